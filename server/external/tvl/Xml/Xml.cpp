@@ -1,0 +1,456 @@
+#include "tvl/Xml/Xml.h"
+
+#include <cstring>
+
+namespace tvl {
+namespace base {
+namespace xml {
+
+namespace {
+
+// Text of a TinyXML node or attribute; the UTF-8 check of CStringUtf8 applies.
+CStringUtf8 toText(const std::string& value) { return CStringUtf8(value.c_str()); }
+
+TiXmlAttribute* findAttribute(TiXmlElement* element, const CStringUtf8& name) noexcept {
+    for (TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
+        if (std::strcmp(a->Name(), name.c_str()) == 0) return a;
+    }
+    return nullptr;
+}
+
+TiXmlElement* findChildElement(TiXmlElement* parent, const CStringUtf8& name, const CStringUtf8* attrName,
+                               const CStringUtf8* attrValue) {
+    for (TiXmlElement* e = parent->FirstChildElement(name.c_str()); e != nullptr;
+         e = e->NextSiblingElement(name.c_str())) {
+        if (attrName == nullptr) return e;
+        const TiXmlAttribute* a = findAttribute(e, *attrName);
+        if (a != nullptr && std::strcmp(a->Value(), attrValue->c_str()) == 0) return e;
+    }
+    return nullptr;
+}
+
+// One step of an element path: a name and an optional predicate.
+struct PathStep {
+    CStringUtf8 name;
+    CStringUtf8 attrName;
+    CStringUtf8 attrValue;
+    bool hasPredicate = false;
+};
+
+[[noreturn]] void throwPathError(const char* what, const CStringUtf8& path) {
+    CStringUtf8 message("CXmlParser::path: ");
+    message += what;
+    message += " in '";
+    message += path;
+    message += "'";
+    throw EXmlPathError(message);
+}
+
+// Parses the step that begins at `pos` (just after its "/", or at the start
+// for a single step); leaves `pos` on the "/" or the end that follows it.
+PathStep parseStep(const CStringUtf8& path, std::size_t& pos) {
+    const char* s = path.c_str();
+    const std::size_t n = path.size();
+    PathStep step;
+
+    std::size_t start = pos;
+    while (pos < n && s[pos] != '[' && s[pos] != '/') ++pos;
+    if (pos == start) throwPathError("node name should be not empty", path);
+    step.name = CStringUtf8(s + start, s + pos);
+    if (pos == n || s[pos] == '/') return step;
+
+    // Predicate: "[" attr "=" value "]".
+    ++pos;
+    start = pos;
+    while (pos < n && s[pos] != '=') ++pos;
+    if (pos == n) throwPathError("= expected", path);
+    if (pos == start) throwPathError("attr name should be not empty", path);
+    step.attrName = CStringUtf8(s + start, s + pos);
+    ++pos;
+
+    std::string value;
+    bool quoted = false;
+    for (;;) {
+        if (pos == n) {
+            if (quoted) throwPathError("invalid escaping char \"", path);
+            throwPathError("] expected", path);
+        }
+        const char c = s[pos++];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ']' && !quoted) {
+            break;
+        } else {
+            value.push_back(c);
+        }
+    }
+    step.attrValue = CStringUtf8(value.c_str());
+    step.hasPredicate = true;
+    return step;
+}
+
+std::vector<PathStep> parsePath(const CStringUtf8& path) {
+    std::vector<PathStep> steps;
+    const char* s = path.c_str();
+    const std::size_t n = path.size();
+    std::size_t pos = 0;
+    while (pos < n) {
+        if (s[pos] != '/') throwPathError("// expected", path);
+        ++pos;
+        if (pos == n) break;  // a final "/" names the element reached so far
+        steps.push_back(parseStep(path, pos));
+    }
+    return steps;
+}
+
+CStringUtf8 notFoundMessage(const CStringUtf8& what, const CXmlElem& in) {
+    CStringUtf8 message("CXmlElem: Child node ");
+    message += what;
+    message += " not found in ";
+    message += in.getPath();
+    return message;
+}
+
+}  // namespace
+
+// --- CXmlAttribute ----------------------------------------------------------
+
+CStringUtf8 CXmlAttribute::name() const {
+    if (isNull()) throw EXmlNullNode();
+    return CStringUtf8(m_attribute->Name());
+}
+
+CStringUtf8 CXmlAttribute::text() const {
+    if (isNull()) throw EXmlNullNode();
+    return toText(m_attribute->ValueStr());
+}
+
+bool CXmlAttribute::toBool() const {
+    if (isNull()) throw EXmlNullNode();
+    return m_attribute->ValueStr() == "true";
+}
+
+std::int32_t CXmlAttribute::asInt32() const { return text().toInt32(10); }
+std::uint32_t CXmlAttribute::asUInt32() const { return text().toUInt32(10); }
+std::int64_t CXmlAttribute::asInt64() const { return text().toInt64(10); }
+double CXmlAttribute::asFloat() const { return text().toFloat(); }
+
+// --- CXmlElem -----------------------------------------------------------------
+
+void CXmlElem::checkNotNull() const {
+    if (isNull()) throw EXmlNullNode();
+}
+
+CStringUtf8 CXmlElem::name() const {
+    checkNotNull();
+    return toText(m_element->ValueStr());
+}
+
+bool CXmlElem::hasChild(const CStringUtf8& name) const { return !findChild(name).isNull(); }
+
+CXmlElem CXmlElem::findChild(const CStringUtf8& name) const {
+    checkNotNull();
+    std::size_t pos = 0;
+    const PathStep step = parseStep(name, pos);
+    if (pos != name.size()) throwPathError("only one step allowed", name);
+    return CXmlElem(findChildElement(m_element, step.name, step.hasPredicate ? &step.attrName : nullptr,
+                                     step.hasPredicate ? &step.attrValue : nullptr));
+}
+
+bool CXmlElem::hasChild(const CStringUtf8& name, const CStringUtf8& attrName, const CStringUtf8& attrValue) const {
+    return !findChild(name, attrName, attrValue).isNull();
+}
+
+CXmlElem CXmlElem::findChild(const CStringUtf8& name, const CStringUtf8& attrName,
+                             const CStringUtf8& attrValue) const {
+    checkNotNull();
+    return CXmlElem(findChildElement(m_element, name, &attrName, &attrValue));
+}
+
+CXmlElem CXmlElem::child(const CStringUtf8& name) const {
+    CXmlElem found = findChild(name);
+    if (found.isNull()) throw EElementNotFound(notFoundMessage(name, *this));
+    return found;
+}
+
+CXmlElem CXmlElem::child(const CStringUtf8& name, const CStringUtf8& attrName, const CStringUtf8& attrValue) const {
+    CXmlElem found = findChild(name, attrName, attrValue);
+    if (found.isNull()) {
+        CStringUtf8 what(name);
+        what += "[";
+        what += attrName;
+        what += "='";
+        what += attrValue;
+        what += "']";
+        throw EElementNotFound(notFoundMessage(what, *this));
+    }
+    return found;
+}
+
+void CXmlElem::children(const CStringUtf8& name, std::vector<CXmlElem>& out) const {
+    checkNotNull();
+    out.clear();
+    for (TiXmlElement* e = m_element->FirstChildElement(name.c_str()); e != nullptr;
+         e = e->NextSiblingElement(name.c_str())) {
+        out.emplace_back(e);
+    }
+}
+
+CXmlAttribute CXmlElem::attribute(const CStringUtf8& name) const {
+    checkNotNull();
+    TiXmlAttribute* a = findAttribute(m_element, name);
+    if (a == nullptr) {
+        CStringUtf8 message("CXmlElem: Attribute ");
+        message += name;
+        message += " not found in ";
+        message += getPath();
+        throw EAttributeNotFound(message);
+    }
+    return CXmlAttribute(a);
+}
+
+bool CXmlElem::hasAttribute(const CStringUtf8& name) const noexcept {
+    return m_element != nullptr && findAttribute(m_element, name) != nullptr;
+}
+
+CStringUtf8 CXmlElem::text() const {
+    checkNotNull();
+    const TiXmlNode* first = m_element->FirstChild();
+    if (first == nullptr || first->ToText() == nullptr) return CStringUtf8();
+    return toText(first->ValueStr());
+}
+
+CStringUtf8 CXmlElem::getPath() const {
+    if (isNull()) return CStringUtf8();
+    std::vector<CStringUtf8> segments;
+    for (const TiXmlNode* node = m_element; node != nullptr; node = node->Parent()) {
+        CStringUtf8 segment = toText(node->ValueStr());
+        if (const TiXmlNode* parent = node->Parent()) {
+            std::size_t count = 0;
+            std::size_t position = 0;
+            for (const TiXmlNode* sibling = parent->FirstChild(); sibling != nullptr;
+                 sibling = sibling->NextSibling()) {
+                if (sibling->Type() == node->Type() && sibling->ValueStr() == node->ValueStr()) {
+                    ++count;
+                    if (sibling == node) position = count;
+                }
+            }
+            if (count > 1) {
+                segment += "[";
+                segment += CStringUtf8::fromUInt64(position);
+                segment += "/";
+                segment += CStringUtf8::fromUInt64(count);
+                segment += "]";
+            }
+        }
+        segments.push_back(segment);
+    }
+    CStringUtf8 path;
+    for (auto it = segments.rbegin(); it != segments.rend(); ++it) {
+        if (it != segments.rbegin()) path += "/";
+        path += *it;
+    }
+    return path;
+}
+
+CXmlElem CXmlElem::childByPath(const CStringUtf8& path) const {
+    CXmlElem found = CXmlParser::path(*this, path);
+    if (found.isNull()) throw EElementNotFound(notFoundMessage(path, *this));
+    return found;
+}
+
+CXmlElem CXmlElem::firstChildElement() const {
+    checkNotNull();
+    return CXmlElem(m_element->FirstChildElement());
+}
+
+CXmlElem CXmlElem::nextSiblingElement() const {
+    checkNotNull();
+    return CXmlElem(m_element->NextSiblingElement());
+}
+
+// --- CXmlParser ---------------------------------------------------------------
+
+void CXmlParser::checkDocument(const TiXmlDocument& document) {
+    if (document.Error()) {
+        // TinyXML keeps a 0-based location and reports it counted from 1.
+        CStringUtf8 message(document.ErrorDesc());
+        message += " at row ";
+        message += CStringUtf8::fromInt32(document.ErrorRow());
+        message += " col ";
+        message += CStringUtf8::fromInt32(document.ErrorCol());
+        throw EXmlException(message);
+    }
+    if (document.RootElement() == nullptr) throw EXmlNullNode();
+}
+
+CXmlElem CXmlParser::parseText(TiXmlDocument& document, const CStringUtf8& text) {
+    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    checkDocument(document);
+    return CXmlElem(document.RootElement());
+}
+
+CXmlElem CXmlParser::loadFile(TiXmlDocument& document, const CStringUtf8& fileName) {
+    document.LoadFile(fileName.c_str(), TIXML_ENCODING_UTF8);
+    checkDocument(document);
+    return CXmlElem(document.RootElement());
+}
+
+CXmlElem CXmlParser::path(const CXmlElem& start, const CStringUtf8& path) {
+    const std::vector<PathStep> steps = parsePath(path);
+    CXmlElem current = start;
+    for (const PathStep& step : steps) {
+        if (current.isNull()) throw EXmlNullNode();
+        current = CXmlElem(findChildElement(current.get(), step.name, step.hasPredicate ? &step.attrName : nullptr,
+                                            step.hasPredicate ? &step.attrValue : nullptr));
+        if (current.isNull()) return CXmlElem();
+    }
+    return current;
+}
+
+bool CXmlParser::hasPath(const CXmlElem& start, const CStringUtf8& path) {
+    return !CXmlParser::path(start, path).isNull();
+}
+
+// --- CXmlWriter ---------------------------------------------------------------
+
+CXmlWriter::CXmlWriter() : m_output(std::size_t{1024}) {}
+
+void CXmlWriter::setFormat(bool indent, char indentChar, std::uint64_t indentCount) {
+    m_indent = indent;
+    m_indentChar = indentChar;
+    m_indentCount = indentCount;
+}
+
+void CXmlWriter::reset() {
+    m_openTags.clear();
+    m_output.clear();
+    m_tagClosed = true;
+    m_headerWritten = false;
+    m_rootStarted = false;
+    m_textWritten = false;
+}
+
+void CXmlWriter::newLine() {
+    if (m_indent) m_output += "\n";
+}
+
+void CXmlWriter::writeIndent(std::uint64_t levels) {
+    if (!m_indent) return;
+    const std::uint64_t units = levels * m_indentCount;
+    if (m_indentChar == '\0') {
+        for (std::uint64_t i = 0; i < units; ++i) m_output += "\\0";
+        return;
+    }
+    const char unit[2] = {m_indentChar, '\0'};
+    for (std::uint64_t i = 0; i < units; ++i) m_output.append(unit, unit + 1);
+}
+
+void CXmlWriter::completeStartTag() {
+    if (!m_tagClosed) m_output += ">";
+}
+
+void CXmlWriter::prepareNewNode() {
+    const bool startTagOpen = !m_tagClosed;
+    completeStartTag();
+    if (startTagOpen || m_textWritten) newLine();
+    writeIndent(m_openTags.size());
+}
+
+void CXmlWriter::writeHeader() {
+    if (m_rootStarted) throw EXmlException("CXmlWriter: header shold be written first");
+    if (m_headerWritten) throw EXmlException("CXmlWriter: header already written");
+    m_output += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    newLine();
+    m_headerWritten = true;
+}
+
+void CXmlWriter::writeStartElement(const CStringUtf8& name) {
+    if (m_openTags.empty() && m_rootStarted) throw EXmlException("CXmlWriter: only one root tag allowed");
+    prepareNewNode();
+    m_output += "<";
+    m_output += name;
+    m_openTags.push_back(name);
+    m_tagClosed = false;
+    m_textWritten = false;
+    m_rootStarted = true;
+}
+
+void CXmlWriter::writeAttribute(const CStringUtf8& name, const CStringUtf8& value) {
+    if (m_tagClosed) throw EXmlException("CXmlWriter: current tag closed to write attributes");
+    m_output += " ";
+    m_output += name;
+    m_output += "=\"";
+    m_output.appendXmlEscaped(value);
+    m_output += "\"";
+}
+
+void CXmlWriter::writeEndElement() {
+    if (m_openTags.empty()) throw EXmlException("CXmlWriter: writeEndElement not match with wtiteStartElement");
+    if (m_tagClosed) {
+        if (!m_textWritten) writeIndent(m_openTags.size() - 1);
+        m_output += "</";
+        m_output += m_openTags.back();
+    } else {
+        m_output += "/";
+    }
+    m_output += ">";
+    m_openTags.pop_back();
+    if (!m_openTags.empty()) newLine();
+    m_tagClosed = true;
+    m_textWritten = false;
+}
+
+void CXmlWriter::writeText(const CStringUtf8& text) {
+    completeStartTag();
+    m_output.appendXmlEscaped(text);
+    m_tagClosed = true;
+    m_textWritten = true;
+}
+
+void CXmlWriter::writeRaw(const CStringUtf8& text) {
+    completeStartTag();
+    m_output += text;
+    m_tagClosed = true;
+    m_textWritten = true;
+}
+
+void CXmlWriter::writeCData(const CStringUtf8& text) {
+    if (std::strstr(text.c_str(), "]]>") != nullptr) {
+        throw EXmlException("CXmlWriter: ']]>' is not allowed within CData");
+    }
+    completeStartTag();
+    m_output += "<![CDATA[";
+    m_output += text;
+    m_output += "]]>";
+    m_tagClosed = true;
+    m_textWritten = true;
+}
+
+void CXmlWriter::writeComment(const CStringUtf8& text) {
+    prepareNewNode();
+    m_output += "<!-- ";
+    m_output += text;
+    m_output += " -->";
+    newLine();
+    m_tagClosed = true;
+    m_textWritten = false;
+}
+
+void CXmlWriter::writeNewLine() {
+    prepareNewNode();
+    m_output += "\n";
+    m_tagClosed = true;
+    m_textWritten = false;
+}
+
+bool isPrintableText(const CStringUtf8& text) {
+    for (const char* p = text.begin(); p < text.end(); p = CStringUtf8::nextChar(p)) {
+        if (CStringUtf8::decodeChar(p) < 32) return false;
+    }
+    return true;
+}
+
+}  // namespace xml
+}  // namespace base
+}  // namespace tvl
