@@ -1,0 +1,328 @@
+#pragma once
+
+// Field holders: the value of one field inside one message, with its
+// version/deleted gate. Each holder writes, reads, sizes and prints its own
+// field; the message body is just the holders one after another.
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "common/protocol/Serializable.h"
+#include "common/protocol/Serializer.h"
+#include "common/protocol/Stream.h"
+#include "tvl/Core/Exception.h"
+#include "tvl/Core/StringUtf8.h"
+
+namespace Poker {
+
+class CMessage;
+
+// The process-wide instance of a serializer class.
+template <class S>
+inline const S& serializerInstance() {
+    return S::sm_instance;
+}
+
+// Smallest number of bytes one element takes on the wire through element
+// serializer S; 0 when it cannot be known in advance (records). Used to
+// refuse a vector count that the remaining data cannot possibly hold before
+// any element is allocated.
+template <class S>
+struct CElementMinWireSize {
+    static constexpr uint64_t value = 0;
+};
+template <>
+struct CElementMinWireSize<CListSpecificSerializer<int>> {
+    static constexpr uint64_t value = 4;
+};
+template <>
+struct CElementMinWireSize<CListSpecificSerializer<unsigned int>> {
+    static constexpr uint64_t value = 4;
+};
+template <>
+struct CElementMinWireSize<CListSpecificSerializer<long long>> {
+    static constexpr uint64_t value = 1;
+};
+template <>
+struct CElementMinWireSize<CSerializer<tvl::base::CStringUtf8>> {
+    static constexpr uint64_t value = 2;
+};
+
+// Base of every field holder.
+class CHolder : public ISerializable {
+public:
+    ~CHolder() override;
+
+    virtual bool isSet() const { return m_isSet; }
+    virtual bool isDeleted() const { return m_deleted; }
+    // True when the value is the zero of its type (not the field's default).
+    virtual bool isEmpty() const = 0;
+
+    uint32_t getVersion() const { return m_version; }
+
+    // Whether the field travels on a stream of the given protocol version: a
+    // live field from its version on, a deleted field only below its version.
+    bool isPresent(uint32_t protocolVersion) const {
+        return m_deleted ? m_version > protocolVersion : m_version <= protocolVersion;
+    }
+
+protected:
+    CHolder(bool deleted, uint32_t version) : m_isSet(false), m_deleted(deleted), m_version(version) {}
+    CHolder(const CHolder&) = delete;
+    CHolder& operator=(const CHolder&) = delete;
+
+    bool m_isSet;
+    const bool m_deleted;
+    const uint32_t m_version;
+};
+
+// A plain value written through the default serializer of its type.
+template <class T>
+class CVHolder : public CHolder {
+public:
+    using ValueType = T;
+
+    CVHolder(bool deleted, uint32_t version, const T& initial)
+        : CHolder(deleted, version), m_value(initial) {}
+
+    const T& getValue() const { return m_value; }
+    T& getValue() { return m_value; }
+    void setValue(const T& value) {
+        m_value = value;
+        m_isSet = true;
+    }
+
+    void write(COutStream& stream) const override {
+        if (isPresent(stream.m_protocolVersion))
+            serializerInstance<CSerializer<T>>().write(stream, &m_value);
+    }
+    void read(CInStream& stream) override {
+        if (isPresent(stream.m_protocolVersion))
+            serializerInstance<CSerializer<T>>().read(stream, &m_value);
+        m_isSet = true;
+    }
+    uint64_t size(uint32_t protocolVersion) const override {
+        return isPresent(protocolVersion) ? serializerInstance<CSerializer<T>>().size(&m_value, protocolVersion) : 0;
+    }
+    tvl::base::CStringUtf8 toString(uint32_t protocolVersion) const override {
+        return serializerInstance<CSerializer<T>>().toString(&m_value, protocolVersion);
+    }
+    bool isEmpty() const override { return m_value == T(); }
+
+protected:
+    T m_value;
+};
+
+// A value of type T that travels narrowed to U (an int or a bool as one byte).
+template <class T, class U>
+class CAsHolder : public CVHolder<T> {
+public:
+    CAsHolder(bool deleted, uint32_t version, const T& initial) : CVHolder<T>(deleted, version, initial) {}
+
+    void write(COutStream& stream) const override {
+        if (this->isPresent(stream.m_protocolVersion))
+            serializerInstance<CAsSerializer<T, U>>().write(stream, &this->m_value);
+    }
+    void read(CInStream& stream) override {
+        if (this->isPresent(stream.m_protocolVersion))
+            serializerInstance<CAsSerializer<T, U>>().read(stream, &this->m_value);
+        this->m_isSet = true;
+    }
+    uint64_t size(uint32_t protocolVersion) const override {
+        return this->isPresent(protocolVersion)
+                   ? serializerInstance<CAsSerializer<T, U>>().size(&this->m_value, protocolVersion)
+                   : 0;
+    }
+    tvl::base::CStringUtf8 toString(uint32_t protocolVersion) const override {
+        return serializerInstance<CAsSerializer<T, U>>().toString(&this->m_value, protocolVersion);
+    }
+};
+
+// A whole record, written through the record's own operations with nothing
+// around it.
+template <class R>
+class CSelfHolder : public CHolder {
+public:
+    using ValueType = R;
+
+    // Extra arguments go to the record's constructor.
+    template <class... Args>
+    CSelfHolder(bool deleted, uint32_t version, Args&&... args)
+        : CHolder(deleted, version), m_value(std::forward<Args>(args)...) {}
+
+    const R& getValue() const { return m_value; }
+    R& getValue() { return m_value; }
+    void setValue(const R& value) {
+        m_value = value;
+        m_isSet = true;
+    }
+
+    void write(COutStream& stream) const override {
+        if (isPresent(stream.m_protocolVersion))
+            m_value.write(stream);
+    }
+    void read(CInStream& stream) override {
+        if (isPresent(stream.m_protocolVersion))
+            m_value.read(stream);
+        m_isSet = true;
+    }
+    uint64_t size(uint32_t protocolVersion) const override {
+        return isPresent(protocolVersion) ? m_value.size(protocolVersion) : 0;
+    }
+    tvl::base::CStringUtf8 toString(uint32_t protocolVersion) const override {
+        return m_value.toString(protocolVersion);
+    }
+    bool isEmpty() const override { return false; }
+
+protected:
+    R m_value;
+};
+
+// Shared code of the vector holders (count handling and texts).
+class CVecHolderBase : public CHolder {
+protected:
+    CVecHolderBase(bool deleted, uint32_t version) : CHolder(deleted, version) {}
+
+    static tvl::base::CStringUtf8 textHead(std::size_t count);
+    static void appendElementText(tvl::base::CStringUtf8& text, std::size_t index,
+                                  const tvl::base::CStringUtf8& elementText);
+};
+
+// A vector of records or scalars; S is the element serializer. Each element
+// has a set flag: true once it was added, set or read.
+template <class T, class S>
+class CVecHolder : public CVecHolderBase {
+public:
+    using ValueType = std::vector<T>;
+    using ElementType = T;
+
+    CVecHolder(bool deleted, uint32_t version) : CVecHolderBase(deleted, version) {}
+
+    const std::vector<T>& getValue() const { return m_values; }
+    std::vector<T>& getValue() { return m_values; }
+    const std::vector<bool>& getSetFlags() const { return m_setFlags; }
+
+    void setValue(const std::vector<T>& values) {
+        m_values = values;
+        m_setFlags.assign(m_values.size(), true);
+        m_isSet = true;
+    }
+    void addValue(const T& value) {
+        m_values.push_back(value);
+        m_setFlags.push_back(true);
+    }
+
+    // True when empty, else when every element was set or read.
+    bool isSet() const override {
+        if (m_values.empty())
+            return true;
+        if (m_setFlags.size() < m_values.size())
+            return false;
+        for (std::size_t i = 0; i < m_values.size(); ++i)
+            if (!m_setFlags[i])
+                return false;
+        return true;
+    }
+    bool isEmpty() const override { return m_values.empty(); }
+
+    void write(COutStream& stream) const override {
+        if (!isPresent(stream.m_protocolVersion))
+            return;
+        // Refuses a vector longer than readers accept.
+        writeElementCount(stream, m_values.size());
+        const S& serializer = serializerInstance<S>();
+        for (const T& element : m_values)
+            serializer.write(stream, &element);
+    }
+
+    void read(CInStream& stream) override {
+        if (!isPresent(stream.m_protocolVersion))
+            return;
+        // A count above the limit raises before anything changes; one that the
+        // remaining data cannot hold fails the stream instead of allocating.
+        const uint32_t count = readElementCount(stream, CElementMinWireSize<S>::value);
+        if (stream.hasError() && count == 0)
+            return;
+        // Surplus elements go first; new ones are made only as they are read,
+        // so memory follows the data actually present.
+        if (m_values.size() > count)
+            m_values.resize(count);
+        m_setFlags.resize(m_values.size(), false);
+        const S& serializer = serializerInstance<S>();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i == m_values.size()) {
+                m_values.emplace_back();
+                m_setFlags.push_back(false);
+            }
+            serializer.read(stream, &m_values[i]);
+            m_setFlags[i] = true;
+            if (stream.hasError()) {
+                // The data ran out: whatever follows would be garbage, and
+                // the caller rejects the message anyway.
+                m_values.resize(i + 1);
+                m_setFlags.resize(i + 1);
+                return;
+            }
+        }
+    }
+
+    uint64_t size(uint32_t protocolVersion) const override {
+        if (!isPresent(protocolVersion))
+            return 0;
+        uint64_t total = 2;
+        const S& serializer = serializerInstance<S>();
+        for (const T& element : m_values)
+            total += serializer.size(&element, protocolVersion);
+        return total;
+    }
+
+    tvl::base::CStringUtf8 toString(uint32_t protocolVersion) const override {
+        tvl::base::CStringUtf8 text = textHead(m_values.size());
+        const S& serializer = serializerInstance<S>();
+        for (std::size_t i = 0; i < m_values.size(); ++i)
+            appendElementText(text, i, serializer.toString(&m_values[i], protocolVersion));
+        return text;
+    }
+
+protected:
+    std::vector<T> m_values;
+    std::vector<bool> m_setFlags;
+};
+
+// A string value whose text form never shows the secret.
+class CPasswordStringHolder : public CVHolder<tvl::base::CStringUtf8> {
+public:
+    CPasswordStringHolder(bool deleted, uint32_t version)
+        : CVHolder<tvl::base::CStringUtf8>(deleted, version, tvl::base::CStringUtf8()) {}
+
+    // The empty text for an empty value, otherwise "***" whatever its length.
+    tvl::base::CStringUtf8 toString(uint32_t protocolVersion) const override;
+};
+
+// A whole nested message (type identifier, message identifier, fields).
+class CMessageHolder : public CHolder {
+public:
+    using ValueType = std::shared_ptr<CMessage>;
+
+    CMessageHolder(bool deleted, uint32_t version, std::shared_ptr<CMessage> initial);
+    ~CMessageHolder() override;
+
+    std::shared_ptr<CMessage> getValue() const { return m_value; }
+    void setValue(std::shared_ptr<CMessage> value);
+
+    // write and size raise ELogicError while no message is held.
+    void write(COutStream& stream) const override;
+    void read(CInStream& stream) override;
+    uint64_t size(uint32_t protocolVersion) const override;
+    tvl::base::CStringUtf8 toString(uint32_t protocolVersion) const override;
+    bool isEmpty() const override { return false; }
+
+private:
+    const CMessage& heldMessage() const;
+
+    std::shared_ptr<CMessage> m_value;
+};
+
+}  // namespace Poker
