@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 
+#include "tvl/Config/ConfigLogger.h"
 #include "tvl/Files/File.h"
 
 namespace tvl {
@@ -11,10 +12,6 @@ namespace base {
 namespace config {
 
 namespace {
-
-enum class Level { Info, Warn, Error };
-
-void logLine(Level, const CStringUtf8&) {}
 
 // One element of the configuration being saved: a pure branch, or the
 // element of one item's object.
@@ -112,26 +109,26 @@ void CConfigItems::remove(IConfigurable* object) {
 void CConfigItems::configureItem(const CConfigItem& item, const xml::CXmlElem& root) {
     try {
         if (!item.mandatory && !xml::CXmlParser::hasPath(root, item.path)) {
-            logLine(Level::Warn, "Configuring item '" + item.name + "' from " + item.path + " not found, use defaults");
+            TVL_LOG_WARN(configLogger(), "Configuring item '" + item.name + "' from " + item.path + " not found, use defaults");
             return;
         }
-        logLine(Level::Info, "Configuring item '" + item.name + "' from " + item.path);
+        TVL_LOG_INFO(configLogger(), "Configuring item '" + item.name + "' from " + item.path);
         const xml::CXmlElem element = root.childByPath(item.path);
         item.object->configure(element);
-        logLine(Level::Info, "Configured item '" + item.name + "'");
+        TVL_LOG_INFO(configLogger(), "Configured item '" + item.name + "'");
     } catch (const std::exception& e) {
-        logLine(Level::Error, "Can't configure item '" + item.name + "' from " + item.path + " [" + e.what() + "]");
+        TVL_LOG_ERROR(configLogger(), "Can't configure item '" + item.name + "' from " + item.path + " [" + e.what() + "]");
         throw;
     }
 }
 
 void CConfigItems::run(const xml::CXmlElem& root, bool reconfiguring) {
-    logLine(Level::Info, reconfiguring ? "Reconfiguring started" : "Configuring started");
+    TVL_LOG_INFO(configLogger(), reconfiguring ? "Reconfiguring started" : "Configuring started");
     for (const CConfigItem& item : m_items) {
         if (reconfiguring && !item.reconfigurable) continue;
         configureItem(item, root);
     }
-    logLine(Level::Info, reconfiguring ? "Reconfiguring finished" : "Configuring finished");
+    TVL_LOG_INFO(configLogger(), reconfiguring ? "Reconfiguring finished" : "Configuring finished");
 }
 
 void CConfigItems::configure(const xml::CXmlElem& root) { run(root, false); }

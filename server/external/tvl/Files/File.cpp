@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tvl/Config/ConfigLogger.h"
+
 namespace tvl {
 namespace base {
 
@@ -128,11 +130,14 @@ CStringUtf8 readLine(CFile& file) {
 
 std::size_t readLines(CFile& file, std::vector<CStringUtf8>& lines) {
     constexpr std::size_t kBlockSize = 16384;
-    constexpr std::size_t kGrowth = 100;
+    constexpr std::size_t kInitialLines = 100;
     lines.clear();
-    lines.reserve(kGrowth);
+    lines.reserve(kInitialLines);
     auto addLine = [&lines](const std::string& bytes) {
-        if (lines.size() == lines.capacity()) lines.reserve(lines.capacity() + kGrowth);
+        // Strings are copied when the vector relocates them, so growing by a
+        // fixed step would make long files quadratic; doubling keeps the
+        // capacity a multiple of the first 100 lines.
+        if (lines.size() == lines.capacity()) lines.reserve(lines.capacity() * 2);
         lines.emplace_back(bytes.data(), bytes.size());
     };
 
@@ -318,6 +323,7 @@ std::uint32_t crc32Finish(std::uint32_t state) { return ~state; }
 // --- whole files ------------------------------------------------------------
 
 CStringUtf8 loadFileToString(const CStringUtf8& path) {
+    TVL_LOG_INFO(config::configLogger(), "Loading file to string " + path);
     CFile file(path, CFile::eRead);
     file.seek(0, SEEK_END);
     const std::int64_t size = file.tell();
