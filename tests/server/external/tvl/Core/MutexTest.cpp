@@ -64,3 +64,12 @@ TEST(MutexDeathTest, FailingUnlockInDestructorEndsTheProcess) {
         },
         "unlock mutex");
 }
+
+TEST(MutexDeathTest, DestroyingAHeldMutexEndsTheProcess) {
+    EXPECT_DEATH(
+        {
+            CRecursiveMutex mutex;
+            mutex.lock();
+        },
+        "destroy mutex");
+}

@@ -82,7 +82,8 @@ TEST(StringUtf8Storage, AssignmentReusesBufferAndNeverShrinks) {
     EXPECT_EQ(s, CStringUtf8("short"));
     EXPECT_TRUE(s.isValid());  // the old bytes behind the terminator are zeroed
 
-    s = s;  // self-assignment keeps the text
+    const CStringUtf8& alias = s;
+    s = alias;  // self-assignment keeps the text
     EXPECT_EQ(s, CStringUtf8("short"));
     s = s.c_str();
     EXPECT_EQ(s, CStringUtf8("short"));
