@@ -22,6 +22,11 @@ CStringUtf8 openErrorText(const CStringUtf8& path) {
     return text;
 }
 
+// Using a file after close() is a caller's error, not a crash.
+void checkOpen(std::FILE* stream) {
+    if (stream == nullptr) throw ELogicError("CFile: the file is closed");
+}
+
 }  // namespace
 
 // --- CFile ----------------------------------------------------------------
@@ -78,34 +83,42 @@ void CFile::close() {
 }
 
 std::size_t CFile::read(void* buffer, std::size_t count) {
+    checkOpen(m_stream);
     const std::size_t done = std::fread(buffer, 1, count, m_stream);
     if (done < count && std::ferror(m_stream)) throwOSError("Read from file", getLastErrorCode());
     return done;
 }
 
 std::size_t CFile::write(const void* buffer, std::size_t count) {
+    checkOpen(m_stream);
     const std::size_t done = std::fwrite(buffer, 1, count, m_stream);
     if (done < count) throwOSError("Write to file", getLastErrorCode());
     return done;
 }
 
 void CFile::seek(std::int64_t offset, int origin) {
+    checkOpen(m_stream);
     if (::fseeko(m_stream, static_cast<off_t>(offset), origin) != 0) throwOSError("File seek", getLastErrorCode());
 }
 
 std::int64_t CFile::tell() {
+    checkOpen(m_stream);
     const off_t position = ::ftello(m_stream);
     if (position < 0) throwOSError("File tell", getLastErrorCode());
     return static_cast<std::int64_t>(position);
 }
 
 void CFile::flush() {
+    checkOpen(m_stream);
     if (std::fflush(m_stream) != 0) throwOSError("Write to file", getLastErrorCode());
 }
 
 // --- text helpers -----------------------------------------------------------
 
-bool isEofOrError(CFile& file) { return std::feof(file.stream()) != 0 || std::ferror(file.stream()) != 0; }
+bool isEofOrError(CFile& file) {
+    std::FILE* stream = file.stream();
+    return stream == nullptr || std::feof(stream) != 0 || std::ferror(stream) != 0;
+}
 
 CStringUtf8 readLine(CFile& file) {
     std::FILE* stream = file.stream();

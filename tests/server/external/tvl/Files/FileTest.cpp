@@ -417,3 +417,17 @@ TEST_F(FileTest, LoadFileToString) {
     EXPECT_THROW(base::loadFileToString(path("bad").c_str()), tvl::base::EUtf8EncodingException);
     EXPECT_THROW(base::loadFileToString(path("missing").c_str()), EOSError);
 }
+
+TEST_F(FileTest, ClosedFilesRefuseFurtherUse) {
+    put("data", "abc");
+    CFile f(path("data").c_str(), 0);
+    f.close();
+    f.close();  // closing twice is harmless
+    char buffer[4];
+    EXPECT_FALSE(f.isOpen());
+    EXPECT_THROW(f.read(buffer, 1), tvl::base::ELogicError);
+    EXPECT_THROW(f.write("x", 1), tvl::base::ELogicError);
+    EXPECT_THROW(f.tell(), tvl::base::ELogicError);
+    EXPECT_TRUE(base::isEofOrError(f));
+    EXPECT_EQ(str(base::readLine(f)), "");
+}
