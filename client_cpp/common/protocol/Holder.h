@@ -249,6 +249,10 @@ public:
         // so memory follows the data actually present.
         if (m_values.size() > count)
             m_values.resize(count);
+        // Elements of a known minimum size were just checked against the data
+        // left, so room for all of them can be made at once.
+        if (CElementMinWireSize<S>::value != 0)
+            m_values.reserve(count);
         m_setFlags.resize(m_values.size(), false);
         const S& serializer = serializerInstance<S>();
         for (std::size_t i = 0; i < count; ++i) {
