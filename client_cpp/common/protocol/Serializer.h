@@ -389,7 +389,8 @@ public:
 
     static const CAsSerializer& instance() { return sm_instance; }
 
-    static const CSerializer<N>* const sm_serializer;
+    // The narrow type's one instance, through which every value travels.
+    static constexpr const CSerializer<N>* sm_serializer = &CSerializer<N>::sm_instance;
 
 private:
     static N narrowOf(W value) {
@@ -405,9 +406,6 @@ private:
 public:
     static const CAsSerializer sm_instance;
 };
-
-template <class W, class N>
-const CSerializer<N>* const CAsSerializer<W, N>::sm_serializer = &CSerializer<N>::sm_instance;
 
 template <class W, class N>
 const CAsSerializer<W, N> CAsSerializer<W, N>::sm_instance{};
