@@ -222,7 +222,7 @@ void CRollupFileAppender::configure(const xml::CXmlElem& element)
         m_cleanup = false;
     }
     splitFileName(element.attribute("file-name").text());
-    if (m_namePart.find(CStringUtf8("%1")) == nullptr)
+    if (std::strstr(m_namePart.c_str(), "%1") == nullptr)
         throw ELoggingException("Rollup file name must contains template part '%1' for timestamp.");
     openFile(inFolder(stampedFileName(Poker::nowDateTime())));
 }
