@@ -109,8 +109,8 @@ void CCardsSet::write(COutStream& stream) const {
 }
 
 void CCardsSet::read(CInStream& stream) {
-    // Each list holds at most 255 one-byte entries; a count the stream cannot
-    // supply fails the stream before the list is sized by it.
+    // Each list holds at most 255 one-byte entries; a count the remaining
+    // bytes cannot supply fails the stream before the list is sized by it.
     std::uint8_t count = 0;
     stream.readByte(&count);
     if (count > stream.getRemainingSize()) {
@@ -135,6 +135,9 @@ void CCardsSet::read(CInStream& stream) {
         stream.readByte(&byte);
         value = byte;
     }
+    // A read that ran out of data leaves the set as it was; the caller sees
+    // the failure on the stream.
+    if (stream.hasError()) return;
     m_cards.swap(cards);
     m_values.swap(values);
 }

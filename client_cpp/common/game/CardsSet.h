@@ -28,8 +28,8 @@ public:
         SPLIT_FREE = 2,
     };
 
-    static const int HIDDEN_CARD = -1;
-    static const int JOKER_CARD = 52;
+    static constexpr int HIDDEN_CARD = -1;
+    static constexpr int JOKER_CARD = 52;
 
     CCardsSet();
     CCardsSet(const CCards& cards);  // NOLINT: implicit like a card vector

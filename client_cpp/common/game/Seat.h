@@ -68,11 +68,11 @@ enum ESeatInfo : std::uint32_t {
 class CBaseSeat : public ISerializable, public CAttributesMixin {
 public:
     // Protocol versions from which fields travel.
-    static const std::uint32_t VERSION_SECOND_CARDS = 191;
-    static const std::uint32_t VERSION_MONEY_TYPE = 225;
-    static const std::uint32_t VERSION_ATTRIBUTES = 299;
+    static constexpr std::uint32_t VERSION_SECOND_CARDS = 191;
+    static constexpr std::uint32_t VERSION_MONEY_TYPE = 225;
+    static constexpr std::uint32_t VERSION_ATTRIBUTES = 299;
     // Stacks above this are never dealt in.
-    static const std::int64_t MAX_DEALT_STACK = 8999999999999999999LL;
+    static constexpr std::int64_t MAX_DEALT_STACK = 8999999999999999999LL;
 
     CBaseSeat();
     CBaseSeat(const CBaseSeat&) = default;
@@ -139,9 +139,9 @@ protected:
 class CClientSeat : public CBaseSeat {
 public:
     // Protocol versions from which fields travel.
-    static const std::uint32_t VERSION_CALL_TIME = 260;
-    static const std::uint32_t VERSION_CALL_TIME_FLAG = 261;
-    static const std::uint32_t VERSION_WIN_CHANCE_LOW = 271;
+    static constexpr std::uint32_t VERSION_CALL_TIME = 260;
+    static constexpr std::uint32_t VERSION_CALL_TIME_FLAG = 261;
+    static constexpr std::uint32_t VERSION_WIN_CHANCE_LOW = 271;
 
     // The one-byte marker before a seat on the wire.
     enum EMarker : std::uint8_t {
@@ -152,7 +152,7 @@ public:
 
     // A seat read from an unknown marker carries this player id: the
     // game-state store then copies the seat from the previous state.
-    static const std::uint32_t PLACE_HOLDER_PLAYER = 1;
+    static constexpr std::uint32_t PLACE_HOLDER_PLAYER = 1;
 
     CClientSeat();
     CClientSeat(const CClientSeat&) = default;

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/game/AttributesMixin.h"
+#include "common/protocol/Stream.h"
+#include "WireHelpers.h"
+
+using Poker::CAttributesMixin;
+using tvl::base::CStringUtf8;
+using gametest::Bytes;
+using gametest::fromHex;
+using gametest::hex;
+
+namespace {
+
+std::string text(const CStringUtf8& s) { return s.c_str(); }
+
+Bytes writeAttributes(const CAttributesMixin& set) {
+    const std::uint64_t size = set.attributesSize();
+    Bytes bytes(static_cast<std::size_t>(size));
+    Poker::COutStream out(bytes.data(), bytes.size(), 308);
+    set.writeAttributes(out);
+    EXPECT_FALSE(out.hasError());
+    EXPECT_EQ(out.getWrittenSize(), size);
+    return bytes;
+}
+
+bool readAttributes(CAttributesMixin& set, const Bytes& bytes) {
+    Poker::CInStream in(bytes.data(), bytes.size(), 308);
+    set.readAttributes(in);
+    return !in.hasError();
+}
+
+}  // namespace
+
+TEST(Attributes, LookupIgnoresAsciiCase) {
+    CAttributesMixin set;
+    set.setAttribute("tag2", "x");
+    const CStringUtf8 fallback("none");
+    for (const char* name : {"tag2", "TAG2", "Tag2", "tAg2"}) {
+        EXPECT_TRUE(set.hasAttribute(name)) << name;
+        EXPECT_EQ(text(set.findAttribute(name, fallback)), "x") << name;
+    }
+    EXPECT_FALSE(set.hasAttribute("tag3"));
+    EXPECT_EQ(&set.findAttribute("tag3", fallback), &fallback);
+
+    // Only A-Z fold: other bytes compare exactly.
+    set.setAttribute("\xC3\xA9t\xC3\xA9", "e");
+    EXPECT_FALSE(set.hasAttribute("\xC3\x89T\xC3\x89"));
+    EXPECT_TRUE(set.hasAttribute("\xC3\xA9T\xC3\xA9"));
+}
+
+TEST(Attributes, NamesDifferingInCaseAreTwoEntriesAndTheLaterWinsTheLookup) {
+    CAttributesMixin set;
+    set.setAttribute("Tag2", "first");
+    set.setAttribute("tag2", "second");
+    EXPECT_EQ(set.getAttributes().size(), 2u);
+    EXPECT_EQ(text(set.findAttribute("TAG2", CStringUtf8())), "second");
+    const std::string printed = text(set.attributesToString());
+    EXPECT_NE(printed.find("'Tag2':'first'"), std::string::npos);
+    EXPECT_NE(printed.find("'tag2':'second'"), std::string::npos);
+}
+
+TEST(Attributes, GetAttributeAsInt) {
+    struct Case {
+        const char* value;
+        int expected;
+    };
+    const Case cases[] = {{"-7", -7}, {"42", 42}, {"12x", 99}, {"", 99}, {"99999999999", 99}, {"2147483647", 2147483647}};
+    for (const Case& c : cases) {
+        CAttributesMixin set;
+        set.setAttribute("pinToTop", c.value);
+        EXPECT_EQ(set.getAttributeAsInt("pintotop", 99), c.expected) << c.value;
+    }
+    EXPECT_EQ(CAttributesMixin().getAttributeAsInt("absent", 5), 5);
+}
+
+TEST(Attributes, EmptySetWireAndText) {
+    CAttributesMixin set;
+    EXPECT_EQ(hex(writeAttributes(set)), "00");
+    EXPECT_EQ(set.attributesSize(), 1u);
+    EXPECT_EQ(text(set.attributesToString()), "[]");
+}
+
+TEST(Attributes, WireFormAndRoundTrip) {
+    CAttributesMixin one;
+    one.setAttribute("pinToTop", "1");
+    EXPECT_EQ(hex(writeAttributes(one)), "01 08 00 70 69 6E 54 6F 54 6F 70 01 00 31");
+    EXPECT_EQ(text(one.attributesToString()), "['pinToTop':'1']");
+
+    CAttributesMixin many;
+    for (int i = 0; i < 200; ++i) many.setAttribute(("k" + std::to_string(i)).c_str(), std::to_string(i * 7).c_str());
+    many.setAttribute("long", std::string(40000, 'v').c_str());
+    CAttributesMixin back;
+    back.setAttribute("stale", "gone");
+    ASSERT_TRUE(readAttributes(back, writeAttributes(many)));
+    EXPECT_EQ(back, many);
+    EXPECT_FALSE(back.hasAttribute("stale"));
+    EXPECT_EQ(back.getAttributeAsInt("K199", 0), 1393);
+}
+
+TEST(Attributes, DuplicateNameOnTheWireKeepsTheSecondValue) {
+    // Two entries "a" = "1" and "a" = "2".
+    CAttributesMixin set;
+    ASSERT_TRUE(readAttributes(set, fromHex("02 01 00 61 01 00 31 01 00 61 01 00 32")));
+    EXPECT_EQ(set.getAttributes().size(), 1u);
+    EXPECT_EQ(text(set.findAttribute("A", CStringUtf8())), "2");
+}
+
+TEST(Attributes, ForgedOrTruncatedCountFailsTheStream) {
+    // A count of 4,294,967,295 with a handful of bytes behind it, a count the
+    // data cannot hold, and an entry cut short.
+    for (const char* bytes : {"FF FF FF FF 0F 01 00 61 01 00 31", "03 01 00 61 01 00 31", "01 05 00 61"}) {
+        CAttributesMixin set;
+        EXPECT_FALSE(readAttributes(set, fromHex(bytes))) << bytes;
+    }
+}
+
+TEST(Attributes, EqualityUsesTheCaseInsensitiveView) {
+    CAttributesMixin upper, lower, other;
+    upper.setAttribute("A", "v");
+    lower.setAttribute("a", "v");
+    other.setAttribute("a", "w");
+    EXPECT_EQ(upper, lower);
+    EXPECT_NE(lower, other);
+    EXPECT_NE(lower, CAttributesMixin());
+
+    CAttributesMixin replaced;
+    replaced.setAttributes({{"Tag2", "t"}, {"x", "y"}});
+    EXPECT_TRUE(replaced.hasAttribute("TAG2"));
+    replaced.clearAttributes();
+    EXPECT_TRUE(replaced.attributesEmpty());
+    EXPECT_FALSE(replaced.hasAttribute("tag2"));
+}
