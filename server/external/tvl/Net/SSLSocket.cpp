@@ -226,6 +226,10 @@ bool CSSLSocket::connect(const CStringUtf8& host, std::uint32_t port) {
     if (m_context->isPeerVerification() && SSL_set1_host(m_ssl, host.c_str()) != 1) {
         CSSLContext::throwContextReport("SSL_set1_host failed");
     }
+    // The context's verification setting as it is now, not as it was when
+    // this socket was made.
+    SSL_set_verify(m_ssl, SSL_CTX_get_verify_mode(m_context->getHandle()),
+                   &CSSLSocket::verifyCallback);
     m_state = ssConnecting;
     SSL_set_connect_state(m_ssl);
     bool connected = false;
