@@ -32,7 +32,8 @@ CBigBuffersPool& CBigBuffersPool::instance() {
 
 bool CBigBuffersPool::isAlive() { return g_poolAlive.load(); }
 
-CBigBuffersPool::CBigBuffersPool() : m_freeList(nullptr), m_allocated(0), m_inUse(0) {}
+CBigBuffersPool::CBigBuffersPool()
+    : config::IInitializable("CBigBuffersPool"), m_freeList(nullptr), m_allocated(0), m_inUse(0) {}
 
 CBigBuffersPool::~CBigBuffersPool() {
     freeIdleBuffers();

@@ -6,12 +6,13 @@
 #include <cstdint>
 
 #include "tvl/Core/Mutex.h"
+#include "tvl/System/LibraryInit.h"
 
 namespace tvl {
 namespace base {
 namespace net {
 
-class CBigBuffersPool {
+class CBigBuffersPool : public config::IInitializable {
 public:
     static const std::uint64_t BUFFER_SIZE = 4194304;
     static const unsigned WARM_UP_COUNT = 32;
@@ -20,7 +21,7 @@ public:
     static CBigBuffersPool& instance();
 
     CBigBuffersPool();
-    ~CBigBuffersPool();
+    ~CBigBuffersPool() override;
 
     CBigBuffersPool(const CBigBuffersPool&) = delete;
     CBigBuffersPool& operator=(const CBigBuffersPool&) = delete;
@@ -32,10 +33,9 @@ public:
     void getCounters(std::uint64_t& allocated, std::uint64_t& inUse);
 
     // Warm-up: takes WARM_UP_COUNT buffers and returns them all.
-    void initialize();
-    void shutdown();
-
-    const char* getName() const { return "CBigBuffersPool"; }
+    void initialize() override;
+    // Frees the idle buffers.
+    void shutdown() override;
 
     // False once the process-wide pool has been destroyed at exit; buffers
     // still held then are freed by their holders.

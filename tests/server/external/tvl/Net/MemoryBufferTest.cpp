@@ -83,7 +83,9 @@ TEST(BigBuffersPool, ReusesReturnedBufferAndCounts) {
 
 TEST(BigBuffersPool, WarmUpFillsFreeListAndShutdownEmptiesIt) {
     CBigBuffersPool pool;
-    pool.initialize();
+    tvl::base::config::IInitializable& service = pool;
+    EXPECT_STREQ("CBigBuffersPool", service.getName().c_str());
+    service.initialize();
     std::uint64_t allocated = 0;
     std::uint64_t inUse = 0;
     pool.getCounters(allocated, inUse);
@@ -113,7 +115,10 @@ TEST(BigBuffersPool, WarmUpFillsFreeListAndShutdownEmptiesIt) {
     pool.getCounters(allocated, inUse);
     EXPECT_EQ(0u, allocated);
     pool.returnBuffer(taken.back());
-    pool.shutdown();
+    service.shutdown();
+    pool.getCounters(allocated, inUse);
+    EXPECT_EQ(0u, allocated);
+    EXPECT_EQ(0u, inUse);
 }
 
 TEST(MemoryBuffer, NewBufferIsInlineAndEmpty) {
