@@ -7,6 +7,7 @@
 #include <string>
 
 #include "LoggingTestSupport.h"
+#include "tvl/Config/ConfigItems.h"
 #include "tvl/Core/Exception.h"
 
 using namespace logtest;
@@ -407,4 +408,31 @@ TEST(LoggingConfiguration, ApplicationFileConfigurationEmptiesTheFileEachTime)
     const std::string content = readFile(path);
     EXPECT_EQ(std::string::npos, content.find("first run"));
     EXPECT_NE(std::string::npos, content.find("[CC.AppManager.Test] second run\n\n"));
+}
+
+TEST(LoggingConfiguration, ApplicationSetUpThroughTheConfigurationItems)
+{
+    ScratchFolder folder;
+    const std::string path = folder.file("log.txt");
+    static tvl::base::logging::CLogger early("CC.CoreAppManager.Test");
+    // Before the application configures logging, lines wait in the start-up buffer.
+    EXPECT_THROW(configureLogging("<logging appenders=\"absent\" level=\"info\"/>"), ELoggingException);
+    early.log(1, "logged before configuration");
+
+    tvl::base::config::CConfigItems items;
+    items.add("Logging subsystem", "/logging", &tvl::base::logging::CLoggingManager::instance(), true, true);
+    TiXmlDocument document;
+    const std::string text = "<config><logging level=\"info\" appenders=\"main\"><appender name=\"main\" "
+                             "type=\"file\" file-name=\"" + path + "\" truncate=\"true\"/></logging></config>";
+    items.configure(parse(document, text));
+    early.log(2, "logged after configuration");
+    tvl::base::logging::CLoggingManager::instance().setDefaults();  // closes the file
+
+    const std::string content = readFile(path);
+    const std::size_t before = content.find("[CC.CoreAppManager.Test] logged before configuration\n\n");
+    const std::size_t after = content.find("-WARN :<*");
+    ASSERT_NE(std::string::npos, before) << content;
+    ASSERT_NE(std::string::npos, after) << content;
+    EXPECT_LT(before, after);
+    EXPECT_NE(std::string::npos, content.find("[CC.CoreAppManager.Test] logged after configuration\n\n"));
 }
