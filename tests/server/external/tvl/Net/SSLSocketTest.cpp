@@ -484,3 +484,106 @@ TEST(SSLContext, AgentIsOptionalAndReplaceable) {
     socket.disconnect();
     EXPECT_EQ(ssDisconnected, socket.getState());
 }
+
+namespace {
+
+// Writes a self-signed certificate whose common name holds a NUL byte, and
+// its key, as PEM files; the openssl command cannot make such a name.
+void writeCertificateWithNulInName(const std::string& certPath, const std::string& keyPath) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    ASSERT_NE(nullptr, key);
+    X509* cert = X509_new();
+    ASSERT_NE(nullptr, cert);
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 7);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    static const unsigned char kName[] = {'l', 'o', 'c', 'a', 'l', 'h', 'o', 's', 't',
+                                          '\0', '.', 'e', 'v', 'i', 'l'};
+    ASSERT_EQ(1, X509_NAME_add_entry_by_NID(name, NID_commonName, MBSTRING_ASC, kName,
+                                            static_cast<int>(sizeof(kName)), -1, 0));
+    X509_set_issuer_name(cert, name);
+    ASSERT_GT(X509_sign(cert, key, EVP_sha256()), 0);
+
+    std::FILE* certFile = std::fopen(certPath.c_str(), "wb");
+    std::FILE* keyFile = std::fopen(keyPath.c_str(), "wb");
+    ASSERT_NE(nullptr, certFile);
+    ASSERT_NE(nullptr, keyFile);
+    PEM_write_X509(certFile, cert);
+    PEM_write_PrivateKey(keyFile, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(certFile);
+    std::fclose(keyFile);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+}
+
+}  // namespace
+
+TEST(SSLSocket, CommonNameWithNulByteIsNotReported) {
+    const Certificates& certs = Certificates::get();
+    const std::string certPath = certs.dir + "/nul.pem";
+    const std::string keyPath = certs.dir + "/nul.key";
+    writeCertificateWithNulInName(certPath, keyPath);
+    const unsigned port = nettest::freeLoopbackPort();
+    auto server = startServer(port, certPath, keyPath);
+    Client client;
+    client.context.setPeerVerification(false);
+    ASSERT_TRUE(client.handshake("localhost", port)) << server->output();
+    ASSERT_EQ(1, client.agent->calls);
+    EXPECT_TRUE(client.agent->last.hasCertificate);
+    EXPECT_FALSE(client.agent->last.isVerified);
+    EXPECT_TRUE(client.agent->last.commonName.empty());
+}
+
+TEST(SSLSocket, ServerVerifiesAClientCertificate) {
+    const Certificates& certs = Certificates::get();
+    CSSLContext context(true, "TLSv1_2");
+    context.setCertificate(serverPem().c_str());
+    EXPECT_EQ(1, context.addCACertificates(readFile(certs.caCert).c_str()));
+    auto agent = std::make_shared<RecordingAgent>();
+    context.setSSLAgent(agent);
+    const unsigned port = nettest::freeLoopbackPort();
+    CSSLSocket listener(false, &context);
+    listener.bind("127.0.0.1", port);
+    listener.listen();
+
+    ChildProcess client({"openssl", "s_client", "-connect", "127.0.0.1:" + std::to_string(port),
+                         "-CAfile", certs.caCert, "-cert", certs.wrongHostCert, "-key",
+                         certs.wrongHostKey, "-quiet"});
+    std::shared_ptr<ISocket> accepted;
+    ASSERT_TRUE(nettest::pollUntil([&] { return (accepted = listener.accept()) != nullptr; }));
+    // With TLS 1.3 the client's certificate follows the server's flight.
+    ASSERT_TRUE(nettest::pollUntil([&] { return accepted->checkAccept() || accepted->isConnected(); }))
+        << client.output();
+    client.writeInput("with certificate\n");
+    EXPECT_NE(std::string::npos,
+              receiveUntil(*accepted, "with certificate").find("with certificate"));
+    ASSERT_EQ(1, agent->calls);
+    EXPECT_TRUE(agent->last.hasCertificate);
+    EXPECT_TRUE(agent->last.isVerified);
+    EXPECT_STREQ("wrong.example", agent->last.commonName.c_str());
+}
+
+TEST(SSLSocket, WritingToAVanishedServerFailsWithoutSignal) {
+    const Certificates& certs = Certificates::get();
+    const unsigned port = nettest::freeLoopbackPort();
+    auto server = startServer(port, certs.localhostCert, certs.localhostKey);
+    Client client;
+    ASSERT_TRUE(client.handshake("localhost", port)) << server->output();
+    server->kill();
+
+    const std::string data(4096, 'z');
+    std::string failure;
+    ASSERT_TRUE(nettest::pollUntil([&] {
+        failure = failureOf([&] { client.socket->send(data.data(), data.size()); });
+        return failure != "<nothing thrown>" || !client.socket->isConnected();
+    }));
+    EXPECT_TRUE(startsWith(failure, "SSL_write() failed. SSL IOReturnCode(-1) ResultCode(SSL_ERROR_SYSCALL) [errorCode="))
+        << failure;
+    EXPECT_EQ(ssClosing, client.socket->getState());
+    EXPECT_EQ(SSL_ERROR_SYSCALL, client.socket->getLastResultCode());
+    client.socket->disconnect();
+    EXPECT_EQ(ssDisconnected, client.socket->getState());
+}
