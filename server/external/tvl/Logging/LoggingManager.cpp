@@ -55,7 +55,21 @@ void CBufferAppender::save(xml::CXmlWriter&) {}
 void CBufferAppender::append(const char* text, std::uint64_t length)
 {
     CMutexLocker lock(m_mutex);
-    if (length + m_text.size() >= kLimitBytes) m_text = m_text.right(kKeptCharacters);
+    if (length + m_text.size() >= kLimitBytes) {
+        // Keep the last characters without validating them: a line may hold
+        // any bytes (a message cut inside a character, raw data), and keeping
+        // it must not fail.
+        const char* begin = m_text.begin();
+        const char* from = m_text.end();
+        std::size_t characters = 0;
+        while (from > begin && characters < kKeptCharacters) {
+            --from;
+            if ((static_cast<unsigned char>(*from) & 0xC0u) != 0x80u) ++characters;
+        }
+        CStringUtf8 kept(static_cast<std::size_t>(m_text.end() - from) + 256);
+        kept.append(from, m_text.end());
+        m_text = kept;
+    }
     m_text.append(text);
 }
 
@@ -135,8 +149,9 @@ CLoggingManager& CLoggingManager::instance()
         CLoggingManager* manager = new CLoggingManager();
         ~Holder()
         {
-            delete manager;
+            // Loggers used by later static destructors drop their lines from now on.
             g_managerGone.store(true);
+            delete manager;
         }
     };
     static Holder holder;

@@ -267,6 +267,14 @@ TEST(BufferAppender, KeepsTheNewestHalfMegaCharactersWhenFull)
     EXPECT_EQ(std::string(524288 - 448575, 'a') + tail + "c", text);
     buffer.clear();
     EXPECT_TRUE(buffer.isEmpty());
+
+    // Bytes that are not UTF-8 (a message cut inside a character, raw data)
+    // are kept as they are; trimming them does not fail.
+    const std::string raw = "\xff\xfe" + std::string(700000, 'r') + "\xe2\x82";
+    buffer.append(raw.c_str(), raw.size());
+    EXPECT_NO_THROW(buffer.append(raw.c_str(), raw.size()));
+    const std::string kept = buffer.getText().c_str();
+    EXPECT_EQ(std::string(524288 - 1, 'r') + "\xe2\x82" + raw, kept);  // the cut character counts as one
 }
 
 TEST_F(LoggingTest, DefaultConfigurationSavesItsVocabulary)
