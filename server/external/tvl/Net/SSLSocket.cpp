@@ -218,6 +218,11 @@ bool CSSLSocket::isIPv6() const {
 }
 
 bool CSSLSocket::connect(const CStringUtf8& host, std::uint32_t port) {
+    if (m_state != ssNew) {
+        // Checked before the TLS connection is touched: putting a running
+        // connection back into connect state would break it.
+        throw ENetException("CSimpleSocket::connect only new socket can connect");
+    }
     ERR_clear_error();
     if (SSL_set_tlsext_host_name(m_ssl, host.c_str()) != 1) {
         CSSLContext::throwContextReport("SSL_set_tlsext_host_name failed");
@@ -230,13 +235,16 @@ bool CSSLSocket::connect(const CStringUtf8& host, std::uint32_t port) {
     // this socket was made.
     SSL_set_verify(m_ssl, SSL_CTX_get_verify_mode(m_context->getHandle()),
                    &CSSLSocket::verifyCallback);
+    const ESocketState previous = m_state;
     m_state = ssConnecting;
     SSL_set_connect_state(m_ssl);
     bool connected = false;
     try {
         connected = m_socket->connect(host, port);
     } catch (const ENetException&) {
-        m_state = ssDisconnected;
+        // A connection that failed is over for this socket too; a misuse
+        // (or a name that does not resolve) changes nothing.
+        m_state = m_socket->isDisconnected() ? ssDisconnected : previous;
         throw;
     }
     if (!connected) {
@@ -253,7 +261,9 @@ bool CSSLSocket::checkConnect() {
     try {
         connected = m_socket->checkConnect();
     } catch (const ENetException&) {
-        m_state = ssDisconnected;
+        if (m_socket->isDisconnected()) {
+            m_state = ssDisconnected;
+        }
         throw;
     }
     if (!connected) {

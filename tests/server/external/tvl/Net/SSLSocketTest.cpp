@@ -587,3 +587,33 @@ TEST(SSLSocket, WritingToAVanishedServerFailsWithoutSignal) {
     client.socket->disconnect();
     EXPECT_EQ(ssDisconnected, client.socket->getState());
 }
+
+TEST(SSLSocket, FailedTcpConnectEndsTheTlsSocketButMisuseDoesNot) {
+    const unsigned closedPort = nettest::freeLoopbackPort();
+    Client refused;
+    std::string failure;
+    nettest::pollUntil([&] {
+        failure = failureOf([&] { refused.handshake("127.0.0.1", closedPort); });
+        return failure != "<nothing thrown>";
+    });
+    EXPECT_TRUE(startsWith(failure, "CSimpleSocket::connect failed for 127.0.0.1:" +
+                                        std::to_string(closedPort)))
+        << failure;
+    EXPECT_EQ(ssDisconnected, refused.socket->getState());
+    EXPECT_EQ(0, refused.agent->calls);
+
+    Client unresolvable;
+    EXPECT_FALSE(failureOf([&] { unresolvable.socket->connect("::1", 443); }).empty());
+    EXPECT_EQ(ssNew, unresolvable.socket->getState()) << "an IPv6 address on an IPv4 socket";
+
+    const Certificates& certs = Certificates::get();
+    const unsigned port = nettest::freeLoopbackPort();
+    auto server = startServer(port, certs.localhostCert, certs.localhostKey);
+    Client client;
+    ASSERT_TRUE(client.handshake("localhost", port)) << server->output();
+    EXPECT_EQ("CSimpleSocket::connect only new socket can connect",
+              failureOf([&] { client.socket->connect("localhost", port); }));
+    EXPECT_EQ(ssConnected, client.socket->getState());
+    ASSERT_TRUE(sendAll(*client.socket, "still here\n"));
+    EXPECT_TRUE(server->waitForOutput("still here"));
+}
