@@ -1,6 +1,42 @@
-// Program entry. Until the windows exist it starts and stops the base
-// services so that a build can be checked end to end.
+// Program entry. Until the windows exist it starts the base library's
+// services in order, logs that the client is up, and shuts them down again in
+// reverse order, so that a build can be checked end to end.
+#include <cstdio>
+
+#include "tvl/Core/Exception.h"
+#include "tvl/Logging/Logger.h"
+#include "tvl/Logging/LoggingManager.h"
+#include "tvl/Net/BigBuffersPool.h"
+#include "tvl/System/LibraryInit.h"
+#include "tvl/System/SSLInitializer.h"
+
+namespace {
+tvl::base::logging::CLogger g_logger("Client.Main");
+}
+
 int main(int, char**)
 {
+    using namespace tvl::base;
+    try {
+        config::CLibrariesInitializer services;
+        services.add(new config::CSocketInitializer(), true);
+        services.add(new config::CSSLInitializer(), true);
+        services.add(new config::CLegacyInit(), true);
+        services.add(&net::CBigBuffersPool::instance(), false);
+        services.initialize();
+        logging::CLoggingManager::instance().setDefaults();
+        TVL_LOG_INFO(g_logger, "Tarvoline client started");
+        TVL_LOG_INFO(g_logger, "Tarvoline client stopped");
+        services.shutdown();
+    } catch (const EException& e) {
+        std::fprintf(stderr, "%s\n", exceptionReport("main:", e).c_str());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", exceptionReport("main:", e).c_str());
+        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "%s\n", exceptionReport("main:").c_str());
+        return 1;
+    }
     return 0;
 }
