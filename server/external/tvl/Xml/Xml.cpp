@@ -285,6 +285,9 @@ void CXmlParser::checkDocument(const TiXmlDocument& document) {
 }
 
 CXmlElem CXmlParser::parseText(TiXmlDocument& document, const CStringUtf8& text) {
+    // TinyXML's Parse appends to what the document already holds, so a
+    // reused document would keep answering with its first root.
+    document.Clear();
     document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     checkDocument(document);
     return CXmlElem(document.RootElement());

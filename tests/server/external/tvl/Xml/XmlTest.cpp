@@ -95,6 +95,13 @@ TEST(XmlCheckDocument, EmptyAndRootlessDocuments) {
     EXPECT_EQ(str(root.name()), "r");
 }
 
+TEST(XmlCheckDocument, ReusedDocumentAnswersWithTheNewText) {
+    TiXmlDocument doc;
+    CXmlParser::parseText(doc, "<first/>");
+    const CXmlElem root = CXmlParser::parseText(doc, "<second a=\"1\"/>");
+    EXPECT_EQ(str(root.name()), "second");
+}
+
 TEST_F(XmlDocTest, PathsResolveFromTheChildrenOfTheStart) {
     const CXmlElem logging = root.child("logging");
     struct Case {
