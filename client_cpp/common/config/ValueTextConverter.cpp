@@ -1,0 +1,197 @@
+#include "common/config/ValueTextConverter.h"
+
+#include <cstring>
+
+#include "tvl/Core/Exception.h"
+#include "tvl/Logging/Logger.h"
+
+using tvl::base::CMutexLocker;
+using tvl::base::CStringUtf8;
+using tvl::base::xml::CXmlElem;
+
+namespace Poker {
+
+namespace {
+
+tvl::base::logging::CLogger s_logger("Poker.Config.CValueTextConverter");
+
+const CValueTextConverter::CItem& defaultItemForValue() {
+    static const CValueTextConverter::CItem item(0, "default", "unknown", "%1");
+    return item;
+}
+
+const CValueTextConverter::CItem& defaultItemForKey() {
+    static const CValueTextConverter::CItem item(0, "default", "unknown", "%1");
+    return item;
+}
+
+}  // namespace
+
+CValueTextConverter::CItem::CItem(std::int32_t v, const CStringUtf8& k, const CStringUtf8& t, const CStringUtf8& f)
+    : value(v), key(k), text(t), format(f) {}
+
+CValueTextConverter::CValueTextConverter(const CStringUtf8& unknownText, const CStringUtf8& name)
+    : m_unknownText(unknownText), m_name(name) {}
+
+CValueTextConverter::~CValueTextConverter() = default;
+
+CValueTextConverter::CItem CValueTextConverter::findByValue(std::int32_t value) const {
+    CMutexLocker lock(m_mutex);
+    const auto it = m_byValue.find(value);
+    return it != m_byValue.end() ? it->second : defaultItemForValue();
+}
+
+CValueTextConverter::CItem CValueTextConverter::findByKey(const CStringUtf8& key) const {
+    CMutexLocker lock(m_mutex);
+    const auto it = m_byKey.find(key);
+    return it != m_byKey.end() ? it->second : defaultItemForKey();
+}
+
+void CValueTextConverter::clear() {
+    CMutexLocker lock(m_mutex);
+    m_byValue.clear();
+    m_byKey.clear();
+}
+
+void CValueTextConverter::setItems(const CItem* items, std::size_t count) {
+    clear();
+    CMutexLocker lock(m_mutex);
+    for (std::size_t i = 0; i < count; ++i) {
+        m_byKey[items[i].key] = items[i];
+        m_byValue.emplace(items[i].value, items[i]);
+    }
+}
+
+void CValueTextConverter::setItems(const std::vector<CItem>& items) { setItems(items.data(), items.size()); }
+
+void CValueTextConverter::getKeys(std::vector<CStringUtf8>& keys) const {
+    keys.clear();
+    CMutexLocker lock(m_mutex);
+    for (const auto& entry : m_byKey) keys.push_back(entry.first);
+}
+
+CXmlElem CValueTextConverter::findConverterElement(const CXmlElem& root) const {
+    return root.child(CStringUtf8("converter"), CStringUtf8("name"), m_name);
+}
+
+void CValueTextConverter::configure(CXmlElem root) {
+    CMutexLocker lock(m_mutex);
+    const CXmlElem converter = findConverterElement(root);
+    const CStringUtf8 itemName("item");
+    const CStringUtf8 keyName("key");
+    const CStringUtf8 textName("text");
+    const CStringUtf8 formatName("format");
+    for (auto& entry : m_byKey) {
+        CItem& item = entry.second;
+        const CXmlElem element = converter.findChild(itemName, keyName, entry.first);
+        if (!element.isNull()) {
+            item.text = element.attribute(textName).text();
+            if (element.hasAttribute(formatName)) item.format = element.attribute(formatName).text();
+        } else {
+            // A row the server does not list keeps the text it has: showing
+            // the bare key to the player would be worse than an older text.
+            TVL_LOG_ERROR(s_logger, "ValueTextConverter configure error. Item=" + entry.first + " not configured.");
+        }
+        m_byValue[item.value] = item;
+    }
+}
+
+void CValueTextConverter::load(CXmlElem root) {
+    clear();
+    CMutexLocker lock(m_mutex);
+    const CXmlElem converter = findConverterElement(root);
+    std::vector<CItem> items;
+    for (CXmlElem e = converter.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (std::strcmp(e->Value(), "item") != 0) continue;
+        CItem item;
+        item.key = e.attribute(CStringUtf8("key")).text();
+        item.text = e.attribute(CStringUtf8("text")).text();
+        item.value = e.attribute(CStringUtf8("value")).text().toInt32();
+        item.format = e.hasAttribute(CStringUtf8("format")) ? e.attribute(CStringUtf8("format")).text() : CStringUtf8("%1");
+        items.push_back(std::move(item));
+    }
+    setItems(items);
+}
+
+bool CValueTextConverter::isEnumKey(const CStringUtf8& text) { return std::strncmp(text.c_str(), "enum.", 5) == 0; }
+
+// ---------------------------------------------------------------------------
+// The process-wide converters and their built-in rows
+
+#define TVL_CONVERTER(xmlName, object, unknownText) CValueTextConverter object(unknownText, #xmlName);
+#include "common/config/ValueTextConverters.def"
+#undef TVL_CONVERTER
+
+namespace {
+
+enum EConverterId {
+#define TVL_CONVERTER(xmlName, object, unknownText) kConverter_##xmlName,
+#include "common/config/ValueTextConverters.def"
+#undef TVL_CONVERTER
+    kConverterCount
+};
+
+struct BuiltInText {
+    EConverterId converter;
+    std::int32_t value;
+    const char* key;
+    const char* text;
+};
+
+const BuiltInText kBuiltInTexts[] = {
+#define TVL_TEXT(xmlName, value, key, text) {kConverter_##xmlName, value, key, text},
+#include "common/config/BuiltInTexts.def"
+#undef TVL_TEXT
+};
+
+CValueTextConverter* const kConverters[] = {
+#define TVL_CONVERTER(xmlName, object, unknownText) &object,
+#include "common/config/ValueTextConverters.def"
+#undef TVL_CONVERTER
+};
+
+// The rows of every converter, built once on first use.
+const std::vector<CValueTextConverter::CItem>& builtInRows(EConverterId id) {
+    static const std::vector<std::vector<CValueTextConverter::CItem>> rows = [] {
+        std::vector<std::vector<CValueTextConverter::CItem>> out(kConverterCount);
+        for (const BuiltInText& row : kBuiltInTexts)
+            out[row.converter].emplace_back(row.value, row.key, row.text, "%1");
+        return out;
+    }();
+    return rows[id];
+}
+
+// Runs one step of applying the converters XML; a missing element of an
+// optional converter is no error.
+template <class Step>
+void optionalStep(Step step) {
+    try {
+        step();
+    } catch (const tvl::base::xml::EElementNotFound&) {
+    }
+}
+
+}  // namespace
+
+void initValueTextConverters() {
+    for (int id = 0; id < kConverterCount; ++id) {
+        if (id == kConverter_PlayerRate) continue;
+        kConverters[id]->setItems(builtInRows(static_cast<EConverterId>(id)));
+    }
+}
+
+void configureValueTextConverters(CXmlElem root) {
+    for (CValueTextConverter* c :
+         {&g_moneyTransactionTypeConverter, &g_playerActionConverter, &g_gameTypeConverter, &g_gameSpeedConverter,
+          &g_ticketSchemeConverter, &g_tournamentStateConverter, &g_tournamentTypeConverter,
+          &g_tournamentPrizeDistributionConverter, &g_potTypeConverter, &g_configFileTypeConverter})
+        c->configure(root);
+    optionalStep([&] { g_blockViolatorMethodTypeConverter.configure(root); });
+    optionalStep([&] { g_playerRateConverter.load(root); });
+    for (CValueTextConverter* c :
+         {&g_chineseHandTypeConverter, &g_chineseNaturalTypeConverter, &g_sharedPrizeTypeConverter})
+        c->configure(root);
+    optionalStep([&] { g_runItTwiceModeConverter.configure(root); });
+}
+
+}  // namespace Poker
