@@ -1,0 +1,499 @@
+#include "common/records/RecordFields.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "common/game/Money.h"
+#include "common/protocol/Serializer.h"
+#include "tvl/Core/Exception.h"
+
+namespace Poker {
+
+using tvl::base::CStringUtf8;
+
+namespace {
+
+template <class T>
+T& at(void* record, std::uint32_t offset) {
+    return *reinterpret_cast<T*>(static_cast<char*>(record) + offset);
+}
+
+template <class T>
+const T& at(const void* record, std::uint32_t offset) {
+    return *reinterpret_cast<const T*>(static_cast<const char*>(record) + offset);
+}
+
+void storeNumber(void* record, std::uint32_t offset, EMem mem, std::int64_t v) {
+    switch (mem) {
+        case EMem::Bool: at<bool>(record, offset) = v != 0; break;
+        case EMem::I8: at<char>(record, offset) = static_cast<char>(static_cast<std::uint8_t>(v)); break;
+        case EMem::U8: at<std::uint8_t>(record, offset) = static_cast<std::uint8_t>(v); break;
+        case EMem::I16: at<std::int16_t>(record, offset) = static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); break;
+        case EMem::U16: at<std::uint16_t>(record, offset) = static_cast<std::uint16_t>(v); break;
+        case EMem::I32: at<std::int32_t>(record, offset) = static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); break;
+        case EMem::U32: at<std::uint32_t>(record, offset) = static_cast<std::uint32_t>(v); break;
+        case EMem::I64: at<std::int64_t>(record, offset) = v; break;
+        case EMem::U64: at<std::uint64_t>(record, offset) = static_cast<std::uint64_t>(v); break;
+        case EMem::F64: std::memcpy(&at<double>(record, offset), &v, sizeof v); break;
+        default: break;
+    }
+}
+
+bool isNumeric(EMem mem) {
+    return mem != EMem::Text && mem != EMem::SetU32 && mem != EMem::Attributes && mem != EMem::None;
+}
+
+// Encodes a number in a codec's form; `v` holds the member as loaded.
+void writeNumber(COutStream& stream, ECodec codec, std::int64_t v) {
+    const std::uint64_t u = static_cast<std::uint64_t>(v);
+    switch (codec) {
+        case ECodec::I8:
+        case ECodec::U8: stream.writeByte(static_cast<std::uint8_t>(u)); break;
+        case ECodec::I16:
+        case ECodec::U16: detail::writeLE(stream, static_cast<std::uint16_t>(u)); break;
+        case ECodec::I32:
+        case ECodec::U32:
+        case ECodec::Zero32: detail::writeLE(stream, static_cast<std::uint32_t>(u)); break;
+        case ECodec::F64: detail::writeLE(stream, u); break;
+        case ECodec::I64: {
+            const long long value = v;
+            CSerializer<long long>::instance().write(stream, &value);
+            break;
+        }
+        case ECodec::VarU32: CVarUIntMSBSerializer<unsigned int>::instance().writeValue(stream, static_cast<unsigned int>(u)); break;
+        case ECodec::VarU64: CVarUIntMSBSerializer<unsigned long long>::instance().writeValue(stream, u); break;
+        case ECodec::VarS32: {
+            const int value = static_cast<int>(static_cast<std::uint32_t>(u));
+            CVarSignIntMSBSerializer<int, unsigned int>::instance().write(stream, &value);
+            break;
+        }
+        case ECodec::VarS64: {
+            const long long value = v;
+            CVarSignIntMSBSerializer<long long, unsigned long long>::instance().write(stream, &value);
+            break;
+        }
+        default: break;
+    }
+}
+
+std::int64_t readNumber(CInStream& stream, ECodec codec) {
+    switch (codec) {
+        case ECodec::I8: return static_cast<std::int8_t>(detail::readLE<std::uint8_t>(stream));
+        case ECodec::U8: return detail::readLE<std::uint8_t>(stream);
+        case ECodec::I16: return detail::readLE<std::int16_t>(stream);
+        case ECodec::U16: return detail::readLE<std::uint16_t>(stream);
+        case ECodec::I32: return detail::readLE<std::int32_t>(stream);
+        case ECodec::U32:
+        case ECodec::Zero32: return detail::readLE<std::uint32_t>(stream);
+        case ECodec::F64: return static_cast<std::int64_t>(detail::readLE<std::uint64_t>(stream));
+        case ECodec::I64: {
+            long long value = 0;
+            CSerializer<long long>::instance().read(stream, &value);
+            return value;
+        }
+        case ECodec::VarU32: return CVarUIntMSBSerializer<unsigned int>::instance().readValue(stream);
+        case ECodec::VarU64:
+            return static_cast<std::int64_t>(CVarUIntMSBSerializer<unsigned long long>::instance().readValue(stream));
+        case ECodec::VarS32: {
+            int value = 0;
+            CVarSignIntMSBSerializer<int, unsigned int>::instance().read(stream, &value);
+            return value;
+        }
+        case ECodec::VarS64: {
+            long long value = 0;
+            CVarSignIntMSBSerializer<long long, unsigned long long>::instance().read(stream, &value);
+            return value;
+        }
+        default: return 0;
+    }
+}
+
+std::uint64_t numberSize(ECodec codec, std::int64_t v) {
+    const std::uint64_t u = static_cast<std::uint64_t>(v);
+    switch (codec) {
+        case ECodec::I8:
+        case ECodec::U8: return 1;
+        case ECodec::I16:
+        case ECodec::U16: return 2;
+        case ECodec::I32:
+        case ECodec::U32:
+        case ECodec::Zero32: return 4;
+        case ECodec::F64: return 8;
+        case ECodec::I64: {
+            const long long value = v;
+            return CSerializer<long long>::instance().size(&value, 0);
+        }
+        case ECodec::VarU32: return CVarUIntMSBSerializer<unsigned int>::instance().sizeOf(static_cast<unsigned int>(u));
+        case ECodec::VarU64: return CVarUIntMSBSerializer<unsigned long long>::instance().sizeOf(u);
+        case ECodec::VarS32: {
+            const int value = static_cast<int>(static_cast<std::uint32_t>(u));
+            return CVarSignIntMSBSerializer<int, unsigned int>::instance().size(&value, 0);
+        }
+        case ECodec::VarS64: {
+            const long long value = v;
+            return CVarSignIntMSBSerializer<long long, unsigned long long>::instance().size(&value, 0);
+        }
+        default: return 0;
+    }
+}
+
+bool conditionHolds(const void* record, std::int32_t condOffset, EMem condMem, std::uint64_t condMask) {
+    if (condOffset < 0) return true;
+    // The controlling value is taken as unsigned: a negative one selects nothing.
+    std::uint64_t value = static_cast<std::uint64_t>(detail::loadNumber(record, static_cast<std::uint32_t>(condOffset), condMem));
+    if (condMem == EMem::I8) value &= 0xFF;
+    if (condMem == EMem::I32) value &= 0xFFFFFFFFu;
+    return value < 64 && ((condMask >> value) & 1) != 0;
+}
+
+bool present(const void* record, const CFieldDesc& f, std::uint32_t version) {
+    return f.gate.open(version) && conditionHolds(record, f.condOffset, f.condMem, f.condMask);
+}
+
+bool isUnchanged(const void* record, const CFieldDesc& f) {
+    return f.stopWhenUnchanged && detail::loadNumber(record, f.offset, f.mem) == 2;
+}
+
+const std::uint64_t kSetElementMinBytes[] = {4, 1};
+
+void writeSet(COutStream& stream, const std::set<std::uint32_t>& set, bool variable) {
+    const std::uint32_t count = static_cast<std::uint32_t>(set.size());
+    writeNumber(stream, variable ? ECodec::VarU32 : ECodec::U32, count);
+    for (std::uint32_t value : set) writeNumber(stream, variable ? ECodec::VarU32 : ECodec::U32, value);
+}
+
+void readSet(CInStream& stream, std::set<std::uint32_t>& set, bool variable) {
+    const ECodec codec = variable ? ECodec::VarU32 : ECodec::U32;
+    const std::uint64_t count = static_cast<std::uint64_t>(readNumber(stream, codec)) & 0xFFFFFFFFu;
+    if (stream.hasError()) return;
+    // A count the remaining bytes cannot hold fails the stream at once.
+    const std::uint64_t remaining = stream.getRemainingSize();
+    if (remaining != CInStream::kUnknownRemaining && count > remaining / kSetElementMinBytes[variable ? 1 : 0]) {
+        stream.setError();
+        return;
+    }
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint32_t value = static_cast<std::uint32_t>(readNumber(stream, codec));
+        if (stream.hasError()) return;
+        set.insert(value);
+    }
+}
+
+std::uint64_t setSize(const std::set<std::uint32_t>& set, bool variable) {
+    if (!variable) return 4 + 4 * static_cast<std::uint64_t>(set.size());
+    std::uint64_t total = numberSize(ECodec::VarU32, static_cast<std::int64_t>(set.size()));
+    for (std::uint32_t value : set) total += numberSize(ECodec::VarU32, value);
+    return total;
+}
+
+const CSerializer<CStringUtf8>& textSerializer() { return CSerializer<CStringUtf8>::instance(); }
+
+bool isSigned(EMem mem) {
+    return mem == EMem::I8 || mem == EMem::I16 || mem == EMem::I32 || mem == EMem::I64;
+}
+
+void appendDecimal(CStringUtf8& out, std::int64_t value, EMem mem) {
+    if (isSigned(mem)) {
+        out += CStringUtf8::fromInt64(value, 10);
+    } else {
+        out += CStringUtf8::fromUInt64(static_cast<std::uint64_t>(value), 10);
+    }
+}
+
+double asDouble(std::int64_t bits) {
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::int64_t loadNumber(const void* record, std::uint32_t offset, EMem mem) {
+    switch (mem) {
+        case EMem::Bool: return at<bool>(record, offset) ? 1 : 0;
+        case EMem::I8: return static_cast<signed char>(at<char>(record, offset));
+        case EMem::U8: return at<std::uint8_t>(record, offset);
+        case EMem::I16: return at<std::int16_t>(record, offset);
+        case EMem::U16: return at<std::uint16_t>(record, offset);
+        case EMem::I32: return at<std::int32_t>(record, offset);
+        case EMem::U32: return at<std::uint32_t>(record, offset);
+        case EMem::I64: return at<std::int64_t>(record, offset);
+        case EMem::U64: return static_cast<std::int64_t>(at<std::uint64_t>(record, offset));
+        case EMem::F64: {
+            std::int64_t bits;
+            std::memcpy(&bits, &at<double>(record, offset), sizeof bits);
+            return bits;
+        }
+        default: return 0;
+    }
+}
+
+void checkCodec(EMem mem, ECodec codec) {
+    bool ok;
+    switch (codec) {
+        case ECodec::Text: ok = mem == EMem::Text; break;
+        case ECodec::SetU32:
+        case ECodec::SetVarU32: ok = mem == EMem::SetU32; break;
+        case ECodec::Attributes: ok = mem == EMem::Attributes; break;
+        case ECodec::F64: ok = mem == EMem::F64; break;
+        case ECodec::Zero32: ok = mem == EMem::None; break;
+        default: ok = isNumeric(mem) && mem != EMem::F64; break;
+    }
+    if (!ok) throw tvl::base::ELogicError("record declaration: codec does not fit the member type");
+}
+
+}  // namespace detail
+
+void CRecordLayout::write(const void* record, COutStream& stream) const {
+    const std::uint32_t version = stream.m_protocolVersion;
+    for (const CFieldDesc& f : m_fields) {
+        if (!present(record, f, version)) continue;
+        switch (f.codec) {
+            case ECodec::Text: textSerializer().write(stream, &at<CStringUtf8>(record, f.offset)); break;
+            case ECodec::SetU32: writeSet(stream, at<std::set<std::uint32_t>>(record, f.offset), false); break;
+            case ECodec::SetVarU32: writeSet(stream, at<std::set<std::uint32_t>>(record, f.offset), true); break;
+            case ECodec::Attributes: at<CAttributesMixin>(record, f.offset).writeAttributes(stream); break;
+            case ECodec::Zero32: writeNumber(stream, f.codec, 0); break;
+            default: writeNumber(stream, f.codec, detail::loadNumber(record, f.offset, f.mem)); break;
+        }
+        if (isUnchanged(record, f)) return;
+    }
+}
+
+void CRecordLayout::read(void* record, CInStream& stream) const {
+    const std::uint32_t version = stream.m_protocolVersion;
+    for (const CFieldDesc& f : m_fields) {
+        if (!f.gate.open(version)) {
+            if (f.closedKind == Closed::Keep || f.codec == ECodec::Zero32) continue;
+            if (f.mem == EMem::Text) {
+                at<CStringUtf8>(record, f.offset) = f.closedText;
+            } else if (isNumeric(f.mem)) {
+                storeNumber(record, f.offset, f.mem, f.closedNumber);
+            }
+            continue;
+        }
+        if (!conditionHolds(record, f.condOffset, f.condMem, f.condMask)) continue;
+        switch (f.codec) {
+            case ECodec::Text: textSerializer().read(stream, &at<CStringUtf8>(record, f.offset)); break;
+            case ECodec::SetU32: readSet(stream, at<std::set<std::uint32_t>>(record, f.offset), false); break;
+            case ECodec::SetVarU32: readSet(stream, at<std::set<std::uint32_t>>(record, f.offset), true); break;
+            case ECodec::Attributes: at<CAttributesMixin>(record, f.offset).readAttributes(stream); break;
+            case ECodec::Zero32: readNumber(stream, f.codec); break;
+            default: {
+                const std::int64_t value = readNumber(stream, f.codec);
+                // After a failed read the fields keep what they held.
+                if (stream.hasError()) return;
+                storeNumber(record, f.offset, f.mem, value);
+                break;
+            }
+        }
+        if (stream.hasError()) return;
+        if (isUnchanged(record, f)) return;
+    }
+}
+
+std::uint64_t CRecordLayout::size(const void* record, std::uint32_t version) const {
+    std::uint64_t total = 0;
+    for (const CFieldDesc& f : m_fields) {
+        if (!present(record, f, version)) continue;
+        switch (f.codec) {
+            case ECodec::Text: total += textSerializer().size(&at<CStringUtf8>(record, f.offset), version); break;
+            case ECodec::SetU32: total += setSize(at<std::set<std::uint32_t>>(record, f.offset), false); break;
+            case ECodec::SetVarU32: total += setSize(at<std::set<std::uint32_t>>(record, f.offset), true); break;
+            case ECodec::Attributes: total += at<CAttributesMixin>(record, f.offset).attributesSize(); break;
+            default: total += numberSize(f.codec, detail::loadNumber(record, f.offset, f.mem)); break;
+        }
+        if (isUnchanged(record, f)) break;
+    }
+    return total;
+}
+
+void CRecordLayout::appendText(const void* record, std::uint32_t version, CStringUtf8& out) const {
+    for (const CTextItem& t : m_text) {
+        if (!t.gate.open(version) || !conditionHolds(record, t.condOffset, t.condMem, t.condMask)) continue;
+        if (t.style == ETextStyle::UnchangedMark) {
+            if (m_unchangedOffset >= 0 &&
+                detail::loadNumber(record, static_cast<std::uint32_t>(m_unchangedOffset), m_unchangedMem) == 2) {
+                out += " [UNCHANGED]";
+                return;
+            }
+            continue;
+        }
+        out += t.label;
+        switch (t.style) {
+            case ETextStyle::Literal: break;
+            case ETextStyle::Text: out += at<CStringUtf8>(record, t.offset); break;
+            case ETextStyle::SetList: {
+                bool first = true;
+                for (std::uint32_t value : at<std::set<std::uint32_t>>(record, t.offset)) {
+                    if (!first) out += ",";
+                    first = false;
+                    out += CStringUtf8::fromUInt32(value, 10);
+                }
+                break;
+            }
+            case ETextStyle::Attributes: out += at<CAttributesMixin>(record, t.offset).attributesToString(); break;
+            default: {
+                const std::int64_t v = detail::loadNumber(record, t.offset, t.mem);
+                switch (t.style) {
+                    case ETextStyle::Dec: appendDecimal(out, v, t.mem); break;
+                    case ETextStyle::Bool01: rectext::appendBool01(out, v != 0); break;
+                    case ETextStyle::BoolWord: rectext::appendBoolWord(out, v != 0); break;
+                    case ETextStyle::Char: rectext::appendCode(out, v); break;
+                    case ETextStyle::Double: rectext::appendDouble(out, asDouble(v)); break;
+                    case ETextStyle::Key: out += recordKey(t.keyTable, static_cast<std::int32_t>(v)); break;
+                    case ETextStyle::Money: {
+                        const int mt = t.moneyTypeOffset < 0
+                                           ? -1
+                                           : static_cast<int>(detail::loadNumber(
+                                                 record, static_cast<std::uint32_t>(t.moneyTypeOffset), t.moneyTypeMem));
+                        out += formatMoney(v, mt, true, true, false, MONEY_TYPE_NONE);
+                        break;
+                    }
+                    case ETextStyle::Bit: rectext::appendBool01(out, (static_cast<std::uint64_t>(v) & t.mask) != 0); break;
+                    case ETextStyle::Flag: out += (static_cast<std::uint64_t>(v) & t.mask) ? t.letter : "_"; break;
+                    default: break;
+                }
+                break;
+            }
+        }
+    }
+}
+
+CStringUtf8 CRecordLayout::toString(const void* record, std::uint32_t version) const {
+    CStringUtf8 out(static_cast<std::size_t>(256));
+    appendText(record, version, out);
+    return out;
+}
+
+bool CRecordLayout::equals(const void* a, const void* b) const {
+    for (const CFieldDesc& f : m_fields) {
+        if (!f.compared) continue;
+        switch (f.mem) {
+            case EMem::Text:
+                if (!(at<CStringUtf8>(a, f.offset) == at<CStringUtf8>(b, f.offset))) return false;
+                break;
+            case EMem::SetU32:
+                if (at<std::set<std::uint32_t>>(a, f.offset) != at<std::set<std::uint32_t>>(b, f.offset)) return false;
+                break;
+            case EMem::Attributes:
+                if (!at<CAttributesMixin>(a, f.offset).attributesEqual(at<CAttributesMixin>(b, f.offset))) return false;
+                break;
+            case EMem::F64:
+                if (!(at<double>(a, f.offset) == at<double>(b, f.offset))) return false;
+                break;
+            case EMem::None: break;
+            default:
+                if (detail::loadNumber(a, f.offset, f.mem) != detail::loadNumber(b, f.offset, f.mem)) return false;
+                break;
+        }
+    }
+    return true;
+}
+
+void CRecordLayout::fillSample(void* record, std::uint32_t seed) const {
+    std::uint32_t k = seed * 31;
+    for (const CFieldDesc& f : m_fields) {
+        ++k;
+        if (f.stopWhenUnchanged) continue;
+        switch (f.codec) {
+            case ECodec::Text: {
+                char text[48];
+                std::snprintf(text, sizeof text, "t%u-\xC3\xA9-%u", seed, k);
+                at<CStringUtf8>(record, f.offset) = CStringUtf8(text);
+                break;
+            }
+            case ECodec::SetU32:
+            case ECodec::SetVarU32: {
+                auto& set = at<std::set<std::uint32_t>>(record, f.offset);
+                set.clear();
+                set.insert({k, k + 200, k + 70000});
+                break;
+            }
+            case ECodec::Attributes: {
+                auto& attributes = at<CAttributesMixin>(record, f.offset);
+                attributes.clearAttributes();
+                attributes.setAttribute(CStringUtf8::fromUInt32(k, 10), "v");
+                attributes.setAttribute("tag2", "x");
+                break;
+            }
+            case ECodec::Zero32: break;
+            default: {
+                std::int64_t v = 0;
+                if (f.mem == EMem::Bool) {
+                    v = detail::loadNumber(record, f.offset, f.mem) ? 0 : 1;
+                } else {
+                    switch (f.codec) {
+                        case ECodec::I8: v = 'a' + static_cast<std::int64_t>(k % 26); break;
+                        case ECodec::U8: v = 100 + k % 100; break;
+                        case ECodec::I16:
+                        case ECodec::U16: v = 1000 + k; break;
+                        case ECodec::I32: v = -100000 - static_cast<std::int64_t>(k); break;
+                        case ECodec::U32: v = 100000 + k; break;
+                        case ECodec::F64: {
+                            const double d = 0.25 + k;
+                            std::memcpy(&v, &d, sizeof v);
+                            break;
+                        }
+                        case ECodec::I64: {
+                            // Walks the four lengths of the compact form.
+                            const std::int64_t choices[] = {-5 - static_cast<std::int64_t>(k % 20), 40000 + k,
+                                                            -(std::int64_t{1} << 33) - k, (std::int64_t{1} << 50) + k};
+                            v = choices[k % 4];
+                            break;
+                        }
+                        case ECodec::VarU32: v = 300 + 1000 * static_cast<std::int64_t>(k); break;
+                        case ECodec::VarU64: v = (std::int64_t{1} << 40) + k; break;
+                        case ECodec::VarS32: v = -1000 - static_cast<std::int64_t>(k); break;
+                        case ECodec::VarS64: v = -(std::int64_t{1} << 35) - k; break;
+                        default: break;
+                    }
+                    if (f.mem == EMem::I32 && f.codec == ECodec::I32) v = -100000 - static_cast<std::int64_t>(k);
+                    if ((f.mem == EMem::U32 || f.mem == EMem::U64) && f.codec == ECodec::VarS32) v = 1000 + k;
+                }
+                storeNumber(record, f.offset, f.mem, v);
+                break;
+            }
+        }
+    }
+}
+
+std::vector<std::uint32_t> CRecordLayout::gateVersions() const {
+    std::vector<std::uint32_t> versions;
+    auto add = [&versions](const Gate& g) {
+        if (g.min > 0) versions.push_back(g.min);
+        if (g.max < 0xFFFFFFFFu) versions.push_back(g.max + 1);
+    };
+    for (const CFieldDesc& f : m_fields) add(f.gate);
+    for (const CTextItem& t : m_text) add(t.gate);
+    std::sort(versions.begin(), versions.end());
+    versions.erase(std::unique(versions.begin(), versions.end()), versions.end());
+    return versions;
+}
+
+namespace rectext {
+
+void appendCode(CStringUtf8& out, std::int64_t code) {
+    const std::uint8_t byte = static_cast<std::uint8_t>(code);
+    if (byte == 0) {
+        out += "\\0";
+    } else if (byte >= 0x80) {
+        char text[8];
+        std::snprintf(text, sizeof text, "\\x%02X", byte);
+        out += text;
+    } else {
+        const char text[2] = {static_cast<char>(byte), '\0'};
+        out += text;
+    }
+}
+
+void appendBool01(CStringUtf8& out, bool value) { out += value ? "1" : "0"; }
+void appendBoolWord(CStringUtf8& out, bool value) { out += value ? "true" : "false"; }
+void appendDouble(CStringUtf8& out, double value) { out += CStringUtf8::fromDouble(value); }
+
+}  // namespace rectext
+
+}  // namespace Poker
