@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "common/protocol/Serializer.h"
@@ -94,6 +95,14 @@ std::string moneyTypeText(int moneyType) {
 }
 
 CStringUtf8 toText(const std::string& s) { return CStringUtf8(s.data(), s.size()); }
+
+// A double from the wire as a float; values beyond the float range become an
+// infinity of their sign instead of an undefined conversion.
+float narrowToFloat(double value) {
+    if (value > static_cast<double>(std::numeric_limits<float>::max())) return std::numeric_limits<float>::infinity();
+    if (value < -static_cast<double>(std::numeric_limits<float>::max())) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
 
 std::int64_t clampNonNegative(std::int64_t amount, std::int64_t limit) { return std::min(std::max<std::int64_t>(amount, 0), limit); }
 
@@ -447,8 +456,8 @@ void CClientSeat::read(CInStream& stream) {
     takeText(stream, displayName);
     playerEntryIdx = take<unsigned char>(stream);
     entryCount = take<unsigned char>(stream);
-    winChance = static_cast<float>(take<double>(stream));
-    winChanceLow = version >= VERSION_WIN_CHANCE_LOW ? static_cast<float>(take<double>(stream)) : -1.0f;
+    winChance = narrowToFloat(take<double>(stream));
+    winChanceLow = version >= VERSION_WIN_CHANCE_LOW ? narrowToFloat(take<double>(stream)) : -1.0f;
     if ((infoMask & SEAT_INFO_HIGH_UPPER) != 0) takeText(stream, highCombinationNameUpper);
     if ((infoMask & SEAT_INFO_LOW_UPPER) != 0) takeText(stream, lowCombinationNameUpper);
     if ((infoMask & SEAT_INFO_HIGH_LOWER) != 0) takeText(stream, highCombinationNameLower);

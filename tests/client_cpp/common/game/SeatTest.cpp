@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -257,6 +259,19 @@ TEST(SeatWire, MalformedInputFailsTheStream) {
     Bytes forged = fromHex(join({"01", kBaseOld, "00 00 5F FF FF FF FF 0F 00 00"}));
     CClientSeat back;
     EXPECT_TRUE(gametest::readFrom(back, forged, 308).failed);
+}
+
+TEST(SeatWire, WinChanceBeyondTheFloatRangeReadsAsInfinity) {
+    Bytes bytes = gametest::writeExact(fullSeat(), 308);
+    // The first win chance follows the marker, the base part and 22 bytes of
+    // player data.
+    const std::size_t offset = 1 + gametest::fromHex(kBaseOld).size() + gametest::fromHex(kBaseNew).size() + 22;
+    const Bytes huge = fromHex("9C 75 00 88 3C E4 37 FE");  // -1e300
+    ASSERT_EQ(hex(Bytes(bytes.begin() + offset, bytes.begin() + offset + 8)), "00 00 00 00 00 00 E0 3F");
+    std::copy(huge.begin(), huge.end(), bytes.begin() + offset);
+    CClientSeat back;
+    ASSERT_FALSE(gametest::readFrom(back, bytes, 308).failed);
+    EXPECT_TRUE(std::isinf(back.winChance) && back.winChance < 0);
 }
 
 // --- text form ---------------------------------------------------------------------
