@@ -43,6 +43,23 @@ const int kSuitCount = 4;
 
 const std::size_t kChineseHands = 3;
 
+// Byte-wise lookups, so that any input, valid UTF-8 or not, simply fails to
+// match.
+int rankOfName(const std::string& name) {
+    if (name == "T") return kTenRank;
+    for (int rank = 0; rank < kWordRankCount; ++rank) {
+        if (name == kRanks[rank].name) return rank;
+    }
+    return -1;
+}
+
+int suitOfLetter(const std::string& letter) {
+    for (int suit = 0; suit < kSuitCount; ++suit) {
+        if (letter == kSuits[suit].letter) return suit;
+    }
+    return -1;
+}
+
 CStringUtf8 toText(const std::string& s) { return CStringUtf8(s.data(), s.size()); }
 
 std::string trimBlanks(const std::string& s) {
@@ -390,20 +407,9 @@ CStringUtf8 suitLetter(int suit) {
     return (suit >= 0 && suit < kSuitCount) ? CStringUtf8(kSuits[suit].letter) : CStringUtf8();
 }
 
-int parseRank(const CStringUtf8& text) {
-    if (std::string(text.c_str()) == "T") return kTenRank;
-    for (int rank = 0; rank < kWordRankCount; ++rank) {
-        if (std::string(text.c_str()) == kRanks[rank].name) return rank;
-    }
-    return -1;
-}
+int parseRank(const CStringUtf8& text) { return rankOfName(std::string(text.c_str(), text.size())); }
 
-int parseSuit(const CStringUtf8& text) {
-    for (int suit = 0; suit < kSuitCount; ++suit) {
-        if (std::string(text.c_str()) == kSuits[suit].letter) return suit;
-    }
-    return -1;
-}
+int parseSuit(const CStringUtf8& text) { return suitOfLetter(std::string(text.c_str(), text.size())); }
 
 CStringUtf8 rankWord(int rank) {
     return (rank >= 0 && rank < kWordRankCount) ? CStringUtf8(kRanks[rank].word) : CStringUtf8();
@@ -440,8 +446,8 @@ void parseCardNames(const CStringUtf8& text, CCardsSet& set) {
         } else if (piece == "Joker") {
             set.addCard(CCardsSet::JOKER_CARD);
         } else if (!piece.empty()) {
-            const int suit = parseSuit(toText(piece.substr(piece.size() - 1)));
-            const int rank = parseRank(toText(piece.substr(0, piece.size() - 1)));
+            const int suit = suitOfLetter(piece.substr(piece.size() - 1));
+            const int rank = rankOfName(piece.substr(0, piece.size() - 1));
             if (suit < 0 || rank < 0) throw tvl::base::ELogicError("Decode card name error");
             set.addCard(rank * 4 + suit);
         }

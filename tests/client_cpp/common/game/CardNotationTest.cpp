@@ -86,7 +86,7 @@ TEST(CardNotation, ParseCardNames) {
     Poker::parseCardNames("", set);
     EXPECT_TRUE(set.empty());
 
-    for (const char* bad : {"1x", "ah", "Ah;Zz;Kd", "AH", "Ahh", "h"}) {
+    for (const char* bad : {"1x", "ah", "Ah;Zz;Kd", "AH", "Ahh", "h", "A\xC3\xA9", "\xC3\xA9h"}) {
         try {
             Poker::parseCardNames(bad, set);
             ADD_FAILURE() << bad;
