@@ -138,13 +138,15 @@ std::uint64_t numberSize(ECodec codec, std::int64_t v) {
     }
 }
 
-bool conditionHolds(const void* record, std::int32_t condOffset, EMem condMem, std::uint64_t condMask) {
+bool conditionHolds(const void* record, std::int32_t condOffset, EMem condMem, std::uint64_t condMask,
+                    bool outside = false) {
     if (condOffset < 0) return true;
     // The controlling value is taken as unsigned: a negative one selects nothing.
     std::uint64_t value = static_cast<std::uint64_t>(detail::loadNumber(record, static_cast<std::uint32_t>(condOffset), condMem));
     if (condMem == EMem::I8) value &= 0xFF;
     if (condMem == EMem::I32) value &= 0xFFFFFFFFu;
-    return value < 64 && ((condMask >> value) & 1) != 0;
+    if (value >= 64) return outside;
+    return ((condMask >> value) & 1) != 0;
 }
 
 bool present(const void* record, const CFieldDesc& f, std::uint32_t version) {
@@ -313,7 +315,7 @@ std::uint64_t CRecordLayout::size(const void* record, std::uint32_t version) con
 
 void CRecordLayout::appendText(const void* record, std::uint32_t version, CStringUtf8& out) const {
     for (const CTextItem& t : m_text) {
-        if (!t.gate.open(version) || !conditionHolds(record, t.condOffset, t.condMem, t.condMask)) continue;
+        if (!t.gate.open(version) || !conditionHolds(record, t.condOffset, t.condMem, t.condMask, t.condOutside)) continue;
         if (t.style == ETextStyle::UnchangedMark) {
             if (m_unchangedOffset >= 0 &&
                 detail::loadNumber(record, static_cast<std::uint32_t>(m_unchangedOffset), m_unchangedMem) == 2) {

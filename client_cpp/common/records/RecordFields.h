@@ -149,6 +149,7 @@ struct CFieldDesc {
     std::int32_t condOffset = -1;
     EMem condMem = EMem::None;
     std::uint64_t condMask = 0;
+    bool condOutside = false;  // the answer for a value of 64 or more
 };
 
 struct CTextItem {
@@ -165,6 +166,7 @@ struct CTextItem {
     std::int32_t condOffset = -1;
     EMem condMem = EMem::None;
     std::uint64_t condMask = 0;
+    bool condOutside = false;
 };
 
 // The compiled declaration of one record class: the engine's input.
@@ -294,12 +296,15 @@ public:
         f.condMask = mask;
         return *this;
     }
+    // Text item printed only for the member values whose bit is set in the
+    // mask; `outside` answers for values of 64 or more (negative ones too).
     template <class M>
-    CRecordDecl& textWhen(M R::*member, std::uint64_t mask) {
+    CRecordDecl& textWhen(M R::*member, std::uint64_t mask, bool outside = false) {
         CTextItem& t = m_layout.m_text.back();
         t.condOffset = static_cast<std::int32_t>(offsetOf(member));
         t.condMem = detail::memOf<M>();
         t.condMask = mask;
+        t.condOutside = outside;
         return *this;
     }
 
