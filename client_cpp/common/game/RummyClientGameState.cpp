@@ -1,0 +1,239 @@
+#include "common/game/RummyClientGameState.h"
+
+#include <string>
+#include <typeinfo>
+
+#include "common/game/CardGameStateText.h"
+#include "common/game/GameKeys.h"
+#include "common/game/GameStateWire.h"
+
+namespace Poker {
+
+using namespace gswire;
+
+namespace {
+
+// Smallest wire forms, used to bound counts read from the wire.
+constexpr std::uint64_t kOpenDeckEntryBytes = 2;
+constexpr std::uint64_t kMinHandResultBytes = 2;
+constexpr std::uint64_t kMinPrizeBytes = 1;
+constexpr std::uint64_t kMinBatchSeatBytes = 3;
+
+std::string cardName(int card) { return str(cardToString(card)); }
+
+}  // namespace
+
+CRummyClientGameState::CRummyClientGameState()
+    : gameTableState(0), wildJoker(CCardsSet::HIDDEN_CARD), finishSlot(CCardsSet::HIDDEN_CARD), finishSeat(NO_SEAT),
+      batchTotal(0), batchCurrent(0) {}
+
+CRummyClientGameState::CRummyClientGameState(std::size_t seatCount) : CRummyClientGameState() {
+    seats.resize(seatCount);
+}
+
+CRummyClientGameState::~CRummyClientGameState() = default;
+
+CClientGameStateBase* CRummyClientGameState::clone() const { return new CRummyClientGameState(*this); }
+
+// --- wire form ------------------------------------------------------------------
+
+void CRummyClientGameState::write(COutStream& stream) const {
+    writeBase(stream);
+    putI8(stream, gameTableState);
+    putI8(stream, wildJoker);
+    putI8(stream, finishSlot);
+    putU8(stream, openDeck.size());
+    for (const OpenDeckEntry& entry : openDeck) {
+        putI8(stream, entry.card);
+        putU8(stream, entry.seat);
+    }
+    putU8(stream, batchTotal);
+    putU8(stream, batchCurrent);
+    putU8(stream, handResults.size());
+    for (const CRummyHandResults& results : handResults) results.write(stream);
+    putU8(stream, finishSeat);
+    putU8(stream, sharedPrizes.size());
+    for (std::int64_t prize : sharedPrizes) putFunds(stream, prize);
+    putU8(stream, seatsAtBatchStart.size());
+    for (const auto& entry : seatsAtBatchStart) {
+        putU8(stream, entry.first);
+        putText(stream, entry.second);
+    }
+}
+
+void CRummyClientGameState::read(CInStream& stream) {
+    readBase(stream);
+    gameTableState = takeI8(stream);
+    wildJoker = takeI8(stream);
+    finishSlot = takeI8(stream);
+
+    const std::uint8_t deckCount = takeU8(stream);
+    if (countFits(stream, deckCount, kOpenDeckEntryBytes)) {
+        openDeck.resize(deckCount);
+        for (OpenDeckEntry& entry : openDeck) {
+            entry.card = takeI8(stream);
+            entry.seat = takeU8(stream);
+        }
+    }
+    batchTotal = takeU8(stream);
+    batchCurrent = takeU8(stream);
+
+    // Every hand result is read into a fresh record, so that no seat entry of
+    // an earlier read survives into a hand the server sent without it.
+    const std::uint8_t resultCount = takeU8(stream);
+    handResults.clear();
+    if (countFits(stream, resultCount, kMinHandResultBytes)) {
+        handResults.resize(resultCount, CRummyHandResults(0));
+        for (CRummyHandResults& results : handResults) {
+            results.read(stream);
+            if (stream.hasError()) break;
+        }
+    }
+    finishSeat = takeU8(stream);
+
+    const std::uint8_t prizeCount = takeU8(stream);
+    if (countFits(stream, prizeCount, kMinPrizeBytes)) {
+        sharedPrizes.resize(prizeCount);
+        for (std::int64_t& prize : sharedPrizes) prize = takeFunds(stream);
+    }
+
+    const std::uint8_t batchSeatCount = takeU8(stream);
+    seatsAtBatchStart.clear();
+    if (countFits(stream, batchSeatCount, kMinBatchSeatBytes)) {
+        for (std::uint8_t i = 0; i < batchSeatCount && !stream.hasError(); ++i) {
+            const std::uint64_t seat = takeU8(stream);
+            tvl::base::CStringUtf8 text;
+            takeText(stream, text);
+            if (!stream.hasError()) seatsAtBatchStart[seat] = text;
+        }
+    }
+    markReceived();
+}
+
+std::uint64_t CRummyClientGameState::size(std::uint32_t protocolVersion) const {
+    std::uint64_t total = baseSize(protocolVersion);
+    total += 3 + 1 + kOpenDeckEntryBytes * openDeck.size() + 2 + 1;
+    for (const CRummyHandResults& results : handResults) total += results.size(protocolVersion);
+    total += 1 + 1;
+    for (std::int64_t prize : sharedPrizes) total += fundsSize(prize);
+    total += 1;
+    for (const auto& entry : seatsAtBatchStart) total += 1 + textSize(entry.second);
+    return total;
+}
+
+// --- text form ------------------------------------------------------------------
+
+tvl::base::CStringUtf8 CRummyClientGameState::toString(std::uint32_t protocolVersion) const {
+    std::vector<std::string> lines;
+    lines.push_back("CRummyClientGameState( tableState=" + std::to_string(gameTableState) +
+                    " gameType=" + gameTypeKey(gameType) + " secFromStart=" + doubleText(secFromStart));
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        lines.push_back("  " + std::to_string(i) + ". " + str(seats[i].toString(protocolVersion)));
+    }
+    lines.push_back(availableText());
+    lines.push_back("dealerIdx=" + std::to_string(dealerIdx) + "   activeIdx=" + std::to_string(activeIdx) +
+                    "   clientIdx=" + std::to_string(clientIdx) +
+                    "   playerEntryIdx=" + std::to_string(playerEntryIdx));
+    std::string deck = "wildJoker=" + cardName(wildJoker) + "   finishSlot=" + cardName(finishSlot) +
+                       "   finishSeat=" + std::to_string(finishSeat) + "   openDeck=[";
+    for (const OpenDeckEntry& entry : openDeck) {
+        deck += "( " + std::to_string(entry.seat) + " : " + cardName(entry.card) + " )";
+    }
+    lines.push_back(deck + "]");
+    lines.push_back("gameId=" + std::to_string(gameId) + "   tableId=" + std::to_string(tableId) +
+                    "   tournId=" + std::to_string(tournId));
+    lines.push_back("tournLevel=" + std::to_string(tournLevel) + "   roundN=" + std::to_string(roundN) +
+                    "   batch=" + std::to_string(batchCurrent) + "/" + std::to_string(batchTotal));
+    lines.push_back("tablePauseType=" + std::to_string(tablePauseType) + "   pausedSec=" + std::to_string(pausedSec) +
+                    "   secPerMove=" + std::to_string(secPerMove) + "   secRemains=" + std::to_string(secRemains) +
+                    "   secTimeBank=" + std::to_string(secTimeBank) + "   secSitout=" + std::to_string(secSitOut));
+    lines.push_back(gstext::flagsAF(flags));
+    if (!seatRakes.empty()) lines.push_back(seatRakesText());
+    if (!sharedPrizes.empty()) {
+        std::string prizes = "Shared prizes [";
+        for (std::int64_t prize : sharedPrizes) prizes += std::to_string(prize) + " ";
+        lines.push_back(prizes + "]");
+    }
+    if (!handResults.empty()) {
+        lines.push_back("Hand results [");
+        for (const CRummyHandResults& results : handResults) {
+            lines.push_back("    " + str(results.toString(protocolVersion)));
+        }
+        lines.push_back("]");
+    }
+    if (!seatsAtBatchStart.empty()) {
+        std::string batchSeats = "seatsAtBatchStart={";
+        for (const auto& entry : seatsAtBatchStart) {
+            batchSeats += " [" + std::to_string(entry.first) + "] " + gstext::printable(entry.second);
+        }
+        lines.push_back(batchSeats + "}");
+    }
+    return gstext::finish(lines);
+}
+
+// --- events -----------------------------------------------------------------------
+
+const CRummyClientGameState& CRummyClientGameState::nextRummyState(const CGameEvent& event,
+                                                                   const CClientGameStateBase& next) const {
+    eventSeatIndex(event);  // no seats: std::out_of_range
+    return dynamic_cast<const CRummyClientGameState&>(next);
+}
+
+void CRummyClientGameState::takeSeatCardsFrom(const CRummyClientGameState& next, std::size_t seatIndex) {
+    seats[seatIndex].setCards(next.seats.at(seatIndex).cards);
+}
+
+void CRummyClientGameState::processEvent(const CGameEvent& event, const CClientGameStateBase& next, bool parallel,
+                                         bool withRemovals) {
+    const CRummyClientGameState& nextState = nextRummyState(event, next);
+    switch (event.type) {
+        case EVENT_CARD_TO_PLAYER:
+            // In the dealing phase the card reaches the seat when the step starts.
+            if (gameTableState == TABLE_STATE_DEAL_AT_ONCE) {
+                CClientGameStateBase::processEventFunds(event, next, parallel, withRemovals);
+            } else {
+                CClientGameStateBase::processEvent(event, next, parallel, withRemovals);
+            }
+            break;
+        case EVENT_RUMMY_CARD_FROM_OPEN_DECK:
+            openDeck = nextState.openDeck;
+            break;
+        default:
+            CClientGameStateBase::processEvent(event, next, parallel, withRemovals);
+            break;
+    }
+}
+
+void CRummyClientGameState::processEventFunds(const CGameEvent& event, const CClientGameStateBase& next,
+                                              bool parallel, bool withRemovals) {
+    const CRummyClientGameState& nextState = nextRummyState(event, next);
+    const std::size_t seatIndex = eventSeatIndex(event);
+    switch (event.type) {
+        case EVENT_CARD_TO_PLAYER:
+            if (gameTableState != TABLE_STATE_DEAL_AT_ONCE) {
+                CClientGameStateBase::processEventFunds(event, next, parallel, withRemovals);
+            }
+            break;
+        case EVENT_RUMMY_CARD_TO_OPEN_DECK:
+            takeSeatCardsFrom(nextState, seatIndex);
+            openDeck = nextState.openDeck;
+            break;
+        case EVENT_RUMMY_CARD_FROM_OPEN_DECK:
+        case EVENT_RUMMY_CARD_TO_FINISH_SLOT:
+            takeSeatCardsFrom(nextState, seatIndex);
+            break;
+        default:
+            CClientGameStateBase::processEventFunds(event, next, parallel, withRemovals);
+            break;
+    }
+}
+
+bool CRummyClientGameState::operator==(const CRummyClientGameState& other) const {
+    return CClientGameStateBase::operator==(other) && gameTableState == other.gameTableState &&
+           wildJoker == other.wildJoker && finishSlot == other.finishSlot && finishSeat == other.finishSeat &&
+           openDeck == other.openDeck && batchTotal == other.batchTotal && batchCurrent == other.batchCurrent &&
+           handResults == other.handResults && sharedPrizes == other.sharedPrizes &&
+           seatsAtBatchStart == other.seatsAtBatchStart;
+}
+
+}  // namespace Poker
