@@ -9,6 +9,7 @@
 #include "common/protocol/FieldDescriptor.h"
 #include "common/protocol/Holder.h"
 #include "common/protocol/Stream.h"
+#include "tvl/Logging/LoggingManager.h"
 #include "tvl/Net/BigBuffersPool.h"
 
 namespace frametest
@@ -155,6 +156,15 @@ std::uint64_t CScriptSocket::recv(void* bytes, std::uint64_t length)
     std::memcpy(bytes, input.data() + readPos, size_t(n));
     readPos += size_t(n);
     return n;
+}
+
+size_t countInLog(const std::string& text)
+{
+    const std::string log = tvl::base::logging::CLoggingManager::instance().getStartupBufferText().c_str();
+    size_t count = 0;
+    for (size_t pos = log.find(text); pos != std::string::npos; pos = log.find(text, pos + 1))
+        ++count;
+    return count;
 }
 
 uint64_t bigBuffersInUse()

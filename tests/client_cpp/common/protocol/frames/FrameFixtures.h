@@ -89,6 +89,11 @@ public:
     bool isDataToReadAvailable() override { return readPos < input.size(); }
 };
 
+// How often the text occurs in the log lines written so far (no logging
+// configuration is loaded in the tests, so every line stays in the logging
+// manager's start-up buffer).
+size_t countInLog(const std::string& text);
+
 // Big buffers currently taken from the pool.
 uint64_t bigBuffersInUse();
 

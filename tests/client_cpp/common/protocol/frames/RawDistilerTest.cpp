@@ -223,8 +223,11 @@ TEST_F(RawDistilerTest, AnUnknownTypeFailsWithTheFactoryTextAndReadingGoesOn)
 {
     const std::string unknown = le32(6) + std::string("\xfe\xca", 2) + le32(1);
     const std::string good = frameOf(*makeChat(5, 5, "ok"));
+    const std::string text = "[Poker.Commonserver.Distiler] Error creating a message with type: (Lo: 254, hi: 202)";
+    const size_t logged = countInLog(text);
     EXPECT_EQ(errorOf([&] { readFrom(unknown + good); }),
               "CMessageFactory::createInstance. Trying create message of unknown type 51966");
+    EXPECT_EQ(countInLog(text), logged + 1);
     const std::shared_ptr<CMessage> m = distiler.read(socket, nullptr);
     ASSERT_TRUE(m);
     EXPECT_EQ(chatText(*m), "ok");

@@ -211,6 +211,7 @@ TEST(WSHandshake, ServerClosesOnARequestWithoutKey)
     EXPECT_FALSE(server.read(socket, nullptr));
     EXPECT_TRUE(server.isClosed());
     EXPECT_EQ(socket.output, "");
+    EXPECT_GE(countInLog("Sec-Websocket-Key not found in WS request. sid=17\n"), 1u);
 }
 
 TEST(WSHandshake, ClientChecksTheAcceptHeader)
@@ -242,6 +243,11 @@ TEST(WSHandshake, ClientChecksTheAcceptHeader)
         EXPECT_FALSE(client.read(socket, nullptr));
         EXPECT_EQ(client.getState() == CWSFrameDistiler::stOpen, c.opens);
         EXPECT_EQ(client.isClosed(), !c.opens);
+        const std::string received = lines[c.form].substr(lines[c.form].find(": ") == std::string::npos
+                                                              ? lines[c.form].size()
+                                                              : lines[c.form].find(": ") + 2);
+        EXPECT_EQ(countInLog("WS response key is not valid. expecting: " + accept + " received: " + received + "\n"),
+                  c.opens ? 0u : 1u);
         // A closed transport hands nothing more out.
         EXPECT_FALSE(client.read(socket, nullptr));
     }
