@@ -599,3 +599,59 @@ TEST(WSFakeSocket, BehavesAsAConnectedMemorySocket)
     EXPECT_TRUE(socket.outputEndsWithZero());
     EXPECT_EQ(errorOf([&] { socket.accept(); }), "should never be called");
 }
+
+namespace
+{
+
+// An inner distiller whose frames are zero-terminated texts.
+class CTextInner : public Poker::CBaseDistiler
+{
+public:
+    CTextInner() : CBaseDistiler(true) {}
+
+    std::shared_ptr<CMessage> read(tvl::base::net::ISocket& socket,
+                                   const std::shared_ptr<Poker::IMessageSession>&) override
+    {
+        char buf[256];
+        const uint64_t n = socket.recv(buf, sizeof(buf));
+        received.append(buf, size_t(n));
+        return n > 0 ? makeChat(1, 1, "text") : nullptr;
+    }
+    void resetRead() override {}
+    void writeToBuffer(const std::shared_ptr<CMessage>&) override { m_writeBuffer.append("abc\0", 4); }
+
+    std::string received;
+};
+
+} // namespace
+
+TEST(WSTextMode, TextInnerDistillerUsesTextFramesWithoutTheTerminator)
+{
+    factory();
+    CTextInner* inner = new CTextInner;
+    CWSFrameDistiler server(CWSFrameDistiler::roleServer, inner, "");
+    CScriptSocket socket;
+    socket.input = "GET / HTTP/1.1\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
+    server.read(socket, nullptr);
+    ASSERT_EQ(server.getState(), uint32_t(CWSFrameDistiler::stOpen));
+    EXPECT_FALSE(server.isTextMode());
+    socket.output.clear();
+
+    server.write(socket, makeChat(1, 1, "ignored"));
+    const std::vector<SFrame> out = parseFrames(socket.output);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].opcode, ws::opText);
+    EXPECT_EQ(out[0].payload, "abc");
+
+    socket.input += wsFrame(ws::opText, "xyz", true);
+    EXPECT_TRUE(server.read(socket, nullptr));
+    EXPECT_EQ(inner->received, std::string("xyz\0", 4));
+}
+
+TEST(WSHandshake, ARequestLongerThanItsBufferFailsBeforeSending)
+{
+    CClockedDistiler client(CWSFrameDistiler::roleClient, std::string(6000, 'p').c_str());
+    CScriptSocket socket;
+    EXPECT_EQ(errorOf([&] { client.flush(socket); }), "Memory buffer overflow");
+    EXPECT_EQ(socket.output, "");
+}
