@@ -1,0 +1,225 @@
+#pragma once
+
+// A table as the lobby describes it. The record is made of parts that are
+// also used alone: the fixed settings (CTableInfoPermanent), the changing
+// state (CTableInfoState), the group activities (CTableInfoGroupActivity) and
+// the attribute set; the permanent and state parts share one table id
+// through the virtual base CTableInfoBase. The whole record writes the id
+// once, then its update kind, then the parts; update kind 2 ("unchanged")
+// ends the record after the kind.
+
+#include <cstdint>
+#include <set>
+
+#include "common/game/AttributesMixin.h"
+#include "common/protocol/Serializable.h"
+#include "common/records/RecordFields.h"
+#include "tvl/Core/StringUtf8.h"
+
+namespace Poker {
+
+class CTableInfoBase : public ISerializable {
+public:
+    std::uint32_t tableId = 0;
+
+    void write(COutStream& stream) const override;
+    void read(CInStream& stream) override;
+    std::uint64_t size(std::uint32_t protocolVersion) const override;
+    // "Table[" id "]"
+    tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
+
+protected:
+    CTableInfoBase() = default;
+    CTableInfoBase(const CTableInfoBase&) = default;
+    CTableInfoBase& operator=(const CTableInfoBase&) = default;
+};
+
+class CTableInfoPermanent : public virtual CTableInfoBase {
+public:
+    // Bits of `tableFlags` with a meaning to the client.
+    enum : std::uint32_t {
+        FLAG_FIXED_RAKE_PER_HAND = 0x400,
+        FLAG_REJECT = 0x40000,
+        FLAG_PLAY_TIME_LIMIT = 0x200000,
+    };
+    static const std::int32_t kMixedGameType = 35;
+
+    CTableInfoPermanent() = default;
+    CTableInfoPermanent(const CTableInfoPermanent&) = default;
+    CTableInfoPermanent& operator=(const CTableInfoPermanent&) = default;
+
+    std::uint32_t tour = 0;
+    std::int32_t GT = 'H';
+    tvl::base::CStringUtf8 name{"Unnamed table"};
+    long long blindsSmall = 1;
+    long long blindsBig = 2;
+    long long ante = 0;
+    std::int32_t PType = 'F';
+    std::int32_t MT = 'P';
+    std::uint32_t speed = 5;
+    std::uint64_t seats = 6;
+    std::uint32_t tableFlags = FLAG_REJECT;
+    tvl::base::CStringUtf8 tag;
+    bool requirePlayerTag = false;
+    std::uint32_t templateTableId = 0;
+    std::uint32_t numRestraddleAllowed = 0;
+    std::uint32_t creatorId = 0;
+    tvl::base::CStringUtf8 rakeTN;
+    std::uint64_t decks = 1;
+    std::uint64_t ffMaxEntries = 4;
+    std::uint64_t ffOccupancy = 50;
+    std::uint64_t ffMinPlayers = 2;
+    bool useGroupActivityFilter = false;
+    tvl::base::CStringUtf8 style;
+    bool isClubTable = false;
+    bool needClubOwnerConfirm = false;
+    std::uint32_t club = 0;
+    std::uint64_t playTimeLimit = 0;
+    long long minBuyinAmount = 0;
+    long long maxBuyinAmount = 0;
+    tvl::base::CStringUtf8 mixedGameTypeName;
+    tvl::base::CStringUtf8 cashTableName;
+    char ipRestrictionMode = '_';
+    char gpsRestrictionMode = '_';
+    char watchersWriteToChatMode = '_';
+    bool useFixedRake = false;
+    double fixedRakePart = 0.0;
+    long long fixedRakeCap = 0;
+    char useFixedRakePerHand = '_';
+    long long fixedRakePerHandValue = 0;
+    char chineseContinuousPlay = '_';
+    tvl::base::CStringUtf8 expectingStopStamp{"0000-00-00 00:00:00"};
+    bool isAutoResumedByNumPlayers = false;
+    std::int32_t autoResumedNumPlayers = 0;
+    char runItTwiceMode = '_';
+    std::int32_t balancedMode = '_';
+    std::uint64_t rummyCardsOnHand = 13;
+    std::uint64_t rummyNumDeals = 1;
+    long long rabbitHuntingPrice = 0;
+    std::int32_t rummyPoolType = 1;
+    char tbtRakeSchema = '_';
+    std::int32_t gameAnteType = '_';
+    std::int32_t prizeDealJackpotType = '_';
+    std::uint32_t jackpotBankId = 0;
+    double vpipMinValue = 0.0;
+    std::uint64_t vpipMinHands = 0;
+    std::uint64_t numOfTables = 1;
+    std::uint64_t callTimeSec = 0;
+    std::uint64_t freezeCallTimeSec = 0;
+    std::uint64_t freezeCallTimeThresholdSec = 0;
+    std::uint32_t callBreakNumRounds = 0;
+    double callBreakSecondWinnerPrizePart = 0.0;
+
+    // The fields after the id, in wire order, and their text (which begins
+    // with ", tour=").
+    static const CRecordLayout& layout();
+
+    void write(COutStream& stream) const override;
+    void read(CInStream& stream) override;
+    std::uint64_t size(std::uint32_t protocolVersion) const override;
+    tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
+
+    // A named mixed game is played as game type 35 with fixed limit.
+    void normalizeMixedGameType();
+    // Whether a player with this tag may not sit at the table.
+    bool isPlayerTagMismatch(const tvl::base::CStringUtf8& playerTag) const;
+
+    bool operator==(const CTableInfoPermanent& other) const;
+    bool operator!=(const CTableInfoPermanent& other) const { return !(*this == other); }
+};
+
+class CTableInfoState : public virtual CTableInfoBase {
+public:
+    CTableInfoState() = default;
+    CTableInfoState(const CTableInfoState&) = default;
+    CTableInfoState& operator=(const CTableInfoState&) = default;
+
+    std::uint64_t plrs = 0;
+    long long cash1 = 0;
+    long long cash2 = 0;
+    long long cash3 = 0;
+    bool chDisabled = false;
+    bool paused = false;
+    bool adminPaused = false;
+    std::uint32_t handsPerHour = 0;
+    long long avgPot = 0;
+    std::uint32_t numAwaitingPlrs = 0;
+    std::uint32_t gameServerId = 0;
+    bool doneAutoResumeByNumPlayers = false;
+    bool doneManualResume = false;
+    tvl::base::CStringUtf8 resumeStamp{"0000-00-00 00:00:00"};
+    long long rummyPrizePool = 0;
+    std::uint32_t tableState = 0;
+    std::uint32_t numRemainingBatch = 0;
+    std::uint32_t secPerMove = 0;
+    std::uint32_t secTimeBank = 0;
+
+    // The fields after the id, in wire order, and their text.
+    static const CRecordLayout& layout();
+
+    void write(COutStream& stream) const override;
+    void read(CInStream& stream) override;
+    std::uint64_t size(std::uint32_t protocolVersion) const override;
+    tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
+
+    bool operator==(const CTableInfoState& other) const;
+    bool operator!=(const CTableInfoState& other) const { return !(*this == other); }
+};
+
+class CTableInfoGroupActivity {
+public:
+    static const std::uint32_t kFlagBits = 32;
+
+    std::uint32_t gaFlags = 0;
+    std::set<std::uint32_t> gactivities;
+
+    virtual void write(COutStream& stream) const;
+    virtual void read(CInStream& stream);
+    virtual std::uint64_t size(std::uint32_t protocolVersion) const;
+    virtual tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const;
+
+    // Sets bit (value mod 32) and returns it; a value above 32 throws
+    // tvl::base::ELogicError "Wrong group activity value".
+    std::uint32_t setGroupActivity(std::uint32_t value);
+    bool hasGroupActivity(std::uint32_t value) const;
+    void addGroupActivity(std::uint32_t value) { gactivities.insert(value); }
+    bool containsGroupActivity(std::uint32_t value) const { return gactivities.count(value) != 0; }
+    void clearGroupActivities() { gactivities.clear(); }
+    static std::uint32_t flagBits() { return kFlagBits; }
+
+    bool operator==(const CTableInfoGroupActivity& other) const {
+        return gaFlags == other.gaFlags && gactivities == other.gactivities;
+    }
+};
+
+class CTableInfo : public CTableInfoPermanent,
+                   public CTableInfoState,
+                   public CTableInfoGroupActivity,
+                   public CAttributesMixin {
+public:
+    static const std::int32_t kUnchanged = 2;
+
+    CTableInfo() = default;
+    CTableInfo(const CTableInfo&) = default;
+    CTableInfo& operator=(const CTableInfo&) = default;
+
+    std::int32_t updateKind = 1;
+
+    // The whole record, whichever base it is reached through.
+    void write(COutStream& stream) const override;
+    void read(CInStream& stream) override;
+    std::uint64_t size(std::uint32_t protocolVersion) const override;
+    tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
+
+    bool isUnchanged() const { return updateKind == kUnchanged; }
+    // Seconds of play left, -1 when the table has no play-time limit.
+    std::int32_t getRemainingPlayTime() const;
+    bool isFixedRakePerHandUsed(bool whenUnset) const;
+    void resetClubData();
+
+    // Every field of every part and the attributes; not the update kind.
+    bool operator==(const CTableInfo& other) const;
+    bool operator!=(const CTableInfo& other) const { return !(*this == other); }
+};
+
+}  // namespace Poker
