@@ -175,7 +175,10 @@ TEST(WSHandshake, ARequestSentInPiecesWaitsInSendingRequest)
     client.flush(socket);
     EXPECT_EQ(client.getState(), uint32_t(CWSFrameDistiler::stSendingRequest));
     EXPECT_TRUE(client.hasDataToWrite());
-    EXPECT_FALSE(client.read(socket, nullptr)); // logged, nothing happens
+    const std::string unexpected = "Call CWSFrameDistiler::read() in unexpected mode=2 sid=17\n";
+    const size_t logged = countInLog(unexpected);
+    EXPECT_FALSE(client.read(socket, nullptr));
+    EXPECT_EQ(countInLog(unexpected), logged + 1);
     while (client.hasDataToWrite())
         client.flush(socket);
     EXPECT_EQ(client.getState(), uint32_t(CWSFrameDistiler::stWaitResponse));
@@ -284,7 +287,10 @@ TEST(WSHandshake, FramesArrivingWithTheResponseAreKeptEvenWhenBinary)
     // A message whose bytes are not UTF-8 follows the header in the same read.
     socket.input = responseFor(client.getKey().c_str()) +
                    wsFrame(ws::opBinary, frameOf(*makeChat(0xFFFFFFFF, 0xFEFEFEFE, "x")), false);
+    const std::string atypical = "Server sent some data immediately after header. It is atypical.\n";
+    const size_t logged = countInLog(atypical);
     EXPECT_FALSE(client.read(socket, nullptr));
+    EXPECT_EQ(countInLog(atypical), logged + 1);
     EXPECT_FALSE(client.isClosed());
     const std::shared_ptr<CMessage> m = client.read(socket, nullptr);
     ASSERT_TRUE(m);
@@ -631,9 +637,14 @@ TEST(WSTextMode, TextInnerDistillerUsesTextFramesWithoutTheTerminator)
     CTextInner* inner = new CTextInner;
     CWSFrameDistiler server(CWSFrameDistiler::roleServer, inner, "");
     CScriptSocket socket;
-    socket.input = "GET / HTTP/1.1\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
+    // The client's first frame arrives together with its request.
+    socket.input = "GET / HTTP/1.1\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n" +
+                   wsFrame(ws::opText, "xyz", true);
+    const std::string atypical = "Client sent some data immediately after header. It is atypical. Num bytes=9\n";
+    const size_t logged = countInLog(atypical);
     server.read(socket, nullptr);
     ASSERT_EQ(server.getState(), uint32_t(CWSFrameDistiler::stOpen));
+    EXPECT_EQ(countInLog(atypical), logged + 1);
     EXPECT_FALSE(server.isTextMode());
     socket.output.clear();
 
@@ -643,7 +654,6 @@ TEST(WSTextMode, TextInnerDistillerUsesTextFramesWithoutTheTerminator)
     EXPECT_EQ(out[0].opcode, ws::opText);
     EXPECT_EQ(out[0].payload, "abc");
 
-    socket.input += wsFrame(ws::opText, "xyz", true);
     EXPECT_TRUE(server.read(socket, nullptr));
     EXPECT_EQ(inner->received, std::string("xyz\0", 4));
 }
