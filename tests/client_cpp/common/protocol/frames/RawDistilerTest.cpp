@@ -174,6 +174,14 @@ TEST_F(RawDistilerTest, AcceptsTheLargestLength)
     EXPECT_EQ(bigBuffersInUse(), before + 1);
     distiler.resetRead();
     EXPECT_EQ(bigBuffersInUse(), before);
+
+    // A frame of the largest length fills the big buffer exactly.
+    const std::string body = frameOf(*makeBulk(6, 4194300)).substr(4) + "tail";
+    ASSERT_EQ(body.size(), 4194304u);
+    const std::shared_ptr<CMessage> m = readFrom(le32(4194304) + body);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->getId(), 6u);
+    EXPECT_EQ(bigBuffersInUse(), before);
 }
 
 TEST_F(RawDistilerTest, LargeMessagesRoundTripThroughABigBuffer)
