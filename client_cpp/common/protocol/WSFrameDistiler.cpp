@@ -69,8 +69,7 @@ CWSFrameDistiler::CWSFrameDistiler(ERole role, IDistiler* inner, const CStringUt
       m_closeSentTime(0),
       m_createdTime(0),
       m_lastPingTime(0),
-      m_fragmented(false),
-      m_fragmentOpcode(0)
+      m_fragmented(false)
 {
     const uint64_t t = getTimeMicroseconds();
     m_closeSentTime = t;
@@ -342,7 +341,6 @@ std::shared_ptr<CMessage> CWSFrameDistiler::readFrame(ISocket& socket, const std
             if (opcode != ws::opContinuation)
             {
                 m_fragmented = true;
-                m_fragmentOpcode = opcode;
                 m_fragments.clear();
             }
             m_fragments.insert(m_fragments.end(), payload, payload + length);

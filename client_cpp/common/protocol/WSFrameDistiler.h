@@ -117,7 +117,6 @@ private:
     CMemoryBufferedFakeSocket m_dataIn;
     // A data message arriving in fragments (FIN unset, then continuations).
     bool m_fragmented;
-    uint8_t m_fragmentOpcode;
     std::vector<uint8_t> m_fragments;
 };
 
