@@ -418,8 +418,8 @@ void CRecordLayout::fillSample(void* record, std::uint32_t seed) const {
             case ECodec::Attributes: {
                 auto& attributes = at<CAttributesMixin>(record, f.offset);
                 attributes.clearAttributes();
+                // One entry: the order of several is the hash map's own.
                 attributes.setAttribute(CStringUtf8::fromUInt32(k, 10), "v");
-                attributes.setAttribute("tag2", "x");
                 break;
             }
             case ECodec::Zero32: break;
