@@ -14,12 +14,6 @@ namespace {
 
 const std::uint64_t kRowBytes = 5;
 const std::uint64_t kPairBytes = 6;
-const std::size_t kMaxCount = 255;
-
-void putCount(COutStream& stream, std::size_t count) {
-    if (count > kMaxCount) throw tvl::base::ELogicError("vector size too long");
-    putU8(stream, count);
-}
 
 }  // namespace
 
@@ -74,7 +68,7 @@ CChinesePlayerHandResults::CChinesePlayerHandResults(std::uint32_t player) : pla
 void CChinesePlayerHandResults::write(COutStream& stream) const {
     putU32(stream, playerId);
     putI16(stream, extraPoints);
-    putCount(stream, rowResults.size());
+    putCount8(stream, rowResults.size());
     for (const CChinesePlayerHandResult& row : rowResults) row.write(stream);
 }
 
@@ -102,7 +96,7 @@ CStringUtf8 CChinesePlayerHandResults::toString(std::uint32_t protocolVersion) c
 
 void CChineseHandResults::write(COutStream& stream) const {
     putU8(stream, static_cast<std::uint32_t>(handNumber));
-    putCount(stream, playerPoints.size());
+    putCount8(stream, playerPoints.size());
     for (const TPlayerPoints& pair : playerPoints) {
         putU32(stream, pair.first);
         putI16(stream, pair.second);

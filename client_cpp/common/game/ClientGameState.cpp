@@ -17,7 +17,6 @@ using namespace gswire;
 
 namespace {
 
-const std::size_t kMaxCount = 255;
 // Side pots are counted in one byte on the wire.
 const std::uint64_t kMaxPotIndex = 255;
 // The smallest wire forms of the counted elements.
@@ -28,14 +27,9 @@ const std::uint64_t kMinHandResultsBytes = 2;
 
 std::string money(std::int64_t amount) { return str(formatMoney(amount, -1, true, true, false, MONEY_TYPE_NONE)); }
 
-void putCount(COutStream& stream, std::size_t count) {
-    if (count > kMaxCount) throw tvl::base::ELogicError("vector size too long");
-    putU8(stream, count);
-}
-
 template <class TRecord>
 void writeRecords(COutStream& stream, const std::vector<TRecord>& records) {
-    putCount(stream, records.size());
+    putCount8(stream, records.size());
     for (const TRecord& record : records) record.write(stream);
 }
 
@@ -109,7 +103,7 @@ CClientGameState* CClientGameState::clone() const { return new CClientGameState(
 
 void CClientGameState::write(COutStream& stream) const {
     writeBase(stream);
-    putCount(stream, sidePots.size());
+    putCount8(stream, sidePots.size());
     for (std::int64_t pot : sidePots) putFunds(stream, pot);
     putU8(stream, SBIdx);
     putU8(stream, BBIdx);

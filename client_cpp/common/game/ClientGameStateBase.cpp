@@ -52,10 +52,10 @@ void CClientGameStateBase::writeBase(COutStream& stream) const {
     putI8(stream, tableState);
     putI8(stream, gameType);
     putI8(stream, potType);
-    putU8(stream, seats.size());
+    putCount8(stream, seats.size());
     for (const CClientSeat& seat : seats) seat.write(stream);
     desk.write(stream);
-    putU8(stream, availableActions.size());
+    putCount8(stream, availableActions.size());
     for (std::int32_t action : availableActions) putI8(stream, action);
     putU8(stream, dealerIdx);
     putU8(stream, activeIdx);
@@ -72,7 +72,7 @@ void CClientGameStateBase::writeBase(COutStream& stream) const {
     putU16(stream, secRemains);
     putU16(stream, secTimeBank);
     if (version >= VERSION_SIT_OUT) putVarUInt(stream, secSitOut);
-    putU8(stream, seatRakes.size());
+    putCount8(stream, seatRakes.size());
     for (std::int64_t rake : seatRakes) putFunds(stream, rake);
     if (version >= VERSION_FAST_FOLD_TABLE) putU32(stream, fastFoldRealTableId);
     if (version >= VERSION_SEC_FROM_START) putDouble(stream, secFromStart);

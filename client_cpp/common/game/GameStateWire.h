@@ -10,6 +10,7 @@
 
 #include "common/protocol/Serializer.h"
 #include "common/protocol/Stream.h"
+#include "tvl/Core/Exception.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
@@ -28,6 +29,13 @@ inline void putBool(COutStream& s, bool v) { s.writeByte(v ? 1 : 0); }
 inline void putFunds(COutStream& s, std::int64_t v) {
     const long long value = v;
     CSerializer<long long>::instance().write(s, &value);
+}
+
+// The count before a list that travels with a one-byte count; a longer list
+// would wrap the count and corrupt everything after it, so it is refused.
+inline void putCount8(COutStream& s, std::size_t count) {
+    if (count > 255) throw tvl::base::ELogicError("vector size too long");
+    s.writeByte(static_cast<std::uint8_t>(count));
 }
 
 inline void putVarUInt(COutStream& s, std::uint32_t v) { CVarUIntMSBSerializer<unsigned int>::instance().writeValue(s, v); }
