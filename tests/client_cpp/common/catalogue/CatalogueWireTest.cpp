@@ -215,9 +215,16 @@ TEST(CatalogueWire, EveryTypeRoundTripsAroundItsGates) {
             for (std::size_t i = 0; i < sent->getHolderCount(); ++i) {
                 const CFieldDescriptor& field = sent->getType().getField(i);
                 const bool onWire = field.isDeleted() ? field.getVersion() > version : field.getVersion() <= version;
-                const CHolder& expected = onWire ? sent->getHolderAt(i) : fresh->getHolderAt(i);
-                EXPECT_EQ(cattest::holderBytes(back->getHolderAt(i)), cattest::holderBytes(expected))
-                    << field.getName() << (onWire ? " on the wire" : " off the wire");
+                // A field on the wire is compared in its form at this version
+                // (records may carry versioned parts of their own); one off
+                // the wire must be untouched, in its full form.
+                if (onWire) {
+                    EXPECT_EQ(bytesOf(back->getHolderAt(i), version), bytesOf(sent->getHolderAt(i), version))
+                        << field.getName() << " on the wire";
+                } else {
+                    EXPECT_EQ(cattest::holderBytes(back->getHolderAt(i)), cattest::holderBytes(fresh->getHolderAt(i)))
+                        << field.getName() << " off the wire";
+                }
             }
         }
     }
