@@ -26,13 +26,13 @@ namespace Poker {
 template <>
 struct CRecordHolderMaker<CPrizeConfig> {
     static CSelfHolder<CPrizeConfig>* create(bool deleted, uint32_t version) {
-        return new CSelfHolder<CPrizeConfig>(deleted, version, 1u);
+        return new CSelfHolder<CPrizeConfig>(deleted, version, 1);
     }
 };
 template <>
 struct CRecordHolderMaker<CLevelsConfig> {
     static CSelfHolder<CLevelsConfig>* create(bool deleted, uint32_t version) {
-        return new CSelfHolder<CLevelsConfig>(deleted, version, 1u);
+        return new CSelfHolder<CLevelsConfig>(deleted, version, 1);
     }
 };
 

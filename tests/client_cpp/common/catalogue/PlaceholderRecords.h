@@ -20,7 +20,7 @@ namespace Poker {
     class cls : public ISerializable {                                                    \
     public:                                                                               \
         cls() = default;                                                                  \
-        explicit cls(unsigned int) {}                                                     \
+        explicit cls(int) {}                                                              \
         void write(COutStream&) const override {}                                         \
         void read(CInStream&) override {}                                                 \
         uint64_t size(uint32_t) const override { return 0; }                              \
@@ -51,25 +51,19 @@ POKER_PLACEHOLDER_RECORD(CEntityCollectionGroupInfo);
 POKER_PLACEHOLDER_RECORD(CEntityCollectionPermissionInfo);
 POKER_PLACEHOLDER_RECORD(CFastMessageInfo);
 POKER_PLACEHOLDER_RECORD(CGameReplayInfo);
-POKER_PLACEHOLDER_RECORD(CGrantTicketInfo);
 POKER_PLACEHOLDER_RECORD(CHandHistoryRec);
-POKER_PLACEHOLDER_RECORD(CHistoryPlayerInTournamentRec);
 POKER_PLACEHOLDER_RECORD(CInsuranceHistoryInfo);
 POKER_PLACEHOLDER_RECORD(CInsuranceOffer);
 POKER_PLACEHOLDER_RECORD(CInterserverAchievement);
 POKER_PLACEHOLDER_RECORD(CInterserverTableListCacheStickerInfo);
 POKER_PLACEHOLDER_RECORD(CJackpotCandidateInfo);
 POKER_PLACEHOLDER_RECORD(CJackpotGameInfo);
-POKER_PLACEHOLDER_RECORD(CLevelsConfig);
-POKER_PLACEHOLDER_RECORD(CLobbyStatDetail);
 POKER_PLACEHOLDER_RECORD(CNameTranslation);
 POKER_PLACEHOLDER_RECORD(CPlayerAchievement);
 POKER_PLACEHOLDER_RECORD(CPlayerFeatureInfo);
 POKER_PLACEHOLDER_RECORD(CPlayerLevelInfo);
-POKER_PLACEHOLDER_RECORD(CPlayerLimitsInfo);
 POKER_PLACEHOLDER_RECORD(CPlayerNotificationInfo);
 POKER_PLACEHOLDER_RECORD(CPlayerOnTableInfoDataBase);
-POKER_PLACEHOLDER_RECORD(CPlayerOptionInfo);
 POKER_PLACEHOLDER_RECORD(CPlayerStatisticBaseInfo);
 POKER_PLACEHOLDER_RECORD(CPlayerStatisticInfo);
 POKER_PLACEHOLDER_RECORD(CPrizeConfig);
