@@ -354,6 +354,8 @@ void CClientGameState::updatePot(std::uint64_t potIndex, std::int64_t amount, co
     // pots alone; the chips still leave the desk's pot.
     if (potIndex <= kMaxPotIndex) {
         const std::size_t p = static_cast<std::size_t>(potIndex);
+        // New entries take the next state's pots where it has them.
+        for (std::size_t i = sidePots.size(); i < p; ++i) sidePots.push_back(i < next.sidePots.size() ? next.sidePots[i] : 0);
         if (sidePots.size() <= p) sidePots.resize(p + 1, 0);
         sidePots[p] = p < next.sidePots.size() ? next.sidePots[p] : 0;
     }
