@@ -149,8 +149,33 @@ bool conditionHolds(const void* record, std::int32_t condOffset, EMem condMem, s
     return ((condMask >> value) & 1) != 0;
 }
 
+// The controlling value as the reader will see it: cut to the bits its codec
+// carries and widened as that codec reads.
+std::int64_t asTravelled(std::int64_t v, ECodec codec) {
+    switch (codec) {
+        case ECodec::I8: return static_cast<std::int8_t>(static_cast<std::uint8_t>(v));
+        case ECodec::U8: return static_cast<std::uint8_t>(v);
+        case ECodec::I16: return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
+        case ECodec::U16: return static_cast<std::uint16_t>(v);
+        case ECodec::I32:
+        case ECodec::VarS32: return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+        case ECodec::U32:
+        case ECodec::VarU32: return static_cast<std::uint32_t>(v);
+        default: return v;
+    }
+}
+
+bool fieldCondition(const void* record, const CFieldDesc& f) {
+    if (f.condOffset < 0) return true;
+    const std::int64_t raw = detail::loadNumber(record, static_cast<std::uint32_t>(f.condOffset), f.condMem);
+    const std::uint64_t value = static_cast<std::uint64_t>(asTravelled(raw, f.condCodec)) &
+                                (f.condMem == EMem::I64 || f.condMem == EMem::U64 ? ~std::uint64_t{0} : 0xFFFFFFFFu);
+    if (value >= 64) return f.condOutside;
+    return ((f.condMask >> value) & 1) != 0;
+}
+
 bool present(const void* record, const CFieldDesc& f, std::uint32_t version) {
-    return f.gate.open(version) && conditionHolds(record, f.condOffset, f.condMem, f.condMask);
+    return f.gate.open(version) && fieldCondition(record, f);
 }
 
 bool isUnchanged(const void* record, const CFieldDesc& f) {
@@ -277,7 +302,7 @@ void CRecordLayout::read(void* record, CInStream& stream) const {
             }
             continue;
         }
-        if (!conditionHolds(record, f.condOffset, f.condMem, f.condMask)) continue;
+        if (!fieldCondition(record, f)) continue;
         switch (f.codec) {
             case ECodec::Text: textSerializer().read(stream, &at<CStringUtf8>(record, f.offset)); break;
             case ECodec::SetU32: readSet(stream, at<std::set<std::uint32_t>>(record, f.offset), false); break;

@@ -150,6 +150,9 @@ struct CFieldDesc {
     EMem condMem = EMem::None;
     std::uint64_t condMask = 0;
     bool condOutside = false;  // the answer for a value of 64 or more
+    // The controlling member's codec: presence is decided on the value as it
+    // travels, so that writer and reader agree on a value cut to fewer bits.
+    ECodec condCodec = ECodec::I64;
 };
 
 struct CTextItem {
@@ -294,6 +297,11 @@ public:
         f.condOffset = static_cast<std::int32_t>(offsetOf(member));
         f.condMem = detail::memOf<M>();
         f.condMask = mask;
+        for (const CFieldDesc& g : m_layout.m_fields) {
+            if (g.offset == static_cast<std::uint32_t>(f.condOffset) && g.mem == f.condMem) {
+                f.condCodec = g.codec;
+            }
+        }
         return *this;
     }
     // Text item printed only for the member values whose bit is set in the

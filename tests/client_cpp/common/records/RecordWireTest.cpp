@@ -1,0 +1,345 @@
+// Exact bytes and version-dependent reads of the records, and malformed input.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "RecordTestHelpers.h"
+#include "common/records/ChatMessageInfo.h"
+#include "common/records/CurrencyInfo.h"
+#include "common/records/TableInfo.h"
+#include "common/records/TournamentInfo.h"
+#include "tvl/Core/Exception.h"
+
+using namespace Poker;
+using rectest::Bytes;
+using rectest::fromHex;
+using rectest::hex;
+using rectest::readBytes;
+using rectest::writeBytes;
+
+namespace {
+
+TEST(RecordBytes, SmallRecords) {
+    EXPECT_EQ(hex(writeBytes(CAnimationEvent(), 196)), "00 00 00 FF");
+    EXPECT_EQ(hex(writeBytes(CAnimationEvent(), 197)), "00 00 00 00 FF");
+    EXPECT_EQ(hex(writeBytes(CCashInfo('T', 1000000), 308)), "54 40 12 7A");
+    EXPECT_EQ(hex(writeBytes(CCashInfo('_', -3000000000LL), 308)), "5F A0 F0 82 96 05");
+
+    CConnectedPlayerInfo player;
+    player.id = 0x01020304;
+    player.nick = "al";
+    EXPECT_EQ(hex(writeBytes(player, 308)), "04 03 02 01 02 00 61 6C 00 00");
+}
+
+TEST(RecordBytes, AnimationEventOptionalTexts) {
+    CAnimationEvent timedOut(CAnimationEvent::AT_PLAYER_ACTION);
+    timedOut.highCMnemoU = "TO";
+    timedOut.mergedValues = {1, 2, 3};
+    EXPECT_TRUE(timedOut.isTimedOut());
+    // type, action, funds, extraFunds, seat, then four texts; merged values stay in memory.
+    EXPECT_EQ(hex(writeBytes(timedOut, 308)), "09 00 00 00 FF 02 00 54 4F 00 00 00 00 00 00");
+
+    CAnimationEvent win(CAnimationEvent::AT_PLAYER_WIN);
+    win.highCMnemoU = "TO";
+    EXPECT_FALSE(win.isTimedOut());
+    EXPECT_TRUE(win.hasCombinationMnemonics());
+    EXPECT_EQ(writeBytes(win, 308).size(), 5u + (2u + 2u) + 3u * 2u);
+
+    CAnimationEvent message(CAnimationEvent::AT_TABLE_MESSAGE);
+    message.highCMnemoU = "UB";
+    message.tableMessage = "x";
+    EXPECT_EQ(hex(writeBytes(message, 308)), "0F 00 00 00 FF 01 00 78");
+
+    // A negative type (a byte of 0x80 or more) carries neither block.
+    CAnimationEvent negative(-3);
+    negative.highCMnemoU = "TO";
+    EXPECT_EQ(hex(writeBytes(negative, 308)), "FD 00 00 00 FF");
+    // A type beyond one byte travels cut; the texts follow the type as it
+    // travels, so the reader finds what was written.
+    CAnimationEvent wide(-256 + 9);
+    wide.highCMnemoU = "TO";
+    CAnimationEvent readBack;
+    ASSERT_TRUE(readBytes(readBack, writeBytes(wide, 308), 308));
+    EXPECT_EQ(readBack.type, 9);
+    EXPECT_TRUE(readBack.isTimedOut());
+
+    auto uncalled = CAnimationEvent::createPotToCash(3, 50, 7, 1, true);
+    EXPECT_TRUE(uncalled->isUncalledBet());
+    EXPECT_EQ(uncalled->extraFunds, 7);
+    EXPECT_FALSE(CAnimationEvent::createPotToPlayer(3, 50, 1, false)->isUncalledBet());
+    EXPECT_EQ(CAnimationEvent::createSeatAction(CAnimationEvent::AT_HIGHLIGHT_SEAT, 1, 0x1FF)->action, 0xFF);
+}
+
+TEST(TableBytes, UnchangedRecordIsIdAndKind) {
+    CTableInfo table;
+    table.tableId = 15;
+    table.updateKind = 2;
+    const Bytes bytes = writeBytes(table, 308);
+    EXPECT_EQ(hex(bytes), "0F 00 00 00 02");
+    EXPECT_EQ(table.size(308), 5u);
+
+    CTableInfo filled;
+    filled.tableId = 1;
+    filled.name = "kept";
+    filled.plrs = 4;
+    filled.gactivities = {9};
+    ASSERT_TRUE(readBytes(filled, bytes, 308));
+    EXPECT_EQ(filled.tableId, 15u);
+    EXPECT_EQ(filled.updateKind, 2);
+    EXPECT_EQ(std::string(filled.name.c_str()), "kept");
+    EXPECT_EQ(filled.plrs, 4u);
+    EXPECT_EQ(filled.gactivities.size(), 1u);
+}
+
+TEST(TableBytes, PlayerCountChangesEncodingAt241) {
+    CTableInfoState state;
+    state.plrs = 300;
+    Bytes bytes = writeBytes(state, 240);
+    EXPECT_EQ(hex(Bytes(bytes.begin(), bytes.begin() + 5)), "00 00 00 00 2C");
+    CTableInfoState back;
+    ASSERT_TRUE(readBytes(back, bytes, 240));
+    EXPECT_EQ(back.plrs, 44u);
+
+    bytes = writeBytes(state, 241);
+    EXPECT_EQ(hex(Bytes(bytes.begin(), bytes.begin() + 6)), "00 00 00 00 AC 02");
+    ASSERT_TRUE(readBytes(back, bytes, 241));
+    EXPECT_EQ(back.plrs, 300u);
+}
+
+TEST(TableBytes, StateTailAndAttributesByVersion) {
+    const CTableInfoState state;
+    // 186: ends after rummyPrizePool; 187: two bytes more; 300: two varints more.
+    EXPECT_EQ(state.size(187), state.size(186) + 2);
+    EXPECT_EQ(state.size(300), state.size(299) + 2);
+
+    CTableInfo table;
+    table.setAttribute("a", "b");
+    EXPECT_EQ(table.size(217), table.size(216) + 1 + 3 + 3);
+    // Reading at 216 keeps the attributes the record holds.
+    CTableInfo reader;
+    reader.setAttribute("kept", "1");
+    ASSERT_TRUE(readBytes(reader, writeBytes(table, 216), 216));
+    EXPECT_TRUE(reader.hasAttribute("kept"));
+    ASSERT_TRUE(readBytes(reader, writeBytes(table, 217), 217));
+    EXPECT_FALSE(reader.hasAttribute("kept"));
+    EXPECT_TRUE(reader.hasAttribute("A"));
+}
+
+TEST(TableBytes, PermanentFieldsCutAndGated) {
+    CTableInfoPermanent part;
+    part.seats = 300;
+    part.playTimeLimit = 0x100000005ULL;
+    part.watchersWriteToChatMode = 'W';
+    part.numOfTables = 9;
+    part.fixedRakePerHandValue = 5;
+    part.useFixedRakePerHand = 'E';
+    CTableInfoPermanent back;
+    ASSERT_TRUE(readBytes(back, writeBytes(part, 308), 308));
+    EXPECT_EQ(back.seats, 44u);
+    EXPECT_EQ(back.playTimeLimit, 5u);
+
+    back.watchersWriteToChatMode = 'x';
+    back.numOfTables = 3;
+    ASSERT_TRUE(readBytes(back, writeBytes(part, 203), 203));
+    EXPECT_EQ(back.watchersWriteToChatMode, '_');
+    EXPECT_EQ(back.numOfTables, 1u);
+    EXPECT_EQ(back.fixedRakePerHandValue, 0);
+    EXPECT_EQ(part.size(204), part.size(203) + 1);
+
+    // 272: neither rake field; 273: the amount; 282: the character too.
+    EXPECT_EQ(part.size(273), part.size(272) + 1);
+    EXPECT_EQ(part.size(282), part.size(281) + 1);
+    ASSERT_TRUE(readBytes(back, writeBytes(part, 281), 281));
+    EXPECT_EQ(back.fixedRakePerHandValue, 5);
+    EXPECT_EQ(back.useFixedRakePerHand, '_');
+}
+
+TEST(TableBytes, GroupActivitiesAscendingAndCollapsing) {
+    CTableInfo ga;
+    ga.gactivities = {7, 3};
+    // The group part alone, through its own operations.
+    const CTableInfoGroupActivity& part = ga;
+    std::ostringstream sink(std::ios::binary);
+    COutStream out(sink, 308);
+    part.CTableInfoGroupActivity::write(out);
+    const std::string data = sink.str();
+    EXPECT_EQ(hex(Bytes(data.begin(), data.end())), "00 00 00 00 02 00 00 00 03 00 00 00 07 00 00 00");
+
+    CTableInfo reader;
+    const Bytes dup = fromHex("00 00 00 00 02 00 00 00 05 00 00 00 05 00 00 00");
+    CInStream in(dup.data(), dup.size(), 308);
+    static_cast<CTableInfoGroupActivity&>(reader).CTableInfoGroupActivity::read(in);
+    EXPECT_FALSE(in.hasError());
+    EXPECT_EQ(reader.gactivities, (std::set<std::uint32_t>{5}));
+}
+
+TEST(TournamentBytes, UnchangedRecordIsIdAndKind) {
+    CTournamentInfo t;
+    t.id = 7;
+    t.updateKind = 2;
+    const Bytes bytes = writeBytes(t, 308);
+    EXPECT_EQ(hex(bytes), "07 00 00 00 02");
+    EXPECT_EQ(t.size(308), 5u);
+
+    CTournamentInfo filled;
+    filled.name = "kept";
+    filled.buyIn = 100;
+    ASSERT_TRUE(readBytes(filled, bytes, 308));
+    EXPECT_EQ(filled.id, 7u);
+    EXPECT_EQ(filled.updateKind, 2);
+    EXPECT_EQ(std::string(filled.name.c_str()), "kept");
+    EXPECT_EQ(filled.buyIn, 100);
+}
+
+TEST(TournamentBytes, MultiPhaseBlockMovesWithTheVersion) {
+    CTournamentInfo t;
+    t.mphTemplateTournamentId = 0x0B;
+    t.mphPeriodBetweenSubphases = 0x16;
+    t.mphPhaseNumber = 0x21;
+    t.mphSubphaseNumber = 0x2C;
+    t.mphNumSubphases = 0x37;
+    t.mphFinalTournamentId = 0x42;
+    t.mphSubphasesFinalDate = "D";
+    t.gameAnteType = 'G';
+    EXPECT_TRUE(rectest::contains(writeBytes(t, 200),
+                                  fromHex("47 0B000000 00000000 16000000 21000000 2C000000 37000000 00000000 00000000")));
+    EXPECT_TRUE(rectest::contains(writeBytes(t, 240),
+                                  fromHex("47 0B000000 16000000 21000000 2C000000 37000000 00000000 42000000 0100 44")));
+    EXPECT_TRUE(rectest::contains(writeBytes(t, 249),
+                                  fromHex("47 0B000000 16000000 21000000 2C000000 37000000 42000000 0100 44")));
+    // Below 194 the block is absent and reads as zeros.
+    CTournamentInfo back;
+    back.mphPhaseNumber = 5;
+    ASSERT_TRUE(readBytes(back, writeBytes(t, 193), 193));
+    EXPECT_EQ(back.mphPhaseNumber, 0u);
+    EXPECT_EQ(back.mphFinalTournamentId, 0u);
+}
+
+TEST(TournamentBytes, OlderVersionsStoreTheirFixedValues) {
+    CTournamentInfo t;
+    t.playingTimeLimitInLevels = 12;
+    t.prizeTableName = "Big";
+    t.tokenPrizeMoneyType = 'R';
+    t.prize2MoneyType = 'R';
+    t.useSeparateBuyInForReEntry = true;
+    t.reEntryBuyIn = 9;
+    t.seatTime = 30;
+    t.regDate = "2020-01-01 00:00:00";
+
+    CTournamentInfo back;
+    ASSERT_TRUE(readBytes(back, writeBytes(t, 214), 214));
+    EXPECT_EQ(std::string(back.prizeTableName.c_str()), "Default");
+    EXPECT_EQ(back.tokenPrizeMoneyType, '_');
+    EXPECT_EQ(back.prize2MoneyType, '_');
+    EXPECT_FALSE(back.useSeparateBuyInForReEntry);
+    EXPECT_EQ(back.reEntryBuyIn, 0);
+    EXPECT_EQ(back.seatTime, 0u);  // not the constructor's 90
+    EXPECT_EQ(std::string(back.regDate.c_str()), "");
+    EXPECT_EQ(back.playingTimeLimitInLevels, 0u);
+
+    ASSERT_TRUE(readBytes(back, writeBytes(t, 221), 221));
+    EXPECT_TRUE(back.useSeparateBuyInForReEntry);
+    EXPECT_EQ(back.reEntryBuyIn, 9);
+    ASSERT_TRUE(readBytes(back, writeBytes(t, 249), 249));
+    EXPECT_EQ(back.playingTimeLimitInLevels, 12u);
+    ASSERT_TRUE(readBytes(back, writeBytes(t, 293), 293));
+    EXPECT_EQ(back.seatTime, 30u);
+}
+
+TEST(TournamentBytes, GroupActivitiesAreVariableAndInserted) {
+    CTournamentInfo t;
+    t.groupActivities = {3, 200};
+    EXPECT_TRUE(rectest::contains(writeBytes(t, 308), fromHex("00000000 02 03 C8 01")));  // after gameServerId
+
+    CTournamentInfo one;
+    one.groupActivities = {5};
+    CTournamentInfo reader;
+    reader.groupActivities = {3};
+    ASSERT_TRUE(readBytes(reader, writeBytes(one, 308), 308));
+    EXPECT_EQ(reader.groupActivities, (std::set<std::uint32_t>{3, 5}));
+}
+
+TEST(MoneyBytes, GatedFields) {
+    CCurrencyInfo c;
+    c.extPrec = 4;
+    EXPECT_EQ(c.size(280), c.size(279) + 4);
+    CCurrencyInfo back;
+    back.extPrec = 3;
+    ASSERT_TRUE(readBytes(back, writeBytes(c, 279), 279));
+    EXPECT_EQ(back.extPrec, 0);
+
+    CFinancialLimitsInfo limits;
+    limits.isBonusBalanceLimit = true;
+    EXPECT_EQ(limits.size(305), limits.size(304) + 1);
+    CFinancialLimitsInfo limitsBack;
+    limitsBack.isBonusBalanceLimit = true;
+    ASSERT_TRUE(readBytes(limitsBack, writeBytes(limits, 304), 304));
+    EXPECT_FALSE(limitsBack.isBonusBalanceLimit);
+
+    CChatMessageInfo line;
+    line.avatarId = 9;
+    CChatMessageInfo lineBack;
+    lineBack.avatarId = 4;
+    ASSERT_TRUE(readBytes(lineBack, writeBytes(line, 282), 282));
+    EXPECT_EQ(lineBack.avatarId, 0u);
+    EXPECT_EQ(line.size(283), line.size(282) + 4);
+}
+
+TEST(MalformedRecords, BadTextRaisesAndKeepsEarlierFields) {
+    // id, alias = C3 28 (a broken two-byte sequence)
+    const Bytes bytes = fromHex("05 00 00 00 02 00 C3 28");
+    CCurrencyInfo c;
+    CInStream in(bytes.data(), bytes.size(), 308);
+    EXPECT_THROW(c.read(in), tvl::base::EUtf8EncodingException);
+    EXPECT_EQ(c.id, 5u);
+    EXPECT_TRUE(c.alias.empty());
+}
+
+TEST(MalformedRecords, OverlongVariableNumberRaises) {
+    CTableInfoState state;
+    Bytes bytes = writeBytes(state, 308);
+    // Replace the last field (secTimeBank, one byte) by six continuation bytes.
+    bytes.pop_back();
+    for (int i = 0; i < 5; ++i) bytes.push_back(0xFF);
+    bytes.push_back(0x01);
+    CInStream in(bytes.data(), bytes.size(), 308);
+    try {
+        state.read(in);
+        FAIL() << "no exception";
+    } catch (const tvl::base::ELogicError& e) {
+        EXPECT_NE(std::string(e.what()).find("offset=35"), std::string::npos) << e.what();
+    }
+}
+
+TEST(MalformedRecords, HugeCountsFailBeforeAllocating) {
+    // Group activities: flags, then a count of 4 billion with one element's bytes.
+    const Bytes ga = fromHex("00 00 00 00 FF FF FF FF 01 00 00 00");
+    CTableInfo table;
+    CInStream in(ga.data(), ga.size(), 308);
+    static_cast<CTableInfoGroupActivity&>(table).CTableInfoGroupActivity::read(in);
+    EXPECT_TRUE(in.hasError());
+    EXPECT_TRUE(table.gactivities.empty());
+
+    // Tournament group activities: a variable count of 4 billion.
+    CTournamentInfo t;
+    Bytes bytes = writeBytes(t, 308);
+    const Bytes marker = fromHex("00000000 00 00 00");  // gameServerId, empty set, empty mixed name
+    Bytes forged;
+    for (std::size_t i = 0; i + marker.size() <= bytes.size(); ++i) {
+        if (std::equal(marker.begin(), marker.end(), bytes.begin() + static_cast<std::ptrdiff_t>(i))) {
+            forged.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(i) + 4);
+            for (std::uint8_t b : fromHex("FF FF FF FF 0F 01")) forged.push_back(b);
+            break;
+        }
+    }
+    ASSERT_FALSE(forged.empty());
+    CTournamentInfo reader;
+    CInStream tin(forged.data(), forged.size(), 308);
+    reader.read(tin);
+    EXPECT_TRUE(tin.hasError());
+    EXPECT_TRUE(reader.groupActivities.empty());
+}
+
+}  // namespace
