@@ -97,7 +97,6 @@ public:
     std::size_t countOccupiedSeatsFlaggedH() const;
     std::int64_t getSeatRake(std::uint64_t seatIndex) const;
     std::int64_t getSeatRake(const CClientSeat& seat) const;
-    bool isValidSeatIndex(std::uint64_t index) const { return index < seats.size(); }
 
     // Mutators used by the game-state store and the table window.
     void clearActiveSeat();
