@@ -60,10 +60,11 @@ void CBig2ClientGameState::read(CInStream& stream) {
     gameTableState = takeI8(stream);
     lastPlayedIdx = takeU8(stream);
 
+    // Elements are appended one by one as they arrive, so that a count the
+    // stream cannot vouch for never sizes anything by itself.
     possibleCombinations.clear();
     const std::uint32_t combinationCount = takeVarUInt(stream);
     if (countFits(stream, combinationCount, kMinCodeBytes)) {
-        possibleCombinations.reserve(combinationCount);
         for (std::uint32_t i = 0; i < combinationCount; ++i) {
             tvl::base::CStringUtf8 code;
             takeText(stream, code);
@@ -72,10 +73,14 @@ void CBig2ClientGameState::read(CInStream& stream) {
         }
     }
 
+    handResults.clear();
     const std::uint32_t resultCount = takeVarUInt(stream);
     if (countFits(stream, resultCount, kMinResultBytes)) {
-        handResults.resize(resultCount);
-        for (std::int64_t& value : handResults) value = takeFunds(stream);
+        for (std::uint32_t i = 0; i < resultCount; ++i) {
+            const std::int64_t value = takeFunds(stream);
+            if (stream.hasError()) break;
+            handResults.push_back(value);
+        }
     }
     markReceived();
 }

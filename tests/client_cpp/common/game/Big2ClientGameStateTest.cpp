@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <istream>
 #include <memory>
+#include <streambuf>
 #include <stdexcept>
 #include <string>
 
@@ -206,4 +208,34 @@ TEST(Big2ClientGameState, MalformedInput) {
     // A count running past 32 bits is refused by its reader.
     CBig2ClientGameState back;
     EXPECT_THROW(readFrom(back, withTail("00 FF FF FF FF FF FF 01"), kVersion), tvl::base::EException);
+}
+
+namespace {
+
+// A byte source that cannot seek, so the stream cannot tell how much is left.
+class CForwardOnlyBuf : public std::streambuf {
+public:
+    explicit CForwardOnlyBuf(Bytes bytes) : m_bytes(std::move(bytes)) {
+        char* begin = reinterpret_cast<char*>(m_bytes.data());
+        setg(begin, begin, begin + m_bytes.size());
+    }
+
+private:
+    Bytes m_bytes;
+};
+
+}  // namespace
+
+TEST(Big2ClientGameState, HugeCountOnAStreamOfUnknownLength) {
+    Bytes bytes = writeExact(CClientGameStateBase(), kVersion);
+    const Bytes tail = fromHex("00 FF 00 FF FF FF FF 0F 21");  // 4,294,967,295 results, one present
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    CForwardOnlyBuf buffer(bytes);
+    std::istream source(&buffer);
+    Poker::CInStream in(source, kVersion);
+    ASSERT_EQ(in.getRemainingSize(), Poker::CInStream::kUnknownRemaining);
+    CBig2ClientGameState back;
+    back.read(in);
+    EXPECT_TRUE(in.hasError());
+    EXPECT_EQ(back.handResults, (std::vector<std::int64_t>{-1}));
 }
