@@ -193,10 +193,16 @@ long long CLevelsConfig::computedLevelStake(std::uint32_t levelIndex, long long 
                                             long long limit) {
     const std::uint32_t count = computedLevelCount(start, factor, limit);
     const std::uint32_t power = count == 0 ? 0 : std::min(levelIndex, count - 1);
-    // start * factor^power stays below the limit, so it fits in 64 bits; the
-    // half is taken in integers so that large stakes keep every digit.
+    // The half is taken in integers so that large stakes keep every digit.
+    // Only the last value may pass the 64-bit range; it stops at its top.
     long long value = start;
-    for (std::uint32_t i = 0; i < power; ++i) value *= static_cast<long long>(factor);
+    for (std::uint32_t i = 0; i < power; ++i) {
+        if (value > std::numeric_limits<long long>::max() / static_cast<long long>(factor)) {
+            value = std::numeric_limits<long long>::max();
+            break;
+        }
+        value *= static_cast<long long>(factor);
+    }
     return value / 2;
 }
 
