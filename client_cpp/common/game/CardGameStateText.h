@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/game/GameStateWire.h"
+#include "common/game/ClientGameStateBase.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
@@ -60,8 +60,8 @@ inline tvl::base::CStringUtf8 finish(const std::vector<std::string>& lines) {
 
 inline std::string flagsAF(std::uint32_t flags) {
     std::string out = "Flags=[";
-    out += (flags & 4u) ? 'A' : '_';
-    out += (flags & 8u) ? 'F' : '_';
+    out += (flags & STATE_FLAG_A) ? 'A' : '_';
+    out += (flags & STATE_FLAG_F) ? 'F' : '_';
     return out + "]";
 }
 
