@@ -1,5 +1,7 @@
 #include "common/records/TournamentInfo.h"
 
+#include <algorithm>
+
 #include "common/datetime/DateTime.h"
 
 namespace Poker {
@@ -265,18 +267,24 @@ long long CTournamentInfo::applyGuarantee(long long amount) const {
     if ((flags2 & FLAG2_GUARANTEE_COUNTS_BOUNTY) != 0 && bountyPrizePool > 0 && MT == bnty_MoneyType) {
         bounty = bountyPrizePool;
     }
-    if (amount + bounty < guarantee) return guarantee - bounty;
+    // amount + bounty < guarantee, compared without forming a sum that could
+    // overflow (guarantee and bounty are both positive here).
+    if (amount < guarantee - bounty) return guarantee - bounty;
     return amount;
 }
 
 long long CTournamentInfo::estimatePrizePool() const {
     if (prizeDistribution == 'P') return 0;
-    const std::uint32_t entries = TT == 'G' ? maxPl : numEntries;
+    const std::int64_t entries = TT == 'G' ? maxPl : numEntries;
+    // Products and sums wrap in 64 bits rather than overflowing a signed type.
     using U = unsigned long long;
-    U pool = static_cast<U>(buyIn) * entries;
+    U pool = static_cast<U>(buyIn) * static_cast<U>(entries);
     if ((flags & FLAG_REENTRY_PAYS_REENTRY_BUYIN) != 0 && useSeparateBuyInForReEntry) {
-        const std::uint32_t firstEntries = entries - numReEntries;  // 32-bit unsigned difference
-        pool = static_cast<U>(numReEntries) * static_cast<U>(reEntryBuyIn) + static_cast<U>(buyIn) * firstEntries;
+        // First entries in signed arithmetic, never below 0: more re-entries
+        // than entries must not wrap into a count of four billion.
+        const std::int64_t firstEntries = std::max<std::int64_t>(0, entries - static_cast<std::int64_t>(numReEntries));
+        pool = static_cast<U>(numReEntries) * static_cast<U>(reEntryBuyIn) +
+               static_cast<U>(buyIn) * static_cast<U>(firstEntries);
     }
     return applyGuarantee(static_cast<long long>(pool));
 }

@@ -92,6 +92,8 @@ TEST(TournamentHelpers, FeesAndGuarantee) {
     EXPECT_EQ(g.applyGuarantee(700), 800);
     g.bnty_MoneyType = 'R';  // another money type: the bounty does not count
     EXPECT_EQ(g.applyGuarantee(700), 1000);
+    g.bnty_MoneyType = 'P';
+    EXPECT_EQ(g.applyGuarantee(std::numeric_limits<long long>::max()), std::numeric_limits<long long>::max());
     g.guaranteedPrize = 0;
     EXPECT_EQ(g.applyGuarantee(-5), -5);
 }
@@ -113,6 +115,9 @@ TEST(TournamentHelpers, PrizePoolEstimate) {
     t.numReEntries = 2;
     t.reEntryBuyIn = 50;
     EXPECT_EQ(t.estimatePrizePool(), 2 * 50 + 100 * 5);
+    t.numReEntries = 9;  // more re-entries than entries: the first entries count 0
+    EXPECT_EQ(t.estimatePrizePool(), 9 * 50);
+    t.numReEntries = 2;
     t.bnty_useKnockout = true;
     t.bnty_knockoutValue = 30;
     EXPECT_EQ(t.getSitAndGoKnockoutPool(), 0);
