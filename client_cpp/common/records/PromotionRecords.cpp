@@ -1,0 +1,191 @@
+#include "common/records/PromotionRecords.h"
+
+#include "common/datetime/DateTime.h"
+
+namespace Poker {
+
+using tvl::base::CStringUtf8;
+
+namespace {
+
+struct FeatureKey {
+    std::int32_t code;
+    const char* key;
+};
+
+const FeatureKey kPlayerFeatureTypes[] = {{'X', "pft.unknown"}, {'R', "pft.rabbit-hunting"}};
+const FeatureKey kClubFeatureTypes[] = {{'X', "cft.unknown"}, {'L', "cft.level"}};
+
+template <std::size_t N>
+const char* findKey(const FeatureKey (&table)[N], std::int32_t code) {
+    for (const FeatureKey& row : table) {
+        if (row.code == code) return row.key;
+    }
+    return "default";
+}
+
+}  // namespace
+
+const char* playerFeatureTypeKey(std::int32_t code) { return findKey(kPlayerFeatureTypes, code); }
+const char* clubFeatureTypeKey(std::int32_t code) { return findKey(kClubFeatureTypes, code); }
+
+const CRecordLayout& CJackpotCandidateInfo::layout() {
+    using C = CJackpotCandidateInfo;
+    static const CRecordLayout s = CRecordDecl<C>()
+        .wire(&C::playerId, ECodec::U32)
+        .wire(&C::tableId, ECodec::U32)
+        .lit("CJackpotCandidateInfo(")
+        .text(" playerId=", &C::playerId)
+        .text(", tableId=", &C::tableId)
+        .lit(" )")
+        .build();
+    return s;
+}
+
+const CRecordLayout& CPlayerLevelInfo::layout() {
+    using C = CPlayerLevelInfo;
+    static const CRecordLayout s = CRecordDecl<C>()
+        .wire(&C::id, ECodec::VarU32)
+        .wire(&C::order, ECodec::VarU32)
+        .wire(&C::flags, ECodec::VarU32)
+        .wire(&C::minCashAmount, ECodec::I64)
+        .wire(&C::name, ECodec::Text)
+        .lit("CPlayerLevelInfo(")
+        .text(" id = ", &C::id)
+        .text(", order=", &C::order)
+        .text(", name = ", &C::name)
+        .text(", minCashAmount = ", &C::minCashAmount)
+        .bit(", allowUseChat = ", &C::flags, ALLOW_USE_CHAT)
+        .bit(", allowChangeChatColor = ", &C::flags, ALLOW_CHANGE_CHAT_COLOR)
+        .bit(", allowChangeAvatar = ", &C::flags, ALLOW_CHANGE_AVATAR)
+        .lit(" )")
+        .build();
+    return s;
+}
+
+const CRecordLayout& CFastMessageInfo::layout() {
+    using C = CFastMessageInfo;
+    static const CRecordLayout s = CRecordDecl<C>()
+        .wire(&C::id, ECodec::VarU32)
+        .wire(&C::message_name, ECodec::Text)
+        .wire(&C::translated_name, ECodec::Text)
+        .lit("CFastMessageInfo(")
+        .text(" id = ", &C::id)
+        .text(", message_name = ", &C::message_name)
+        .text(", translated_name = ", &C::translated_name)
+        .lit(" )")
+        .build();
+    return s;
+}
+
+// The feature records print their type through a key table that the record
+// key tables do not hold, so their text starts in code of its own; the
+// layout's text items are the fields after the type.
+
+CPlayerFeatureInfo::CPlayerFeatureInfo() : exp(nullDateTimeString()) {}
+
+const CRecordLayout& CPlayerFeatureInfo::layout() {
+    using C = CPlayerFeatureInfo;
+    static const CRecordLayout s = CRecordDecl<C>()
+        .wire(&C::plr, ECodec::U32)
+        .wire(&C::FT, ECodec::I8)
+        .wire(&C::on, ECodec::U8)
+        .wire(&C::exp, ECodec::Text)
+        .wire(&C::expc, ECodec::U32)
+        .wire(&C::icon, ECodec::Text)
+        .wire(&C::param, ECodec::U32)
+        .text(", on=", &C::on)
+        .text(", exp=", &C::exp)
+        .text(", expc=", &C::expc)
+        .text(", icon=", &C::icon)
+        .text(", param=", &C::param)
+        .build();
+    return s;
+}
+
+CStringUtf8 CPlayerFeatureInfo::fieldsToString() const {
+    CStringUtf8 out(static_cast<std::size_t>(256));
+    out += "plr=";
+    out += CStringUtf8::fromUInt32(plr, 10);
+    out += ", FT=";
+    out += playerFeatureTypeKey(FT);
+    layout().appendText(this, kAllProtocolVersions, out);
+    return out;
+}
+
+CStringUtf8 CPlayerFeatureInfo::toString(std::uint32_t /*protocolVersion*/) const {
+    CStringUtf8 out("CPlayerFeatureInfo( ");
+    out += fieldsToString();
+    out += " )";
+    return out;
+}
+
+void CJackpotGameInfo::reset(std::uint32_t tableId_, std::uint32_t gameId_) {
+    tableId = tableId_;
+    gameId = gameId_;
+    jpp = 0;
+    jrp = 0;
+}
+
+const CRecordLayout& CJackpotGameInfo::layout() {
+    using C = CJackpotGameInfo;
+    static const CRecordLayout s = CRecordDecl<C>()
+        .wire(&C::tableId, ECodec::U32)
+        .wire(&C::gameId, ECodec::U32)
+        .wire(&C::jpp, ECodec::I64)
+        .wire(&C::jrp, ECodec::I64)
+        .lit("CGameInfo( ")
+        .text("tableId=", &C::tableId)
+        .text(", gameId=", &C::gameId)
+        .text(", jpp=", &C::jpp)
+        .text(", jrp=", &C::jrp)
+        .lit(")")
+        .build();
+    return s;
+}
+
+CClubFeatureInfo::CClubFeatureInfo() : exp(nullDateTimeString()) {}
+
+const CRecordLayout& CClubFeatureInfo::layout() {
+    using C = CClubFeatureInfo;
+    static const CRecordLayout s = CRecordDecl<C>()
+        .wire(&C::clb, ECodec::U32)
+        .wire(&C::FT, ECodec::I8)
+        .wire(&C::on, ECodec::U8)
+        .wire(&C::exp, ECodec::Text)
+        .wire(&C::expc, ECodec::U32)
+        .wire(&C::lvl, ECodec::U32)
+        .wire(&C::lcmmgr, ECodec::U32)
+        .wire(&C::lcmmbr, ECodec::U32)
+        .wire(&C::latcu, ECodec::U8)
+        .wire(&C::latju, ECodec::U8)
+        .text(", on=", &C::on)
+        .text(", exp=", &C::exp)
+        .text(", expc=", &C::expc)
+        .text(", lvl=", &C::lvl)
+        .text(", lcmmgr=", &C::lcmmgr)
+        .text(", lcmmbr=", &C::lcmmbr)
+        .text(", latcu=", &C::latcu)
+        .text(", latju=", &C::latju)
+        .build();
+    return s;
+}
+
+CStringUtf8 CClubFeatureInfo::fieldsToString() const {
+    CStringUtf8 out(static_cast<std::size_t>(256));
+    out += "clb=";
+    out += CStringUtf8::fromUInt32(clb, 10);
+    out += ", FT=";
+    out += clubFeatureTypeKey(FT);
+    layout().appendText(this, kAllProtocolVersions, out);
+    return out;
+}
+
+CStringUtf8 CClubFeatureInfo::toString(std::uint32_t /*protocolVersion*/) const {
+    CStringUtf8 out("CClubFeatureInfo( ");
+    out += fieldsToString();
+    out += " )";
+    return out;
+}
+
+}  // namespace Poker
