@@ -325,6 +325,8 @@ TVL_MC_LOCKED_GETTER(CInsuranceSliderStepsConfig, getInsuranceSliderSteps, m_ins
 TVL_MC_LOCKED_GETTER(CInsurancePlayersConfig, getInsurancePlayers, m_insurancePlayers)
 TVL_MC_LOCKED_GETTER(std::vector<CMiniConfig::Endpoint>, getEndpoints, m_endpoints)
 TVL_MC_LOCKED_GETTER(std::vector<CMiniConfig::CVpipRange>, getVpipLimits, m_vpipRanges)
+TVL_MC_LOCKED_GETTER(CPrizeConfig, getPrizeConfig, m_prizeConfig)
+TVL_MC_LOCKED_GETTER(CLevelsConfig, getLevelsConfig, m_levelsConfig)
 #undef TVL_MC_LOCKED_GETTER
 
 void CMiniConfig::setConvertersVersion(std::int64_t version) {
@@ -772,6 +774,25 @@ bool CMiniConfig::mixedGameHasAnyGameType(const CStringUtf8& name, const std::se
 
 bool CMiniConfig::mixedGameHasAnyGameType(const CStringUtf8& name, const std::vector<std::int32_t>& gameTypes) const {
     return mixedGameHasAnyGameType(name, std::set<std::int32_t>(gameTypes.begin(), gameTypes.end()));
+}
+
+void CMiniConfig::setPrizeConfig(const CPrizeConfig& config, std::uint64_t version) {
+    CMutexLocker lock(m_mutex);
+    if (config.updateKind == 1) {
+        m_prizeConfig.updateKind = 1;
+        m_prizeConfig.tables = config.tables;
+        m_prizeConfig.tableNames = config.tableNames;
+    }
+    m_prizeConfigVersion = version;
+}
+
+void CMiniConfig::setLevelsConfig(const CLevelsConfig& config, std::uint64_t version) {
+    CMutexLocker lock(m_mutex);
+    if (config.updateKind == 1) {
+        m_levelsConfig.updateKind = 1;
+        m_levelsConfig.levelTables = config.levelTables;
+    }
+    m_levelsConfigVersion = version;
 }
 
 }  // namespace Poker

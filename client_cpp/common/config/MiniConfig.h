@@ -18,6 +18,8 @@
 #include "common/config/CustomOptionsConfig.h"
 #include "common/config/GameRulesConfig.h"
 #include "common/config/MoneyRules.h"
+#include "common/records/LevelsConfig.h"
+#include "common/records/PrizeConfig.h"
 #include "tvl/Core/Mutex.h"
 #include "tvl/Core/StringUtf8.h"
 #include "tvl/Xml/Xml.h"
@@ -168,6 +170,14 @@ public:
     bool mixedGameHasAnyGameType(const tvl::base::CStringUtf8& name, const std::set<std::int32_t>& gameTypes) const;
     bool mixedGameHasAnyGameType(const tvl::base::CStringUtf8& name, const std::vector<std::int32_t>& gameTypes) const;
 
+    // The prize and blind-level rules that the server sends apart from the
+    // configuration message. A record sent without contents (its update kind
+    // is not 1) keeps the stored rules; the version is stored either way.
+    void setPrizeConfig(const CPrizeConfig& config, std::uint64_t version);
+    void setLevelsConfig(const CLevelsConfig& config, std::uint64_t version);
+    CPrizeConfig getPrizeConfig() const;
+    CLevelsConfig getLevelsConfig() const;
+
 private:
 
     std::int32_t spreadRefreshInterval(const tvl::base::CStringUtf8& name, std::int32_t value) const;
@@ -182,6 +192,8 @@ private:
     std::vector<tvl::base::CStringUtf8> m_reservedEndpoints;
     std::vector<Endpoint> m_endpoints;
     std::vector<CVpipRange> m_vpipRanges;
+    CPrizeConfig m_prizeConfig{1};
+    CLevelsConfig m_levelsConfig{1};
     CTableCashTableConfig m_tableCashTable;
     CChineseTableCashTableConfig m_chineseTableCashTable;
     CClientAddMoneyLimistConfig m_addMoneyLimits;

@@ -202,16 +202,16 @@ void CStringBundle::escape(CStringUtf8& out, const CStringUtf8& text) {
     out.append(run, text.end());
 }
 
-void CStringBundle::loadFromVector(const std::vector<CTranslationPair>& records) {
+void CStringBundle::loadFromVector(const std::vector<CTranslation>& records) {
     TVL_LOG_INFO(s_logger, "Loading strings bundle from vector");
     clear();
     {
         CMutexLocker lock(m_mutex);
-        for (const CTranslationPair& r : records) {
+        for (const CTranslation& r : records) {
             try {
-                addString(r.first, r.second.begin(), r.second.end());
+                addString(r.key, r.value.begin(), r.value.end());
             } catch (const tvl::base::EEncodingException&) {
-                TVL_LOG_ERROR(s_logger, "Encoding error at " + r.first + ": \"" + r.second + "\"");
+                TVL_LOG_ERROR(s_logger, "Encoding error at " + r.key + ": \"" + r.value + "\"");
             }
         }
     }
@@ -259,11 +259,16 @@ void CStringBundle::removeString(const CStringUtf8& key) {
     invalidate();
 }
 
-void CStringBundle::getTranslations(std::vector<CTranslationPair>& out) const {
+void CStringBundle::getTranslations(std::vector<CTranslation>& out) const {
     out.clear();
     CMutexLocker lock(m_mutex);
     out.reserve(m_keyOrder.size());
-    for (const CStringUtf8& key : m_keyOrder) out.emplace_back(key, m_strings.at(key));
+    for (const CStringUtf8& key : m_keyOrder) {
+        CTranslation record;
+        record.key = key;
+        record.value = m_strings.at(key);
+        out.push_back(std::move(record));
+    }
 }
 
 std::uint32_t CStringBundle::getChecksum() const {

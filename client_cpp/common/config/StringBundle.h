@@ -9,16 +9,13 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
+#include "common/records/TranslationRecords.h"
 #include "tvl/Core/Mutex.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
-
-// A translation as the server sends it: the key, then the text.
-using CTranslationPair = std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>;
 
 class CStringBundle {
 public:
@@ -34,8 +31,9 @@ public:
     // that is not valid UTF-8 (or escapes a non-ASCII character) is logged
     // and skipped; the other lines load.
     void loadFromFile(const tvl::base::CStringUtf8& path);
-    // Replaces the contents by (key, raw text) records, decoding the escapes.
-    void loadFromVector(const std::vector<CTranslationPair>& records);
+    // Replaces the contents by translation records (key, raw text), decoding
+    // the escapes.
+    void loadFromVector(const std::vector<CTranslation>& records);
     // Replaces the contents by the lines of a strings file held in memory.
     void loadFromText(const std::string& bytes);
 
@@ -49,7 +47,7 @@ public:
     void removeString(const tvl::base::CStringUtf8& key);
 
     // One (key, decoded text) per entry, in the order the keys were added.
-    void getTranslations(std::vector<CTranslationPair>& out) const;
+    void getTranslations(std::vector<CTranslation>& out) const;
     // CRC-32 over every key followed by its decoded text, in key order; 0 when empty.
     std::uint32_t getChecksum() const;
     // The bundle in the strings-file format, in key order.

@@ -253,3 +253,27 @@ TEST(MiniConfig, Queries) {
     EXPECT_GE(r, 10);
     EXPECT_LE(r, 12);
 }
+
+TEST(MiniConfig, PrizeAndLevelRulesKeptAcrossConfigurations) {
+    CMiniConfig c;
+    CPrizeConfig prizes(1);
+    prizes.tableNames.push_back(CStringUtf8("Custom"));
+    prizes.tables[CStringUtf8("Custom")] = CPrizeTable();
+    c.setPrizeConfig(prizes, 5);
+    EXPECT_EQ(c.getPrizeConfig().tableNames, prizes.tableNames);
+    EXPECT_EQ(c.prizeConfigVersion(), 5u);
+
+    CPrizeConfig empty(2);  // sent without contents
+    c.setPrizeConfig(empty, 6);
+    EXPECT_EQ(c.getPrizeConfig().tableNames, prizes.tableNames);
+    EXPECT_EQ(c.prizeConfigVersion(), 6u);
+
+    CLevelsConfig levels(1);
+    levels.levelTables.resize(2);
+    c.setLevelsConfig(levels, 9);
+    EXPECT_EQ(c.getLevelsConfig().levelTables.size(), 2u);
+    load(c, miniXml(""));
+    EXPECT_EQ(c.getLevelsConfig().levelTables.size(), 2u);
+    EXPECT_EQ(c.levelsConfigVersion(), 9u);
+    EXPECT_EQ(c.prizeConfigVersion(), 6u);
+}

@@ -97,11 +97,18 @@ TEST(StringBundle, ChecksumMatchesZlibAndTextRoundTrips) {
     back.loadFromText(t.getText().c_str());
     EXPECT_EQ(get(back, "c"), "cr\nlf\ntab\tback\\");
 
-    std::vector<Poker::CTranslationPair> records;
+    std::vector<Poker::CTranslation> records;
     back.getTranslations(records);
     ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].key, CStringUtf8("c"));
+    EXPECT_EQ(records[0].value, CStringUtf8("cr\nlf\ntab\tback\\"));
+    std::vector<Poker::CTranslation> incoming(2);
+    incoming[0].key = "v";
+    incoming[0].value = "a\\nb";
+    incoming[1].key = "w";
+    incoming[1].value = "\\\xC3\xA9";
     CStringBundle fromVector;
-    fromVector.loadFromVector({{CStringUtf8("v"), CStringUtf8("a\\nb")}, {CStringUtf8("w"), CStringUtf8("\\\xC3\xA9")}});
+    fromVector.loadFromVector(incoming);
     EXPECT_EQ(get(fromVector, "v"), "a\nb");
     EXPECT_FALSE(fromVector.hasString(CStringUtf8("w"), kNoVariant));
 }
