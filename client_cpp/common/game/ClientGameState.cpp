@@ -269,8 +269,17 @@ CStringUtf8 CClientGameState::getHighCombinationName(const CClientSeat& seat, in
     return getHighCombinationName(getSeatIndexByPlayerId(seat.playerId), part);
 }
 
-CStringUtf8 CClientGameState::getHighCombinationMnemo(std::uint64_t seatIndex, int part) const {
-    return selectLine(highCMnemo, seats.size(), seatIndex, part);
+CCombination CClientGameState::getHighCombination(std::uint64_t seatIndex, int part) const {
+    const CCombination empty('H', 0);
+    if (seatIndex >= seats.size() || part < 0 || part > HAND_BACK) return empty;
+    if (splitAt(str(highCMnemo), '\n').size() != seats.size()) return empty;
+    return CCombination(selectLine(highCMnemo, seats.size(), seatIndex, part));
+}
+
+CCombination CClientGameState::getClientHighCombination(int part) const { return getHighCombination(clientIdx, part); }
+
+CCombination CClientGameState::getHighCombination(const CClientSeat& seat, int part) const {
+    return getHighCombination(getSeatIndexByPlayerId(seat.playerId), part);
 }
 
 // --- Chinese poker results ----------------------------------------------------------

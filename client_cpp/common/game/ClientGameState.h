@@ -13,6 +13,7 @@
 
 #include "common/game/ChineseResults.h"
 #include "common/game/ClientGameStateBase.h"
+#include "common/game/Combination.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
@@ -63,8 +64,12 @@ public:
     tvl::base::CStringUtf8 getHighCombinationName(std::uint64_t seatIndex, int part) const;
     tvl::base::CStringUtf8 getClientHighCombinationName(int part) const;
     tvl::base::CStringUtf8 getHighCombinationName(const CClientSeat& seat, int part) const;
-    // The same selection on highCMnemo: the code of the seat's combination.
-    tvl::base::CStringUtf8 getHighCombinationMnemo(std::uint64_t seatIndex, int part) const;
+    // The combination built from the same selection on highCMnemo (a
+    // combination code); an empty hold'em combination when the lines do not
+    // match the seats, for a seat index beyond the seats or a part above 2.
+    CCombination getHighCombination(std::uint64_t seatIndex, int part) const;
+    CCombination getClientHighCombination(int part) const;
+    CCombination getHighCombination(const CClientSeat& seat, int part) const;
 
     // Chinese poker results. The seat-record forms use the seat's player id;
     // the index forms throw std::out_of_range for an index beyond the seats.

@@ -266,8 +266,6 @@ TEST(ClientGameStateOps, CombinationNames) {
     for (const auto& c : cases) {
         EXPECT_EQ(text(state.getHighCombinationName(c.seat, c.part)), c.name) << c.seat << "/" << c.part;
     }
-    EXPECT_EQ(text(state.getHighCombinationMnemo(1, 0)), "F");
-    EXPECT_EQ(text(state.getHighCombinationMnemo(2, 0)), "");
 
     state.seats[1].playerId = 5;
     state.clientIdx = 1;
@@ -278,6 +276,31 @@ TEST(ClientGameStateOps, CombinationNames) {
     EXPECT_EQ(text(state.getHighCombinationName(0, 0)), "Pair\nFlush");
     state.highCName = "";
     EXPECT_EQ(text(state.getHighCombinationName(0, 0)), "");
+}
+
+TEST(ClientGameStateOps, CombinationsFromMnemonics) {
+    CClientGameState state(2);
+    state.highCMnemo = "I.51;50;47;30;8.H.H\nJ.1.F.H\tE.8;12;16;20;40.F.H\tC.4;5;6;7;51.F.H";
+    const Poker::CCombination pair = state.getHighCombination(0, 0);
+    EXPECT_EQ(pair.m_kind, 1);
+    EXPECT_EQ(pair.m_cards[0], 51);
+    const Poker::CCombination back = state.getHighCombination(1, 2);
+    EXPECT_EQ(back.m_kind, 7);
+    EXPECT_EQ(back.getGameType(), 70u);
+    state.seats[1].playerId = 4;
+    state.clientIdx = 1;
+    EXPECT_EQ(state.getClientHighCombination(1).m_kind, 5);
+    EXPECT_EQ(state.getHighCombination(state.seats[1], 0).m_cards[0], 1);
+
+    // Lines that do not match the seats, a bad index or part: an empty
+    // hold'em combination.
+    for (const Poker::CCombination& empty :
+         {state.getHighCombination(2, 0), state.getHighCombination(0, 3), CClientGameState(3).getHighCombination(0, 0)}) {
+        EXPECT_EQ(empty.getGameType(), static_cast<std::uint32_t>('H'));
+        EXPECT_EQ(empty.m_kind, 0);
+        EXPECT_EQ(empty.m_cards[0], -1);
+        EXPECT_EQ(empty.m_lowestCard, 0);
+    }
 }
 
 TEST(ClientGameStateChinese, ResultQueries) {

@@ -1,0 +1,215 @@
+#include "common/game/Combination.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "tvl/Core/Exception.h"
+
+namespace Poker {
+
+using tvl::base::CStringUtf8;
+
+namespace {
+
+struct SKindCode {
+    int kind;
+    char code;
+};
+
+const SKindCode kKindCodes[] = {
+    {9, 'A'},    {8, 'B'},    {7, 'C'},    {6, 'D'},    {5, 'E'},    {4, 'F'},    {3, 'G'},    {2, 'H'},
+    {1, 'I'},    {0, 'J'},    {-1, 'K'},   {-2, 'L'},   {-3, 'M'},   {-4, 'N'},   {-79, '1'},  {-86, 'Z'},
+    {-87, 'Y'},  {-88, 'X'},  {-89, 'W'},  {-111, 'P'}, {-110, '2'}, {-109, '3'}, {-108, '4'}, {-107, 'Q'},
+    {-106, '5'}, {-105, '6'}, {-104, '7'}, {-103, 'R'}, {-102, 'S'}, {-101, '8'}, {-100, 'T'}, {-99, '9'},
+    {-98, '@'},  {-97, '#'},  {-96, '+'},  {-95, '&'},  {-94, 'U'},  {-93, 'V'},
+};
+
+const char kSeparator = '.';
+
+bool hasLowPart(std::uint32_t gameType) {
+    switch (gameType) {
+        case 67: case 69: case 71: case 80: case 84: case 93: return true;
+        default: return false;
+    }
+}
+
+std::size_t partSizeOf(const CGameParameters& params, EHandPart part) {
+    if (part == HAND_PART_LOW && !hasLowPart(params.m_gameType)) return 0;
+    return params.getEffectiveGameType(part) == 66 ? 4 : 5;
+}
+
+// A game type as one character of a code; one that is no character of its
+// own is written "\0" or "\xNN" so that the code stays a valid text.
+std::string gameTypeChar(std::uint32_t gameType) {
+    if (gameType == 0) return "\\0";
+    if (gameType < 0x80) return std::string(1, static_cast<char>(gameType));
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "\\x%02X", gameType & 0xFFu);
+    return buffer;
+}
+
+}  // namespace
+
+CCombination::CCombination(std::uint32_t gameType, int lowestCard)
+    : m_params(gameType, 'F', 0, 0, 0), m_kind(0), m_isLow(false), m_evaluateRules(0), m_suitCompareRules(0),
+      m_lowestCard(0) {
+    std::fill(m_cards, m_cards + kSlots, CCardsSet::HIDDEN_CARD);
+    setRuleSettings(lowestCard);
+}
+
+CCombination::CCombination(const CStringUtf8& code) : CCombination('H', 0) {
+    if (!isValidCode(code)) return;
+    CCards cards;
+    bool isLow = false;
+    std::uint32_t gameType = 'H';
+    const int kind = parseCode(code, cards, isLow, gameType);
+    m_params = CGameParameters(gameType, 'F', 0, 0, 0);
+    setRuleSettings(0);
+    m_isLow = isLow;
+    setCards(cards, kind);
+}
+
+void CCombination::setRuleSettings(int lowestCard) {
+    const std::uint32_t g = m_params.m_gameType;
+    m_evaluateRules = (g == 81 || g == 90 || g == 92 || g == 95 || g == 96 || g == 97) ? 2 : (g == 54 || g == 75) ? 1 : 0;
+    m_suitCompareRules = (g == 92 || g == 95 || g == 96 || g == 97) ? 2 : g == 75 ? 1 : g == 99 ? 3 : 0;
+    if (lowestCard != 0) {
+        m_lowestCard = lowestCard;
+    } else if (g == 54 || g == 75 || g == 90 || g == 92 || g == 95) {
+        m_lowestCard = 16;
+    } else if (g == 81) {
+        m_lowestCard = 20;
+    } else {
+        m_lowestCard = 0;
+    }
+}
+
+void CCombination::applyRuleDefaults() { setRuleSettings(m_lowestCard); }
+
+std::size_t CCombination::getPartSize() const { return partSizeOf(m_params, getPart()); }
+
+void CCombination::setCards(const CCards& cards, int kind) {
+    if (cards.size() > getPartSize()) {
+        const std::size_t high = partSizeOf(m_params, HAND_PART_HIGH);
+        const std::size_t low = partSizeOf(m_params, HAND_PART_LOW);
+        std::string text = "Combination size must be not more than " + std::to_string(high);
+        if (!(hasLowPart(m_params.m_gameType) && low == high)) {
+            text += " for high combination or " + std::to_string(low) + " for low combination";
+        }
+        throw tvl::base::ELogicError(CStringUtf8(text.c_str()));
+    }
+    CCards sorted = cards;
+    const EHandPart part = getPart();
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](int a, int b) { return m_params.compareCards(a, b, part) > 0; });
+    sorted.resize(kSlots, CCardsSet::HIDDEN_CARD);
+    std::copy(sorted.begin(), sorted.end(), m_cards);
+    m_kind = kind;
+}
+
+CCards CCombination::getCards() const { return CCards(m_cards, m_cards + getPartSize()); }
+
+int CCombination::getRankValue(int rank) const {
+    if (m_params.m_gameType == 99 && rank == 0) return 14;
+    if (rank == 12 && m_params.isAceLow(getPart())) return -2;
+    return rank;
+}
+
+bool CCombination::containsCard(int card) const {
+    return card != CCardsSet::HIDDEN_CARD && std::find(m_cards, m_cards + kSlots, card) != m_cards + kSlots;
+}
+
+std::size_t CCombination::countCommonCards(const CCards& cards) const {
+    return static_cast<std::size_t>(std::count_if(cards.begin(), cards.end(), [this](int card) {
+        return std::find(m_cards, m_cards + kSlots, card) != m_cards + kSlots;
+    }));
+}
+
+bool CCombination::isKingsOrBetter() const {
+    if (m_kind >= 2) return true;
+    if (m_kind != 1) return false;
+    for (std::size_t i = 0; i + 1 < kSlots; ++i) {
+        const int a = m_cards[i];
+        const int b = m_cards[i + 1];
+        if (a != CCardsSet::HIDDEN_CARD && b != CCardsSet::HIDDEN_CARD && a / 4 == b / 4) return a > 43;
+    }
+    return false;
+}
+
+// --- codes ------------------------------------------------------------------------------
+
+char CCombination::getKindCode(int kind) {
+    for (const SKindCode& entry : kKindCodes) {
+        if (entry.kind == kind) return entry.code;
+    }
+    return '0';
+}
+
+int CCombination::getKindFromCode(char code) {
+    for (const SKindCode& entry : kKindCodes) {
+        if (entry.code == code) return entry.kind;
+    }
+    return 0;
+}
+
+bool CCombination::isValidCode(const CStringUtf8& code) {
+    if (code.size() < 6 || code.c_str()[1] != kSeparator) return false;
+    const char first = code.c_str()[0];
+    return first == 'J' || getKindFromCode(first) != 0;
+}
+
+int CCombination::parseCode(const CStringUtf8& code, CCards& cards, bool& isLow, std::uint32_t& gameType) {
+    const std::string text(code.c_str(), code.size());
+    cards.clear();
+    isLow = false;
+    gameType = 'H';
+    if (text.empty()) return 0;
+    const int kind = getKindFromCode(text[0]);
+    if (text.size() < 2) return kind;
+    const char separator = text[1];
+    const std::string rest = text.substr(2);
+    const std::size_t first = rest.find(separator);
+    if (first != std::string::npos && first + 1 < rest.size()) {
+        gameType = static_cast<unsigned char>(rest[first + 1]);
+        const std::size_t second = rest.find(separator, first + 1);
+        if (second != std::string::npos && second + 1 < rest.size()) isLow = rest[second + 1] == 'L';
+    }
+    const std::string cardText = rest.substr(0, first);
+    std::vector<int> values;
+    parseIntList(CStringUtf8(cardText.c_str()), values);
+    cards = values;
+    return kind;
+}
+
+CCards CCombination::getCodeCards(const CStringUtf8& code) {
+    CCards cards;
+    if (!isValidCode(code)) return cards;
+    bool isLow = false;
+    std::uint32_t gameType = 'H';
+    parseCode(code, cards, isLow, gameType);
+    return cards;
+}
+
+CStringUtf8 CCombination::getCode() const {
+    CCards cards;
+    for (int card : getCards()) {
+        if (card != CCardsSet::HIDDEN_CARD) cards.push_back(card);
+    }
+    if (m_params.isAceLow(getPart())) {
+        // Aces at the front go to the end, one by one, where the ace is low.
+        std::size_t aces = 0;
+        while (aces < cards.size() && cards[aces] / 4 == 12) ++aces;
+        std::rotate(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(aces), cards.end());
+    }
+    std::string text(1, getKindCode(m_kind));
+    text += kSeparator;
+    text += std::string(joinIntList(cards).c_str());
+    text += kSeparator;
+    text += gameTypeChar(m_params.m_gameType);
+    text += kSeparator;
+    text += m_isLow ? 'L' : 'H';
+    return CStringUtf8(text.c_str());
+}
+
+}  // namespace Poker
