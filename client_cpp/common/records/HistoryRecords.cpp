@@ -13,8 +13,11 @@ namespace {
 
 // Only the codes of a card set travel: a one-byte count, then each code's low
 // byte.
-void writeCardCodes(COutStream& stream, const CCardsSet& set) {
+void checkCardCount(const CCardsSet& set) {
     if (set.count() > 255) throw tvl::base::ELogicError("vector size too long");
+}
+
+void writeCardCodes(COutStream& stream, const CCardsSet& set) {
     stream.writeByte(static_cast<std::uint8_t>(set.count()));
     for (int card : set.cards()) stream.writeByte(static_cast<std::uint8_t>(card));
 }
@@ -103,6 +106,10 @@ const CRecordLayout& CHandHistoryRec::tailLayout() {
 }
 
 void CHandHistoryRec::write(COutStream& stream) const {
+    // Refused before anything is written, so that no half record is left in
+    // the stream.
+    checkCardCount(tableCards);
+    checkCardCount(handCards);
     headLayout().write(this, stream);
     writeCardCodes(stream, tableCards);
     writeCardCodes(stream, handCards);

@@ -37,7 +37,7 @@ public:
     std::vector<tvl::base::CStringUtf8> winners;
 
     // Throws tvl::base::ELogicError "vector size too long" for a card set of
-    // 256 or more cards (the fields before it are already written).
+    // 256 or more cards, before anything is written.
     void write(COutStream& stream) const override;
     void read(CInStream& stream) override;
     std::uint64_t size(std::uint32_t protocolVersion) const override;

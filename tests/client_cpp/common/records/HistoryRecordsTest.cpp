@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "RecordTestHelpers.h"
@@ -99,9 +100,13 @@ TEST(HandHistoryRec, CardSetsHoldAtMost255Codes) {
     } catch (const tvl::base::ELogicError& e) {
         EXPECT_STREQ(e.what(), "vector size too long");
     }
+    // The hand's cards are checked too, and nothing is written before.
     h.tableCards = CCards();
     h.handCards = CCards(300, 1);
-    EXPECT_THROW(rectest::writeBytes(h, 300), tvl::base::ELogicError);
+    std::ostringstream sink(std::ios::binary);
+    COutStream out(sink, 300);
+    EXPECT_THROW(h.write(out), tvl::base::ELogicError);
+    EXPECT_TRUE(sink.str().empty());
 }
 
 TEST(HandHistoryRec, ReadingCardsKeepsTheSetsValuesAndFitsTheList) {
