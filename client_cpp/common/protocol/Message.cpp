@@ -170,9 +170,33 @@ void CMessageSerializer::writeVersioned(COutStream& stream, const std::shared_pt
     message->write(stream);
 }
 
+const char* const kNestingTooDeepText = "ERROR: nested messages are too deep";
+
+namespace {
+
+// Levels of messages being read on this thread right now.
+thread_local unsigned t_readDepth = 0;
+
+class CReadDepthGuard {
+public:
+    CReadDepthGuard() {
+        if (t_readDepth >= kMaxNestingDepth)
+            throw tvl::base::ELogicError(kNestingTooDeepText);
+        ++t_readDepth;
+    }
+    ~CReadDepthGuard() { --t_readDepth; }
+    CReadDepthGuard(const CReadDepthGuard&) = delete;
+    CReadDepthGuard& operator=(const CReadDepthGuard&) = delete;
+};
+
+}  // namespace
+
 std::shared_ptr<CMessage> CMessageSerializer::readVersioned(CInStream& stream, uint32_t version) const {
     if (stream.m_protocolVersion < version)
         return std::shared_ptr<CMessage>();
+    // Each level costs a few bytes of input but a stack frame chain of its
+    // own; without a bound a crafted frame would exhaust the stack.
+    const CReadDepthGuard depth;
     unsigned short typeId = 0;
     serializerInstance<CSerializer<unsigned short>>().read(stream, &typeId);
     std::shared_ptr<CMessage> message = CMessageFactory::instance().createInstance(static_cast<int32_t>(typeId));

@@ -122,13 +122,19 @@ private:
     std::vector<std::unique_ptr<CHolder>> m_holders;
 };
 
+// Deepest chain of nested messages read inside one received message.
+constexpr unsigned kMaxNestingDepth = 32;
+extern const char* const kNestingTooDeepText;  // "ERROR: nested messages are too deep"
+
 // Writes and reads a nested message; reading creates the message through the
 // process-wide factory.
 class CMessageSerializer {
 public:
     void writeVersioned(COutStream& stream, const std::shared_ptr<CMessage>& message, uint32_t version) const;
     // An empty pointer (nothing consumed) when the stream's version is below
-    // the given one.
+    // the given one. A message may hold a message of its own type, so received
+    // data could nest without end; more than kMaxNestingDepth levels inside
+    // one another throw tvl::base::ELogicError(kNestingTooDeepText).
     std::shared_ptr<CMessage> readVersioned(CInStream& stream, uint32_t version) const;
     uint64_t size(const std::shared_ptr<CMessage>& message, uint32_t protocolVersion) const;
     tvl::base::CStringUtf8 toString(const std::shared_ptr<CMessage>& message, uint32_t protocolVersion) const;

@@ -185,6 +185,48 @@ TEST(MessageClone, DeepCopySharesSessionAndKeepsIdentifier) {
               "inner");
 }
 
+// Outer messages nested `levels` deep around one empty message, as a peer
+// would send them: type, identifier, tableId, the inner body, then "after".
+std::string nestedWire(unsigned levels) {
+    const std::string outerHead = unhex("EC 03 01 00 00 00 07 00 00 00");  // kOuter, id 1, tableId 7
+    const std::string emptyBody = unhex("EA 03 02 00 00 00");              // kEmpty, id 2
+    std::string wire;
+    wire.reserve(levels * (outerHead.size() + 2) + emptyBody.size());
+    for (unsigned i = 0; i < levels; ++i) wire += outerHead;
+    wire += emptyBody;
+    for (unsigned i = 0; i < levels; ++i) wire += std::string(2, '\0');  // empty "after"
+    return wire;
+}
+
+TEST(NestedMessage, DepthOfReceivedNestingIsBounded) {
+    factory();
+    struct Case {
+        unsigned levels;
+        bool accepted;
+    } const cases[] = {
+        {1, true},
+        {kMaxNestingDepth, true},       // the outermost holds the deepest allowed chain
+        {kMaxNestingDepth + 1, false},
+        {200000, false},                // would exhaust the stack without the bound
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels);
+        const std::string wire = nestedWire(c.levels);
+        CInStream in(wire.data(), wire.size(), 308);
+        if (c.accepted) {
+            auto read = factory().readMessage(nullptr, in);
+            EXPECT_FALSE(in.hasError());
+            EXPECT_EQ(in.getReadSize(), wire.size());
+        } else {
+            EXPECT_EQ(errorOf([&] { factory().readMessage(nullptr, in); }), kNestingTooDeepText);
+        }
+    }
+    // The bound counts levels in progress, not messages read before.
+    const std::string wire = nestedWire(kMaxNestingDepth);
+    CInStream in(wire.data(), wire.size(), 308);
+    EXPECT_NO_THROW(factory().readMessage(nullptr, in));
+}
+
 TEST(NestedMessage, FieldsAfterTheNestedBodyStayAligned) {
     auto outer = factory().createInstance(kOuter);
     auto inner = factory().createInstance(kAllKinds);
