@@ -312,8 +312,7 @@ void CRecordLayout::read(void* record, CInStream& stream) const {
             default: {
                 const std::int64_t value = readNumber(stream, f.codec);
                 // After a failed read the fields keep what they held.
-                if (stream.hasError()) return;
-                storeNumber(record, f.offset, f.mem, value);
+                if (!stream.hasError()) storeNumber(record, f.offset, f.mem, value);
                 break;
             }
         }
