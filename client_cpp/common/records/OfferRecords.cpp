@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/protocol/Serializer.h"
 #include "tvl/Core/Exception.h"
@@ -139,6 +140,12 @@ bool CInsuranceOffer::operator==(const CInsuranceOffer& other) const {
 }
 
 long long roundInsuranceAmount(bool roundUp, double value) {
+    // Odds of 0 from the configuration give infinite amounts: such results are
+    // held at the ends of the amount range (NaN gives 0) rather than converted
+    // out of range.
+    if (std::isnan(value)) return 0;
+    if (value >= 9223372036854775807.0) return std::numeric_limits<long long>::max();
+    if (value <= -9223372036854775808.0) return std::numeric_limits<long long>::min();
     const double whole = std::trunc(value);
     long long result = static_cast<long long>(whole);
     if (roundUp && value - whole > 0.1) ++result;

@@ -114,6 +114,16 @@ TEST(OfferRecords, InsuranceAmountRounding) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(roundInsuranceAmount(c.roundUp, c.value), c.expected);
     }
+    // Results of odds 0 stay at the ends of the range instead of converting out of it.
+    EXPECT_EQ(roundInsuranceAmount(true, std::numeric_limits<double>::infinity()),
+              std::numeric_limits<long long>::max());
+    EXPECT_EQ(roundInsuranceAmount(true, -std::numeric_limits<double>::infinity()),
+              std::numeric_limits<long long>::min());
+    EXPECT_EQ(roundInsuranceAmount(true, std::numeric_limits<double>::quiet_NaN()), 0);
+    CInsuranceOffer offer(0, 0, 1000, CCards{}, 100, 0.5);
+    EXPECT_EQ(offer.getBetCoverAmount(0.0), 0);  // bet 0 / 0
+    EXPECT_EQ(offer.getMaxInsuranceAmount(0.0), 400);
+    EXPECT_EQ(offer.getCoverAmount(false, 1, 0.0), std::numeric_limits<long long>::max());
 }
 
 TEST(OfferRecords, PanelAmountsFromTheOfferFields) {
