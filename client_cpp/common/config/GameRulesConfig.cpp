@@ -73,7 +73,7 @@ void CMixedGamesConfig::configure(const CXmlElem& element) {
             }
             if (hasAttr(g, "run-it-twice")) {
                 entry.runItTwiceMode =
-                    static_cast<std::uint8_t>(g_runItTwiceModeConverter.findByKey(attrText(g, "run-it-twice")).value);
+                    static_cast<char>(g_runItTwiceModeConverter.findByKey(attrText(g, "run-it-twice")).value);
                 if (entry.runItTwiceMode != '_' &&
                     (kRunItTwiceGames.count(entry.gameType) == 0 || (entry.potType != 'P' && entry.potType != 'U'))) {
                     entry.runItTwiceMode = '_';

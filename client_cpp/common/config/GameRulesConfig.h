@@ -10,18 +10,9 @@
 #include <vector>
 
 #include "common/config/CustomOptionsConfig.h"
+#include "common/records/TranslationRecords.h"  // CMixedGameEntry, shared with the table records
 
 namespace Poker {
-
-struct CMixedGameEntry {
-    std::int32_t gameType = 0;
-    std::int32_t potType = 0;
-    std::int64_t lowBet = 0;
-    bool allinOrFold = false;
-    bool straddle = false;
-    std::uint32_t numRestraddle = 0;
-    std::uint8_t runItTwiceMode = '_';
-};
 
 struct CMixedGame {
     tvl::base::CStringUtf8 name;
