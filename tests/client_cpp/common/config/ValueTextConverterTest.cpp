@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "ConfigTestUtil.h"
 #include "common/config/ValueTextConverter.h"
 #include "tvl/Core/Exception.h"
@@ -108,4 +111,52 @@ TEST(ValueTextConverter, ApplyingTheServerXml) {
     EXPECT_THROW(g_chineseHandTypeConverter.configure(caseDiffers.root), tvl::base::xml::EElementNotFound);
     EXPECT_TRUE(CValueTextConverter::isEnumKey(CStringUtf8("enum.mt.tour")));
     EXPECT_FALSE(CValueTextConverter::isEnumKey(CStringUtf8("mt.tour")));
+}
+
+namespace {
+
+// A converters document naming every converter that the server configures,
+// less the ones in `skip`.
+std::string convertersXml(const std::set<std::string>& skip) {
+    const char* names[] = {"MoneyTransactionType", "PlayerAction", "GameType", "GameSpeed", "TicketScheme",
+                           "TournamentState", "TournamentType", "TournamentPrizeDistribution", "PotType",
+                           "ConfigFileType", "BlockViolatorMethodType", "PlayerRate", "ChineseHandTypeConverter",
+                           "ChineseNaturalType", "SharedPrizeType", "CRunItTwiceMode"};
+    std::string xml = "<converters>";
+    for (const char* n : names) {
+        if (skip.count(n)) continue;
+        xml += std::string("<converter name=\"") + n + "\">";
+        if (std::string(n) == "GameType") xml += "<item key=\"gt.holdem\" text=\"Server Hold'em\"/>";
+        if (std::string(n) == "CRunItTwiceMode") xml += "<item key=\"rit.off\" text=\"Server Off\"/>";
+        if (std::string(n) == "PlayerRate") xml += "<item key=\"pr.1\" text=\"One\" value=\"1\"/>";
+        xml += "</converter>";
+    }
+    return xml + "</converters>";
+}
+
+}  // namespace
+
+TEST(ValueTextConverter, OptionalConvertersMayBeMissing) {
+    configtest::builtInTexts();
+    {
+        Doc doc(convertersXml({"BlockViolatorMethodType", "PlayerRate", "CRunItTwiceMode"}));
+        configureValueTextConverters(doc.root);
+        EXPECT_EQ(g_gameTypeConverter.findByValue(72).text, CStringUtf8("Server Hold'em"));
+        EXPECT_EQ(keyCount(g_playerRateConverter), 0u);
+        EXPECT_EQ(g_runItTwiceModeConverter.findByValue('_').text, CStringUtf8("Off"));
+    }
+    {
+        Doc doc(convertersXml({}));
+        configureValueTextConverters(doc.root);
+        EXPECT_EQ(g_runItTwiceModeConverter.findByValue('_').text, CStringUtf8("Server Off"));
+        EXPECT_EQ(g_playerRateConverter.findByValue(1).text, CStringUtf8("One"));
+    }
+    configtest::builtInTexts();
+    {
+        // Without GameType the walk stops there: later converters keep their texts.
+        Doc doc(convertersXml({"GameType"}));
+        EXPECT_THROW(configureValueTextConverters(doc.root), tvl::base::xml::EElementNotFound);
+        EXPECT_EQ(g_gameTypeConverter.findByValue(72).text, CStringUtf8("Hold'em"));
+        EXPECT_EQ(g_runItTwiceModeConverter.findByValue('_').text, CStringUtf8("Off"));
+    }
 }
