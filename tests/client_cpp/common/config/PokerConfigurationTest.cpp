@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "common/config/PokerConfiguration.h"
 #include "tvl/Core/Exception.h"
@@ -165,4 +167,31 @@ TEST(PokerConfiguration, GameSwitchesAndStakeLevels) {
     s.setLow(20);
     EXPECT_EQ(s.stakeLevel(10), 4);
     EXPECT_EQ(s.stakeLevel(9), 5);
+}
+
+TEST(PokerConfiguration, EverySwitchAfterStartup) {
+    // The switches that are on in this product once the start-up values are
+    // written; every other switch is off. Server certificate checks stay on.
+    const std::set<std::string> on = {
+        "alwaysConfirmClosingApp", "useContextBanners", "useResponsibleGaming", "enableAllGamesInTablesListByDefault",
+        "useServersPing", "requireMobileInitialLogin", "useGeoLocationStartAtTableOpen", "useGeoLocationReporting",
+        "useGoogleAnalytics", "gaUseNickname", "useRemotePushNotifications", "enableRemotePushNotificationsForAllUsers",
+        "showBalanceInPreferredCurrency", "usePreferredMoneyTypeAsDisplay", "useTableFundsToBbConversion",
+        "hideNameSuffixInTableAndTournamentLists", "showSatelliteAsRegular", "useTournamentSummarizedBuyInDisplay",
+        "useTournamentSummarizedPrizePoolDisplay", "displayOwnPerformedActions",
+        "hideBetRaiseAnyCheckBoxOnUnlimitedTables", "useChangeCashButtons", "useChineseInvalidHandMsgBox",
+        "displayOwnNickAtTableSeat", "dontUseRakeAnimation", "hideNickTextWhileActionBalloon",
+        "hideNickTextWhileTurnTimeBar", "showWinChance", "useActionInfoBalloons", "useParallelAnimations",
+        "useParallelAnimationsCardToPlayer", "useParallelAnimationsCardToWidow", "useSeatHighlightingForPlayerTurn",
+        "useSittingOutText", "useChatMessagePopups", "checkServerCertificate"};
+    CPokerConfiguration c;
+    c.applyStartupValues();
+    std::size_t switches = 0;
+    for (const char* name : CPokerConfiguration::propertyNames()) {
+        const CPropertyValue value = c.property(name);
+        if (!std::holds_alternative<bool>(value)) continue;
+        ++switches;
+        EXPECT_EQ(std::get<bool>(value), on.count(name) == 1) << name;
+    }
+    EXPECT_EQ(switches, 103u);  // 101 switches and the two constants
 }
