@@ -9,6 +9,8 @@
 using tvl::base::CStringUtf8;
 using tvl::base::xml::CXmlElem;
 using tvl::base::xml::CXmlWriter;
+using Poker::common::asciiLower;
+using Poker::common::trimBlanks;
 
 namespace Poker {
 
@@ -17,6 +19,8 @@ tvl::base::logging::CLogger s_logger("Poker.CustomOptionsConfig");
 
 bool isBlank(char c) { return c == '\t' || c == '\n' || c == '\v' || c == '\r' || c == ' '; }
 }  // namespace
+
+namespace common {
 
 CStringUtf8 asciiLower(const CStringUtf8& text) {
     std::string bytes(text.begin(), text.end());
@@ -32,6 +36,8 @@ CStringUtf8 trimBlanks(const CStringUtf8& text) {
     while (e > b && isBlank(e[-1])) --e;
     return CStringUtf8(b, static_cast<std::size_t>(e - b));
 }
+
+}  // namespace common
 
 CCustomOptionsConfig::CCustomOptionsConfig(bool skin) : m_skin(skin) {}
 

@@ -61,9 +61,11 @@ private:
     std::vector<std::pair<tvl::base::CStringUtf8, CCustomOptionsConfig>> m_skinsInOrder;
 };
 
+namespace common {
 // ASCII letters A-Z lowered; other characters unchanged.
 tvl::base::CStringUtf8 asciiLower(const tvl::base::CStringUtf8& text);
 // Leading and trailing tab, line feed, vertical tab, carriage return and blank removed.
 tvl::base::CStringUtf8 trimBlanks(const tvl::base::CStringUtf8& text);
+}  // namespace common
 
 }  // namespace Poker

@@ -16,6 +16,7 @@
 using tvl::base::CMutexLocker;
 using tvl::base::CStringUtf8;
 using tvl::base::xml::CXmlElem;
+using Poker::common::asciiLower;
 
 namespace Poker {
 

@@ -22,14 +22,16 @@ tvl::base::logging::CLogger s_rakeLogger("Poker.Config.FixedRakeConfig");
 bool isNamed(const CXmlElem& e, const char* name) { return std::strcmp(e->Value(), name) == 0; }
 CStringUtf8 attrText(const CXmlElem& e, const char* name) { return e.attribute(CStringUtf8(name)).text(); }
 
-}  // namespace
-
-std::int64_t roundAmount(long double value) {
+// A non-negative value's integral part plus 1 when its fraction is at least
+// one half (the money rounding of the game rules).
+std::int64_t roundHalfUp(long double value) {
     const long double whole = std::floor(value);
     std::int64_t result = static_cast<std::int64_t>(whole);
     if (value - whole >= 0.5L) ++result;
     return result;
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -180,7 +182,7 @@ std::int64_t CFixedRakeConfig::calculateRake(std::int64_t amount, std::int64_t c
     rake = std::min(rake, cap);
     rake = std::min(rake, amount);
     share = 0;
-    if (total > 0) share = roundAmount(static_cast<long double>(rake) * q * 100.0 / total);
+    if (total > 0) share = roundHalfUp(static_cast<long double>(rake) * q * 100.0 / total);
     return rake;
 }
 

@@ -73,7 +73,4 @@ private:
     double m_defaultCapPart = 1.0;
 };
 
-// A non-negative value's integral part plus 1 when its fraction is at least one half.
-std::int64_t roundAmount(long double value);
-
 }  // namespace Poker
