@@ -74,6 +74,8 @@ const CRecordLayout& CBatchTransactionItem::layout() {
     return s;
 }
 
+CClubPlayerOfAgentInfo::CClubPlayerOfAgentInfo() : weekCheckStamp(kNullDateTime), lastWeekCheckStamp(kNullDateTime) {}
+
 // Every field prints at every protocol version, the gated ones included.
 const CRecordLayout& CClubPlayerOfAgentInfo::layout() {
     using C = CClubPlayerOfAgentInfo;

@@ -59,6 +59,9 @@ public:
 // The totals of one player under a club agent: overall, this week and last week.
 class CClubPlayerOfAgentInfo : public CDeclaredRecord<CClubPlayerOfAgentInfo> {
 public:
+    // The week check stamps start as no date; the login texts start empty.
+    CClubPlayerOfAgentInfo();
+
     std::uint32_t agentPlayerId = 0;
     std::uint32_t playerId = 0;
     long long sumToTable = 0;

@@ -178,18 +178,22 @@ TEST(ReferralRecords, AgentsPlayerLoginFieldsAndWeekSumsByVersion) {
     EXPECT_EQ(held.weekSumOnTable, 0);
     EXPECT_EQ(held.lastWeekSumOnTable, 0);
 
-    // A new record holds empty login texts; every field prints at every version.
+    // A new record holds empty login texts and no-date check stamps; every
+    // field prints at every version.
     const CClubPlayerOfAgentInfo fresh;
     EXPECT_TRUE(fresh.lastLogin.empty());
+    EXPECT_STREQ(fresh.weekCheckStamp.c_str(), "0000-00-00 00:00:00");
+    EXPECT_STREQ(fresh.lastWeekCheckStamp.c_str(), "0000-00-00 00:00:00");
     const std::string t = text(fresh, 185);
     EXPECT_EQ(t.rfind("ClubPlayerOfAgentInfo( agentPlayerId=0, playerId=0, sumToTable=0, sumCommission=0, ", 0), 0u);
     EXPECT_TRUE(has(t, ", trnClubFee=0, weekSumToTable=0, "));
-    EXPECT_TRUE(has(t, ", weekTrnClubFee=0, weekCheckStamp=, lastWeekSumToTable=0, "));
+    EXPECT_TRUE(has(t, ", weekTrnClubFee=0, weekCheckStamp=0000-00-00 00:00:00, lastWeekSumToTable=0, "));
     EXPECT_TRUE(has(t, ", sumOnTable=0, sumInTournament=0, lastLogin=, lastLoginSessionId=0, lastActivity=, "
                        "weekSumOnTable=0, lastWeekSumOnTable=0 )"));
-    // 8 for the ids, 4 per count, 1 per zero amount, 2 per empty text.
-    EXPECT_EQ(fresh.size(185), 8u + 24u + 28u + 4u);
-    EXPECT_EQ(fresh.size(209), 8u + 24u + 31u + 8u + 4u);
+    // 8 for the ids, 4 per count, 1 per zero amount, 21 per check stamp, then
+    // from 209 the tournament and week sums, two empty texts and the session id.
+    EXPECT_EQ(fresh.size(185), 8u + 24u + 28u + 42u);
+    EXPECT_EQ(fresh.size(209), 8u + 24u + 31u + 42u + 4u + 4u);
 }
 
 TEST(ReferralRecords, AgentsPlayerAccessors) {
