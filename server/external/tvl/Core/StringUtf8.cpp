@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
+#include <new>
 
 namespace tvl {
 namespace base {
@@ -268,6 +270,9 @@ CStringUtf8& CStringUtf8::assign(const wchar_t* ucs4) {
 CStringUtf8& CStringUtf8::fill(std::size_t count, CodePoint codePoint) {
     char encoded[6];
     const std::size_t n = encodeChar(codePoint, encoded);
+    // A size that does not fit the address space would wrap to a small block
+    // and the copies below would run past it.
+    if (count > (std::numeric_limits<std::size_t>::max() - 1) / n) throw std::bad_alloc();
     prepareAssign(n * count + 1);
     for (std::size_t i = 0; i < count; ++i) {
         std::memcpy(m_end, encoded, n);
@@ -284,10 +289,13 @@ void CStringUtf8::clear() {
 // --- appending -------------------------------------------------------------
 
 void CStringUtf8::growFor(std::size_t addedBytes) {
+    constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
+    if (addedBytes > kMax - size() - 1) throw std::bad_alloc();
     const std::size_t needed = size() + addedBytes + 1;
     std::size_t newCapacity = std::max(capacity(), kInlineCapacity);
     if (needed <= capacity()) return;
-    while (newCapacity < needed) newCapacity *= 2;
+    // Doubling past half the address space would wrap to zero.
+    while (newCapacity < needed) newCapacity = newCapacity > kMax / 2 ? needed : newCapacity * 2;
     char* block = new char[newCapacity]();
     const std::size_t n = size();
     std::memcpy(block, m_begin, n + 1);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+#include <new>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -273,6 +275,18 @@ TEST(StringUtf8Storage, FillClearAndReserve) {
     EXPECT_EQ(r, CStringUtf8("abc"));
     EXPECT_TRUE(r.isValid());
     EXPECT_TRUE(CStringUtf8(static_cast<std::size_t>(0)).isValid());
+}
+
+TEST(StringUtf8Storage, SizesBeyondTheAddressSpaceAreRefused) {
+    constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
+    CStringUtf8 s("keep");
+    // Three bytes per copy: this count wraps the byte size around to 3.
+    EXPECT_THROW(s.fill(kMax / 3 + 1, 0x20AC), std::bad_alloc);
+    EXPECT_THROW(s.fill(kMax, ' '), std::bad_alloc);
+    EXPECT_THROW(s.reserveExtra(kMax), std::bad_alloc);
+    EXPECT_THROW(s.reserveExtra(kMax - s.size()), std::bad_alloc);
+    EXPECT_EQ(bytesOf(s), "keep");
+    EXPECT_TRUE(s.isValid());
 }
 
 TEST(StringUtf8Storage, AppendForms) {
