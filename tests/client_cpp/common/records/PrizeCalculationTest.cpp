@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/records/PrizeCalculation.h"
+#include "common/records/ShootoutRecords.h"
 
 using namespace Poker;
 
@@ -396,11 +397,12 @@ TEST(PrizeShootout, RowsCutByRounds) {
     splitPrizeRowsByShootoutRounds(rows, std::vector<std::uint32_t>(), out);
     EXPECT_EQ(out, rows);
 
-    struct Round {
-        std::uint32_t numPlayers;
-    };
-    splitPrizeRowsByShootoutRounds(rows, std::vector<Round>{{10}, {2}}, out);
-    EXPECT_EQ(out.size(), 2u);
+    std::vector<CTournamentShootoutRoundInfo> rounds(2);
+    rounds[0].numPlayers = 10;
+    rounds[1].numPlayers = 2;
+    splitPrizeRowsByShootoutRounds(rows, rounds, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].shootoutRound, 1u);
 }
 
 TEST(PrizeFuture, TablesByDistribution) {
