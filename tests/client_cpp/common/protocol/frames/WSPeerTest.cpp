@@ -107,7 +107,10 @@ public:
     {
         while (Clock::now() < deadline)
         {
-            std::istringstream lines(m_output);
+            // Only whole lines: the peer's output may arrive cut in the middle
+            // of one ("port " before its digits).
+            const std::size_t complete = m_output.rfind('\n');
+            std::istringstream lines(complete == std::string::npos ? std::string() : m_output.substr(0, complete + 1));
             std::string line;
             while (std::getline(lines, line))
             {
