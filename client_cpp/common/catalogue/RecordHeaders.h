@@ -2,7 +2,7 @@
 
 // The headers of the record classes that record fields carry (see
 // CatalogueRecords.def). Every class of that list must be complete here for
-// the catalogue to build; add each record's header as the record lands.
+// the catalogue to build.
 
 #include "common/game/Big2ClientGameState.h"
 #include "common/game/CallBreakClientGameState.h"
@@ -13,18 +13,32 @@
 #include "common/game/Seat.h"
 #include "common/protocol/ListenerInfo.h"
 #include "common/records/AccountRecords.h"
+#include "common/records/AchievementRecords.h"
 #include "common/records/AttributesInfo.h"
 #include "common/records/ChatMessageInfo.h"
+#include "common/records/ClubFinancialHistoryRecords.h"
+#include "common/records/ClubHistoryRecords.h"
+#include "common/records/ClubInfo.h"
+#include "common/records/ClubMemberRecords.h"
+#include "common/records/ClubUnionRecords.h"
 #include "common/records/CurrencyInfo.h"
 #include "common/records/GameSummaryRecords.h"
+#include "common/records/HistoryRecords.h"
 #include "common/records/LevelsConfig.h"
+#include "common/records/OfferRecords.h"
 #include "common/records/ParticipationRecords.h"
 #include "common/records/PlayerRecords.h"
+#include "common/records/PrizeConfig.h"
 #include "common/records/PrizeDistribution.h"
+#include "common/records/PromotionRecords.h"
+#include "common/records/ReferralRecords.h"
+#include "common/records/ReplayAndBountyRecords.h"
+#include "common/records/RoomExtrasRecords.h"
+#include "common/records/ShootoutRecords.h"
 #include "common/records/TableEventRecords.h"
+#include "common/records/TableHistoryRecords.h"
 #include "common/records/TableInfo.h"
 #include "common/records/TablePlayerRecords.h"
-#include "common/records/TournamentInfo.h"
 #include "common/records/TournamentInfoEx.h"
 #include "common/records/TournamentPlayerRecords.h"
 #include "common/records/TranslationRecords.h"

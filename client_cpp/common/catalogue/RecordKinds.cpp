@@ -7,11 +7,6 @@
 #include "common/catalogue/RecordHeaders.h"
 #include "common/protocol/FieldDescriptor.h"
 
-#ifdef POKER_CATALOGUE_PLACEHOLDER_RECORDS
-// Test builds made before every record class exists supply stand-ins here.
-#include "client_cpp/common/catalogue/PlaceholderRecords.h"
-#endif
-
 namespace Poker {
 
 // Type names of the record members.
