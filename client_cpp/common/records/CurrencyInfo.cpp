@@ -1,5 +1,7 @@
 #include "common/records/CurrencyInfo.h"
 
+#include "common/records/Money.h"
+
 #include <cstddef>
 #include <string>
 
@@ -9,15 +11,18 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
-const std::int64_t kPowersOfTen[19] = {
-    1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL, 100000000LL, 1000000000LL,
-    10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL, 100000000000000LL,
-    1000000000000000LL, 10000000000000000LL, 100000000000000000LL, 1000000000000000000LL,
-};
+// Money text is written by Poker::formatMoney of the game library, which sits
+// below the records and cannot see the currencies; it forwards to a backend
+// that this library supplies. The backend is installed from this file because
+// every program that can hold a currency record links it, so whenever a
+// currency source can be installed, money is formatted through it.
+struct CMoneyBackendInstaller {
+    CMoneyBackendInstaller() { setMoneyBackend(&detail::currencyMoneyBackend()); }
+} s_moneyBackendInstaller;
 
 // 10^n for an exponent given as a signed difference; outside 0-18 it is 1.
 std::uint64_t powerOfTenSigned(std::int64_t n) {
-    return n >= 0 && n <= 18 ? static_cast<std::uint64_t>(kPowersOfTen[n]) : 1;
+    return n >= 0 && n <= 18 ? static_cast<std::uint64_t>(powerOfTen(static_cast<std::uint32_t>(n))) : 1;
 }
 
 std::uint32_t digitCount(std::uint64_t v) {
@@ -29,37 +34,9 @@ std::uint32_t digitCount(std::uint64_t v) {
     return n;
 }
 
-// Inserts the separator into a run of decimal digits: 'A' before every
-// further group of three from the right, 'B' once before the last three,
-// 'C' before the last three and then before every further pair.
-std::string groupDigitRun(const std::string& digits, const std::string& sep, char type) {
-    const std::size_t n = digits.size();
-    if (sep.empty() || n < 4 || (type != 'A' && type != 'B' && type != 'C')) return digits;
-    std::string out;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t fromRight = n - i;  // digits left, this one included
-        if (i > 0) {
-            bool cut = false;
-            if (type == 'A') cut = fromRight % 3 == 0;
-            if (type == 'B') cut = fromRight == 3;
-            if (type == 'C') cut = fromRight == 3 || (fromRight > 3 && (fromRight - 3) % 2 == 0);
-            if (cut) out += sep;
-        }
-        out += digits[i];
-    }
-    return out;
-}
+void appendText(std::string& out, const CStringUtf8& text) { out.append(text.begin(), text.end()); }
 
 }  // namespace
-
-std::int64_t powerOfTen(std::uint32_t n) { return n <= 18 ? kPowersOfTen[n] : 1; }
-
-std::uint32_t decimalExponent(std::uint64_t v) {
-    for (std::uint32_t n = 0; n <= 18; ++n) {
-        if (static_cast<std::uint64_t>(kPowersOfTen[n]) == v) return n;
-    }
-    return 19;
-}
 
 const CRecordLayout& CCurrencyInfo::layout() {
     using C = CCurrencyInfo;
@@ -145,20 +122,23 @@ CStringUtf8 CCurrencyInfo::formatAmount(std::int64_t amount, bool applyTemplate,
     if (shift < 0) fraction *= powerOfTenSigned(-shift);
     if (shift > 0) fraction /= powerOfTenSigned(shift);
 
-    const std::string sep = digitGroupSep.c_str();
-    const std::string integerText = groupDigitRun(std::to_string(integerPart), sep, digitGroupType);
+    // Only the integer part is grouped: a fraction shown without its integer
+    // part keeps its digits together.
+    const std::string integerDigits = std::to_string(integerPart);
+    const CStringUtf8 integerText =
+        groupDigits(CStringUtf8(integerDigits.data(), integerDigits.size()), digitGroupSep, digitGroupType);
     // Zeros that pad a fraction to `precShow` digits; never more than 18.
     const std::uint32_t shown = static_cast<std::uint32_t>(precShow) > 18 ? 0 : static_cast<std::uint32_t>(precShow);
 
     if (fraction == 0) {
-        text += integerText;
+        appendText(text, integerText);
         if (forceFraction) {
-            text += decimalSep.c_str();
+            appendText(text, decimalSep);
             text.append(shown, '0');
         }
     } else {
-        if (integerPart != 0 || showZeroInteger) text += integerText;
-        text += decimalSep.c_str();
+        if (integerPart != 0 || showZeroInteger) appendText(text, integerText);
+        appendText(text, decimalSep);
         const std::uint32_t digits = digitCount(fraction);
         if (digits < shown) text.append(shown - digits, '0');
         text += std::to_string(fraction);

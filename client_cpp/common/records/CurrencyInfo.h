@@ -7,15 +7,11 @@
 
 #include <cstdint>
 
+#include "common/game/Money.h"  // powerOfTen, decimalExponent, groupDigits
 #include "common/records/RecordFields.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
-
-// 10^n for n from 0 to 18; 1 for any larger n.
-std::int64_t powerOfTen(std::uint32_t n);
-// The n from 0 to 18 with 10^n == v, or 19 when v is no such power.
-std::uint32_t decimalExponent(std::uint64_t v);
 
 class CCurrencyInfo : public CDeclaredRecord<CCurrencyInfo> {
 public:
