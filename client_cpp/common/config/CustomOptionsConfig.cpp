@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
@@ -72,14 +73,14 @@ void CCustomOptionsConfig::configure(const CXmlElem& element) {
         }
     }
     if (!m_skin) {
-        for (const COption& option : fresh.m_options) {
-            for (auto& entry : fresh.m_skinsByName) {
-                auto& list = entry.second->m_options;
-                bool present = false;
-                for (const COption& own : list)
-                    if (own.name == option.name) present = true;
-                if (!present) list.push_back(option);
-            }
+        // Each skin sees its own options first, then every top-level option
+        // whose name it does not define, in top-level order.
+        for (auto& entry : fresh.m_skinsByName) {
+            auto& list = entry.second->m_options;
+            std::unordered_set<CStringUtf8> names;
+            for (const COption& own : list) names.insert(own.name);
+            for (const COption& option : fresh.m_options)
+                if (names.insert(option.name).second) list.push_back(option);
         }
     }
     m_options = std::move(fresh.m_options);

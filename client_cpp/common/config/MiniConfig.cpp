@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "common/config/GameTypeLists.h"
 #include "common/config/PokerConfiguration.h"
@@ -137,16 +139,46 @@ void clearList(CMiniConfig::COptionValue& value) {
         value);
 }
 
+// The option elements of a document by element name and "name" attribute,
+// the first of each pair only, so that a large document is searched once.
+class COptionIndex {
+public:
+    explicit COptionIndex(const CXmlElem& root) : m_root(root) {
+        for (CXmlElem e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            const char* name = e->Attribute("name");
+            if (name != nullptr) m_elements.emplace(key(e->Value(), name), e);
+        }
+    }
+
+    // The element, or the base library's element-not-found error.
+    CXmlElem find(const char* elementName, const char* name) const {
+        const auto it = m_elements.find(key(elementName, name));
+        if (it != m_elements.end()) return it->second;
+        return m_root.child(CStringUtf8(elementName), CStringUtf8("name"), CStringUtf8(name));
+    }
+
+private:
+    static std::string key(const char* elementName, const char* name) {
+        std::string k(elementName);
+        k.push_back('\0');
+        k.append(name);
+        return k;
+    }
+
+    CXmlElem m_root;
+    std::unordered_map<std::string, CXmlElem> m_elements;
+};
+
 // Reads one option into `value`, which holds its default. A missing element
 // logs a warning and leaves the default (a list reader leaves it empty; the
 // enum readers stay silent or keep their default as their rules say).
-void readOption(const CXmlElem& root, const COptionDesc& d, CMiniConfig::COptionValue& value) {
+void readOption(const COptionIndex& root, const COptionDesc& d, CMiniConfig::COptionValue& value) {
     const bool plainList = d.kind == EKind::UIntList || d.kind == EKind::FundsList || d.kind == EKind::FloatList ||
                            d.kind == EKind::StrList;
     if (plainList) clearList(value);
     if (d.kind == EKind::Enum) {
         try {
-            const CXmlElem e = root.child(CStringUtf8(elementName(d.kind)), CStringUtf8("name"), CStringUtf8(d.name));
+            const CXmlElem e = root.find(elementName(d.kind), d.name);
             value = static_cast<std::uint32_t>(d.converter->findByKey(attrText(e, "value")).value);
         } catch (const tvl::base::EException&) {
         }
@@ -154,7 +186,7 @@ void readOption(const CXmlElem& root, const COptionDesc& d, CMiniConfig::COption
     }
     CXmlElem e;
     try {
-        e = root.child(CStringUtf8(elementName(d.kind)), CStringUtf8("name"), CStringUtf8(d.name));
+        e = root.find(elementName(d.kind), d.name);
     } catch (const tvl::base::xml::EElementNotFound& ex) {
         TVL_LOG_WARN(s_logger, CStringUtf8(readerName(d.kind)) + ex.message());
         return;
@@ -343,12 +375,13 @@ void CMiniConfig::configure(const CXmlElem& root, std::int64_t version) {
     const bool hardcodedCaption = common::CPokerConfiguration::instance()->useHardcodedAppCaption();
     std::unique_ptr<CMiniConfig> fresh(new CMiniConfig());
     CMiniConfig& n = *fresh;
+    const COptionIndex options(root);
 
     for (std::size_t i = 0; i < optionTable().size(); ++i) {
         const COptionDesc& d = optionTable()[i];
         if (d.replace == EReplace::Title && hardcodedCaption) continue;
         if (d.replace == EReplace::Scoring) continue;
-        readOption(root, d, n.m_values[i]);
+        readOption(options, d, n.m_values[i]);
     }
     for (CStringUtf8& host : std::get<std::vector<CStringUtf8>>(n.m_values[index(EMiniOption::ClientTrustedHosts)]))
         host = asciiLower(host);
@@ -360,10 +393,9 @@ void CMiniConfig::configure(const CXmlElem& root, std::int64_t version) {
     guarded([&] { n.m_tableCashTable.configure(root.child(CStringUtf8("table-cash-table"))); });
     guarded([&] { n.m_chineseTableCashTable.configure(root.child(CStringUtf8("chinese-table-cash-table"))); });
     guarded([&] {
-        readOption(root, desc(EMiniOption::AllowedChineseScoringMethods),
+        readOption(options, desc(EMiniOption::AllowedChineseScoringMethods),
                    n.m_values[index(EMiniOption::AllowedChineseScoringMethods)]);
-        const CXmlElem e = root.child(CStringUtf8("property-enum"), CStringUtf8("name"),
-                                      CStringUtf8("ChineseOpenFaceScoringMethod"));
+        const CXmlElem e = options.find("property-enum", "ChineseOpenFaceScoringMethod");
         n.m_values[index(EMiniOption::ChineseOpenFaceScoringMethod)] =
             static_cast<std::uint32_t>(g_potTypeConverter.findByKey(attrText(e, "value")).value);
     });

@@ -148,12 +148,17 @@ void CStringBundle::parseLine(const std::string& line) {
 }
 
 void CStringBundle::addString(const CStringUtf8& key, const char* rawBegin, const char* rawEnd) {
-    if (m_strings.find(key) != m_strings.end()) {
+    const auto slot = m_strings.try_emplace(key);
+    if (!slot.second) {
         TVL_LOG_WARN(s_logger, "Duplicate key in Strings bundle found; ignored: " + key);
         return;
     }
-    CStringUtf8 text = unescape(rawBegin, rawEnd);
-    m_strings.emplace(key, std::move(text));
+    try {
+        slot.first->second = unescape(rawBegin, rawEnd);
+    } catch (...) {
+        m_strings.erase(slot.first);  // a line that does not decode adds nothing
+        throw;
+    }
     m_keyOrder.push_back(key);
 }
 
