@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -12,6 +14,20 @@ using tvl::base::CStringUtf8;
 namespace {
 
 const CStringUtf8 kNoVariant;
+
+// zlib's own crc32, loaded at run time; 0 when zlib cannot be loaded.
+unsigned long zlibCrc32(const std::string& bytes, bool& available) {
+    using Crc32 = unsigned long (*)(unsigned long, const unsigned char*, unsigned int);
+    void* zlib = dlopen("libz.so.1", RTLD_NOW);
+    available = zlib != nullptr;
+    if (!available) return 0;
+    const auto crc = reinterpret_cast<Crc32>(dlsym(zlib, "crc32"));
+    available = crc != nullptr;
+    const unsigned long value =
+        available ? crc(0, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned>(bytes.size())) : 0;
+    dlclose(zlib);
+    return value;
+}
 
 std::string get(const CStringBundle& b, const char* key, const char* variant = "") {
     return b.getString(CStringUtf8(key), CStringUtf8(variant)).c_str();
@@ -82,8 +98,16 @@ TEST(StringBundle, ChecksumMatchesZlibAndTextRoundTrips) {
 
     CStringBundle b;
     b.setString(CStringUtf8("12345"), CStringUtf8("6789"));
-    // zlib's crc32 of "123456789" (the standard check value).
-    EXPECT_EQ(b.getChecksum(), 0xCBF43926u);
+    EXPECT_EQ(b.getChecksum(), 0xCBF43926u);  // the standard check value
+    bool zlib = false;
+    const unsigned long expected = zlibCrc32("123456789", zlib);
+    if (zlib) EXPECT_EQ(b.getChecksum(), expected);
+    // Keys and texts run together, in key order.
+    CStringBundle two;
+    two.setString(CStringUtf8("k1"), CStringUtf8("t\xC3\xA9xt"));
+    two.setString(CStringUtf8("k2"), CStringUtf8(""));
+    const unsigned long both = zlibCrc32("k1t\xC3\xA9xtk2", zlib);
+    if (zlib) EXPECT_EQ(two.getChecksum(), both);
     const std::uint32_t before = b.getChecksum();
     b.setString(CStringUtf8("12345"), CStringUtf8("other"));
     EXPECT_NE(b.getChecksum(), before);
