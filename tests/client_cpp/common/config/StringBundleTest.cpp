@@ -101,13 +101,17 @@ TEST(StringBundle, ChecksumMatchesZlibAndTextRoundTrips) {
     EXPECT_EQ(b.getChecksum(), 0xCBF43926u);  // the standard check value
     bool zlib = false;
     const unsigned long expected = zlibCrc32("123456789", zlib);
-    if (zlib) EXPECT_EQ(b.getChecksum(), expected);
+    if (zlib) {
+        EXPECT_EQ(b.getChecksum(), expected);
+    }
     // Keys and texts run together, in key order.
     CStringBundle two;
     two.setString(CStringUtf8("k1"), CStringUtf8("t\xC3\xA9xt"));
     two.setString(CStringUtf8("k2"), CStringUtf8(""));
     const unsigned long both = zlibCrc32("k1t\xC3\xA9xtk2", zlib);
-    if (zlib) EXPECT_EQ(two.getChecksum(), both);
+    if (zlib) {
+        EXPECT_EQ(two.getChecksum(), both);
+    }
     const std::uint32_t before = b.getChecksum();
     b.setString(CStringUtf8("12345"), CStringUtf8("other"));
     EXPECT_NE(b.getChecksum(), before);
