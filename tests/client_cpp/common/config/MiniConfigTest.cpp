@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "ConfigTestUtil.h"
 #include "common/config/MiniConfig.h"
@@ -276,4 +278,30 @@ TEST(MiniConfig, PrizeAndLevelRulesKeptAcrossConfigurations) {
     EXPECT_EQ(c.getLevelsConfig().levelTables.size(), 2u);
     EXPECT_EQ(c.levelsConfigVersion(), 9u);
     EXPECT_EQ(c.prizeConfigVersion(), 6u);
+}
+
+TEST(MiniConfig, ReadersSeeWholeConfigurations) {
+    configtest::builtInTexts();
+    CMiniConfig c;
+    const std::string first = miniXml(R"(<property-uint-list name="TableAllowedSeats"><item value="2"/></property-uint-list>
+        <property-uint name="MaxPasswordLength" value="2"/>)");
+    const std::string second = miniXml(R"(<property-uint-list name="TableAllowedSeats"><item value="9"/></property-uint-list>
+        <property-uint name="MaxPasswordLength" value="9"/>)");
+    Doc a(first);
+    Doc b(second);
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (!done) {
+            tvl::base::CMutexLocker lock(c.mutex());
+            const auto seats = c.getUIntList(EMiniOption::TableAllowedSeats);
+            const std::uint32_t length = c.getUInt(EMiniOption::MaxPasswordLength);
+            if (seats.size() != 1 || (length != 20 && seats[0] != length)) ++torn;
+        }
+    });
+    for (int i = 0; i < 100; ++i) c.configure((i % 2 ? b : a).root, i);
+    done = true;
+    reader.join();
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_EQ(c.miniConfigVersion(), 99);
 }
