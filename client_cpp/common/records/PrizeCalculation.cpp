@@ -107,27 +107,6 @@ std::vector<long long> repeatedAmounts(long long amount, std::uint32_t from, std
 
 }  // namespace
 
-long long roundAmount(long double amount) {
-    if (amount < 0) return sub(0, roundAmount(-amount));
-    const long double whole = std::trunc(amount);
-    const long double fraction = amount - whole;
-    return truncToAmount(whole + (fraction >= 0.5L ? 1.1L : 0.1L));
-}
-
-CStringUtf8 formatPercentText(double share) {
-    const double scaled = share * 1000.0;
-    std::int32_t n = 0;
-    if (std::isfinite(scaled)) {
-        n = scaled >= 2147483647.0 ? std::numeric_limits<std::int32_t>::max()
-            : scaled <= -2147483648.0 ? std::numeric_limits<std::int32_t>::min()
-                                      : static_cast<std::int32_t>(scaled);
-    }
-    CStringUtf8 text = CStringUtf8::fromInt32(n / 10, 10);
-    text += ".";
-    text += CStringUtf8::fromInt32(std::abs(n % 10), 10);
-    return text;
-}
-
 long long getDistributablePrizePool(const CTournamentInfoEx& t) { return t.getEffectivePrizePool(); }
 
 long long getTicketsFromPrizePool(const CTournamentInfoEx& t) {

@@ -8,11 +8,13 @@
 // paid per player count, and per-place amounts corrected for rounding.
 //
 // Places count from 0 (the winner); a range [from, to] includes both ends.
-// Shares are fractions of 1.
+// Shares are fractions of 1; amounts are rounded with Poker::roundAmount and
+// shares printed with Poker::formatPercentText (common/game/Money.h).
 
 #include <cstdint>
 #include <vector>
 
+#include "common/game/Money.h"
 #include "common/records/PrizeConfig.h"
 #include "common/records/PrizeDistribution.h"
 #include "common/records/TournamentInfoEx.h"
@@ -42,11 +44,6 @@ struct CSecondPrizeContext {
 
 typedef std::vector<CTournamentPrizeDistribution> TPrizeRows;
 typedef std::vector<CTournamentFuturePrizeDistribution> TFuturePrizeRows;
-
-// Rounds to a whole amount, halves away from zero.
-long long roundAmount(long double amount);
-// "27.5" for 0.275: tenths of a percent, cut toward zero.
-tvl::base::CStringUtf8 formatPercentText(double share);
 
 // The distributable pool: the virtual pool when set, else the prize pool
 // unless an extra buy-in is added, else 0.
