@@ -169,7 +169,9 @@ long long CInsuranceOffer::getTurnCoverAmount(bool flag, double a, double b) con
 
 long long CInsuranceOffer::getCoverAmount(bool flag, long long amount, double odds) const {
     if (flag) return 0;
-    return roundInsuranceAmount(true, static_cast<double>(amount + turn) / odds);
+    // Summed as doubles: the two 64-bit amounts may together leave the
+    // integer range.
+    return roundInsuranceAmount(true, (static_cast<double>(amount) + static_cast<double>(turn)) / odds);
 }
 
 CRunItTwiceOffer::CRunItTwiceOffer(std::uint64_t favSeatIdx_, long long pot_, const CCards& outs_)

@@ -124,6 +124,10 @@ TEST(OfferRecords, InsuranceAmountRounding) {
     EXPECT_EQ(offer.getBetCoverAmount(0.0), 0);  // bet 0 / 0
     EXPECT_EQ(offer.getMaxInsuranceAmount(0.0), 400);
     EXPECT_EQ(offer.getCoverAmount(false, 1, 0.0), std::numeric_limits<long long>::max());
+    // An amount and a turn whose sum leaves the 64-bit range are summed
+    // without overflow.
+    CInsuranceOffer big(0, 0, 0, CCards{}, std::numeric_limits<long long>::max(), 0.5);
+    EXPECT_EQ(big.getCoverAmount(false, std::numeric_limits<long long>::max(), 4.0), 4611686018427387904LL);
 }
 
 TEST(OfferRecords, PanelAmountsFromTheOfferFields) {
