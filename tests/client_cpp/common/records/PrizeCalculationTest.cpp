@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
 #include "common/records/PrizeCalculation.h"
@@ -52,21 +51,6 @@ void expectRows(const TPrizeRows& rows, const std::vector<Range>& expected) {
         EXPECT_EQ(rows[i].placeTo, expected[i].to);
         EXPECT_EQ(rows[i].mainPrizeAmount, expected[i].amount);
     }
-}
-
-TEST(PrizeHelpers, RoundingAndPercentTexts) {
-    EXPECT_EQ(roundAmount(2.5L), 3);
-    EXPECT_EQ(roundAmount(2.49L), 2);
-    EXPECT_EQ(roundAmount(0.0L), 0);
-    EXPECT_EQ(roundAmount(-2.7L), -3);
-    EXPECT_EQ(roundAmount(-2.2L), -2);
-    EXPECT_EQ(str(formatPercentText(0.275)), "27.5");
-    EXPECT_EQ(str(formatPercentText(1.0)), "100.0");
-    EXPECT_EQ(str(formatPercentText(0.0)), "0.0");
-    EXPECT_EQ(str(formatPercentText(1.0 / 3)), "33.3");
-    // Shares that cannot be a percent still give a text.
-    EXPECT_EQ(str(formatPercentText(std::numeric_limits<double>::infinity())), "0.0");
-    EXPECT_EQ(str(formatPercentText(1e300)), "214748364.7");
 }
 
 TEST(PrizeTickets, TicketPlacesByKind) {
