@@ -86,9 +86,12 @@ void CLevelsConfig::resetToDefault() {
     levelTables.push_back(table);
 }
 
+// Below version 256 the kind does not travel and readers always expect the
+// tables, so an unchanged configuration still sends them there.
 void CLevelsConfig::write(COutStream& stream) const {
-    if (stream.m_protocolVersion >= 256) stream.writeByte(static_cast<std::uint8_t>(updateKind));
-    if (updateKind == 2) return;
+    const bool kindTravels = stream.m_protocolVersion >= 256;
+    if (kindTravels) stream.writeByte(static_cast<std::uint8_t>(updateKind));
+    if (updateKind == 2 && kindTravels) return;
     detail::writeLE(stream, static_cast<std::uint32_t>(levelTables.size()));
     for (const CLevelTable& table : levelTables) {
         texts().write(stream, &table.name);
@@ -127,8 +130,9 @@ void CLevelsConfig::read(CInStream& stream) {
 }
 
 std::uint64_t CLevelsConfig::size(std::uint32_t protocolVersion) const {
-    std::uint64_t total = protocolVersion >= 256 ? 1 : 0;
-    if (updateKind == 2) return total;
+    const bool kindTravels = protocolVersion >= 256;
+    std::uint64_t total = kindTravels ? 1 : 0;
+    if (updateKind == 2 && kindTravels) return total;
     total += 4;
     for (const CLevelTable& table : levelTables) {
         total += texts().size(&table.name, protocolVersion) + 4;

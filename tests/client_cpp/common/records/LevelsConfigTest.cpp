@@ -45,10 +45,13 @@ TEST(LevelsConfig, UnchangedConfigurationIsOneByteAndKeepsTheTables) {
     ASSERT_EQ(held.levelTables.size(), 1u);
     EXPECT_EQ(str(held.levelTables[0].name), "Mine");
 
-    // Below 256 the kind does not travel and reads as 1.
+    // Below 256 the kind does not travel and reads as 1; readers there always
+    // expect the tables, so an unchanged configuration sends them too.
     CLevelsConfig old(2);
     ASSERT_TRUE(rectest::readBytes(old, rectest::writeBytes(CLevelsConfig(1), 255), 255));
     EXPECT_EQ(old.updateKind, 1);
+    EXPECT_EQ(rectest::writeBytes(unchanged, 255), rectest::writeBytes(CLevelsConfig(1), 255));
+    EXPECT_EQ(unchanged.size(255), rectest::writeBytes(unchanged, 255).size());
 }
 
 TEST(LevelsConfig, ReadResizesTablesInPlace) {
