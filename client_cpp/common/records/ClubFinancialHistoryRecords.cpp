@@ -8,89 +8,15 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
-struct TransactionTypeKey {
-    std::int32_t code;
-    const char* key;
-};
-
-// The keys of the money-transaction types, as the room's converter lists
-// them: character codes and numbers above 255.
-const TransactionTypeKey kTransactionTypeKeys[] = {
-    {'_', "mtt.unknown"},
-    {'T', "mtt.to-table"},
-    {'F', "mtt.from-table"},
-    {'H', "mtt.unclaimed-money"},
-    {'I', "mtt.internal-deposit"},
-    {'J', "mtt.internal-deposit-rev"},
-    {'D', "mtt.deposit"},
-    {605, "mtt.deposit"},
-    {'W', "mtt.withdrawal"},
-    {'B', "mtt.tournament-bye-in"},
-    {584, "mtt.tournament-rebye-fee"},
-    {586, "mtt.tournament-addon-fee"},
-    {'C', "mtt.tournament-bye-in-rev"},
-    {'E', "mtt.tournament-entry-fee"},
-    {606, "mtt.tournament-entry-fee"},
-    {614, "mtt.pended-tournament-prize"},
-    {'G', "mtt.tournament-entry-fee-rev"},
-    {'R', "mtt.tournament-rebuy"},
-    {'1', "mtt.tournament-rebuy-rev"},
-    {'P', "mtt.tournament-prize"},
-    {'A', "mtt.affiliate-payment"},
-    {'M', "mtt.to-player"},
-    {604, "mtt.to-player"},
-    {'O', "mtt.from-player"},
-    {'K', "mtt.rake"},
-    {'U', "mtt.convert-out"},
-    {'N', "mtt.convert-in"},
-    {'V', "mtt.convert-rake"},
-    {'Z', "mtt.jackpot"},
-    {'X', "mtt.crash-recovery-refund"},
-    {611, "mtt.crash-recovery-refund"},
-    {'Q', "mtt.jackpot-room-fee"},
-    {'2', "mtt.custom"},
-    {607, "mtt.custom"},
-    {'3', "mtt.custom-rev"},
-    {608, "mtt.custom-rev"},
-    {520, "mtt.ticket-to-money"},
-    {521, "mtt.ticket-to-money-rev"},
-    {530, "mtt.affiliate-benefit"},
-    {531, "mtt.affiliate-benefit-rev"},
-    {540, "mtt.player-rakeback"},
-    {541, "mtt.player-rakeback-rev"},
-    {550, "mtt.system-adjustment"},
-    {551, "mtt.system-adjustment-rev"},
-    {602, "mtt.declined-from-player"},
-    {603, "mtt.declined-withdrawal"},
-    {590, "mtt.tournament-bounty-knockout-deposit"},
-    {591, "mtt.tournament-bounty-knockout-deposit-return"},
-    {593, "mtt.bnty-prize-from-casino"},
-    {592, "mtt.bnty-knockout-prize-to-winner"},
-    {594, "mtt.bnty-bounty-prize-to-winner"},
-    {595, "mtt.bnty-bounty-pro-prize-to-winner"},
-    {'5', "mtt.insurance-commission"},
-    {'6', "mtt.insurance-payment"},
-    {'\\', "mtt.tournament-player-entry-fee"},
-    {']', "mtt.tournament-player-entry-fee-rev"},
-    {670, "mtt.tournament-token-prize"},
-};
-
 void appendTransactionType(CStringUtf8& out, std::int32_t code) {
     out += ", transactionType=";
-    out += moneyTransactionTypeKey(code);
+    out += recordKey(EKeyTable::MoneyTransactionType, code);
 }
 
 }  // namespace
 
-const char* moneyTransactionTypeKey(std::int32_t code) {
-    for (const TransactionTypeKey& row : kTransactionTypeKeys) {
-        if (row.code == code) return row.key;
-    }
-    return "default";
-}
-
-// Both rows print the transaction type's key, which the shared key tables do
-// not hold, between two declared runs of text.
+// Both rows print the transaction type's key between two declared runs of
+// text.
 
 const CRecordLayout& CClubFinancialHistoryInfo::layout() {
     using C = CClubFinancialHistoryInfo;

@@ -11,10 +11,6 @@
 
 namespace Poker {
 
-// The key of a money-transaction type code ("mtt.to-table"; "default" for a
-// code without an entry).
-const char* moneyTransactionTypeKey(std::int32_t code);
-
 class CClubFinancialHistoryInfo : public CDeclaredRecord<CClubFinancialHistoryInfo> {
 public:
     tvl::base::CStringUtf8 transactionStamp;

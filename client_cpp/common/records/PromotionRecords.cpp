@@ -1,33 +1,11 @@
 #include "common/records/PromotionRecords.h"
 
 #include "common/datetime/DateTime.h"
+#include "common/records/RecordKeys.h"
 
 namespace Poker {
 
 using tvl::base::CStringUtf8;
-
-namespace {
-
-struct FeatureKey {
-    std::int32_t code;
-    const char* key;
-};
-
-const FeatureKey kPlayerFeatureTypes[] = {{'X', "pft.unknown"}, {'R', "pft.rabbit-hunting"}};
-const FeatureKey kClubFeatureTypes[] = {{'X', "cft.unknown"}, {'L', "cft.level"}};
-
-template <std::size_t N>
-const char* findKey(const FeatureKey (&table)[N], std::int32_t code) {
-    for (const FeatureKey& row : table) {
-        if (row.code == code) return row.key;
-    }
-    return "default";
-}
-
-}  // namespace
-
-const char* playerFeatureTypeKey(std::int32_t code) { return findKey(kPlayerFeatureTypes, code); }
-const char* clubFeatureTypeKey(std::int32_t code) { return findKey(kClubFeatureTypes, code); }
 
 const CRecordLayout& CJackpotCandidateInfo::layout() {
     using C = CJackpotCandidateInfo;
@@ -108,7 +86,7 @@ CStringUtf8 CPlayerFeatureInfo::fieldsToString() const {
     out += "plr=";
     out += CStringUtf8::fromUInt32(plr, 10);
     out += ", FT=";
-    out += playerFeatureTypeKey(FT);
+    out += recordKey(EKeyTable::PlayerFeatureType, FT);
     layout().appendText(this, kAllProtocolVersions, out);
     return out;
 }
@@ -176,7 +154,7 @@ CStringUtf8 CClubFeatureInfo::fieldsToString() const {
     out += "clb=";
     out += CStringUtf8::fromUInt32(clb, 10);
     out += ", FT=";
-    out += clubFeatureTypeKey(FT);
+    out += recordKey(EKeyTable::ClubFeatureType, FT);
     layout().appendText(this, kAllProtocolVersions, out);
     return out;
 }

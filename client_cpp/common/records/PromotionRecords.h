@@ -116,9 +116,4 @@ public:
     static const CRecordLayout& layout();
 };
 
-// Keys of the feature type codes ("pft.rabbit-hunting", "cft.level");
-// "default" for a code without an entry.
-const char* playerFeatureTypeKey(std::int32_t code);
-const char* clubFeatureTypeKey(std::int32_t code);
-
 }  // namespace Poker

@@ -46,6 +46,80 @@ const KeyRow kPrizeDistributions[] = {
     {'F', "td.fifty-fifty"}, {'P', "td.spin"}, {'D', "td.double-or-nothing"},
 };
 
+// The keys of the money-transaction types, as the room's converter lists
+// them: character codes and numbers above 255.
+const KeyRow kMoneyTransactionTypes[] = {
+    {'_', "mtt.unknown"},
+    {'T', "mtt.to-table"},
+    {'F', "mtt.from-table"},
+    {'H', "mtt.unclaimed-money"},
+    {'I', "mtt.internal-deposit"},
+    {'J', "mtt.internal-deposit-rev"},
+    {'D', "mtt.deposit"},
+    {605, "mtt.deposit"},
+    {'W', "mtt.withdrawal"},
+    {'B', "mtt.tournament-bye-in"},
+    {584, "mtt.tournament-rebye-fee"},
+    {586, "mtt.tournament-addon-fee"},
+    {'C', "mtt.tournament-bye-in-rev"},
+    {'E', "mtt.tournament-entry-fee"},
+    {606, "mtt.tournament-entry-fee"},
+    {614, "mtt.pended-tournament-prize"},
+    {'G', "mtt.tournament-entry-fee-rev"},
+    {'R', "mtt.tournament-rebuy"},
+    {'1', "mtt.tournament-rebuy-rev"},
+    {'P', "mtt.tournament-prize"},
+    {'A', "mtt.affiliate-payment"},
+    {'M', "mtt.to-player"},
+    {604, "mtt.to-player"},
+    {'O', "mtt.from-player"},
+    {'K', "mtt.rake"},
+    {'U', "mtt.convert-out"},
+    {'N', "mtt.convert-in"},
+    {'V', "mtt.convert-rake"},
+    {'Z', "mtt.jackpot"},
+    {'X', "mtt.crash-recovery-refund"},
+    {611, "mtt.crash-recovery-refund"},
+    {'Q', "mtt.jackpot-room-fee"},
+    {'2', "mtt.custom"},
+    {607, "mtt.custom"},
+    {'3', "mtt.custom-rev"},
+    {608, "mtt.custom-rev"},
+    {520, "mtt.ticket-to-money"},
+    {521, "mtt.ticket-to-money-rev"},
+    {530, "mtt.affiliate-benefit"},
+    {531, "mtt.affiliate-benefit-rev"},
+    {540, "mtt.player-rakeback"},
+    {541, "mtt.player-rakeback-rev"},
+    {550, "mtt.system-adjustment"},
+    {551, "mtt.system-adjustment-rev"},
+    {602, "mtt.declined-from-player"},
+    {603, "mtt.declined-withdrawal"},
+    {590, "mtt.tournament-bounty-knockout-deposit"},
+    {591, "mtt.tournament-bounty-knockout-deposit-return"},
+    {593, "mtt.bnty-prize-from-casino"},
+    {592, "mtt.bnty-knockout-prize-to-winner"},
+    {594, "mtt.bnty-bounty-prize-to-winner"},
+    {595, "mtt.bnty-bounty-pro-prize-to-winner"},
+    {'5', "mtt.insurance-commission"},
+    {'6', "mtt.insurance-payment"},
+    {'\\', "mtt.tournament-player-entry-fee"},
+    {']', "mtt.tournament-player-entry-fee-rev"},
+    {670, "mtt.tournament-token-prize"},
+};
+
+const KeyRow kClubTransferOptions[] = {
+    {'X', "cto.unknown"},    {'A', "cto.option-01"}, {'B', "cto.option-02"}, {'C', "cto.option-03"},
+    {'D', "cto.option-04"},  {'E', "cto.option-05"}, {'F', "cto.option-06"}, {'G', "cto.option-07"},
+    {'H', "cto.option-08"},  {'I', "cto.option-09"}, {'J', "cto.option-10"}, {'K', "cto.option-11"},
+    {'L', "cto.option-12"},  {'M', "cto.option-13"}, {'N', "cto.option-14"}, {'O', "cto.option-15"},
+    {'P', "cto.option-16"},  {'Q', "cto.option-17"}, {'R', "cto.option-18"}, {'S', "cto.option-19"},
+    {'T', "cto.option-20"},
+};
+
+const KeyRow kPlayerFeatureTypes[] = {{'X', "pft.unknown"}, {'R', "pft.rabbit-hunting"}};
+const KeyRow kClubFeatureTypes[] = {{'X', "cft.unknown"}, {'L', "cft.level"}};
+
 // Indexed by event type; 34 has no entry.
 const char* const kAnimationTypes[] = {
     "at.none", "at.card-to-player", "at.card-to-table", "at.bets-to-pot", "at.change-bet",
@@ -122,6 +196,10 @@ const char* builtInRecordKey(EKeyTable table, std::int32_t code) {
         case EKeyTable::PrizeDistribution: key = findRow(kPrizeDistributions, code); break;
         case EKeyTable::AnimationType: key = findIndexed(kAnimationTypes, code); break;
         case EKeyTable::PlayerAction: key = findIndexed(kPlayerActions, code); break;
+        case EKeyTable::MoneyTransactionType: key = findRow(kMoneyTransactionTypes, code); break;
+        case EKeyTable::ClubTransferOption: key = findRow(kClubTransferOptions, code); break;
+        case EKeyTable::PlayerFeatureType: key = findRow(kPlayerFeatureTypes, code); break;
+        case EKeyTable::ClubFeatureType: key = findRow(kClubFeatureTypes, code); break;
     }
     return key ? key : "default";
 }

@@ -23,6 +23,10 @@ enum class EKeyTable : std::uint8_t {
     PrizeDistribution,
     AnimationType,
     PlayerAction,
+    MoneyTransactionType,
+    ClubTransferOption,
+    PlayerFeatureType,
+    ClubFeatureType,
 };
 
 // Answers the key of a code; must answer "default" for a code it does not know.
