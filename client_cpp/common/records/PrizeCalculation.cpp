@@ -579,10 +579,14 @@ void splitPrizeRowsByShootoutRounds(const TPrizeRows& rows, const std::vector<st
         std::uint64_t count = placeCount(row.placeFrom, row.placeTo);
         std::uint64_t start = row.placeFrom;
         while (capacity <= count) {
-            CTournamentPrizeDistribution piece = rowWithRange(row, static_cast<std::uint32_t>(start),
-                                                              static_cast<std::uint32_t>(start + capacity - 1));
-            piece.shootoutRound = static_cast<std::uint32_t>(round);
-            out.push_back(piece);
+            // A round without players holds no places: it gets no row, rather
+            // than one whose last place lies before its first.
+            if (capacity != 0) {
+                CTournamentPrizeDistribution piece = rowWithRange(row, static_cast<std::uint32_t>(start),
+                                                                  static_cast<std::uint32_t>(start + capacity - 1));
+                piece.shootoutRound = static_cast<std::uint32_t>(round);
+                out.push_back(piece);
+            }
             if (round == 0) return;
             count -= capacity;
             start += capacity;

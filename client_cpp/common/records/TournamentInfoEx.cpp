@@ -1,6 +1,7 @@
 #include "common/records/TournamentInfoEx.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/datetime/DateTime.h"
 
@@ -23,13 +24,20 @@ long long mulAmount(long long a, long long b) {
 long long addAmount(long long a, long long b) {
     return static_cast<long long>(static_cast<unsigned long long>(a) + static_cast<unsigned long long>(b));
 }
+long long subAmount(long long a, long long b) {
+    return static_cast<long long>(static_cast<unsigned long long>(a) - static_cast<unsigned long long>(b));
+}
 
 // chips-bought cost scaled to `chips`, truncated toward zero; a purchase of
 // 0 chips has no price per chip, so any amount of it costs 0.
+// A cost beyond the 64-bit range stops at its end: converting such a double
+// to an integer would be undefined.
 long long costForChips(long long cost, long long chips, long long perPurchase) {
     if (perPurchase == 0) return 0;
-    return static_cast<long long>(static_cast<double>(cost) * static_cast<double>(chips) /
-                                  static_cast<double>(perPurchase));
+    const double value = static_cast<double>(cost) * static_cast<double>(chips) / static_cast<double>(perPurchase);
+    if (value >= 9223372036854775807.0) return std::numeric_limits<long long>::max();
+    if (value <= -9223372036854775808.0) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(value);
 }
 
 }  // namespace
@@ -239,8 +247,8 @@ long long CTournamentInfoEx::getPrizePool() const {
     long long buyInPart = buyIn;
     long long reEntryPart = reEntryBuyIn;
     if (club != 0) {
-        buyInPart = addAmount(buyInPart, -clubBuyinCommission);
-        reEntryPart = addAmount(reEntryPart, -clubBuyinCommission);
+        buyInPart = subAmount(buyInPart, clubBuyinCommission);
+        reEntryPart = subAmount(reEntryPart, clubBuyinCommission);
     }
     // Paying entries, in signed arithmetic and never below 0, so that more
     // excluded entries than entries cannot wrap into a huge count.

@@ -389,6 +389,33 @@ TEST(PrizeShootout, RowsCutByRounds) {
     EXPECT_EQ(out[0].shootoutRound, 1u);
 }
 
+TEST(PrizeShootout, RoundWithoutPlayersGetsNoRow) {
+    TPrizeRows rows(1);
+    rows[0].placeFrom = 0;
+    rows[0].placeTo = 11;
+    TPrizeRows out;
+    struct Case {
+        std::vector<std::uint32_t> rounds;
+        std::vector<Range> expected;  // amounts unused: the shoot-out round instead
+    } cases[] = {
+        // An empty middle round: its places go to the next round down.
+        {{10, 0, 2}, {{0, 1, 2}, {2, 11, 0}}},
+        // An empty first round ends the split without a row for it.
+        {{0, 2}, {{0, 1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rounds.size());
+        splitPrizeRowsByShootoutRounds(rows, c.rounds, out);
+        ASSERT_EQ(out.size(), c.expected.size());
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(out[i].placeFrom, c.expected[i].from);
+            EXPECT_EQ(out[i].placeTo, c.expected[i].to);
+            EXPECT_EQ(out[i].shootoutRound, static_cast<std::uint32_t>(c.expected[i].amount));
+        }
+    }
+}
+
 TEST(PrizeFuture, TablesByDistribution) {
     const CPrizeConfig config(1);
     CTournamentInfoEx t = tournament(0, 100);

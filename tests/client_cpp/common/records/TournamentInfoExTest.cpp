@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "RecordTestHelpers.h"
@@ -366,6 +367,34 @@ TEST(TournamentInfoEx, StartingChipsAndPurchases) {
     EXPECT_EQ(t.getPurchaseCost('R'), 0);
     EXPECT_EQ(t.getPurchaseCost('A'), 0);
     EXPECT_EQ(t.getPurchaseCost('X'), 0);
+}
+
+TEST(TournamentInfoEx, CostsBeyondTheAmountRangeStopAtItsEnds) {
+    const long long top = std::numeric_limits<long long>::max();
+    const long long bottom = std::numeric_limits<long long>::min();
+    CTournamentInfoEx t;
+    t.rebuyChipsAmount = 1;
+    t.addonChipsAmount = 1;
+    struct Case {
+        long long cost, chips, expected;
+    } cases[] = {{top, top, top}, {top, -top, bottom}, {-top, top, bottom}, {3, top, top}, {7, 1000, 7000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cost);
+        t.rebuyChipsCost = c.cost;
+        t.addonChipsCost = c.cost;
+        EXPECT_EQ(t.getRebuyCostForChips(c.chips), c.expected);
+        EXPECT_EQ(t.getAddonCostForChips(c.chips), c.expected);
+    }
+}
+
+TEST(TournamentInfoEx, ExtremeClubCommissionDoesNotOverflow) {
+    CTournamentInfoEx t = tenEntries();
+    t.club = 1;
+    t.clubBuyinCommission = std::numeric_limits<long long>::min();
+    // The buy-in less the commission wraps to a negative amount: no pool.
+    EXPECT_EQ(t.getPrizePool(), 0);
+    t.guaranteedPrize = 500;
+    EXPECT_EQ(t.getPrizePool(), 500);
 }
 
 TEST(TournamentInfoEx, MalformedInputFails) {
