@@ -1,6 +1,10 @@
 #include "tvl/Xml/Xml.h"
 
+#include <cctype>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace tvl {
 namespace base {
@@ -109,6 +113,155 @@ CStringUtf8 notFoundMessage(const CStringUtf8& what, const CXmlElem& in) {
     message += " not found in ";
     message += in.getPath();
     return message;
+}
+
+// --- nesting depth -------------------------------------------------------------
+
+// TinyXML parses nested elements recursively, so a text that nests elements
+// deeply (a few bytes per level) exhausts the stack. Before TinyXML sees a
+// text, the depth is measured by walking it the way TinyXML's parser walks it:
+// comments, CDATA sections, declarations, unknown "<!"/"<?" nodes and quoted
+// attribute values are skipped exactly where TinyXML skips them, so markup
+// hidden inside them neither adds nor removes a level. Where TinyXML would stop
+// with an error the walk stops too: nothing deeper is parsed.
+class CDepthScan {
+public:
+    explicit CDepthScan(const char* text) : m_p(text) {}
+
+    // The deepest element nesting, or more than `limit` once that is exceeded.
+    std::size_t run(std::size_t limit) {
+        std::size_t depth = 0;
+        std::size_t deepest = 0;
+        while (*m_p != '\0') {
+            if (*m_p != '<') {
+                ++m_p;  // text up to the next '<'
+                continue;
+            }
+            if (startsWith("</")) {
+                // Closes the innermost element (or ends TinyXML's parse).
+                if (depth > 0) --depth;
+                skipPast(">");
+            } else if (startsWithNoCase("<?xml")) {
+                skipDeclaration();
+            } else if (startsWith("<!--")) {
+                skipPast("-->");
+            } else if (startsWith("<![CDATA[")) {
+                skipPast("]]>");
+            } else if (startsWith("<!") || !isNameStart(m_p[1])) {
+                skipPast(">");  // an unknown node ends at its first '>'
+            } else {
+                const int tag = skipStartTag();
+                if (tag < 0) break;  // TinyXML fails here
+                if (tag == 1) {
+                    ++depth;
+                    if (depth > deepest) deepest = depth;
+                    if (deepest > limit) break;
+                }
+            }
+        }
+        return deepest;
+    }
+
+private:
+    static bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+    // TinyXML counts every byte from 127 on as a letter in UTF-8 text.
+    static bool isAlpha(char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u >= 127 || std::isalpha(u) != 0;
+    }
+    static bool isNameStart(char c) { return isAlpha(c) || c == '_'; }
+    static bool isNameChar(char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return isAlpha(c) || std::isdigit(u) != 0 || c == '_' || c == '-' || c == '.' || c == ':';
+    }
+    bool startsWith(const char* prefix) const { return std::strncmp(m_p, prefix, std::strlen(prefix)) == 0; }
+    bool startsWithNoCase(const char* prefix) const {
+        for (std::size_t i = 0; prefix[i] != '\0'; ++i) {
+            if (m_p[i] == '\0' ||
+                std::tolower(static_cast<unsigned char>(m_p[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+                return false;
+        }
+        return true;
+    }
+    void skipSpace() {
+        while (isSpace(*m_p)) ++m_p;
+    }
+    void skipPast(const char* end) {
+        const char* found = std::strstr(m_p, end);
+        m_p = found != nullptr ? found + std::strlen(end) : m_p + std::strlen(m_p);
+    }
+    // One attribute: a name (TinyXML also takes an empty one), '=', a quoted or
+    // an unquoted value. False where TinyXML reports an error.
+    bool skipAttribute() {
+        if (isNameStart(*m_p)) {
+            while (isNameChar(*m_p)) ++m_p;
+        }
+        skipSpace();
+        if (*m_p != '=') return false;
+        ++m_p;
+        skipSpace();
+        if (*m_p == '"' || *m_p == '\'') {
+            const char quote[] = {*m_p, '\0'};
+            ++m_p;
+            skipPast(quote);
+            return *m_p != '\0';
+        }
+        while (*m_p != '\0' && !isSpace(*m_p) && *m_p != '/' && *m_p != '>') {
+            if (*m_p == '"' || *m_p == '\'') return false;
+            ++m_p;
+        }
+        return *m_p != '\0';
+    }
+    // "<?xml": TinyXML reads version, encoding and standalone as attributes
+    // (so a quoted '>' does not end them) and steps over anything else up to a
+    // blank or '>'.
+    void skipDeclaration() {
+        m_p += 5;
+        while (*m_p != '\0') {
+            if (*m_p == '>') {
+                ++m_p;
+                return;
+            }
+            skipSpace();
+            if (startsWithNoCase("version") || startsWithNoCase("encoding") || startsWithNoCase("standalone")) {
+                if (!skipAttribute()) {
+                    m_p += std::strlen(m_p);  // TinyXML's parse ends here
+                    return;
+                }
+            } else {
+                while (*m_p != '\0' && *m_p != '>' && !isSpace(*m_p)) ++m_p;
+            }
+        }
+    }
+    // A start tag: -1 where TinyXML fails, 0 for an empty element ("/>"),
+    // 1 when content follows.
+    int skipStartTag() {
+        ++m_p;
+        while (isNameChar(*m_p)) ++m_p;
+        for (;;) {
+            skipSpace();
+            if (*m_p == '\0') return -1;
+            if (*m_p == '/') {
+                if (m_p[1] != '>') return -1;
+                m_p += 2;
+                return 0;
+            }
+            if (*m_p == '>') {
+                ++m_p;
+                return 1;
+            }
+            if (!skipAttribute()) return -1;
+        }
+    }
+
+    const char* m_p;
+};
+
+void checkNestingDepth(const char* text) {
+    if (CDepthScan(text).run(kMaxXmlNestingDepth) > kMaxXmlNestingDepth) {
+        throw EXmlException("CXmlParser: elements are nested deeper than " +
+                            CStringUtf8::fromUInt64(kMaxXmlNestingDepth) + " levels");
+    }
 }
 
 }  // namespace
@@ -287,6 +440,7 @@ void CXmlParser::checkDocument(const TiXmlDocument& document) {
 CXmlElem CXmlParser::parseText(TiXmlDocument& document, const CStringUtf8& text) {
     // TinyXML's Parse appends to what the document already holds, so a
     // reused document would keep answering with its first root.
+    checkNestingDepth(text.c_str());
     document.Clear();
     document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     checkDocument(document);
@@ -294,6 +448,11 @@ CXmlElem CXmlParser::parseText(TiXmlDocument& document, const CStringUtf8& text)
 }
 
 CXmlElem CXmlParser::loadFile(TiXmlDocument& document, const CStringUtf8& fileName) {
+    {
+        // A file that cannot be read is reported by TinyXML's own load below.
+        std::ifstream file(fileName.c_str(), std::ios::binary);
+        if (file) checkNestingDepth(std::string(std::istreambuf_iterator<char>(file), {}).c_str());
+    }
     document.LoadFile(fileName.c_str(), TIXML_ENCODING_UTF8);
     checkDocument(document);
     return CXmlElem(document.RootElement());

@@ -7,6 +7,7 @@
 
 #include <tinyxml.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -89,6 +90,11 @@ private:
 
     TiXmlElement* m_element = nullptr;
 };
+
+// Deepest element nesting that parseText and loadFile hand to TinyXML, whose
+// recursive parser would run out of stack on deeper texts; deeper ones raise
+// EXmlException("CXmlParser: elements are nested deeper than 256 levels").
+constexpr std::size_t kMaxXmlNestingDepth = 256;
 
 // Static document and path operations.
 class CXmlParser {

@@ -95,6 +95,64 @@ TEST(XmlCheckDocument, EmptyAndRootlessDocuments) {
     EXPECT_EQ(str(root.name()), "r");
 }
 
+namespace {
+
+// `unit` repeated `levels` times, then "</a>" as often: each unit opens one
+// <a> (and may hide markup that TinyXML skips).
+std::string nested(const std::string& unit, std::size_t levels) {
+    std::string text;
+    text.reserve(levels * (unit.size() + 4));
+    for (std::size_t i = 0; i < levels; ++i) text += unit;
+    for (std::size_t i = 0; i < levels; ++i) text += "</a>";
+    return text;
+}
+
+}  // namespace
+
+TEST(XmlCheckDocument, DeepNestingIsRefusedBeforeTinyXmlRecursesIntoIt) {
+    const std::string tooDeep = "CXmlParser: elements are nested deeper than 256 levels";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool accepted;
+    };
+    std::string siblings = "<r>";
+    for (int i = 0; i < 10000; ++i) siblings += "<a b=\"1\"/><!-- <c> --><![CDATA[<d>]]>";
+    siblings += "</r>";
+    const Case cases[] = {
+        {"at the limit", nested("<a>", kMaxXmlNestingDepth), true},
+        {"one level more", nested("<a>", kMaxXmlNestingDepth + 1), false},
+        // Without the bound TinyXML's recursive parser overflows the stack.
+        {"far too deep", nested("<a>", 200000), false},
+        // End tags that TinyXML skips do not count as closing a level.
+        {"end tags in comments", nested("<a><!--</a>-->", 300), false},
+        {"end tags in CDATA", nested("<a><![CDATA[</a>]]>", 300), false},
+        {"end tags in attribute values", nested("<a x=\"</a>\" y='/>'>", 300), false},
+        {"end tags in declarations", nested("<a><?xml version=\"</a>\"?>", 300), false},
+        {"many empty siblings", siblings, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TiXmlDocument doc;
+        if (c.accepted) {
+            EXPECT_NO_THROW(CXmlParser::parseText(doc, CStringUtf8(c.text.c_str())));
+        } else {
+            EXPECT_EQ(messageOf<EXmlException>([&] { CXmlParser::parseText(doc, CStringUtf8(c.text.c_str())); }),
+                      tooDeep);
+        }
+    }
+
+    char name[] = "/tmp/xmldeepXXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    const std::string text = nested("<a>", 100000);
+    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(fd);
+    TiXmlDocument fromFile;
+    EXPECT_EQ(messageOf<EXmlException>([&] { CXmlParser::loadFile(fromFile, name); }), tooDeep);
+    unlink(name);
+}
+
 TEST(XmlCheckDocument, ReusedDocumentAnswersWithTheNewText) {
     TiXmlDocument doc;
     CXmlParser::parseText(doc, "<first/>");

@@ -1,0 +1,102 @@
+#include "RoundTripSupport.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "RecordTestHelpers.h"
+#include "common/protocol/Stream.h"
+#include "tvl/Core/Exception.h"
+
+using Poker::CInStream;
+using Poker::kAllProtocolVersions;
+
+namespace rectest {
+
+std::vector<std::uint32_t> gatesOf(std::initializer_list<const Poker::CRecordLayout*> layouts,
+                                   std::vector<std::uint32_t> more) {
+    for (const Poker::CRecordLayout* layout : layouts) {
+        for (std::uint32_t v : layout->gateVersions()) more.push_back(v);
+    }
+    return more;
+}
+
+std::vector<std::uint32_t> versionsFor(const RecordCase& c) {
+    std::vector<std::uint32_t> versions = {kLowestVersion, kHighestVersion, kAllProtocolVersions};
+    for (std::uint32_t g : c.gates) {
+        for (std::uint32_t v : {g - 1, g, g + 1}) {
+            if (v >= kLowestVersion && v <= kHighestVersion) versions.push_back(v);
+        }
+    }
+    std::sort(versions.begin(), versions.end());
+    versions.erase(std::unique(versions.begin(), versions.end()), versions.end());
+    return versions;
+}
+
+const std::vector<std::uint32_t>& fillSeeds() {
+    static const std::vector<std::uint32_t> seeds = {1, 2, 3, 4};
+    return seeds;
+}
+
+void expectRoundTripsAtEveryVersion(const RecordCase& c) {
+    for (std::uint32_t seed : fillSeeds()) {
+        auto original = c.create();
+        c.fill(*original, seed);
+        for (std::uint32_t version : versionsFor(c)) {
+            SCOPED_TRACE(c.name + " seed " + std::to_string(seed) + " version " + std::to_string(version));
+            const Bytes bytes = writeBytes(*original, version);
+            EXPECT_EQ(original->size(version), bytes.size());
+
+            auto copy = c.create();
+            ASSERT_TRUE(readBytes(*copy, bytes, version));
+            EXPECT_EQ(hex(writeBytes(*copy, version)), hex(bytes));
+            if (version == kAllProtocolVersions) {
+                EXPECT_EQ(std::string(copy->toString(version).c_str()), original->toString(version).c_str());
+                if (c.equal) {
+                    EXPECT_TRUE(c.equal(*original, *copy));
+                }
+            }
+        }
+    }
+}
+
+void expectFilledRecordDiffersFromDefault(const RecordCase& c) {
+    // Guards the filler: a round trip of default values would prove little.
+    auto filled = c.create();
+    c.fill(*filled, 1);
+    auto plain = c.create();
+    EXPECT_NE(hex(writeBytes(*filled, kHighestVersion)), hex(writeBytes(*plain, kHighestVersion)));
+    if (c.equal) {
+        EXPECT_FALSE(c.equal(*filled, *plain));
+    }
+}
+
+void expectEveryTruncationFailsTheStream(const RecordCase& c) {
+    auto original = c.create();
+    c.fill(*original, 5);
+    const Bytes bytes = writeBytes(*original, kHighestVersion);
+    ASSERT_GT(c.truncationStep, 0u);
+    for (std::size_t n = 0; n < bytes.size(); n += c.truncationStep) {
+        SCOPED_TRACE(c.name + " prefix " + std::to_string(n));
+        const Bytes prefix(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+        auto target = c.create();
+        CInStream in(prefix.data(), prefix.size(), kHighestVersion);
+        try {
+            target->read(in);
+            EXPECT_TRUE(in.hasError());
+        } catch (const tvl::base::EException&) {
+            // A cut inside a variable-length number may also end in an exception.
+        }
+    }
+}
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+
+std::string testNameOf(const ::testing::TestParamInfo<RecordCase>& info) {
+    std::string name = info.param.name;
+    for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    }
+    return name;
+}
+
+}  // namespace rectest
