@@ -1,9 +1,13 @@
 #include "common/config/GameRulesConfig.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "common/config/ValueTextConverter.h"
+#include "common/game/GameParameters.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
 
@@ -30,6 +34,29 @@ void warnMixed(const char* text, const CStringUtf8& type, const CStringUtf8& pot
     TVL_LOG_WARN(s_mixedLogger, CStringUtf8(text) + type + ", pot=" + pot);
 }
 
+// Builds the game rules of one game of a rotation only for their own report
+// of a game type they do not know; reading goes on either way. The big blind
+// saturates instead of overflowing for a huge low bet.
+void reportUnknownRules(const CMixedGameEntry& entry) {
+    const std::int64_t maxAmount = std::numeric_limits<std::int64_t>::max();
+    if (entry.lowBet >= 1) {
+        const std::int64_t bigBlind = entry.lowBet > maxAmount / 2 ? maxAmount : entry.lowBet * 2;
+        CGameParameters rules(static_cast<std::uint32_t>(entry.gameType), static_cast<std::uint32_t>(entry.potType),
+                              entry.lowBet, bigBlind, 0);
+    } else {
+        CGameParameters rules(static_cast<std::uint32_t>(entry.gameType), static_cast<std::uint32_t>(entry.potType));
+    }
+}
+
+// The odds text rounded to single precision; a finite value beyond the
+// range of a float is refused like any other overflow of a number.
+double readOdds(const CStringUtf8& text) {
+    const double value = text.toFloat();
+    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(FLT_MAX))
+        throw tvl::base::EConversionException(CStringUtf8("CStringUtf8 conversion to float: '") + text + "' overflow");
+    return static_cast<double>(static_cast<float>(value));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -50,6 +77,7 @@ void CMixedGamesConfig::configure(const CXmlElem& element) {
             entry.gameType = g_gameTypeConverter.findByKey(typeText).value;
             entry.potType = g_potTypeConverter.findByKey(potText).value;
             if (hasAttr(g, "low-bet")) entry.lowBet = attrText(g, "low-bet").toInt64();
+            reportUnknownRules(entry);
             if (hasAttr(g, "allin-or-fold")) {
                 entry.allinOrFold = g.attribute(CStringUtf8("allin-or-fold")).toBool();
                 if (entry.allinOrFold && kAllinOrFoldGames.count(entry.gameType) == 0) {
@@ -153,7 +181,7 @@ void CInsuranceOdds::configure(const CXmlElem& element) {
         for (CXmlElem i = o.firstChildElement(); !i.isNull(); i = i.nextSiblingElement()) {
             if (!isNamed(i, "item")) continue;
             const std::uint32_t outs = i.attribute(CStringUtf8("outs")).asUInt32();
-            table[outs] = static_cast<double>(static_cast<float>(attrText(i, "odds").toFloat()));
+            table[outs] = readOdds(attrText(i, "odds"));
         }
         m_odds[key] = std::move(table);
     }

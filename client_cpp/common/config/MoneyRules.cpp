@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "common/config/ValueTextConverter.h"
 #include "tvl/Core/Exception.h"
@@ -22,12 +23,23 @@ tvl::base::logging::CLogger s_rakeLogger("Poker.Config.FixedRakeConfig");
 bool isNamed(const CXmlElem& e, const char* name) { return std::strcmp(e->Value(), name) == 0; }
 CStringUtf8 attrText(const CXmlElem& e, const char* name) { return e.attribute(CStringUtf8(name)).text(); }
 
+// The value cut toward zero, held to the range of a signed 64-bit amount;
+// not-a-number gives 0. Parts far out of the usual range must not turn the
+// conversion into undefined behaviour.
+std::int64_t saturatedToInt64(long double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 9223372036854775807.0L) return std::numeric_limits<std::int64_t>::max();
+    if (value <= -9223372036854775808.0L) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
+
 // A non-negative value's integral part plus 1 when its fraction is at least
 // one half (the money rounding of the game rules).
 std::int64_t roundHalfUp(long double value) {
+    if (std::isnan(value)) return 0;
     const long double whole = std::floor(value);
-    std::int64_t result = static_cast<std::int64_t>(whole);
-    if (value - whole >= 0.5L) ++result;
+    std::int64_t result = saturatedToInt64(whole);
+    if (value - whole >= 0.5L && result < std::numeric_limits<std::int64_t>::max()) ++result;
     return result;
 }
 
@@ -178,7 +190,7 @@ std::vector<double> CFixedRakeConfig::getCapParts(std::int64_t lowBet) const {
 std::int64_t CFixedRakeConfig::calculateRake(std::int64_t amount, std::int64_t cap, double p, double q,
                                              std::int64_t& share) {
     const double total = p + q;
-    std::int64_t rake = static_cast<std::int64_t>(static_cast<double>(amount) * total);
+    std::int64_t rake = saturatedToInt64(static_cast<long double>(static_cast<double>(amount) * total));
     rake = std::min(rake, cap);
     rake = std::min(rake, amount);
     share = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "ConfigTestUtil.h"
 #include "common/config/ClubRules.h"
 #include "common/config/GameRulesConfig.h"
@@ -284,4 +287,57 @@ TEST(Insurance, OddsStepsAndPlayers) {
     EXPECT_EQ(players.getMaxUsedOuts(6), 14u);
     failureText(players, "<p/>");
     EXPECT_EQ(players.getMaxUsedOuts(2), 0u);
+}
+
+TEST(MixedGames, GameRulesReportUnknownTypesAndHugeLowBetsStayWhole) {
+    configtest::builtInTexts();
+    CMixedGamesConfig c;
+    Doc doc(R"(<m><mixed-game name="x">
+                 <game type="gt.nothing" pot-type="pt.fixed"/>
+                 <game type="gt.holdem" pot-type="pt.unlimited" low-bet="9223372036854775807"/>
+               </mixed-game></m>)");
+    testing::internal::CaptureStderr();
+    c.configure(doc.root);
+    const std::string report = testing::internal::GetCapturedStderr();
+    // The rules of the unknown game type say so; the reading goes on.
+    EXPECT_TRUE(contains(report, "Unknown game type")) << report;
+    const auto games = c.getGames(CStringUtf8("x"));
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].gameType, 0);
+    EXPECT_EQ(games[1].lowBet, 9223372036854775807);
+}
+
+TEST(Insurance, OddsBeyondSinglePrecisionAreRefused) {
+    configtest::builtInTexts();
+    CInsuranceOdds odds;
+    Doc good(R"(<o><odds game-type="gt.holdem"><item outs="1" odds="3e38"/><item outs="2" odds="-3e38"/></odds></o>)");
+    odds.configure(good.root);
+    EXPECT_EQ(odds.getOdds(72, 1, false), static_cast<double>(3e38f));
+    EXPECT_EQ(odds.getOdds(72, 2, false), static_cast<double>(-3e38f));
+    for (const char* text : {"1e39", "-1e39", "1e300"}) {
+        const std::string xml =
+            std::string(R"(<o><odds game-type="gt.holdem"><item outs="1" odds=")") + text + "\"/></odds></o>";
+        EXPECT_EQ(failureText(odds, xml.c_str()), std::string("CStringUtf8 conversion to float: '") + text + "' overflow");
+    }
+}
+
+TEST(FixedRake, ExtremePartsSaturateInsteadOfWrapping) {
+    const std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        std::int64_t amount, cap;
+        double p, q;
+        std::int64_t rake, share;
+    } cases[] = {
+        {max, max, 2.0, 0.0, max, 0},            // amount times parts above the 64-bit range
+        {max, 1000, 3.0, 1.0, 1000, 25000},      // the cap still applies
+        {1000, 1000, nan, 0.0, 0, 0},            // not a number takes nothing
+        {1000, max, -0.5, 1.0, 500, 100000},     // a share beyond the parts' sum
+        {max, max, -1.0, 1e300, max, max},       // ... and held to the range when it outgrows it
+    };
+    for (const auto& k : cases) {
+        std::int64_t share = -1;
+        EXPECT_EQ(CFixedRakeConfig::calculateRake(k.amount, k.cap, k.p, k.q, share), k.rake) << k.p << " " << k.q;
+        EXPECT_EQ(share, k.share) << k.p << " " << k.q;
+    }
 }
