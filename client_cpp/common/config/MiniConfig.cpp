@@ -4,9 +4,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
+
+#if __has_include(<QtCore/QUrl>)
+#include <QtCore/QByteArray>
+#include <QtCore/QUrl>
+#endif
 
 #include "common/config/GameTypeLists.h"
 #include "common/config/PokerConfiguration.h"
@@ -241,7 +247,17 @@ std::vector<std::int64_t> toFundsList(const std::vector<int>& list) {
 
 double randomBetween(double low, double high) {
     if (low >= high) return high;
-    return low + (high - low) * static_cast<double>(std::rand()) / 2147483647.0;
+    return low + (high - low) * static_cast<double>(std::rand()) / static_cast<double>(RAND_MAX);
+}
+
+// Rounded to the nearest whole number, halves away from zero, and held to
+// the 32-bit range so that a spread above a huge value cannot wrap around.
+std::int32_t roundToInt32(double value) {
+    const double rounded = std::round(value);
+    if (std::isnan(rounded)) return 0;
+    if (rounded >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+    if (rounded <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(rounded);
 }
 
 bool isRefreshInterval(const CStringUtf8& name) {
@@ -674,17 +690,29 @@ bool CMiniConfig::isTrustedHost(const CStringUtf8& host) const {
     return false;
 }
 
+bool CMiniConfig::isOnTrustedList(const CStringUtf8& host) const {
+    const CStringUtf8 lowered = asciiLower(host);
+    if (lowered.empty()) return false;
+    CMutexLocker lock(m_mutex);
+    for (const CStringUtf8& h : std::get<std::vector<CStringUtf8>>(m_values[index(EMiniOption::ClientTrustedHosts)]))
+        if (h == lowered) return true;
+    return false;
+}
+
 bool CMiniConfig::isTrustedUrl(const CStringUtf8& url) const {
     // Only pages of the room's own hosts, reached over TLS, may see the
     // session: never local files, loopback services or plain http.
     if (common::getUrlScheme(url) != CStringUtf8("https")) return false;
-    const CStringUtf8 host = common::getUrlHost(url);
-    if (host.empty()) return false;
-    CMutexLocker lock(m_mutex);
-    for (const CStringUtf8& h : std::get<std::vector<CStringUtf8>>(m_values[index(EMiniOption::ClientTrustedHosts)]))
-        if (h == host) return true;
-    return false;
+    return isOnTrustedList(common::getUrlHost(url));
 }
+
+#if __has_include(<QtCore/QUrl>)
+bool CMiniConfig::isTrustedUrl(const QUrl& url) const {
+    if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) return false;
+    const QByteArray host = url.host(QUrl::FullyDecoded).toUtf8();
+    return isOnTrustedList(CStringUtf8(host.constData(), static_cast<std::size_t>(host.size())));
+}
+#endif
 
 // ---------------------------------------------------------------------------
 // Queries
@@ -720,7 +748,7 @@ std::int32_t CMiniConfig::spreadRefreshInterval(const CStringUtf8& name, std::in
     if (!isRefreshInterval(name)) return value;
     const double v = value;
     const double high = value <= 20 ? v + 5.0 : v + 0.25 * v;
-    return static_cast<std::int32_t>(std::lround(randomBetween(v, high)));
+    return roundToInt32(randomBetween(v, high));
 }
 
 std::int32_t CMiniConfig::getUIntValue(const CStringUtf8& name, std::int32_t def) const {
@@ -752,7 +780,7 @@ std::int32_t CMiniConfig::getUIntValue(const CStringUtf8& name, const CStringUtf
 }
 
 std::int32_t CMiniConfig::randomizeAbove(std::int32_t value, double spread) {
-    return static_cast<std::int32_t>(std::lround(randomBetween(value, value + spread)));
+    return roundToInt32(randomBetween(value, value + spread));
 }
 
 std::uint32_t CMiniConfig::nearestAllowedValue(std::uint32_t value, const std::vector<std::uint32_t>& list) {

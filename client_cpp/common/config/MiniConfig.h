@@ -24,6 +24,8 @@
 #include "tvl/Core/StringUtf8.h"
 #include "tvl/Xml/Xml.h"
 
+class QUrl;
+
 namespace Poker {
 
 enum class EMiniOption : int {
@@ -147,6 +149,9 @@ public:
     // Whether the session may be handed to a web page: only https URLs whose
     // host is on the trusted-host list.
     bool isTrustedUrl(const tvl::base::CStringUtf8& url) const;
+    // The same test on a parsed URL, its host taken fully decoded (built
+    // when the library is compiled with Qt).
+    bool isTrustedUrl(const QUrl& url) const;
 
     // --- queries ---------------------------------------------------------------
     std::vector<std::uint32_t> getTableAllowedMaxPlayers(std::uint32_t gameType) const;
@@ -182,6 +187,7 @@ private:
 
     std::int32_t spreadRefreshInterval(const tvl::base::CStringUtf8& name, std::int32_t value) const;
     const Endpoint* findEndpoint(const tvl::base::CStringUtf8& name) const;
+    bool isOnTrustedList(const tvl::base::CStringUtf8& host) const;
 
     mutable tvl::base::CRecursiveMutex m_mutex;
     std::vector<COptionValue> m_values;

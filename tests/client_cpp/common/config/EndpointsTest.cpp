@@ -2,6 +2,11 @@
 
 #include <string>
 
+#if __has_include(<QtCore/QUrl>)
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#endif
+
 #include "ConfigTestUtil.h"
 #include "common/config/MiniConfig.h"
 #include "common/config/TextHelpers.h"
@@ -136,3 +141,27 @@ TEST(Endpoints, TrustedHostsAndUrls) {
     };
     for (const auto& u : urls) EXPECT_EQ(c.isTrustedUrl(CStringUtf8(u.url)), u.trusted) << u.url;
 }
+
+#if __has_include(<QtCore/QUrl>)
+TEST(Endpoints, TrustedParsedUrls) {
+    CMiniConfig c;
+    load(c, R"(<property-str-list name="ClientTrustedHosts"><item value="Pay.Example.com"/></property-str-list>)", "");
+    const struct {
+        const char* url;
+        bool trusted;
+    } urls[] = {
+        {"https://pay.example.com/cashier", true},
+        {"HTTPS://PAY.example.COM:8443/x?y#z", true},
+        {"https://user:pw@pay.example.com/", true},
+        {"http://pay.example.com/", false},
+        {"https://pay.example.com.evil.example/", false},
+        {"https://evil.example/?h=pay.example.com", false},
+        {"file:///etc/passwd", false},
+        {"poker://pay.example.com", false},
+        {"https://localhost/", false},
+        {"https:///no-host", false},
+        {"pay.example.com", false},
+    };
+    for (const auto& u : urls) EXPECT_EQ(c.isTrustedUrl(QUrl(QString::fromUtf8(u.url))), u.trusted) << u.url;
+}
+#endif

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -7,6 +8,7 @@
 #include "ConfigTestUtil.h"
 #include "common/config/MiniConfig.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/game/GameParameters.h"
 #include "tvl/Core/Exception.h"
 
 using namespace Poker;
@@ -304,4 +306,35 @@ TEST(MiniConfig, ReadersSeeWholeConfigurations) {
     reader.join();
     EXPECT_EQ(torn.load(), 0);
     EXPECT_EQ(c.miniConfigVersion(), 99);
+}
+
+TEST(MiniConfig, TableSizesFollowTheGameRulesOfEveryRegisteredGameType) {
+    configtest::builtInTexts();
+    CMiniConfig c;
+    std::string seats;
+    for (int s = 0; s <= 30; ++s) seats += "<item value=\"" + std::to_string(s) + "\"/>";
+    load(c, miniXml("<property-uint-list name=\"TableAllowedSeats\">" + seats + "</property-uint-list>"));
+    std::vector<CStringUtf8> keys;
+    g_gameTypeConverter.getKeys(keys);
+    ASSERT_GT(keys.size(), 30u);
+    for (const CStringUtf8& key : keys) {
+        const std::int32_t gameType = g_gameTypeConverter.findByKey(key).value;
+        if (gameType == 0 || gameType == 35) continue;
+        const std::uint64_t maxPlayers = CGameParameters(static_cast<std::uint32_t>(gameType)).getMaxPlayers();
+        const auto allowed = c.getTableAllowedMaxPlayers(static_cast<std::uint32_t>(gameType));
+        ASSERT_FALSE(allowed.empty()) << key.c_str();
+        EXPECT_EQ(allowed.back(), std::min<std::uint64_t>(maxPlayers, 30)) << key.c_str();
+    }
+}
+
+TEST(MiniConfig, RandomSpreadStaysInTheIntegerRange) {
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(CMiniConfig::randomizeAbove(2147483646, 10.0), 2147483647);
+        const int low = CMiniConfig::randomizeAbove(-2147483647, -10.0);
+        EXPECT_LE(low, -2147483647);
+    }
+    CMiniConfig c;
+    load(c, miniXml("", R"(<option name="TablesListUpdateInterval" value="2147483647"/>)"));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(c.getUIntValue(CStringUtf8("TablesListUpdateInterval"), 30), 2147483647);
 }
