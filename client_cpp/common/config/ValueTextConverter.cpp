@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/records/RecordKeys.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
 
@@ -171,13 +172,42 @@ void optionalStep(Step step) {
     }
 }
 
+const CValueTextConverter* converterOf(EKeyTable table) {
+    switch (table) {
+        case EKeyTable::MoneyType: return &g_moneyTypeConverter;
+        case EKeyTable::GameType: return &g_gameTypeConverter;
+        case EKeyTable::PotType: return &g_potTypeConverter;
+        case EKeyTable::GameSpeed: return &g_gameSpeedConverter;
+        case EKeyTable::TournamentType: return &g_tournamentTypeConverter;
+        case EKeyTable::TournamentState: return &g_tournamentStateConverter;
+        case EKeyTable::PrizeDistribution: return &g_tournamentPrizeDistributionConverter;
+        case EKeyTable::AnimationType: return &g_animationTypeConverter;
+        case EKeyTable::PlayerAction: return &g_playerActionConverter;
+        case EKeyTable::MoneyTransactionType: return &g_moneyTransactionTypeConverter;
+        case EKeyTable::ClubTransferOption: return &g_clubTransferOptionConverter;
+        case EKeyTable::PlayerFeatureType: return &g_playerFeatureTypeConverter;
+        case EKeyTable::ClubFeatureType: return &g_clubFeatureTypeConverter;
+    }
+    return nullptr;
+}
+
+// A code the converter does not hold gives its default item's key, "default".
+CStringUtf8 converterKey(EKeyTable table, std::int32_t code) {
+    const CValueTextConverter* converter = converterOf(table);
+    if (converter == nullptr) return CStringUtf8(builtInRecordKey(table, code));
+    return converter->findByValue(code).key;
+}
+
 }  // namespace
+
+void installRecordKeyResolver() { setRecordKeyResolver(&converterKey); }
 
 void initValueTextConverters() {
     for (int id = 0; id < kConverterCount; ++id) {
         if (id == kConverter_PlayerRate) continue;
         kConverters[id]->setItems(builtInRows(static_cast<EConverterId>(id)));
     }
+    installRecordKeyResolver();
 }
 
 void configureValueTextConverters(CXmlElem root) {

@@ -79,9 +79,14 @@ private:
 #undef TVL_CONVERTER
 
 // Loads the built-in rows into the 27 converters that have them (the player
-// rates have none); earlier server texts are discarded.
+// rates have none); earlier server texts are discarded. Installs the record
+// key resolver.
 void initValueTextConverters();
 // Applies the converters XML of the server (its root element).
 void configureValueTextConverters(tvl::base::xml::CXmlElem root);
+// Makes record texts print the keys that the converters hold, so that the
+// server's converter configuration and currency list reach them. Called by
+// initValueTextConverters.
+void installRecordKeyResolver();
 
 }  // namespace Poker
