@@ -211,11 +211,12 @@ void CInsuranceOdds::saveWithRoot(CXmlWriter& writer) {
 double CInsuranceOdds::getOdds(std::int32_t gameType, std::uint32_t outs, bool allinOrFold) const {
     const auto it = m_odds.find(CKey{gameType, allinOrFold});
     if (it == m_odds.end() || outs == 0) return -1.0;
-    for (std::uint32_t n = outs; n >= 1; --n) {
-        const auto found = it->second.find(n);
-        if (found != it->second.end()) return found->second;
-    }
-    return -1.0;
+    // The entry with the largest outs from 1 up to `outs`, found in one
+    // ordered lookup rather than by counting down from a possibly huge number.
+    auto found = it->second.upper_bound(outs);
+    if (found == it->second.begin()) return -1.0;
+    --found;
+    return found->first >= 1 ? found->second : -1.0;
 }
 
 bool CInsuranceOdds::hasOdds(std::int32_t gameType, bool allinOrFold) const {

@@ -338,3 +338,20 @@ TEST(MiniConfig, RandomSpreadStaysInTheIntegerRange) {
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(c.getUIntValue(CStringUtf8("TablesListUpdateInterval"), 30), 2147483647);
 }
+
+TEST(MiniConfig, MalformedTextIsRefusedBeforeTheLiveConfigurationIsTouched) {
+    configtest::builtInTexts();
+    CMiniConfig c;
+    load(c, miniXml(R"(<property-uint name="MaxPasswordLength" value="30"/>)"), 3);
+    for (const char* text : {"<config><custom-options><rate-table/></config>", "<config><custom-options/>",
+                             "", "no markup", "<config><property-uint name=\"MaxPasswordLength\" value=\"9\"></config>"}) {
+        try {
+            load(c, text, 9);
+            ADD_FAILURE() << text;
+        } catch (const tvl::base::xml::EXmlException& e) {
+            EXPECT_FALSE(std::string(e.what()).empty());
+        }
+        EXPECT_EQ(c.getUInt(EMiniOption::MaxPasswordLength), 30u);
+        EXPECT_EQ(c.miniConfigVersion(), 3);
+    }
+}

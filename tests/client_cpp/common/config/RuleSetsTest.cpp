@@ -254,6 +254,12 @@ TEST(Insurance, OddsStepsAndPlayers) {
     EXPECT_EQ(odds.getOdds(72, 4, true), -1.0);
     EXPECT_EQ(odds.getOdds(79, 1, false), 9.0);
     EXPECT_EQ(odds.getOdds(80, 1, false), -1.0);
+    EXPECT_EQ(odds.getOdds(72, 4294967295u, false), 3.0);
+    Doc zero(R"(<o><odds game-type="gt.holdem"><item outs="0" odds="5"/><item outs="3" odds="6"/></odds></o>)");
+    CInsuranceOdds fromZero;
+    fromZero.configure(zero.root);
+    EXPECT_EQ(fromZero.getOdds(72, 2, false), -1.0);  // an entry at 0 outs never answers
+    EXPECT_EQ(fromZero.getOdds(72, 3, false), 6.0);
     tvl::base::xml::CXmlWriter w;
     odds.saveWithRoot(w);
     EXPECT_TRUE(contains(w.output().c_str(), "odds=\"1.1\""));
