@@ -1,9 +1,7 @@
 #include "CatalogueSupport.h"
 
-#include <cstdio>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 #include "common/catalogue/Catalogue.h"
@@ -135,36 +133,6 @@ std::string typeSignature(const CMessageType& type) {
         text += fieldSignature(type.getField(i));
     }
     return text;
-}
-
-std::string bytesOf(const ISerializable& object, uint32_t protocolVersion) {
-    std::ostringstream buffer(std::ios::out | std::ios::binary);
-    {
-        COutStream out(buffer, protocolVersion);
-        object.write(out);
-    }
-    return buffer.str();
-}
-
-std::string hex(const std::string& bytes) {
-    std::string text;
-    char digits[4];
-    for (unsigned char byte : bytes) {
-        std::snprintf(digits, sizeof(digits), "%02X", byte);
-        if (!text.empty())
-            text += ' ';
-        text += digits;
-    }
-    return text;
-}
-
-std::string unhex(const std::string& text) {
-    std::string bytes;
-    std::istringstream in(text);
-    std::string digits;
-    while (in >> digits)
-        bytes += static_cast<char>(std::stoi(digits, nullptr, 16));
-    return bytes;
 }
 
 void fillMessage(CMessage& message, uint32_t seed) {

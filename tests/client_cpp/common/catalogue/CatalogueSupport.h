@@ -10,6 +10,7 @@
 
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
+#include "client_cpp/common/protocol/messages/WireBytes.h"
 
 namespace cattest {
 
@@ -31,9 +32,9 @@ std::string kindCode(const Poker::CFieldDescriptor& descriptor);
 std::string fieldSignature(const Poker::CFieldDescriptor& descriptor);
 std::string typeSignature(const Poker::CMessageType& type);
 
-std::string bytesOf(const Poker::ISerializable& object, uint32_t protocolVersion);
-std::string hex(const std::string& bytes);
-std::string unhex(const std::string& text);
+using wirebytes::bytesOf;
+using wirebytes::hex;
+using wirebytes::unhex;
 
 // Gives every holder a value other than its default that depends on the
 // field's position and on seed; record fields stay as built, nested

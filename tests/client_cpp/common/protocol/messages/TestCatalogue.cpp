@@ -1,7 +1,5 @@
 #include "TestCatalogue.h"
 
-#include <cstdio>
-
 #include "common/protocol/Serializer.h"
 
 namespace testcat {
@@ -121,38 +119,8 @@ void fillAllKinds(CMessage& m) {
     m.getHolder<CVHolder<unsigned int>>("newField").setValue(12);
 }
 
-std::string bytesOf(const ISerializable& object, uint32_t protocolVersion) {
-    std::ostringstream buffer(std::ios::out | std::ios::binary);
-    {
-        COutStream out(buffer, protocolVersion);
-        object.write(out);
-    }
-    return buffer.str();
-}
-
-std::string hex(const std::string& bytes) {
-    std::string text;
-    char digits[4];
-    for (unsigned char byte : bytes) {
-        std::snprintf(digits, sizeof(digits), "%02X", byte);
-        if (!text.empty())
-            text += ' ';
-        text += digits;
-    }
-    return text;
-}
-
 std::string hexOf(const ISerializable& object, uint32_t protocolVersion) {
     return hex(bytesOf(object, protocolVersion));
-}
-
-std::string unhex(const std::string& text) {
-    std::string bytes;
-    std::istringstream in(text);
-    std::string digits;
-    while (in >> digits)
-        bytes += static_cast<char>(std::stoi(digits, nullptr, 16));
-    return bytes;
 }
 
 }  // namespace testcat

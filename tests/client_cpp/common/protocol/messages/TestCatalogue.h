@@ -14,6 +14,7 @@
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
 #include "common/protocol/Stream.h"
+#include "WireBytes.h"
 
 namespace testcat {
 
@@ -57,13 +58,11 @@ Poker::CMessageFactory& factory();
 // default; the nested field gets a kResult message.
 void fillAllKinds(Poker::CMessage& message);
 
-// The bytes that an object writes at a protocol version.
-std::string bytesOf(const Poker::ISerializable& object, uint32_t protocolVersion);
-// Hex digits separated by spaces ("05 00 00 00").
-std::string hex(const std::string& bytes);
+// The bytes that an object writes at a protocol version, and hex texts.
+using wirebytes::bytesOf;
+using wirebytes::hex;
+using wirebytes::unhex;
 std::string hexOf(const Poker::ISerializable& object, uint32_t protocolVersion);
-// Bytes from hex digits separated by spaces.
-std::string unhex(const std::string& text);
 
 class CTestSession : public Poker::IMessageSession {
 public:
