@@ -91,23 +91,5 @@ bool isChineseGameType(std::int32_t gameType) {
     }
 }
 
-std::uint32_t maxPlayersForGameType(std::int32_t gameType) {
-    // Flop games seat as many players as the cards left after the board allow.
-    const auto byCards = [](std::uint32_t holeCards) { return (52u - 5u) / holeCards; };
-    switch (gameType) {
-        case 54: case 72: case 90: return byCards(2);
-        case 74: return byCards(3);
-        case 79: case 80: return byCards(4);
-        case 89: return byCards(5);
-        case 71: case 82: case 83: case 84: case 88: return 8;
-        case 91: case 93: return 7;
-        case 65: case 66: case 67: case 68: case 69: case 75: case 81: case 86: case 87: case 92: case 94: case 95:
-        case 96: case 97: return 6;
-        case 70: case 78: case 85: return 4;
-        case 73: case 76: case 77: return 3;
-        default: return 0;
-    }
-}
-
 }  // namespace common
 }  // namespace Poker

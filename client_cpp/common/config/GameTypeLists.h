@@ -36,9 +36,5 @@ bool isEnabledHoldemOmahaStudDrawGameType(std::int32_t gameType);
 // The six Chinese poker game types, whatever the switches say.
 bool isChineseGameType(std::int32_t gameType);
 
-// The most players a table of the game type seats; 0 for a game type the
-// game rules do not know.
-std::uint32_t maxPlayersForGameType(std::int32_t gameType);
-
 }  // namespace common
 }  // namespace Poker

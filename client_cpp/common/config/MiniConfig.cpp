@@ -18,6 +18,7 @@
 #include "common/config/PokerConfiguration.h"
 #include "common/config/TextHelpers.h"
 #include "common/config/ValueTextConverter.h"
+#include "common/game/GameParameters.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
 
@@ -720,7 +721,9 @@ bool CMiniConfig::isTrustedUrl(const QUrl& url) const {
 std::vector<std::uint32_t> CMiniConfig::getTableAllowedMaxPlayers(std::uint32_t gameType) const {
     std::vector<std::uint32_t> seats = getUIntList(EMiniOption::TableAllowedSeats);
     if (gameType == 0 || gameType == 35) return seats;
-    const std::uint32_t maxPlayers = common::maxPlayersForGameType(static_cast<std::int32_t>(gameType));
+    // The game rules report a game type they do not know on standard error
+    // and then seat nobody.
+    const std::uint64_t maxPlayers = CGameParameters(gameType).getMaxPlayers();
     std::vector<std::uint32_t> out;
     for (std::uint32_t s : seats)
         if (s <= maxPlayers) out.push_back(s);

@@ -100,9 +100,4 @@ void checkEnabledLists() {
 TEST(GameTypeLists, BuiltFromTheSwitchesOnce) {
     // Runs in a child so that the process-wide lists start empty.
     EXPECT_EXIT(checkEnabledLists(), ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(maxPlayersForGameType(72), 23u);
-    EXPECT_EQ(maxPlayersForGameType(79), 11u);
-    EXPECT_EQ(maxPlayersForGameType(74), 15u);
-    EXPECT_EQ(maxPlayersForGameType(73), 3u);
-    EXPECT_EQ(maxPlayersForGameType(35), 0u);
 }
