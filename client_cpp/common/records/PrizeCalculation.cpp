@@ -171,7 +171,9 @@ long long getMainPrize(const CPrizeConfig& config, const CTournamentInfoEx& t, c
             long long divisor = half;
             for (const CPrizeStanding& s : standings) {
                 if (s.position < half) {
-                    divisor = static_cast<long long>(s.ordinal) + 1;
+                    // The ordinal's successor in 32 bits: the last ordinal wraps
+                    // to a divisor of 0, which pays nothing.
+                    divisor = static_cast<std::uint32_t>(s.ordinal + 1u);
                     break;
                 }
             }

@@ -120,6 +120,10 @@ TEST(LevelsConfig, LevelStakesByTableName) {
         {0, "Default", 100, 0},
         {5, "Default", 1000, 100},
         {15, "Default", 100000, 10000},
+        {7, "Default", 2500, 200},             // the ante steps of the built-in table
+        {16, "Default", 150000, 15000},
+        {22, "Default", 2500000, 250000},
+        {29, "Default", 60000000, 6000000},
         {40, "Default", 100000000, 10000000},  // beyond the list: the last level
         {3, "No such table", 400, 0},          // falls back to "Default"
         {1, "Turbo", 40, 5},

@@ -210,6 +210,25 @@ TEST(PrizeRows, DoubleOrNothingAndFiftyFifty) {
     EXPECT_EQ(getMainPrize(config, fifty, plain, 1000, 0, 0, share, 200, standings), 125 + 500 * 200 / 400);
 }
 
+TEST(PrizeRows, StandingsDivisorOfZeroPaysNothing) {
+    const CPrizeConfig config(1);
+    CTournamentInfoEx t = tournament(10, 100);
+    t.TT = 'G';
+    t.maxPl = 10;
+    TPrizeStandings standings(1);
+    standings[0].position = 0;
+    standings[0].ordinal = 0xFFFFFFFFu;  // its successor wraps to 0
+    double share = 0;
+    for (char kind : {'D', 'F'}) {
+        SCOPED_TRACE(kind);
+        t.prizeDistribution = kind;
+        EXPECT_EQ(getMainPrize(config, t, CPrizeCalcOptions(), 1LL << 40, 0, 0, share, 0, standings), 0);
+    }
+    standings[0].ordinal = 1;  // two paid places share the pool
+    t.prizeDistribution = 'D';
+    EXPECT_EQ(getMainPrize(config, t, CPrizeCalcOptions(), 1000, 0, 0, share, 0, standings), 500);
+}
+
 TEST(PrizeRows, RoundingCorrectionOfTheWinnersRow) {
     struct Case {
         double second;
