@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/config/ValueTextConverter.h"
+#include "common/game/Money.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
 
@@ -31,16 +32,6 @@ std::int64_t saturatedToInt64(long double value) {
     if (value >= 9223372036854775807.0L) return std::numeric_limits<std::int64_t>::max();
     if (value <= -9223372036854775808.0L) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(value);
-}
-
-// A non-negative value's integral part plus 1 when its fraction is at least
-// one half (the money rounding of the game rules).
-std::int64_t roundHalfUp(long double value) {
-    if (std::isnan(value)) return 0;
-    const long double whole = std::floor(value);
-    std::int64_t result = saturatedToInt64(whole);
-    if (value - whole >= 0.5L && result < std::numeric_limits<std::int64_t>::max()) ++result;
-    return result;
 }
 
 }  // namespace
@@ -194,7 +185,7 @@ std::int64_t CFixedRakeConfig::calculateRake(std::int64_t amount, std::int64_t c
     rake = std::min(rake, cap);
     rake = std::min(rake, amount);
     share = 0;
-    if (total > 0) share = roundHalfUp(static_cast<long double>(rake) * q * 100.0 / total);
+    if (total > 0) share = roundAmount(static_cast<long double>(rake) * q * 100.0 / total);
     return rake;
 }
 
