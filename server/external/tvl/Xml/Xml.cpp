@@ -373,6 +373,12 @@ CStringUtf8 CXmlElem::text() const {
     return toText(first->ValueStr());
 }
 
+bool CXmlElem::toBool() const {
+    checkNotNull();
+    const TiXmlNode* first = m_element->FirstChild();
+    return first != nullptr && first->ToText() != nullptr && first->ValueStr() == "true";
+}
+
 CStringUtf8 CXmlElem::getPath() const {
     if (isNull()) return CStringUtf8();
     std::vector<CStringUtf8> segments;

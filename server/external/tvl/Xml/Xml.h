@@ -73,6 +73,10 @@ public:
 
     // The first child node's text when it is character data, else empty.
     CStringUtf8 text() const;
+    // True exactly when text() is "true" (case-sensitive); the element form
+    // of CXmlAttribute::toBool. Both raise EXmlNullNode for a null handle.
+    bool toBool() const;
+    static bool toBool(const CXmlAttribute& attribute) { return attribute.toBool(); }
     // The element's path for messages, e.g. "/config/logging/appender[2/2]".
     CStringUtf8 getPath() const;
     // CXmlParser::path from this element, raising EElementNotFound when nothing matches.
