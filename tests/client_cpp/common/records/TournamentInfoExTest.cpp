@@ -255,6 +255,12 @@ TEST(TournamentInfoEx, PrizePool) {
         {"paying entries times the buy-in", [](CTournamentInfoEx&) {}, 700},
         {"raised to the guarantee", [](CTournamentInfoEx& t) { t.guaranteedPrize = 1000; }, 1000},
         {"guarantee below the pool", [](CTournamentInfoEx& t) { t.guaranteedPrize = 500; }, 700},
+        {"guarantee less a bounty pool of the same money", [](CTournamentInfoEx& t) {
+             t.guaranteedPrize = 1000;
+             t.flags2 = CTournamentInfo::FLAG2_GUARANTEE_COUNTS_BOUNTY;
+             t.bountyPrizePool = 200;
+             t.bnty_MoneyType = t.MT;
+         }, 800},
         {"extra buy-in added", [](CTournamentInfoEx& t) { t.extraBuyIn = 50; }, 750},
         {"spin pays its total", [](CTournamentInfoEx& t) {
              t.prizeDistribution = 'P';
