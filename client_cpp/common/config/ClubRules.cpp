@@ -138,9 +138,9 @@ void CClubMoneyTableConfig::configure(const CXmlElem& element) {
         for (const CClubMoneyEntry& e : m_entries)
             if (e.clubMoneyType == entry.clubMoneyType)
                 throw tvl::base::ELogicError("club money types can not repeated");
-        entry.clubCreation = attrText(c, "club-creation") == CStringUtf8("true");
+        entry.clubCreation = c.attribute(CStringUtf8("club-creation")).toBool();
         entry.clubCreationAmount = attrUInt32(c, "club-creation-amount");
-        entry.unionCreation = attrText(c, "union-creation") == CStringUtf8("true");
+        entry.unionCreation = c.attribute(CStringUtf8("union-creation")).toBool();
         entry.unionCreationAmount = attrUInt32(c, "union-creation-amount");
         m_entries.push_back(entry);
         addPair(entry);

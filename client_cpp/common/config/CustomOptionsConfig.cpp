@@ -49,12 +49,12 @@ void CCustomOptionsConfig::configure(const CXmlElem& element) {
         const char* name = child->Value();
         if (std::strcmp(name, "option") == 0) {
             COption option;
-            for (const TiXmlAttribute* a = child->FirstAttribute(); a != nullptr; a = a->Next()) {
+            for (TiXmlAttribute* a = child->FirstAttribute(); a != nullptr; a = a->Next()) {
                 const CStringUtf8 attrName(a->Name());
                 const CStringUtf8 attrValue(a->Value());
                 if (attrName == CStringUtf8("name")) option.name = attrValue;
                 else if (attrName == CStringUtf8("value")) option.value = attrValue;
-                else if (attrName == CStringUtf8("use-in-client")) option.useInClient = attrValue == CStringUtf8("true");
+                else if (attrName == CStringUtf8("use-in-client")) option.useInClient = tvl::base::xml::CXmlAttribute(a).toBool();
                 else if (!attrName.empty() && !attrValue.empty()) option.attributes.emplace_back(attrName, attrValue);
             }
             if (!option.name.empty() && !option.value.empty()) fresh.m_options.push_back(std::move(option));
