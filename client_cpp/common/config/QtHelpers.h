@@ -2,14 +2,10 @@
 
 // The helpers that need Qt: opening URLs in the desktop's handler, standard
 // folders, the size of the screen that shows an object, and date-time
-// conversions between the UTC texts and Qt's date-times. They are compiled
-// when the Qt headers are on the include path (the library linked with Qt
-// Core, Gui and Widgets); Qt Quick objects are recognised when Qt Quick is too.
+// conversions between the UTC texts and Qt's date-times. Qt Quick objects are
+// recognised when the Qt Quick headers are on the include path.
 
 #include <cstdint>
-
-#if __has_include(<QtCore/QString>) && __has_include(<QtGui/QDesktopServices>)
-#define TVL_CONFIG_HAS_QT 1
 
 #include <QtCore/QDateTime>
 #include <QtCore/QSize>
@@ -32,13 +28,21 @@ tvl::base::CStringUtf8 fromQString(const QString& text);
 bool openUrl(const tvl::base::CStringUtf8& url);
 bool openUrl(const QUrl& url);
 
+// What opening an accepted URL does. The default shows the wait cursor, hands
+// the URL to the desktop services and waits a second so that a double click
+// does not open the page twice. Tests install their own so that nothing is
+// launched.
+typedef void (*TUrlOpener)(const QUrl& url);
+// Installs the opener (null restores the default) and returns the previous one.
+TUrlOpener setUrlOpener(TUrlOpener opener);
+
 bool getDocumentsFolder(tvl::base::CStringUtf8& folder);
 bool getDocumentsFolder(QString& folder);
 bool getPicturesFolder(QString& folder);
 bool getPicturesFolder(tvl::base::CStringUtf8& folder);
 
 // The size of the screen that shows the object (the primary screen for a
-// null object or one on no screen).
+// null object or one on no screen; an empty size when there is no screen).
 QSize getScreenSize(QObject* object);
 
 // A UTC date-time text as local time; invalid for an empty or null text.
@@ -46,14 +50,8 @@ QDateTime utcTextToLocalDateTime(const tvl::base::CStringUtf8& text);
 // A date-time as its UTC text "YYYY-MM-DD HH:MM:SS".
 tvl::base::CStringUtf8 toUtcText(const QDateTime& dateTime);
 
-}  // namespace common
-}  // namespace Poker
-
-#endif
-
-namespace Poker {
-namespace common {
-// The nearest integer, halves away from zero, cut to 32 bits.
+// The nearest integer, halves away from zero, held to the 32-bit range.
 std::int32_t roundToUInt(const double& value);
+
 }  // namespace common
 }  // namespace Poker
