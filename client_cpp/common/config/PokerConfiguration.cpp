@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <QtCore/QtGlobal>
+
 #include "tvl/Core/Exception.h"
 
 using tvl::base::CStringUtf8;
@@ -262,8 +264,7 @@ void CPokerConfiguration::setReadOnly() {
 
 void CPokerConfiguration::onConfigurationChanged() {
     if (!m_readOnly) return;
-    std::fputs("!!!! CPokerConfiguration: a property value changed in read-only mode, exiting...\n", stderr);
-    std::fflush(stderr);
+    qCritical("!!!! CPokerConfiguration: a property value changed in read-only mode, exiting...");
     m_readOnly = false;
     std::exit(69);
 }
