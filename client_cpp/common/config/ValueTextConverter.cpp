@@ -89,8 +89,9 @@ void CValueTextConverter::configure(CXmlElem root) {
             item.text = element.attribute(textName).text();
             if (element.hasAttribute(formatName)) item.format = element.attribute(formatName).text();
         } else {
-            // A row the server does not list keeps the text it has: showing
-            // the bare key to the player would be worse than an older text.
+            // A row the server does not list shows its key, so that the gap
+            // in the server's configuration is visible.
+            item.text = entry.first;
             TVL_LOG_ERROR(s_logger, "ValueTextConverter configure error. Item=" + entry.first + " not configured.");
         }
         m_byValue[item.value] = item;

@@ -77,8 +77,10 @@ TEST(ValueTextConverter, RepeatedKeysKeepBothValues) {
     EXPECT_EQ(g_moneyTransactionTypeConverter.findByValue(605).text, CStringUtf8("Cash in"));
     EXPECT_EQ(g_moneyTransactionTypeConverter.findByValue(605).format, CStringUtf8("+%1"));
     EXPECT_EQ(g_moneyTransactionTypeConverter.findByValue(68).text, CStringUtf8("Deposit"));
-    // A row the server did not list keeps its text rather than showing its key.
-    EXPECT_EQ(g_moneyTransactionTypeConverter.findByValue('W').text, CStringUtf8("Withdrawal"));
+    // A row the server did not list shows its key, in both maps.
+    EXPECT_EQ(g_moneyTransactionTypeConverter.findByValue('W').text, CStringUtf8("mtt.withdrawal"));
+    EXPECT_EQ(g_moneyTransactionTypeConverter.findByKey(CStringUtf8("mtt.withdrawal")).text,
+              CStringUtf8("mtt.withdrawal"));
 
     configtest::builtInTexts();
     EXPECT_EQ(g_moneyTransactionTypeConverter.findByValue(605).text, CStringUtf8("Deposit"));
@@ -97,7 +99,7 @@ TEST(ValueTextConverter, ApplyingTheServerXml) {
 
     g_gameTypeConverter.configure(full.root);
     EXPECT_EQ(g_gameTypeConverter.findByValue(72).text, CStringUtf8("Texas"));
-    EXPECT_EQ(g_gameTypeConverter.findByValue(79).text, CStringUtf8("Omaha"));
+    EXPECT_EQ(g_gameTypeConverter.findByValue(79).text, CStringUtf8("gt.omaha"));
 
     g_playerRateConverter.load(full.root);
     EXPECT_EQ(g_playerRateConverter.findByValue(3).text, CStringUtf8("Gold"));
