@@ -7,24 +7,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
+
+#include "FuzzRecordCheck.h"
 
 #include "common/game/CardsSet.h"
 #include "common/game/Seat.h"
-#include "common/protocol/Stream.h"
 #include "tvl/Core/Exception.h"
 
 using namespace Poker;
 
 namespace {
-
-std::vector<uint8_t> writeExact(const ISerializable& record, uint32_t version) {
-    std::vector<uint8_t> area(static_cast<std::size_t>(record.size(version)));
-    COutStream out(area.data(), area.size(), version);
-    record.write(out);
-    if (out.hasError() || out.getWrittenSize() != area.size()) std::abort();
-    return area;
-}
 
 // Whether the record read back from its own bytes must equal it: an empty or
 // unchanged seat goes out as its one-byte marker only, and a win chance that
@@ -36,17 +28,8 @@ bool comparable(const CClientSeat& seat) {
 
 template <class R>
 void checkRecord(const R& record, uint32_t version) {
-    try {
-        (void)record.toString(version);
-    } catch (...) {
-        std::abort();
-    }
-    const std::vector<uint8_t> first = writeExact(record, version);
-    R back;
-    CInStream in(first.data(), first.size(), version);
-    back.read(in);
-    if (in.hasError() || in.getReadSize() != first.size()) std::abort();
-    if (writeExact(back, version).size() != first.size()) std::abort();
+    fuzzrecords::checkText(record, version);
+    const R back = fuzzrecords::checkRoundTrip(record, version);
     if (comparable(record) && !(back == record)) std::abort();
 }
 

@@ -1,58 +1,25 @@
 // Reads arbitrary bytes as player, table player, table event, participation,
 // game summary and account records at a protocol version taken from the
-// input. Nothing may crash, read outside the input or allocate beyond what
-// the input can hold; the text form of whatever was read must never throw;
-// and a record read from an intact stream must write exactly size() bytes,
-// which read back to a record of the same size.
+// input. Each record read goes through the checks of FuzzRecordCheck.h.
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <vector>
 
-#include "common/protocol/Stream.h"
+#include "FuzzRecordCheck.h"
+
 #include "common/records/AccountRecords.h"
 #include "common/records/GameSummaryRecords.h"
 #include "common/records/ParticipationRecords.h"
 #include "common/records/PlayerRecords.h"
 #include "common/records/TableEventRecords.h"
 #include "common/records/TablePlayerRecords.h"
-#include "tvl/Core/Exception.h"
 
 using namespace Poker;
+using fuzzrecords::readAndCheck;
 
 namespace {
 
-std::vector<uint8_t> writeExact(const ISerializable& record, uint32_t version) {
-    std::vector<uint8_t> area(static_cast<std::size_t>(record.size(version)));
-    COutStream out(area.data(), area.size(), version);
-    record.write(out);
-    if (out.hasError() || out.getWrittenSize() != area.size()) std::abort();
-    return area;
-}
-
-template <class R>
-void readAndCheck(CInStream& in, uint32_t version) {
-    R record;
-    record.read(in);
-    if (in.hasError()) return;
-    try {
-        (void)record.toString(version);
-    } catch (...) {
-        std::abort();
-    }
-    // Hash-map members (attributes, balances) may travel in another order
-    // after a read, so the second pass compares sizes, not bytes.
-    const std::vector<uint8_t> first = writeExact(record, version);
-    R back;
-    CInStream again(first.data(), first.size(), version);
-    back.read(again);
-    if (again.hasError() || again.getReadSize() != first.size()) std::abort();
-    if (back.size(version) != first.size()) std::abort();
-}
-
-typedef void (*TCheck)(CInStream&, uint32_t);
-
-const TCheck kChecks[] = {
+const fuzzrecords::TCheck kChecks[] = {
     readAndCheck<CPlayerInfoLight>,
     readAndCheck<CPlayerInfo>,
     readAndCheck<CPlayerGroupAssignment>,
@@ -82,12 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
     // 185 to 312: every gate of these records (189 to 304) and both sides.
     const uint32_t version = 185u + data[0] % 128u;
-    const TCheck check = kChecks[data[1] % (sizeof kChecks / sizeof kChecks[0])];
-    CInStream in(data + 2, size - 2, version);
-    try {
-        check(in, version);
-    } catch (const tvl::base::EException&) {
-        // Malformed input is reported by exceptions of the family: fine.
-    }
+    fuzzrecords::runCheck(kChecks, data[1], data + 2, size - 2, version);
     return 0;
 }
