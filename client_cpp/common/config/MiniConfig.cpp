@@ -700,16 +700,40 @@ bool CMiniConfig::isOnTrustedList(const CStringUtf8& host) const {
     return false;
 }
 
+namespace {
+
+// Whether the authority of a URL text (after "//", up to the first "/", "?"
+// or "#") holds a backslash, a blank or a control character. Browsers read a
+// backslash there as the start of the path, so "https://evil\@room/" would
+// open the host before it while the host after the "@" looks trusted.
+bool hasAmbiguousAuthority(const CStringUtf8& url) {
+    const std::string text(url.begin(), url.end());
+    const std::size_t start = text.find("//");
+    if (start == std::string::npos) return false;
+    for (std::size_t i = start + 2; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '/' || c == '?' || c == '#') break;
+        if (c == '\\' || c <= 0x20 || c == 0x7F) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool CMiniConfig::isTrustedUrl(const CStringUtf8& url) const {
     // Only pages of the room's own hosts, reached over TLS, may see the
     // session: never local files, loopback services or plain http.
     if (common::getUrlScheme(url) != CStringUtf8("https")) return false;
+    if (hasAmbiguousAuthority(url)) return false;
     return isOnTrustedList(common::getUrlHost(url));
 }
 
 #if __has_include(<QtCore/QUrl>)
 bool CMiniConfig::isTrustedUrl(const QUrl& url) const {
     if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) return false;
+    if (url.userName(QUrl::FullyDecoded).contains(QLatin1Char('\\')) ||
+        url.password(QUrl::FullyDecoded).contains(QLatin1Char('\\')))
+        return false;
     const QByteArray host = url.host(QUrl::FullyDecoded).toUtf8();
     return isOnTrustedList(CStringUtf8(host.constData(), static_cast<std::size_t>(host.size())));
 }

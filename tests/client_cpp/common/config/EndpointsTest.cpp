@@ -138,6 +138,11 @@ TEST(Endpoints, TrustedHostsAndUrls) {
         {"https://localhost/", false},
         {"https://127.0.0.1/", false},
         {"pay.example.com", false},
+        // A browser opens the host before a backslash, not the one after "@".
+        {"https://evil.example\\@pay.example.com/", false},
+        {"https://evil.example\\.pay.example.com/", false},
+        {"https://pay.example.com /", false},
+        {"https://pay.example.com/?path=a\\b", true},
     };
     for (const auto& u : urls) EXPECT_EQ(c.isTrustedUrl(CStringUtf8(u.url)), u.trusted) << u.url;
 }
@@ -161,6 +166,7 @@ TEST(Endpoints, TrustedParsedUrls) {
         {"https://localhost/", false},
         {"https:///no-host", false},
         {"pay.example.com", false},
+        {"https://evil.example\\@pay.example.com/", false},
     };
     for (const auto& u : urls) EXPECT_EQ(c.isTrustedUrl(QUrl(QString::fromUtf8(u.url))), u.trusted) << u.url;
 }
