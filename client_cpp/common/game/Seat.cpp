@@ -247,45 +247,41 @@ void CBaseSeat::startHand(bool includeAway, std::int64_t minimumStack) {
     markChanged();
 }
 
-void CBaseSeat::addCard(int card) {
-    cards.addCard(card);
-    markChanged();
+namespace {
+
+// The edits a seat offers on either of its card sets; each marks the seat
+// changed once it has held (an index out of range throws and leaves the seat
+// as it was).
+void addTo(CBaseSeat& seat, CCardsSet& set, int card) {
+    set.addCard(card);
+    seat.markChanged();
 }
 
-void CBaseSeat::removeCardAt(std::size_t index) {
-    cards.removeAt(index);
-    markChanged();
+void removeFrom(CBaseSeat& seat, CCardsSet& set, std::size_t index) {
+    set.removeAt(index);
+    seat.markChanged();
 }
 
-void CBaseSeat::setCards(const CCardsSet& set) {
-    cards = set;
-    markChanged();
+void replaceWith(CBaseSeat& seat, CCardsSet& set, const CCardsSet& with) {
+    set = with;
+    seat.markChanged();
 }
 
-void CBaseSeat::setCardAt(std::size_t index, int card) {
-    cards.at(index) = card;
-    markChanged();
+void setAt(CBaseSeat& seat, CCardsSet& set, std::size_t index, int card) {
+    set.at(index) = card;
+    seat.markChanged();
 }
 
-void CBaseSeat::addSecondCard(int card) {
-    secondCards.addCard(card);
-    markChanged();
-}
+}  // namespace
 
-void CBaseSeat::removeSecondCardAt(std::size_t index) {
-    secondCards.removeAt(index);
-    markChanged();
-}
-
-void CBaseSeat::setSecondCards(const CCardsSet& set) {
-    secondCards = set;
-    markChanged();
-}
-
-void CBaseSeat::setSecondCardAt(std::size_t index, int card) {
-    secondCards.at(index) = card;
-    markChanged();
-}
+void CBaseSeat::addCard(int card) { addTo(*this, cards, card); }
+void CBaseSeat::removeCardAt(std::size_t index) { removeFrom(*this, cards, index); }
+void CBaseSeat::setCards(const CCardsSet& set) { replaceWith(*this, cards, set); }
+void CBaseSeat::setCardAt(std::size_t index, int card) { setAt(*this, cards, index, card); }
+void CBaseSeat::addSecondCard(int card) { addTo(*this, secondCards, card); }
+void CBaseSeat::removeSecondCardAt(std::size_t index) { removeFrom(*this, secondCards, index); }
+void CBaseSeat::setSecondCards(const CCardsSet& set) { replaceWith(*this, secondCards, set); }
+void CBaseSeat::setSecondCardAt(std::size_t index, int card) { setAt(*this, secondCards, index, card); }
 
 void CBaseSeat::clearCards() {
     cards.clear();
@@ -478,16 +474,7 @@ void CClientSeat::read(CInStream& stream) {
 }
 
 void CClientSeat::readEmpty() {
-    status = 0;
-    status2 = 0;
-    stack = 0;
-    bet = 0;
-    ante = 0;
-    seatValue = 0;
-    handValue = 0;
-    cards.clear();
-    secondCards.clear();
-    moneyType = MONEY_TYPE_NONE;
+    CBaseSeat::clear();
     infoMask = 0;
     playerId = 0;
     playerEntryIdx = 0;
