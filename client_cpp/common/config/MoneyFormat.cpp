@@ -14,7 +14,7 @@ namespace common {
 namespace {
 
 // A conversion is tried only into another real money type; tournament chips
-// are never converted.
+// are never converted (the rule of convertMoneyOrKeep, for the way back).
 bool conversionApplies(std::int32_t moneyType, std::int32_t displayMoneyType) {
     return displayMoneyType != moneyType && moneyType != MONEY_TYPE_TOURNAMENT && displayMoneyType != MONEY_TYPE_NONE;
 }
@@ -41,14 +41,8 @@ const std::uint32_t kUseSysLocale = 0x10000;
 
 std::int64_t toDisplayMoney(std::int64_t amount, std::int32_t moneyType, CCurrencyInfo& currency,
                             std::int32_t displayMoneyType) {
-    std::int32_t shown = displayMoneyType;
-    std::int64_t converted = 0;
-    if (conversionApplies(moneyType, displayMoneyType) &&
-        convertMoney(amount, moneyType, displayMoneyType, false, converted)) {
-        amount = converted;
-    } else {
-        shown = moneyType;
-    }
+    int shown = displayMoneyType;
+    amount = convertMoneyOrKeep(amount, moneyType, shown);
     getCurrencyInfo(currency, shown);
     return amount;
 }
