@@ -124,3 +124,21 @@ TEST(CashRules, UnitsAndAllInOrFold) {
     EXPECT_EQ(aof.getRate('U', 5), 20.0);
     EXPECT_EQ(aof.getRate('P', 5), 15.0);
 }
+
+TEST(CashRules, NamesCompareExactlyAndAnEmptyNameIsAName) {
+    configtest::builtInTexts();
+    Doc doc(R"(<t><table-cash-item name="a" default-min-rate="1" default-max-rate="2"/>
+                 <table-cash-item default-min-rate="3" default-max-rate="4"/>
+                 <table-cash-item name="" default-min-rate="5" default-max-rate="6"/>
+                 <table-cash-item name="a" default-min-rate="7" default-max-rate="8"/></t>)");
+    CTableCashTableConfig table;
+    table.configure(doc.root);
+    ASSERT_EQ(table.items().size(), 3u);  // the second "a" goes, the first keeps its place
+    EXPECT_EQ(table.items()[0].name(), CStringUtf8("a"));
+    EXPECT_EQ(table.items()[1].name(), CStringUtf8("Default"));
+    const struct {
+        const char* name;
+        double min;
+    } cases[] = {{"a", 1}, {"A", 3}, {"", 5}, {"Default", 3}, {"default", 3}, {"b", 3}};
+    for (const auto& c : cases) EXPECT_EQ(table.getItem(CStringUtf8(c.name)).getRates('U', 1).first, c.min) << c.name;
+}
