@@ -100,19 +100,14 @@ tvl::base::CStringUtf8 CBig2ClientGameState::toString(std::uint32_t protocolVers
     std::vector<std::string> lines;
     lines.push_back("CBig2ClientGameState( tableState=" + std::to_string(gameTableState) +
                     " gameType=" + gameTypeKey(gameType));
-    for (std::size_t i = 0; i < seats.size(); ++i) {
-        lines.push_back("  " + std::to_string(i) + ". " + str(seats[i].toString(protocolVersion)));
-    }
+    gstext::appendSeatLines(lines, seats, protocolVersion);
     lines.push_back(availableText());
     lines.push_back("dealerIdx=" + std::to_string(dealerIdx) + "   activeIdx=" + std::to_string(activeIdx) +
                     "   clientIdx=" + std::to_string(clientIdx) + "   lastPlayedIdx=" + std::to_string(lastPlayedIdx) +
                     "   playerEntryIdx=" + std::to_string(playerEntryIdx));
-    lines.push_back("gameId=" + std::to_string(gameId) + "   tableId=" + std::to_string(tableId) +
-                    "   tournId=" + std::to_string(tournId));
+    lines.push_back(gstext::tableIdsLine(*this));
     lines.push_back("tournLevel=" + std::to_string(tournLevel) + "   roundN=" + std::to_string(roundN));
-    lines.push_back("tablePauseType=" + std::to_string(tablePauseType) + "   pausedSec=" + std::to_string(pausedSec) +
-                    "   secPerMove=" + std::to_string(secPerMove) + "   secRemains=" + std::to_string(secRemains) +
-                    "   secTimeBank=" + std::to_string(secTimeBank));
+    lines.push_back(gstext::timersLine(*this));
     lines.push_back(gstext::flagsAF(flags));
     if (!seatRakes.empty()) lines.push_back(seatRakesText());
     std::string combinations = "Possible combinations [";

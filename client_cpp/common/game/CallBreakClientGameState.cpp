@@ -106,26 +106,17 @@ tvl::base::CStringUtf8 CallBreakClientGameState::toString(std::uint32_t protocol
     std::vector<std::string> lines;
     lines.push_back("CallBreakClientGameState( tableState=" + std::to_string(gameTableState) +
                     " gameType=" + gameTypeKey(gameType) + " secFromStart=" + doubleText(secFromStart));
-    for (std::size_t i = 0; i < seats.size(); ++i) {
-        lines.push_back("  " + std::to_string(i) + ". " + str(seats[i].toString(protocolVersion)));
-    }
+    gstext::appendSeatLines(lines, seats, protocolVersion);
     lines.push_back(availableText());
     lines.push_back("dealerIdx=" + std::to_string(dealerIdx) + "   activeIdx=" + std::to_string(activeIdx) +
                     "   clientIdx=" + std::to_string(clientIdx) + "   playerEntryIdx=" +
                     std::to_string(playerEntryIdx) + "   bestSeatIdxSoFar=" + std::to_string(bestSeatIdxSoFar));
-    lines.push_back("gameId=" + std::to_string(gameId) + "   tableId=" + std::to_string(tableId) +
-                    "   tournId=" + std::to_string(tournId));
+    lines.push_back(gstext::tableIdsLine(*this));
     lines.push_back("tournLevel=" + std::to_string(tournLevel) + "   roundN=" + std::to_string(roundN));
-    lines.push_back("tablePauseType=" + std::to_string(tablePauseType) + "   pausedSec=" + std::to_string(pausedSec) +
-                    "   secPerMove=" + std::to_string(secPerMove) + "   secRemains=" + std::to_string(secRemains) +
-                    "   secTimeBank=" + std::to_string(secTimeBank) + "   secSitout=" + std::to_string(secSitOut));
+    lines.push_back(gstext::timersLine(*this) + "   secSitout=" + std::to_string(secSitOut));
     lines.push_back(gstext::flagsAF(flags));
     if (!seatRakes.empty()) lines.push_back(seatRakesText());
-    if (!sharedPrizes.empty()) {
-        std::string prizes = "Shared prizes [";
-        for (std::int64_t prize : sharedPrizes) prizes += std::to_string(prize) + " ";
-        lines.push_back(prizes + "]");
-    }
+    if (!sharedPrizes.empty()) lines.push_back(gstext::sharedPrizesLine(sharedPrizes));
     if (!handResults.isEmpty()) {
         lines.push_back("Hand results [\n    " + str(handResults.toString(protocolVersion)) + "\n]");
     }
@@ -149,20 +140,15 @@ tvl::base::CStringUtf8 CallBreakClientGameState::toString(std::uint32_t protocol
 
 // --- events -----------------------------------------------------------------------
 
-void CallBreakClientGameState::checkNext(const CGameEvent& event, const CClientGameStateBase& next) const {
-    eventSeatIndex(event);  // no seats: std::out_of_range
-    (void)dynamic_cast<const CallBreakClientGameState&>(next);
-}
-
 void CallBreakClientGameState::processEvent(const CGameEvent& event, const CClientGameStateBase& next,
                                             bool parallel, bool withRemovals) {
-    checkNext(event, next);
+    (void)nextOfKind<CallBreakClientGameState>(event, next);
     CClientGameStateBase::processEvent(event, next, parallel, withRemovals);
 }
 
 void CallBreakClientGameState::processEventFunds(const CGameEvent& event, const CClientGameStateBase& next,
                                                  bool parallel, bool withRemovals) {
-    checkNext(event, next);
+    (void)nextOfKind<CallBreakClientGameState>(event, next);
     CClientGameStateBase::processEventFunds(event, next, parallel, withRemovals);
 }
 

@@ -78,9 +78,6 @@ public:
     std::vector<TrickEntry> currentTrick;
     std::vector<BidEntry> seatsBids;
     std::uint64_t bestSeatIdxSoFar;  // seat whose card is best in the trick so far
-
-private:
-    void checkNext(const CGameEvent& event, const CClientGameStateBase& next) const;
 };
 
 }  // namespace Poker

@@ -65,5 +65,33 @@ inline std::string flagsAF(std::uint32_t flags) {
     return out + "]";
 }
 
+// One line per seat: "  i. <seat>".
+inline void appendSeatLines(std::vector<std::string>& lines, const std::vector<CClientSeat>& seats,
+                            std::uint32_t protocolVersion) {
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        const tvl::base::CStringUtf8 seat = seats[i].toString(protocolVersion);
+        lines.push_back("  " + std::to_string(i) + ". " + std::string(seat.c_str(), seat.size()));
+    }
+}
+
+inline std::string tableIdsLine(const CClientGameStateBase& state) {
+    return "gameId=" + std::to_string(state.gameId) + "   tableId=" + std::to_string(state.tableId) +
+           "   tournId=" + std::to_string(state.tournId);
+}
+
+// The pause and the move timers; the states that send the sit-out timer
+// append it.
+inline std::string timersLine(const CClientGameStateBase& state) {
+    return "tablePauseType=" + std::to_string(state.tablePauseType) + "   pausedSec=" +
+           std::to_string(state.pausedSec) + "   secPerMove=" + std::to_string(state.secPerMove) +
+           "   secRemains=" + std::to_string(state.secRemains) + "   secTimeBank=" + std::to_string(state.secTimeBank);
+}
+
+inline std::string sharedPrizesLine(const std::vector<std::int64_t>& prizes) {
+    std::string line = "Shared prizes [";
+    for (std::int64_t prize : prizes) line += std::to_string(prize) + " ";
+    return line + "]";
+}
+
 }  // namespace gstext
 }  // namespace Poker

@@ -147,6 +147,14 @@ protected:
     // The seat an event concerns: the one at seatIdx, or seat 0 when the
     // index is beyond the seats. Throws std::out_of_range without seats.
     std::size_t eventSeatIndex(const CGameEvent& event) const;
+    // The state the server sent after the events, taken as the deriving
+    // state's own kind before a step changes anything: std::out_of_range
+    // without seats, std::bad_cast for a state of another kind.
+    template <class TState>
+    const TState& nextOfKind(const CGameEvent& event, const CClientGameStateBase& next) const {
+        eventSeatIndex(event);
+        return dynamic_cast<const TState&>(next);
+    }
     // The seat index an item of an event's merged list names; not clamped.
     CClientSeat& seatAt(std::uint64_t index);
 

@@ -127,9 +127,7 @@ tvl::base::CStringUtf8 CRummyClientGameState::toString(std::uint32_t protocolVer
     std::vector<std::string> lines;
     lines.push_back("CRummyClientGameState( tableState=" + std::to_string(gameTableState) +
                     " gameType=" + gameTypeKey(gameType) + " secFromStart=" + doubleText(secFromStart));
-    for (std::size_t i = 0; i < seats.size(); ++i) {
-        lines.push_back("  " + std::to_string(i) + ". " + str(seats[i].toString(protocolVersion)));
-    }
+    gstext::appendSeatLines(lines, seats, protocolVersion);
     lines.push_back(availableText());
     lines.push_back("dealerIdx=" + std::to_string(dealerIdx) + "   activeIdx=" + std::to_string(activeIdx) +
                     "   clientIdx=" + std::to_string(clientIdx) +
@@ -140,20 +138,13 @@ tvl::base::CStringUtf8 CRummyClientGameState::toString(std::uint32_t protocolVer
         deck += "( " + std::to_string(entry.seat) + " : " + cardName(entry.card) + " )";
     }
     lines.push_back(deck + "]");
-    lines.push_back("gameId=" + std::to_string(gameId) + "   tableId=" + std::to_string(tableId) +
-                    "   tournId=" + std::to_string(tournId));
+    lines.push_back(gstext::tableIdsLine(*this));
     lines.push_back("tournLevel=" + std::to_string(tournLevel) + "   roundN=" + std::to_string(roundN) +
                     "   batch=" + std::to_string(batchCurrent) + "/" + std::to_string(batchTotal));
-    lines.push_back("tablePauseType=" + std::to_string(tablePauseType) + "   pausedSec=" + std::to_string(pausedSec) +
-                    "   secPerMove=" + std::to_string(secPerMove) + "   secRemains=" + std::to_string(secRemains) +
-                    "   secTimeBank=" + std::to_string(secTimeBank) + "   secSitout=" + std::to_string(secSitOut));
+    lines.push_back(gstext::timersLine(*this) + "   secSitout=" + std::to_string(secSitOut));
     lines.push_back(gstext::flagsAF(flags));
     if (!seatRakes.empty()) lines.push_back(seatRakesText());
-    if (!sharedPrizes.empty()) {
-        std::string prizes = "Shared prizes [";
-        for (std::int64_t prize : sharedPrizes) prizes += std::to_string(prize) + " ";
-        lines.push_back(prizes + "]");
-    }
+    if (!sharedPrizes.empty()) lines.push_back(gstext::sharedPrizesLine(sharedPrizes));
     if (!handResults.empty()) {
         lines.push_back("Hand results [");
         for (const CRummyHandResults& results : handResults) {
@@ -173,19 +164,13 @@ tvl::base::CStringUtf8 CRummyClientGameState::toString(std::uint32_t protocolVer
 
 // --- events -----------------------------------------------------------------------
 
-const CRummyClientGameState& CRummyClientGameState::nextRummyState(const CGameEvent& event,
-                                                                   const CClientGameStateBase& next) const {
-    eventSeatIndex(event);  // no seats: std::out_of_range
-    return dynamic_cast<const CRummyClientGameState&>(next);
-}
-
 void CRummyClientGameState::takeSeatCardsFrom(const CRummyClientGameState& next, std::size_t seatIndex) {
     seats[seatIndex].setCards(next.seats.at(seatIndex).cards);
 }
 
 void CRummyClientGameState::processEvent(const CGameEvent& event, const CClientGameStateBase& next, bool parallel,
                                          bool withRemovals) {
-    const CRummyClientGameState& nextState = nextRummyState(event, next);
+    const CRummyClientGameState& nextState = nextOfKind<CRummyClientGameState>(event, next);
     switch (event.type) {
         case EVENT_CARD_TO_PLAYER:
             // In the dealing phase the card reaches the seat when the step starts.
@@ -206,7 +191,7 @@ void CRummyClientGameState::processEvent(const CGameEvent& event, const CClientG
 
 void CRummyClientGameState::processEventFunds(const CGameEvent& event, const CClientGameStateBase& next,
                                               bool parallel, bool withRemovals) {
-    const CRummyClientGameState& nextState = nextRummyState(event, next);
+    const CRummyClientGameState& nextState = nextOfKind<CRummyClientGameState>(event, next);
     const std::size_t seatIndex = eventSeatIndex(event);
     switch (event.type) {
         case EVENT_CARD_TO_PLAYER:

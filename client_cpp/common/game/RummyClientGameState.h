@@ -79,7 +79,6 @@ public:
     std::map<std::uint64_t, tvl::base::CStringUtf8> seatsAtBatchStart;
 
 private:
-    const CRummyClientGameState& nextRummyState(const CGameEvent& event, const CClientGameStateBase& next) const;
     void takeSeatCardsFrom(const CRummyClientGameState& next, std::size_t seatIndex);
 };
 
