@@ -301,6 +301,7 @@ TEST(MixedGames, GameRulesReportUnknownTypesAndHugeLowBetsStayWhole) {
     Doc doc(R"(<m><mixed-game name="x">
                  <game type="gt.nothing" pot-type="pt.fixed"/>
                  <game type="gt.holdem" pot-type="pt.unlimited" low-bet="9223372036854775807"/>
+                 <game type="gt.stud" pot-type="pt.fixed" low-bet="9223372036854775807"/>
                </mixed-game></m>)");
     testing::internal::CaptureStderr();
     c.configure(doc.root);
@@ -308,9 +309,10 @@ TEST(MixedGames, GameRulesReportUnknownTypesAndHugeLowBetsStayWhole) {
     // The rules of the unknown game type say so; the reading goes on.
     EXPECT_TRUE(contains(report, "Unknown game type")) << report;
     const auto games = c.getGames(CStringUtf8("x"));
-    ASSERT_EQ(games.size(), 2u);
+    ASSERT_EQ(games.size(), 3u);
     EXPECT_EQ(games[0].gameType, 0);
     EXPECT_EQ(games[1].lowBet, 9223372036854775807);
+    EXPECT_EQ(games[2].lowBet, 9223372036854775807);
 }
 
 TEST(Insurance, OddsBeyondSinglePrecisionAreRefused) {
