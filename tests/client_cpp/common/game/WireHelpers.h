@@ -8,10 +8,13 @@
 
 #include "common/protocol/Serializable.h"
 #include "common/protocol/Stream.h"
+#include "support/WireBytes.h"
 
 namespace gametest {
 
-typedef std::vector<std::uint8_t> Bytes;
+using testbytes::Bytes;
+using testbytes::fromHex;
+using testbytes::hex;
 
 // Writes a record into exactly size(version) bytes, as the frame writer does,
 // and checks that the record filled them without error.
@@ -39,37 +42,6 @@ inline ReadResult readFrom(Poker::ISerializable& record, const Bytes& bytes, std
     Poker::CInStream in(bytes.data(), bytes.size(), version);
     record.read(in);
     return ReadResult{in.getReadSize(), in.hasError()};
-}
-
-inline std::string hex(const Bytes& bytes) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i != 0) out += ' ';
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 0xF];
-    }
-    return out;
-}
-
-inline Bytes fromHex(const std::string& text) {
-    Bytes bytes;
-    unsigned value = 0;
-    int nibbles = 0;
-    for (char c : text) {
-        int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        if (digit < 0) continue;
-        value = value * 16 + static_cast<unsigned>(digit);
-        if (++nibbles == 2) {
-            bytes.push_back(static_cast<std::uint8_t>(value));
-            value = 0;
-            nibbles = 0;
-        }
-    }
-    return bytes;
 }
 
 }  // namespace gametest

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/protocol/Stream.h"
+#include "support/WireBytes.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace tvl {
@@ -23,38 +24,12 @@ inline void PrintTo(const CStringUtf8& text, std::ostream* os) {
 
 namespace wiretest {
 
-using Bytes = std::vector<uint8_t>;
+using testbytes::Bytes;
 
 // "2C 01 00 00" -> {0x2C, 0x01, 0x00, 0x00}; blanks are ignored.
-inline Bytes hex(const std::string& text) {
-    Bytes out;
-    int high = -1;
-    for (const char c : text) {
-        int v;
-        if (c >= '0' && c <= '9') v = c - '0';
-        else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-        else continue;
-        if (high < 0) {
-            high = v;
-        } else {
-            out.push_back(static_cast<uint8_t>(high * 16 + v));
-            high = -1;
-        }
-    }
-    return out;
-}
+inline Bytes hex(const std::string& text) { return testbytes::fromHex(text); }
 
-inline std::string toHex(const Bytes& bytes) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i) out += ' ';
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 0xF];
-    }
-    return out;
-}
+inline std::string toHex(const Bytes& bytes) { return testbytes::hex(bytes); }
 
 // Writes value into an area of exactly size() bytes; the stream must neither
 // fail nor leave bytes unused.

@@ -1,22 +1,23 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/protocol/Serializable.h"
 #include "common/protocol/Stream.h"
+#include "support/WireBytes.h"
 
 namespace rectest {
 
-typedef std::vector<std::uint8_t> Bytes;
+using testbytes::Bytes;
+using testbytes::fromHex;
+using testbytes::hex;
 
 inline Bytes writeBytes(const Poker::ISerializable& record, std::uint32_t version) {
-    std::ostringstream sink(std::ios::binary);
-    Poker::COutStream out(sink, version);
-    record.write(out);
-    const std::string data = sink.str();
+    const std::string data = testbytes::bytesOf(record, version);
     return Bytes(data.begin(), data.end());
 }
 
@@ -26,36 +27,6 @@ inline bool readBytes(Poker::ISerializable& record, const Bytes& bytes, std::uin
     Poker::CInStream in(bytes.data(), bytes.size(), version);
     record.read(in);
     return !in.hasError() && in.getReadSize() == bytes.size();
-}
-
-inline std::string hex(const Bytes& bytes) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i) out += ' ';
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 15];
-    }
-    return out;
-}
-
-inline Bytes fromHex(const std::string& text) {
-    Bytes out;
-    int nibble = -1;
-    for (char c : text) {
-        int v;
-        if (c >= '0' && c <= '9') v = c - '0';
-        else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-        else continue;
-        if (nibble < 0) {
-            nibble = v;
-        } else {
-            out.push_back(static_cast<std::uint8_t>(nibble * 16 + v));
-            nibble = -1;
-        }
-    }
-    return out;
 }
 
 // Whether `needle` occurs in `haystack`.
