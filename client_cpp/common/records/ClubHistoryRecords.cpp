@@ -255,36 +255,6 @@ const CRecordLayout& CClubOwnerHistoryInfoForTable::textTail() {
     return s;
 }
 
-void CClubOwnerHistoryInfoForTable::write(COutStream& stream) const {
-    layout().write(this, stream);
-    rowlist::write(stream, playersInfo);
-}
-
-void CClubOwnerHistoryInfoForTable::read(CInStream& stream) {
-    layout().read(this, stream);
-    if (stream.hasError()) return;
-    rowlist::read(stream, playersInfo);
-}
-
-std::uint64_t CClubOwnerHistoryInfoForTable::size(std::uint32_t protocolVersion) const {
-    return layout().size(this, protocolVersion) + rowlist::size(playersInfo, protocolVersion);
-}
-
-CStringUtf8 CClubOwnerHistoryInfoForTable::toString(std::uint32_t protocolVersion) const {
-    CStringUtf8 out(static_cast<std::size_t>(256));
-    layout().appendText(this, protocolVersion, out);
-    out += ", playersInfoSize=";
-    out += CStringUtf8::fromUInt64(playersInfo.size(), 10);
-    textTail().appendText(this, protocolVersion, out);
-    rowlist::appendBlock(out, playersInfo, protocolVersion);
-    out += " )";
-    return out;
-}
-
-bool CClubOwnerHistoryInfoForTable::operator==(const CClubOwnerHistoryInfoForTable& other) const {
-    return layout().equals(this, &other) && playersInfo == other.playersInfo;
-}
-
 const CRecordLayout& CClubOwnerHistoryInfoForTournament::layout() {
     using C = CClubOwnerHistoryInfoForTournament;
     static const CRecordLayout s = CRecordDecl<C>()
@@ -345,33 +315,6 @@ const CRecordLayout& CClubOwnerHistoryInfoForTournament::layout() {
         .text(", sumTicketPrice=", &C::sumTicketPrice)
         .build();
     return s;
-}
-
-void CClubOwnerHistoryInfoForTournament::write(COutStream& stream) const {
-    layout().write(this, stream);
-    rowlist::write(stream, playersInfo);
-}
-
-void CClubOwnerHistoryInfoForTournament::read(CInStream& stream) {
-    layout().read(this, stream);
-    if (stream.hasError()) return;
-    rowlist::read(stream, playersInfo);
-}
-
-std::uint64_t CClubOwnerHistoryInfoForTournament::size(std::uint32_t protocolVersion) const {
-    return layout().size(this, protocolVersion) + rowlist::size(playersInfo, protocolVersion);
-}
-
-CStringUtf8 CClubOwnerHistoryInfoForTournament::toString(std::uint32_t protocolVersion) const {
-    CStringUtf8 out(static_cast<std::size_t>(256));
-    layout().appendText(this, protocolVersion, out);
-    rowlist::appendBlock(out, playersInfo, protocolVersion);
-    out += " )";
-    return out;
-}
-
-bool CClubOwnerHistoryInfoForTournament::operator==(const CClubOwnerHistoryInfoForTournament& other) const {
-    return layout().equals(this, &other) && playersInfo == other.playersInfo;
 }
 
 }  // namespace Poker

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/records/RecordFields.h"
+#include "common/records/RecordRowList.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
@@ -119,7 +120,8 @@ public:
     static const CRecordLayout& layout();
 };
 
-class CClubOwnerHistoryInfoForTable : public ISerializable {
+class CClubOwnerHistoryInfoForTable
+    : public CRecordWithRows<CClubOwnerHistoryInfoForTable, CClubOwnerHistoryPlayerInfoForTable> {
 public:
     std::uint32_t tableId = 0;
     tvl::base::CStringUtf8 tableName;
@@ -140,17 +142,6 @@ public:
     long long sumInsurance = 0;
     long long sumBuyIn = 0;
     long long sumOnTable = 0;
-    std::vector<CClubOwnerHistoryPlayerInfoForTable> playersInfo;
-
-    void write(COutStream& stream) const override;
-    // Empties playersInfo before filling it; a player row that fails to read
-    // leaves the rows before it.
-    void read(CInStream& stream) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-
-    bool operator==(const CClubOwnerHistoryInfoForTable& other) const;
-    bool operator!=(const CClubOwnerHistoryInfoForTable& other) const { return !(*this == other); }
 
     // The fields before the player rows with the text up to playTimeLimit;
     // the rest of the text up to the player block.
@@ -158,7 +149,8 @@ public:
     static const CRecordLayout& textTail();
 };
 
-class CClubOwnerHistoryInfoForTournament : public ISerializable {
+class CClubOwnerHistoryInfoForTournament
+    : public CRecordWithRows<CClubOwnerHistoryInfoForTournament, CClubOwnerHistoryPlayerInfoForTournament> {
 public:
     std::uint32_t tournamentId = 0;
     tvl::base::CStringUtf8 tournamentName;
@@ -186,17 +178,6 @@ public:
     long long sumBountyPrizeAmount = 0;
     long long sumBountyKnockoutWinnerReward = 0;
     long long sumTicketPrice = 0;
-    std::vector<CClubOwnerHistoryPlayerInfoForTournament> playersInfo;
-
-    void write(COutStream& stream) const override;
-    // Empties playersInfo before filling it; a player row that fails to read
-    // leaves the rows before it.
-    void read(CInStream& stream) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-
-    bool operator==(const CClubOwnerHistoryInfoForTournament& other) const;
-    bool operator!=(const CClubOwnerHistoryInfoForTournament& other) const { return !(*this == other); }
 
     // The fields before the player rows, with the text up to the player
     // block.

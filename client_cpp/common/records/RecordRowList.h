@@ -5,10 +5,13 @@
 // prints each row on a line of its own.
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
+#include "common/protocol/Serializable.h"
 #include "common/protocol/Serializer.h"
 #include "common/protocol/Stream.h"
+#include "common/records/RecordFields.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
@@ -66,5 +69,62 @@ void appendBlock(tvl::base::CStringUtf8& out, const std::vector<Row>& rows, std:
     }
 }
 
+template <class R, class = void>
+struct HasTextTail : std::false_type {};
+template <class R>
+struct HasTextTail<R, std::void_t<decltype(R::textTail())>> : std::true_type {};
+
 }  // namespace rowlist
+
+// A history record whose declared fields (R::layout()) are followed on the
+// wire by its player rows. Its text is the layout's text; where R also
+// declares a textTail(), the number of rows and that tail follow; then the
+// row block and " )".
+template <class R, class Row>
+class CRecordWithRows : public ISerializable {
+public:
+    std::vector<Row> playersInfo;
+
+    void write(COutStream& stream) const override {
+        R::layout().write(self(), stream);
+        rowlist::write(stream, playersInfo);
+    }
+
+    // Empties playersInfo before filling it; a player row that fails to read
+    // leaves the rows before it.
+    void read(CInStream& stream) override {
+        R::layout().read(static_cast<R*>(this), stream);
+        if (stream.hasError()) return;
+        rowlist::read(stream, playersInfo);
+    }
+
+    std::uint64_t size(std::uint32_t protocolVersion) const override {
+        return R::layout().size(self(), protocolVersion) + rowlist::size(playersInfo, protocolVersion);
+    }
+
+    tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override {
+        tvl::base::CStringUtf8 out(static_cast<std::size_t>(256));
+        R::layout().appendText(self(), protocolVersion, out);
+        if constexpr (rowlist::HasTextTail<R>::value) {
+            out += ", playersInfoSize=";
+            out += tvl::base::CStringUtf8::fromUInt64(playersInfo.size(), 10);
+            R::textTail().appendText(self(), protocolVersion, out);
+        }
+        rowlist::appendBlock(out, playersInfo, protocolVersion);
+        out += " )";
+        return out;
+    }
+
+    bool operator==(const R& other) const {
+        return R::layout().equals(self(), &other) && playersInfo == other.playersInfo;
+    }
+    bool operator!=(const R& other) const { return !(*this == other); }
+
+protected:
+    CRecordWithRows() = default;
+
+private:
+    const R* self() const { return static_cast<const R*>(this); }
+};
+
 }  // namespace Poker

@@ -103,34 +103,4 @@ const CRecordLayout& CTableInfoForTableHistory::textTail() {
     return s;
 }
 
-void CTableInfoForTableHistory::write(COutStream& stream) const {
-    layout().write(this, stream);
-    rowlist::write(stream, playersInfo);
-}
-
-void CTableInfoForTableHistory::read(CInStream& stream) {
-    layout().read(this, stream);
-    if (stream.hasError()) return;
-    rowlist::read(stream, playersInfo);
-}
-
-std::uint64_t CTableInfoForTableHistory::size(std::uint32_t protocolVersion) const {
-    return layout().size(this, protocolVersion) + rowlist::size(playersInfo, protocolVersion);
-}
-
-CStringUtf8 CTableInfoForTableHistory::toString(std::uint32_t protocolVersion) const {
-    CStringUtf8 out(static_cast<std::size_t>(256));
-    layout().appendText(this, protocolVersion, out);
-    out += ", playersInfoSize=";
-    out += CStringUtf8::fromUInt64(playersInfo.size(), 10);
-    textTail().appendText(this, protocolVersion, out);
-    rowlist::appendBlock(out, playersInfo, protocolVersion);
-    out += " )";
-    return out;
-}
-
-bool CTableInfoForTableHistory::operator==(const CTableInfoForTableHistory& other) const {
-    return layout().equals(this, &other) && playersInfo == other.playersInfo;
-}
-
 }  // namespace Poker

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/records/RecordFields.h"
+#include "common/records/RecordRowList.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
@@ -39,7 +40,7 @@ public:
     static const CRecordLayout& layout();
 };
 
-class CTableInfoForTableHistory : public ISerializable {
+class CTableInfoForTableHistory : public CRecordWithRows<CTableInfoForTableHistory, CPlayerInfoForTableHistory> {
 public:
     std::uint32_t tableId = 0;
     tvl::base::CStringUtf8 tableName;
@@ -57,17 +58,6 @@ public:
     long long maxPot = 0;
     long long sumInsuranceFee = 0;
     long long sumInsuranceClaimback = 0;
-    std::vector<CPlayerInfoForTableHistory> playersInfo;
-
-    void write(COutStream& stream) const override;
-    // Empties playersInfo before filling it; a player row that fails to read
-    // leaves the rows before it.
-    void read(CInStream& stream) override;
-    std::uint64_t size(std::uint32_t protocolVersion) const override;
-    tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-
-    bool operator==(const CTableInfoForTableHistory& other) const;
-    bool operator!=(const CTableInfoForTableHistory& other) const { return !(*this == other); }
 
     // The fields before the player rows with the text up to playTimeLimit;
     // the rest of the text up to the player block.
