@@ -6,19 +6,18 @@
 
 #include <memory>
 
+#include "tvl/Core/NoCopy.h"
+
 namespace Poker {
 
 template <class T>
-class CSingleton {
+class CSingleton : public tvl::base::NoCopy {
 public:
     // The owning pointer of the process-wide object; callers dereference it.
     static std::unique_ptr<T>& instance() {
         static std::unique_ptr<T> object(new T());
         return object;
     }
-
-    CSingleton(const CSingleton&) = delete;
-    CSingleton& operator=(const CSingleton&) = delete;
 
 protected:
     CSingleton() = default;
