@@ -52,6 +52,7 @@ void CValueTextConverter::clear() {
     CMutexLocker lock(m_mutex);
     m_byValue.clear();
     m_byKey.clear();
+    m_builtInTexts.clear();
 }
 
 void CValueTextConverter::setItems(const CItem* items, std::size_t count) {
@@ -64,6 +65,13 @@ void CValueTextConverter::setItems(const CItem* items, std::size_t count) {
 }
 
 void CValueTextConverter::setItems(const std::vector<CItem>& items) { setItems(items.data(), items.size()); }
+
+void CValueTextConverter::setBuiltInItems(const std::vector<CItem>& items) {
+    CMutexLocker lock(m_mutex);
+    setItems(items);
+    // The key map holds the last row of a key, so its text is the one kept.
+    for (const auto& entry : m_byKey) m_builtInTexts[entry.first] = entry.second.text;
+}
 
 void CValueTextConverter::getKeys(std::vector<CStringUtf8>& keys) const {
     keys.clear();
@@ -89,9 +97,12 @@ void CValueTextConverter::configure(CXmlElem root) {
             item.text = element.attribute(textName).text();
             if (element.hasAttribute(formatName)) item.format = element.attribute(formatName).text();
         } else {
-            // A row the server does not list shows its key, so that the gap
-            // in the server's configuration is visible.
-            item.text = entry.first;
+            // The gap in the server's configuration is logged. A built-in row
+            // keeps its English text: the player should never see a bare key
+            // where the program has a text of its own. Other rows have no
+            // text to fall back on and show their key.
+            const auto builtIn = m_builtInTexts.find(entry.first);
+            item.text = builtIn != m_builtInTexts.end() ? builtIn->second : entry.first;
             TVL_LOG_ERROR(s_logger, "ValueTextConverter configure error. Item=" + entry.first + " not configured.");
         }
         m_byValue[item.value] = item;
@@ -206,7 +217,7 @@ void installRecordKeyResolver() { setRecordKeyResolver(&converterKey); }
 void initValueTextConverters() {
     for (int id = 0; id < kConverterCount; ++id) {
         if (id == kConverter_PlayerRate) continue;
-        kConverters[id]->setItems(builtInRows(static_cast<EConverterId>(id)));
+        kConverters[id]->setBuiltInItems(builtInRows(static_cast<EConverterId>(id)));
     }
     installRecordKeyResolver();
 }

@@ -46,12 +46,16 @@ public:
     // row of a value in the value map.
     void setItems(const CItem* items, std::size_t count);
     void setItems(const std::vector<CItem>& items);
+    // setItems with the rows compiled into the program; configure falls back
+    // to their texts for rows that the server's XML leaves out.
+    void setBuiltInItems(const std::vector<CItem>& items);
     void getKeys(std::vector<tvl::base::CStringUtf8>& keys) const;
 
     // Applies the server's texts and formats (the `converter` element named
     // like this converter under `root`) to the existing rows. A missing
     // element throws EElementNotFound and changes nothing; a row that the
-    // element does not list keeps its text and is logged.
+    // element does not list is logged at ERROR; a built-in row keeps its
+    // built-in text, any other row shows its key.
     void configure(tvl::base::xml::CXmlElem root);
     // Replaces all rows by the items of the element (the converter without
     // built-in rows). Any failure leaves the converter empty.
@@ -71,6 +75,9 @@ private:
     tvl::base::CStringUtf8 m_name;
     std::unordered_map<std::int32_t, CItem> m_byValue;
     std::unordered_map<tvl::base::CStringUtf8, CItem> m_byKey;
+    // Built-in text per key of the rows loaded by setBuiltInItems; emptied
+    // with the rows by clear().
+    std::unordered_map<tvl::base::CStringUtf8, tvl::base::CStringUtf8> m_builtInTexts;
     mutable tvl::base::CRecursiveMutex m_mutex;
 };
 

@@ -51,6 +51,53 @@ TEST_F(LogLines, ConverterRowsTheServerLeftOut) {
     EXPECT_NE(errors[0].find("ERROR"), std::string::npos);
     EXPECT_EQ(linesWith("Item=tt.scheduled not configured.").size(), 1u);
     EXPECT_EQ(linesWith("Item=tt.sit-and-go not configured.").size(), 1u);
+    // The built-in rows left out keep their built-in texts; the listed one takes the server's.
+    EXPECT_EQ(g_tournamentTypeConverter.findByKey(CStringUtf8("tt.manual")).text, CStringUtf8("By hand"));
+    const CValueTextConverter::CItem scheduled = g_tournamentTypeConverter.findByKey(CStringUtf8("tt.scheduled"));
+    EXPECT_EQ(g_tournamentTypeConverter.findByValue(scheduled.value).text, scheduled.text);
+    EXPECT_NE(scheduled.text, CStringUtf8("tt.scheduled"));
+}
+
+TEST_F(LogLines, LeftOutRowsFallBackToTheirBuiltInTextsNotToEarlierServerTexts) {
+    configtest::builtInTexts();
+    const CStringUtf8 builtIn = g_gameSpeedConverter.findByKey(CStringUtf8("gs.normal")).text;
+    ASSERT_NE(builtIn, CStringUtf8("unknown"));
+    Doc first(R"(<c><converter name="GameSpeed"><item key="gs.normal" text="Server normal" format="[%1]"/></converter></c>)");
+    g_gameSpeedConverter.configure(first.root);
+    EXPECT_EQ(g_gameSpeedConverter.findByKey(CStringUtf8("gs.normal")).text, CStringUtf8("Server normal"));
+
+    logtest::clearReceived();
+    Doc second(R"(<c><converter name="GameSpeed"/></c>)");
+    g_gameSpeedConverter.configure(second.root);
+    const CValueTextConverter::CItem item = g_gameSpeedConverter.findByKey(CStringUtf8("gs.normal"));
+    EXPECT_EQ(item.text, builtIn);
+    EXPECT_EQ(item.format, CStringUtf8("[%1]"));  // the format of a left-out row stays
+    EXPECT_EQ(g_gameSpeedConverter.findByValue(item.value).text, builtIn);
+    const auto errors = linesWith("ValueTextConverter configure error. Item=gs.normal not configured.");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("ERROR"), std::string::npos);
+    configtest::builtInTexts();
+}
+
+TEST_F(LogLines, LeftOutRowsWithoutBuiltInTextShowTheirKey) {
+    // Rows given by setItems are not built in, even when a built-in key is among them.
+    CValueTextConverter converter(CStringUtf8("unknown X"), CStringUtf8("X"));
+    converter.setItems({CValueTextConverter::CItem(1, "x.one", "One", "%1"),
+                        CValueTextConverter::CItem(2, "x.two", "Two", "%1")});
+    Doc doc(R"(<c><converter name="X"><item key="x.one" text="Server one"/></converter></c>)");
+    converter.configure(doc.root);
+    EXPECT_EQ(converter.findByValue(1).text, CStringUtf8("Server one"));
+    EXPECT_EQ(converter.findByValue(2).text, CStringUtf8("x.two"));
+    EXPECT_EQ(converter.findByKey(CStringUtf8("x.two")).text, CStringUtf8("x.two"));
+    EXPECT_EQ(linesWith("ValueTextConverter configure error. Item=x.two not configured.").size(), 1u);
+
+    // Refilling a built-in converter from other rows forgets the built-in texts.
+    configtest::builtInTexts();
+    g_gameSpeedConverter.setItems({g_gameSpeedConverter.findByKey(CStringUtf8("gs.normal"))});
+    Doc empty(R"(<c><converter name="GameSpeed"/></c>)");
+    g_gameSpeedConverter.configure(empty.root);
+    EXPECT_EQ(g_gameSpeedConverter.findByKey(CStringUtf8("gs.normal")).text, CStringUtf8("gs.normal"));
+    configtest::builtInTexts();
 }
 
 TEST_F(LogLines, StringsBundleDuplicatesAndBadLines) {

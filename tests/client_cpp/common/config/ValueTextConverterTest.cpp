@@ -77,10 +77,10 @@ TEST(ValueTextConverter, RepeatedKeysKeepBothValues) {
     EXPECT_EQ(g_moneyTransactionTypeConverter.findByValue(605).text, CStringUtf8("Cash in"));
     EXPECT_EQ(g_moneyTransactionTypeConverter.findByValue(605).format, CStringUtf8("+%1"));
     EXPECT_EQ(g_moneyTransactionTypeConverter.findByValue(68).text, CStringUtf8("Deposit"));
-    // A row the server did not list shows its key, in both maps.
-    EXPECT_EQ(g_moneyTransactionTypeConverter.findByValue('W').text, CStringUtf8("mtt.withdrawal"));
+    // A built-in row the server did not list keeps its built-in text, in both maps.
+    EXPECT_EQ(g_moneyTransactionTypeConverter.findByValue('W').text, CStringUtf8("Withdrawal"));
     EXPECT_EQ(g_moneyTransactionTypeConverter.findByKey(CStringUtf8("mtt.withdrawal")).text,
-              CStringUtf8("mtt.withdrawal"));
+              CStringUtf8("Withdrawal"));
 
     configtest::builtInTexts();
     EXPECT_EQ(g_moneyTransactionTypeConverter.findByValue(605).text, CStringUtf8("Deposit"));
@@ -99,7 +99,7 @@ TEST(ValueTextConverter, ApplyingTheServerXml) {
 
     g_gameTypeConverter.configure(full.root);
     EXPECT_EQ(g_gameTypeConverter.findByValue(72).text, CStringUtf8("Texas"));
-    EXPECT_EQ(g_gameTypeConverter.findByValue(79).text, CStringUtf8("gt.omaha"));
+    EXPECT_EQ(g_gameTypeConverter.findByValue(79).text, CStringUtf8("Omaha"));
 
     g_playerRateConverter.load(full.root);
     EXPECT_EQ(g_playerRateConverter.findByValue(3).text, CStringUtf8("Gold"));
