@@ -14,7 +14,6 @@ using namespace gswire;
 namespace {
 
 // Smallest wire forms, used to bound counts read from the wire.
-constexpr std::uint64_t kMinPrizeBytes = 1;
 constexpr std::uint64_t kTrickEntryBytes = 2;
 constexpr std::uint64_t kBidEntryBytes = 6;
 
@@ -36,8 +35,7 @@ void CallBreakClientGameState::write(COutStream& stream) const {
     writeBase(stream);
     putI8(stream, gameTableState);
     handResults.write(stream);
-    putU8(stream, sharedPrizes.size());
-    for (std::int64_t prize : sharedPrizes) putFunds(stream, prize);
+    putFundsList8(stream, sharedPrizes);
     suitableCards.write(stream);
     putU8(stream, currentTrick.size());
     for (const TrickEntry& entry : currentTrick) {
@@ -61,11 +59,7 @@ void CallBreakClientGameState::read(CInStream& stream) {
     handResults.clear();
     handResults.read(stream);
 
-    const std::uint8_t prizeCount = takeU8(stream);
-    if (countFits(stream, prizeCount, kMinPrizeBytes)) {
-        sharedPrizes.resize(prizeCount);
-        for (std::int64_t& prize : sharedPrizes) prize = takeFunds(stream);
-    }
+    takeFundsList8(stream, sharedPrizes);
     suitableCards.read(stream);
 
     const std::uint8_t trickCount = takeU8(stream);
@@ -92,8 +86,7 @@ void CallBreakClientGameState::read(CInStream& stream) {
 
 std::uint64_t CallBreakClientGameState::size(std::uint32_t protocolVersion) const {
     std::uint64_t total = baseSize(protocolVersion) + 1 + handResults.size(protocolVersion);
-    total += 1;
-    for (std::int64_t prize : sharedPrizes) total += fundsSize(prize);
+    total += fundsList8Size(sharedPrizes);
     total += suitableCards.size(protocolVersion);
     total += 1 + kTrickEntryBytes * currentTrick.size();
     total += 1 + kBidEntryBytes * seatsBids.size();

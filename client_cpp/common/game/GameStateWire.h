@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/protocol/Serializer.h"
 #include "common/protocol/Stream.h"
@@ -92,6 +93,28 @@ inline std::uint64_t fundsSize(std::int64_t v) {
 inline std::uint64_t varUIntSize(std::uint32_t v) { return CVarUIntMSBSerializer<unsigned int>::instance().sizeOf(v); }
 inline std::uint64_t textSize(const tvl::base::CStringUtf8& text) {
     return CSerializer<tvl::base::CStringUtf8>::sizeForLength(text.size());
+}
+
+// --- amounts after a one-byte count ----------------------------------------
+
+inline void putFundsList8(COutStream& s, const std::vector<std::int64_t>& amounts) {
+    putU8(s, amounts.size());
+    for (std::int64_t amount : amounts) putFunds(s, amount);
+}
+
+// A count the bytes left cannot hold (an amount takes one byte at least)
+// fails the stream and leaves the list as it was.
+inline void takeFundsList8(CInStream& s, std::vector<std::int64_t>& amounts) {
+    const std::uint8_t count = takeU8(s);
+    if (!countFits(s, count, 1)) return;
+    amounts.resize(count);
+    for (std::int64_t& amount : amounts) amount = takeFunds(s);
+}
+
+inline std::uint64_t fundsList8Size(const std::vector<std::int64_t>& amounts) {
+    std::uint64_t total = 1;
+    for (std::int64_t amount : amounts) total += fundsSize(amount);
+    return total;
 }
 
 // --- text ---------------------------------------------------------------------

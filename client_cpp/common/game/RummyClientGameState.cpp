@@ -16,7 +16,6 @@ namespace {
 // Smallest wire forms, used to bound counts read from the wire.
 constexpr std::uint64_t kOpenDeckEntryBytes = 2;
 constexpr std::uint64_t kMinHandResultBytes = 2;
-constexpr std::uint64_t kMinPrizeBytes = 1;
 constexpr std::uint64_t kMinBatchSeatBytes = 3;
 
 std::string cardName(int card) { return str(cardToString(card)); }
@@ -52,8 +51,7 @@ void CRummyClientGameState::write(COutStream& stream) const {
     putU8(stream, handResults.size());
     for (const CRummyHandResults& results : handResults) results.write(stream);
     putU8(stream, finishSeat);
-    putU8(stream, sharedPrizes.size());
-    for (std::int64_t prize : sharedPrizes) putFunds(stream, prize);
+    putFundsList8(stream, sharedPrizes);
     putU8(stream, seatsAtBatchStart.size());
     for (const auto& entry : seatsAtBatchStart) {
         putU8(stream, entry.first);
@@ -91,11 +89,7 @@ void CRummyClientGameState::read(CInStream& stream) {
     }
     finishSeat = takeU8(stream);
 
-    const std::uint8_t prizeCount = takeU8(stream);
-    if (countFits(stream, prizeCount, kMinPrizeBytes)) {
-        sharedPrizes.resize(prizeCount);
-        for (std::int64_t& prize : sharedPrizes) prize = takeFunds(stream);
-    }
+    takeFundsList8(stream, sharedPrizes);
 
     const std::uint8_t batchSeatCount = takeU8(stream);
     seatsAtBatchStart.clear();
@@ -114,8 +108,7 @@ std::uint64_t CRummyClientGameState::size(std::uint32_t protocolVersion) const {
     std::uint64_t total = baseSize(protocolVersion);
     total += 3 + 1 + kOpenDeckEntryBytes * openDeck.size() + 2 + 1;
     for (const CRummyHandResults& results : handResults) total += results.size(protocolVersion);
-    total += 1 + 1;
-    for (std::int64_t prize : sharedPrizes) total += fundsSize(prize);
+    total += 1 + fundsList8Size(sharedPrizes);
     total += 1;
     for (const auto& entry : seatsAtBatchStart) total += 1 + textSize(entry.second);
     return total;
