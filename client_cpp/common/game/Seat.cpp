@@ -317,29 +317,23 @@ std::int64_t CBaseSeat::moveBetToStack() {
     return moved;
 }
 
-std::int64_t CBaseSeat::betFromStack(std::int64_t amount) {
-    const std::int64_t moved = clampNonNegative(amount, stack);
-    stack -= moved;
-    bet += moved;
-    markChanged();
+namespace {
+
+// Moves as much of the amount as `from` holds (nothing for a negative
+// amount) to `to`; returns what moved.
+std::int64_t moveHeld(CBaseSeat& seat, std::int64_t& from, std::int64_t& to, std::int64_t amount) {
+    const std::int64_t moved = clampNonNegative(amount, from);
+    from -= moved;
+    to += moved;
+    seat.markChanged();
     return moved;
 }
 
-std::int64_t CBaseSeat::anteFromStack(std::int64_t amount) {
-    const std::int64_t moved = clampNonNegative(amount, stack);
-    stack -= moved;
-    ante += moved;
-    markChanged();
-    return moved;
-}
+}  // namespace
 
-std::int64_t CBaseSeat::returnBetToStack(std::int64_t amount) {
-    const std::int64_t moved = clampNonNegative(amount, bet);
-    bet -= moved;
-    stack += moved;
-    markChanged();
-    return moved;
-}
+std::int64_t CBaseSeat::betFromStack(std::int64_t amount) { return moveHeld(*this, stack, bet, amount); }
+std::int64_t CBaseSeat::anteFromStack(std::int64_t amount) { return moveHeld(*this, stack, ante, amount); }
+std::int64_t CBaseSeat::returnBetToStack(std::int64_t amount) { return moveHeld(*this, bet, stack, amount); }
 
 void CBaseSeat::takeFromStack(std::int64_t amount) {
     stack -= amount;
