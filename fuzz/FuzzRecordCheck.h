@@ -85,4 +85,14 @@ void runCheck(const TCheck (&checks)[N], uint8_t kind, const uint8_t* data, std:
     checks[kind % N](data, size, version);
 }
 
+// The input form of the targets that fuzz plain record lists: the first byte
+// picks the protocol version from 185 to 312, the second the record, and the
+// rest is the record's bytes.
+template <std::size_t N>
+void runListInput(const TCheck (&checks)[N], const uint8_t* data, std::size_t size) {
+    if (size < 3) return;
+    const uint32_t version = 185u + data[0] % 128u;
+    runCheck(checks, data[1], data + 2, size - 2, version);
+}
+
 }  // namespace fuzzrecords

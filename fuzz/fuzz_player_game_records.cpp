@@ -46,9 +46,7 @@ const fuzzrecords::TCheck kChecks[] = {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 3) return 0;
     // 185 to 312: every gate of these records (189 to 304) and both sides.
-    const uint32_t version = 185u + data[0] % 128u;
-    fuzzrecords::runCheck(kChecks, data[1], data + 2, size - 2, version);
+    fuzzrecords::runListInput(kChecks, data, size);
     return 0;
 }
