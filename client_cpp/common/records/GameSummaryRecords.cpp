@@ -3,6 +3,7 @@
 #include "common/protocol/Serializer.h"
 #include "common/records/ParticipationRecords.h"
 #include "common/records/RecordKeys.h"
+#include "common/records/RecordRowList.h"
 #include "tvl/Core/Exception.h"
 
 namespace Poker {
@@ -386,16 +387,7 @@ CStringUtf8 CGameDoneCallback::toString(std::uint32_t protocolVersion) const {
     tailLayout().appendText(this, protocolVersion, out);
     out += ", participations=";
     out += CStringUtf8::fromUInt64(participations.size(), 10);
-    if (participations.empty()) return out;
-    out += CStringUtf8::sm_newLine;
-    for (std::size_t i = 0; i < participations.size(); ++i) {
-        out += "[";
-        out += CStringUtf8::fromUInt64(i, 10);
-        out += "] (";
-        out += participations[i].toString(protocolVersion);
-        out += ")";
-        out += CStringUtf8::sm_newLine;
-    }
+    rowlist::appendBlock(out, participations, protocolVersion);
     return out;
 }
 
