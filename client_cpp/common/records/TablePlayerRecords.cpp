@@ -1,6 +1,5 @@
 #include "common/records/TablePlayerRecords.h"
 
-#include "common/game/Money.h"
 #include "common/protocol/Serializer.h"
 #include "common/records/PlayerRecords.h"
 #include "common/records/RecordKeys.h"
@@ -289,17 +288,12 @@ const CRecordLayout& CClubTablePlayerInfoEx::layout() {
     return s;
 }
 
-// The balance list follows the declared fields: a 4-byte count, then per
-// entry the money type's byte and the amount in the compact form.
+// The balance list follows the declared fields.
 
 void CClubTablePlayerInfoEx::write(COutStream& stream) const {
     CTablePlayerInfoEx::write(stream);
     layout().write(this, stream);
-    detail::writeLE(stream, static_cast<std::uint32_t>(balances.size()));
-    for (const auto& balance : balances) {
-        stream.writeByte(static_cast<std::uint8_t>(balance.first));
-        CSerializer<long long>::instance().write(stream, &balance.second);
-    }
+    balancelist::write(stream, balances);
 }
 
 void CClubTablePlayerInfoEx::read(CInStream& stream) {
@@ -307,43 +301,18 @@ void CClubTablePlayerInfoEx::read(CInStream& stream) {
     if (stream.hasError()) return;
     layout().read(this, stream);
     if (stream.hasError()) return;
-    const std::uint32_t count = detail::readLE<std::uint32_t>(stream);
-    if (stream.hasError()) return;
-    balances.clear();
-    if (countExceedsRemaining(stream, count, 2)) return;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::int8_t moneyType = detail::readLE<std::int8_t>(stream);
-        long long amount = 0;
-        CSerializer<long long>::instance().read(stream, &amount);
-        if (stream.hasError()) return;
-        balances[moneyType] = amount;
-    }
+    balancelist::read(stream, balances);
 }
 
 std::uint64_t CClubTablePlayerInfoEx::size(std::uint32_t protocolVersion) const {
-    std::uint64_t total = CTablePlayerInfoEx::size(protocolVersion) + layout().size(this, protocolVersion) + 4;
-    for (const auto& balance : balances) total += 1 + CSerializer<long long>::instance().size(&balance.second, 0);
-    return total;
+    return CTablePlayerInfoEx::size(protocolVersion) + layout().size(this, protocolVersion) +
+           balancelist::size(balances);
 }
 
 CStringUtf8 CClubTablePlayerInfoEx::fieldsToString(std::uint32_t protocolVersion) const {
     CStringUtf8 out = CTablePlayerInfoEx::fieldsToString(protocolVersion);
     layout().appendText(this, protocolVersion, out);
-    out += ", balanceListSize=";
-    out += CStringUtf8::fromUInt64(balances.size(), 10);
-    if (balances.empty()) return out;
-    out += CStringUtf8::sm_newLine;
-    std::size_t position = 0;
-    for (const auto& balance : balances) {
-        out += "[";
-        out += CStringUtf8::fromUInt64(position++, 10);
-        out += "] (";
-        out += recordKey(EKeyTable::MoneyType, balance.first);
-        out += ", ";
-        out += formatMoney(balance.second, balance.first, true, true, false, MONEY_TYPE_NONE);
-        out += ")";
-        out += CStringUtf8::sm_newLine;
-    }
+    balancelist::appendText(out, ", balanceListSize=", balances);
     return out;
 }
 

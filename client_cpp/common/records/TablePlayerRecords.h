@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/game/AttributesMixin.h"
+#include "common/records/BalanceList.h"
 #include "common/records/RecordFields.h"
 #include "tvl/Core/StringUtf8.h"
 
@@ -96,7 +97,7 @@ public:
 
 class CClubTablePlayerInfoEx : public CTablePlayerInfoEx {
 public:
-    typedef std::unordered_map<std::int32_t, long long> TBalances;  // money type -> amount
+    typedef TBalanceList TBalances;  // money type -> amount
 
     std::uint8_t clubPlayerRole = 'X';
     std::uint8_t clubPlayerAgentType = 'X';
