@@ -4,17 +4,24 @@
 // program entry creates it, writes the start-up values, switches it to
 // read-only mode and validates it; from then on everything reads it.
 //
-// Every setting is also a named property, readable and writable by name
-// (property(), setProperty()) for scripted front ends. A property write that
-// changes a value emits configurationChanged; in read-only mode that ends the
-// process. The property list itself is data: PokerConfigurationProperties.def.
+// Every setting is also a Qt property (readable and writable through
+// QObject::property/setProperty and so from QML) with the notify signal
+// configurationChanged; in read-only mode a change made through the property
+// system ends the process. The property list itself is data:
+// PokerConfigurationProperties.def, and PokerGamesSwitches.def for the games
+// object. moc does not expand the macros built from those tables, so the
+// build writes their Q_PROPERTY lines into generated headers that only moc
+// reads (Q_PROPERTY means nothing to the compiler).
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <variant>
 #include <vector>
+
+#include <QtCore/QMetaType>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
 
 #include "common/config/Singleton.h"
 #include "tvl/Core/StringUtf8.h"
@@ -22,44 +29,41 @@
 namespace Poker {
 namespace common {
 
-class CPokerGamesConfiguration;
-class CPokerStakesConfiguration;
-
 // One button of the buy-in slider: a point of the slider's range.
 struct BuyInSliderButton {
+    Q_GADGET
+
+public:
     enum Type : std::int32_t { Min = 0, Max = 1, Percent = 2, BigBlind = 3 };
+    Q_ENUM(Type)
 
     Type type = Min;
     double value = 0.0;
 
-    // The key of a type ("Min", "Max", "Percent", "BigBlind"); empty for none.
+    // The key of a type in the meta-object enumeration ("Min", "Max",
+    // "Percent", "BigBlind"); empty for none.
     static const char* typeKey(std::int32_t type) noexcept;
-    // The type of a key, compared byte for byte; false when it is no key.
-    static bool typeFromKey(const tvl::base::CStringUtf8& key, Type& type) noexcept;
+    // The type of a key by Qt's key lookup of the enumeration (case-sensitive);
+    // false when it is no key.
+    static bool typeFromKey(const char* key, Type& type) noexcept;
 
     friend bool operator==(const BuyInSliderButton& a, const BuyInSliderButton& b) noexcept {
         return a.type == b.type && a.value == b.value;
     }
 };
 
-// A scalar inside a map of the property form of a button list.
-using CPropertyScalar = std::variant<tvl::base::CStringUtf8, double, std::int64_t>;
-// One map of a button list as the property system carries it ("type", "value").
-using CPropertyMap = std::map<tvl::base::CStringUtf8, CPropertyScalar>;
-using CPropertyMapList = std::vector<CPropertyMap>;
+// The lobby sections and game types that this product offers. Every switch
+// is a bool property without a notify signal (a write stores a different
+// value and emits nothing); enableRummyGames is read-only.
+class CPokerGamesConfiguration : public QObject {
+    Q_OBJECT
+#ifdef Q_MOC_RUN
+#include "common/config/PokerGamesQtProperties.h"
+#endif
 
-// A value as the property system carries it. A write must use the property's
-// own kind: bool, uint32, int32, double, text, integer list, map list (button
-// lists) or object pointer.
-using CPropertyValue =
-    std::variant<std::monostate, bool, std::uint32_t, std::int32_t, double, tvl::base::CStringUtf8, std::vector<int>,
-                 CPropertyMapList, CPokerGamesConfiguration*, CPokerStakesConfiguration*>;
-
-// The lobby sections and game types that this product offers.
-class CPokerGamesConfiguration {
 public:
     CPokerGamesConfiguration();
-    virtual ~CPokerGamesConfiguration();
+    ~CPokerGamesConfiguration() override;
 
 #define TVL_GAME_SWITCH(name, def, gameType) \
     bool name() const noexcept { return m_##name; } \
@@ -70,29 +74,27 @@ public:
     // True when any rummy game is switched on; read-only.
     bool enableRummyGames() const noexcept;
 
-    // Property access by name; the properties have no notify signal, so a
-    // write never emits anything. enableRummyGames is read-only.
-    CPropertyValue property(const char* name) const;
-    bool setProperty(const char* name, const CPropertyValue& value);
-    // The 48 property names in property order.
-    static const std::vector<const char*>& propertyNames();
-
     // The switch of a game type; false for a game type without a switch.
     bool isGameTypeEnabled(std::int32_t gameType) const noexcept;
 
 private:
-    bool* switchByName(const char* name) noexcept;
-
 #define TVL_GAME_SWITCH(name, def, gameType) bool m_##name = def;
 #include "common/config/PokerGamesSwitches.def"
 #undef TVL_GAME_SWITCH
 };
 
-// Thresholds that divide amounts into the stake levels of the lobby's filters.
-class CPokerStakesConfiguration {
+// Thresholds that divide amounts into the stake levels of the lobby's
+// filters. Each is a qlonglong property without a notify signal.
+class CPokerStakesConfiguration : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qlonglong micro READ micro WRITE setMicro)
+    Q_PROPERTY(qlonglong low READ low WRITE setLow)
+    Q_PROPERTY(qlonglong medium READ medium WRITE setMedium)
+    Q_PROPERTY(qlonglong high READ high WRITE setHigh)
+
 public:
     CPokerStakesConfiguration();
-    virtual ~CPokerStakesConfiguration();
+    ~CPokerStakesConfiguration() override;
 
     std::int64_t micro() const noexcept { return m_micro; }
     std::int64_t low() const noexcept { return m_low; }
@@ -106,12 +108,6 @@ public:
     // The stake level of an amount: 1 high, 2 medium, 3 low, 4 micro, 5 below.
     int stakeLevel(std::int64_t amount) const noexcept;
 
-    // Property access ("micro", "low", "medium", "high"; int64 carried as
-    // int32 or as double is refused: writes take std::int64_t only through
-    // the setters). Writes store a different value and emit nothing.
-    bool setProperty(const char* name, std::int64_t value);
-    bool property(const char* name, std::int64_t& value) const;
-
 private:
     std::int64_t m_micro = 0;
     std::int64_t m_low = 0;
@@ -119,14 +115,19 @@ private:
     std::int64_t m_high = 0;
 };
 
-class CPokerConfiguration : public CSingleton<CPokerConfiguration> {
+class CPokerConfiguration : public QObject, public CSingleton<CPokerConfiguration> {
+    Q_OBJECT
+#ifdef Q_MOC_RUN
+#include "common/config/PokerConfigurationQtProperties.h"
+#endif
+
 public:
     using ButtonList = std::vector<BuyInSliderButton>;
 
     CPokerConfiguration();
-    virtual ~CPokerConfiguration();
+    ~CPokerConfiguration() override;
 
-    // Getters, one per property.
+    // Getters, one per property; code outside this class reads these.
 #define TVL_PROPERTY(kind, name, ...) TVL_PC_GETTER_##kind(name)
 #define TVL_PC_GETTER_Bool(name) bool name() const noexcept { return m_##name; }
 #define TVL_PC_GETTER_UInt(name) std::uint32_t name() const noexcept { return m_##name; }
@@ -141,27 +142,10 @@ public:
 #include "common/config/PokerConfigurationProperties.def"
 #undef TVL_PROPERTY
 
-    // --- property system -------------------------------------------------
-    // The property names in property order (142, indexes from 0).
-    static const std::vector<const char*>& propertyNames();
-    // The value of a property; monostate for an unknown name. Button lists
-    // come as map lists, objects as pointers.
-    CPropertyValue property(const char* name) const;
-    // Writes a property. Returns false (and changes nothing) for an unknown
-    // name or a value of another kind. An equal value changes nothing; a
-    // different one is stored and configurationChanged is emitted. Button
-    // lists are parsed and stored without comparison and without the signal.
-    bool setProperty(const char* name, const CPropertyValue& value);
-
-    // The change signal: every connected slot runs on each emission.
-    void connectConfigurationChanged(std::function<void()> slot);
-    void emitConfigurationChanged();
-
-    // Read-only mode: connects onConfigurationChanged once.
+    // Read-only mode: connects configurationChanged to onConfigurationChanged
+    // once; a second call does nothing.
     void setReadOnly();
     bool isReadOnly() const noexcept { return m_readOnly; }
-    // In read-only mode: logs the critical line and ends the process with 69.
-    void onConfigurationChanged();
 
     // Raises tvl::base::ELogicError on a contradiction of the geo-location
     // switches; fills an empty clientSkinKey from webApiClientId.
@@ -175,22 +159,60 @@ public:
     void setEnableWebSocketFrameDistiler(bool value) noexcept { m_enableWebSocketFrameDistiler = value; }
 
     // --- buy-in slider buttons --------------------------------------------
-    static CPropertyMapList buyInSliderButtonsToVariantList(const ButtonList& buttons);
+    // The property form of a button list: one map {"type": key, "value": double}
+    // per button.
+    static QVariantList buyInSliderButtonsToVariantList(const ButtonList& buttons);
     // Parses a written list; on the first bad element raises the script error
     // (see setScriptErrorHandler) and returns an empty list.
-    ButtonList parseBuyInSliderButtons(const CPropertyMapList& list, const tvl::base::CStringUtf8& propertyName) const;
-    void setBuyInSliderButtons(const CPropertyMapList& list);
-    void setBuyInSliderButtonsWithBlinds(const CPropertyMapList& list);
+    ButtonList parseBuyInSliderButtons(const QVariantList& list, const QString& propertyName) const;
+    // Replace the stored list by the parsed one, without comparison and
+    // without configurationChanged.
+    void setBuyInSliderButtons(const QVariantList& list);
+    void setBuyInSliderButtonsWithBlinds(const QVariantList& list);
 
     // Where script errors of property writes go (a scripting engine installs
     // its error function here). Without a handler they are written to the
     // standard error stream.
     void setScriptErrorHandler(std::function<void(const tvl::base::CStringUtf8&)> handler);
 
-private:
-    friend struct CPokerConfigurationAccess;
+signals:
+    // Emitted by every property write that changes a value.
+    void configurationChanged();
 
-    void raiseScriptError(const tvl::base::CStringUtf8& message) const;
+public slots:
+    // In read-only mode: logs the critical line and ends the process with 69.
+    void onConfigurationChanged();
+
+private:
+    void raiseScriptError(const QString& message) const;
+
+    // Stores a changed value and emits configurationChanged; an equal value
+    // changes nothing (a NaN never equals, so it always counts as a change).
+    template <class T>
+    void writeValue(T& member, const T& value) {
+        if (member == value) return;
+        member = value;
+        emit configurationChanged();
+    }
+
+    // The accessors of the property system (named in the generated
+    // Q_PROPERTY lines); they convert between the members and Qt's types.
+#define TVL_PROPERTY(kind, name, ...) TVL_PC_ACCESSORS_##kind(name)
+#define TVL_PC_ACCESSORS(name, T) \
+    T read_##name() const;        \
+    void write_##name(T const& value);
+#define TVL_PC_ACCESSORS_Bool(name) TVL_PC_ACCESSORS(name, bool)
+#define TVL_PC_ACCESSORS_UInt(name) TVL_PC_ACCESSORS(name, uint)
+#define TVL_PC_ACCESSORS_Int(name) TVL_PC_ACCESSORS(name, int)
+#define TVL_PC_ACCESSORS_Double(name) TVL_PC_ACCESSORS(name, double)
+#define TVL_PC_ACCESSORS_Text(name) TVL_PC_ACCESSORS(name, QString)
+#define TVL_PC_ACCESSORS_IntList(name) TVL_PC_ACCESSORS(name, std::vector<int>)
+#define TVL_PC_ACCESSORS_Buttons(name) TVL_PC_ACCESSORS(name, QVariantList)
+#define TVL_PC_ACCESSORS_Constant(name) TVL_PC_ACCESSORS(name, bool)
+#define TVL_PC_ACCESSORS_Games(name) TVL_PC_ACCESSORS(name, CPokerGamesConfiguration*)
+#define TVL_PC_ACCESSORS_Stakes(name) TVL_PC_ACCESSORS(name, CPokerStakesConfiguration*)
+#include "common/config/PokerConfigurationProperties.def"
+#undef TVL_PROPERTY
 
 #define TVL_PROPERTY(kind, name, ...) TVL_PC_MEMBER_##kind(name, __VA_ARGS__)
 #define TVL_PC_MEMBER_Bool(name, ...) bool m_##name = __VA_ARGS__;
@@ -207,8 +229,6 @@ private:
 #undef TVL_PROPERTY
 
     bool m_readOnly = false;
-    bool m_readOnlySlotConnected = false;
-    std::vector<std::function<void()>> m_changedSlots;
     std::function<void(const tvl::base::CStringUtf8&)> m_scriptErrorHandler;
 };
 

@@ -68,9 +68,9 @@ TEST(TextHelpers, AvatarsPinAndRating) {
     seat.level = 4;
     seat.rate = 9;
     EXPECT_EQ(getPlayerRating(seat), 9u);
-    CPokerConfiguration::instance()->setProperty("usePlayerLevelAsRaiting", CPropertyValue(true));
+    CPokerConfiguration::instance()->setProperty("usePlayerLevelAsRaiting", true);
     EXPECT_EQ(getPlayerRating(seat), 5u);
-    CPokerConfiguration::instance()->setProperty("usePlayerLevelAsRaiting", CPropertyValue(false));
+    CPokerConfiguration::instance()->setProperty("usePlayerLevelAsRaiting", false);
     EXPECT_TRUE(toBool(-1));
     EXPECT_FALSE(toBool(0));
 }

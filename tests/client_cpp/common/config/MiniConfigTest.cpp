@@ -15,7 +15,6 @@ using namespace Poker;
 using configtest::Doc;
 using tvl::base::CStringUtf8;
 using common::CPokerConfiguration;
-using common::CPropertyValue;
 
 namespace {
 
@@ -33,9 +32,9 @@ void load(CMiniConfig& c, const std::string& xml, std::int64_t version = 1) {
 class ProductSwitch {
 public:
     ProductSwitch(const char* name, bool value) : m_name(name) {
-        CPokerConfiguration::instance()->setProperty(m_name, CPropertyValue(value));
+        CPokerConfiguration::instance()->setProperty(m_name, value);
     }
-    ~ProductSwitch() { CPokerConfiguration::instance()->setProperty(m_name, CPropertyValue(false)); }
+    ~ProductSwitch() { CPokerConfiguration::instance()->setProperty(m_name, false); }
 
 private:
     const char* m_name;
@@ -73,13 +72,13 @@ TEST(MiniConfig, ProductSettingsShapeTheDefaults) {
     {
         ProductSwitch clubs("useClubsParadigm", true);
         CPokerConfiguration::instance()->setProperty("clubTournamentAllowedBuyIns",
-                                                     CPropertyValue(std::vector<int>{-5, 10}));
+                                                     QVariant::fromValue(std::vector<int>{-5, 10}));
         CMiniConfig c;
         EXPECT_EQ(c.getFundsList(EMiniOption::TournamentAllowedBuyIns), (std::vector<std::int64_t>{-5, 10}));
         EXPECT_EQ(c.getUIntList(EMiniOption::TournamentAllowedMaxPlayers).size(), 12u);
         CPokerConfiguration::instance()->setProperty(
             "clubTournamentAllowedBuyIns",
-            CPropertyValue(std::vector<int>{10, 20, 50, 100, 200, 500, 750, 1000, 2000, 5000, 10000}));
+            QVariant::fromValue(std::vector<int>{10, 20, 50, 100, 200, 500, 750, 1000, 2000, 5000, 10000}));
     }
     ProductSwitch caption("useHardcodedAppCaption", true);
     CMiniConfig c;
