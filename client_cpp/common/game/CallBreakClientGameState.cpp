@@ -37,12 +37,12 @@ void CallBreakClientGameState::write(COutStream& stream) const {
     handResults.write(stream);
     putFundsList8(stream, sharedPrizes);
     suitableCards.write(stream);
-    putU8(stream, currentTrick.size());
+    putCount8(stream, currentTrick.size());
     for (const TrickEntry& entry : currentTrick) {
         putU8(stream, entry.seat);
         putI8(stream, entry.card);
     }
-    putU8(stream, seatsBids.size());
+    putCount8(stream, seatsBids.size());
     for (const BidEntry& entry : seatsBids) {
         putU8(stream, entry.seat);
         putU8(stream, entry.bid);

@@ -63,9 +63,9 @@ tvl::base::CStringUtf8 CallBreakGameResults::SeatResult::toString(std::uint32_t 
 }
 
 void CallBreakGameResults::write(COutStream& stream) const {
-    putU8(stream, rounds.size());
+    putCount8(stream, rounds.size());
     for (const Round& round : rounds) {
-        putU8(stream, round.size());
+        putCount8(stream, round.size());
         for (const auto& entry : round) {
             putU8(stream, entry.first);
             entry.second.write(stream);

@@ -98,7 +98,7 @@ inline std::uint64_t textSize(const tvl::base::CStringUtf8& text) {
 // --- amounts after a one-byte count ----------------------------------------
 
 inline void putFundsList8(COutStream& s, const std::vector<std::int64_t>& amounts) {
-    putU8(s, amounts.size());
+    putCount8(s, amounts.size());
     for (std::int64_t amount : amounts) putFunds(s, amount);
 }
 

@@ -41,18 +41,18 @@ void CRummyClientGameState::write(COutStream& stream) const {
     putI8(stream, gameTableState);
     putI8(stream, wildJoker);
     putI8(stream, finishSlot);
-    putU8(stream, openDeck.size());
+    putCount8(stream, openDeck.size());
     for (const OpenDeckEntry& entry : openDeck) {
         putI8(stream, entry.card);
         putU8(stream, entry.seat);
     }
     putU8(stream, batchTotal);
     putU8(stream, batchCurrent);
-    putU8(stream, handResults.size());
+    putCount8(stream, handResults.size());
     for (const CRummyHandResults& results : handResults) results.write(stream);
     putU8(stream, finishSeat);
     putFundsList8(stream, sharedPrizes);
-    putU8(stream, seatsAtBatchStart.size());
+    putCount8(stream, seatsAtBatchStart.size());
     for (const auto& entry : seatsAtBatchStart) {
         putU8(stream, entry.first);
         putText(stream, entry.second);

@@ -16,7 +16,7 @@ constexpr std::uint64_t kMinSeatEntryBytes = 8;
 
 void CRummyHandResults::write(COutStream& stream) const {
     putU8(stream, static_cast<std::uint32_t>(handNumber));
-    putU8(stream, seats.size());
+    putCount8(stream, seats.size());
     for (const auto& entry : seats) {
         putU8(stream, entry.first);
         putI16(stream, entry.second.won);

@@ -306,3 +306,33 @@ TEST(RummyClientGameState, MalformedInputFailsTheStream) {
         EXPECT_TRUE(readFrom(back, bytes, kVersion).failed);
     }
 }
+
+// Lists that travel behind a one-byte count: a 256th entry would wrap the
+// count and shift every byte after it, so writing refuses such a state.
+TEST(RummyClientGameState, ListsLongerThanAOneByteCountAreRefused) {
+    struct Case {
+        const char* what;
+        void (*grow)(CRummyClientGameState&);
+    };
+    const Case cases[] = {
+        {"open deck", [](CRummyClientGameState& s) { s.openDeck.resize(256); }},
+        {"shared prizes", [](CRummyClientGameState& s) { s.sharedPrizes.assign(256, 1); }},
+        {"seats at batch start", [](CRummyClientGameState& s) {
+             for (unsigned long i = 0; i < 256; ++i) s.seatsAtBatchStart[i] = "x";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRummyClientGameState state = populated();
+        c.grow(state);
+        try {
+            writeExact(state, kVersion);
+            ADD_FAILURE() << "no exception";
+        } catch (const tvl::base::ELogicError& e) {
+            EXPECT_STREQ(e.what(), "vector size too long");
+        }
+    }
+    CRummyClientGameState fits = populated();
+    fits.openDeck.resize(255);
+    EXPECT_NO_THROW(writeExact(fits, kVersion));
+}
