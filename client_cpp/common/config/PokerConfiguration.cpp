@@ -71,7 +71,12 @@ CPokerConfiguration::CPokerConfiguration()
     : m_gamesConfiguration(new CPokerGamesConfiguration()),
       m_scheduledBuyInPlusEntryFeeLevelConfiguration(new CPokerStakesConfiguration()),
       m_sngBuyInPlusEntryFeeLevelConfiguration(new CPokerStakesConfiguration()),
-      m_tableStakesConfiguration(new CPokerStakesConfiguration()) {}
+      m_tableStakesConfiguration(new CPokerStakesConfiguration()) {
+    // QObject::property() answers an invalid value for a property whose type
+    // the meta-type system has not seen yet, so the list type is registered
+    // before anyone can read a property.
+    qRegisterMetaType<std::vector<int>>("std::vector<int>");
+}
 
 CPokerConfiguration::~CPokerConfiguration() = default;
 
