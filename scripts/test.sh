@@ -11,7 +11,8 @@ export QT_QPA_PLATFORM=offscreen
 build="$TVL_ROOT/build/test"
 cmake -S "$TVL_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTVL_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$TVL_JOBS"
-ctest --test-dir "$build" -j "$TVL_JOBS" --output-on-failure --timeout 300
+ctest --test-dir "$build" -j "$TVL_JOBS" --output-on-failure --timeout 300 | tee "$build/ctest.log"
+summary="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$build/ctest.log" | tail -1)"
 
 if command -v clang++ >/dev/null 2>&1; then
   fuzz="$TVL_ROOT/build/fuzz"
@@ -31,3 +32,8 @@ if command -v clang++ >/dev/null 2>&1; then
   done
   echo "fuzz: all targets ran clean"
 fi
+
+# The unit tests' count again, last, so that it closes the output.
+total="$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")"
+failed="$(sed -E 's/.*, ([0-9]+) tests failed.*/\1/' <<<"$summary")"
+echo "tests: $((total - failed)) passed, $failed failed"
