@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <fstream>
@@ -15,18 +15,9 @@ namespace {
 
 const CStringUtf8 kNoVariant;
 
-// zlib's own crc32, loaded at run time; 0 when zlib cannot be loaded.
-unsigned long zlibCrc32(const std::string& bytes, bool& available) {
-    using Crc32 = unsigned long (*)(unsigned long, const unsigned char*, unsigned int);
-    void* zlib = dlopen("libz.so.1", RTLD_NOW);
-    available = zlib != nullptr;
-    if (!available) return 0;
-    const auto crc = reinterpret_cast<Crc32>(dlsym(zlib, "crc32"));
-    available = crc != nullptr;
-    const unsigned long value =
-        available ? crc(0, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned>(bytes.size())) : 0;
-    dlclose(zlib);
-    return value;
+// zlib's own crc32, the independent reference for the bundle's checksum.
+unsigned long zlibCrc32(const std::string& bytes) {
+    return crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
 }
 
 std::string get(const CStringBundle& b, const char* key, const char* variant = "") {
@@ -99,19 +90,12 @@ TEST(StringBundle, ChecksumMatchesZlibAndTextRoundTrips) {
     CStringBundle b;
     b.setString(CStringUtf8("12345"), CStringUtf8("6789"));
     EXPECT_EQ(b.getChecksum(), 0xCBF43926u);  // the standard check value
-    bool zlib = false;
-    const unsigned long expected = zlibCrc32("123456789", zlib);
-    if (zlib) {
-        EXPECT_EQ(b.getChecksum(), expected);
-    }
+    EXPECT_EQ(b.getChecksum(), zlibCrc32("123456789"));
     // Keys and texts run together, in key order.
     CStringBundle two;
     two.setString(CStringUtf8("k1"), CStringUtf8("t\xC3\xA9xt"));
     two.setString(CStringUtf8("k2"), CStringUtf8(""));
-    const unsigned long both = zlibCrc32("k1t\xC3\xA9xtk2", zlib);
-    if (zlib) {
-        EXPECT_EQ(two.getChecksum(), both);
-    }
+    EXPECT_EQ(two.getChecksum(), zlibCrc32("k1t\xC3\xA9xtk2"));
     const std::uint32_t before = b.getChecksum();
     b.setString(CStringUtf8("12345"), CStringUtf8("other"));
     EXPECT_NE(b.getChecksum(), before);
