@@ -412,36 +412,21 @@ void CSSLSocket::notifyAgent(X509* certificate, long verifyResult) {
 }
 
 std::uint64_t CSSLSocket::send(const void* bytes, std::uint64_t length) {
-    if (m_state != ssConnected) {
-        return 0;
-    }
-    TVL_NET_ASSERT(bytes != nullptr);
-    if (m_socket->getState() != ssConnected) {
-        throw ENetException("CSSLSocket: Only connected socket can send.");
-    }
-    if (length == 0) {
-        return 0;
-    }
-    ERR_clear_error();
-    int r;
-    {
-        CSigPipeGuard guard;
-        r = SSL_write(m_ssl, bytes, clampCount(length));
-    }
-    m_lastIOReturnCode = r;
-    m_lastResultCode = 0;
-    classifyResult(r, "SSL_write()", &m_lastResultCode);
-    runCertificateCheck();
-    return r >= 0 ? static_cast<std::uint64_t>(r) : 0;
+    return transfer(const_cast<void*>(bytes), length, true);
 }
 
 std::uint64_t CSSLSocket::recv(void* bytes, std::uint64_t length) {
+    return transfer(bytes, length, false);
+}
+
+std::uint64_t CSSLSocket::transfer(void* bytes, std::uint64_t length, bool writing) {
     if (m_state != ssConnected) {
         return 0;
     }
     TVL_NET_ASSERT(bytes != nullptr);
     if (m_socket->getState() != ssConnected) {
-        throw ENetException("CSSLSocket: Only connected socket can recv.");
+        throw ENetException(writing ? "CSSLSocket: Only connected socket can send."
+                                    : "CSSLSocket: Only connected socket can recv.");
     }
     if (length == 0) {
         return 0;
@@ -449,13 +434,13 @@ std::uint64_t CSSLSocket::recv(void* bytes, std::uint64_t length) {
     ERR_clear_error();
     int r;
     {
-        // Reading may answer a key update or a close, which writes.
+        // Reading may answer a key update or a close, which writes too.
         CSigPipeGuard guard;
-        r = SSL_read(m_ssl, bytes, clampCount(length));
+        r = writing ? SSL_write(m_ssl, bytes, clampCount(length)) : SSL_read(m_ssl, bytes, clampCount(length));
     }
     m_lastIOReturnCode = r;
     m_lastResultCode = 0;
-    classifyResult(r, "SSL_read()", &m_lastResultCode);
+    classifyResult(r, writing ? "SSL_write()" : "SSL_read()", &m_lastResultCode);
     runCertificateCheck();
     return r >= 0 ? static_cast<std::uint64_t>(r) : 0;
 }

@@ -62,6 +62,9 @@ public:
 private:
     void attach();
     bool handshakeStep(bool client);
+    // The one step of send (writing) and recv: SSL_write or SSL_read under
+    // the SIGPIPE guard, then the result rule and the certificate check.
+    std::uint64_t transfer(void* bytes, std::uint64_t length, bool writing);
     void runCertificateCheck();
     // Applies the result rule to r; returns normally when nothing failed or
     // the call would block.
