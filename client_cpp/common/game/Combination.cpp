@@ -1,9 +1,9 @@
 #include "common/game/Combination.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
+#include "common/game/GameKeys.h"
 #include "tvl/Core/Exception.h"
 
 namespace Poker {
@@ -37,16 +37,6 @@ bool hasLowPart(std::uint32_t gameType) {
 std::size_t partSizeOf(const CGameParameters& params, EHandPart part) {
     if (part == HAND_PART_LOW && !hasLowPart(params.m_gameType)) return 0;
     return params.getEffectiveGameType(part) == 66 ? 4 : 5;
-}
-
-// A game type as one character of a code; one that is no character of its
-// own is written "\0" or "\xNN" so that the code stays a valid text.
-std::string gameTypeChar(std::uint32_t gameType) {
-    if (gameType == 0) return "\\0";
-    if (gameType < 0x80) return std::string(1, static_cast<char>(gameType));
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "\\x%02X", gameType & 0xFFu);
-    return buffer;
 }
 
 }  // namespace
@@ -206,7 +196,7 @@ CStringUtf8 CCombination::getCode() const {
     text += kSeparator;
     text += std::string(joinIntList(cards).c_str());
     text += kSeparator;
-    text += gameTypeChar(m_params.m_gameType);
+    text += codeCharText(m_params.m_gameType);
     text += kSeparator;
     text += m_isLow ? 'L' : 'H';
     return CStringUtf8(text.c_str());

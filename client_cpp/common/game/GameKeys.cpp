@@ -1,6 +1,7 @@
 #include "common/game/GameKeys.h"
 
 #include <cstddef>
+#include <cstdio>
 
 namespace Poker {
 
@@ -87,5 +88,13 @@ const char* gameTypeKey(std::int64_t gameType) { return findKey(kGameTypes, game
 const char* potTypeKey(std::int64_t potType) { return findKey(kPotTypes, potType); }
 const char* playerActionKey(std::int64_t action) { return indexedKey(kPlayerActions, action); }
 const char* animationTypeKey(std::int64_t type) { return indexedKey(kAnimationTypes, type); }
+
+std::string codeCharText(std::uint32_t code) {
+    if (code == 0) return "\\0";
+    if (code < 0x80) return std::string(1, static_cast<char>(code));
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "\\x%02X", code & 0xFFu);
+    return buffer;
+}
 
 }  // namespace Poker

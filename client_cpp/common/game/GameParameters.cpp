@@ -1,9 +1,9 @@
 #include "common/game/GameParameters.h"
 
-#include <cstdio>
 #include <iostream>
 #include <string>
 
+#include "common/game/GameKeys.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
 
@@ -130,17 +130,6 @@ bool isBlindFamily(EFamily family) {
            family == FAMILY_COURCHEVEL || family == FAMILY_TRIPLE_DRAW || family == FAMILY_SINGLE_DRAW;
 }
 
-// A game type written as one character for a message. A code that is no
-// character of its own is written as "\0" or "\xNN", so that building the
-// message can never fail.
-std::string gameTypeChar(std::uint32_t gameType) {
-    if (gameType == 0) return "\\0";
-    if (gameType < 0x80) return std::string(1, static_cast<char>(gameType));
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "\\x%02X", gameType & 0xFFu);
-    return buffer;
-}
-
 bool isOneOf(std::uint32_t value, std::initializer_list<std::uint32_t> values) {
     for (std::uint32_t v : values) {
         if (v == value) return true;
@@ -180,7 +169,7 @@ void CGameParameters::initBy(std::uint32_t gameType, std::uint32_t potType, std:
     m_gameType = gameType;
     m_potType = potType;
     const SGameRow* game = findGame(gameType);
-    if (game == nullptr) throw tvl::base::ELogicError(CStringUtf8(("Unknown game type: " + gameTypeChar(gameType)).c_str()));
+    if (game == nullptr) throw tvl::base::ELogicError(CStringUtf8(("Unknown game type: " + codeCharText(gameType)).c_str()));
 
     m_baseCount = 2;
     std::int64_t E = B;

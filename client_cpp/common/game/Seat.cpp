@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
+#include "common/game/GameKeys.h"
 #include "common/protocol/Serializer.h"
 #include "common/protocol/Stream.h"
 
@@ -81,17 +81,6 @@ const SFlagLetter kStatus2Letters[] = {
 template <std::size_t N>
 void appendFlags(std::string& out, std::uint32_t bits, const SFlagLetter (&letters)[N]) {
     for (const SFlagLetter& flag : letters) out += (bits & flag.mask) != 0 ? flag.letter : '_';
-}
-
-// A money-type code as one character. A trace must never fail on a code that
-// is no character by itself: 0 prints as "\0", anything outside 1..127 as
-// "\x" and its hexadecimal value.
-std::string moneyTypeText(int moneyType) {
-    if (moneyType == 0) return "\\0";
-    if (moneyType > 0 && moneyType < 0x80) return std::string(1, static_cast<char>(moneyType));
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "\\x%02X", static_cast<unsigned int>(moneyType));
-    return buffer;
 }
 
 CStringUtf8 toText(const std::string& s) { return CStringUtf8(s.data(), s.size()); }
@@ -175,7 +164,7 @@ CStringUtf8 CBaseSeat::toString(std::uint32_t /*protocolVersion*/) const {
         out += " *";
         out += cardsSetToText(secondCards).c_str();
     }
-    out += " " + moneyTypeText(moneyType);
+    out += " " + codeCharText(static_cast<std::uint32_t>(moneyType));
     out += " " + std::to_string(seatValue);
     out += " " + std::to_string(handValue) + "]";
     return toText(out);

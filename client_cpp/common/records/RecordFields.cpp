@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/game/GameKeys.h"
 #include "common/game/Money.h"
 #include "common/protocol/Serializer.h"
 #include "tvl/Core/Exception.h"
@@ -503,17 +504,7 @@ std::vector<std::uint32_t> CRecordLayout::gateVersions() const {
 namespace rectext {
 
 void appendCode(CStringUtf8& out, std::int64_t code) {
-    const std::uint8_t byte = static_cast<std::uint8_t>(code);
-    if (byte == 0) {
-        out += "\\0";
-    } else if (byte >= 0x80) {
-        char text[8];
-        std::snprintf(text, sizeof text, "\\x%02X", byte);
-        out += text;
-    } else {
-        const char text[2] = {static_cast<char>(byte), '\0'};
-        out += text;
-    }
+    out += codeCharText(static_cast<std::uint8_t>(code)).c_str();
 }
 
 void appendBool01(CStringUtf8& out, bool value) { out += value ? "1" : "0"; }
