@@ -1,10 +1,8 @@
 #include "common/config/MiniConfig.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,6 +14,7 @@
 
 #include "common/config/GameTypeLists.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/config/QtHelpers.h"
 #include "common/config/TextHelpers.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/GameParameters.h"
@@ -249,16 +248,6 @@ std::vector<std::int64_t> toFundsList(const std::vector<int>& list) {
 double randomBetween(double low, double high) {
     if (low >= high) return high;
     return low + (high - low) * static_cast<double>(std::rand()) / static_cast<double>(RAND_MAX);
-}
-
-// Rounded to the nearest whole number, halves away from zero, and held to
-// the 32-bit range so that a spread above a huge value cannot wrap around.
-std::int32_t roundToInt32(double value) {
-    const double rounded = std::round(value);
-    if (std::isnan(rounded)) return 0;
-    if (rounded >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
-    if (rounded <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(rounded);
 }
 
 bool isRefreshInterval(const CStringUtf8& name) {
@@ -775,7 +764,8 @@ std::int32_t CMiniConfig::spreadRefreshInterval(const CStringUtf8& name, std::in
     if (!isRefreshInterval(name)) return value;
     const double v = value;
     const double high = value <= 20 ? v + 5.0 : v + 0.25 * v;
-    return roundToInt32(randomBetween(v, high));
+    // Held to the 32-bit range, so a spread above a huge value cannot wrap.
+    return common::roundToUInt(randomBetween(v, high));
 }
 
 std::int32_t CMiniConfig::getUIntValue(const CStringUtf8& name, std::int32_t def) const {
@@ -807,7 +797,7 @@ std::int32_t CMiniConfig::getUIntValue(const CStringUtf8& name, const CStringUtf
 }
 
 std::int32_t CMiniConfig::randomizeAbove(std::int32_t value, double spread) {
-    return roundToInt32(randomBetween(value, value + spread));
+    return common::roundToUInt(randomBetween(value, value + spread));
 }
 
 std::uint32_t CMiniConfig::nearestAllowedValue(std::uint32_t value, const std::vector<std::uint32_t>& list) {
