@@ -57,6 +57,18 @@ std::uint32_t decimalExponent(std::uint64_t v) {
     return 19;
 }
 
+std::int64_t roundAmount(long double value) {
+    if (std::isnan(value)) return 0;
+    const long double magnitude = std::fabs(value);
+    const long double whole = std::trunc(magnitude);
+    const long double rounded = magnitude - whole >= 0.5L ? whole + 1 : whole;
+    if (rounded >= static_cast<long double>(std::numeric_limits<std::int64_t>::max())) {
+        return value < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    }
+    const std::int64_t result = static_cast<std::int64_t>(rounded);
+    return value < 0 ? -result : result;
+}
+
 CStringUtf8 groupDigits(const CStringUtf8& text, const CStringUtf8& separator, char groupType) {
     // Digits are ASCII and never part of a multi-byte UTF-8 sequence, so the
     // run can be found byte by byte.
