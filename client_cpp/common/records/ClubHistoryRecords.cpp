@@ -5,8 +5,6 @@
 
 namespace Poker {
 
-using tvl::base::CStringUtf8;
-
 const CRecordLayout& CClubPlayerHistoryInfoForTable::layout() {
     using C = CClubPlayerHistoryInfoForTable;
     static const CRecordLayout s = CRecordDecl<C>()
@@ -198,8 +196,8 @@ const CRecordLayout& CClubOwnerHistoryPlayerInfoForTournament::layout() {
     return s;
 }
 
-// The owner rows keep a little code of their own for the list of player rows
-// that ends their wire form and their text.
+// The owner rows end their wire form and their text with their player rows,
+// which CRecordWithRows appends after the fields declared here.
 
 const CRecordLayout& CClubOwnerHistoryInfoForTable::layout() {
     using C = CClubOwnerHistoryInfoForTable;

@@ -5,8 +5,6 @@
 
 namespace Poker {
 
-using tvl::base::CStringUtf8;
-
 const CRecordLayout& CPlayerInfoForTableHistory::layout() {
     using C = CPlayerInfoForTableHistory;
     static const CRecordLayout s = CRecordDecl<C>()
@@ -52,8 +50,8 @@ const CRecordLayout& CPlayerInfoForTableHistory::layout() {
     return s;
 }
 
-// The table row keeps a little code of its own for the list of player rows
-// that ends its wire form and its text.
+// The table row ends its wire form and its text with its player rows, which
+// CRecordWithRows appends after the fields declared here.
 
 const CRecordLayout& CTableInfoForTableHistory::layout() {
     using C = CTableInfoForTableHistory;
