@@ -196,26 +196,37 @@ void CWSFrameDistiler::checkHandshakeTimeout()
         m_closed = true;
 }
 
-std::shared_ptr<CMessage> CWSFrameDistiler::readServerResponse(ISocket& socket)
+CWSFrameDistiler::EHeaderBlock CWSFrameDistiler::receiveHeaderBlock(ISocket& socket, const char* overflowText,
+                                                                      std::string& block)
 {
     if (!receiveAll(socket, m_handshakeIn))
-        throw ELogicError("WaitResponse.read: not enough space for frame data");
+        throw ELogicError(overflowText);
 
     const uint8_t* data = m_handshakeIn.getData() + m_handshakeIn.getReadPosition();
-    const size_t size = size_t(m_handshakeIn.getDataSize());
-    const size_t headerEnd = findHeaderEnd(data, size);
-    if (headerEnd != 0)
+    const size_t headerEnd = findHeaderEnd(data, size_t(m_handshakeIn.getDataSize()));
+    if (headerEnd == 0)
+        return hbIncomplete;
+    // Only the header block is text; WebSocket frames may follow it at once.
+    if (!CStringUtf8::isValidUtf8(reinterpret_cast<const char*>(data), int64_t(headerEnd)))
     {
-        // Only the header block is text; WebSocket frames may follow it at once.
-        if (!CStringUtf8::isValidUtf8(reinterpret_cast<const char*>(data), int64_t(headerEnd)))
-        {
-            m_closed = true;
-            return std::shared_ptr<CMessage>();
-        }
-        const std::string block(reinterpret_cast<const char*>(data), headerEnd);
+        m_closed = true;
+        return hbRefused;
+    }
+    block.assign(reinterpret_cast<const char*>(data), headerEnd);
+    m_handshakeIn.advanceRead(headerEnd);
+    return hbComplete;
+}
+
+std::shared_ptr<CMessage> CWSFrameDistiler::readServerResponse(ISocket& socket)
+{
+    std::string block;
+    const EHeaderBlock got = receiveHeaderBlock(socket, "WaitResponse.read: not enough space for frame data", block);
+    if (got == hbRefused)
+        return std::shared_ptr<CMessage>();
+    if (got == hbComplete)
+    {
         const std::string expected = ws::computeAccept(m_key.c_str());
         const std::string received = ws::findHeader(block, "Sec-Websocket-Accept");
-        m_handshakeIn.advanceRead(headerEnd);
 
         if (received != expected)
         {
@@ -238,22 +249,14 @@ std::shared_ptr<CMessage> CWSFrameDistiler::readServerResponse(ISocket& socket)
 
 std::shared_ptr<CMessage> CWSFrameDistiler::readClientRequest(ISocket& socket)
 {
-    if (!receiveAll(socket, m_handshakeIn))
-        throw ELogicError("WaitForClientRequest.read: not enough space for frame data");
-
-    const uint8_t* data = m_handshakeIn.getData() + m_handshakeIn.getReadPosition();
-    const size_t size = size_t(m_handshakeIn.getDataSize());
-    const size_t headerEnd = findHeaderEnd(data, size);
-    if (headerEnd != 0)
+    std::string block;
+    const EHeaderBlock got =
+        receiveHeaderBlock(socket, "WaitForClientRequest.read: not enough space for frame data", block);
+    if (got == hbRefused)
+        return std::shared_ptr<CMessage>();
+    if (got == hbComplete)
     {
-        if (!CStringUtf8::isValidUtf8(reinterpret_cast<const char*>(data), int64_t(headerEnd)))
-        {
-            m_closed = true;
-            return std::shared_ptr<CMessage>();
-        }
-        const std::string block(reinterpret_cast<const char*>(data), headerEnd);
         const std::string key = ws::findHeader(block, "Sec-Websocket-Key");
-        m_handshakeIn.advanceRead(headerEnd);
 
         if (key.empty())
         {

@@ -78,6 +78,17 @@ private:
     bool isClient() const { return m_role == roleClient; }
     bool elapsed(uint64_t since, uint32_t seconds) const;
 
+    enum EHeaderBlock
+    {
+        hbIncomplete,
+        hbRefused,
+        hbComplete
+    };
+    // Receives what the peer sent of its handshake. A complete header block is
+    // taken out of m_handshakeIn into `block` (bytes after it stay there); one
+    // that is no UTF-8 text closes the transport. Raises ELogicError with
+    // overflowText when even a big buffer cannot hold what arrived.
+    EHeaderBlock receiveHeaderBlock(tvl::base::net::ISocket& socket, const char* overflowText, std::string& block);
     std::shared_ptr<CMessage> readServerResponse(tvl::base::net::ISocket& socket);
     std::shared_ptr<CMessage> readClientRequest(tvl::base::net::ISocket& socket);
     std::shared_ptr<CMessage> readFrame(tvl::base::net::ISocket& socket,

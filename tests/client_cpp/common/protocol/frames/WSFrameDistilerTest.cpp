@@ -217,6 +217,42 @@ TEST(WSHandshake, ServerClosesOnARequestWithoutKey)
     EXPECT_GE(countInLog("Sec-Websocket-Key not found in WS request. sid=17\n"), 1u);
 }
 
+TEST(WSHandshake, BothRolesCloseOnAHeaderBlockThatIsNotText)
+{
+    for (const CWSFrameDistiler::ERole role : {CWSFrameDistiler::roleClient, CWSFrameDistiler::roleServer})
+    {
+        SCOPED_TRACE(role);
+        CClockedDistiler distiler(role);
+        CScriptSocket socket;
+        distiler.flush(socket);
+        const std::string block = role == CWSFrameDistiler::roleClient
+                                      ? responseFor(distiler.getKey().c_str())
+                                      : "GET / HTTP/1.1\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
+        // A stray 0xFF just before the blank line spoils the block.
+        socket.input = block.substr(0, block.size() - 4) + "\xFF" + block.substr(block.size() - 4);
+        const size_t sent = socket.output.size();
+        EXPECT_FALSE(distiler.read(socket, nullptr));
+        EXPECT_TRUE(distiler.isClosed());
+        EXPECT_NE(distiler.getState(), uint32_t(CWSFrameDistiler::stOpen));
+        EXPECT_EQ(socket.output.size(), sent);
+    }
+}
+
+TEST(WSHandshake, AHeaderBlockLargerThanAnyBufferFailsWithTheRoleInTheText)
+{
+    for (const CWSFrameDistiler::ERole role : {CWSFrameDistiler::roleClient, CWSFrameDistiler::roleServer})
+    {
+        SCOPED_TRACE(role);
+        CClockedDistiler distiler(role);
+        CScriptSocket socket;
+        distiler.flush(socket);
+        socket.input.assign(size_t(tvl::base::net::CMemoryBuffer::BIG_SIZE) + 1, 'h');
+        EXPECT_EQ(errorOf([&] { distiler.read(socket, nullptr); }),
+                  role == CWSFrameDistiler::roleClient ? "WaitResponse.read: not enough space for frame data"
+                                                       : "WaitForClientRequest.read: not enough space for frame data");
+    }
+}
+
 TEST(WSHandshake, ClientChecksTheAcceptHeader)
 {
     struct Case
