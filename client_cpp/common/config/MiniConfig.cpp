@@ -7,10 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#if __has_include(<QtCore/QUrl>)
-#include <QtCore/QByteArray>
 #include <QtCore/QUrl>
-#endif
 
 #include "common/config/GameTypeLists.h"
 #include "common/config/PokerConfiguration.h"
@@ -674,18 +671,13 @@ void CMiniConfig::applyEndpointUrlState(const Endpoint& endpoint, const Endpoint
 bool CMiniConfig::isTrustedHost(const CStringUtf8& host) const {
     const CStringUtf8 lowered = asciiLower(host);
     if (lowered == CStringUtf8("127.0.0.1") || lowered == CStringUtf8("localhost")) return true;
-    CMutexLocker lock(m_mutex);
-    for (const CStringUtf8& h : std::get<std::vector<CStringUtf8>>(m_values[index(EMiniOption::ClientTrustedHosts)]))
-        if (h == lowered) return true;
-    return false;
+    return isOnTrustedList(lowered);
 }
 
-bool CMiniConfig::isOnTrustedList(const CStringUtf8& host) const {
-    const CStringUtf8 lowered = asciiLower(host);
-    if (lowered.empty()) return false;
+bool CMiniConfig::isOnTrustedList(const CStringUtf8& loweredHost) const {
     CMutexLocker lock(m_mutex);
     for (const CStringUtf8& h : std::get<std::vector<CStringUtf8>>(m_values[index(EMiniOption::ClientTrustedHosts)]))
-        if (h == lowered) return true;
+        if (h == loweredHost) return true;
     return false;
 }
 
@@ -714,19 +706,18 @@ bool CMiniConfig::isTrustedUrl(const CStringUtf8& url) const {
     // session: never local files, loopback services or plain http.
     if (common::getUrlScheme(url) != CStringUtf8("https")) return false;
     if (hasAmbiguousAuthority(url)) return false;
-    return isOnTrustedList(common::getUrlHost(url));
+    const CStringUtf8 host = common::getUrlHost(url);  // ASCII letters already lowered
+    return !host.empty() && isOnTrustedList(host);
 }
 
-#if __has_include(<QtCore/QUrl>)
 bool CMiniConfig::isTrustedUrl(const QUrl& url) const {
     if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) return false;
     if (url.userName(QUrl::FullyDecoded).contains(QLatin1Char('\\')) ||
         url.password(QUrl::FullyDecoded).contains(QLatin1Char('\\')))
         return false;
-    const QByteArray host = url.host(QUrl::FullyDecoded).toUtf8();
-    return isOnTrustedList(CStringUtf8(host.constData(), static_cast<std::size_t>(host.size())));
+    const CStringUtf8 host = asciiLower(common::fromQString(url.host(QUrl::FullyDecoded)));
+    return !host.empty() && isOnTrustedList(host);
 }
-#endif
 
 // ---------------------------------------------------------------------------
 // Queries

@@ -149,8 +149,7 @@ public:
     // Whether the session may be handed to a web page: only https URLs whose
     // host is on the trusted-host list.
     bool isTrustedUrl(const tvl::base::CStringUtf8& url) const;
-    // The same test on a parsed URL, its host taken fully decoded (built
-    // when the library is compiled with Qt).
+    // The same test on a parsed URL, its host taken fully decoded.
     bool isTrustedUrl(const QUrl& url) const;
 
     // --- queries ---------------------------------------------------------------
@@ -187,7 +186,9 @@ private:
 
     std::int32_t spreadRefreshInterval(const tvl::base::CStringUtf8& name, std::int32_t value) const;
     const Endpoint* findEndpoint(const tvl::base::CStringUtf8& name) const;
-    bool isOnTrustedList(const tvl::base::CStringUtf8& host) const;
+    // Whether a host whose ASCII letters are already lowered is on the
+    // trusted-host list (the list holds lowered names); takes the lock.
+    bool isOnTrustedList(const tvl::base::CStringUtf8& loweredHost) const;
 
     mutable tvl::base::CRecursiveMutex m_mutex;
     std::vector<COptionValue> m_values;

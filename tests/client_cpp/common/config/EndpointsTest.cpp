@@ -170,4 +170,15 @@ TEST(Endpoints, TrustedParsedUrls) {
     };
     for (const auto& u : urls) EXPECT_EQ(c.isTrustedUrl(QUrl(QString::fromUtf8(u.url))), u.trusted) << u.url;
 }
+
+// An empty entry on the list must not make a URL without a host trusted.
+TEST(Endpoints, EmptyTrustedHostEntryTrustsNoHostlessUrl) {
+    CMiniConfig c;
+    load(c, R"(<property-str-list name="ClientTrustedHosts"><item value=""/><item value="pay.example.com"/></property-str-list>)",
+         "");
+    EXPECT_FALSE(c.isTrustedUrl(CStringUtf8("https:///no-host")));
+    EXPECT_FALSE(c.isTrustedUrl(CStringUtf8("https://")));
+    EXPECT_FALSE(c.isTrustedUrl(QUrl(QStringLiteral("https:///no-host"))));
+    EXPECT_TRUE(c.isTrustedUrl(QUrl(QStringLiteral("https://pay.example.com/"))));
+}
 #endif
