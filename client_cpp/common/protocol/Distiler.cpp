@@ -1,6 +1,7 @@
 #include "common/protocol/Distiler.h"
 
 #include "common/protocol/MessageFactory.h"
+#include "common/protocol/Serializer.h"
 #include "common/protocol/Stream.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Core/StringUtf8.h"
@@ -18,19 +19,6 @@ namespace
 {
 
 tvl::base::logging::CLogger sm_logger("Poker.Commonserver.Distiler");
-
-uint32_t readLittleEndian32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
-void writeLittleEndian32(uint8_t* p, uint32_t value)
-{
-    p[0] = uint8_t(value);
-    p[1] = uint8_t(value >> 8);
-    p[2] = uint8_t(value >> 16);
-    p[3] = uint8_t(value >> 24);
-}
 
 } // namespace
 
@@ -116,7 +104,7 @@ std::shared_ptr<CMessage> CRawDistiler::read(ISocket& socket, const std::shared_
         if (m_readBuffer.getDataSize() < 4)
             return std::shared_ptr<CMessage>();
 
-        const uint32_t length = readLittleEndian32(m_readBuffer.getData() + m_readBuffer.getReadPosition());
+        const uint32_t length = detail::loadLE<uint32_t>(m_readBuffer.getData() + m_readBuffer.getReadPosition());
         m_expectedLength = length;
         emptyReadBuffer();
 
@@ -186,7 +174,7 @@ void CRawDistiler::writeToBuffer(const std::shared_ptr<CMessage>& message)
         throw ELogicError(formatArg("write: Binary message is too long: type=%1, length=%2", typeId, size));
     }
 
-    writeLittleEndian32(m_writeBuffer.getData() + m_writeBuffer.getWritePosition(), uint32_t(size));
+    detail::storeLE(m_writeBuffer.getData() + m_writeBuffer.getWritePosition(), uint32_t(size));
     m_writeBuffer.advanceWrite(4);
 
     COutStream stream(m_writeBuffer.getData() + m_writeBuffer.getWritePosition(), size_t(size), m_protocolVersion);
