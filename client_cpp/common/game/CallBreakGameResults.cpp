@@ -1,6 +1,7 @@
 #include "common/game/CallBreakGameResults.h"
 
 #include <string>
+#include <utility>
 
 #include "common/game/GameStateWire.h"
 
@@ -88,7 +89,7 @@ void CallBreakGameResults::read(CInStream& stream) {
             if (stream.hasError()) return;
             round[seat] = result;
         }
-        rounds.push_back(round);
+        rounds.push_back(std::move(round));
     }
     aa = takeBool(stream);
 }

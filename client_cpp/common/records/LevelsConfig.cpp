@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "common/protocol/Serializer.h"
 #include "common/protocol/Stream.h"
@@ -83,7 +84,7 @@ void CLevelsConfig::resetToDefault() {
     CLevelTable table;
     table.name = defaultTableName();
     table.levels.assign(std::begin(kDefaultLevels), std::end(kDefaultLevels));
-    levelTables.push_back(table);
+    levelTables.push_back(std::move(table));
 }
 
 // Below version 256 the kind does not travel and readers always expect the

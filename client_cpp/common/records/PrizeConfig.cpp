@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/protocol/Serializer.h"
 #include "common/protocol/Stream.h"
@@ -59,7 +60,7 @@ CPrizeTable defaultTable() {
     for (std::size_t column = 0; column < table.sizeRanges.size(); ++column) {
         CPrizeTable::TShares row;
         for (std::size_t place = 0; place < table.placeRanges.size(); ++place) row.push_back(kDefaultShares[place][column]);
-        table.shares.push_back(row);
+        table.shares.push_back(std::move(row));
     }
     return table;
 }
@@ -143,7 +144,7 @@ void readTable(CInStream& stream, CPrizeTable& table) {
             CSerializer<double>::instance().read(stream, &share);
             row.push_back(share);
         }
-        table.shares.push_back(row);
+        table.shares.push_back(std::move(row));
     }
 }
 
@@ -200,7 +201,7 @@ void CPrizeConfig::read(CInStream& stream) {
         readTable(stream, table);
         if (stream.hasError()) return;
         tableNames.push_back(name);
-        tables.insert(std::make_pair(name, table));  // the first table of a name stays
+        tables.insert(std::make_pair(name, std::move(table)));  // the first table of a name stays
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "common/protocol/Serializable.h"
@@ -42,7 +43,7 @@ void read(CInStream& stream, std::vector<Row>& rows) {
         Row row;
         row.read(stream);
         if (stream.hasError()) return;
-        rows.push_back(row);
+        rows.push_back(std::move(row));
     }
 }
 

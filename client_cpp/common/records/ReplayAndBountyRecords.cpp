@@ -1,5 +1,7 @@
 #include "common/records/ReplayAndBountyRecords.h"
 
+#include <utility>
+
 #include "common/protocol/Serializer.h"
 
 namespace Poker {
@@ -180,9 +182,9 @@ void CGameReplayInfo::read(CInStream& stream) {
             CAnimationEvent event;
             event.read(stream);
             if (stream.hasError()) return;
-            snapshot.second.push_back(event);
+            snapshot.second.push_back(std::move(event));
         }
-        snapshots.push_back(snapshot);
+        snapshots.push_back(std::move(snapshot));
     }
     if (carriesLevel(version)) {
         const std::uint32_t level = CVarUIntMSBSerializer<unsigned int>::instance().readValue(stream);
