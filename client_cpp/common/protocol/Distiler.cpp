@@ -81,14 +81,9 @@ CRawDistiler::CRawDistiler() : CBaseDistiler(false), m_readState(rsLength), m_ex
 {
 }
 
-void CRawDistiler::emptyReadBuffer()
-{
-    m_readBuffer.reset();
-}
-
 void CRawDistiler::resetRead()
 {
-    emptyReadBuffer();
+    m_readBuffer.reset();
     m_readState = rsLength;
 }
 
@@ -106,7 +101,7 @@ std::shared_ptr<CMessage> CRawDistiler::read(ISocket& socket, const std::shared_
 
         const uint32_t length = detail::loadLE<uint32_t>(m_readBuffer.getData() + m_readBuffer.getReadPosition());
         m_expectedLength = length;
-        emptyReadBuffer();
+        m_readBuffer.reset();
 
         // The length is checked before any room is taken for it.
         if (length == 0)

@@ -91,8 +91,6 @@ private:
         rsBody = 1
     };
 
-    void emptyReadBuffer();
-
     uint32_t m_readState;
     uint32_t m_expectedLength;
     tvl::base::net::CMemoryBuffer m_readBuffer;
