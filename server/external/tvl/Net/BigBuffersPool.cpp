@@ -26,7 +26,10 @@ void setNext(std::uint8_t* buffer, std::uint8_t* next) {
 
 CBigBuffersPool& CBigBuffersPool::instance() {
     static CBigBuffersPool pool;
-    g_instance.store(&pool);
+    // Recorded once, when the pool is made: its destructor then knows it is
+    // the process-wide one, and callers on the hot path pay no store.
+    static const bool recorded = (g_instance.store(&pool), true);
+    (void)recorded;
     return pool;
 }
 
