@@ -45,6 +45,9 @@ CLogger::~CLogger() = default;
 void CLogger::log(std::uint32_t level, const char* message)
 {
     if (CLoggingManager::isGone()) return;
+    if (level > LEVEL_NONE) {
+        throw ELoggingException("Wrong level value: " + CStringUtf8::fromUInt32(level));
+    }
     if (message == nullptr) message = "";
     const std::size_t messageBytes = strnlen(message, kMaxMessageBytes);
     const std::uint64_t capacity = messageBytes + m_name.size() + kFixedBytes;
@@ -53,9 +56,6 @@ void CLogger::log(std::uint32_t level, const char* message)
     if (item->buffer == nullptr) return;  // no memory for the line: dropped
     char* out = item->buffer;
     out[0] = '-';
-    if (level > LEVEL_NONE) {
-        throw ELoggingException("Wrong level value: " + CStringUtf8::fromUInt32(level));
-    }
     // "NONE" is only a threshold; a line at that level still gets five bytes.
     const char* name = kLineNames[level];
     std::size_t nameBytes = std::strlen(name);
