@@ -34,6 +34,19 @@ CStringUtf8 readName(const CXmlElem& e) {
 
 CStringUtf8 amountText(std::int64_t amount) { return formatMoney(amount, -1, true, true, false, '_'); }
 
+// The first entry that applies; every further one that applies calls
+// `warnFurther`, since the server's table should not overlap.
+template <class TEntry, class TApplies, class TWarn>
+const TEntry* firstApplying(const std::vector<TEntry>& entries, TApplies applies, TWarn warnFurther) {
+    const TEntry* found = nullptr;
+    for (const TEntry& e : entries) {
+        if (!applies(e)) continue;
+        if (found == nullptr) found = &e;
+        else warnFurther();
+    }
+    return found;
+}
+
 void warnPotTypeOverlap(const char* prefix, std::int32_t potType, std::int64_t bigBlind) {
     TVL_LOG_WARN(s_cashLogger, CStringUtf8(prefix) + g_potTypeConverter.findByValue(potType).key + " " + " BB=" +
                                    amountText(bigBlind));
@@ -87,12 +100,10 @@ void CTableCashConfig::save(CXmlWriter& writer) {
 }
 
 std::pair<double, double> CTableCashConfig::getRates(std::int32_t potType, std::int64_t bigBlind) const {
-    const CTableCashEntry* found = nullptr;
-    for (const CTableCashEntry& e : m_entries) {
-        if (e.potType != potType || bigBlind < e.bbFrom || bigBlind > e.bbTo) continue;
-        if (found == nullptr) found = &e;
-        else warnPotTypeOverlap("More than one TableCash entry can be applied to params: ", potType, bigBlind);
-    }
+    const CTableCashEntry* found = firstApplying(
+        m_entries,
+        [&](const CTableCashEntry& e) { return e.potType == potType && e.bbFrom <= bigBlind && bigBlind <= e.bbTo; },
+        [&] { warnPotTypeOverlap("More than one TableCash entry can be applied to params: ", potType, bigBlind); });
     if (found == nullptr) return {m_defaultMinRate, m_defaultMaxRate};
     return {found->minRate, found->maxRate};
 }
@@ -147,12 +158,9 @@ void CUnitsCashConfig::save(CXmlWriter& writer) {
 }
 
 std::pair<double, double> CUnitsCashConfig::getUnits(std::int64_t unitCost) const {
-    const CUnitsCashEntry* found = nullptr;
-    for (const CUnitsCashEntry& e : m_entries) {
-        if (unitCost < e.unitCostFrom || unitCost > e.unitCostTo) continue;
-        if (found == nullptr) found = &e;
-        else TVL_LOG_WARN(s_cashLogger, CStringUtf8(m_warningPrefix) + " UnitCost=" + amountText(unitCost));
-    }
+    const CUnitsCashEntry* found = firstApplying(
+        m_entries, [&](const CUnitsCashEntry& e) { return e.unitCostFrom <= unitCost && unitCost <= e.unitCostTo; },
+        [&] { TVL_LOG_WARN(s_cashLogger, CStringUtf8(m_warningPrefix) + " UnitCost=" + amountText(unitCost)); });
     if (found == nullptr) return {m_defaultMinUnits, m_defaultMaxUnits};
     return {found->minUnits, found->maxUnits};
 }
@@ -202,13 +210,15 @@ void CAllinOrFoldTableCashConfig::save(CXmlWriter& writer) {
 }
 
 double CAllinOrFoldTableCashConfig::getRate(std::int32_t potType, std::int64_t bigBlind) const {
-    const CAllinOrFoldTableCashEntry* found = nullptr;
-    for (const CAllinOrFoldTableCashEntry& e : m_entries) {
-        if (e.potType != potType || bigBlind < e.bbFrom || bigBlind > e.bbTo) continue;
-        if (found == nullptr) found = &e;
-        else warnPotTypeOverlap("More than one all-in or fold TableCash entry can be applied to params: ", potType,
-                                bigBlind);
-    }
+    const CAllinOrFoldTableCashEntry* found = firstApplying(
+        m_entries,
+        [&](const CAllinOrFoldTableCashEntry& e) {
+            return e.potType == potType && e.bbFrom <= bigBlind && bigBlind <= e.bbTo;
+        },
+        [&] {
+            warnPotTypeOverlap("More than one all-in or fold TableCash entry can be applied to params: ", potType,
+                               bigBlind);
+        });
     return found != nullptr ? found->rate : m_defaultRate;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ConfigTestUtil.h"
@@ -107,6 +108,19 @@ const std::vector<CLogCase>& logCases() {
              rules.getUnits(6);
          },
          "More than one rummy TableCash entry can be applied to params:  UnitCost=6", "WARN", 1},
+        {"three overlapping cash rates warn once per further entry",
+         [] {
+             Doc doc(R"(<r default-min-rate="1" default-max-rate="2">
+                 <cash-entry pot-type="pt.pot-limit" bb-from="1" bb-to="10" min-rate="2" max-rate="3"/>
+                 <cash-entry pot-type="pt.unlimited" bb-from="1" bb-to="10" min-rate="4" max-rate="5"/>
+                 <cash-entry pot-type="pt.pot-limit" bb-from="5" bb-to="20" min-rate="6" max-rate="7"/>
+                 <cash-entry pot-type="pt.pot-limit" bb-from="10" bb-to="10" min-rate="8" max-rate="9"/></r>)");
+             CTableCashConfig rules;
+             rules.configure(doc.root);
+             EXPECT_EQ(rules.getRates('P', 10), std::make_pair(2.0, 3.0));
+         },
+         "[Poker.Config.Tablecash] More than one TableCash entry can be applied to params: pt.pot-limit  BB=10", "WARN",
+         2},
         {"overlapping all-in-or-fold rates",
          [] {
              Doc doc(R"(<r default-rate="1">
