@@ -3,6 +3,7 @@
 #include <QtCore/QLocale>
 #include <QtCore/QString>
 
+#include "common/config/QtHelpers.h"
 #include "common/config/StringBundle.h"
 #include "common/records/Money.h"
 
@@ -20,9 +21,7 @@ bool conversionApplies(std::int32_t moneyType, std::int32_t displayMoneyType) {
 }
 
 CStringUtf8 charText(QChar c) {
-    if (c.isNull()) return CStringUtf8();
-    const QByteArray bytes = QString(c).toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return c.isNull() ? CStringUtf8() : fromQString(QString(c));
 }
 
 // The separators of the player's language in place of the currency's own.
