@@ -303,25 +303,8 @@ TEST(ClientGameStateBaseMutators, ActiveClientAndTimeBank) {
 
 // --- events -------------------------------------------------------------------------
 
-namespace {
-
-CGameEvent event(std::uint32_t kind, std::uint64_t seat = 255, std::int32_t action = 0, std::int64_t funds = 0,
-                 std::vector<std::uint64_t> items = {}) {
-    CGameEvent e(kind);
-    e.seatIdx = seat;
-    e.action = action;
-    e.funds = funds;
-    e.parallelItems = std::move(items);
-    return e;
-}
-
-// Both steps as the game-state store calls them.
-void apply(CClientGameStateBase& state, const CGameEvent& e, const CClientGameStateBase& next, bool parallel = true) {
-    state.processEvent(e, next, parallel, true);
-    state.processEventFunds(e, next, parallel, false);
-}
-
-}  // namespace
+using gametest::apply;
+using gametest::event;
 
 TEST(ClientGameStateBaseEvents, NoSeatsIsOutOfRange) {
     CClientGameStateBase state;

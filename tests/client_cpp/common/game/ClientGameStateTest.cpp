@@ -347,20 +347,8 @@ TEST(ClientGameStateChinese, ResultQueries) {
 
 namespace {
 
-CGameEvent event(std::uint32_t kind, std::uint64_t seat = 255, std::int32_t action = 0, std::int64_t funds = 0,
-                 std::vector<std::uint64_t> items = {}) {
-    CGameEvent e(kind);
-    e.seatIdx = seat;
-    e.action = action;
-    e.funds = funds;
-    e.parallelItems = std::move(items);
-    return e;
-}
-
-void apply(CClientGameState& state, const CGameEvent& e, const CClientGameState& next, bool parallel = true) {
-    state.processEvent(e, next, parallel, true);
-    state.processEventFunds(e, next, parallel, false);
-}
+using gametest::apply;
+using gametest::event;
 
 CClientGameState threeSeats() {
     CClientGameState state(3);

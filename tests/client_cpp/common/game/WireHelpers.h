@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/game/ClientGameStateBase.h"
+#include "common/game/GameEvent.h"
 #include "common/protocol/Serializable.h"
 #include "common/protocol/Stream.h"
 #include "support/WireBytes.h"
@@ -42,6 +45,25 @@ inline ReadResult readFrom(Poker::ISerializable& record, const Bytes& bytes, std
     Poker::CInStream in(bytes.data(), bytes.size(), version);
     record.read(in);
     return ReadResult{in.getReadSize(), in.hasError()};
+}
+
+// An event of a kind for a seat (255: none), with its action, funds and
+// merged items.
+inline Poker::CGameEvent event(std::uint32_t kind, std::uint64_t seat = 255, std::int32_t action = 0,
+                               std::int64_t funds = 0, std::vector<std::uint64_t> items = {}) {
+    Poker::CGameEvent e(kind);
+    e.seatIdx = seat;
+    e.action = action;
+    e.funds = funds;
+    e.parallelItems = std::move(items);
+    return e;
+}
+
+// Both steps of an event as the game-state store calls them.
+inline void apply(Poker::CClientGameStateBase& state, const Poker::CGameEvent& e,
+                  const Poker::CClientGameStateBase& next, bool parallel = true) {
+    state.processEvent(e, next, parallel, true);
+    state.processEventFunds(e, next, parallel, false);
 }
 
 }  // namespace gametest
