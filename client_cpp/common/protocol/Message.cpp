@@ -197,11 +197,7 @@ std::shared_ptr<CMessage> CMessageSerializer::readVersioned(CInStream& stream, u
     // Each level costs a few bytes of input but a stack frame chain of its
     // own; without a bound a crafted frame would exhaust the stack.
     const CReadDepthGuard depth;
-    unsigned short typeId = 0;
-    serializerInstance<CSerializer<unsigned short>>().read(stream, &typeId);
-    std::shared_ptr<CMessage> message = CMessageFactory::instance().createInstance(static_cast<int32_t>(typeId));
-    message->read(stream);
-    return message;
+    return CMessageFactory::instance().readMessage(std::shared_ptr<IMessageSession>(), stream);
 }
 
 uint64_t CMessageSerializer::size(const std::shared_ptr<CMessage>& message, uint32_t protocolVersion) const {
