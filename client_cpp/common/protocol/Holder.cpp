@@ -38,15 +38,9 @@ void CMessageHolder::setValue(std::shared_ptr<CMessage> value) {
     m_isSet = true;
 }
 
-const CMessage& CMessageHolder::heldMessage() const {
-    if (!m_value)
-        throw tvl::base::ELogicError("ERROR: nested message field holds no message");
-    return *m_value;
-}
-
 void CMessageHolder::write(COutStream& stream) const {
     if (isPresent(stream.m_protocolVersion))
-        heldMessage().write(stream);
+        CMessageSerializer::sm_instance.writeVersioned(stream, m_value, 0);
 }
 
 void CMessageHolder::read(CInStream& stream) {
@@ -56,11 +50,11 @@ void CMessageHolder::read(CInStream& stream) {
 }
 
 uint64_t CMessageHolder::size(uint32_t protocolVersion) const {
-    return isPresent(protocolVersion) ? heldMessage().size(protocolVersion) : 0;
+    return isPresent(protocolVersion) ? CMessageSerializer::sm_instance.size(m_value, protocolVersion) : 0;
 }
 
 CStringUtf8 CMessageHolder::toString(uint32_t protocolVersion) const {
-    return m_value ? m_value->toString(protocolVersion) : CStringUtf8("<no message>");
+    return CMessageSerializer::sm_instance.toString(m_value, protocolVersion);
 }
 
 // ---------------------------------------------------------------------------

@@ -305,7 +305,8 @@ public:
     tvl::base::CStringUtf8 toString(uint32_t protocolVersion) const override;
 };
 
-// A whole nested message (type identifier, message identifier, fields).
+// A whole nested message (type identifier, message identifier, fields),
+// written, read, sized and printed by CMessageSerializer.
 class CMessageHolder : public CHolder {
 public:
     using ValueType = std::shared_ptr<CMessage>;
@@ -324,8 +325,6 @@ public:
     bool isEmpty() const override { return false; }
 
 private:
-    const CMessage& heldMessage() const;
-
     std::shared_ptr<CMessage> m_value;
 };
 

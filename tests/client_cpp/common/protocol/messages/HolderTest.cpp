@@ -350,6 +350,13 @@ TEST(MessageHolder, WithoutMessageWriteAndSizeRaise) {
     EXPECT_THROW(bytesOf(holder, 308), tvl::base::ELogicError);
     EXPECT_THROW(holder.size(308), tvl::base::ELogicError);
     EXPECT_NO_THROW(holder.toString(308));
+    EXPECT_EQ(text(holder.toString(308)), "<no message>");
+    try {
+        holder.size(308);
+        FAIL() << "no exception";
+    } catch (const tvl::base::ELogicError& e) {
+        EXPECT_STREQ(e.what(), "ERROR: nested message field holds no message");
+    }
     // Gated out, an empty holder writes nothing and costs nothing.
     CMessageHolder gated(false, 300, nullptr);
     EXPECT_EQ(bytesOf(gated, 299), "");
