@@ -1,8 +1,8 @@
 #include "common/config/CashRules.h"
 
-#include <cstring>
 #include <set>
 
+#include "common/config/RuleXml.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/Money.h"
 #include "tvl/Logging/Logger.h"
@@ -10,6 +10,7 @@
 using tvl::base::CStringUtf8;
 using tvl::base::xml::CXmlElem;
 using tvl::base::xml::CXmlWriter;
+using Poker::rulexml::isNamed;
 
 namespace Poker {
 
@@ -26,7 +27,6 @@ std::int32_t readPotType(const CXmlElem& e) {
     return g_potTypeConverter.findByKey(e.attribute(CStringUtf8("pot-type")).text()).value;
 }
 
-bool isNamed(const CXmlElem& e, const char* name) { return std::strcmp(e->Value(), name) == 0; }
 
 CStringUtf8 readName(const CXmlElem& e) {
     return e.hasAttribute(CStringUtf8("name")) ? e.attribute(CStringUtf8("name")).text() : kDefaultName;

@@ -1,8 +1,8 @@
 #include "common/config/ClubRules.h"
 
-#include <cstring>
 #include <set>
 
+#include "common/config/RuleXml.h"
 #include "common/config/ValueTextConverter.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
@@ -10,6 +10,8 @@
 using tvl::base::CStringUtf8;
 using tvl::base::xml::CXmlElem;
 using tvl::base::xml::CXmlWriter;
+using Poker::rulexml::attrText;
+using Poker::rulexml::isNamed;
 
 namespace Poker {
 
@@ -17,8 +19,6 @@ namespace {
 
 tvl::base::logging::CLogger s_autoResumeLogger("Poker.Config.ClubTableAutoResumeConfig");
 
-bool isNamed(const CXmlElem& e, const char* name) { return std::strcmp(e->Value(), name) == 0; }
-CStringUtf8 attrText(const CXmlElem& e, const char* name) { return e.attribute(CStringUtf8(name)).text(); }
 std::uint32_t attrUInt32(const CXmlElem& e, const char* name) { return e.attribute(CStringUtf8(name)).asUInt32(); }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
+#include "common/config/RuleXml.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/GameParameters.h"
 #include "tvl/Core/Exception.h"
@@ -14,6 +14,8 @@
 using tvl::base::CStringUtf8;
 using tvl::base::xml::CXmlElem;
 using tvl::base::xml::CXmlWriter;
+using Poker::rulexml::attrText;
+using Poker::rulexml::isNamed;
 
 namespace Poker {
 
@@ -21,8 +23,6 @@ namespace {
 
 tvl::base::logging::CLogger s_mixedLogger("Poker.Config.MixedGames");
 
-bool isNamed(const CXmlElem& e, const char* name) { return std::strcmp(e->Value(), name) == 0; }
-CStringUtf8 attrText(const CXmlElem& e, const char* name) { return e.attribute(CStringUtf8(name)).text(); }
 bool hasAttr(const CXmlElem& e, const char* name) { return e.hasAttribute(CStringUtf8(name)); }
 
 // Game types that accept each table option in a mixed game.

@@ -12,6 +12,7 @@
 #include "common/config/GameTypeLists.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/QtHelpers.h"
+#include "common/config/RuleXml.h"
 #include "common/config/TextHelpers.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/GameParameters.h"
@@ -22,6 +23,8 @@ using tvl::base::CMutexLocker;
 using tvl::base::CStringUtf8;
 using tvl::base::xml::CXmlElem;
 using Poker::common::asciiLower;
+using Poker::rulexml::attrText;
+using Poker::rulexml::isNamed;
 
 namespace Poker {
 
@@ -72,8 +75,6 @@ const std::vector<COptionDesc>& optionTable() {
 const COptionDesc& desc(EMiniOption option) { return optionTable()[static_cast<std::size_t>(option)]; }
 std::size_t index(EMiniOption option) { return static_cast<std::size_t>(option); }
 
-bool isNamed(const CXmlElem& e, const char* name) { return std::strcmp(e->Value(), name) == 0; }
-CStringUtf8 attrText(const CXmlElem& e, const char* name) { return e.attribute(CStringUtf8(name)).text(); }
 
 const char* elementName(EKind kind) {
     switch (kind) {

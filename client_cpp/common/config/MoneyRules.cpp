@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
+#include "common/config/RuleXml.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/Money.h"
 #include "tvl/Core/Exception.h"
@@ -13,6 +13,8 @@
 using tvl::base::CStringUtf8;
 using tvl::base::xml::CXmlElem;
 using tvl::base::xml::CXmlWriter;
+using Poker::rulexml::attrText;
+using Poker::rulexml::isNamed;
 
 namespace Poker {
 
@@ -21,8 +23,6 @@ namespace {
 tvl::base::logging::CLogger s_addMoneyLogger("Poker.CClientAddMoneyLimistConfig");
 tvl::base::logging::CLogger s_rakeLogger("Poker.Config.FixedRakeConfig");
 
-bool isNamed(const CXmlElem& e, const char* name) { return std::strcmp(e->Value(), name) == 0; }
-CStringUtf8 attrText(const CXmlElem& e, const char* name) { return e.attribute(CStringUtf8(name)).text(); }
 
 // The value cut toward zero, held to the range of a signed 64-bit amount;
 // not-a-number gives 0. Parts far out of the usual range must not turn the
