@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/game/GameKeys.h"
+#include "common/game/GameStateWire.h"
 #include "common/protocol/Serializer.h"
 #include "common/protocol/Stream.h"
 
@@ -29,36 +30,16 @@ T take(CInStream& stream) {
     return value;
 }
 
-void putFunds(COutStream& stream, std::int64_t amount) { put<long long>(stream, static_cast<long long>(amount)); }
-
-std::int64_t takeFunds(CInStream& stream) { return static_cast<std::int64_t>(take<long long>(stream)); }
-
-std::uint64_t fundsSize(std::int64_t amount) {
-    const long long value = static_cast<long long>(amount);
-    return CSerializer<long long>::instance().size(&value, 0);
-}
-
-void putVarUInt(COutStream& stream, std::uint32_t value) {
-    const unsigned int v = value;
-    CVarUIntMSBSerializer<unsigned int>::instance().write(stream, &v);
-}
-
-std::uint32_t takeVarUInt(CInStream& stream) {
-    unsigned int value = 0;
-    CVarUIntMSBSerializer<unsigned int>::instance().read(stream, &value);
-    return value;
-}
-
-std::uint64_t varUIntSize(std::uint32_t value) {
-    const unsigned int v = value;
-    return CVarUIntMSBSerializer<unsigned int>::instance().size(&v, 0);
-}
-
-void putText(COutStream& stream, const CStringUtf8& text) { CSerializer<CStringUtf8>::instance().write(stream, &text); }
-
-void takeText(CInStream& stream, CStringUtf8& text) { CSerializer<CStringUtf8>::instance().read(stream, &text); }
-
-std::uint64_t textSize(const CStringUtf8& text) { return CSerializer<CStringUtf8>::sizeForLength(text.size()); }
+using gswire::fundsSize;
+using gswire::putFunds;
+using gswire::putText;
+using gswire::putVarUInt;
+using gswire::takeFunds;
+using gswire::takeText;
+using gswire::takeVarUInt;
+using gswire::textSize;
+using gswire::utf8;
+using gswire::varUIntSize;
 
 // --- text helpers --------------------------------------------------------------
 
@@ -82,8 +63,6 @@ template <std::size_t N>
 void appendFlags(std::string& out, std::uint32_t bits, const SFlagLetter (&letters)[N]) {
     for (const SFlagLetter& flag : letters) out += (bits & flag.mask) != 0 ? flag.letter : '_';
 }
-
-CStringUtf8 toText(const std::string& s) { return CStringUtf8(s.data(), s.size()); }
 
 // A double from the wire as a float; values beyond the float range become an
 // infinity of their sign instead of an undefined conversion.
@@ -167,7 +146,7 @@ CStringUtf8 CBaseSeat::toString(std::uint32_t /*protocolVersion*/) const {
     out += " " + codeCharText(static_cast<std::uint32_t>(moneyType));
     out += " " + std::to_string(seatValue);
     out += " " + std::to_string(handValue) + "]";
-    return toText(out);
+    return utf8(out);
 }
 
 void CBaseSeat::clear() {
@@ -504,19 +483,19 @@ CStringUtf8 CClientSeat::toString(std::uint32_t protocolVersion) const {
     if (!isChanged()) return CStringUtf8("--UNCHANGED--");
     CStringUtf8 out = CBaseSeat::toString(protocolVersion);
     std::string tail = " id=" + std::to_string(playerId);
-    out += toText(tail);
+    out += utf8(tail);
     out += " nk=";
     out += nick;
     tail = std::string(" gnd=") + ((status & SEAT_FEMALE) != 0 ? "F" : "M");
     tail += " avt=" + std::to_string(avatar);
     tail += " lvl=" + std::to_string(level);
     tail += " pr=" + std::to_string(rate);
-    out += toText(tail);
+    out += utf8(tail);
     out += " dn=";
     out += displayName;
     tail = " pei=" + std::to_string(playerEntryIdx);
     tail += " ec=" + std::to_string(entryCount);
-    out += toText(tail);
+    out += utf8(tail);
 
     struct SNamedCombination {
         std::uint32_t bit;
@@ -552,7 +531,7 @@ CStringUtf8 CClientSeat::toString(std::uint32_t protocolVersion) const {
     }
     if (protocolVersion >= VERSION_CALL_TIME_FLAG) tail += std::string(" ctf=") + (ctf ? "1" : "0");
     tail += std::string(" [") + ((infoMask & SEAT_INFO_R) != 0 ? "R" : "_") + std::to_string(getInsuranceState()) + "]";
-    out += toText(tail);
+    out += utf8(tail);
     if (!attributesEmpty()) {
         out += " attrs=";
         out += attributesToString();
