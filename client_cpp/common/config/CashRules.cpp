@@ -27,7 +27,6 @@ std::int32_t readPotType(const CXmlElem& e) {
     return g_potTypeConverter.findByKey(e.attribute(CStringUtf8("pot-type")).text()).value;
 }
 
-
 CStringUtf8 readName(const CXmlElem& e) {
     return e.hasAttribute(CStringUtf8("name")) ? e.attribute(CStringUtf8("name")).text() : kDefaultName;
 }

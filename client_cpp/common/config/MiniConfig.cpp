@@ -75,7 +75,6 @@ const std::vector<COptionDesc>& optionTable() {
 const COptionDesc& desc(EMiniOption option) { return optionTable()[static_cast<std::size_t>(option)]; }
 std::size_t index(EMiniOption option) { return static_cast<std::size_t>(option); }
 
-
 const char* elementName(EKind kind) {
     switch (kind) {
         case EKind::Str: case EKind::MoneyKey: return "property-str";

@@ -23,7 +23,6 @@ namespace {
 tvl::base::logging::CLogger s_addMoneyLogger("Poker.CClientAddMoneyLimistConfig");
 tvl::base::logging::CLogger s_rakeLogger("Poker.Config.FixedRakeConfig");
 
-
 // The value cut toward zero, held to the range of a signed 64-bit amount;
 // not-a-number gives 0. Parts far out of the usual range must not turn the
 // conversion into undefined behaviour.
