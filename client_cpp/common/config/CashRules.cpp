@@ -80,7 +80,7 @@ void CTableCashConfig::configure(const CXmlElem& element) {
         entry.maxRate = readDouble(c, "max-rate");
         fresh.m_entries.push_back(entry);
     }
-    *this = fresh;
+    *this = std::move(fresh);
 }
 
 void CTableCashConfig::save(CXmlWriter& writer) {

@@ -131,7 +131,7 @@ void CFixedRakeConfig::configure(const CXmlElem& element) {
             fresh.m_capEntries.push_back(e);
         }
     }
-    *this = fresh;
+    *this = std::move(fresh);
 }
 
 void CFixedRakeConfig::save(CXmlWriter& writer) {
