@@ -1,5 +1,6 @@
 #include "common/protocol/Serializer.h"
 
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -243,12 +244,21 @@ void CSerializer<CStringUtf8>::read(CInStream& stream, CStringUtf8* value) const
         stream.skip(n);
         return;
     }
-    std::vector<char> buffer(static_cast<std::size_t>(n) + 1, '\0');
-    stream.read(buffer.data(), n);
-    // Built as a C string: cut at the first NUL, validated as UTF-8 before the
+    // Most texts are short: they are read on the stack, longer ones on the
+    // heap. Zero-filled, so that bytes a failed read leaves out end the text.
+    char shortText[256];
+    std::vector<char> longText;
+    char* buffer = shortText;
+    if (n < sizeof shortText) {
+        std::memset(shortText, 0, static_cast<std::size_t>(n) + 1);
+    } else {
+        longText.assign(static_cast<std::size_t>(n) + 1, '\0');
+        buffer = longText.data();
+    }
+    stream.read(buffer, n);
+    // Taken as a C string: cut at the first NUL, validated as UTF-8 before the
     // target changes.
-    CStringUtf8 text(buffer.data());
-    *value = text;
+    value->assign(buffer);
 }
 
 uint64_t CSerializer<CStringUtf8>::size(const CStringUtf8* value, uint32_t) const {

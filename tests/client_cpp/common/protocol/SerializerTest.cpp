@@ -2,6 +2,9 @@
 
 #include <climits>
 #include <cstring>
+#include <istream>
+#include <streambuf>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -384,6 +387,52 @@ TEST(StringSerializer, TextIsCutAtANulByteButAllBytesAreConsumed) {
     EXPECT_EQ(value, CStringUtf8("ab"));
     EXPECT_EQ(stream.getReadSize(), 7u);
     EXPECT_FALSE(stream.hasError());
+}
+
+TEST(StringSerializer, TextsAroundTheShortTextRoomReadBackWhole) {
+    const auto& s = CSerializer<CStringUtf8>::instance();
+    for (std::size_t length : {1u, 254u, 255u, 256u, 257u, 5000u}) {
+        SCOPED_TRACE(length);
+        std::string bytes;
+        for (std::size_t i = 0; i < length; ++i) bytes += static_cast<char>('a' + i % 26);
+        const CStringUtf8 text(bytes.c_str());
+        EXPECT_EQ(decode(s, encode(s, text), CStringUtf8("old")), text);
+    }
+}
+
+namespace {
+
+// A stream that cannot tell how much it holds (no seeking).
+class CUnseekableBuf : public std::streambuf {
+public:
+    explicit CUnseekableBuf(std::string bytes) : m_bytes(std::move(bytes)) {
+        setg(&m_bytes[0], &m_bytes[0], &m_bytes[0] + m_bytes.size());
+    }
+
+private:
+    std::string m_bytes;
+};
+
+} // namespace
+
+TEST(StringSerializer, AShortReadFromAStreamOfUnknownSizeKeepsOnlyTheBytesThatCame) {
+    // Ten bytes declared, three present; the rest of the text must be empty,
+    // never whatever the read buffer held before.
+    for (std::size_t declared : {10u, 300u}) {
+        SCOPED_TRACE(declared);
+        std::string wire;
+        wire += static_cast<char>(declared & 0xFF);
+        wire += static_cast<char>(declared >> 8);
+        wire += "abc";
+        CUnseekableBuf buf(wire);
+        std::istream in(&buf);
+        CInStream stream(in, 0);
+        ASSERT_EQ(stream.getRemainingSize(), CInStream::kUnknownRemaining);
+        CStringUtf8 value("old");
+        CSerializer<CStringUtf8>::instance().read(stream, &value);
+        EXPECT_TRUE(stream.hasError());
+        EXPECT_EQ(value, CStringUtf8("abc"));
+    }
 }
 
 // --- version gates -----------------------------------------------------------------
