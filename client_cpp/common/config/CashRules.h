@@ -118,6 +118,9 @@ private:
 template <class TItem>
 class CCashTableConfig : public CRuleSet {
 public:
+    // Reads every set; a later set of a name already read is dropped (logged).
+    // Without a set named "Default" it throws OperationFailedException and
+    // keeps the sets held before.
     void configure(const tvl::base::xml::CXmlElem& element) override;
     void reset() override { m_items.clear(); }
     void save(tvl::base::xml::CXmlWriter& writer) override;

@@ -21,7 +21,8 @@ public:
 
     CClubTableAutoResumeConfig();
     // Empties the map and fills it while reading: a failure keeps the ranges
-    // read before it.
+    // read before it. A range starting below 2 or ending before its start
+    // throws tvl::base::ELogicError.
     void configure(const tvl::base::xml::CXmlElem& element) override;
     void reset() override;
     void save(tvl::base::xml::CXmlWriter& writer) override { writeXml(writer, false); }
@@ -41,6 +42,9 @@ public:
         std::uint8_t direction = 0;
     };
 
+    // Empties the list and fills it while reading; an option type given twice
+    // for the same direction throws tvl::base::ELogicError and keeps the
+    // options read before it.
     void configure(const tvl::base::xml::CXmlElem& element) override;
     void reset() override { m_options.clear(); }
     void save(tvl::base::xml::CXmlWriter& writer) override;
@@ -65,7 +69,8 @@ class CClubMoneyTableConfig : public CRuleSet {
 public:
     CClubMoneyTableConfig();
     // Replaces the list and adds to the two maps; a failure keeps what was
-    // read before it.
+    // read before it. A repeated money type or club money type throws
+    // tvl::base::ELogicError.
     void configure(const tvl::base::xml::CXmlElem& element) override;
     void reset() override;
     void save(tvl::base::xml::CXmlWriter& writer) override;
