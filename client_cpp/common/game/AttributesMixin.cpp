@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/game/GameStateWire.h"
 #include "common/protocol/Serializer.h"
 #include "common/protocol/Stream.h"
 #include "tvl/Core/Exception.h"
@@ -87,11 +88,7 @@ void CAttributesMixin::readAttributes(CInStream& stream) {
     countSerializer().read(stream, &count);
     // A count the remaining bytes cannot hold is refused before any entry is
     // read, so a forged count costs neither memory nor time.
-    const std::uint64_t remaining = stream.getRemainingSize();
-    if (remaining != CInStream::kUnknownRemaining && count > remaining / kMinAttributeBytes) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, kMinAttributeBytes)) return;
     for (unsigned int i = 0; i < count; ++i) {
         CStringUtf8 name;
         CStringUtf8 value;

@@ -1,8 +1,9 @@
 #pragma once
 
-// Small wire and text helpers shared by the desk and the client game states.
-// Game states are written by hand (their shapes do not fit a field list), so
-// these keep each field to one line and keep sizes and writes in step.
+// Small wire and text helpers shared by the desk, the seats and the client
+// game states. Game states are written by hand (their shapes do not fit a
+// field list), so these keep each field to one line and keep sizes and writes
+// in step. countFits also guards every list count the records read.
 
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,6 @@
 #include "common/records/AccountRecords.h"
 
+#include "common/game/GameStateWire.h"
 #include "common/protocol/Serializer.h"
 
 namespace Poker {
@@ -228,13 +229,8 @@ void CPlayerLimitsInfo::read(CInStream& stream) {
     moneyType = mt;
     if (!list) return;
     const std::uint32_t count = varSerializer().readValue(stream);
-    if (stream.hasError()) return;
     // The shortest entry: type, two empty texts and two one-byte amounts.
-    const std::uint64_t remaining = stream.getRemainingSize();
-    if (remaining != CInStream::kUnknownRemaining && count > remaining / 7) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, 7)) return;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t type = varSerializer().readValue(stream);
         LimitEntry entry;

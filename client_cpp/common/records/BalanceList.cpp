@@ -1,5 +1,6 @@
 #include "common/records/BalanceList.h"
 
+#include "common/game/GameStateWire.h"
 #include "common/game/Money.h"
 #include "common/protocol/Serializer.h"
 #include "common/records/RecordKeys.h"
@@ -27,12 +28,7 @@ void write(COutStream& stream, const TBalanceList& list) {
 void read(CInStream& stream, TBalanceList& list) {
     list.clear();
     const std::uint32_t count = detail::readLE<std::uint32_t>(stream);
-    if (stream.hasError()) return;
-    const std::uint64_t remaining = stream.getRemainingSize();
-    if (remaining != CInStream::kUnknownRemaining && count > remaining / kBalanceEntryMinBytes) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, kBalanceEntryMinBytes)) return;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::int32_t moneyType = detail::readLE<std::int8_t>(stream);
         long long amount = 0;

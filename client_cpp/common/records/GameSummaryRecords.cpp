@@ -1,5 +1,6 @@
 #include "common/records/GameSummaryRecords.h"
 
+#include "common/game/GameStateWire.h"
 #include "common/protocol/Serializer.h"
 #include "common/records/ParticipationRecords.h"
 #include "common/records/RecordKeys.h"
@@ -360,11 +361,7 @@ void CGameDoneCallback::read(CInStream& stream) {
     // A default participation is the shortest one: a count the remaining
     // bytes cannot hold is refused before the vector is sized by it.
     const std::uint64_t minBytes = CGameDoneCallbackParticipation().size(stream.m_protocolVersion);
-    const std::uint64_t remaining = stream.getRemainingSize();
-    if (remaining != CInStream::kUnknownRemaining && static_cast<std::uint64_t>(count) > remaining / minBytes) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, static_cast<std::uint64_t>(count), minBytes)) return;
     participations.resize(static_cast<std::size_t>(count));
     for (auto& participation : participations) {
         participation.read(stream);

@@ -1,5 +1,6 @@
 #include "common/records/HistoryRecords.h"
 
+#include "common/game/GameStateWire.h"
 #include "common/game/Money.h"
 #include "common/protocol/Serializer.h"
 #include "common/records/RecordKeys.h"
@@ -128,14 +129,9 @@ void CHandHistoryRec::read(CInStream& stream) {
     tailLayout().read(this, stream);
     if (stream.hasError()) return;
     const std::uint32_t count = countSerializer().readValue(stream);
-    if (stream.hasError()) return;
     // A count the remaining bytes cannot hold is refused before the list is
     // sized by it.
-    const std::uint64_t remaining = stream.getRemainingSize();
-    if (remaining != CInStream::kUnknownRemaining && count > remaining / kMinTextBytes) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, kMinTextBytes)) return;
     winners.resize(count);
     for (CStringUtf8& winner : winners) {
         textSerializer().read(stream, &winner);

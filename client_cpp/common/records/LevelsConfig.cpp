@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "common/game/GameStateWire.h"
 #include "common/protocol/Serializer.h"
 #include "common/protocol/Stream.h"
 #include "common/records/TournamentInfoEx.h"
@@ -61,13 +62,7 @@ const CSerializer<CStringUtf8>& texts() { return CSerializer<CStringUtf8>::insta
 // the stream and reads as 0.
 std::uint32_t readCount(CInStream& stream, std::uint64_t minElementBytes) {
     const std::uint32_t count = detail::readLE<std::uint32_t>(stream);
-    if (stream.hasError()) return 0;
-    const std::uint64_t remaining = stream.getRemainingSize();
-    if (remaining != CInStream::kUnknownRemaining && count > remaining / minElementBytes) {
-        stream.setError();
-        return 0;
-    }
-    return count;
+    return gswire::countFits(stream, count, minElementBytes) ? count : 0;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/game/GameStateWire.h"
 #include "common/protocol/Serializer.h"
 #include "tvl/Core/Exception.h"
 
@@ -40,12 +41,8 @@ void COfferLists::writeLists(COutStream& stream) const {
 void COfferLists::readLists(CInStream& stream) {
     std::uint8_t count = 0;
     stream.readByte(&count);
-    if (stream.hasError()) return;
     // A count the remaining bytes cannot hold fails the stream before the list changes.
-    if (stream.getRemainingSize() != CInStream::kUnknownRemaining && count > stream.getRemainingSize()) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, 1)) return;
     outs.resize(count);
     for (int& card : outs) {
         card = detail::readLE<std::int8_t>(stream);
@@ -53,11 +50,7 @@ void COfferLists::readLists(CInStream& stream) {
     }
     count = 0;
     stream.readByte(&count);
-    if (stream.hasError()) return;
-    if (stream.getRemainingSize() != CInStream::kUnknownRemaining && count > stream.getRemainingSize() / kSeatBytes) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, kSeatBytes)) return;
     seats.resize(count);
     for (COfferSeatInfo& seat : seats) {
         seat.idx = detail::readLE<std::uint8_t>(stream);

@@ -1,5 +1,6 @@
 #include "common/records/ParticipationRecords.h"
 
+#include "common/game/GameStateWire.h"
 #include "common/protocol/Serializer.h"
 
 namespace Poker {
@@ -140,14 +141,9 @@ void CParticipationInfo::read(CInStream& stream) {
     tailLayout().read(this, stream);
     if (stream.hasError()) return;
     const std::uint32_t count = CVarUIntMSBSerializer<unsigned int>::instance().readValue(stream);
-    if (stream.hasError()) return;
     // A count the remaining bytes cannot hold is refused before the vector
     // is sized by it.
-    const std::uint64_t remaining = stream.getRemainingSize();
-    if (remaining != CInStream::kUnknownRemaining && count > remaining / kMinSeatResultBytes) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, kMinSeatResultBytes)) return;
     callbreak.resize(count);
     for (auto& result : callbreak) {
         result.read(stream);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/game/GameStateWire.h"
 #include "common/protocol/Serializer.h"
 #include "common/protocol/Stream.h"
 #include "common/records/TournamentInfo.h"
@@ -90,13 +91,7 @@ void writeU32(COutStream& stream, std::uint32_t v) { detail::writeLE(stream, v);
 // reads as 0, before anything is allocated.
 std::uint32_t readCount(CInStream& stream, std::uint64_t minElementBytes) {
     const std::uint32_t count = detail::readLE<std::uint32_t>(stream);
-    if (stream.hasError()) return 0;
-    const std::uint64_t remaining = stream.getRemainingSize();
-    if (remaining != CInStream::kUnknownRemaining && count > remaining / minElementBytes) {
-        stream.setError();
-        return 0;
-    }
-    return count;
+    return gswire::countFits(stream, count, minElementBytes) ? count : 0;
 }
 
 void writeRanges(COutStream& stream, const CPrizeTable::TRanges& ranges) {

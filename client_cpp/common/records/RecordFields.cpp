@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/game/GameStateWire.h"
 #include "common/game/GameKeys.h"
 #include "common/game/Money.h"
 #include "common/protocol/Serializer.h"
@@ -194,13 +195,8 @@ void writeSet(COutStream& stream, const std::set<std::uint32_t>& set, bool varia
 void readSet(CInStream& stream, std::set<std::uint32_t>& set, bool variable) {
     const ECodec codec = variable ? ECodec::VarU32 : ECodec::U32;
     const std::uint64_t count = static_cast<std::uint64_t>(readNumber(stream, codec)) & 0xFFFFFFFFu;
-    if (stream.hasError()) return;
     // A count the remaining bytes cannot hold fails the stream at once.
-    const std::uint64_t remaining = stream.getRemainingSize();
-    if (remaining != CInStream::kUnknownRemaining && count > remaining / kSetElementMinBytes[variable ? 1 : 0]) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, kSetElementMinBytes[variable ? 1 : 0])) return;
     for (std::uint64_t i = 0; i < count; ++i) {
         const std::uint32_t value = static_cast<std::uint32_t>(readNumber(stream, codec));
         if (stream.hasError()) return;

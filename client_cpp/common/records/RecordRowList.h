@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/game/GameStateWire.h"
 #include "common/protocol/Serializable.h"
 #include "common/protocol/Serializer.h"
 #include "common/protocol/Stream.h"
@@ -32,13 +33,7 @@ template <class Row>
 void read(CInStream& stream, std::vector<Row>& rows) {
     rows.clear();
     const std::uint32_t count = detail::readLE<std::uint32_t>(stream);
-    if (stream.hasError()) return;
-    const std::uint64_t remaining = stream.getRemainingSize();
-    const std::uint64_t minBytes = Row().size(stream.m_protocolVersion);
-    if (remaining != CInStream::kUnknownRemaining && minBytes != 0 && count > remaining / minBytes) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, Row().size(stream.m_protocolVersion))) return;
     for (std::uint32_t i = 0; i < count; ++i) {
         Row row;
         row.read(stream);

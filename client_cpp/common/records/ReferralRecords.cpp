@@ -1,5 +1,6 @@
 #include "common/records/ReferralRecords.h"
 
+#include "common/game/GameStateWire.h"
 #include "common/protocol/Serializer.h"
 
 namespace Poker {
@@ -209,13 +210,8 @@ void CEntityCollectionGroupInfo::read(CInStream& stream) {
     layout().read(this, stream);
     if (stream.hasError()) return;
     const std::uint32_t count = varSerializer().readValue(stream);
-    if (stream.hasError()) return;
     // A count the remaining bytes cannot hold fails the stream before anything is stored.
-    const std::uint64_t remaining = stream.getRemainingSize();
-    if (remaining != CInStream::kUnknownRemaining && count > remaining / 4) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, 4)) return;
     items.reserve(items.size() + count);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t item = detail::readLE<std::uint32_t>(stream);

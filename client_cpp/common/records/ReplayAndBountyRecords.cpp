@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/game/GameStateWire.h"
 #include "common/protocol/Serializer.h"
 
 namespace Poker {
@@ -119,14 +120,7 @@ namespace {
 const std::uint64_t kMinSnapshotBytes = 8;
 const std::uint64_t kMinEventBytes = 4;
 
-bool countFits(CInStream& stream, std::uint32_t count, std::uint64_t minBytes) {
-    const std::uint64_t remaining = stream.getRemainingSize();
-    if (remaining != CInStream::kUnknownRemaining && count > remaining / minBytes) {
-        stream.setError();
-        return false;
-    }
-    return true;
-}
+using gswire::countFits;
 
 bool carriesLevel(std::uint32_t version) {
     return version >= CGameReplayInfo::kLevelVersion && version < CGameReplayInfo::kTourInfoVersion;
@@ -171,13 +165,13 @@ void CGameReplayInfo::read(CInStream& stream) {
         }
     }
     const std::uint32_t count = detail::readLE<std::uint32_t>(stream);
-    if (stream.hasError() || !countFits(stream, count, kMinSnapshotBytes)) return;
+    if (!countFits(stream, count, kMinSnapshotBytes)) return;
     for (std::uint32_t i = 0; i < count; ++i) {
         TSnapshot snapshot;
         snapshot.first.read(stream);
         if (stream.hasError()) return;
         const std::uint32_t events = detail::readLE<std::uint32_t>(stream);
-        if (stream.hasError() || !countFits(stream, events, kMinEventBytes)) return;
+        if (!countFits(stream, events, kMinEventBytes)) return;
         for (std::uint32_t j = 0; j < events; ++j) {
             CAnimationEvent event;
             event.read(stream);

@@ -1,5 +1,6 @@
 #include "common/records/ShootoutRecords.h"
 
+#include "common/game/GameStateWire.h"
 #include "common/datetime/DateTime.h"
 #include "common/protocol/Serializer.h"
 
@@ -23,12 +24,7 @@ const CVarUIntMSBSerializer<unsigned int>& varSerializer() { return CVarUIntMSBS
 template <class T>
 void readVector(CInStream& stream, std::vector<T>& items, std::uint64_t minBytes) {
     const std::uint32_t count = varSerializer().readValue(stream);
-    if (stream.hasError()) return;
-    const std::uint64_t remaining = stream.getRemainingSize();
-    if (remaining != CInStream::kUnknownRemaining && count > remaining / minBytes) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, minBytes)) return;
     items.resize(count);
     for (T& item : items) {
         item.read(stream);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/game/GameStateWire.h"
 #include "common/protocol/Serializer.h"
 #include "common/records/RecordKeys.h"
 #include "tvl/Core/Exception.h"
@@ -62,11 +63,7 @@ void CServerInfo::read(CInStream& stream) {
     gameTypes.clear();
     // One byte per code: a count beyond the bytes left is refused before
     // anything is allocated.
-    const std::uint64_t remaining = stream.getRemainingSize();
-    if (remaining != CInStream::kUnknownRemaining && count > remaining) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, 1)) return;
     gameTypes.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::int8_t code = detail::readLE<std::int8_t>(stream);

@@ -1,5 +1,6 @@
 #include "common/records/TablePlayerRecords.h"
 
+#include "common/game/GameStateWire.h"
 #include "common/protocol/Serializer.h"
 #include "common/records/PlayerRecords.h"
 #include "common/records/RecordKeys.h"
@@ -11,17 +12,6 @@ using tvl::base::CStringUtf8;
 namespace {
 
 constexpr std::uint32_t kStickersVersion = 243;
-
-// True when `count` elements of at least `minBytes` bytes each cannot be in
-// what is left of the stream; the stream is then failed.
-bool countExceedsRemaining(CInStream& stream, std::uint64_t count, std::uint64_t minBytes) {
-    const std::uint64_t remaining = stream.getRemainingSize();
-    if (remaining != CInStream::kUnknownRemaining && count > remaining / minBytes) {
-        stream.setError();
-        return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -145,7 +135,7 @@ void CTablePlayerInfo::read(CInStream& stream) {
     const std::uint32_t count = detail::readLE<std::uint32_t>(stream);
     if (stream.hasError()) return;
     stickers.clear();
-    if (countExceedsRemaining(stream, count, 4)) return;
+    if (!gswire::countFits(stream, count, 4)) return;
     stickers.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t sticker = detail::readLE<std::uint32_t>(stream);
