@@ -3,7 +3,8 @@
 // The ordered lists of the game types that this product offers, grouped as
 // the lobby groups them, built from the game switches of the product
 // configuration. A list that comes out empty is built again on the next call;
-// once it holds a game type it never changes.
+// once it holds a game type it never changes. The lists have no lock: call
+// these from the GUI thread only.
 
 #include <cstdint>
 #include <vector>
