@@ -41,6 +41,13 @@ struct CConfigNode {
     }
 };
 
+// Binds `item` to `node`; one element holds one object at most.
+void placeItem(CConfigNode& node, const CConfigItem& item) {
+    if (node.object != nullptr) throw EConfigException("The duplicvated config paths detected");
+    node.object = item.object;
+    node.itemName = item.name;
+}
+
 // Places `item` at `path` (the rest of its path, beginning with "/") below `node`.
 void insertItem(CConfigNode& node, const CStringUtf8& path, const CConfigItem& item) {
     if (path.empty() || *path.begin() != '/') throw EConfigException("Item path should start from '/'");
@@ -54,9 +61,7 @@ void insertItem(CConfigNode& node, const CStringUtf8& path, const CConfigItem& i
     if (step.empty()) {
         // "/" alone, or a final "/": the path names the node reached so far.
         if (stepEnd < path.end()) throw EConfigException("Item path should not hold an empty step");
-        if (node.object != nullptr) throw EConfigException("The duplicvated config paths detected");
-        node.object = item.object;
-        node.itemName = item.name;
+        placeItem(node, item);
         return;
     }
     CConfigNode& child = node.childNamed(step);
@@ -64,9 +69,7 @@ void insertItem(CConfigNode& node, const CStringUtf8& path, const CConfigItem& i
         insertItem(child, CStringUtf8(stepEnd, path.end()), item);
         return;
     }
-    if (child.object != nullptr) throw EConfigException("The duplicvated config paths detected");
-    child.object = item.object;
-    child.itemName = item.name;
+    placeItem(child, item);
 }
 
 void writeNode(CConfigNode& node, xml::CXmlWriter& writer) {
