@@ -1,8 +1,9 @@
 #pragma once
 
 // Text keys of the enumerations that the game states print: game types, pot
-// types, player actions and animation-event kinds. A value without a key
-// prints as "default", as the display-text converters answer for it.
+// types, player actions and animation-event kinds; the records' built-in key
+// tables answer from these too. A value without a key prints as "default",
+// as the display-text converters answer for it.
 
 #include <cstdint>
 #include <string>

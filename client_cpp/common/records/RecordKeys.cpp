@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "common/game/GameKeys.h"
+
 namespace Poker {
 
 namespace {
@@ -11,23 +13,6 @@ namespace {
 struct KeyRow {
     std::int32_t code;
     const char* key;
-};
-
-const KeyRow kGameTypes[] = {
-    {72, "gt.holdem"}, {79, "gt.omaha"}, {80, "gt.omaha-hl"}, {88, "gt.omaha-5"}, {71, "gt.omaha-5-hl"},
-    {91, "gt.omaha-6"}, {93, "gt.omaha-6-hl"}, {89, "gt.courchevel"}, {83, "gt.stud"}, {84, "gt.stud-hl"},
-    {82, "gt.razz"}, {68, "gt.27td"}, {94, "gt.27sd"}, {66, "gt.badugi"}, {69, "gt.badeucy"},
-    {67, "gt.badacey"}, {78, "gt.chinese"}, {70, "gt.chinese-of"}, {85, "gt.chinese-of-turbo"},
-    {73, "gt.chinese-of-pineapple"}, {76, "gt.chinese-of-27-pineapple"}, {77, "gt.chinese-of-progr-pineapple"},
-    {74, "gt.pineapple-holdem"}, {54, "gt.sixplus-holdem"}, {90, "gt.triton-holdem"}, {35, "gt.mixed"},
-    {75, "gt.turkish"}, {81, "gt.7A-draw"}, {65, "gt.rummy.points"}, {86, "gt.rummy.deals"},
-    {87, "gt.rummy.pool"}, {92, "gt.telesina"}, {95, "gt.telesina-vela"}, {96, "gt.7A-telesina"},
-    {97, "gt.7A-telesina-vela"}, {98, "gt.callbreak"}, {99, "gt.big2"},
-};
-
-const KeyRow kPotTypes[] = {
-    {0, "pt.none"}, {'F', "pt.fixed"}, {'P', "pt.pot-limit"}, {'U', "pt.unlimited"},
-    {'O', "pt.scoring-1-6"}, {'T', "pt.scoring-2-4"}, {'W', "pt.scoring-2-6"},
 };
 
 const KeyRow kGameSpeeds[] = {
@@ -120,32 +105,6 @@ const KeyRow kClubTransferOptions[] = {
 const KeyRow kPlayerFeatureTypes[] = {{'X', "pft.unknown"}, {'R', "pft.rabbit-hunting"}};
 const KeyRow kClubFeatureTypes[] = {{'X', "cft.unknown"}, {'L', "cft.level"}};
 
-// Indexed by event type; 34 has no entry.
-const char* const kAnimationTypes[] = {
-    "at.none", "at.card-to-player", "at.card-to-table", "at.bets-to-pot", "at.change-bet",
-    "at.change-dealer", "at.change-active", "at.pot-to-player", "at.pot-to-rake", "at.player-action",
-    "at.player-win", "at.single-bet-to-pot", "at.pot-to-cash", "at.end-state", "at.end-data",
-    "at.table-message", "at.card-to-widow", "at.dealer-selected", "at.pause", "at.bet-to-winner",
-    "at.highlight-seat", "at.mark-seat", "at.bet-to-rake", "at.ante-to-pot", "at.change-ante",
-    "at.player-show-cards", "at.rummy.card-to-wild-joker", "at.rummy.card-to-open-deck",
-    "at.rummy.card-from-open-deck", "at.rummy.card-to-finish-slot", "at.rummy.discard-finish-slot",
-    "at.pot-to-winning-bet", "at.winning-bet-to-cash", "at.extra-time-bank", nullptr,
-    "at.insurance.offer", "at.insurance.decision", "at.insurance.fee", "at.insurance.claim",
-    "at.insurance.lost-favor", "at.callbreak.bid", "at.callbreak.play", "at.callbreak.trick-to-player",
-    "at.big2.play",
-};
-
-// Indexed by action code.
-const char* const kPlayerActions[] = {
-    "pa.none", "pa.fold", "pa.check", "pa.call", "pa.ante", "pa.bring-in", "pa.small-blind",
-    "pa.big-blind", "pa.bet", "pa.raise", "pa.show-cards", "pa.muck", "pa.wait", "pa.sit-out",
-    "pa.wait-bb", "pa.time", "pa.hide-winning", "pa.fold-show", "pa.draw-cards", "pa.stand-pat",
-    "pa.extra-blind", "pa.chinese-play", "pa.chinese-natural", "pa.chinese-surrender", "pa.double-bet",
-    "pa.straddle", "pa.decline-straddle", "pa.fast-fold", "pa.all-in", "pa.pass", "pa.rummy.declare",
-    "pa.rummy.discard", "pa.rummy.drop", "pa.rummy.draw-from-opened", "pa.rummy.draw-from-closed",
-    "pa.rummy.finish", "pa.callbreak.bid", "pa.callbreak.play",
-};
-
 // The money-type codes of "mt.money-01" to "mt.money-59", in that order.
 const char kMoneyCodes[] = "RfghijklmnoqsuvwPABCDExyz1234567890!@#$%^&*<>-+=;:?,.{}[]|~";
 
@@ -175,27 +134,20 @@ const char* findRow(const KeyRow (&rows)[N], std::int32_t code) {
     return nullptr;
 }
 
-template <std::size_t N>
-const char* findIndexed(const char* const (&keys)[N], std::int32_t code) {
-    return code >= 0 && static_cast<std::size_t>(code) < N ? keys[code] : nullptr;
-}
-
-std::atomic<TRecordKeyResolver> g_resolver{nullptr};
-
 }  // namespace
 
 const char* builtInRecordKey(EKeyTable table, std::int32_t code) {
     const char* key = nullptr;
     switch (table) {
         case EKeyTable::MoneyType: key = moneyKey(code); break;
-        case EKeyTable::GameType: key = findRow(kGameTypes, code); break;
-        case EKeyTable::PotType: key = findRow(kPotTypes, code); break;
+        case EKeyTable::GameType: key = gameTypeKey(code); break;
+        case EKeyTable::PotType: key = potTypeKey(code); break;
         case EKeyTable::GameSpeed: key = findRow(kGameSpeeds, code); break;
         case EKeyTable::TournamentType: key = findRow(kTournamentTypes, code); break;
         case EKeyTable::TournamentState: key = findRow(kTournamentStates, code); break;
         case EKeyTable::PrizeDistribution: key = findRow(kPrizeDistributions, code); break;
-        case EKeyTable::AnimationType: key = findIndexed(kAnimationTypes, code); break;
-        case EKeyTable::PlayerAction: key = findIndexed(kPlayerActions, code); break;
+        case EKeyTable::AnimationType: key = animationTypeKey(code); break;
+        case EKeyTable::PlayerAction: key = playerActionKey(code); break;
         case EKeyTable::MoneyTransactionType: key = findRow(kMoneyTransactionTypes, code); break;
         case EKeyTable::ClubTransferOption: key = findRow(kClubTransferOptions, code); break;
         case EKeyTable::PlayerFeatureType: key = findRow(kPlayerFeatureTypes, code); break;
