@@ -134,6 +134,8 @@ const char* findRow(const KeyRow (&rows)[N], std::int32_t code) {
     return nullptr;
 }
 
+std::atomic<TRecordKeyResolver> g_resolver{nullptr};
+
 }  // namespace
 
 const char* builtInRecordKey(EKeyTable table, std::int32_t code) {
