@@ -6,6 +6,8 @@
 #include <limits>
 #include <new>
 
+#include "tvl/Core/Crc32.h"
+
 namespace tvl {
 namespace base {
 
@@ -87,25 +89,6 @@ bool validateRange(const char* first, const char* last, std::size_t& size) {
 
 inline bool isHighSurrogate(std::uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 inline bool isLowSurrogate(std::uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
-constexpr std::array<std::uint32_t, 256> makeCrcTable() {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t c = i;
-        for (int k = 0; k < 8; ++k) c = (c & 1u) ? (0xEDB88320u ^ (c >> 1)) : (c >> 1);
-        t[i] = c;
-    }
-    return t;
-}
-
-constexpr std::array<std::uint32_t, 256> kCrcTable = makeCrcTable();
-
-inline std::uint32_t crcUpdate(std::uint32_t reg, const char* p, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        reg = kCrcTable[(reg ^ static_cast<unsigned char>(p[i])) & 0xFFu] ^ (reg >> 8);
-    }
-    return reg;
-}
 
 inline bool overlaps(const char* p, const char* begin, const char* end) { return p >= begin && p < end; }
 
@@ -510,9 +493,9 @@ bool CStringUtf8::isValidUtf8(const char* utf8, std::int64_t byteCount) noexcept
 std::uint64_t CStringUtf8::hash() const noexcept {
     const std::size_t n = size();
     const std::size_t half = n / 2;
-    std::uint32_t reg = crcUpdate(0xFFFFFFFFu, m_begin, half);
+    std::uint32_t reg = crc32Update(0xFFFFFFFFu, m_begin, half);
     const std::uint32_t high = ~reg;
-    reg = crcUpdate(reg, m_begin + half, n - half);
+    reg = crc32Update(reg, m_begin + half, n - half);
     const std::uint32_t low = ~reg;
     return (static_cast<std::uint64_t>(high) << 32) | low;
 }

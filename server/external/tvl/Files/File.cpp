@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "tvl/Config/ConfigLogger.h"
+#include "tvl/Core/Crc32.h"
 
 namespace tvl {
 namespace base {
@@ -307,28 +308,9 @@ CStringUtf8 makeAbsolutePath(const CStringUtf8& path) {
 
 // --- checksum -------------------------------------------------------------
 
-namespace {
-
-struct Crc32Table {
-    std::uint32_t entries[256];
-    Crc32Table() {
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? (0xEDB88320u ^ (c >> 1)) : (c >> 1);
-            entries[n] = c;
-        }
-    }
-};
-
-}  // namespace
-
 std::uint32_t crc32(std::uint32_t& state, const void* bytes, std::size_t count) {
-    static const Crc32Table table;
-    const unsigned char* p = static_cast<const unsigned char*>(bytes);
-    std::uint32_t c = state;
-    for (std::size_t i = 0; i < count; ++i) c = table.entries[(c ^ p[i]) & 0xFFu] ^ (c >> 8);
-    state = c;
-    return ~c;
+    state = crc32Update(state, bytes, count);
+    return ~state;
 }
 
 std::uint32_t crc32Finish(std::uint32_t state) { return ~state; }
