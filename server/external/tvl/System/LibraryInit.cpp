@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "tvl/Config/ConfigLogger.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
 
@@ -17,26 +18,16 @@ namespace config {
 
 namespace {
 
-logging::CLogger& configLogger()
-{
-    static logging::CLogger logger("Tvl.Config");
-    return logger;
-}
-
 logging::CLogger& initLogger()
 {
     static logging::CLogger logger("Tvl.Config.Init");
     return logger;
 }
 
-// Both loggers exist from program start, like every logger of the system.
-struct RegisterLoggers {
-    RegisterLoggers()
-    {
-        configLogger();
-        initLogger();
-    }
-} registerLoggers;
+// The logger exists from program start, like every logger of the system.
+struct RegisterLogger {
+    RegisterLogger() { initLogger(); }
+} registerLogger;
 
 // Written by the signal handler; -1 while no watcher listens.
 volatile sig_atomic_t g_signalPipe = -1;
