@@ -803,19 +803,32 @@ bool CMiniConfig::isChineseScoringMethodAllowed(std::uint32_t potType) const {
     return std::find(list.begin(), list.end(), potType) != list.end();
 }
 
+namespace {
+
+// One amount of the first add-money row of the money type, in one pass over
+// the rows; 0 when the money type has none.
+std::int64_t addMoneyAmount(const CClientAddMoneyLimistConfig& limits, std::uint32_t moneyType,
+                            std::int64_t CClientAddMoneyLimistConfig::CDepositItem::*amount) {
+    for (const CClientAddMoneyLimistConfig::CDepositItem& item : limits.items())
+        if (item.moneyType == moneyType) return item.*amount;
+    return 0;
+}
+
+}  // namespace
+
 std::int64_t CMiniConfig::getAddMoneyAmountFrom(std::uint32_t moneyType) const {
     CMutexLocker lock(m_mutex);
-    return m_addMoneyLimits.hasItem(moneyType) ? m_addMoneyLimits.getItem(moneyType).amountFrom : 0;
+    return addMoneyAmount(m_addMoneyLimits, moneyType, &CClientAddMoneyLimistConfig::CDepositItem::amountFrom);
 }
 
 std::int64_t CMiniConfig::getAddMoneyAmountLimit(std::uint32_t moneyType) const {
     CMutexLocker lock(m_mutex);
-    return m_addMoneyLimits.hasItem(moneyType) ? m_addMoneyLimits.getItem(moneyType).amountLimit : 0;
+    return addMoneyAmount(m_addMoneyLimits, moneyType, &CClientAddMoneyLimistConfig::CDepositItem::amountLimit);
 }
 
 std::int64_t CMiniConfig::getAddMoneyAmountStep(std::uint32_t moneyType) const {
     CMutexLocker lock(m_mutex);
-    return m_addMoneyLimits.hasItem(moneyType) ? m_addMoneyLimits.getItem(moneyType).amountStep : 0;
+    return addMoneyAmount(m_addMoneyLimits, moneyType, &CClientAddMoneyLimistConfig::CDepositItem::amountStep);
 }
 
 std::uint32_t CMiniConfig::getSpinPrizeTableMaxMultiplier(const CStringUtf8& name) const {

@@ -209,6 +209,27 @@ TEST(MiniConfig, StructuredPartsAndRuleSets) {
     EXPECT_EQ(c.getTableCashTable().getItem(CStringUtf8("x")).getRates('U', 1).first, 10.0);
 }
 
+// Each amount comes from the first row of its money type; a money type
+// without a row gives 0 for all three.
+TEST(MiniConfig, AddMoneyAmountsOfTheFirstRow) {
+    configtest::builtInTexts();
+    CMiniConfig c;
+    load(c, miniXml(R"(<client-add-money-limits>
+        <item money-type="mt.money-02" amount-from="1" amount-limit="2" amount-step="3" use-time-limitation="false"/>
+        <item money-type="mt.money-01" amount-from="5" amount-limit="50" amount-step="7" use-time-limitation="false"/>
+        <item money-type="mt.money-01" amount-from="6" amount-limit="60" amount-step="8" use-time-limitation="false"/>
+      </client-add-money-limits>)"));
+    const struct {
+        std::uint32_t moneyType;
+        std::int64_t from, limit, step;
+    } cases[] = {{'R', 5, 50, 7}, {'f', 1, 2, 3}, {'g', 0, 0, 0}};
+    for (const auto& k : cases) {
+        EXPECT_EQ(c.getAddMoneyAmountFrom(k.moneyType), k.from) << k.moneyType;
+        EXPECT_EQ(c.getAddMoneyAmountLimit(k.moneyType), k.limit) << k.moneyType;
+        EXPECT_EQ(c.getAddMoneyAmountStep(k.moneyType), k.step) << k.moneyType;
+    }
+}
+
 TEST(MiniConfig, Queries) {
     configtest::builtInTexts();
     CMiniConfig c;
