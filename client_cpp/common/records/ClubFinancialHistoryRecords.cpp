@@ -4,20 +4,6 @@
 
 namespace Poker {
 
-using tvl::base::CStringUtf8;
-
-namespace {
-
-void appendTransactionType(CStringUtf8& out, std::int32_t code) {
-    out += ", transactionType=";
-    out += recordKey(EKeyTable::MoneyTransactionType, code);
-}
-
-}  // namespace
-
-// Both rows print the transaction type's key between two declared runs of
-// text.
-
 const CRecordLayout& CClubFinancialHistoryInfo::layout() {
     using C = CClubFinancialHistoryInfo;
     static const CRecordLayout s = CRecordDecl<C>()
@@ -45,13 +31,7 @@ const CRecordLayout& CClubFinancialHistoryInfo::layout() {
         .text(", amount=", &C::amount)
         .text(", commission=", &C::commission)
         .key(", moneyType=", &C::moneyType, EKeyTable::MoneyType)
-        .build();
-    return s;
-}
-
-const CRecordLayout& CClubFinancialHistoryInfo::textTail() {
-    using C = CClubFinancialHistoryInfo;
-    static const CRecordLayout s = CRecordDecl<C>()
+        .key(", transactionType=", &C::transactionType, EKeyTable::MoneyTransactionType)
         .text(", transactionSubtype=", &C::transactionSubtype)
         .chr(", transferOption=", &C::transferOption)
         .text(", fromPlayerId=", &C::fromPlayerId)
@@ -70,13 +50,6 @@ const CRecordLayout& CClubFinancialHistoryInfo::textTail() {
     return s;
 }
 
-CStringUtf8 CClubFinancialHistoryInfo::toString(std::uint32_t protocolVersion) const {
-    CStringUtf8 out(static_cast<std::size_t>(256));
-    layout().appendText(this, protocolVersion, out);
-    appendTransactionType(out, transactionType);
-    textTail().appendText(this, protocolVersion, out);
-    return out;
-}
 
 // Opens with the club row's class name, as the servers' logs have it.
 const CRecordLayout& CClubUnionFinancialHistoryInfo::layout() {
@@ -97,13 +70,7 @@ const CRecordLayout& CClubUnionFinancialHistoryInfo::layout() {
         .text("transactionStamp=", &C::transactionStamp)
         .text(", amount=", &C::amount)
         .key(", moneyType=", &C::moneyType, EKeyTable::MoneyType)
-        .build();
-    return s;
-}
-
-const CRecordLayout& CClubUnionFinancialHistoryInfo::textTail() {
-    using C = CClubUnionFinancialHistoryInfo;
-    static const CRecordLayout s = CRecordDecl<C>()
+        .key(", transactionType=", &C::transactionType, EKeyTable::MoneyTransactionType)
         .text(", transactionSubtype=", &C::transactionSubtype)
         .text(", toClubId=", &C::toClubId)
         .text(", toClubName=", &C::toClubName)
@@ -113,14 +80,6 @@ const CRecordLayout& CClubUnionFinancialHistoryInfo::textTail() {
         .text(", initPlayerDisplayName=", &C::initPlayerDisplayName)
         .build();
     return s;
-}
-
-CStringUtf8 CClubUnionFinancialHistoryInfo::toString(std::uint32_t protocolVersion) const {
-    CStringUtf8 out(static_cast<std::size_t>(256));
-    layout().appendText(this, protocolVersion, out);
-    appendTransactionType(out, transactionType);
-    textTail().appendText(this, protocolVersion, out);
-    return out;
 }
 
 }  // namespace Poker

@@ -33,15 +33,10 @@ public:
     std::uint32_t initPlayerAvatarId = 0;
     tvl::base::CStringUtf8 initPlayerDisplayName;
 
-    tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-
     bool operator==(const CClubFinancialHistoryInfo& other) const { return declaredEquals(other); }
     bool operator!=(const CClubFinancialHistoryInfo& other) const { return !declaredEquals(other); }
 
-    // The wire fields with the text up to the money type; the text after
-    // the transaction type.
     static const CRecordLayout& layout();
-    static const CRecordLayout& textTail();
 };
 
 class CClubUnionFinancialHistoryInfo : public CDeclaredRecord<CClubUnionFinancialHistoryInfo> {
@@ -58,13 +53,10 @@ public:
     std::uint32_t initPlayerAvatarId = 0;
     tvl::base::CStringUtf8 initPlayerDisplayName;
 
-    tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
-
     bool operator==(const CClubUnionFinancialHistoryInfo& other) const { return declaredEquals(other); }
     bool operator!=(const CClubUnionFinancialHistoryInfo& other) const { return !declaredEquals(other); }
 
     static const CRecordLayout& layout();
-    static const CRecordLayout& textTail();
 };
 
 }  // namespace Poker

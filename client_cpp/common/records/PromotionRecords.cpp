@@ -56,9 +56,8 @@ const CRecordLayout& CFastMessageInfo::layout() {
     return s;
 }
 
-// The feature records print their type through a key table that the record
-// key tables do not hold, so their text starts in code of its own; the
-// layout's text items are the fields after the type.
+// The feature records' text items are their fields without the class-name
+// wrapper, which toString adds around fieldsToString.
 
 CPlayerFeatureInfo::CPlayerFeatureInfo() : exp(nullDateTimeString()) {}
 
@@ -72,6 +71,8 @@ const CRecordLayout& CPlayerFeatureInfo::layout() {
         .wire(&C::expc, ECodec::U32)
         .wire(&C::icon, ECodec::Text)
         .wire(&C::param, ECodec::U32)
+        .text("plr=", &C::plr)
+        .key(", FT=", &C::FT, EKeyTable::PlayerFeatureType)
         .text(", on=", &C::on)
         .text(", exp=", &C::exp)
         .text(", expc=", &C::expc)
@@ -81,15 +82,7 @@ const CRecordLayout& CPlayerFeatureInfo::layout() {
     return s;
 }
 
-CStringUtf8 CPlayerFeatureInfo::fieldsToString() const {
-    CStringUtf8 out(static_cast<std::size_t>(256));
-    out += "plr=";
-    out += CStringUtf8::fromUInt32(plr, 10);
-    out += ", FT=";
-    out += recordKey(EKeyTable::PlayerFeatureType, FT);
-    layout().appendText(this, kAllProtocolVersions, out);
-    return out;
-}
+CStringUtf8 CPlayerFeatureInfo::fieldsToString() const { return layout().toString(this, kAllProtocolVersions); }
 
 CStringUtf8 CPlayerFeatureInfo::toString(std::uint32_t /*protocolVersion*/) const {
     CStringUtf8 out("CPlayerFeatureInfo( ");
@@ -137,6 +130,8 @@ const CRecordLayout& CClubFeatureInfo::layout() {
         .wire(&C::lcmmbr, ECodec::U32)
         .wire(&C::latcu, ECodec::U8)
         .wire(&C::latju, ECodec::U8)
+        .text("clb=", &C::clb)
+        .key(", FT=", &C::FT, EKeyTable::ClubFeatureType)
         .text(", on=", &C::on)
         .text(", exp=", &C::exp)
         .text(", expc=", &C::expc)
@@ -149,15 +144,7 @@ const CRecordLayout& CClubFeatureInfo::layout() {
     return s;
 }
 
-CStringUtf8 CClubFeatureInfo::fieldsToString() const {
-    CStringUtf8 out(static_cast<std::size_t>(256));
-    out += "clb=";
-    out += CStringUtf8::fromUInt32(clb, 10);
-    out += ", FT=";
-    out += recordKey(EKeyTable::ClubFeatureType, FT);
-    layout().appendText(this, kAllProtocolVersions, out);
-    return out;
-}
+CStringUtf8 CClubFeatureInfo::fieldsToString() const { return layout().toString(this, kAllProtocolVersions); }
 
 CStringUtf8 CClubFeatureInfo::toString(std::uint32_t /*protocolVersion*/) const {
     CStringUtf8 out("CClubFeatureInfo( ");
