@@ -51,9 +51,8 @@ void logCurrentException(std::uint32_t level, const CStringUtf8& context)
     if (!logger.isEnabled(level)) return;
     try {
         throw;
-    } catch (const EException& e) {
-        logger.log(level, exceptionReport(context, e));
     } catch (const std::exception& e) {
+        // The report adds the backtrace of the system's own exceptions.
         logger.log(level, exceptionReport(context, e));
     } catch (...) {
         logger.log(level, exceptionReport(context));

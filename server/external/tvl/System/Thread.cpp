@@ -92,12 +92,8 @@ void* CThread::threadEntry(void* argument)
     logging::CLogger& logger = systemLogger();
     try {
         runnable->run();
-    } catch (const EException& e) {
-        try {
-            TVL_LOG_ERROR(logger, exceptionReport(exitContext(), e));
-        } catch (...) {
-        }
     } catch (const std::exception& e) {
+        // The report adds the backtrace of the system's own exceptions.
         try {
             TVL_LOG_ERROR(logger, exceptionReport(exitContext(), e));
         } catch (...) {
