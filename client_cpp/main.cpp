@@ -6,7 +6,6 @@
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
 #include "tvl/Logging/LoggingManager.h"
-#include "tvl/Net/BigBuffersPool.h"
 #include "tvl/System/LibraryInit.h"
 #include "tvl/System/SSLInitializer.h"
 
@@ -21,16 +20,14 @@ int main(int, char**)
         config::CLibrariesInitializer services;
         services.add(new config::CSocketInitializer(), true);
         services.add(new config::CSSLInitializer(), true);
+        // The big-buffer pool is left out: it makes itself on first use, and
+        // warming it up would take 128 MiB before anything needs one.
         services.add(new config::CLegacyInit(), true);
-        services.add(&net::CBigBuffersPool::instance(), false);
         services.initialize();
         logging::CLoggingManager::instance().setDefaults();
         TVL_LOG_INFO(g_logger, "Tarvoline client started");
         TVL_LOG_INFO(g_logger, "Tarvoline client stopped");
         services.shutdown();
-    } catch (const EException& e) {
-        std::fprintf(stderr, "%s\n", exceptionReport("main:", e).c_str());
-        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", exceptionReport("main:", e).c_str());
         return 1;
