@@ -187,25 +187,14 @@ int CNetUtils::getLiteralKind(const CStringUtf8& host) {
 
 void CNetUtils::getEndpoint(int family, const sockaddr* address, CStringUtf8& text,
                             std::uint32_t& port) {
-    if (family == AF_INET6) {
-        char buffer[INET6_ADDRSTRLEN];
-        const sockaddr_in6* a6 = reinterpret_cast<const sockaddr_in6*>(address);
-        if (inet_ntop(AF_INET6, &a6->sin6_addr, buffer, sizeof(buffer)) == nullptr) {
-            return;
-        }
-        text = buffer;
-        port = ntohs(a6->sin6_port);
-    } else if (family == AF_INET) {
-        char buffer[INET_ADDRSTRLEN];
-        const sockaddr_in* a4 = reinterpret_cast<const sockaddr_in*>(address);
-        if (inet_ntop(AF_INET, &a4->sin_addr, buffer, sizeof(buffer)) == nullptr) {
-            return;
-        }
-        text = buffer;
-        port = ntohs(a4->sin_port);
-    } else {
-        errno = EAFNOSUPPORT;
+    // Both outputs stay as they were when the address cannot be printed.
+    char buffer[INET6_ADDRSTRLEN];
+    if (inetNtop(family, address, buffer, sizeof(buffer)) == nullptr) {
+        return;
     }
+    text = buffer;
+    port = ntohs(family == AF_INET6 ? reinterpret_cast<const sockaddr_in6*>(address)->sin6_port
+                                    : reinterpret_cast<const sockaddr_in*>(address)->sin_port);
 }
 
 const char* CNetUtils::inetNtop(int family, const sockaddr* address, char* buffer,
