@@ -18,23 +18,6 @@ using namespace gswire;
 namespace {
 
 const std::size_t kBoardRoom = 5;
-const std::size_t kMaxBoardCards = 255;
-
-void writeBoard(COutStream& stream, const std::vector<int>& board) {
-    if (board.size() > kMaxBoardCards) throw tvl::base::ELogicError("vector size too long");
-    putU8(stream, board.size());
-    for (int card : board) putI8(stream, card);
-}
-
-// Reads one board; a count the bytes left cannot supply fails the stream
-// before the board is sized by it.
-void readBoard(CInStream& stream, std::vector<int>& board) {
-    const std::uint8_t count = takeU8(stream);
-    if (!countFits(stream, count, 1)) return;
-    board.resize(count);
-    for (int& card : board) card = takeI8(stream);
-}
-
 std::string money(std::int64_t amount) { return str(formatMoney(amount, -1, true, true, false, MONEY_TYPE_NONE)); }
 
 }  // namespace
@@ -47,16 +30,16 @@ CDesk::CDesk() : m_pot(0), m_rake(0), m_rh(false) {
 CDesk::~CDesk() = default;
 
 void CDesk::write(COutStream& stream) const {
-    writeBoard(stream, m_boardCards);
-    writeBoard(stream, m_secondBoardCards);
+    putCodes8(stream, m_boardCards);
+    putCodes8(stream, m_secondBoardCards);
     putFunds(stream, m_pot);
     putFunds(stream, m_rake);
     putBool(stream, m_rh);
 }
 
 void CDesk::read(CInStream& stream) {
-    readBoard(stream, m_boardCards);
-    readBoard(stream, m_secondBoardCards);
+    takeCodes8(stream, m_boardCards);
+    takeCodes8(stream, m_secondBoardCards);
     if (stream.hasError()) return;
     m_pot = takeFunds(stream);
     m_rake = takeFunds(stream);

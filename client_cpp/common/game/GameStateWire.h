@@ -85,6 +85,25 @@ inline bool countFits(CInStream& s, std::uint64_t count, std::uint64_t minBytes)
     return true;
 }
 
+// --- card codes after a one-byte count ------------------------------------
+
+// Refuses more than 255 codes before writing anything; each code travels as
+// its low byte.
+inline void putCodes8(COutStream& s, const std::vector<int>& codes) {
+    putCount8(s, codes.size());
+    for (int code : codes) putI8(s, code);
+}
+
+// Sizes the list to the count read, then reads each code sign-extended. A
+// count the bytes left cannot supply fails the stream and leaves the list as
+// it was.
+inline void takeCodes8(CInStream& s, std::vector<int>& codes) {
+    const std::uint8_t count = takeU8(s);
+    if (!countFits(s, count, 1)) return;
+    codes.resize(count);
+    for (int& code : codes) code = takeI8(s);
+}
+
 // --- sizes ------------------------------------------------------------------
 
 inline std::uint64_t fundsSize(std::int64_t v) {

@@ -15,32 +15,6 @@ namespace {
 
 const char* const kVectorSizeTooLong = "vector size too long";
 
-// A card vector: a one-byte count, then each code's low byte.
-void writeCardVector(COutStream& stream, const std::vector<int>& cards) {
-    if (cards.size() > 255) throw tvl::base::ELogicError(kVectorSizeTooLong);
-    stream.writeByte(static_cast<std::uint8_t>(cards.size()));
-    for (int card : cards) stream.writeByte(static_cast<std::uint8_t>(card));
-}
-
-// Sizes the vector to the count read, then reads every code in place (sign
-// extended). A count the remaining bytes cannot hold fails the stream and
-// leaves the vector as it was.
-void readCardVector(CInStream& stream, std::vector<int>& cards) {
-    std::uint8_t count = 0;
-    stream.readByte(&count);
-    if (stream.hasError()) return;
-    if (count > stream.getRemainingSize()) {
-        stream.setError();
-        return;
-    }
-    cards.resize(count);
-    for (int& card : cards) {
-        std::uint8_t byte = 0;
-        stream.readByte(&byte);
-        card = static_cast<std::int8_t>(byte);
-    }
-}
-
 }  // namespace
 
 // CGameInfo keeps code of its own: its three card vectors have a one-byte
@@ -100,9 +74,9 @@ const CRecordLayout& CGameInfo::tailLayout() {
 
 void CGameInfo::write(COutStream& stream) const {
     headLayout().write(this, stream);
-    writeCardVector(stream, tableCards);
-    writeCardVector(stream, cardList2);
-    writeCardVector(stream, cardList3);
+    gswire::putCodes8(stream, tableCards);
+    gswire::putCodes8(stream, cardList2);
+    gswire::putCodes8(stream, cardList3);
     tailLayout().write(this, stream);
 }
 
@@ -110,7 +84,7 @@ void CGameInfo::read(CInStream& stream) {
     headLayout().read(this, stream);
     if (stream.hasError()) return;
     for (std::vector<int>* cards : {&tableCards, &cardList2, &cardList3}) {
-        readCardVector(stream, *cards);
+        gswire::takeCodes8(stream, *cards);
         if (stream.hasError()) return;
     }
     tailLayout().read(this, stream);
