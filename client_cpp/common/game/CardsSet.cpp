@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/game/GameStateWire.h"
 #include "common/protocol/Stream.h"
 #include "tvl/Core/Exception.h"
 
@@ -130,10 +131,7 @@ void CCardsSet::read(CInStream& stream) {
     // bytes cannot supply fails the stream before the list is sized by it.
     std::uint8_t count = 0;
     stream.readByte(&count);
-    if (count > stream.getRemainingSize()) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, 1)) return;
     CCards cards(count);
     for (int& card : cards) {
         std::uint8_t byte = 0;
@@ -142,10 +140,7 @@ void CCardsSet::read(CInStream& stream) {
     }
     count = 0;
     stream.readByte(&count);
-    if (count > stream.getRemainingSize()) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, 1)) return;
     std::vector<std::uint64_t> values(count);
     for (std::uint64_t& value : values) {
         std::uint8_t byte = 0;

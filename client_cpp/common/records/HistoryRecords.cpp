@@ -29,11 +29,7 @@ void writeCardCodes(COutStream& stream, const CCardsSet& set) {
 void readCardCodes(CInStream& stream, CCardsSet& set) {
     std::uint8_t count = 0;
     stream.readByte(&count);
-    if (stream.hasError()) return;
-    if (count > stream.getRemainingSize()) {
-        stream.setError();
-        return;
-    }
+    if (!gswire::countFits(stream, count, 1)) return;
     set.resize(count, CCardsSet::HIDDEN_CARD);
     for (std::size_t i = 0; i < count; ++i) {
         std::uint8_t byte = 0;
