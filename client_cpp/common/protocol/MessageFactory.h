@@ -62,16 +62,10 @@ protected:
     std::atomic<uint32_t> m_nextId;
 
 private:
-    struct CNameHash {
-        std::size_t operator()(const tvl::base::CStringUtf8& text) const noexcept {
-            return static_cast<std::size_t>(text.hash());
-        }
-    };
-
     std::shared_ptr<CMessage> create(const CMessageType& type, const std::shared_ptr<IMessageSession>& session);
 
     std::unordered_map<int32_t, std::unique_ptr<CMessageType>> m_byId;
-    std::unordered_map<tvl::base::CStringUtf8, const CMessageType*, CNameHash> m_byName;
+    std::unordered_map<tvl::base::CStringUtf8, const CMessageType*> m_byName;
 };
 
 // Declares every message type of the protocol catalogue into the factory;
