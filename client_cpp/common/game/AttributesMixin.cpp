@@ -1,6 +1,7 @@
 #include "common/game/AttributesMixin.h"
 
 #include <string>
+#include <utility>
 
 #include "common/game/GameStateWire.h"
 #include "common/protocol/Serializer.h"
@@ -88,15 +89,18 @@ void CAttributesMixin::readAttributes(CInStream& stream) {
     countSerializer().read(stream, &count);
     // A count the remaining bytes cannot hold is refused before any entry is
     // read, so a forged count costs neither memory nor time.
-    if (!gswire::countFits(stream, count, kMinAttributeBytes)) return;
-    for (unsigned int i = 0; i < count; ++i) {
-        CStringUtf8 name;
-        CStringUtf8 value;
-        textSerializer().read(stream, &name);
-        textSerializer().read(stream, &value);
-        if (stream.hasError()) return;
-        m_attributes[name] = value;
+    if (gswire::countFits(stream, count, kMinAttributeBytes)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            CStringUtf8 name;
+            CStringUtf8 value;
+            textSerializer().read(stream, &name);
+            textSerializer().read(stream, &value);
+            if (stream.hasError()) break;
+            m_attributes[std::move(name)] = std::move(value);
+        }
     }
+    // Also after a failed read, so that look-ups never see the entries of an
+    // earlier read.
     rebuildIndex();
 }
 

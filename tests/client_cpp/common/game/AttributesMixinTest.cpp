@@ -117,6 +117,21 @@ TEST(Attributes, ForgedOrTruncatedCountFailsTheStream) {
     }
 }
 
+TEST(Attributes, FailedReadLeavesLookupsInStepWithTheEntriesRead) {
+    // A forged count, a count the data cannot hold, and a second entry cut
+    // short after a first one "a" = "1" was read.
+    for (const char* bytes : {"FF FF FF FF 0F 01 00 61 01 00 31", "03 01 00 61 01 00 31",
+                              "02 01 00 61 01 00 31 01 00 62"}) {
+        CAttributesMixin set;
+        set.setAttribute("Old", "x");
+        EXPECT_FALSE(readAttributes(set, fromHex(bytes))) << bytes;
+        EXPECT_FALSE(set.hasAttribute("old")) << bytes;
+        CAttributesMixin same;
+        same.setAttributes(set.getAttributes());
+        EXPECT_TRUE(set.attributesEqual(same)) << bytes;
+    }
+}
+
 TEST(Attributes, EqualityUsesTheCaseInsensitiveView) {
     CAttributesMixin upper, lower, other;
     upper.setAttribute("A", "v");
