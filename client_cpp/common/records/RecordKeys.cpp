@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/game/GameKeys.h"
+#include "common/records/Money.h"
 
 namespace Poker {
 
@@ -105,10 +106,8 @@ const KeyRow kClubTransferOptions[] = {
 const KeyRow kPlayerFeatureTypes[] = {{'X', "pft.unknown"}, {'R', "pft.rabbit-hunting"}};
 const KeyRow kClubFeatureTypes[] = {{'X', "cft.unknown"}, {'L', "cft.level"}};
 
-// The money-type codes of "mt.money-01" to "mt.money-59", in that order.
-const char kMoneyCodes[] = "RfghijklmnoqsuvwPABCDExyz1234567890!@#$%^&*<>-+=;:?,.{}[]|~";
-
-// "mt.money-01" .. "mt.money-59", built once.
+// "mt.money-01" .. "mt.money-59", built once: the keys of the currency codes
+// in the order of kCurrencyMoneyTypeCodes.
 struct MoneyKeys {
     char keys[59][12];
     MoneyKeys() {
@@ -121,7 +120,7 @@ const char* moneyKey(std::int32_t code) {
     if (code == 'T') return "mt.tour";
     static const MoneyKeys keys;
     for (int i = 0; i < 59; ++i) {
-        if (static_cast<unsigned char>(kMoneyCodes[i]) == code) return keys.keys[i];
+        if (static_cast<unsigned char>(kCurrencyMoneyTypeCodes[i]) == code) return keys.keys[i];
     }
     return nullptr;
 }
