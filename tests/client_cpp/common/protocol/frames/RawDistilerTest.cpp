@@ -5,6 +5,7 @@
 #include "tvl/Core/Exception.h"
 
 #include <gtest/gtest.h>
+#include "support/ExceptionText.h"
 
 #include <chrono>
 #include <string>
@@ -32,19 +33,6 @@ protected:
         return distiler.read(socket, nullptr);
     }
 
-    template <class F>
-    std::string errorOf(F&& f)
-    {
-        try
-        {
-            f();
-        }
-        catch (const tvl::base::ELogicError& e)
-        {
-            return e.what();
-        }
-        return "(no error)";
-    }
 
     CRawDistiler distiler;
     CScriptSocket socket;
@@ -157,7 +145,7 @@ TEST_F(RawDistilerTest, RefusesLengthsOutsideTheLimitWithoutTakingABuffer)
     {
         SCOPED_TRACE(c.length);
         const uint64_t before = bigBuffersInUse();
-        EXPECT_EQ(errorOf([&] { readFrom(le32(c.length) + good); }), c.error);
+        EXPECT_EQ(testsupport::whatOf<tvl::base::ELogicError>([&] { readFrom(le32(c.length) + good); }), c.error);
         EXPECT_EQ(bigBuffersInUse(), before);
         // Only the length field was taken; the reader starts again cleanly.
         EXPECT_EQ(socket.unread(), good);
@@ -217,7 +205,7 @@ TEST_F(RawDistilerTest, AFrameShorterThanItsMessageFailsWithTheStreamText)
 {
     const std::string frame = frameOf(*makeChat(3, 4, "truncated"));
     const std::string body = frame.substr(4, 13); // type, id, seat, the string's length and 1 of its 9 bytes
-    EXPECT_EQ(errorOf([&] { readFrom(le32(13) + body); }),
+    EXPECT_EQ(testsupport::whatOf<tvl::base::ELogicError>([&] { readFrom(le32(13) + body); }),
               "read: error in stream: msgType=2001, length=13, size=13");
     // The broken frame is gone; the next one reads.
     socket.input = frameOf(*makeChat(5, 5, "ok"));
@@ -233,7 +221,7 @@ TEST_F(RawDistilerTest, AnUnknownTypeFailsWithTheFactoryTextAndReadingGoesOn)
     const std::string good = frameOf(*makeChat(5, 5, "ok"));
     const std::string text = "[Poker.Commonserver.Distiler] Error creating a message with type: (Lo: 254, hi: 202)";
     const size_t logged = countInLog(text);
-    EXPECT_EQ(errorOf([&] { readFrom(unknown + good); }),
+    EXPECT_EQ(testsupport::whatOf<tvl::base::ELogicError>([&] { readFrom(unknown + good); }),
               "CMessageFactory::createInstance. Trying create message of unknown type 51966");
     EXPECT_EQ(countInLog(text), logged + 1);
     const std::shared_ptr<CMessage> m = distiler.read(socket, nullptr);
@@ -249,7 +237,7 @@ TEST_F(RawDistilerTest, PartialSendsWaitForFlushAndRefuseASecondWrite)
     EXPECT_EQ(socket.output.size(), 5u);
     EXPECT_TRUE(distiler.hasDataToWrite());
 
-    EXPECT_EQ(errorOf([&] { distiler.write(socket, makeChat(12, 2, "second")); }), "Wrong state of writeBuffer");
+    EXPECT_EQ(testsupport::whatOf<tvl::base::ELogicError>([&] { distiler.write(socket, makeChat(12, 2, "second")); }), "Wrong state of writeBuffer");
     EXPECT_EQ(socket.output.size(), 5u);
 
     while (distiler.hasDataToWrite())
@@ -277,15 +265,15 @@ TEST_F(RawDistilerTest, RefusesMessagesTooLongOrMisSized)
 {
     const std::shared_ptr<CMessage> tooLong = makeBulk(1, 4194301);
     ASSERT_EQ(tooLong->size(kVersion), 4194301u);
-    EXPECT_EQ(errorOf([&] { distiler.write(socket, tooLong); }),
+    EXPECT_EQ(testsupport::whatOf<tvl::base::ELogicError>([&] { distiler.write(socket, tooLong); }),
               "write: Binary message is too long: type=2003, length=4194301");
     EXPECT_FALSE(distiler.hasDataToWrite());
 
     const Poker::CMessageType& type = *factory().findType(kBlank);
-    EXPECT_EQ(errorOf([&] { distiler.write(socket, std::make_shared<CMisSizedMessage>(type, -1)); }),
+    EXPECT_EQ(testsupport::whatOf<tvl::base::ELogicError>([&] { distiler.write(socket, std::make_shared<CMisSizedMessage>(type, -1)); }),
               "write: error in out stream: msgType=2002, length=5, size=5");
     EXPECT_FALSE(distiler.hasDataToWrite());
-    EXPECT_EQ(errorOf([&] { distiler.write(socket, std::make_shared<CMisSizedMessage>(type, +2)); }),
+    EXPECT_EQ(testsupport::whatOf<tvl::base::ELogicError>([&] { distiler.write(socket, std::make_shared<CMisSizedMessage>(type, +2)); }),
               "write: serialized size not equal calculated msg size: msgType=2002, length=8, size=6");
     // Nothing of the refused messages reached the socket, not even a length.
     EXPECT_FALSE(distiler.hasDataToWrite());

@@ -9,6 +9,7 @@
 #include "tvl/Net/MemoryBuffer.h"
 
 #include <gtest/gtest.h>
+#include "support/ExceptionText.h"
 
 #include <regex>
 #include <string>
@@ -90,19 +91,6 @@ std::string responseFor(const std::string& key, const char* headerLine = nullptr
     return "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n" + line + "\r\n\r\n";
 }
 
-template <class F>
-std::string errorOf(F&& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const tvl::base::EException& e)
-    {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 // A client and a server distiller joined by two scripted sockets.
 class WSPairTest : public ::testing::Test
@@ -247,7 +235,7 @@ TEST(WSHandshake, AHeaderBlockLargerThanAnyBufferFailsWithTheRoleInTheText)
         CScriptSocket socket;
         distiler.flush(socket);
         socket.input.assign(size_t(tvl::base::net::CMemoryBuffer::BIG_SIZE) + 1, 'h');
-        EXPECT_EQ(errorOf([&] { distiler.read(socket, nullptr); }),
+        EXPECT_EQ(testsupport::whatOf<tvl::base::EException>([&] { distiler.read(socket, nullptr); }),
                   role == CWSFrameDistiler::roleClient ? "WaitResponse.read: not enough space for frame data"
                                                        : "WaitForClientRequest.read: not enough space for frame data");
     }
@@ -338,7 +326,7 @@ TEST(WSHandshake, BytesBeforeTheRequestFailTheRead)
     CClockedDistiler client(CWSFrameDistiler::roleClient);
     CScriptSocket socket;
     socket.input = "x";
-    EXPECT_EQ(errorOf([&] { client.read(socket, nullptr); }),
+    EXPECT_EQ(testsupport::whatOf<tvl::base::EException>([&] { client.read(socket, nullptr); }),
               "CWSFrameDistiler::read() - Unexpected readed data in InitialClient state");
 }
 
@@ -570,7 +558,7 @@ TEST_F(WSPairTest, AFrameLongerThanAnyBufferFailsAtOnce)
     open();
     const uint64_t before = bigBuffersInUse();
     cs.input += std::string("\x82\x7f\x00\x00\x00\x01\x00\x00\x00\x00", 10);
-    EXPECT_EQ(errorOf([&] { client.read(cs, nullptr); }), "read: not enough space for frame data");
+    EXPECT_EQ(testsupport::whatOf<tvl::base::EException>([&] { client.read(cs, nullptr); }), "read: not enough space for frame data");
     EXPECT_EQ(bigBuffersInUse(), before);
 }
 
@@ -639,7 +627,7 @@ TEST(WSFakeSocket, BehavesAsAConnectedMemorySocket)
     EXPECT_FALSE(socket.outputEndsWithZero());
     EXPECT_EQ(socket.send("x\0", 2), 2u);
     EXPECT_TRUE(socket.outputEndsWithZero());
-    EXPECT_EQ(errorOf([&] { socket.accept(); }), "should never be called");
+    EXPECT_EQ(testsupport::whatOf<tvl::base::EException>([&] { socket.accept(); }), "should never be called");
 }
 
 namespace
@@ -698,6 +686,6 @@ TEST(WSHandshake, ARequestLongerThanItsBufferFailsBeforeSending)
 {
     CClockedDistiler client(CWSFrameDistiler::roleClient, std::string(6000, 'p').c_str());
     CScriptSocket socket;
-    EXPECT_EQ(errorOf([&] { client.flush(socket); }), "Memory buffer overflow");
+    EXPECT_EQ(testsupport::whatOf<tvl::base::EException>([&] { client.flush(socket); }), "Memory buffer overflow");
     EXPECT_EQ(socket.output, "");
 }

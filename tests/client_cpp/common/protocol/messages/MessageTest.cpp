@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
+#include "support/ExceptionText.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,14 +18,6 @@ std::string text(const CStringUtf8& s) {
     return std::string(s.c_str(), s.size());
 }
 
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const tvl::base::ELogicError& e) {
-        return e.what();
-    }
-    return "<no exception>";
-}
 
 TEST(MessageBody, EmptyTypeIsSixBytesAndOneLine) {
     auto message = factory().createInstance(kEmpty);
@@ -129,12 +121,12 @@ TEST(FieldLookup, UnknownDeletedAndWrongHolder) {
     EXPECT_TRUE(type.hasField("oldField"));
     EXPECT_FALSE(type.hasField("UintField"));
 
-    EXPECT_EQ(errorOf([&] { type.getFieldIndex("UintField"); }), "ERROR: unknown field: TestAllKinds.UintField");
-    EXPECT_EQ(errorOf([&] { type.getFieldIndex("uintField "); }), "ERROR: unknown field: TestAllKinds.uintField ");
-    EXPECT_EQ(errorOf([&] { type.getFieldIndex("oldField"); }), "ERROR: deleted field: TestAllKinds.oldField");
-    EXPECT_EQ(errorOf([&] { message->getHolder<CVHolder<int>>("oldField"); }),
+    EXPECT_EQ(testsupport::whatOf<tvl::base::ELogicError>([&] { type.getFieldIndex("UintField"); }), "ERROR: unknown field: TestAllKinds.UintField");
+    EXPECT_EQ(testsupport::whatOf<tvl::base::ELogicError>([&] { type.getFieldIndex("uintField "); }), "ERROR: unknown field: TestAllKinds.uintField ");
+    EXPECT_EQ(testsupport::whatOf<tvl::base::ELogicError>([&] { type.getFieldIndex("oldField"); }), "ERROR: deleted field: TestAllKinds.oldField");
+    EXPECT_EQ(testsupport::whatOf<tvl::base::ELogicError>([&] { message->getHolder<CVHolder<int>>("oldField"); }),
               "ERROR: deleted field: TestAllKinds.oldField");
-    EXPECT_EQ(errorOf([&] { message->getHolder<CVHolder<CStringUtf8>>("uintField"); }),
+    EXPECT_EQ(testsupport::whatOf<tvl::base::ELogicError>([&] { message->getHolder<CVHolder<CStringUtf8>>("uintField"); }),
               "Wrong holder type:uintField");
     // A narrowed int is still an int holder for its readers.
     EXPECT_NO_THROW(message->getHolder<CVHolder<int>>("byteInt"));
@@ -218,7 +210,7 @@ TEST(NestedMessage, DepthOfReceivedNestingIsBounded) {
             EXPECT_FALSE(in.hasError());
             EXPECT_EQ(in.getReadSize(), wire.size());
         } else {
-            EXPECT_EQ(errorOf([&] { factory().readMessage(nullptr, in); }), kNestingTooDeepText);
+            EXPECT_EQ(testsupport::whatOf<tvl::base::ELogicError>([&] { factory().readMessage(nullptr, in); }), kNestingTooDeepText);
         }
     }
     // The bound counts levels in progress, not messages read before.

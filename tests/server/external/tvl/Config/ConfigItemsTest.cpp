@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/ExceptionText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -94,17 +95,6 @@ protected:
     CConfigItems items;
 };
 
-template <typename E, typename F>
-std::string messageOf(F&& f) {
-    try {
-        f();
-    } catch (const E& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "expected exception not raised";
-    return {};
-}
-
 }  // namespace
 
 TEST_F(ConfigItemsTest, ConfiguresEveryItemInOrder) {
@@ -147,7 +137,7 @@ TEST_F(ConfigItemsTest, MissingMandatoryItemIsLoggedAndPassedOn) {
     items.add("Logging subsystem", "/logging", &logging, true, true);
     items.add("Later", "/later", &later, false, true);
     const CXmlElem root = parse("<config><first v='1'/><later v='3'/></config>");
-    EXPECT_EQ(messageOf<EElementNotFound>([&] { items.configure(root); }),
+    EXPECT_EQ(testsupport::whatOf<EElementNotFound>([&] { items.configure(root); }),
               "CXmlElem: Child node /logging not found in /config");
     EXPECT_EQ(first.value, "1");  // configured before the failure, keeps its settings
     EXPECT_EQ(later.configured, 0);
@@ -167,7 +157,7 @@ TEST_F(ConfigItemsTest, FailuresOfPathsAndObjects) {
         CRecorder r;
         CConfigItems bad;
         bad.add("NoSlash", "a", &r, false, false);
-        EXPECT_EQ(messageOf<EXmlPathError>([&] { bad.configure(root); }), "CXmlParser::path: // expected in 'a'");
+        EXPECT_EQ(testsupport::whatOf<EXmlPathError>([&] { bad.configure(root); }), "CXmlParser::path: // expected in 'a'");
         EXPECT_EQ(configLines().back(), "ERROR Can't configure item 'NoSlash' from a [CXmlParser::path: // expected in 'a']");
     }
     {
@@ -271,7 +261,7 @@ TEST_F(ConfigItemsTest, SaveRejectsPathsItCannotWrite) {
         saving.add("One", c.first, &one, false, true);
         if (c.second) saving.add("Two", c.second, &two, false, true);
         CXmlWriter writer;
-        EXPECT_EQ(messageOf<EConfigException>([&] { saving.save(writer); }), c.message) << c.first;
+        EXPECT_EQ(testsupport::whatOf<EConfigException>([&] { saving.save(writer); }), c.message) << c.first;
     }
 }
 

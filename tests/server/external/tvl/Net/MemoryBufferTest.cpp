@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/ExceptionText.h"
 
 #include <cstring>
 #include <functional>
@@ -43,15 +44,6 @@ std::vector<std::uint8_t> unread(const CMemoryBuffer& buffer) {
     return std::vector<std::uint8_t>(start, start + buffer.getDataSize());
 }
 
-template <typename E>
-std::string messageOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "<nothing thrown>";
-}
 
 }  // namespace
 
@@ -171,7 +163,7 @@ TEST(MemoryBuffer, OverflowAndUnderflowEmptyTheBuffer) {
         if (c.startBig) {
             buffer.useBigBuffer();
         }
-        EXPECT_EQ(c.message, messageOf<ENetException>([&] { c.action(buffer); }));
+        EXPECT_EQ(c.message, testsupport::whatOf<ENetException>([&] { c.action(buffer); }));
         EXPECT_EQ(0u, buffer.getReadPosition());
         EXPECT_EQ(0u, buffer.getWritePosition());
         EXPECT_FALSE(buffer.usesBigBuffer());
@@ -253,7 +245,7 @@ TEST(MemoryBuffer, ReleaseBigBufferOnlyWhenBytesFitInline) {
         buffer.useBigBuffer();
         writeDirect(buffer, bytes);
         EXPECT_EQ("Cannot free Big Buffer. Data Too Long 5121",
-                  messageOf<ENetException>([&] { buffer.releaseBigBuffer(); }));
+                  testsupport::whatOf<ENetException>([&] { buffer.releaseBigBuffer(); }));
         EXPECT_TRUE(buffer.usesBigBuffer());
         EXPECT_EQ(bytes, unread(buffer));
     }
@@ -274,7 +266,7 @@ TEST(MemoryBuffer, AppendGrowsIntoBigBufferAndRefusesBeyondIt) {
     CMemoryBuffer other;
     std::vector<std::uint8_t> tooMuch(CMemoryBuffer::BIG_SIZE + 1);
     EXPECT_EQ("append: not enough space",
-              messageOf<ELogicError>([&] { other.append(tooMuch.data(), tooMuch.size()); }));
+              testsupport::whatOf<ELogicError>([&] { other.append(tooMuch.data(), tooMuch.size()); }));
     EXPECT_EQ(0u, other.getDataSize());
 
     // A big buffer is not compacted by append: consumed room at the start
@@ -284,7 +276,7 @@ TEST(MemoryBuffer, AppendGrowsIntoBigBufferAndRefusesBeyondIt) {
     full.append(big.data(), big.size());
     full.advanceRead(CMemoryBuffer::BIG_SIZE - 2000);
     const std::uint8_t one = 1;
-    EXPECT_EQ("append: not enough space", messageOf<ELogicError>([&] { full.append(&one, 1); }));
+    EXPECT_EQ("append: not enough space", testsupport::whatOf<ELogicError>([&] { full.append(&one, 1); }));
     full.compact();
     full.append(&one, 1);
     EXPECT_EQ(2001u, full.getDataSize());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/ExceptionText.h"
 
 #include <cstdio>
 #include <string>
@@ -12,17 +13,6 @@ using namespace tvl::base::xml;
 namespace {
 
 std::string str(const CStringUtf8& s) { return std::string(s.c_str(), s.size()); }
-
-template <typename E, typename F>
-std::string messageOf(F&& f) {
-    try {
-        f();
-    } catch (const E& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "expected exception not raised";
-    return {};
-}
 
 // A small configuration used by the lookup tests.
 const char* const kConfig =
@@ -61,7 +51,7 @@ TEST(XmlCheckDocument, ParseErrorsCarryRowAndColumnFromOne) {
         TiXmlDocument doc;
         doc.Parse(c.text, nullptr, TIXML_ENCODING_UTF8);
         ASSERT_TRUE(doc.Error()) << c.text;
-        const std::string message = messageOf<EXmlException>([&] { CXmlParser::checkDocument(doc); });
+        const std::string message = testsupport::whatOf<EXmlException>([&] { CXmlParser::checkDocument(doc); });
         const std::string expected = std::string(doc.ErrorDesc()) + " at row " + std::to_string(c.row) + " col ";
         EXPECT_EQ(message.substr(0, expected.size()), expected) << c.text;
         const int col = std::stoi(message.substr(expected.size()));
@@ -73,7 +63,7 @@ TEST(XmlCheckDocument, ColumnPointsAtTheFault) {
     // The bad end tag starts at the 8th character of the line.
     TiXmlDocument doc;
     doc.Parse("<a><b></a>", nullptr, TIXML_ENCODING_UTF8);
-    const std::string message = messageOf<EXmlException>([&] { CXmlParser::checkDocument(doc); });
+    const std::string message = testsupport::whatOf<EXmlException>([&] { CXmlParser::checkDocument(doc); });
     EXPECT_NE(message.find(" at row 1 col "), std::string::npos) << message;
     EXPECT_EQ(message.substr(message.size() - 1), "7") << message;
 }
@@ -137,7 +127,7 @@ TEST(XmlCheckDocument, DeepNestingIsRefusedBeforeTinyXmlRecursesIntoIt) {
         if (c.accepted) {
             EXPECT_NO_THROW(CXmlParser::parseText(doc, CStringUtf8(c.text.c_str())));
         } else {
-            EXPECT_EQ(messageOf<EXmlException>([&] { CXmlParser::parseText(doc, CStringUtf8(c.text.c_str())); }),
+            EXPECT_EQ(testsupport::whatOf<EXmlException>([&] { CXmlParser::parseText(doc, CStringUtf8(c.text.c_str())); }),
                       tooDeep);
         }
     }
@@ -149,7 +139,7 @@ TEST(XmlCheckDocument, DeepNestingIsRefusedBeforeTinyXmlRecursesIntoIt) {
     ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
     close(fd);
     TiXmlDocument fromFile;
-    EXPECT_EQ(messageOf<EXmlException>([&] { CXmlParser::loadFile(fromFile, name); }), tooDeep);
+    EXPECT_EQ(testsupport::whatOf<EXmlException>([&] { CXmlParser::loadFile(fromFile, name); }), tooDeep);
     unlink(name);
 }
 
@@ -220,7 +210,7 @@ TEST_F(XmlDocTest, MalformedPathsRaiseTheirTexts) {
         {"/missing/[", "CXmlParser::path: node name should be not empty in '/missing/['"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(messageOf<EXmlPathError>([&] { CXmlParser::path(root, c.path); }), c.message) << c.path;
+        EXPECT_EQ(testsupport::whatOf<EXmlPathError>([&] { CXmlParser::path(root, c.path); }), c.message) << c.path;
     }
 }
 
@@ -236,20 +226,20 @@ TEST_F(XmlDocTest, FindChildReadsOneStep) {
     EXPECT_FALSE(root.hasChild("nothing"));
     EXPECT_TRUE(root.hasChild("table", "seats", "6"));
     EXPECT_FALSE(root.hasChild("table", "SEATS", "6"));
-    EXPECT_EQ(messageOf<EXmlPathError>([&] { root.findChild("table[=9]"); }),
+    EXPECT_EQ(testsupport::whatOf<EXmlPathError>([&] { root.findChild("table[=9]"); }),
               "CXmlParser::path: attr name should be not empty in 'table[=9]'");
     EXPECT_THROW(root.findChild("table/name"), EXmlPathError);
 }
 
 TEST_F(XmlDocTest, MissingChildrenAndAttributesNameThePlace) {
     const CXmlElem logging = root.child("logging");
-    EXPECT_EQ(messageOf<EElementNotFound>([&] { logging.child("appender", "name", "x"); }),
+    EXPECT_EQ(testsupport::whatOf<EElementNotFound>([&] { logging.child("appender", "name", "x"); }),
               "CXmlElem: Child node appender[name='x'] not found in /config/logging");
-    EXPECT_EQ(messageOf<EElementNotFound>([&] { logging.child("filter"); }),
+    EXPECT_EQ(testsupport::whatOf<EElementNotFound>([&] { logging.child("filter"); }),
               "CXmlElem: Child node filter not found in /config/logging");
-    EXPECT_EQ(messageOf<EElementNotFound>([&] { root.childByPath("/logging/filter"); }),
+    EXPECT_EQ(testsupport::whatOf<EElementNotFound>([&] { root.childByPath("/logging/filter"); }),
               "CXmlElem: Child node /logging/filter not found in /config");
-    EXPECT_EQ(messageOf<EAttributeNotFound>([&] { logging.child("appender").attribute("file"); }),
+    EXPECT_EQ(testsupport::whatOf<EAttributeNotFound>([&] { logging.child("appender").attribute("file"); }),
               "CXmlElem: Attribute file not found in /config/logging/appender[1/2]");
     EXPECT_EQ(str(root.childByPath("/logging").attribute("level").text()), "info");
 }
@@ -451,7 +441,7 @@ TEST(XmlWriter, MisuseRaisesAndKeepsOutput) {
     };
     for (const Case& c : cases) {
         CXmlWriter w;
-        EXPECT_EQ(messageOf<EXmlException>([&] { c.misuse(w); }), c.message);
+        EXPECT_EQ(testsupport::whatOf<EXmlException>([&] { c.misuse(w); }), c.message);
     }
 
     CXmlWriter w;
