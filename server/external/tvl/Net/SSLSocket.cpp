@@ -140,18 +140,7 @@ CStringUtf8 commonNameOf(X509* certificate) {
 }  // namespace
 
 CSSLSocket::CSSLSocket(bool ipv6, CSSLContext* context)
-    : m_context(context),
-      m_ssl(nullptr),
-      m_shutdownSent(false),
-      m_certificateReported(false),
-      m_lastIOReturnCode(0),
-      m_lastResultCode(0),
-      m_state(ssNew),
-      m_seenPeerCertificate(nullptr) {
-    TVL_NET_ASSERT(context != nullptr);
-    m_socket = std::make_shared<CSimpleSocket>(ipv6);
-    attach();
-}
+    : CSSLSocket(context, std::make_shared<CSimpleSocket>(ipv6)) {}
 
 CSSLSocket::CSSLSocket(CSSLContext* context, const CSimpleSocketPtr& socket)
     : m_socket(socket),
