@@ -33,6 +33,9 @@ protected:
 };
 
 // Installs the source only when none is installed yet (the first one stays).
+// The caller keeps ownership and must keep the source alive until it calls
+// resetCurrencyInfoSource; the source is asked from every thread that formats
+// money, so its answers must be safe to give concurrently.
 void setCurrencyInfoSource(ICurrencyInfoSource* source);
 // Clears the installed source, whichever it is.
 void resetCurrencyInfoSource();
