@@ -20,6 +20,10 @@ namespace
 
 tvl::base::logging::CLogger sm_logger("Poker.Commonserver.Distiler");
 
+// A whole frame body is read into one buffer before it is parsed.
+static_assert(kMaxBinaryFrameLength <= tvl::base::net::CMemoryBuffer::BIG_SIZE,
+              "the longest binary frame fits in a pooled big buffer");
+
 } // namespace
 
 // ---------------------------------------------------------------------------
