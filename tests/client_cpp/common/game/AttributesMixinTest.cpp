@@ -14,7 +14,7 @@ using gametest::hex;
 
 namespace {
 
-std::string text(const CStringUtf8& s) { return s.c_str(); }
+using gametest::text;
 
 Bytes writeAttributes(const CAttributesMixin& set) {
     const std::uint64_t size = set.attributesSize();

@@ -6,13 +6,14 @@
 
 #include "common/game/CardsSet.h"
 #include "tvl/Core/Exception.h"
+#include "WireHelpers.h"
 
 using Poker::CCards;
 using Poker::CCardsSet;
 
 namespace {
 
-std::string text(const tvl::base::CStringUtf8& s) { return s.c_str(); }
+using gametest::text;
 
 CCardsSet withGroups(const CCards& cards, std::initializer_list<std::uint64_t> groups) {
     CCardsSet set(cards);

@@ -27,7 +27,7 @@ CCardsSet withGroups(const CCards& cards, std::initializer_list<std::uint64_t> g
     return set;
 }
 
-std::string text(const tvl::base::CStringUtf8& s) { return s.c_str(); }
+using gametest::text;
 
 }  // namespace
 

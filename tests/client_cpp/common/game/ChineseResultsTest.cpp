@@ -16,7 +16,7 @@ using gametest::hex;
 
 namespace {
 
-std::string text(const tvl::base::CStringUtf8& s) { return std::string(s.c_str(), s.size()); }
+using gametest::text;
 
 }  // namespace
 

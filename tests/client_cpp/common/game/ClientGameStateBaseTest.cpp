@@ -21,7 +21,7 @@ using gametest::hex;
 
 namespace {
 
-std::string text(const tvl::base::CStringUtf8& s) { return std::string(s.c_str(), s.size()); }
+using gametest::text;
 
 CClientSeat playerSeat(std::uint32_t playerId, std::int64_t stack, CCards cards = {}) {
     CClientSeat seat;

@@ -26,7 +26,7 @@ using gametest::hex;
 
 namespace {
 
-std::string text(const tvl::base::CStringUtf8& s) { return std::string(s.c_str(), s.size()); }
+using gametest::text;
 
 const char* const kEmptyBaseOneSeat =  // one empty seat, protocol 308
     "00 00 00 00 00 48 46 01 00 00 00 00 00 00 00 FF FF FF 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 4E FF FF "

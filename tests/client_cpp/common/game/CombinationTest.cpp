@@ -4,13 +4,14 @@
 
 #include "common/game/Combination.h"
 #include "tvl/Core/Exception.h"
+#include "WireHelpers.h"
 
 using Poker::CCards;
 using Poker::CCombination;
 
 namespace {
 
-std::string text(const tvl::base::CStringUtf8& s) { return std::string(s.c_str(), s.size()); }
+using gametest::text;
 
 CCards slots(const CCombination& c) { return CCards(c.m_cards, c.m_cards + CCombination::kSlots); }
 

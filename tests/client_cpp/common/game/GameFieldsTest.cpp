@@ -14,7 +14,7 @@ using gametest::hex;
 
 namespace {
 
-std::string text(const tvl::base::CStringUtf8& s) { return s.c_str(); }
+using gametest::text;
 
 }  // namespace
 

@@ -21,7 +21,7 @@ using gametest::hex;
 
 namespace {
 
-std::string text(const CStringUtf8& s) { return s.c_str(); }
+using gametest::text;
 
 // A seat with every field away from its default.
 CClientSeat fullSeat() {

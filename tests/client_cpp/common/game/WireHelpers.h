@@ -12,12 +12,16 @@
 #include "common/protocol/Serializable.h"
 #include "common/protocol/Stream.h"
 #include "support/WireBytes.h"
+#include "tvl/Core/StringUtf8.h"
 
 namespace gametest {
 
 using testbytes::Bytes;
 using testbytes::fromHex;
 using testbytes::hex;
+
+// The bytes of a text, all of them (a NUL inside is kept).
+inline std::string text(const tvl::base::CStringUtf8& s) { return std::string(s.c_str(), s.size()); }
 
 // Writes a record into exactly size(version) bytes, as the frame writer does,
 // and checks that the record filled them without error.
