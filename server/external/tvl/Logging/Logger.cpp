@@ -30,10 +30,7 @@ const char* levelConfigWord(std::uint32_t level) noexcept
     return level <= LEVEL_NONE ? kConfigWords[level] : nullptr;
 }
 
-CLogger::CLogger(const char* name) : m_name(name), m_level(LEVEL_INFO)
-{
-    if (!CLoggingManager::isGone()) CLoggingManager::instance().registerLogger(this);
-}
+CLogger::CLogger(const char* name) : CLogger(CStringUtf8(name)) {}
 
 CLogger::CLogger(const CStringUtf8& name) : m_name(name), m_level(LEVEL_INFO)
 {
