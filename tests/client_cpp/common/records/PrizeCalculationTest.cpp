@@ -9,12 +9,13 @@
 
 #include "common/records/PrizeCalculation.h"
 #include "common/records/ShootoutRecords.h"
+#include "RecordTestHelpers.h"
 
 using namespace Poker;
 
 namespace {
 
-std::string str(const tvl::base::CStringUtf8& s) { return std::string(s.c_str(), s.size()); }
+using rectest::str;
 
 // A scheduled table tournament of `entries` entries at `buyIn`.
 CTournamentInfoEx tournament(std::uint32_t entries, long long buyIn) {

@@ -16,7 +16,7 @@ using rectest::Bytes;
 
 namespace {
 
-std::string str(const tvl::base::CStringUtf8& s) { return std::string(s.c_str(), s.size()); }
+using rectest::str;
 
 TEST(PrizeRow, GatedFlagsAndText) {
     CTournamentPrizeDistribution row;

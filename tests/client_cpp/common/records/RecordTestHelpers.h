@@ -9,12 +9,16 @@
 #include "common/protocol/Serializable.h"
 #include "common/protocol/Stream.h"
 #include "support/WireBytes.h"
+#include "tvl/Core/StringUtf8.h"
 
 namespace rectest {
 
 using testbytes::Bytes;
 using testbytes::fromHex;
 using testbytes::hex;
+
+// The bytes of a text, all of them (a NUL inside is kept).
+inline std::string str(const tvl::base::CStringUtf8& s) { return std::string(s.c_str(), s.size()); }
 
 inline Bytes writeBytes(const Poker::ISerializable& record, std::uint32_t version) {
     const std::string data = testbytes::bytesOf(record, version);

@@ -9,12 +9,13 @@
 #include "common/records/RecordKeys.h"
 #include "common/records/TableInfo.h"
 #include "common/records/TournamentInfo.h"
+#include "RecordTestHelpers.h"
 
 using namespace Poker;
 
 namespace {
 
-std::string str(const tvl::base::CStringUtf8& s) { return std::string(s.c_str(), s.size()); }
+using rectest::str;
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 bool endsWith(const std::string& s, const std::string& suffix) {

@@ -16,7 +16,7 @@ using rectest::Bytes;
 
 namespace {
 
-std::string str(const tvl::base::CStringUtf8& s) { return std::string(s.c_str(), s.size()); }
+using rectest::str;
 
 // The bytes after the lobby-record part of `t` at `version`.
 Bytes extensionBytes(const CTournamentInfoEx& t, std::uint32_t version) {

@@ -13,13 +13,14 @@
 #include "common/game/Seat.h"
 #include "common/records/CurrencyInfo.h"
 #include "common/records/Money.h"
+#include "RecordTestHelpers.h"
 
 using namespace Poker;
 using tvl::base::CStringUtf8;
 
 namespace {
 
-std::string str(const CStringUtf8& s) { return std::string(s.begin(), s.end()); }
+using rectest::str;
 
 // A source with the currencies and rates a test puts into it.
 class CTestCurrencySource : public ICurrencyInfoSource {
