@@ -115,7 +115,6 @@ private:
     void potTail();
     void collectBets();
     void collectAntes();
-    void changeBets(const CGameEvent& event, bool ante, const CClientGameState& next);
     static tvl::base::CStringUtf8 selectLine(const tvl::base::CStringUtf8& text, std::size_t seatCount,
                                              std::uint64_t seatIndex, int part);
 };
