@@ -96,7 +96,8 @@ void calculateFuturePrizeDistribution(const CPrizeConfig& config, const CTournam
                                       TFuturePrizeRows& rows);
 
 // One amount per place of [from, to]; from place 0 the list is corrected for
-// rounding toward `targetTotal - alreadyPaid`.
+// rounding toward `targetTotal - alreadyPaid`. Both per-place lists throw
+// tvl::base::EInvalidArgument for a range of more than ten million places.
 std::vector<long long> getMainPrizePerPlace(const CPrizeConfig& config, const CTournamentInfoEx& tournament,
                                             const CPrizeCalcOptions& options, long long pool, std::uint32_t from,
                                             std::uint32_t to, double& share, long long chipCount,
