@@ -120,6 +120,10 @@ bool CCardsSet::operator==(const CCardsSet& other) const {
 }
 
 void CCardsSet::write(COutStream& stream) const {
+    // A longer list would wrap its one-byte count and put the reader out of
+    // step with everything after it, so it is refused before anything is
+    // written.
+    if (m_cards.size() > 255 || m_values.size() > 255) throw tvl::base::ELogicError("vector size too long");
     stream.writeByte(static_cast<std::uint8_t>(m_cards.size()));
     for (int card : m_cards) stream.writeByte(static_cast<std::uint8_t>(card));
     stream.writeByte(static_cast<std::uint8_t>(m_values.size()));

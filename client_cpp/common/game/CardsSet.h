@@ -45,6 +45,8 @@ public:
     bool operator!=(const CCardsSet& other) const { return !(*this == other); }
 
     // ISerializable
+    // Throws tvl::base::ELogicError "vector size too long", writing nothing,
+    // for more than 255 cards or group sizes.
     void write(COutStream& stream) const override;
     void read(CInStream& stream) override;
     std::uint64_t size(std::uint32_t protocolVersion) const override;

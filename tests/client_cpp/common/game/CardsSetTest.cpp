@@ -82,6 +82,27 @@ TEST(CardsSetWire, TruncatedInputFailsTheStreamWithoutChangingTheSet) {
     }
 }
 
+TEST(CardsSetWire, MoreThanAByteCanCountIsRefusedBeforeAnyByteIsWritten) {
+    // A count byte of 256 would wrap to 0 and leave the reader 256 bytes out
+    // of step with the stream.
+    CCardsSet manyCards(CCards(256, AH));
+    CCardsSet manyGroups(CCards{AH});
+    for (int i = 0; i < 256; ++i) manyGroups.addValue(0);
+    for (const CCardsSet* set : {&manyCards, &manyGroups}) {
+        Bytes bytes(600, 0);
+        Poker::COutStream out(bytes.data(), bytes.size(), 308);
+        try {
+            set->write(out);
+            ADD_FAILURE() << "written";
+        } catch (const tvl::base::ELogicError& e) {
+            EXPECT_STREQ(e.what(), "vector size too long");
+        }
+        EXPECT_EQ(out.getWrittenSize(), 0u);
+    }
+    CCardsSet full(CCards(255, AH));
+    EXPECT_EQ(gametest::writeExact(full, 308).size(), 257u);
+}
+
 TEST(CardsSetWire, TextForm) {
     EXPECT_EQ(text(CCardsSet(CCards{AH, KD}).toString(308)), "CCardsSet( {Ah Kd})");
     EXPECT_EQ(text(CCardsSet().toString(0)), "CCardsSet( {})");
