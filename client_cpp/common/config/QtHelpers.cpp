@@ -13,11 +13,8 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
-#if __has_include(<QtQuick/QQuickItem>)
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
-#define TVL_CONFIG_HAS_QT_QUICK 1
-#endif
 
 #include "common/config/TextHelpers.h"
 #include "common/datetime/DateTime.h"
@@ -56,10 +53,8 @@ bool standardFolder(QStandardPaths::StandardLocation location, bool first, CStri
 QScreen* screenOf(QObject* object) {
     const QVariant owner = object->property("ownerScreen");
     if (owner.isValid() && !owner.isNull()) return owner.value<QScreen*>();
-#ifdef TVL_CONFIG_HAS_QT_QUICK
     if (auto* window = qobject_cast<QQuickWindow*>(object)) return window->screen();
     if (auto* item = qobject_cast<QQuickItem*>(object)) return item->window() ? item->window()->screen() : nullptr;
-#endif
     if (auto* window = qobject_cast<QWindow*>(object)) return window->screen();
     if (auto* widget = qobject_cast<QWidget*>(object)) {
         QWidget* top = widget->isWindow() ? widget : widget->window();

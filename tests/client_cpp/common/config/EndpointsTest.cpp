@@ -2,10 +2,8 @@
 
 #include <string>
 
-#if __has_include(<QtCore/QUrl>)
 #include <QtCore/QString>
 #include <QtCore/QUrl>
-#endif
 
 #include "ConfigTestUtil.h"
 #include "common/config/MiniConfig.h"
@@ -147,7 +145,6 @@ TEST(Endpoints, TrustedHostsAndUrls) {
     for (const auto& u : urls) EXPECT_EQ(c.isTrustedUrl(CStringUtf8(u.url)), u.trusted) << u.url;
 }
 
-#if __has_include(<QtCore/QUrl>)
 TEST(Endpoints, TrustedParsedUrls) {
     CMiniConfig c;
     load(c, R"(<property-str-list name="ClientTrustedHosts"><item value="Pay.Example.com"/></property-str-list>)", "");
@@ -181,4 +178,3 @@ TEST(Endpoints, EmptyTrustedHostEntryTrustsNoHostlessUrl) {
     EXPECT_FALSE(c.isTrustedUrl(QUrl(QStringLiteral("https:///no-host"))));
     EXPECT_TRUE(c.isTrustedUrl(QUrl(QStringLiteral("https://pay.example.com/"))));
 }
-#endif
