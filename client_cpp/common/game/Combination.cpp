@@ -48,6 +48,20 @@ CCombination::CCombination(std::uint32_t gameType, int lowestCard)
     setRuleSettings(lowestCard);
 }
 
+CCombination::CCombination(std::uint32_t gameType, int lowestCard, const CCards& cards, bool high)
+    : CCombination(gameType, lowestCard) {
+    m_isLow = !high;
+    setCards(cards, 0);
+    if (high) {
+        evaluateForHigh(0, false);
+    } else {
+        evaluateForLow();
+    }
+}
+
+CCombination::CCombination(const CCombination& other, std::uint32_t gameType)
+    : CCombination(gameType, other.m_lowestCard, other.getCards(), !other.m_isLow) {}
+
 CCombination::CCombination(const CStringUtf8& code) : CCombination('H', 0) {
     if (!isValidCode(code)) return;
     CCards cards;

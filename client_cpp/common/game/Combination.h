@@ -21,6 +21,11 @@ public:
 
     // An empty high combination of the game type.
     explicit CCombination(std::uint32_t gameType = 'H', int lowestCard = 0);
+    // The cards (at most the part size) evaluated for the high part, or for
+    // the low part when `high` is false.
+    CCombination(std::uint32_t gameType, int lowestCard, const CCards& cards, bool high);
+    // The other combination's cards re-evaluated for another game type.
+    CCombination(const CCombination& other, std::uint32_t gameType);
     // From a combination code; an invalid code gives the empty high hold'em
     // combination. A code with more cards than its part holds throws
     // tvl::base::ELogicError.
@@ -39,6 +44,53 @@ public:
     bool isKingsOrBetter() const;
     void applyRuleDefaults();
 
+    // Evaluation (the kind from the cards held). `kindFilter` 0 tries every
+    // kind, 1..9 only that one; `incomplete` lets empty slots match in
+    // straights and flushes.
+    void evaluateForHigh(std::uint32_t kindFilter = 0, bool incomplete = false);
+    void evaluateForLow();
+    bool isStraight(bool incomplete = false) const;
+    bool isFlush(bool incomplete = false) const;
+    bool isStraightFlush(bool incomplete = false) const;
+    bool isRoyalFlush(bool incomplete = false) const;
+    bool isAceKingStraight(bool incomplete = false) const;
+    bool isFourOfAKind() const;
+    bool isFullHouse() const;
+    bool isThreeOfAKind() const;
+    bool isTwoPair() const;
+    bool isOnePair() const;
+    int getPairRank() const;
+    int getSecondPairRank() const;
+    int getTripsRank() const;
+    int countRank(int rank) const;
+    int getPairIndex() const;
+    int getSecondPairIndex() const;
+    int getKickerRank(int n) const;
+
+    // Order of two combinations of one game type: for high combinations
+    // positive when a is better, for low ones negative when a is the better
+    // low; 0 when equal. Throws tvl::base::ELogicError for different game
+    // types or evaluate rules.
+    static int compare(const CCombination& a, const CCombination& b);
+    // The suit tie-break: +1, -1 or 0.
+    static int compareSuits(const CCombination& a, const CCombination& b);
+    static int compareLow(const CCombination& a, const CCombination& b);
+    static int compareKickers(const CCombination& a, const CCombination& b);
+    static int compareStraights(const CCombination& a, const CCombination& b);
+    static int compareQuads(const CCombination& a, const CCombination& b);
+    static int compareFullHouses(const CCombination& a, const CCombination& b);
+    static int compareTrips(const CCombination& a, const CCombination& b);
+    static int compareTwoPairs(const CCombination& a, const CCombination& b);
+    static int comparePairs(const CCombination& a, const CCombination& b);
+
+    // English description for hand histories ("a full house, Kings full of
+    // Sevens").
+    tvl::base::CStringUtf8 getDescription() const;
+    // getCards reordered for display, and the cards that make the hand.
+    CCards getShowOrderCards() const;
+    CCardsSet getSignificantCards() const;
+
+    bool isEmpty() const { return m_kind == 0 && m_cards[0] == CCardsSet::HIDDEN_CARD; }
     std::uint32_t getGameType() const { return m_params.m_gameType; }
     EHandPart getPart() const { return m_isLow ? HAND_PART_LOW : HAND_PART_HIGH; }
     std::size_t getPartSize() const;

@@ -1,0 +1,147 @@
+#include "common/game/HandSearch.h"
+
+#include <algorithm>
+
+#include "tvl/Core/Exception.h"
+
+namespace Poker {
+
+namespace detail_hand_search {
+
+enum ESearchMode { SEARCH_HIGH, SEARCH_LOW, SEARCH_ALL };
+
+std::size_t lowPartSize(std::uint32_t gameType) {
+    switch (gameType) {
+        case 67: case 69: case 71: case 80: case 84: case 93: return 5;
+        default: return 0;
+    }
+}
+
+// One search: the working combination holds the slots chosen so far; a
+// candidate is judged in place and only copied when it is kept, so the
+// search allocates nothing per candidate.
+class CHandSearch {
+public:
+    CHandSearch(CEvaluationInput& input, ESearchMode mode, std::uint32_t kind)
+        : m_input(input), m_mode(mode), m_kind(kind), m_work(input.m_gameType, input.m_lowestCard),
+          m_best(m_work), m_target(0) {
+        // Descending for the high part; equal cards keep no defined order.
+        const CGameParameters& params = m_work.m_params;
+        std::sort(input.m_entries, input.m_entries + input.m_cardCount,
+                  [&params](const CEvaluationInput::SEntry& a, const CEvaluationInput::SEntry& b) {
+                      return params.compareCards(a.card, b.card, HAND_PART_HIGH) > 0;
+                  });
+        if (mode == SEARCH_LOW) {
+            m_target = lowPartSize(input.m_gameType);
+            m_work.m_isLow = true;
+            m_best.m_isLow = true;
+        } else {
+            m_target = params.getEffectiveGameType(HAND_PART_HIGH) == 66 ? 4 : 5;
+        }
+        input.m_noneKept = 1;
+    }
+
+    void run() { enumerate(0, 0, 0, 0); }
+
+    CCombination& best() { return m_best; }
+    std::vector<CCombination>& all() { return m_all; }
+
+private:
+    void enumerate(std::uint64_t own, std::uint64_t board, std::size_t start, std::size_t depth) {
+        const CEvaluationInput& in = m_input;
+        const bool canAdd = (own < in.m_maxOwnUsed && own < in.m_ownCount) ||
+                            (board < in.m_maxBoardUsed && board < in.m_boardCount);
+        if (depth != m_target && canAdd) {
+            for (std::size_t i = start; i < in.m_cardCount; ++i) {
+                const CEvaluationInput::SEntry& entry = in.m_entries[i];
+                if (entry.source == 1 && own < in.m_maxOwnUsed) {
+                    m_work.m_cards[depth] = entry.card;
+                    enumerate(own + 1, board, i + 1, depth + 1);
+                    m_work.m_cards[depth] = CCardsSet::HIDDEN_CARD;
+                } else if (entry.source == 2 && board < in.m_maxBoardUsed) {
+                    m_work.m_cards[depth] = entry.card;
+                    enumerate(own, board + 1, i + 1, depth + 1);
+                    m_work.m_cards[depth] = CCardsSet::HIDDEN_CARD;
+                }
+            }
+            return;
+        }
+        judge();
+    }
+
+    void judge() {
+        int saved[CCombination::kSlots];
+        std::copy(m_work.m_cards, m_work.m_cards + CCombination::kSlots, saved);
+        if (m_mode == SEARCH_LOW) {
+            m_work.evaluateForLow();
+        } else {
+            m_work.evaluateForHigh(m_input.m_kindFilter, m_input.m_incomplete);
+        }
+        switch (m_mode) {
+            case SEARCH_HIGH:
+                if (m_input.m_noneKept == 1 || CCombination::compare(m_work, m_best) >= 1) keep();
+                break;
+            case SEARCH_LOW:
+                if (m_input.m_noneKept == 1 || CCombination::compare(m_work, m_best) < 0) keep();
+                break;
+            case SEARCH_ALL:
+                if (m_work.m_kind == static_cast<int>(m_kind)) m_all.push_back(m_work);
+                break;
+        }
+        m_input.m_noneKept = 0;
+        // Badugi rewrites the slots with the cards it picked.
+        std::copy(saved, saved + CCombination::kSlots, m_work.m_cards);
+    }
+
+    // The best shares game type and rule settings with the working
+    // combination, so the cards, kind and part make the whole copy.
+    void keep() {
+        m_best.m_kind = m_work.m_kind;
+        m_best.m_isLow = m_work.m_isLow;
+        std::copy(m_work.m_cards, m_work.m_cards + CCombination::kSlots, m_best.m_cards);
+    }
+
+    CEvaluationInput& m_input;
+    ESearchMode m_mode;
+    std::uint32_t m_kind;
+    CCombination m_work;
+    CCombination m_best;
+    std::vector<CCombination> m_all;
+    std::size_t m_target;
+};
+
+}  // namespace detail_hand_search
+
+CEvaluationInput::CEvaluationInput(std::uint32_t gameType, const CCards& ownCards, const CCards& boardCards,
+                                   std::uint64_t maxOwnUsed, std::uint64_t maxBoardUsed, std::int32_t lowestCard)
+    : m_gameType(gameType), m_kindFilter(0), m_incomplete(false), m_cardCount(ownCards.size() + boardCards.size()),
+      m_maxOwnUsed(maxOwnUsed), m_maxBoardUsed(maxBoardUsed), m_ownCount(ownCards.size()),
+      m_boardCount(boardCards.size()), m_noneKept(1), m_lowestCard(lowestCard) {
+    if (m_cardCount > kMaxEntries) throw tvl::base::EInvalidArgument("Invalid cards sets for evaluate.");
+    std::size_t i = 0;
+    for (int card : ownCards) m_entries[i++] = SEntry{card, 1};
+    for (int card : boardCards) m_entries[i++] = SEntry{card, 2};
+    for (; i < kMaxEntries; ++i) m_entries[i] = SEntry{CCardsSet::HIDDEN_CARD, 0};
+}
+
+CCombination findBestHigh(CEvaluationInput& input) {
+    detail_hand_search::CHandSearch search(input, detail_hand_search::SEARCH_HIGH, 0);
+    search.run();
+    return search.best();
+}
+
+CCombination findBestLow(CEvaluationInput& input) {
+    detail_hand_search::CHandSearch search(input, detail_hand_search::SEARCH_LOW, 0);
+    search.run();
+    return search.best();
+}
+
+std::vector<CCombination> findAllOfKind(CEvaluationInput& input, std::uint32_t kind, bool incomplete) {
+    input.m_kindFilter = kind;
+    input.m_incomplete = incomplete;
+    detail_hand_search::CHandSearch search(input, detail_hand_search::SEARCH_ALL, kind);
+    search.run();
+    return search.all();
+}
+
+}  // namespace Poker
