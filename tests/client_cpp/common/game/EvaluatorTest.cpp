@@ -24,48 +24,48 @@ using Poker::CEvaluationInput;
 namespace {
 
 // Cards by name: "As" 51, "Td" 33, "2c" 0.
-int card(const char* name) {
+int evCard(const char* name) {
     static const std::string ranks = "23456789TJQKA";
     static const std::string suits = "cdhs";
     return static_cast<int>(ranks.find(name[0]) * 4 + suits.find(name[1]));
 }
 
-CCards cards(std::initializer_list<const char*> names) {
+CCards evCards(std::initializer_list<const char*> names) {
     CCards out;
-    for (const char* name : names) out.push_back(card(name));
+    for (const char* name : names) out.push_back(evCard(name));
     return out;
 }
 
-std::vector<int> ranksOf(const CCards& cs) {
+std::vector<int> evRanks(const CCards& cs) {
     std::vector<int> out;
     for (int c : cs) out.push_back(c < 0 ? -1 : c / 4);
     return out;
 }
 
-CCombination high(std::uint32_t game, const CCards& cs, int lowest = 0) { return CCombination(game, lowest, cs, true); }
-CCombination low(std::uint32_t game, const CCards& cs) { return CCombination(game, 0, cs, false); }
+CCombination evHigh(std::uint32_t game, const CCards& cs, int lowest = 0) { return CCombination(game, lowest, cs, true); }
+CCombination evLow(std::uint32_t game, const CCards& cs) { return CCombination(game, 0, cs, false); }
 
-std::string text(const tvl::base::CStringUtf8& s) { return std::string(s.c_str(), s.size()); }
+std::string evText(const tvl::base::CStringUtf8& s) { return std::string(s.c_str(), s.size()); }
 
 // --- an independent reference: standard high ranking of up to five cards ---------------
 
-struct SRefRank {
+struct SEvRefRank {
     int category;            // 0 high card .. 8 straight flush
     std::vector<int> order;  // tie-break ranks, most significant first
 };
 
-bool operator<(const SRefRank& a, const SRefRank& b) {
+bool operator<(const SEvRefRank& a, const SEvRefRank& b) {
     if (a.category != b.category) return a.category < b.category;
     return a.order < b.order;
 }
 
-SRefRank referenceRank(const CCards& cs) {
+SEvRefRank evReferenceRank(const CCards& cs) {
     std::map<int, int> counts;
     for (int c : cs) ++counts[c / 4];
     std::vector<std::pair<int, int>> groups;  // (count, rank)
     for (const auto& kv : counts) groups.emplace_back(kv.second, kv.first);
     std::sort(groups.rbegin(), groups.rend());
-    SRefRank r{0, {}};
+    SEvRefRank r{0, {}};
     for (const auto& g : groups) r.order.push_back(g.second);
     bool flush = cs.size() == 5;
     for (int c : cs) flush = flush && (c & 3) == (cs[0] & 3);
@@ -92,7 +92,7 @@ SRefRank referenceRank(const CCards& cs) {
     return r;
 }
 
-std::vector<CCards> choose(const CCards& from, std::size_t k) {
+std::vector<CCards> evChoose(const CCards& from, std::size_t k) {
     std::vector<CCards> out;
     std::vector<bool> pick(from.size(), false);
     std::fill(pick.begin(), pick.begin() + static_cast<std::ptrdiff_t>(std::min(k, from.size())), true);
@@ -106,7 +106,7 @@ std::vector<CCards> choose(const CCards& from, std::size_t k) {
     return out;
 }
 
-CCards deal(std::mt19937& rng, std::size_t n) {
+CCards evDeal(std::mt19937& rng, std::size_t n) {
     CCards deck(52);
     for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
     std::shuffle(deck.begin(), deck.end(), rng);
@@ -145,40 +145,40 @@ TEST(Evaluator, HighKindsAcrossGameTypes) {
         CCards cards;
         int kind;
     } cases[] = {
-        {'H', cards({"As", "Ks", "Qs", "Js", "Ts"}), 9},
-        {'H', cards({"5h", "4h", "3h", "2h", "Ah"}), 8},
-        {99, cards({"As", "Ks", "Qs", "Js", "Ts"}), 8},  // big two knows no royal flush
-        {99, cards({"2c", "Ad", "5h", "4s", "3c"}), 4},
-        {99, cards({"2c", "6d", "5h", "4s", "3c"}), 4},
-        {54, cards({"Ac", "9d", "8h", "7s", "6c"}), 4},
-        {'H', cards({"Ac", "9d", "8h", "7s", "6c"}), 0},
-        {'H', cards({"Kc", "Kd", "Kh", "7s", "7c"}), 6},
-        {'H', cards({"7s", "7c", "Kc", "Kd", "Kh"}), 6},
-        {'H', cards({"Kc", "Kd", "Kh", "7s", "5c"}), 3},
-        {'H', cards({"9c", "9d", "6h", "4s", "4c"}), 2},
-        {68, cards({"Ac", "5d", "4h", "3s", "2c"}), 0},
-        {68, cards({"7c", "5d", "4h", "3s", "2c"}), -111},
-        {68, cards({"8c", "6d", "5h", "4s", "3c"}), -103},
-        {68, cards({"9c", "5d", "4h", "3s", "2c"}), -93},
-        {68, cards({"7c", "6d", "5h", "4s", "3c"}), 4},
-        {82, cards({"5c", "4d", "3h", "2s", "Ac"}), -79},
-        {82, cards({"6c", "4d", "3h", "2s", "Ac"}), 0},
-        {82, cards({"6c", "5c", "4c", "3c", "2c"}), 0},  // no flush nor straight in razz
-        {82, cards({"6c", "6d", "4c", "3c", "2c"}), 1},
-        {66, cards({"Ac", "2d", "3h", "4s"}), -89},
+        {'H', evCards({"As", "Ks", "Qs", "Js", "Ts"}), 9},
+        {'H', evCards({"5h", "4h", "3h", "2h", "Ah"}), 8},
+        {99, evCards({"As", "Ks", "Qs", "Js", "Ts"}), 8},  // big two knows no royal flush
+        {99, evCards({"2c", "Ad", "5h", "4s", "3c"}), 4},
+        {99, evCards({"2c", "6d", "5h", "4s", "3c"}), 4},
+        {54, evCards({"Ac", "9d", "8h", "7s", "6c"}), 4},
+        {'H', evCards({"Ac", "9d", "8h", "7s", "6c"}), 0},
+        {'H', evCards({"Kc", "Kd", "Kh", "7s", "7c"}), 6},
+        {'H', evCards({"7s", "7c", "Kc", "Kd", "Kh"}), 6},
+        {'H', evCards({"Kc", "Kd", "Kh", "7s", "5c"}), 3},
+        {'H', evCards({"9c", "9d", "6h", "4s", "4c"}), 2},
+        {68, evCards({"Ac", "5d", "4h", "3s", "2c"}), 0},
+        {68, evCards({"7c", "5d", "4h", "3s", "2c"}), -111},
+        {68, evCards({"8c", "6d", "5h", "4s", "3c"}), -103},
+        {68, evCards({"9c", "5d", "4h", "3s", "2c"}), -93},
+        {68, evCards({"7c", "6d", "5h", "4s", "3c"}), 4},
+        {82, evCards({"5c", "4d", "3h", "2s", "Ac"}), -79},
+        {82, evCards({"6c", "4d", "3h", "2s", "Ac"}), 0},
+        {82, evCards({"6c", "5c", "4c", "3c", "2c"}), 0},  // no flush nor straight in razz
+        {82, evCards({"6c", "6d", "4c", "3c", "2c"}), 1},
+        {66, evCards({"Ac", "2d", "3h", "4s"}), -89},
         {'H', CCards{}, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(high(c.game, c.cards).m_kind, c.kind) << c.game << " " << text(high(c.game, c.cards).getCode());
+        EXPECT_EQ(evHigh(c.game, c.cards).m_kind, c.kind) << c.game << " " << evText(evHigh(c.game, c.cards).getCode());
     }
 }
 
 TEST(Evaluator, BadugiPicksTheLowestLargestSet) {
-    const CCombination four = high(66, cards({"Ac", "2d", "3h", "4s"}));
-    EXPECT_EQ(four.getCards(), cards({"4s", "3h", "2d", "Ac"}));
-    const CCombination two = high(66, cards({"Ks", "8h", "Ah", "7h"}));
+    const CCombination four = evHigh(66, evCards({"Ac", "2d", "3h", "4s"}));
+    EXPECT_EQ(four.getCards(), evCards({"4s", "3h", "2d", "Ac"}));
+    const CCombination two = evHigh(66, evCards({"Ks", "8h", "Ah", "7h"}));
     EXPECT_EQ(two.m_kind, -87);
-    EXPECT_EQ(two.getCards(), (CCards{card("Ks"), card("Ah"), -1, -1}));
+    EXPECT_EQ(two.getCards(), (CCards{evCard("Ks"), evCard("Ah"), -1, -1}));
 }
 
 TEST(Evaluator, LowKinds) {
@@ -187,19 +187,19 @@ TEST(Evaluator, LowKinds) {
         CCards cards;
         int kind;
     } cases[] = {
-        {80, cards({"8c", "7d", "5h", "3s", "Ac"}), -1},
-        {80, cards({"Ac", "5d", "4h", "3s", "2c"}), -4},
-        {80, cards({"9c", "5d", "4h", "3s", "2c"}), 0},
-        {80, cards({"8c", "8d", "4h", "3s", "2c"}), 0},
-        {80, cards({"7c", "4d", "2h"}), -2},
-        {67, cards({"5c", "4d", "3h", "2s", "Ac"}), -79},  // badacey's low is razz
-        {67, cards({"5c", "5d", "3h", "2s", "Ac"}), 1},
-        {69, cards({"7c", "5d", "4h", "3s", "2c"}), -111},  // badeucy's low is deuce-to-seven
+        {80, evCards({"8c", "7d", "5h", "3s", "Ac"}), -1},
+        {80, evCards({"Ac", "5d", "4h", "3s", "2c"}), -4},
+        {80, evCards({"9c", "5d", "4h", "3s", "2c"}), 0},
+        {80, evCards({"8c", "8d", "4h", "3s", "2c"}), 0},
+        {80, evCards({"7c", "4d", "2h"}), -2},
+        {67, evCards({"5c", "4d", "3h", "2s", "Ac"}), -79},  // badacey's low is razz
+        {67, evCards({"5c", "5d", "3h", "2s", "Ac"}), 1},
+        {69, evCards({"7c", "5d", "4h", "3s", "2c"}), -111},  // badeucy's low is deuce-to-seven
         {68, CCards{}, 0},  // no low part: no cards at all
         {80, CCards{}, 0},
     };
     for (const auto& c : cases) {
-        const CCombination l = low(c.game, c.cards);
+        const CCombination l = evLow(c.game, c.cards);
         EXPECT_EQ(l.m_kind, c.kind) << c.game;
         EXPECT_TRUE(l.m_isLow);
         EXPECT_EQ(l.getGameType(), c.game);
@@ -214,59 +214,59 @@ TEST(Evaluator, Comparisons) {
         CCards b;
         int sign;
     } cases[] = {
-        {'H', cards({"As", "Ks", "9s", "5s", "2s"}), cards({"Kc", "Kd", "Kh", "7s", "7c"}), -1},
-        {54, cards({"As", "Ks", "9s", "5s", "2s"}), cards({"Kc", "Kd", "Kh", "7s", "7c"}), 1},
-        {90, cards({"As", "Ks", "9s", "8s", "2s"}), cards({"Kc", "Kd", "Kh", "7s", "7c"}), 1},
-        {54, cards({"Kc", "Kd", "Kh", "7s", "6c"}), cards({"Tc", "9d", "8h", "7d", "6s"}), 1},
-        {90, cards({"Kc", "Kd", "Kh", "7s", "6c"}), cards({"Tc", "9d", "8h", "7d", "6s"}), -1},
-        {'H', cards({"Ac", "5d", "4h", "3s", "2c"}), cards({"6c", "5d", "4h", "3s", "2d"}), -1},
-        {54, cards({"Ac", "9d", "8h", "7s", "6c"}), cards({"Tc", "9d", "8h", "7s", "6d"}), -1},
-        {82, cards({"6c", "4d", "3h", "2s", "Ac"}), cards({"7c", "4d", "3h", "2s", "Ad"}), 1},
-        {82, cards({"Kc", "Qd", "9h", "7s", "6c"}), cards({"5c", "5d", "3h", "2s", "Ad"}), 1},
-        {82, cards({"5c", "4d", "3h", "2s", "Ac"}), cards({"5d", "4c", "3s", "2h", "Ad"}), 0},
+        {'H', evCards({"As", "Ks", "9s", "5s", "2s"}), evCards({"Kc", "Kd", "Kh", "7s", "7c"}), -1},
+        {54, evCards({"As", "Ks", "9s", "5s", "2s"}), evCards({"Kc", "Kd", "Kh", "7s", "7c"}), 1},
+        {90, evCards({"As", "Ks", "9s", "8s", "2s"}), evCards({"Kc", "Kd", "Kh", "7s", "7c"}), 1},
+        {54, evCards({"Kc", "Kd", "Kh", "7s", "6c"}), evCards({"Tc", "9d", "8h", "7d", "6s"}), 1},
+        {90, evCards({"Kc", "Kd", "Kh", "7s", "6c"}), evCards({"Tc", "9d", "8h", "7d", "6s"}), -1},
+        {'H', evCards({"Ac", "5d", "4h", "3s", "2c"}), evCards({"6c", "5d", "4h", "3s", "2d"}), -1},
+        {54, evCards({"Ac", "9d", "8h", "7s", "6c"}), evCards({"Tc", "9d", "8h", "7s", "6d"}), -1},
+        {82, evCards({"6c", "4d", "3h", "2s", "Ac"}), evCards({"7c", "4d", "3h", "2s", "Ad"}), 1},
+        {82, evCards({"Kc", "Qd", "9h", "7s", "6c"}), evCards({"5c", "5d", "3h", "2s", "Ad"}), 1},
+        {82, evCards({"5c", "4d", "3h", "2s", "Ac"}), evCards({"5d", "4c", "3s", "2h", "Ad"}), 0},
         // The ace is the lowest card wherever the sort leaves it.
-        {82, cards({"8c", "5d", "4h", "3s", "Ac"}), cards({"8d", "5c", "4s", "3h", "2c"}), 1},
-        {68, cards({"7c", "5d", "4h", "3s", "2c"}), cards({"9c", "5d", "4h", "3s", "2d"}), 1},
-        {68, cards({"7c", "6d", "5h", "4s", "3c"}), cards({"7c", "7d", "4h", "3s", "2c"}), -1},
-        {66, cards({"4s", "3h", "2d", "Ac"}), cards({"5s", "3h", "2d", "Ac"}), 1},
-        {66, cards({"Ks", "Qh", "Jd", "Tc"}), cards({"As", "2s", "3h", "4h"}), 1},
+        {82, evCards({"8c", "5d", "4h", "3s", "Ac"}), evCards({"8d", "5c", "4s", "3h", "2c"}), 1},
+        {68, evCards({"7c", "5d", "4h", "3s", "2c"}), evCards({"9c", "5d", "4h", "3s", "2d"}), 1},
+        {68, evCards({"7c", "6d", "5h", "4s", "3c"}), evCards({"7c", "7d", "4h", "3s", "2c"}), -1},
+        {66, evCards({"4s", "3h", "2d", "Ac"}), evCards({"5s", "3h", "2d", "Ac"}), 1},
+        {66, evCards({"Ks", "Qh", "Jd", "Tc"}), evCards({"As", "2s", "3h", "4h"}), 1},
     };
     for (const auto& c : cases) {
-        const int r = CCombination::compare(high(c.game, c.a), high(c.game, c.b));
-        EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.game << " " << text(high(c.game, c.a).getCode()) << " vs "
-                                             << text(high(c.game, c.b).getCode());
+        const int r = CCombination::compare(evHigh(c.game, c.a), evHigh(c.game, c.b));
+        EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.game << " " << evText(evHigh(c.game, c.a).getCode()) << " vs "
+                                             << evText(evHigh(c.game, c.b).getCode());
     }
 
     // Lows of the hi-lo games: negative when a is the better low.
-    EXPECT_LT(CCombination::compare(low(80, cards({"Ac", "2d", "3h", "4s", "5c"})),
-                                    low(80, cards({"8c", "6d", "4h", "3s", "2c"}))),
+    EXPECT_LT(CCombination::compare(evLow(80, evCards({"Ac", "2d", "3h", "4s", "5c"})),
+                                    evLow(80, evCards({"8c", "6d", "4h", "3s", "2c"}))),
               0);
-    EXPECT_LT(CCombination::compare(low(80, cards({"8c", "6d", "4h", "3s", "Ac"})),
-                                    low(80, cards({"8d", "7c", "3d", "2h", "Ad"}))),
+    EXPECT_LT(CCombination::compare(evLow(80, evCards({"8c", "6d", "4h", "3s", "Ac"})),
+                                    evLow(80, evCards({"8d", "7c", "3d", "2h", "Ad"}))),
               0);
     EXPECT_EQ(CCombination::compare(CCombination(80), CCombination(80)), 0);
     CCombination emptyLow(80);
     emptyLow.m_isLow = true;
-    EXPECT_GT(CCombination::compare(emptyLow, low(80, cards({"8c", "6d", "4h", "3s", "Ac"}))), 0);
-    EXPECT_LT(CCombination::compare(CCombination(80), high(80, cards({"2c"}))), 0);
+    EXPECT_GT(CCombination::compare(emptyLow, evLow(80, evCards({"8c", "6d", "4h", "3s", "Ac"}))), 0);
+    EXPECT_LT(CCombination::compare(CCombination(80), evHigh(80, evCards({"2c"}))), 0);
 }
 
 TEST(Evaluator, SuitTieBreaks) {
     // Telesina: equal pairs of aces split by the higher pair suit (h > d > c > s).
-    const CCombination hearts = high(92, cards({"Ah", "As", "Kc", "Qd", "Jc"}));
-    const CCombination diamonds = high(92, cards({"Ad", "Ac", "Kd", "Qc", "Jd"}));
+    const CCombination hearts = evHigh(92, evCards({"Ah", "As", "Kc", "Qd", "Jc"}));
+    const CCombination diamonds = evHigh(92, evCards({"Ad", "Ac", "Kd", "Qc", "Jd"}));
     EXPECT_GT(CCombination::compare(hearts, diamonds), 0);
     EXPECT_LT(CCombination::compare(diamonds, hearts), 0);
     // Big two: straights 7-6-5-4-3 differ by the suit of the top card.
-    EXPECT_GT(CCombination::compare(high(99, cards({"7s", "6c", "5c", "4c", "3d"})),
-                                    high(99, cards({"7h", "6d", "5d", "4d", "3c"}))),
+    EXPECT_GT(CCombination::compare(evHigh(99, evCards({"7s", "6c", "5c", "4c", "3d"})),
+                                    evHigh(99, evCards({"7h", "6d", "5d", "4d", "3c"}))),
               0);
     // Turkish: spades below hearts.
-    EXPECT_GT(CCombination::compare(high(75, cards({"Ah", "Kc", "Qd", "Jc", "9d"})),
-                                    high(75, cards({"As", "Kd", "Qc", "Jd", "9c"}))),
+    EXPECT_GT(CCombination::compare(evHigh(75, evCards({"Ah", "Kc", "Qd", "Jc", "9d"})),
+                                    evHigh(75, evCards({"As", "Kd", "Qc", "Jd", "9c"}))),
               0);
-    EXPECT_EQ(CCombination::compare(high('H', cards({"Ah", "Kc", "Qd", "Jc", "9d"})),
-                                    high('H', cards({"As", "Kd", "Qc", "Jd", "9c"}))),
+    EXPECT_EQ(CCombination::compare(evHigh('H', evCards({"Ah", "Kc", "Qd", "Jc", "9d"})),
+                                    evHigh('H', evCards({"As", "Kd", "Qc", "Jd", "9c"}))),
               0);
 
     const struct {
@@ -274,7 +274,7 @@ TEST(Evaluator, SuitTieBreaks) {
         CCombination b;
         const char* message;
     } errors[] = {
-        {high('H', cards({"Ah"})), high('O', cards({"Ah"})),
+        {evHigh('H', evCards({"Ah"})), evHigh('O', evCards({"Ah"})),
          "Cannot compare combinations of different game types: 72 and 79"},
     };
     for (const auto& e : errors) {
@@ -285,17 +285,17 @@ TEST(Evaluator, SuitTieBreaks) {
             EXPECT_STREQ(ex.what(), e.message);
         }
     }
-    CCombination rulesChanged = high(92, cards({"Ah"}));
+    CCombination rulesChanged = evHigh(92, evCards({"Ah"}));
     rulesChanged.m_evaluateRules = 0;
-    EXPECT_THROW(CCombination::compare(high(92, cards({"Ah"})), rulesChanged), tvl::base::ELogicError);
+    EXPECT_THROW(CCombination::compare(evHigh(92, evCards({"Ah"})), rulesChanged), tvl::base::ELogicError);
     try {
-        CCombination::compareSuits(hearts, high(92, cards({"Ah", "Kc"})));
+        CCombination::compareSuits(hearts, evHigh(92, evCards({"Ah", "Kc"})));
         ADD_FAILURE();
     } catch (const tvl::base::ELogicError& ex) {
         EXPECT_STREQ(ex.what(), "Same combination exepected");
     }
     CCombination noPair(92);
-    noPair.setCards(cards({"Ah", "Kc"}), 1);
+    noPair.setCards(evCards({"Ah", "Kc"}), 1);
     try {
         CCombination::compareSuits(noPair, noPair);
         ADD_FAILURE();
@@ -306,49 +306,49 @@ TEST(Evaluator, SuitTieBreaks) {
 
 TEST(Evaluator, BestHandSearch) {
     {
-        CEvaluationInput in('H', cards({"As", "Ad"}), cards({"Kc", "Kh", "7s", "2d", "Ac"}), 2, 5, 0);
+        CEvaluationInput in('H', evCards({"As", "Ad"}), evCards({"Kc", "Kh", "7s", "2d", "Ac"}), 2, 5, 0);
         const CCombination best = Poker::findBestHigh(in);
         EXPECT_EQ(best.m_kind, 6);
-        EXPECT_EQ(ranksOf(best.getCards()), (std::vector<int>{12, 12, 12, 11, 11}));
-        EXPECT_EQ(text(best.getDescription()), "a full house, Aces full of Kings");
+        EXPECT_EQ(evRanks(best.getCards()), (std::vector<int>{12, 12, 12, 11, 11}));
+        EXPECT_EQ(evText(best.getDescription()), "a full house, Aces full of Kings");
     }
     {
-        CEvaluationInput in('O', cards({"As", "Ks", "Qd", "Jd"}), cards({"Ts", "9s", "2s", "3h", "4c"}), 2, 3, 0);
+        CEvaluationInput in('O', evCards({"As", "Ks", "Qd", "Jd"}), evCards({"Ts", "9s", "2s", "3h", "4c"}), 2, 3, 0);
         const CCombination best = Poker::findBestHigh(in);
         EXPECT_EQ(best.m_kind, 5);
-        EXPECT_EQ(best.getCards(), cards({"As", "Ks", "Ts", "9s", "2s"}));
+        EXPECT_EQ(best.getCards(), evCards({"As", "Ks", "Ts", "9s", "2s"}));
     }
     {
-        CEvaluationInput in(80, cards({"As", "2d", "Kc", "Kh"}), cards({"3c", "5h", "8s", "Jd", "Qc"}), 2, 3, 0);
+        CEvaluationInput in(80, evCards({"As", "2d", "Kc", "Kh"}), evCards({"3c", "5h", "8s", "Jd", "Qc"}), 2, 3, 0);
         const CCombination best = Poker::findBestLow(in);
         EXPECT_EQ(best.m_kind, -1);
         EXPECT_TRUE(best.m_isLow);
         // The search keeps the high order, ace first.
-        EXPECT_EQ(ranksOf(best.getCards()), (std::vector<int>{12, 6, 3, 1, 0}));
-        CEvaluationInput none(80, cards({"As", "2d", "Kc", "Kh"}), cards({"9c", "Th", "Js", "Qd", "Kd"}), 2, 3, 0);
+        EXPECT_EQ(evRanks(best.getCards()), (std::vector<int>{12, 6, 3, 1, 0}));
+        CEvaluationInput none(80, evCards({"As", "2d", "Kc", "Kh"}), evCards({"9c", "Th", "Js", "Qd", "Kd"}), 2, 3, 0);
         EXPECT_EQ(Poker::findBestLow(none).m_kind, 0);
     }
     {
-        CEvaluationInput stud(84, cards({"7c", "4d", "2h"}), CCards{}, 7, 1, 0);
-        EXPECT_EQ(Poker::findBestHigh(stud).getCards(), (CCards{card("7c"), card("4d"), card("2h"), -1, -1}));
+        CEvaluationInput stud(84, evCards({"7c", "4d", "2h"}), CCards{}, 7, 1, 0);
+        EXPECT_EQ(Poker::findBestHigh(stud).getCards(), (CCards{evCard("7c"), evCard("4d"), evCard("2h"), -1, -1}));
         EXPECT_EQ(Poker::findBestLow(stud).m_kind, -2);
-        CEvaluationInput holdem('H', cards({"Ac", "Kd"}), CCards{}, 2, 5, 0);
-        EXPECT_EQ(Poker::findBestHigh(holdem).getCards(), (CCards{card("Ac"), card("Kd"), -1, -1, -1}));
-        CEvaluationInput noLow('H', cards({"Ac", "Kd"}), CCards{}, 2, 5, 0);
+        CEvaluationInput holdem('H', evCards({"Ac", "Kd"}), CCards{}, 2, 5, 0);
+        EXPECT_EQ(Poker::findBestHigh(holdem).getCards(), (CCards{evCard("Ac"), evCard("Kd"), -1, -1, -1}));
+        CEvaluationInput noLow('H', evCards({"Ac", "Kd"}), CCards{}, 2, 5, 0);
         const CCombination emptyLow = Poker::findBestLow(noLow);
         EXPECT_TRUE(emptyLow.m_isLow);
         EXPECT_EQ(emptyLow.m_kind, 0);
     }
     {
-        CEvaluationInput razz(82, cards({"Ks", "5c", "3d", "Ah", "2s", "4h", "5d"}), CCards{}, 7, 1, 0);
+        CEvaluationInput razz(82, evCards({"Ks", "5c", "3d", "Ah", "2s", "4h", "5d"}), CCards{}, 7, 1, 0);
         EXPECT_EQ(Poker::findBestHigh(razz).m_kind, -79);
     }
     {
-        CEvaluationInput pairs('H', cards({"As", "Ad", "Kc", "Kh"}), CCards{}, 2, 0, 0);
+        CEvaluationInput pairs('H', evCards({"As", "Ad", "Kc", "Kh"}), CCards{}, 2, 0, 0);
         const std::vector<CCombination> all = Poker::findAllOfKind(pairs, 1, false);
         ASSERT_EQ(all.size(), 2u);
-        EXPECT_EQ(ranksOf(all[0].getCards()), (std::vector<int>{12, 12, -1, -1, -1}));
-        EXPECT_EQ(ranksOf(all[1].getCards()), (std::vector<int>{11, 11, -1, -1, -1}));
+        EXPECT_EQ(evRanks(all[0].getCards()), (std::vector<int>{12, 12, -1, -1, -1}));
+        EXPECT_EQ(evRanks(all[1].getCards()), (std::vector<int>{11, 11, -1, -1, -1}));
     }
     try {
         CEvaluationInput tooMany('H', CCards(10, 1), CCards(9, 2), 2, 5, 0);
@@ -363,24 +363,24 @@ TEST(Evaluator, HoldemAndOmahaAgainstBruteForce) {
     std::mt19937 rng(20261216);
     for (int round = 0; round < 300; ++round) {
         const bool omaha = round % 2 == 1;
-        const CCards d = deal(rng, omaha ? 9 : 7);
+        const CCards d = evDeal(rng, omaha ? 9 : 7);
         const CCards own(d.begin(), d.begin() + (omaha ? 4 : 2));
         const CCards board(d.begin() + (omaha ? 4 : 2), d.end());
-        SRefRank best{-1, {}};
+        SEvRefRank best{-1, {}};
         if (omaha) {
-            for (const CCards& o : choose(own, 2))
-                for (const CCards& b : choose(board, 3)) {
+            for (const CCards& o : evChoose(own, 2))
+                for (const CCards& b : evChoose(board, 3)) {
                     CCards h = o;
                     h.insert(h.end(), b.begin(), b.end());
-                    best = std::max(best, referenceRank(h));
+                    best = std::max(best, evReferenceRank(h));
                 }
         } else {
-            for (const CCards& h : choose(d, 5)) best = std::max(best, referenceRank(h));
+            for (const CCards& h : evChoose(d, 5)) best = std::max(best, evReferenceRank(h));
         }
         CEvaluationInput in(omaha ? 'O' : 'H', own, board, 2, omaha ? 3 : 5, 0);
         const CCombination found = Poker::findBestHigh(in);
         CCards used = found.getCards();
-        const SRefRank mine = referenceRank(used);
+        const SEvRefRank mine = evReferenceRank(used);
         EXPECT_EQ(std::min(found.m_kind, 8), best.category) << round;
         EXPECT_EQ(mine.category, best.category) << round;
         EXPECT_EQ(mine.order, best.order) << round;
@@ -391,13 +391,13 @@ TEST(Evaluator, EightOrBetterLowAgainstBruteForce) {
     std::mt19937 rng(7);
     int qualified = 0;
     for (int round = 0; round < 400; ++round) {
-        const CCards d = deal(rng, 9);
+        const CCards d = evDeal(rng, 9);
         const CCards own(d.begin(), d.begin() + 4);
         const CCards board(d.begin() + 4, d.end());
         // Ranks with the ace as 1, highest first; the smallest list wins.
         std::vector<int> best;
-        for (const CCards& o : choose(own, 2))
-            for (const CCards& b : choose(board, 3)) {
+        for (const CCards& o : evChoose(own, 2))
+            for (const CCards& b : evChoose(board, 3)) {
                 std::vector<int> r;
                 for (int c : o) r.push_back(c / 4 == 12 ? 1 : c / 4 + 2);
                 for (int c : b) r.push_back(c / 4 == 12 ? 1 : c / 4 + 2);
@@ -425,7 +425,7 @@ TEST(Evaluator, RazzAndBadugiAgainstBruteForce) {
     std::mt19937 rng(99);
     for (int round = 0; round < 300; ++round) {
         // Razz: the five lowest distinct ranks, the ace lowest.
-        const CCards seven = deal(rng, 7);
+        const CCards seven = evDeal(rng, 7);
         std::vector<int> distinct;
         for (int c : seven) distinct.push_back(c / 4 == 12 ? 1 : c / 4 + 2);
         std::sort(distinct.begin(), distinct.end());
@@ -442,7 +442,7 @@ TEST(Evaluator, RazzAndBadugiAgainstBruteForce) {
         }
 
         // Badugi: the largest set of distinct ranks and suits, then the lowest.
-        const CCards four = deal(rng, 4);
+        const CCards four = evDeal(rng, 4);
         std::vector<int> bestRanks;
         for (unsigned mask = 1; mask < 16; ++mask) {
             std::vector<int> r;
@@ -460,7 +460,7 @@ TEST(Evaluator, RazzAndBadugiAgainstBruteForce) {
             std::sort(r.rbegin(), r.rend());
             if (r.size() > bestRanks.size() || (r.size() == bestRanks.size() && r < bestRanks)) bestRanks = r;
         }
-        const CCombination badugi = high(66, four);
+        const CCombination badugi = evHigh(66, four);
         EXPECT_EQ(badugi.m_kind, -85 - static_cast<int>(bestRanks.size())) << round;
         std::vector<int> mine;
         for (int c : badugi.getCards()) {
@@ -477,15 +477,15 @@ TEST(Evaluator, ChineseOrderAgainstBruteForce) {
     const Poker::CGameParameters lowMiddle(76);
     int valid = 0;
     for (int round = 0; round < 400; ++round) {
-        const CCards d = deal(rng, 13);
+        const CCards d = evDeal(rng, 13);
         Poker::CCardsSet set(d);
         set.setSplitMode(1);
         set.setHandSize(0, 3);
         set.setHandSize(1, 5);
         set.setHandSize(2, 5);
-        const SRefRank front = referenceRank(set.getHandCards(0));
-        const SRefRank middle = referenceRank(set.getHandCards(1));
-        const SRefRank back = referenceRank(set.getHandCards(2));
+        const SEvRefRank front = evReferenceRank(set.getHandCards(0));
+        const SEvRefRank middle = evReferenceRank(set.getHandCards(1));
+        const SEvRefRank back = evReferenceRank(set.getHandCards(2));
         const bool want = !(back < middle) && !(middle < front);
         EXPECT_EQ(Poker::isValidChineseHands(chinese, CCards{}, set), want) << round;
         valid += want ? 1 : 0;
@@ -498,12 +498,12 @@ TEST(Evaluator, ChineseOrderAgainstBruteForce) {
     EXPECT_GT(valid, 10);
 
     // Equal front and middle are valid.
-    Poker::CCardsSet equal(cards({"Ac", "Kd", "Qh", "Ad", "Kc", "Qs", "4d", "2c", "9s", "9h", "9d", "9c", "2d"}));
+    Poker::CCardsSet equal(evCards({"Ac", "Kd", "Qh", "Ad", "Kc", "Qs", "4d", "2c", "9s", "9h", "9d", "9c", "2d"}));
     equal.setSplitMode(1);
     equal.setHandSize(0, 3);
     equal.setHandSize(1, 5);
     equal.setHandSize(2, 5);
-    EXPECT_EQ(CCombination::compare(high(78, equal.getHandCards(0)), high(78, cards({"As", "Kh", "Qd"}))), 0);
+    EXPECT_EQ(CCombination::compare(evHigh(78, equal.getHandCards(0)), evHigh(78, evCards({"As", "Kh", "Qd"}))), 0);
 }
 
 TEST(Evaluator, DescriptionsShowOrderAndCodes) {
@@ -513,36 +513,36 @@ TEST(Evaluator, DescriptionsShowOrderAndCodes) {
         const char* description;
         CCards show;
     } cases[] = {
-        {'H', cards({"As", "Ah", "Ks", "9h", "4c"}), "a pair of Aces", cards({"As", "Ah", "Ks", "9h", "4c"})},
-        {'H', cards({"Ac", "5d", "4h", "3s", "2c"}), "a straight, Ace to Five", cards({"5d", "4h", "3s", "2c", "Ac"})},
-        {54, cards({"Ac", "9d", "8h", "7s", "6c"}), "a straight, Ace to Nine", cards({"9d", "8h", "7s", "6c", "Ac"})},
-        {'H', cards({"Kc", "Kd", "Kh", "7s", "7c"}), "a full house, Kings full of Sevens",
-         cards({"Kh", "Kd", "Kc", "7s", "7c"})},
-        {'H', cards({"7s", "7c", "Kc", "Kd", "Kh"}), "a full house, Kings full of Sevens",
-         cards({"Kh", "Kd", "Kc", "7s", "7c"})},
-        {'H', cards({"9c", "9d", "6h", "4s", "4c"}), "two pair, Nines and Fours", cards({"9d", "9c", "4s", "4c", "6h"})},
-        {'H', cards({"Kc", "4d", "4h", "4s", "4c"}), "four of a kind, Fours", cards({"4s", "4h", "4d", "4c", "Kc"})},
-        {'H', cards({"As", "Ks", "Qs", "Js", "Ts"}), "a royal flush, ", cards({"As", "Ks", "Qs", "Js", "Ts"})},
-        {'H', cards({"As", "Js", "8s", "5s", "2s"}), "a flush, Ace high", cards({"As", "Js", "8s", "5s", "2s"})},
-        {82, cards({"6c", "4d", "3h", "2s", "Ac"}), "high card Six", cards({"6c", "4d", "3h", "2s", "Ac"})},
+        {'H', evCards({"As", "Ah", "Ks", "9h", "4c"}), "a pair of Aces", evCards({"As", "Ah", "Ks", "9h", "4c"})},
+        {'H', evCards({"Ac", "5d", "4h", "3s", "2c"}), "a straight, Ace to Five", evCards({"5d", "4h", "3s", "2c", "Ac"})},
+        {54, evCards({"Ac", "9d", "8h", "7s", "6c"}), "a straight, Ace to Nine", evCards({"9d", "8h", "7s", "6c", "Ac"})},
+        {'H', evCards({"Kc", "Kd", "Kh", "7s", "7c"}), "a full house, Kings full of Sevens",
+         evCards({"Kh", "Kd", "Kc", "7s", "7c"})},
+        {'H', evCards({"7s", "7c", "Kc", "Kd", "Kh"}), "a full house, Kings full of Sevens",
+         evCards({"Kh", "Kd", "Kc", "7s", "7c"})},
+        {'H', evCards({"9c", "9d", "6h", "4s", "4c"}), "two pair, Nines and Fours", evCards({"9d", "9c", "4s", "4c", "6h"})},
+        {'H', evCards({"Kc", "4d", "4h", "4s", "4c"}), "four of a kind, Fours", evCards({"4s", "4h", "4d", "4c", "Kc"})},
+        {'H', evCards({"As", "Ks", "Qs", "Js", "Ts"}), "a royal flush, ", evCards({"As", "Ks", "Qs", "Js", "Ts"})},
+        {'H', evCards({"As", "Js", "8s", "5s", "2s"}), "a flush, Ace high", evCards({"As", "Js", "8s", "5s", "2s"})},
+        {82, evCards({"6c", "4d", "3h", "2s", "Ac"}), "high card Six", evCards({"6c", "4d", "3h", "2s", "Ac"})},
         {'H', CCards{}, "high card #", CCards{-1, -1, -1, -1, -1}},
     };
     for (const auto& c : cases) {
-        const CCombination comb = high(c.game, c.cards);
-        EXPECT_EQ(text(comb.getDescription()), c.description);
+        const CCombination comb = evHigh(c.game, c.cards);
+        EXPECT_EQ(evText(comb.getDescription()), c.description);
         // Cards of one rank keep no defined order among themselves.
-        EXPECT_EQ(ranksOf(comb.getShowOrderCards()), ranksOf(c.show)) << c.description;
+        EXPECT_EQ(evRanks(comb.getShowOrderCards()), evRanks(c.show)) << c.description;
     }
-    const CCombination twoPair = high('H', cards({"9c", "9d", "6h", "4s", "4c"}));
-    EXPECT_EQ(ranksOf(twoPair.getSignificantCards().cards()), ranksOf(cards({"9d", "9c", "4s", "4c"})));
-    const CCombination pair = high('H', CCards{51, 50, 47, 30, 8});
-    EXPECT_EQ(text(pair.getCode()), "I.51;50;47;30;8.H.H");
-    EXPECT_EQ(high(82, cards({"6c", "4d", "3h", "2s", "Ac"})).getCode(), high(82, cards({"Ac", "6c", "4d", "3h", "2s"})).getCode());
-    EXPECT_EQ(text(high(82, cards({"6c", "4d", "3h", "2s", "Ac"})).getCode()), "J.16;9;6;3;48.R.H");
-    EXPECT_EQ(text(CCombination('H').getCode()), "J..H.H");
+    const CCombination twoPair = evHigh('H', evCards({"9c", "9d", "6h", "4s", "4c"}));
+    EXPECT_EQ(evRanks(twoPair.getSignificantCards().cards()), evRanks(evCards({"9d", "9c", "4s", "4c"})));
+    const CCombination pair = evHigh('H', CCards{51, 50, 47, 30, 8});
+    EXPECT_EQ(evText(pair.getCode()), "I.51;50;47;30;8.H.H");
+    EXPECT_EQ(evHigh(82, evCards({"6c", "4d", "3h", "2s", "Ac"})).getCode(), evHigh(82, evCards({"Ac", "6c", "4d", "3h", "2s"})).getCode());
+    EXPECT_EQ(evText(evHigh(82, evCards({"6c", "4d", "3h", "2s", "Ac"})).getCode()), "J.16;9;6;3;48.R.H");
+    EXPECT_EQ(evText(CCombination('H').getCode()), "J..H.H");
 
     // A combination re-evaluated for another game type.
-    const CCombination asSixPlus(high('H', cards({"Ac", "9d", "8h", "7s", "6c"})), 54);
+    const CCombination asSixPlus(evHigh('H', evCards({"Ac", "9d", "8h", "7s", "6c"})), 54);
     EXPECT_EQ(asSixPlus.m_kind, 4);
     EXPECT_EQ(asSixPlus.m_lowestCard, 16);
 }

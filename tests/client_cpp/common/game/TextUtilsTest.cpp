@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string s(const tvl::base::CStringUtf8& text) { return std::string(text.c_str(), text.size()); }
+std::string tuText(const tvl::base::CStringUtf8& text) { return std::string(text.c_str(), text.size()); }
 
 }  // namespace
 
@@ -24,27 +24,27 @@ TEST(TextUtils, Durations) {
         {-2147483647 - 1, "-24855d 03:14:08", "-24855d 03:14:08"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(s(Poker::formatDuration(c.seconds)), c.full) << c.seconds;
-        EXPECT_EQ(s(Poker::formatDurationShort(c.seconds)), c.shortText) << c.seconds;
+        EXPECT_EQ(tuText(Poker::formatDuration(c.seconds)), c.full) << c.seconds;
+        EXPECT_EQ(tuText(Poker::formatDurationShort(c.seconds)), c.shortText) << c.seconds;
     }
 }
 
 TEST(TextUtils, MaskEscapeSplitAndNames) {
-    EXPECT_EQ(s(Poker::maskText("123456789", 2, 3)), "12***6789");
-    EXPECT_EQ(s(Poker::maskText("123456789", 7, 5)), "1234567**");
-    EXPECT_EQ(s(Poker::maskText("\xc3\xa9t\xc3\xa9!", 1, 2)), "\xc3\xa9**!");  // by character, not byte
-    EXPECT_EQ(s(Poker::escapeChars("a;b,c", ";,")), "a\\;b\\,c");
+    EXPECT_EQ(tuText(Poker::maskText("123456789", 2, 3)), "12***6789");
+    EXPECT_EQ(tuText(Poker::maskText("123456789", 7, 5)), "1234567**");
+    EXPECT_EQ(tuText(Poker::maskText("\xc3\xa9t\xc3\xa9!", 1, 2)), "\xc3\xa9**!");  // by character, not byte
+    EXPECT_EQ(tuText(Poker::escapeChars("a;b,c", ";,")), "a\\;b\\,c");
 
     const std::vector<tvl::base::CStringUtf8> pieces = Poker::splitString(" a, ,b ,", ',');
     ASSERT_EQ(pieces.size(), 2u);
-    EXPECT_EQ(s(pieces[0]), "a");
-    EXPECT_EQ(s(pieces[1]), "b");
+    EXPECT_EQ(tuText(pieces[0]), "a");
+    EXPECT_EQ(tuText(pieces[1]), "b");
     EXPECT_TRUE(Poker::splitString("", ',').empty());
 
-    EXPECT_EQ(s(Poker::insertBeforeExtension("card.png", "2x")), "card.2x.png");
-    EXPECT_EQ(s(Poker::insertBeforeExtension("card", "2x")), "card.2x");
-    EXPECT_EQ(s(Poker::insertBeforeExtension("a.b/card.png", "")), "a.b/card.png");
-    EXPECT_EQ(s(Poker::boolToString(true)), "1");
+    EXPECT_EQ(tuText(Poker::insertBeforeExtension("card.png", "2x")), "card.2x.png");
+    EXPECT_EQ(tuText(Poker::insertBeforeExtension("card", "2x")), "card.2x");
+    EXPECT_EQ(tuText(Poker::insertBeforeExtension("a.b/card.png", "")), "a.b/card.png");
+    EXPECT_EQ(tuText(Poker::boolToString(true)), "1");
     EXPECT_EQ(Poker::colorToArgb(0x00112233u), 0xFF332211u);
 }
 
@@ -52,7 +52,7 @@ TEST(TextUtils, NonBmpAndCrc) {
     const tvl::base::CStringUtf8 emoji("ok \xf0\x9f\x98\x80 \xe2\x82\xac");
     EXPECT_TRUE(Poker::hasNonBmpChars(emoji));
     EXPECT_FALSE(Poker::hasNonBmpChars("\xe2\x82\xac"));
-    EXPECT_EQ(s(Poker::replaceNonBmpChars(emoji)), "ok # \xe2\x82\xac");
+    EXPECT_EQ(tuText(Poker::replaceNonBmpChars(emoji)), "ok # \xe2\x82\xac");
     try {
         Poker::checkNoNonBmpChars(emoji);
         ADD_FAILURE();
@@ -68,8 +68,8 @@ TEST(TextUtils, NonBmpAndCrc) {
 
 TEST(TextUtils, LookAlikeFolding) {
     // Latin "Ace" and the same word typed with Cyrillic letters.
-    EXPECT_EQ(s(Poker::foldLookAlikeText("Ace")), "ACE");
-    EXPECT_EQ(s(Poker::foldLookAlikeText("\xd0\x90\xd1\x81\xd0\xb5")), "ACE");
+    EXPECT_EQ(tuText(Poker::foldLookAlikeText("Ace")), "ACE");
+    EXPECT_EQ(tuText(Poker::foldLookAlikeText("\xd0\x90\xd1\x81\xd0\xb5")), "ACE");
     const struct {
         std::uint32_t from;
         std::uint32_t to;
