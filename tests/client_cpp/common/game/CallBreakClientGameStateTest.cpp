@@ -14,7 +14,7 @@ using namespace gametest;
 
 namespace {
 
-const std::uint32_t kVersion = 308;
+const std::uint32_t kCallBreakVersion = 308;
 
 Bytes tailAfterBase(const CallBreakClientGameState& state, std::uint32_t version) {
     const Bytes all = writeExact(state, version);
@@ -33,7 +33,7 @@ CallBreakGameResults::SeatResult seatResult(int points, int rank) {
     return r;
 }
 
-CallBreakClientGameState populated() {
+CallBreakClientGameState populatedCallBreak() {
     CallBreakClientGameState state(4);
     state.gameType = 98;
     state.secSitOut = 9;
@@ -56,12 +56,12 @@ CallBreakClientGameState populated() {
 }  // namespace
 
 TEST(CallBreakClientGameState, DefaultTailBytes) {
-    EXPECT_EQ(hex(tailAfterBase(CallBreakClientGameState(), kVersion)), "00 00 00 00 00 00 00 00 FF");
-    EXPECT_EQ(hex(tailAfterBase(CallBreakClientGameState(4), kVersion)), "00 00 00 00 00 00 00 00 FF");
+    EXPECT_EQ(hex(tailAfterBase(CallBreakClientGameState(), kCallBreakVersion)), "00 00 00 00 00 00 00 00 FF");
+    EXPECT_EQ(hex(tailAfterBase(CallBreakClientGameState(4), kCallBreakVersion)), "00 00 00 00 00 00 00 00 FF");
 
     CallBreakClientGameState back;
     back.bestSeatIdxSoFar = 1;
-    EXPECT_FALSE(readFrom(back, writeExact(CallBreakClientGameState(), kVersion), kVersion).failed);
+    EXPECT_FALSE(readFrom(back, writeExact(CallBreakClientGameState(), kCallBreakVersion), kCallBreakVersion).failed);
     EXPECT_EQ(back, CallBreakClientGameState());
 }
 
@@ -73,13 +73,13 @@ TEST(CallBreakClientGameState, TailBytesOfAPopulatedState) {
     state.currentTrick = {{2, -1}};
     state.seatsBids = {{1, 4, -2}};
     state.bestSeatIdxSoFar = 2;
-    EXPECT_EQ(hex(tailAfterBase(state, kVersion)),
+    EXPECT_EQ(hex(tailAfterBase(state, kCallBreakVersion)),
               "FF 00 00 01 01 01 33 00 01 02 FF 01 01 04 FE FF FF FF 02");
 }
 
 TEST(CallBreakClientGameState, RoundTripAroundTheGates) {
-    const CallBreakClientGameState state = populated();
-    for (std::uint32_t version : {0u, 273u, 274u, 280u, 281u, 284u, 297u, kVersion, 0xFFFFFFFFu}) {
+    const CallBreakClientGameState state = populatedCallBreak();
+    for (std::uint32_t version : {0u, 273u, 274u, 280u, 281u, 284u, 297u, kCallBreakVersion, 0xFFFFFFFFu}) {
         SCOPED_TRACE(version);
         const Bytes bytes = writeExact(state, version);
         CallBreakClientGameState back;
@@ -104,22 +104,22 @@ TEST(CallBreakClientGameState, TrickCardReadsBackZeroExtended) {
     CallBreakClientGameState state;
     state.currentTrick = {{1, -1}};
     CallBreakClientGameState back;
-    readFrom(back, writeExact(state, kVersion), kVersion);
+    readFrom(back, writeExact(state, kCallBreakVersion), kCallBreakVersion);
     ASSERT_EQ(back.currentTrick.size(), 1u);
     EXPECT_EQ(back.currentTrick[0].card, 255);
 }
 
 TEST(CallBreakClientGameState, ReadReplacesTheRounds) {
     // Reading a state over an older one must not count its rounds twice.
-    CallBreakClientGameState state = populated();
-    const CallBreakClientGameState sent = populated();
-    readFrom(state, writeExact(sent, kVersion), kVersion);
+    CallBreakClientGameState state = populatedCallBreak();
+    const CallBreakClientGameState sent = populatedCallBreak();
+    readFrom(state, writeExact(sent, kCallBreakVersion), kCallBreakVersion);
     EXPECT_EQ(state.handResults.rounds.size(), 2u);
     EXPECT_EQ(state.handResults, sent.handResults);
 }
 
 TEST(CallBreakClientGameState, CloneKeepsTheClass) {
-    const CallBreakClientGameState state = populated();
+    const CallBreakClientGameState state = populatedCallBreak();
     std::unique_ptr<CClientGameStateBase> copy(state.clone());
     const auto* callBreak = dynamic_cast<const CallBreakClientGameState*>(copy.get());
     ASSERT_NE(callBreak, nullptr);
@@ -143,9 +143,9 @@ TEST(CallBreakClientGameState, TextForm) {
     state.suitableCards = CCardsSet(CCards{51});
     state.currentTrick = {{0, 12}, {1, -1}};
     state.seatsBids = {{0, 3, -1}};
-    const std::string seat = state.seats[0].toString(kVersion).c_str();
-    const std::string cards = state.suitableCards.toString(kVersion).c_str();
-    EXPECT_EQ(std::string(state.toString(kVersion).c_str()),
+    const std::string seat = state.seats[0].toString(kCallBreakVersion).c_str();
+    const std::string cards = state.suitableCards.toString(kCallBreakVersion).c_str();
+    EXPECT_EQ(std::string(state.toString(kCallBreakVersion).c_str()),
               "CallBreakClientGameState( tableState=3 gameType=gt.callbreak secFromStart=2\n"
               "  0. " + seat + "\n"
               "Available[pa.check ] )\n"
@@ -165,7 +165,7 @@ TEST(CallBreakClientGameState, TextForm) {
 }
 
 TEST(CallBreakClientGameState, TextFormLeavesOutEmptyLists) {
-    const std::string text = CallBreakClientGameState().toString(kVersion).c_str();
+    const std::string text = CallBreakClientGameState().toString(kCallBreakVersion).c_str();
     EXPECT_EQ(text.find("Hand results"), std::string::npos);
     EXPECT_EQ(text.find("Shared prizes"), std::string::npos);
     EXPECT_EQ(text.find("SeatsBids"), std::string::npos);
@@ -209,13 +209,13 @@ TEST(CallBreakClientGameStateEvents, WrongNextStateOrNoSeats) {
 }
 
 TEST(CallBreakClientGameState, MalformedInputFailsTheStream) {
-    const Bytes good = writeExact(populated(), kVersion);
+    const Bytes good = writeExact(populatedCallBreak(), kCallBreakVersion);
     for (std::size_t cut : {good.size() - 1, good.size() - 7, good.size() - 20, good.size() / 2}) {
         SCOPED_TRACE(cut);
         CallBreakClientGameState back;
-        EXPECT_TRUE(readFrom(back, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut)), kVersion).failed);
+        EXPECT_TRUE(readFrom(back, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut)), kCallBreakVersion).failed);
     }
-    const Bytes base = writeExact(CClientGameStateBase(), kVersion);
+    const Bytes base = writeExact(CClientGameStateBase(), kCallBreakVersion);
     for (const char* tail : {"00 F0 00 00", "00 00 00 FF 00 00", "00 00 00 00 00 00 FF 00 00",
                              "00 00 00 00 00 00 00 FF 00 00 00 00 00 00"}) {
         SCOPED_TRACE(tail);
@@ -223,6 +223,6 @@ TEST(CallBreakClientGameState, MalformedInputFailsTheStream) {
         const Bytes extra = fromHex(tail);
         bytes.insert(bytes.end(), extra.begin(), extra.end());
         CallBreakClientGameState back;
-        EXPECT_TRUE(readFrom(back, bytes, kVersion).failed);
+        EXPECT_TRUE(readFrom(back, bytes, kCallBreakVersion).failed);
     }
 }

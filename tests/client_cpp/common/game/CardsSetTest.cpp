@@ -21,7 +21,7 @@ const int HIDDEN = -1;
 
 std::vector<std::uint64_t> sizes(std::initializer_list<std::uint64_t> values) { return values; }
 
-CCardsSet withGroups(const CCards& cards, std::initializer_list<std::uint64_t> groups) {
+CCardsSet cardsWithGroups(const CCards& cards, std::initializer_list<std::uint64_t> groups) {
     CCardsSet set(cards);
     for (std::uint64_t g : groups) set.addValue(g);
     return set;
@@ -42,8 +42,8 @@ TEST(CardsSetWire, ExactBytesAndRoundTrip) {
     const Case cases[] = {
         {"empty", CCardsSet(), "00 00"},
         {"hidden card is FF", CCardsSet(CCards{AH, HIDDEN, C2}), "03 32 FF 00 00"},
-        {"groups follow the cards", withGroups({AS, AH, KS}, {2, 1}), "03 33 32 2F 02 02 01"},
-        {"joker and group of 200", withGroups({52}, {200}), "01 34 01 C8"},
+        {"groups follow the cards", cardsWithGroups({AS, AH, KS}, {2, 1}), "03 33 32 2F 02 02 01"},
+        {"joker and group of 200", cardsWithGroups({52}, {200}), "01 34 01 C8"},
     };
     for (const Case& c : cases) {
         for (std::uint32_t version : {0u, 190u, 308u}) {
@@ -74,7 +74,7 @@ TEST(CardsSetWire, ReadKeepsSplitModeAndGroupsDecideChineseSplit) {
 
 TEST(CardsSetWire, TruncatedInputFailsTheStreamWithoutChangingTheSet) {
     for (const char* bytes : {"", "05 01 02", "02 01 02 09 01", "FF"}) {
-        const CCardsSet before = withGroups({AH, KD}, {1});
+        const CCardsSet before = cardsWithGroups({AH, KD}, {1});
         CCardsSet set = before;
         const gametest::ReadResult r = gametest::readFrom(set, fromHex(bytes), 308);
         EXPECT_TRUE(r.failed) << bytes;
@@ -111,12 +111,12 @@ TEST(CardsSetWire, TextForm) {
 // --- value semantics -------------------------------------------------------------
 
 TEST(CardsSet, EqualityIgnoresSplitModeButCopyKeepsIt) {
-    CCardsSet a = withGroups({AH, KD}, {1, 1});
+    CCardsSet a = cardsWithGroups({AH, KD}, {1, 1});
     a.setSplitMode(7);
-    CCardsSet b = withGroups({AH, KD}, {1, 1});
+    CCardsSet b = cardsWithGroups({AH, KD}, {1, 1});
     EXPECT_EQ(a, b);
-    EXPECT_NE(a, withGroups({AH, KD}, {1}));
-    EXPECT_NE(a, withGroups({KD, AH}, {1, 1}));
+    EXPECT_NE(a, cardsWithGroups({AH, KD}, {1}));
+    EXPECT_NE(a, cardsWithGroups({KD, AH}, {1, 1}));
     const CCardsSet copy(a);
     EXPECT_EQ(copy.getSplitMode(), 7u);
 
@@ -127,10 +127,10 @@ TEST(CardsSet, EqualityIgnoresSplitModeButCopyKeepsIt) {
 }
 
 TEST(CardsSet, SetSplitModeShapesTheGroups) {
-    CCardsSet set = withGroups({AH, KD, QS, JC, TC}, {1, 1, 1, 1});
+    CCardsSet set = cardsWithGroups({AH, KD, QS, JC, TC}, {1, 1, 1, 1});
     set.setSplitMode(CCardsSet::SPLIT_CHINESE);
     EXPECT_EQ(set.values(), sizes({1, 1, 1}));
-    set = withGroups({AH}, {1});
+    set = cardsWithGroups({AH}, {1});
     set.setSplitMode(CCardsSet::SPLIT_CHINESE);
     EXPECT_EQ(set.values(), sizes({1, 0, 0}));
     set.setSplitMode(CCardsSet::SPLIT_FREE);
@@ -141,7 +141,7 @@ TEST(CardsSet, SetSplitModeShapesTheGroups) {
 
 TEST(CardsSet, GroupSizesFollowInsertAndRemove) {
     // Groups: [AH KD] [QS] then free JC TC.
-    CCardsSet set = withGroups({AH, KD, QS, JC, TC}, {2, 1});
+    CCardsSet set = cardsWithGroups({AH, KD, QS, JC, TC}, {2, 1});
     set.removeAt(3);  // a free card
     EXPECT_EQ(set.values(), sizes({2, 1}));
     set.removeAt(0);
@@ -164,10 +164,10 @@ TEST(CardsSet, GroupSizesFollowInsertAndRemove) {
 }
 
 TEST(CardsSet, PopBackShrinksTheLastNonEmptyGroupOnlyWhenNeeded) {
-    CCardsSet set = withGroups({AH, KD, QS}, {1, 2, 0});
+    CCardsSet set = cardsWithGroups({AH, KD, QS}, {1, 2, 0});
     set.popBack();
     EXPECT_EQ(set.values(), sizes({1, 1, 0}));
-    CCardsSet free = withGroups({AH, KD, QS}, {1});
+    CCardsSet free = cardsWithGroups({AH, KD, QS}, {1});
     free.popBack();
     EXPECT_EQ(free.values(), sizes({1}));
     CCardsSet empty;
@@ -187,7 +187,7 @@ TEST(CardsSet, Queries) {
 }
 
 TEST(CardsSet, GroupValues) {
-    CCardsSet set = withGroups({AH, KD, QS, JC, TC, C2}, {1, 2, 1, 1});
+    CCardsSet set = cardsWithGroups({AH, KD, QS, JC, TC, C2}, {1, 2, 1, 1});
     EXPECT_EQ(set.valuesSum(), 5u);
     EXPECT_EQ(set.valueAt(1), 2u);
     EXPECT_THROW(set.valueAt(4), std::out_of_range);
@@ -271,7 +271,7 @@ TEST(CardsSetChinese, MoveAndReturnCards) {
 }
 
 TEST(CardsSetChinese, MoveOutOfRangeSetsTheGroupsButKeepsTheCards) {
-    CCardsSet set = withGroups({AH, KD}, {1, 1, 0, 0});
+    CCardsSet set = cardsWithGroups({AH, KD}, {1, 1, 0, 0});
     EXPECT_THROW(set.moveCardToEnd(2), std::out_of_range);
     EXPECT_EQ(set.getSplitMode(), CCardsSet::SPLIT_CHINESE);
     EXPECT_EQ(set.values(), sizes({1, 1, 0}));

@@ -32,7 +32,7 @@ const char* const kEmptyBaseOneSeat =  // one empty seat, protocol 308
     "00 00 00 00 00 48 46 01 00 00 00 00 00 00 00 FF FF FF 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 4E FF FF "
     "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
 
-CClientSeat playerSeat(std::uint32_t playerId, std::int64_t stack) {
+CClientSeat pokerPlayerSeat(std::uint32_t playerId, std::int64_t stack) {
     CClientSeat seat;
     seat.playerId = playerId;
     seat.stack = stack;
@@ -60,11 +60,11 @@ CClientGameState smallState() {
     return state;
 }
 
-CClientGameState fullState() {
+CClientGameState fullPokerState() {
     CClientGameState state(3);
-    state.seats[0] = playerSeat(7, 500);
+    state.seats[0] = pokerPlayerSeat(7, 500);
     state.seats[0].bet = 20;
-    state.seats[2] = playerSeat(9, 80);
+    state.seats[2] = pokerPlayerSeat(9, 80);
     state.desk.m_boardCards = {4, 5, 6};
     state.desk.m_pot = 300;
     state.availableActions = {2, 8};
@@ -135,7 +135,7 @@ TEST(ClientGameStateWire, SmallStateBytes) {
 }
 
 TEST(ClientGameStateWire, RoundTripAroundEveryGate) {
-    const CClientGameState state = fullState();
+    const CClientGameState state = fullPokerState();
     for (std::uint32_t version : {200u, 273u, 274u, 283u, 284u, 296u, 297u, 308u}) {
         SCOPED_TRACE(version);
         const Bytes bytes = gametest::writeExact(state, version);
@@ -164,7 +164,7 @@ TEST(ClientGameStateWire, ResultListsAreResizedAndReadInPlace) {
 }
 
 TEST(ClientGameStateWire, MalformedInputFails) {
-    const Bytes full = gametest::writeExact(fullState(), 308);
+    const Bytes full = gametest::writeExact(fullPokerState(), 308);
     for (std::size_t n = 0; n < full.size(); ++n) {
         CClientGameState state;
         EXPECT_TRUE(readFails(state, Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n)), 308))
@@ -230,7 +230,7 @@ TEST(ClientGameStateText, SmallState) {
 }
 
 TEST(ClientGameStateOps, SmallOperations) {
-    CClientGameState state = fullState();
+    CClientGameState state = fullPokerState();
     EXPECT_EQ(state.getCallTarget(), 40);
     state.activeIdx = 255;
     EXPECT_EQ(state.getCallTarget(), 0);
@@ -245,13 +245,13 @@ TEST(ClientGameStateOps, SmallOperations) {
     state.clearAllBets();
     EXPECT_EQ(state.getMaxBet(), 0);
 
-    std::unique_ptr<CClientGameStateBase> copy(fullState().clone());
+    std::unique_ptr<CClientGameStateBase> copy(fullPokerState().clone());
     auto* poker = dynamic_cast<CClientGameState*>(copy.get());
     ASSERT_NE(poker, nullptr);
-    EXPECT_EQ(*poker, fullState());
-    CClientGameState other = fullState();
+    EXPECT_EQ(*poker, fullPokerState());
+    CClientGameState other = fullPokerState();
     other.handResults[0].playerPoints[0].second = 0;
-    EXPECT_NE(other, fullState());
+    EXPECT_NE(other, fullPokerState());
 }
 
 TEST(ClientGameStateOps, CombinationNames) {
@@ -352,9 +352,9 @@ using gametest::event;
 
 CClientGameState threeSeats() {
     CClientGameState state(3);
-    state.seats[0] = playerSeat(7, 1000);
-    state.seats[1] = playerSeat(8, 1000);
-    state.seats[2] = playerSeat(9, 1000);
+    state.seats[0] = pokerPlayerSeat(7, 1000);
+    state.seats[1] = pokerPlayerSeat(8, 1000);
+    state.seats[2] = pokerPlayerSeat(9, 1000);
     return state;
 }
 

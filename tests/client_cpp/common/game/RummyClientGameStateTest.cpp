@@ -13,7 +13,7 @@ using namespace gametest;
 
 namespace {
 
-const std::uint32_t kVersion = 308;
+const std::uint32_t kRummyVersion = 308;
 
 // The bytes a state writes after the shared fields, which a base state with
 // the same shared members writes alone.
@@ -25,7 +25,7 @@ Bytes tailAfterBase(const CRummyClientGameState& state, std::uint32_t version) {
     return Bytes(all.begin() + static_cast<std::ptrdiff_t>(base.size()), all.end());
 }
 
-CRummyClientGameState populated() {
+CRummyClientGameState populatedRummy() {
     CRummyClientGameState state(3);
     state.gameType = 65;
     state.flags = 4 | 8;
@@ -56,14 +56,14 @@ CRummyClientGameState populated() {
 }  // namespace
 
 TEST(RummyClientGameState, DefaultTailBytes) {
-    EXPECT_EQ(hex(tailAfterBase(CRummyClientGameState(), kVersion)), "00 FF FF 00 00 00 00 FF 00 00");
-    EXPECT_EQ(hex(tailAfterBase(CRummyClientGameState(4), kVersion)), "00 FF FF 00 00 00 00 FF 00 00");
+    EXPECT_EQ(hex(tailAfterBase(CRummyClientGameState(), kRummyVersion)), "00 FF FF 00 00 00 00 FF 00 00");
+    EXPECT_EQ(hex(tailAfterBase(CRummyClientGameState(4), kRummyVersion)), "00 FF FF 00 00 00 00 FF 00 00");
     EXPECT_EQ(CRummyClientGameState(4).seats.size(), 4u);
 
     CRummyClientGameState back;
     back.wildJoker = 5;
     back.finishSeat = 2;
-    EXPECT_FALSE(readFrom(back, writeExact(CRummyClientGameState(), kVersion), kVersion).failed);
+    EXPECT_FALSE(readFrom(back, writeExact(CRummyClientGameState(), kRummyVersion), kRummyVersion).failed);
     EXPECT_EQ(back, CRummyClientGameState());
     EXPECT_FALSE(back.receivedAt.empty());
 }
@@ -79,13 +79,13 @@ TEST(RummyClientGameState, TailBytesOfAPopulatedState) {
     state.finishSeat = 1;
     state.sharedPrizes = {-1};
     state.seatsAtBatchStart = {{2, "Bo"}};
-    EXPECT_EQ(hex(tailAfterBase(state, kVersion)),
+    EXPECT_EQ(hex(tailAfterBase(state, kRummyVersion)),
               "06 16 FF 02 FF FF 28 02 03 01 01 01 00 01 01 21 01 02 02 00 42 6F");
 }
 
 TEST(RummyClientGameState, RoundTripAroundTheSharedGates) {
-    const CRummyClientGameState state = populated();
-    for (std::uint32_t version : {0u, 273u, 274u, 283u, 284u, 296u, 297u, kVersion, 0xFFFFFFFFu}) {
+    const CRummyClientGameState state = populatedRummy();
+    for (std::uint32_t version : {0u, 273u, 274u, 283u, 284u, 296u, 297u, kRummyVersion, 0xFFFFFFFFu}) {
         SCOPED_TRACE(version);
         const Bytes bytes = writeExact(state, version);
         CRummyClientGameState back;
@@ -103,18 +103,18 @@ TEST(RummyClientGameState, RoundTripAroundTheSharedGates) {
 TEST(RummyClientGameState, ReadReplacesEveryList) {
     // A state read over an older one holds exactly what the server sent:
     // no open-deck entry, prize, batch seat or hand-result seat survives.
-    CRummyClientGameState state = populated();
+    CRummyClientGameState state = populatedRummy();
     CRummyClientGameState sent;
     sent.handResults.emplace_back(1);
     sent.handResults.back().setSeatResult(2, 5, 5, 5, CRummyHandResults::RESULT_WIN);
-    readFrom(state, writeExact(sent, kVersion), kVersion);
+    readFrom(state, writeExact(sent, kRummyVersion), kRummyVersion);
     EXPECT_EQ(state, sent);
     ASSERT_EQ(state.handResults.size(), 1u);
     EXPECT_EQ(state.handResults[0].seats.size(), 1u);
 }
 
 TEST(RummyClientGameState, CloneKeepsTheClass) {
-    const CRummyClientGameState state = populated();
+    const CRummyClientGameState state = populatedRummy();
     std::unique_ptr<CClientGameStateBase> copy(state.clone());
     const auto* rummy = dynamic_cast<const CRummyClientGameState*>(copy.get());
     ASSERT_NE(rummy, nullptr);
@@ -146,8 +146,8 @@ TEST(RummyClientGameState, TextForm) {
     state.handResults.back().setSeatResult(0, 1, 2, 3, 0);
     state.handResults.emplace_back(2);
     state.seatsAtBatchStart = {{0, "Ann"}, {3, "Bo"}};
-    const std::string seat = state.seats[0].toString(kVersion).c_str();
-    EXPECT_EQ(std::string(state.toString(kVersion).c_str()),
+    const std::string seat = state.seats[0].toString(kRummyVersion).c_str();
+    EXPECT_EQ(std::string(state.toString(kRummyVersion).c_str()),
               "CRummyClientGameState( tableState=-2 gameType=gt.rummy.points secFromStart=1.5\n"
               "  0. " + seat + "\n"
               "Available[pa.fold pa.call ] )\n"
@@ -167,7 +167,7 @@ TEST(RummyClientGameState, TextForm) {
 }
 
 TEST(RummyClientGameState, TextFormLeavesOutEmptyLists) {
-    const std::string text = CRummyClientGameState().toString(kVersion).c_str();
+    const std::string text = CRummyClientGameState().toString(kRummyVersion).c_str();
     EXPECT_NE(text.find("   openDeck=[]\n"), std::string::npos);
     EXPECT_EQ(text.find("Hand results"), std::string::npos);
     EXPECT_EQ(text.find("Shared prizes"), std::string::npos);
@@ -181,7 +181,7 @@ TEST(RummyClientGameState, TextFormEscapesBytesThatAreNoText) {
     // A text set by code, bypassing the validated constructors.
     state.seatsAtBatchStart[1].append("A\xFF" "B");
     std::string text;
-    ASSERT_NO_THROW(text = state.toString(kVersion).c_str());
+    ASSERT_NO_THROW(text = state.toString(kRummyVersion).c_str());
     EXPECT_NE(text.find("seatsAtBatchStart={ [1] A\\xFFB}"), std::string::npos) << text;
 }
 
@@ -288,14 +288,14 @@ TEST(RummyClientGameStateEvents, OtherKindsAreTheSharedSteps) {
 }
 
 TEST(RummyClientGameState, MalformedInputFailsTheStream) {
-    const Bytes good = writeExact(populated(), kVersion);
+    const Bytes good = writeExact(populatedRummy(), kRummyVersion);
     for (std::size_t cut : {good.size() - 1, good.size() - 5, good.size() / 2, std::size_t(3)}) {
         SCOPED_TRACE(cut);
         CRummyClientGameState back;
-        EXPECT_TRUE(readFrom(back, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut)), kVersion).failed);
+        EXPECT_TRUE(readFrom(back, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut)), kRummyVersion).failed);
     }
     // Counts far beyond the bytes left fail the stream before anything is sized.
-    const Bytes base = writeExact(CClientGameStateBase(), kVersion);
+    const Bytes base = writeExact(CClientGameStateBase(), kRummyVersion);
     for (const char* tail : {"00 FF FF FF 00", "00 FF FF 00 00 00 FF 00", "00 FF FF 00 00 00 00 FF FF 00",
                              "00 FF FF 00 00 00 00 FF 00 FF 00"}) {
         SCOPED_TRACE(tail);
@@ -303,7 +303,7 @@ TEST(RummyClientGameState, MalformedInputFailsTheStream) {
         const Bytes extra = fromHex(tail);
         bytes.insert(bytes.end(), extra.begin(), extra.end());
         CRummyClientGameState back;
-        EXPECT_TRUE(readFrom(back, bytes, kVersion).failed);
+        EXPECT_TRUE(readFrom(back, bytes, kRummyVersion).failed);
     }
 }
 
@@ -323,16 +323,16 @@ TEST(RummyClientGameState, ListsLongerThanAOneByteCountAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CRummyClientGameState state = populated();
+        CRummyClientGameState state = populatedRummy();
         c.grow(state);
         try {
-            writeExact(state, kVersion);
+            writeExact(state, kRummyVersion);
             ADD_FAILURE() << "no exception";
         } catch (const tvl::base::ELogicError& e) {
             EXPECT_STREQ(e.what(), "vector size too long");
         }
     }
-    CRummyClientGameState fits = populated();
+    CRummyClientGameState fits = populatedRummy();
     fits.openDeck.resize(255);
-    EXPECT_NO_THROW(writeExact(fits, kVersion));
+    EXPECT_NO_THROW(writeExact(fits, kRummyVersion));
 }
