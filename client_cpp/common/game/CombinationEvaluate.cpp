@@ -230,21 +230,27 @@ void CCombination::evaluateForHigh(std::uint32_t kindFilter, bool incomplete) {
     const bool badugi = effective == 66;
     const auto tries = [kindFilter](std::uint32_t kind) { return kindFilter == 0 || kindFilter == kind; };
 
-    if (tries(9) && !noStraights && gameType != 99 && isRoyalFlush(incomplete)) {
+    // Each test runs once; the kinds below only combine their answers.
+    const bool straight = !noStraights && isStraight(incomplete);
+    const bool flush = !noStraights && isFlush(incomplete);
+    const int mates = badugi ? 0 : dce::matesOfMiddle(m_cards);
+    const bool twoPairs = !badugi && dce::secondPairAt(m_cards) >= 0;
+    if (tries(9) && straight && flush && gameType != 99 && dce::rankOf(m_cards[0]) == 12 &&
+        dce::rankOf(m_cards[1]) == 11) {
         m_kind = 9;
-    } else if (tries(8) && !noStraights && isStraightFlush(incomplete)) {
+    } else if (tries(8) && straight && flush) {
         m_kind = 8;
-    } else if (tries(7) && !badugi && isFourOfAKind()) {
+    } else if (tries(7) && mates == 3) {
         m_kind = 7;
-    } else if (tries(6) && !badugi && isFullHouse()) {
+    } else if (tries(6) && mates == 2 && twoPairs) {
         m_kind = 6;
-    } else if (tries(5) && !noStraights && isFlush(incomplete)) {
+    } else if (tries(5) && flush) {
         m_kind = 5;
-    } else if (tries(4) && !noStraights && isStraight(incomplete)) {
+    } else if (tries(4) && straight) {
         m_kind = 4;
-    } else if (tries(3) && !badugi && isThreeOfAKind()) {
+    } else if (tries(3) && mates == 2) {
         m_kind = 3;
-    } else if (tries(2) && !badugi && isTwoPair()) {
+    } else if (tries(2) && twoPairs) {
         m_kind = 2;
     } else if (tries(1) && !badugi && isOnePair()) {
         m_kind = 1;
