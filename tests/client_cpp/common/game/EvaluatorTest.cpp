@@ -546,3 +546,35 @@ TEST(Evaluator, DescriptionsShowOrderAndCodes) {
     EXPECT_EQ(asSixPlus.m_kind, 4);
     EXPECT_EQ(asSixPlus.m_lowestCard, 16);
 }
+
+TEST(Evaluator, SingleTestsAndRankQueries) {
+    const CCombination fullHouse = evHigh('H', evCards({"Kc", "Kd", "Kh", "7s", "7c"}));
+    EXPECT_EQ(fullHouse.getTripsRank(), 11);
+    EXPECT_EQ(fullHouse.getPairRank(), 11);
+    EXPECT_EQ(fullHouse.getSecondPairRank(), 5);
+    EXPECT_EQ(fullHouse.getKickerRank(1), -1);
+    EXPECT_TRUE(fullHouse.isThreeOfAKind());
+    EXPECT_FALSE(fullHouse.isFourOfAKind());
+
+    const CCombination twoPair = evHigh('H', evCards({"9c", "9d", "6h", "4s", "4c"}));
+    EXPECT_EQ(twoPair.getPairIndex(), 0);
+    EXPECT_EQ(twoPair.getSecondPairIndex(), 3);
+    EXPECT_EQ(twoPair.getKickerRank(1), 4);
+    EXPECT_EQ(twoPair.getKickerRank(2), -1);
+    EXPECT_EQ(twoPair.countRank(2), 2);
+    EXPECT_EQ(twoPair.getTripsRank(), -1);
+
+    // Incomplete hands match straights and flushes with their empty slots.
+    CCombination partial('H');
+    partial.setCards(evCards({"As", "Ks", "Qs", "Js"}), 0);
+    EXPECT_FALSE(partial.isStraight(false));
+    EXPECT_TRUE(partial.isStraight(true));
+    EXPECT_TRUE(partial.isAceKingStraight(true));
+    partial.setCards(evCards({"Ac", "3d", "2h"}), 0);
+    EXPECT_TRUE(partial.isStraight(true));
+    EXPECT_FALSE(partial.isStraight(false));
+    partial.evaluateForHigh(4, true);
+    EXPECT_EQ(partial.m_kind, 4);
+    partial.evaluateForHigh(1, false);  // the filter tries pairs only
+    EXPECT_EQ(partial.m_kind, 0);
+}
