@@ -457,6 +457,25 @@ TEST(ClientGameStateEvents, PotToPlayerExtendsTheSidePots) {
     EXPECT_EQ(state.seats[1].stack, 1085);
 }
 
+// A pot index the one-byte side-pot count cannot reach never grows the list
+// of side pots; the chips still leave the desk's pot.
+TEST(ClientGameStateEvents, PotIndexesBeyondTheWireRangeAreIgnored) {
+    CClientGameState state = threeSeats();
+    state.desk.m_pot = 100;
+    state.sidePots = {40};
+    CClientGameState next = threeSeats();
+    next.sidePots = {0, 11};
+    for (int potIndex : {256, 100000, -1}) {
+        state.processEvent(event(7, 1, potIndex, 10), next, true, true);
+        EXPECT_EQ(state.sidePots, (std::vector<std::int64_t>{40})) << potIndex;
+    }
+    EXPECT_EQ(state.desk.m_pot, 70);
+    // Merged groups (one item, amount, pot index) of a rake event.
+    state.processEvent(event(8, 255, 0, 5, {0, 5, 70000, 0, 5, 1}), next, true, true);
+    EXPECT_EQ(state.sidePots, (std::vector<std::int64_t>{0, 11}));
+    EXPECT_EQ(state.desk.m_pot, 55);
+}
+
 TEST(ClientGameStateEvents, RakeTakesThePotAndSettlesTheBoards) {
     CClientGameState state = threeSeats();
     state.desk.m_pot = 100;
