@@ -35,6 +35,23 @@ struct CPlayerAccountData {
     bool isClubPlayer = false;
     std::uint32_t clubId = 0;
     tvl::base::CStringUtf8 skinKey;
+    tvl::base::CStringUtf8 bonusCode;
+    tvl::base::CStringUtf8 referredBy;
+    tvl::base::CStringUtf8 tag;
+    tvl::base::CStringUtf8 notificationLang;
+    bool sendInfoNotifications = false;
+    bool sendSystemNotifications = false;
+    // Further UserDetails fields kept by the log-in handler.
+    tvl::base::CStringUtf8 pre;
+    bool needApprove = false;
+    bool affiliate = false;
+    tvl::base::CStringUtf8 notes;
+    tvl::base::CStringUtf8 pendedEmail;
+    std::uint32_t playerRateFloor = 0;
+    std::int32_t tfaType = '_';
+    std::int32_t tfaAttemptsNumber = 0;
+    std::uint32_t tfaFlags = 0;
+    std::uint32_t numRemainingRegistrationSteps = 0;
 };
 
 }  // namespace cdm
