@@ -80,9 +80,9 @@ std::int64_t steadyNanoseconds() {
         .count();
 }
 
-// A peer address on the loopback network: 127.0.0.0/8, ::1 or an IPv4-mapped
-// loopback address.
-bool isLoopbackAddress(const CStringUtf8& address) {
+}  // namespace detail_connection
+
+bool isLoopbackPeer(const CStringUtf8& address) {
     const char* text = address.c_str();
     if (address == CStringUtf8("::1"))
         return true;
@@ -90,8 +90,6 @@ bool isLoopbackAddress(const CStringUtf8& address) {
         text += 7;
     return std::strncmp(text, "127.", 4) == 0;
 }
-
-}  // namespace detail_connection
 
 using detail_connection::sm_logger;
 
@@ -306,7 +304,7 @@ void CConnection::readMessages() {
 bool CConnection::refusesPlainLogin(const CMessage& message) {
     if (m_tls || message.getType().getId() != detail_connection::kTypeLogin)
         return false;
-    if (detail_connection::isLoopbackAddress(m_socket->getRemoteAddress()))
+    if (isLoopbackPeer(m_socket->getRemoteAddress()))
         return false;
     TVL_LOG_ERROR(sm_logger, CStringUtf8("Refusing to send a log-in without TLS to a host other than loopback: ") +
                                  addressText());

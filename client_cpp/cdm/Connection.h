@@ -34,6 +34,10 @@ namespace cdm {
 
 class CClientDataModel;
 
+// Whether a peer's address text is on the loopback network (127.0.0.0/8,
+// ::1 or an IPv4-mapped loopback address).
+bool isLoopbackPeer(const tvl::base::CStringUtf8& address);
+
 // Protocol version the client speaks and writes its messages in.
 constexpr std::uint32_t kClientProtocolVersion = 308;
 

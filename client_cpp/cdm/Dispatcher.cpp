@@ -55,7 +55,7 @@ using detail_dispatcher::sm_logger;
 CDispatcher::CDispatcher(CClientDataModel& owner)
     : m_requestTimeout(15), m_owner(owner), m_clock(&Poker::getTimeMicroseconds) {
     const double r = static_cast<double>(std::rand()) / 2147483647.0;
-    m_requestTimeout = static_cast<std::int32_t>(65.0 + 10.0 * r);
+    m_requestTimeout.store(static_cast<std::int32_t>(65.0 + 10.0 * r));
 }
 
 CDispatcher::~CDispatcher() = default;
@@ -99,7 +99,7 @@ void CDispatcher::registerRequest(CServerCB& server, const std::shared_ptr<CMess
     entry.request = request->clone();
     entry.server = CServerRef(&server);
     entry.requester = requester;
-    entry.sentAt = m_clock();
+    entry.sentAt = now();
     m_requests.emplace(key, std::move(entry));
 }
 
@@ -198,8 +198,9 @@ void CDispatcher::finishRequest(std::unordered_map<std::uint32_t, CPendingReques
 }
 
 double CDispatcher::secondsSince(std::uint64_t sentAt) const {
-    const std::uint64_t now = m_clock();
-    const double delta = now >= sentAt ? static_cast<double>(now - sentAt) : -static_cast<double>(sentAt - now);
+    const std::uint64_t current = now();
+    const double delta =
+        current >= sentAt ? static_cast<double>(current - sentAt) : -static_cast<double>(sentAt - current);
     return delta / static_cast<double>(Poker::getTicksPerSecond());
 }
 
@@ -209,12 +210,13 @@ void CDispatcher::checkRequests() {
     std::set<CServerCB*> silent;
     std::vector<CServerCB*> silentOrder;
     const std::int32_t pingInterval = m_owner.getPingInterval();
+    const std::int32_t requestTimeout = m_requestTimeout.load();
 
     for (const auto& entry : m_requests) {
         const CPendingRequest& pending = entry.second;
-        double limit = m_requestTimeout;
+        double limit = requestTimeout;
         if (pending.request->getType().getId() == static_cast<std::uint32_t>(detail_dispatcher::kTypeClientPing) &&
-            pingInterval < m_requestTimeout)
+            pingInterval < requestTimeout)
             limit = pingInterval;
         if (!(secondsSince(pending.sentAt) > limit))
             continue;
@@ -233,7 +235,7 @@ void CDispatcher::checkRequests() {
             continue;
         }
         const double s = static_cast<double>(Poker::timeDiffMs(Poker::nowDateTime(), lastReceived)) / 1000.0;
-        if (s >= m_requestTimeout) {
+        if (s >= requestTimeout) {
             silent.insert(server);
             silentOrder.push_back(server);
             TVL_LOG_WARN(sm_logger, CStringUtf8("Timeouted server: ") + server->toString() + ", last msg received " +

@@ -7,6 +7,7 @@
 // connection or dropped by clear(). One recursive mutex serialises all of it
 // and is held while handlers run.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -89,11 +90,11 @@ public:
     // Whether the pending request of that id went through that link.
     bool isRequestOfServer(std::uint32_t id, const CServerCB* server) const;
 
-    std::int32_t getRequestTimeout() const { return m_requestTimeout; }
+    std::int32_t getRequestTimeout() const { return m_requestTimeout.load(); }
     // Test seams: a fixed time-out and another clock.
-    void setRequestTimeout(std::int32_t seconds) { m_requestTimeout = seconds; }
-    void setClock(Clock clock) { m_clock = clock; }
-    std::uint64_t now() const { return m_clock(); }
+    void setRequestTimeout(std::int32_t seconds) { m_requestTimeout.store(seconds); }
+    void setClock(Clock clock) { m_clock.store(clock); }
+    std::uint64_t now() const { return m_clock.load()(); }
 
     tvl::base::CRecursiveMutex& mutex() const { return m_mutex; }
 
@@ -108,12 +109,12 @@ private:
     double secondsSince(std::uint64_t sentAt) const;
 
     mutable tvl::base::CRecursiveMutex m_mutex;
-    std::int32_t m_requestTimeout;
+    std::atomic<std::int32_t> m_requestTimeout;
     CClientDataModel& m_owner;
     std::unordered_map<std::int32_t, MessageHandler> m_messageHandlers;
     std::unordered_map<std::int32_t, ResponseHandler> m_responseHandlers;
     std::unordered_map<std::uint32_t, CPendingRequest> m_requests;
-    Clock m_clock;
+    std::atomic<Clock> m_clock;
 };
 
 }  // namespace cdm
