@@ -320,6 +320,11 @@ void CGames::setHandHistoryWritten(std::uint32_t gameId) {
     if (CGameRecord* record = findGame(gameId)) record->summary.handHistoryWritten = true;
 }
 
+void CGames::setHandHistoryFile(std::uint32_t gameId, const CStringUtf8& fileName) {
+    CMutexLocker lock(m_mutex);
+    if (CGameRecord* record = findGame(gameId)) record->summary.handHistoryFileName = fileName;
+}
+
 bool CGames::copyLatestState(std::uint32_t gameId, std::shared_ptr<Poker::CClientGameStateBase>& out, bool drawing) {
     CMutexLocker lock(m_mutex);
     const CGameRecord* record = findGame(gameId);

@@ -59,6 +59,9 @@ struct CGameSummary {
     bool handHistoryStarted = false;
     tvl::base::CStringUtf8 handHistoryFolder;
     bool handHistoryWritten = false;
+    // The file that holds the start part, fixed once that part is written,
+    // so that the end part joins it even when the UTC date has changed.
+    tvl::base::CStringUtf8 handHistoryFileName;
     Poker::CCardsSet tableCards;
     Poker::CCardsSet handCards;
     std::uint32_t fastFoldRealTableId = 0;
@@ -184,6 +187,8 @@ public:
     void loadReplay(std::uint32_t gameId, const std::vector<ReplayEntry>& entries);
     void setHandHistoryFolder(std::uint32_t gameId, const tvl::base::CStringUtf8& folder);
     void setHandHistoryWritten(std::uint32_t gameId);
+    // The file into which the start part went; set only once it is written.
+    void setHandHistoryFile(std::uint32_t gameId, const tvl::base::CStringUtf8& fileName);
 
     // --- replay stepping ----------------------------------------------------------
     CReplayPosition makeReplayPosition(std::uint32_t gameId, bool isLiveGame);
