@@ -81,7 +81,7 @@ namespace tstore = detail_tournaments_store;
 
 CStringUtf8 normalizeColorMark(const CStringUtf8& colorMark) {
     const char* hash = colorMark.find('#');
-    if (colorMark.empty() || !hash) return colorMark;
+    if (colorMark.empty() || hash == colorMark.end()) return colorMark;
     const CStringUtf8 number(colorMark.begin(), hash);
     const CStringUtf8 colour(hash + 1, colorMark.end());
     CStringUtf8 result;
