@@ -11,6 +11,7 @@
 #include "cdm/ExternalWorker.h"
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
+#include "cdm/handhistory/HandHistoryFiles.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
 #include "common/datetime/DateTime.h"
@@ -116,6 +117,9 @@ CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificateFile, con
       m_configuredOnce(false),
       m_externalWorker(nullptr),
       m_pingInterval(30),
+      m_tables(&m_notifications),
+      m_tournaments(&m_notifications),
+      m_games(m_tables, m_tournaments, m_playerData, &m_notifications),
       m_pingEnabled(false),
       m_saveHandsHistory(false),
       m_handsHistoryDays(-1),
@@ -128,6 +132,11 @@ CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificateFile, con
       m_selectedMoneyType('_'),
       m_serverProtocolVersion(0),
       m_passes(0) {
+    m_tables.setGames(&m_games);
+    m_games.setNameHooks([this](std::uint32_t playerId, const CStringUtf8& name) { return maskPlayerName(playerId, name); },
+                         [this](const CStringUtf8& nick, const CStringUtf8& displayName) {
+                             return chooseDisplayName(nick, displayName);
+                         });
     Poker::setCurrencyInfoSource(&m_currencySource);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     m_dispatcher = std::make_shared<CDispatcher>(*this);
@@ -414,33 +423,20 @@ CStringUtf8 CClientDataModel::getHandsHistoryDir() {
     return m_handsHistoryDir;
 }
 
-namespace detail_model {
-
-// The login as one path component: separators and control characters become
-// "_", and a component that would name the folder itself or its parent ("",
-// ".", "..") becomes "_", so nothing built on it leaves the folder.
-CStringUtf8 loginFolderComponent(const CStringUtf8& login) {
-    CStringUtf8 component;
-    for (const char* p = login.c_str(); *p; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        component += (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') ? '_' : *p;
-    }
-    if (component.empty() || component == CStringUtf8(".") || component == CStringUtf8(".."))
-        return CStringUtf8("_");
-    return component;
+// The login becomes one safe path component under the folder, so that
+// nothing built on it (the clean-up of old files included) leaves the folder.
+CStringUtf8 CClientDataModel::getPlayerHandsHistoryDir() {
+    return handHistoryPlayerFolder(getHandsHistoryDir(), m_credentials.getLogin());
 }
 
-}  // namespace detail_model
-
-CStringUtf8 CClientDataModel::getPlayerHandsHistoryDir() {
-    CStringUtf8 folder = getHandsHistoryDir();
-    if (folder.empty())
-        return folder;
-    if (!folder.endsWith(CStringUtf8("/")))
-        folder += "/";
-    folder += detail_model::loginFolderComponent(m_credentials.getLogin());
-    folder += "/";
-    return folder;
+CStringUtf8 CClientDataModel::maskPlayerName(std::uint32_t playerId, const CStringUtf8& name) {
+    const std::uint32_t keep = Poker::common::CPokerConfiguration::instance()->anonymizePlayerNameWithNumOfStartingChars();
+    if (keep == 0 || playerId == m_playerData.getPlayerId() || name.length() <= keep)
+        return name;
+    CStringUtf8 masked = name.substr(std::size_t{0}, keep);
+    for (std::size_t i = keep; i < name.length(); ++i)
+        masked += '*';
+    return masked;
 }
 
 }  // namespace cdm

@@ -23,6 +23,9 @@
 #include "cdm/stores/ServerAddress.h"
 #include "cdm/stores/ServersStore.h"
 #include "cdm/stores/SessionCredentials.h"
+#include "cdm/stores/Games.h"
+#include "cdm/stores/TablesStore.h"
+#include "cdm/stores/TournamentsStore.h"
 #include "common/config/MiniConfig.h"
 #include "common/records/Money.h"
 #include "tvl/Core/Mutex.h"
@@ -97,6 +100,9 @@ public:
     CSessionCredentials& credentials() { return m_credentials; }
     CServersStore& servers() { return m_servers; }
     CPlayerDataStore& playerData() { return m_playerData; }
+    CTablesStore& tables() { return m_tables; }
+    CTournamentsStore& tournaments() { return m_tournaments; }
+    CGames& games() { return m_games; }
     CCurrenciesStore& currencies() { return m_currencies; }
     CCurrencyExchangeRatesStore& exchangeRates() { return m_exchangeRates; }
     CConnectionIndicator& connectionIndicator() { return m_connectionIndicator; }
@@ -172,6 +178,9 @@ public:
     // The player's own folder under the hand-history folder: one path
     // component made from the login, never leaving the folder.
     tvl::base::CStringUtf8 getPlayerHandsHistoryDir();
+    // After the writer wrote the end of a game: marks it and removes the
+    // player's hand-history files older than the days option.
+    void finishHandHistory(std::uint32_t gameId);
 
     // --- handlers (registered once, in HandlerRegistry.def order) -----------
     void handleConnectionOpened(CServerCB& server, const std::shared_ptr<CMessage>& message);
@@ -190,6 +199,17 @@ public:
     void handleCurrencyExchangeRateList(CServerCB& server, const std::shared_ptr<CMessage>& message);
     void handleServerVersion(CServerCB& server, const std::shared_ptr<CMessage>& message);
     void raiseAddressResolverRequest(std::int32_t flag, const tvl::base::CStringUtf8& text);
+    void handleGameState(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleRummyGameState(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void processGameState(const Poker::CClientGameStateBase& state, const std::vector<Poker::CAnimationEvent>& events);
+
+    // --- requests: tables --------------------------------------------------
+    void requestTableState(std::uint32_t tableId, std::uint64_t requester);
+
+    // --- names ---------------------------------------------------------------
+    // Another player's name cut to the product's number of leading
+    // characters followed by "*"; the player's own name stays whole.
+    tvl::base::CStringUtf8 maskPlayerName(std::uint32_t playerId, const tvl::base::CStringUtf8& name);
 
     struct CRematchOffer {
         std::uint32_t tournamentId = 0;
@@ -229,6 +249,9 @@ private:
     CSessionCredentials m_credentials;
     CServersStore m_servers;
     CPlayerDataStore m_playerData;
+    CTablesStore m_tables;
+    CTournamentsStore m_tournaments;
+    CGames m_games;
     std::atomic<bool> m_pingEnabled;
     bool m_saveHandsHistory;
     tvl::base::CStringUtf8 m_handsHistoryDir;

@@ -3,11 +3,13 @@
 
 #include "cdm/ClientDataModel.h"
 
+#include "cdm/handhistory/HandHistoryFiles.h"
+
 namespace Poker {
 namespace cdm {
 
-bool CClientDataModel::isFastFoldTable(std::uint32_t /*tableId*/) {
-    return false;
+bool CClientDataModel::isFastFoldTable(std::uint32_t tableId) {
+    return (m_tables.getTableInfoPermanent(tableId).tableFlags & 0x100) != 0;
 }
 
 void CClientDataModel::clearRematchOffers() {
@@ -17,11 +19,15 @@ void CClientDataModel::clearRematchOffers() {
 
 void CClientDataModel::resetClubSessions() {}
 
-void CClientDataModel::resetTablesAndTournamentsOnConnectionLoss() {}
+void CClientDataModel::resetTablesAndTournamentsOnConnectionLoss() {
+    m_tables.resetTableStates();
+    m_tournaments.resetTournamentsLiveData();
+}
 
-void CClientDataModel::onTournamentEntryConfirmed(std::uint32_t /*tournamentId*/, std::uint32_t /*playerEntryIdx*/) {}
+void CClientDataModel::onTournamentEntryConfirmed(std::uint32_t tournamentId, std::uint32_t playerEntryIdx) {
+    m_tournaments.setEntryConfirmed(tournamentId, playerEntryIdx, true);
+}
 
-void CClientDataModel::raisePlayerSeated(const CMessage& /*sitDownRequest*/) {}
 
 std::int64_t CClientDataModel::countriesVersion() {
     return 0;
@@ -29,8 +35,24 @@ std::int64_t CClientDataModel::countriesVersion() {
 
 void CClientDataModel::setCountriesVersion(std::int64_t /*version*/) {}
 
-void CClientDataModel::deleteOutdatedHandHistory(const tvl::base::CStringUtf8& /*folder*/, std::int32_t /*days*/) {}
+void CClientDataModel::finishHandHistory(std::uint32_t gameId) {
+    m_games.setHandHistoryWritten(gameId);
+    const tvl::base::CStringUtf8 folder = getPlayerHandsHistoryDir();
+    std::int32_t days = -1;
+    {
+        tvl::base::CMutexLocker lock(m_mutex);
+        days = m_handsHistoryDays;
+    }
+    if (!folder.empty())
+        removeOldHandHistories(folder, days);
+}
 
+void CClientDataModel::deleteOutdatedHandHistory(const tvl::base::CStringUtf8& folder, std::int32_t days) {
+    removeOldHandHistories(folder, days);
+}
+
+// Tournament records name no server of their own in this catalogue, and the
+// lobby's server record has id 0, so no tournament is tied to a server here.
 std::vector<std::uint32_t> CClientDataModel::tournamentsOfServer(const CServerAddress& /*address*/) {
     return {};
 }
