@@ -24,6 +24,7 @@
 #include "cdm/stores/ServersStore.h"
 #include "cdm/stores/SessionCredentials.h"
 #include "cdm/stores/Games.h"
+#include "cdm/stores/IdListStore.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
 #include "common/config/MiniConfig.h"
@@ -103,6 +104,7 @@ public:
     CTablesStore& tables() { return m_tables; }
     CTournamentsStore& tournaments() { return m_tournaments; }
     CGames& games() { return m_games; }
+    CIdListStore& idLists() { return m_idLists; }
     CCurrenciesStore& currencies() { return m_currencies; }
     CCurrencyExchangeRatesStore& exchangeRates() { return m_exchangeRates; }
     CConnectionIndicator& connectionIndicator() { return m_connectionIndicator; }
@@ -202,6 +204,33 @@ public:
     void handleGameState(CServerCB& server, const std::shared_ptr<CMessage>& message);
     void handleRummyGameState(CServerCB& server, const std::shared_ptr<CMessage>& message);
     void processGameState(const Poker::CClientGameStateBase& state, const std::vector<Poker::CAnimationEvent>& events);
+    void handleGetTableStateResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                     const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleTableState(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleTableClosed(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleTableEvent(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleGoToTable(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleSeatReserved(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleSelectTableResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                   const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleJoinWaitListResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                    const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleReserveSeatResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                   const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleJackpotAwarded(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClientSeatsForReplay(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handlePlayerTables(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void closeTable(std::uint32_t tableId);
+    void handleLobbyState(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleGetTablesListResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                     const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleTournamentsList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleGrantTicketTournamentSatteliteResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                                      const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleTournamentPrizeDistributionResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                                   const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void mergeTournamentsList(const std::vector<Poker::CTournamentInfo>& list, std::uint32_t clubId);
+    void applyPrizeDistribution(CServerCB& server, std::uint32_t tournamentId, const CMessage& reply);
 
     // --- requests: tables --------------------------------------------------
     void requestTableState(std::uint32_t tableId, std::uint64_t requester);
@@ -230,6 +259,11 @@ private:
     void setCountriesVersion(std::int64_t version);
     void deleteOutdatedHandHistory(const tvl::base::CStringUtf8& folder, std::int32_t days);
     bool answersPendingLogin(CServerCB& server, std::uint32_t srcMsgId) const;
+    std::uint32_t removeTableFromClub(std::uint32_t tableId);
+    std::vector<std::uint32_t> clubTournamentIds(std::uint32_t clubId);
+    void setClubTournamentIds(std::uint32_t clubId, const std::vector<std::uint32_t>& listA,
+                              const std::vector<std::uint32_t>& listB);
+    void rememberTablePassword(std::uint32_t tableId, const tvl::base::CStringUtf8& password);
     void runPassGuarded(bool& failed);
     void sendRegistered(const std::shared_ptr<CMessage>& message, std::uint64_t requester);
     std::shared_ptr<CMessage> createMessage(std::int32_t type);
@@ -252,6 +286,7 @@ private:
     CTablesStore m_tables;
     CTournamentsStore m_tournaments;
     CGames m_games;
+    CIdListStore m_idLists;
     std::atomic<bool> m_pingEnabled;
     bool m_saveHandsHistory;
     tvl::base::CStringUtf8 m_handsHistoryDir;

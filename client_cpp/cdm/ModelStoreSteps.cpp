@@ -17,7 +17,23 @@ void CClientDataModel::clearRematchOffers() {
     m_rematchOffers.clear();
 }
 
+// The clubs store is not part of the model yet: clubs own no tables,
+// tournaments or session lists here.
 void CClientDataModel::resetClubSessions() {}
+
+std::uint32_t CClientDataModel::removeTableFromClub(std::uint32_t /*tableId*/) {
+    return 0;
+}
+
+std::vector<std::uint32_t> CClientDataModel::clubTournamentIds(std::uint32_t /*clubId*/) {
+    return {};
+}
+
+void CClientDataModel::setClubTournamentIds(std::uint32_t /*clubId*/, const std::vector<std::uint32_t>& /*listA*/,
+                                            const std::vector<std::uint32_t>& /*listB*/) {}
+
+// The tables store keeps no passwords yet.
+void CClientDataModel::rememberTablePassword(std::uint32_t /*tableId*/, const tvl::base::CStringUtf8& /*password*/) {}
 
 void CClientDataModel::resetTablesAndTournamentsOnConnectionLoss() {
     m_tables.resetTableStates();
