@@ -70,6 +70,7 @@ int card(char rank, char suit) {
 struct Table {
     GamesFixture f;
     Poker::CTableInfoPermanent table;
+    Poker::CTournamentInfoEx tournament;
     std::uint32_t gameId = 500;
     std::string folder;
 
@@ -89,6 +90,8 @@ struct Table {
         s.clientIdx = 0;
         s.dealerIdx = 0;
         s.stepFunds = 5;
+        s.tournLevel = table.tour != 0 ? 4 : 0;
+        s.tournId = table.tour;
         s.sidePots = {0};
         return s;
     }
@@ -100,7 +103,7 @@ struct Table {
         Poker::cdm::CHandHistoryServices services;
         services.games = &f.games;
         services.tournaments = &f.tournaments;
-        CHandHistoryWriter writer(services, table, Poker::CTournamentInfoEx(), gameId);
+        CHandHistoryWriter writer(services, table, tournament, gameId);
         writer.writeHandHistory(folder.c_str());
     }
 
@@ -228,6 +231,32 @@ TEST(HandHistoryWriter, HandAcrossMidnightStaysInTheFileOfItsStart) {
     ASSERT_EQ(1u, names.size());
     EXPECT_EQ(0, names[0].compare(0, 10, "HH20260331"));
     expectGolden(readFile(t.folder + "/" + names[0]), "cash_holdem_across_midnight.txt");
+}
+
+TEST(HandHistoryWriter, TournamentHandNamesLevelTableNumberAndFinishers) {
+    FrozenClock clock("2026-03-14 19:05:00");
+    Table t("tournament");
+    t.table.tour = 77;
+    t.table.MT = 'T';
+    t.tournament.id = 77;
+    t.tournament.name = "Sunday Special";
+    t.tournament.buyIn = 100;
+    t.tournament.entryFee = 10;
+    t.tournament.maxEntries = 1;
+    t.f.tournaments.updateTournamentInfoEx(t.tournament);
+    t.f.tournaments.setTournamentTableIds(77, {49, 50});
+    Poker::CPlayerInTournamentInfo winner, second;
+    winner.id = 101;
+    winner.place = 1;
+    winner.mainPrizeAmount = 300;
+    second.id = 103;
+    second.place = 2;
+    t.f.tournaments.setTournamentPlayers(77, {winner, second});
+    t.playHand();
+    const auto names = listFolder(t.folder);
+    ASSERT_EQ(1u, names.size());
+    EXPECT_EQ("HH20260314 T77 No Limit Hold_em 100 + 10.txt", names[0]);
+    expectGolden(readFile(t.folder + "/" + names[0]), "tournament_holdem_hand.txt");
 }
 
 TEST(HandHistoryWriter, SecondHandInAFileIsSeparatedByTwoEmptyLines) {
