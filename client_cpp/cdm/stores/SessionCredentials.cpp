@@ -88,6 +88,16 @@ void CSessionCredentials::setLogin(const CStringUtf8& login, const CStringUtf8& 
     m_password = password;
 }
 
+void CSessionCredentials::setLogin(const CStringUtf8& login) {
+    CMutexLocker lock(m_mutex);
+    m_login = login;
+}
+
+void CSessionCredentials::setPassword(const CStringUtf8& password) {
+    CMutexLocker lock(m_mutex);
+    m_password = password;
+}
+
 void CSessionCredentials::clearLogin() {
     CMutexLocker lock(m_mutex);
     m_login.clear();

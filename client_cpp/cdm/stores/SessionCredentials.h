@@ -78,6 +78,8 @@ public:
     std::int64_t getServerUpTime();
 
     void setLogin(const tvl::base::CStringUtf8& login, const tvl::base::CStringUtf8& password);
+    void setLogin(const tvl::base::CStringUtf8& login);
+    void setPassword(const tvl::base::CStringUtf8& password);
     // Empties login and password.
     void clearLogin();
     tvl::base::CStringUtf8 getLogin();
