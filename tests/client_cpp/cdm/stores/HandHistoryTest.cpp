@@ -259,6 +259,32 @@ TEST(HandHistoryWriter, TournamentHandNamesLevelTableNumberAndFinishers) {
     expectGolden(readFile(t.folder + "/" + names[0]), "tournament_holdem_hand.txt");
 }
 
+TEST(HandHistoryWriter, ClientLeavingDuringTheHandEndsThePartWithoutSummary) {
+    FrozenClock clock("2026-03-14 11:00:00");
+    Table t("leaves");
+    // Blinds and deal as in the whole hand, then the client stands up.
+    CClientGameState blinds = t.state(1);
+    t.apply({ev(Event::AT_CHANGE_DEALER, 0), ev(Event::AT_PLAYER_ACTION, 1, 5, 6), ev(Event::AT_CHANGE_BET, 1, 5)},
+            blinds);
+    CClientGameState dealt = blinds;
+    dealt.seats[0].cards = Poker::CCards{card('A', 's'), card('K', 's')};
+    dealt.seats[1].cards = Poker::CCards{-1, -1};
+    dealt.seats[2].cards = Poker::CCards{-1, -1};
+    t.apply({ev(Event::AT_CARD_TO_PLAYER, 0), ev(Event::AT_CARD_TO_PLAYER, 1), ev(Event::AT_CARD_TO_PLAYER, 2)}, dealt);
+    CClientGameState left = dealt;
+    left.seats[0] = Poker::CClientSeat();
+    left.clientIdx = 255;
+    t.apply({ev(Event::AT_PAUSE)}, left);
+    const auto names = listFolder(t.folder);
+    ASSERT_EQ(1u, names.size());
+    const std::string text = readFile(t.folder + "/" + names[0]);
+    const std::string tail = "P1 leaves the table\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(tail, text.substr(text.size() - tail.size()));
+    EXPECT_EQ(std::string::npos, text.find("*** SUMMARY ***"));
+    EXPECT_TRUE(t.f.games.getGameSummary(t.gameId).handHistoryWritten);
+}
+
 TEST(HandHistoryWriter, SecondHandInAFileIsSeparatedByTwoEmptyLines) {
     FrozenClock clock("2026-03-14 10:00:00");
     Table t("two_hands");
