@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -231,14 +232,69 @@ public:
                                                    const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
     void mergeTournamentsList(const std::vector<Poker::CTournamentInfo>& list, std::uint32_t clubId);
     void applyPrizeDistribution(CServerCB& server, std::uint32_t tournamentId, const CMessage& reply);
+    void handleTournamentTables(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleTournamentPlayers(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleLobbyTournamentInfo(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleTournamentStarted(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleTournamentInvite(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleTournamentClosed(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleTournamentSeatedDown(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleTournamentState(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleTournamentStateChanged(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handlePlayerInTournamentStatusNotification(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handlePlayerInTournamentStatusResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                                const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handlePlayersAwaitingRebuy(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handlePlayerTournaments(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleRegisterInTournamentResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                            const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleUnregisterInTournamentResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                              const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleSubscribeTournamentResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                           const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleUnsubscribeTournamentResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                             const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleRebuyResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                             const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleRebuyNotification(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleTournamentPlayerCommandResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                               const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void setTournamentPlayers(std::uint32_t tournamentId, std::vector<Poker::CPlayerInTournamentInfo> players);
+    void applyShootoutRounds(std::uint32_t tournamentId, const std::vector<Poker::CTournamentShootoutRoundInfo>& rounds);
+    void handlePlayerInTournamentStatus(const CMessage& reply, std::uint64_t requester);
+    void raiseRebuyOutcome(const CMessage& notification, std::uint64_t requester);
+    // The requesters subscribed to a tournament's news.
+    std::set<std::uint64_t> getTournamentSubscribers(std::uint32_t tournamentId);
 
-    // --- requests: tables --------------------------------------------------
+    // --- requests: tables and tournaments ---------------------------------
     void requestTableState(std::uint32_t tableId, std::uint64_t requester);
+    void requestTournamentsList(std::int32_t tournamentType, std::uint64_t requester);
+    // With collect set, a page size and sort are remembered so that the
+    // answers are gathered page by page into one list.
+    void requestTournamentPlayers(std::uint32_t tournamentId, std::int32_t offset, std::int32_t amount,
+                                  const tvl::base::CStringUtf8& sortBy, std::uint64_t requester, bool collect);
+    void requestPlayerInTournamentStatus(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
+                                         std::uint64_t requester);
+
+    // --- tournament queries --------------------------------------------------
+    static CPlayerInTournamentStatus readPlayerInTournamentStatus(const CMessage& message);
+    bool isPlayerInTournament(std::uint32_t tournamentId);
+    std::uint32_t getPlayerEntriesCount(std::uint32_t tournamentId);
+    bool hasConfirmedTournamentEntry(std::uint32_t tournamentId);
+    bool canReEnterTournament(std::uint32_t tournamentId);
+    void syncTournamentTablePlayers(std::uint32_t tournamentId);
 
     // --- names ---------------------------------------------------------------
     // Another player's name cut to the product's number of leading
     // characters followed by "*"; the player's own name stays whole.
     tvl::base::CStringUtf8 maskPlayerName(std::uint32_t playerId, const tvl::base::CStringUtf8& name);
+
+    struct CPlayerPage {
+        std::vector<Poker::CPlayerInTournamentInfo> players;
+        std::int32_t pageSize = 0;
+        tvl::base::CStringUtf8 sortBy;
+        std::uint64_t requester = 0;
+    };
 
     struct CRematchOffer {
         std::uint32_t tournamentId = 0;
@@ -304,6 +360,8 @@ private:
     std::atomic<std::int32_t> m_serverProtocolVersion;
     std::atomic<std::uint64_t> m_passes;
     std::map<std::uint32_t, CRematchOffer> m_rematchOffers;
+    std::map<std::uint32_t, CPlayerPage> m_playerPages;
+    std::map<std::uint32_t, std::set<std::uint64_t>> m_tournamentSubscriptions;
 };
 
 }  // namespace cdm

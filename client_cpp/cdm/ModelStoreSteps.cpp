@@ -51,6 +51,12 @@ std::int64_t CClientDataModel::countriesVersion() {
 
 void CClientDataModel::setCountriesVersion(std::int64_t /*version*/) {}
 
+std::set<std::uint64_t> CClientDataModel::getTournamentSubscribers(std::uint32_t tournamentId) {
+    tvl::base::CMutexLocker lock(m_mutex);
+    const auto it = m_tournamentSubscriptions.find(tournamentId);
+    return it == m_tournamentSubscriptions.end() ? std::set<std::uint64_t>() : it->second;
+}
+
 void CClientDataModel::finishHandHistory(std::uint32_t gameId) {
     m_games.setHandHistoryWritten(gameId);
     const tvl::base::CStringUtf8 folder = getPlayerHandsHistoryDir();
