@@ -122,8 +122,9 @@ std::vector<std::shared_ptr<CMessage>> readFramesFile(const std::string& path) {
     return messages;
 }
 
-void writeFramesFile(const std::string& path, const std::vector<std::shared_ptr<CMessage>>& messages) {
-    std::ofstream out(path, std::ios::binary);
+namespace {
+
+void appendFrames(std::ofstream& out, const std::vector<std::shared_ptr<CMessage>>& messages) {
     for (const auto& message : messages) {
         std::ostringstream body;
         {
@@ -138,6 +139,14 @@ void writeFramesFile(const std::string& path, const std::vector<std::shared_ptr<
         out.write(reinterpret_cast<const char*>(head), 4);
         out.write(b.data(), static_cast<std::streamsize>(b.size()));
     }
+    out.flush();
+}
+
+}  // namespace
+
+void writeFramesFile(const std::string& path, const std::vector<std::shared_ptr<CMessage>>& messages) {
+    std::ofstream out(path, std::ios::binary);
+    appendFrames(out, messages);
 }
 
 CScript CScript::load(const std::string& path) {
@@ -155,6 +164,8 @@ CScript CScript::load(const std::string& path) {
             words >> script.login >> script.password >> script.playerId;
         } else if (word == "auth") {
             words >> script.authToken;
+        } else if (word == "record") {
+            words >> script.recordFile;
         } else if (word == "after-login") {
             words >> script.afterLoginFrames;
         } else if (word == "on") {
@@ -186,6 +197,17 @@ CScript CScript::load(const std::string& path) {
 CTestRoom::CTestRoom(const COptions& options) : m_options(options) {
     m_script = CScript::load(options.scriptFile);
     m_scriptDir = folderOf(options.scriptFile);
+    if (!options.recordFile.empty())
+        m_script.recordFile = options.recordFile;
+    else if (!m_script.recordFile.empty() && m_script.recordFile[0] != '/')
+        m_script.recordFile = m_scriptDir + "/" + m_script.recordFile;
+}
+
+void CTestRoom::record(const CMessage& message) {
+    if (m_script.recordFile.empty())
+        return;
+    std::ofstream out(m_script.recordFile, std::ios::binary | std::ios::app);
+    appendFrames(out, {message.clone()});
 }
 
 CTestRoom::~CTestRoom() = default;
@@ -325,6 +347,7 @@ void CTestRoom::sendLogInRoad(CClient& client, const CMessage& login) {
 }
 
 void CTestRoom::answer(CClient& client, const CMessage& message) {
+    record(message);
     const std::string type = message.getType().getName().c_str();
     const std::uint32_t id = message.getId();
     const auto rule = m_script.rules.find(type);

@@ -46,6 +46,8 @@ struct CRule {
 //   auth <session token>
 //   after-login <frames file>
 //   on <message type name> ignore | close | result <code> [text] | frames <file>
+//   record <file>   every message received is appended to the file as a frame
+//                   (flushed at once), for tests that check what the client sent
 // Blank lines and lines starting with '#' are skipped. Relative paths are
 // taken from the script's folder.
 struct CScript {
@@ -54,6 +56,7 @@ struct CScript {
     std::uint32_t playerId = 12345;
     std::string authToken = "token-1";
     std::string afterLoginFrames;
+    std::string recordFile;
     std::map<std::string, CRule> rules;
 
     static CScript load(const std::string& path);
@@ -67,6 +70,7 @@ struct COptions {
     std::string portFile;         // where the chosen ports are written
     std::string wsPath = "/lobby";
     std::uint32_t lifetimeSeconds = 60;
+    std::string recordFile;       // overrides the script's record line
 };
 
 class CTestRoom {
@@ -100,6 +104,7 @@ private:
     void sendResult(CClient& client, std::uint32_t srcMsgId, std::int32_t code, const std::string& text);
     void sendFrames(CClient& client, const std::string& file, std::uint32_t srcMsgId);
     void sendLogInRoad(CClient& client, const CMessage& login);
+    void record(const CMessage& message);
 
     COptions m_options;
     CScript m_script;

@@ -1,6 +1,7 @@
 // tarvoline-testroom: the scripted loopback lobby for the client's tests.
 // Usage: tarvoline-testroom --cert <pem> [--script <file>] [--port-file <file>]
 //        [--tls-port <n>] [--ws-port <n>] [--ws-path <path>] [--lifetime <seconds>]
+//        [--record <file>]
 // It ends by itself when its lifetime (60 seconds by default) is over.
 
 #include <cstdio>
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
             options.wsPort = static_cast<std::uint32_t>(std::stoul(value));
         else if (name == "--ws-path")
             options.wsPath = value;
+        else if (name == "--record")
+            options.recordFile = value;
         else if (name == "--lifetime")
             options.lifetimeSeconds = static_cast<std::uint32_t>(std::stoul(value));
         else {

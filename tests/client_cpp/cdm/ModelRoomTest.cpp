@@ -75,6 +75,32 @@ TEST_F(ModelRoomTest, LogsInOverTlsAndTakesTheAccount) {
     EXPECT_TRUE(answered);
 }
 
+TEST_F(ModelRoomTest, TheRoomRecordsTheLogInRoadAsTheClientSentIt) {
+    if (!startRoom("credentials player secret 5\nrecord received.bin\n"))
+        return;
+    auto model = makeModel(room->tlsPort());
+    CNotificationLog log(*model);
+    ASSERT_TRUE(logIn(*model, log));
+    const std::string recorded = room->dir() + "/received.bin";
+    std::vector<std::string> types;
+    std::shared_ptr<Poker::CMessage> login;
+    std::shared_ptr<Poker::CMessage> label;
+    for (const auto& m : readFrames(recorded)) {
+        types.push_back(m->getType().getName().c_str());
+        if (types.back() == "Login")
+            login = m;
+        if (types.back() == "SetDeviceLabel")
+            label = m;
+    }
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ("ClientVersion", types.front());
+    ASSERT_TRUE(login);
+    EXPECT_EQ(CStringUtf8("player"), Poker::cdm::fieldValue<CStringUtf8>(*login, "login"));
+    EXPECT_EQ('_', Poker::cdm::fieldValue<int>(*login, "tfaType"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(0u, std::string(Poker::cdm::fieldValue<CStringUtf8>(*label, "deviceLabel").c_str()).rfind("platform=M;os=M", 0));
+}
+
 TEST_F(ModelRoomTest, WrongPasswordLeavesThePlayerOut) {
     if (!startRoom("credentials player secret 4242\n"))
         return;

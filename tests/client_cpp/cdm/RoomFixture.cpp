@@ -13,6 +13,7 @@
 
 #include "cdm/ClientDataModel.h"
 #include "common/protocol/Message.h"
+#include "common/protocol/MessageFactory.h"
 #include "common/protocol/Stream.h"
 
 extern char** environ;
@@ -50,6 +51,24 @@ void writeFrames(const std::string& path, const std::vector<std::shared_ptr<Poke
         out.write(head, 4);
         out.write(b.data(), static_cast<std::streamsize>(b.size()));
     }
+}
+
+std::vector<std::shared_ptr<Poker::CMessage>> readFrames(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::shared_ptr<Poker::CMessage>> messages;
+    std::size_t at = 0;
+    while (at + 4 <= bytes.size()) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+        const std::uint32_t n = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+        at += 4;
+        if (at + n > bytes.size())
+            break;
+        Poker::CInStream stream(bytes.data() + at, n, 308);
+        messages.push_back(Poker::CMessageFactory::instance().readMessage(nullptr, stream));
+        at += n;
+    }
+    return messages;
 }
 
 namespace {

@@ -33,6 +33,7 @@ std::string makeTempDir();
 void writeText(const std::string& path, const std::string& text);
 // Binary frames, as the room plays them.
 void writeFrames(const std::string& path, const std::vector<std::shared_ptr<Poker::CMessage>>& messages);
+std::vector<std::shared_ptr<Poker::CMessage>> readFrames(const std::string& path);
 
 class CRoom {
 public:
