@@ -164,7 +164,10 @@ std::uint64_t CHandHistoryWriter::alternativeHoleCards() const {
 }
 
 CStringUtf8 CHandHistoryWriter::bestHand(const Poker::CClientGameState& state, const Poker::CClientSeat& seat) const {
-    return describeBestHand(seat.cards.cards(), state.desk.getBoard(0), m_rules->isOmahaFamily() ? 2 : 0);
+    // Games that use fewer than five board cards (omaha, courchevel) take
+    // exactly the rest from the hand.
+    const std::size_t exactHole = m_rules->m_maxBoardCardsUsed < 5 ? m_rules->m_maxHoleCardsUsed : 0;
+    return describeBestHand(seat.cards.cards(), state.desk.getBoard(0), exactHole);
 }
 
 CStringUtf8 CHandHistoryWriter::makeFileName(std::uint64_t clientEntryIdx) const {
@@ -272,6 +275,14 @@ bool CHandHistoryWriter::writeHand(const CStringUtf8& folder, const CStringUtf8&
     Poker::CClientGameState previous;
     previous.gameId = 0;
     bool holeDone = false;
+    // Cards come one event at a time, so a game whose hole cards arrive as
+    // three (pineapple) passes two on the way; the client's largest hand of
+    // the game tells which of the two counts this hand was dealt.
+    const std::size_t dealtHand = games.getGameSummary(m_gameId).handCards.count();
+    const bool knownHand = dealtHand == holeCards() || dealtHand == alternativeHoleCards();
+    auto isHoleCount = [&](std::size_t n) {
+        return knownHand ? n == dealtHand : (n == holeCards() || n == alternativeHoleCards());
+    };
 
     auto plainFinish = [&]() {
         appendHandHistoryLines(folder, fileName, pass.lines, false);
@@ -304,7 +315,7 @@ bool CHandHistoryWriter::writeHand(const CStringUtf8& folder, const CStringUtf8&
         const bool sameGame = previous.gameId == current.gameId;
         if (sameGame) {
             const std::size_t before = hhw::dealtCardCount(previous), now = hhw::dealtCardCount(current);
-            if (now > before && (now == holeCards() || now == alternativeHoleCards())) doneNow = true;
+            if (now > before && isHoleCount(now)) doneNow = true;
             const std::uint64_t seat = writeSeatChanges(pass, current, previous, drop);
             if (seat != hhw::kNoSeat) {
                 if (seat == previous.clientIdx) return false;
@@ -326,7 +337,7 @@ bool CHandHistoryWriter::writeHand(const CStringUtf8& folder, const CStringUtf8&
         if (withHeader && !holeDone && current.clientIdx != hhw::kNoSeat) {
             const Poker::CClientSeat& seat = current.seats.at(current.clientIdx);
             const std::size_t n = seat.cards.count();
-            if ((n == holeCards() || n == alternativeHoleCards()) && !hhw::lastCardHidden(seat.cards)) {
+            if (isHoleCount(n) && !hhw::lastCardHidden(seat.cards)) {
                 bool fewerBefore = previous.clientIdx == hhw::kNoSeat || previous.clientIdx >= previous.seats.size();
                 if (!fewerBefore) {
                     const Poker::CClientSeat& was = previous.seats[previous.clientIdx];

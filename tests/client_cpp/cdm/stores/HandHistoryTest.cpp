@@ -44,10 +44,12 @@ std::vector<std::string> listFolder(const std::string& folder) {
     return names;
 }
 
-// A fresh folder under the build's temporary area.
+void removeFolder(const std::string& folder) { std::system(("rm -rf '" + folder + "'").c_str()); }
+
+// A fresh folder under the test's temporary area.
 std::string freshFolder(const char* name) {
     const std::string folder = std::string(::testing::TempDir()) + "hh_" + name + "_" + std::to_string(::getpid());
-    std::system(("rm -rf '" + folder + "'").c_str());
+    removeFolder(folder);
     return folder;
 }
 
@@ -73,6 +75,10 @@ struct Table {
     Poker::CTournamentInfoEx tournament;
     std::uint32_t gameId = 500;
     std::string folder;
+
+    ~Table() { removeFolder(folder); }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
 
     explicit Table(const char* name) : folder(freshFolder(name)) {
         table.tableId = 50;
@@ -285,6 +291,31 @@ TEST(HandHistoryWriter, ClientLeavingDuringTheHandEndsThePartWithoutSummary) {
     EXPECT_TRUE(t.f.games.getGameSummary(t.gameId).handHistoryWritten);
 }
 
+TEST(HandHistoryWriter, PineappleHoleCardsArriveAsThree) {
+    FrozenClock clock("2026-03-14 12:00:00");
+    Table t("pineapple");
+    t.table.GT = 74;
+    CClientGameState blinds = t.state(1);
+    blinds.seats[1].stack = 995;
+    blinds.seats[1].bet = 5;
+    t.apply({ev(Event::AT_CHANGE_DEALER, 0), ev(Event::AT_PLAYER_ACTION, 1, 5, 6), ev(Event::AT_CHANGE_BET, 1, 5)},
+            blinds);
+    CClientGameState dealt = blinds;
+    dealt.seats[0].cards = Poker::CCards{card('A', 's'), card('K', 's'), card('Q', 's')};
+    dealt.seats[1].cards = Poker::CCards{-1, -1, -1};
+    dealt.seats[2].cards = Poker::CCards{-1, -1, -1};
+    std::vector<Event> deal;
+    for (int round = 0; round < 3; ++round)
+        for (std::uint64_t seat = 0; seat < 3; ++seat) deal.push_back(ev(Event::AT_CARD_TO_PLAYER, seat));
+    t.apply(deal, dealt);
+    const auto names = listFolder(t.folder);
+    ASSERT_EQ(1u, names.size());
+    const std::string text = readFile(t.folder + "/" + names[0]);
+    EXPECT_NE(std::string::npos, text.find("Hold'em No Limit"));
+    EXPECT_NE(std::string::npos, text.find("*** HOLE CARDS ***\nDealt to P1 [As Ks Qs]\n"));
+    EXPECT_NE(std::string::npos, text.find("Seat 3: P3 (1000 in chips)"));
+}
+
 TEST(HandHistoryWriter, SecondHandInAFileIsSeparatedByTwoEmptyLines) {
     FrozenClock clock("2026-03-14 10:00:00");
     Table t("two_hands");
@@ -395,6 +426,7 @@ TEST(HandHistoryFiles, OldFilesOfTheHandHistoryFormOnlyAreRemoved) {
     EXPECT_EQ((std::vector<std::string>{"HH20260101 x.log", "HH20260101.txt", "HH202604301 x.txt",
                                         "HH20260501 recent.txt", "XX20260101 x.txt", "notes.txt"}),
               listFolder(folder));
+    removeFolder(folder);
 }
 
 TEST(HandHistoryFiles, PlayerFolderIsOneSafeComponentUnderTheRoot) {
@@ -408,9 +440,11 @@ TEST(HandHistoryFiles, PlayerFolderIsOneSafeComponentUnderTheRoot) {
 }
 
 TEST(HandHistoryFiles, NewFileGetsTheByteOrderMarkAndLaterPartsTheirSeparator) {
-    const std::string folder = freshFolder("append") + "/deeper";
+    const std::string root = freshFolder("append");
+    const std::string folder = root + "/deeper";
     Poker::cdm::appendHandHistoryLines(folder.c_str(), "HH1 a.txt", {"one"}, true);
     Poker::cdm::appendHandHistoryLines(folder.c_str(), "HH1 a.txt", {"two"}, false);
     Poker::cdm::appendHandHistoryLines(folder.c_str(), "HH1 a.txt", {"three", "four"}, true);
     EXPECT_EQ("\xEF\xBB\xBFone\ntwo\n\n\nthree\nfour\n", readFile(folder + "/HH1 a.txt"));
+    removeFolder(root);
 }
