@@ -24,10 +24,14 @@
 #include "cdm/stores/ServerAddress.h"
 #include "cdm/stores/ServersStore.h"
 #include "cdm/stores/SessionCredentials.h"
+#include "cdm/stores/ChatFloodControl.h"
+#include "cdm/stores/ClubsStore.h"
+#include "cdm/stores/CountriesStore.h"
 #include "cdm/stores/Games.h"
 #include "cdm/stores/IdListStore.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
+#include "cdm/requests/RequestBuilderTypes.h"
 #include "common/config/MiniConfig.h"
 #include "common/records/Money.h"
 #include "tvl/Core/Mutex.h"
@@ -106,6 +110,9 @@ public:
     CTournamentsStore& tournaments() { return m_tournaments; }
     CGames& games() { return m_games; }
     CIdListStore& idLists() { return m_idLists; }
+    CClubsStore& clubs() { return m_clubs; }
+    CCountriesStore& countries() { return m_countries; }
+    CChatFloodControl& chat() { return m_chat; }
     CCurrenciesStore& currencies() { return m_currencies; }
     CCurrencyExchangeRatesStore& exchangeRates() { return m_exchangeRates; }
     CConnectionIndicator& connectionIndicator() { return m_connectionIndicator; }
@@ -276,6 +283,9 @@ public:
     void requestPlayerInTournamentStatus(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
                                          std::uint64_t requester);
 
+    // --- request builders of the request families ----------------------------
+#include "cdm/requests/RequestBuilders.inc"
+
     // --- tournament queries --------------------------------------------------
     static CPlayerInTournamentStatus readPlayerInTournamentStatus(const CMessage& message);
     bool isPlayerInTournament(std::uint32_t tournamentId);
@@ -343,6 +353,7 @@ private:
     CTournamentsStore m_tournaments;
     CGames m_games;
     CIdListStore m_idLists;
+    CClubsStore m_clubs;
     std::atomic<bool> m_pingEnabled;
     bool m_saveHandsHistory;
     tvl::base::CStringUtf8 m_handsHistoryDir;
@@ -350,7 +361,9 @@ private:
     CCurrenciesStore m_currencies;
     CCurrencyExchangeRatesStore m_exchangeRates;
     CCClientDataModelCurrencySource m_currencySource;
+    CCountriesStore m_countries;
     CConnectionIndicator m_connectionIndicator;
+    CChatFloodControl m_chat;
     tvl::base::CStringUtf8 m_clientCertificateFile;
     tvl::base::CStringUtf8 m_caCertificate;
     bool m_geoLocationKnown;

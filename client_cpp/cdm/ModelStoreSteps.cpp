@@ -17,23 +17,27 @@ void CClientDataModel::clearRematchOffers() {
     m_rematchOffers.clear();
 }
 
-// The clubs store is not part of the model yet: clubs own no tables,
-// tournaments or session lists here.
-void CClientDataModel::resetClubSessions() {}
-
-std::uint32_t CClientDataModel::removeTableFromClub(std::uint32_t /*tableId*/) {
-    return 0;
+void CClientDataModel::resetClubSessions() {
+    m_clubs.clearClubs();
 }
 
-std::vector<std::uint32_t> CClientDataModel::clubTournamentIds(std::uint32_t /*clubId*/) {
-    return {};
+std::uint32_t CClientDataModel::removeTableFromClub(std::uint32_t tableId) {
+    return m_clubs.removeTableFromClubs(tableId);
 }
 
-void CClientDataModel::setClubTournamentIds(std::uint32_t /*clubId*/, const std::vector<std::uint32_t>& /*listA*/,
-                                            const std::vector<std::uint32_t>& /*listB*/) {}
+std::vector<std::uint32_t> CClientDataModel::clubTournamentIds(std::uint32_t clubId) {
+    return m_clubs.getClubTournamentIds(clubId, true);
+}
 
-// The tables store keeps no passwords yet.
-void CClientDataModel::rememberTablePassword(std::uint32_t /*tableId*/, const tvl::base::CStringUtf8& /*password*/) {}
+void CClientDataModel::setClubTournamentIds(std::uint32_t clubId, const std::vector<std::uint32_t>& listA,
+                                            const std::vector<std::uint32_t>& listB) {
+    m_clubs.setClubTournaments(clubId, listA, listB);
+}
+
+// The tables store keeps a table's password as its text.
+void CClientDataModel::rememberTablePassword(std::uint32_t tableId, const tvl::base::CStringUtf8& password) {
+    m_tables.setTableText(tableId, password);
+}
 
 void CClientDataModel::resetTablesAndTournamentsOnConnectionLoss() {
     m_tables.resetTableStates();
@@ -46,10 +50,12 @@ void CClientDataModel::onTournamentEntryConfirmed(std::uint32_t tournamentId, st
 
 
 std::int64_t CClientDataModel::countriesVersion() {
-    return 0;
+    return m_countries.getVersion();
 }
 
-void CClientDataModel::setCountriesVersion(std::int64_t /*version*/) {}
+void CClientDataModel::setCountriesVersion(std::int64_t version) {
+    m_countries.setVersion(version);
+}
 
 std::set<std::uint64_t> CClientDataModel::getTournamentSubscribers(std::uint32_t tournamentId) {
     tvl::base::CMutexLocker lock(m_mutex);

@@ -94,12 +94,11 @@ void CClientDataModel::mergeTournamentsList(const std::vector<Poker::CTournament
         received.insert(record.id);
     }
     const std::vector<std::uint32_t> owned = clubId != 0 ? clubTournamentIds(clubId) : m_tournaments.getTournamentIds();
-    // Tournament records name no club in this catalogue, so every stored
-    // tournament counts as one of no club.
-    if (clubId == 0)
-        for (const std::uint32_t id : owned)
-            if (!received.count(id))
-                m_tournaments.closeTournament(id);
+    // Only tournaments of this club (of no club for the lobby list) are
+    // hidden; another club's stay as they are.
+    for (const std::uint32_t id : owned)
+        if (!received.count(id) && m_clubs.getTournamentClub(id) == clubId)
+            m_tournaments.closeTournament(id);
     if (clubId != 0)
         setClubTournamentIds(clubId, listA, listB);
 }
