@@ -420,3 +420,58 @@ TEST(GamesStatistics, BigBlindThatFoldsAndSmallBlindThatWinsAtShowdown) {
 
     EXPECT_EQ(-10, f.games.getTotalStatistics().balance);
 }
+
+TEST(Games, ReadsOfGamesWithoutSnapshots) {
+    GamesFixture f;
+    CClientGameState none(0);
+    EXPECT_FALSE(f.games.getGameState(90, none, false));
+    EXPECT_TRUE(f.games.getGameFlag(90));
+
+    // A hand-history record for a known six-seat table makes a record without snapshots.
+    Poker::CTableInfo table;
+    table.tableId = 5;
+    table.seats = 6;
+    table.GT = 72;
+    f.tables.updateTable(table);
+    Poker::CHandHistoryRec rec;
+    rec.gameId = 91;
+    rec.tableId = 5;
+    f.games.applyHandHistoryRec(rec);
+    Poker::CClientGameStateBase copy;
+    ASSERT_TRUE(f.games.getGameState(91, copy, false));
+    EXPECT_EQ(6u, copy.seats.size());
+    EXPECT_TRUE(f.games.getGameFlag(91));
+
+    CClientGameState waiting = GamesFixture::pokerState(92, 0);
+    f.games.applyGameState({}, waiting);
+    EXPECT_TRUE(f.games.getGameFlag(92)) << "only waiting snapshots";
+    CClientGameState dealing = GamesFixture::pokerState(92, 1);
+    f.games.applyGameState({ev(Event::AT_PLAYER_ACTION, 1, 10, 3)}, dealing);
+    EXPECT_FALSE(f.games.getGameFlag(92));
+    EXPECT_TRUE(f.games.hasPlayerAction(92, 1, 3));
+    EXPECT_FALSE(f.games.hasPlayerAction(92, 2, 3));
+    EXPECT_FALSE(f.games.hasPlayerAction(93, 1, 3));
+}
+
+TEST(GamesReplay, DrawingFlagWalksTheRevealedCards) {
+    GamesFixture f;
+    CClientGameState first = GamesFixture::pokerState(95, 2);
+    f.games.applyGameState({}, first);
+    CClientGameState second = GamesFixture::pokerState(95, 2);
+    f.games.applyGameState({ev(Event::AT_PLAYER_ACTION, 2, 0, 11), ev(Event::AT_PAUSE)}, second);
+    std::vector<Poker::CClientSeat> seats = GamesFixture::pokerState(95, 2).seats;
+    seats[2].addCard(7);
+    seats[2].addCard(8);
+    f.games.setGameSeats(95, seats);
+    f.games.revealMuckedCards(95);
+
+    for (bool drawing : {false, true}) {
+        CReplayPosition position = f.games.makeReplayPosition(95, false);
+        position.notify = false;
+        CGameStep step;
+        f.games.stepGameStateForward(position, step, drawing);  // snapshot 0 whole
+        f.games.stepGameStateForward(position, step, drawing);  // the muck
+        f.games.stepGameStateForward(position, step, drawing);  // the pause: the stored state
+        EXPECT_EQ(drawing ? 2u : 0u, step.after->seats[2].cards.count()) << drawing;
+    }
+}
