@@ -384,7 +384,7 @@ TEST(HandHistoryWriter, EndPartIsNotWrittenWhenTheStartPartFailed) {
     ASSERT_EQ(1u, errors.size()) << "one ERROR line for the lost start part";
     EXPECT_NE(std::string::npos, errors[0].find("ERROR"));
     EXPECT_NE(std::string::npos, errors[0].find("]  Exception "));
-    EXPECT_NE(std::string::npos, errors[0].find("tvl::base::EOSError caught. Message: "));
+    EXPECT_NE(std::string::npos, errors[0].find("tvl::base::EOSError caught. Message: Cannot create path: "));
     std::remove(t.folder.c_str());
     const auto summary = t.f.games.getGameSummary(t.gameId);
     EXPECT_TRUE(summary.handHistoryStarted) << "a lost start part is not retried";
