@@ -284,6 +284,9 @@ public:
     void handleMixedGameTypeChanged(CServerCB& server, const std::shared_ptr<CMessage>& message);
     void handlePlayerEndTournamentNotification(CServerCB& server, const std::shared_ptr<CMessage>& message);
     void handleSngRematchInitial(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleHandsHistory(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleGameReplay(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleHandsListForReplay(CServerCB& server, const std::shared_ptr<CMessage>& message);
     // The requesters subscribed to a tournament's news.
     std::set<std::uint64_t> getTournamentSubscribers(std::uint32_t tournamentId);
 
