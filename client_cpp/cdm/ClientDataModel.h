@@ -287,6 +287,35 @@ public:
     void handleHandsHistory(CServerCB& server, const std::shared_ptr<CMessage>& message);
     void handleGameReplay(CServerCB& server, const std::shared_ptr<CMessage>& message);
     void handleHandsListForReplay(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleOwnerClubsListResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                      const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handlePlayerClubsListResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                       const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleUpdateTableForClubResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                          const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleClubMembersList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubMembershipRequestList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubTournamentRegistrationRequestList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubTablesList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubTableParticipationRequestList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubTableParticipationRequestNotify(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubTournamentsList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubGameDoneNotification(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubCashToTableNotification(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubCashFromTableNotification(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubUnionMembershipRequestDecisionNotify(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubBalance(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubPlayerBalance(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubUnionBalance(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubUnionJackpotBalance(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubOwnerHistory(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubUnionMembershipRequestList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubUnionMembersList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubUnionList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void applyClubsList(const CMessage& reply, bool ownerList);
+    void raiseClubEvent(std::uint32_t kind, const CMessage& message);
+    // Whether the club-money balances are kept (off by default).
+    void setClubMoneyEnabled(bool enabled) { m_clubMoneyEnabled.store(enabled); }
     // The requesters subscribed to a tournament's news.
     std::set<std::uint64_t> getTournamentSubscribers(std::uint32_t tournamentId);
 
@@ -398,6 +427,7 @@ private:
     std::atomic<char> m_selectedMoneyType;
     std::atomic<std::int32_t> m_serverProtocolVersion;
     std::atomic<std::uint64_t> m_passes;
+    std::atomic<bool> m_clubMoneyEnabled{false};
     std::map<std::uint32_t, CRematchOffer> m_rematchOffers;
     std::map<std::uint32_t, CPlayerPage> m_playerPages;
     std::map<std::uint32_t, Poker::CPlayerLevelInfo> m_playerLevels;
