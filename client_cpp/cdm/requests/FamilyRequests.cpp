@@ -1,8 +1,8 @@
 // Builders of the request families that do more than fill fields: the club
 // and plain forms of tournament and table creation, the table chat lines,
-// the lobby chat gate, messages built by the caller, the play-now strategy,
-// tournament subscriptions, the replay list, the club list gates and the
-// union updates built from the stored union.
+// the lobby chat gate, messages built by the caller, tournament
+// subscriptions, the replay list, the club list gates and the union updates
+// built from the stored union.
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/requests/RequestHelpers.h"
@@ -57,24 +57,6 @@ bool heldBackByPendingList(CClientDataModel& model, std::int32_t type, std::uint
         return false;
     const std::int32_t interval = model.miniConfig().getUIntValue(CStringUtf8(option), 30);
     return static_cast<double>(static_cast<std::int32_t>(interval * 1000)) > age;
-}
-
-// Percent-encodes the characters that separate the fields of a strategy.
-CStringUtf8 strategyValue(const CStringUtf8& text) {
-    static const char kHex[] = "0123456789ABCDEF";
-    const std::string raw(text.c_str());
-    std::string encoded;
-    for (const char c : raw) {
-        if (c == '%' || c == ';' || c == '=') {
-            const unsigned char u = static_cast<unsigned char>(c);
-            encoded += '%';
-            encoded += kHex[u >> 4];
-            encoded += kHex[u & 0x0F];
-        } else {
-            encoded += c;
-        }
-    }
-    return CStringUtf8(encoded.c_str());
 }
 
 }  // namespace detail_family_requests
@@ -165,7 +147,7 @@ void CClientDataModel::requestPostLobbyChat(const CStringUtf8& text, const CStri
     chat().noteChatSent();
 }
 
-// --- messages built by the caller, play now -----------------------------------
+// --- messages built by the caller --------------------------------------------
 
 void CClientDataModel::sendRawMessage(const std::shared_ptr<CMessage>& message, std::uint64_t requester) {
     m_dispatcher->registerRequest(m_lobby, message, requester);
@@ -182,17 +164,6 @@ void CClientDataModel::sendRawGameMessage(const std::shared_ptr<CMessage>& messa
                     CStringUtf8::fromUInt32(message->getId()) + "]";
         TVL_LOG_WARN(dfr::sm_requestsLogger, line);
     }
-}
-
-CStringUtf8 CClientDataModel::buildPlayNowStrategy(std::uint32_t templateTableId, std::int32_t moneyType,
-                                                   const CStringUtf8& sortBy, const CStringUtf8& password) {
-    CStringUtf8 text = CStringUtf8("TemplateTableId=") + CStringUtf8::fromUInt32(templateTableId) +
-                       ";PossibleMoneyTypes=" + CStringUtf8::fromInt32(moneyType) +
-                       ";PlayerCash=" + CStringUtf8::fromInt64(m_playerData.getBalance(moneyType)) +
-                       ";SortBy=" + dfr::strategyValue(sortBy);
-    if (!password.empty())
-        text += CStringUtf8(";Password=") + dfr::strategyValue(password);
-    return text;
 }
 
 // --- tournament subscriptions --------------------------------------------------
