@@ -475,3 +475,30 @@ TEST(GamesReplay, DrawingFlagWalksTheRevealedCards) {
         EXPECT_EQ(drawing ? 2u : 0u, step.after->seats[2].cards.count()) << drawing;
     }
 }
+
+TEST(GamesStatistics, DealerSelectionAndAnotherPlayersSeatCountNothing) {
+    GamesFixture f;
+    f.players.setPlayerId(101);
+    CClientGameState selection = GamesFixture::pokerState(85, 1);
+    selection.clientIdx = 0;
+    for (auto& seat : selection.seats) seat.addCard(4);
+    f.games.applyGameState({}, selection);
+    CClientGameState later = GamesFixture::pokerState(85, 2);
+    later.clientIdx = 0;
+    later.seats[0].addCard(1);
+    later.seats[0].addCard(2);
+    f.games.applyGameState({ev(Event::AT_CHANGE_BET, 0, 10), ev(Event::AT_POT_TO_PLAYER, 0, 20)}, later);
+    EXPECT_EQ(0, f.games.getGameStatistics(85).balance) << "a dealer-selection state makes the game count nothing";
+
+    CClientGameState first = GamesFixture::pokerState(86, 1);
+    first.clientIdx = 0;
+    first.seats[0].playerId = 555;  // the client stood up; another player sits there
+    first.seats[0].addCard(1);
+    first.seats[0].addCard(2);
+    f.games.applyGameState({}, first);
+    CClientGameState next = first;
+    next.tableState = 2;
+    f.games.applyGameState({ev(Event::AT_CHANGE_BET, 0, 10), ev(Event::AT_POT_TO_PLAYER, 0, 20)}, next);
+    EXPECT_EQ(0, f.games.getGameStatistics(86).balance);
+    EXPECT_EQ(0u, f.games.getGameStatistics(86).potsWon);
+}
