@@ -158,6 +158,20 @@ public:
     // --- balances and money types ------------------------------------------
     char getSelectedMoneyType() const { return m_selectedMoneyType.load(); }
     void setSelectedMoneyType(char moneyType);
+    tvl::base::CStringUtf8 getRealMoneyBalanceAsStr();
+    tvl::base::CStringUtf8 getRealMoneyTypeGroupName(bool useFullName, bool usePreferred,
+                                                     const tvl::base::CStringUtf8& suffix,
+                                                     const tvl::base::CStringUtf8& fallback);
+    std::uint32_t getPreferredCurrencyId();
+    tvl::base::CStringUtf8 getPreferredCurrencyIsoCode();
+    std::int64_t getPreferredBalanceIn(std::uint32_t currencyId);
+    static std::int64_t convertAmount(std::int64_t amount, const Poker::CCurrencyInfo& from,
+                                      const Poker::CCurrencyInfo& to, const Poker::CCurrencyExchangeRateInfo& rate);
+    bool selectPreferredExchangeRate(std::int32_t moneyType, std::int64_t amount1, std::int64_t amount2,
+                                     Poker::CCurrencyExchangeRateInfo& out);
+    bool selectPreferredExchangeRate(const Poker::CTournamentInfo& tournament, Poker::CCurrencyExchangeRateInfo& out);
+    std::uint64_t getNoFundsThreshold(const Poker::CTableInfoPermanent& table, std::int32_t gameType);
+    Poker::CCurrencyInfo getSelectedMoneyTypeCurrency(const Poker::CCurrencyInfo& fallback);
 
     // --- requests: session, configuration and account -----------------------
     void login(const tvl::base::CStringUtf8& login, const tvl::base::CStringUtf8& password,

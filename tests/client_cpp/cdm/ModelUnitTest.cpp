@@ -238,3 +238,36 @@ TEST(ConnectionIndicator, LevelFollowsTheAverageRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Balances, ConvertAmountMovesBetweenPrecisions) {
+    Poker::CCurrencyInfo cents;
+    cents.prec = 2;
+    Poker::CCurrencyInfo whole;
+    whole.prec = 0;
+    Poker::CCurrencyExchangeRateInfo one;  // 100000 at precision 5: one to one
+    Poker::CCurrencyExchangeRateInfo half = one;
+    half.er = 50000;
+    Poker::CCurrencyExchangeRateInfo tooFine = one;
+    tooFine.prec = 19;
+    struct Case {
+        std::int64_t amount;
+        const Poker::CCurrencyInfo& from;
+        const Poker::CCurrencyInfo& to;
+        const Poker::CCurrencyExchangeRateInfo& rate;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {1000, cents, whole, one, 10},
+        {1000, whole, cents, one, 100000},
+        {1000, cents, cents, half, 500},
+        {3, cents, cents, half, 2},  // 1.5 rounds half away from zero
+        {-3, cents, cents, half, -2},
+        {1000, cents, whole, tooFine, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, CClientDataModel::convertAmount(c.amount, c.from, c.to, c.rate)) << c.amount;
+}
+
+}  // namespace

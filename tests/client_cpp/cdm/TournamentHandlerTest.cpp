@@ -69,6 +69,21 @@ TEST_F(TournamentHandlerTest, PlayersArriveInPagesAndAreStoredOnceComplete) {
     EXPECT_EQ(1u, log.count(Poker::cdm::ntTournamentUpdated));
 }
 
+TEST_F(TournamentHandlerTest, AnEmptyOrShortPageEndsTheCollection) {
+    model.requestTournamentPlayers(8, 0, 0, CStringUtf8(), 3, true);
+    EXPECT_EQ(nullptr, pendingPlayersRequest());
+    model.requestTournamentPlayers(8, 0, 50, CStringUtf8(), 3, true);
+    auto request = pendingPlayersRequest();
+    ASSERT_NE(nullptr, request);
+    auto answer = make("TournamentPlayers");
+    setField(*answer, "srcMsgId", request->getId());
+    setField(*answer, "tournamentId", 8u);
+    setField(*answer, "totalAmount", 120);
+    receive(answer);  // no players although 120 were announced
+    EXPECT_EQ(nullptr, pendingPlayersRequest());
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntTournamentUpdated));
+}
+
 TEST_F(TournamentHandlerTest, PlayersWithoutAPageAreStoredAtOnce) {
     auto answer = make("TournamentPlayers");
     setField(*answer, "tournamentId", 9u);
