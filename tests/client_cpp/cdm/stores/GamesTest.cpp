@@ -292,6 +292,19 @@ TEST(Games, ReplayReplacesTheHistoryAndKeepsTheWaitingState) {
     EXPECT_EQ("2026-04-04 04:04:04", str(summary.gameEnd));
 }
 
+TEST(Games, ReplayWithABadStateLeavesTheStoredGameAsItWas) {
+    GamesFixture f;
+    CClientGameState live = GamesFixture::pokerState(61, 2);
+    f.games.applyGameState({}, live);
+    std::vector<Poker::cdm::CGames::ReplayEntry> entries;
+    entries.emplace_back(std::make_shared<CClientGameState>(GamesFixture::pokerState(61, 1)), std::vector<Event>{});
+    entries.emplace_back(std::make_shared<CClientGameState>(GamesFixture::pokerState(61, 3)),
+                         std::vector<Event>{ev(Event::AT_PLAYER_WIN, 9, 10)});
+    EXPECT_THROW(f.games.loadReplay(61, entries), std::out_of_range);
+    EXPECT_EQ(1u, f.games.getSnapshotCount(61));
+    EXPECT_EQ(2, f.games.getLatestGameState(61, false)->tableState);
+}
+
 namespace {
 
 // A game of three snapshots: a showdown state, then three events, then one.
