@@ -16,6 +16,7 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
+#include "common/config/PokerConfiguration.h"
 #include "common/protocol/Message.h"
 #include "common/records/AccountRecords.h"
 #include "common/records/ChatMessageInfo.h"
@@ -322,6 +323,17 @@ TEST_F(RequestRoomTest, BuildersSendTheFieldsOfTheirFamilies) {
          [](const CMessage& r) {
              EXPECT_EQ(33u, u32(r, "productId"));
              EXPECT_EQ(2u, u32(r, "playerEntryIdx"));
+         }},
+        {"a replay carries the configured flags",
+         [](CClientDataModel& m) {
+             Poker::common::CPokerConfiguration::instance()->setProperty("replayRequestFlags", QVariant(6u));
+             m.requestGameReplay(77, kRequester);
+             Poker::common::CPokerConfiguration::instance()->setProperty("replayRequestFlags", QVariant(0u));
+         },
+         "GetGameReplay",
+         [](const CMessage& r) {
+             EXPECT_EQ(77u, u32(r, "gameId"));
+             EXPECT_EQ(6u, u32(r, "flags"));
          }},
         {"an empty notification language is English",
          [](CClientDataModel& m) { m.requestChangeNotificationDetails(CStringUtf8(), true, false, kRequester); },
