@@ -19,6 +19,7 @@
 #include "cdm/CurrenciesStore.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/NotificationQueue.h"
+#include "cdm/RegistrationDetails.h"
 #include "cdm/ServerCB.h"
 #include "cdm/stores/PlayerDataStore.h"
 #include "cdm/stores/ServerAddress.h"
@@ -195,6 +196,17 @@ public:
     void requestAddPlayMoney(std::uint64_t requester);
     void requestTransactions(const std::vector<std::int32_t>& moneyTypes, const tvl::base::CStringUtf8& fromStamp,
                              const tvl::base::CStringUtf8& toStamp, std::uint64_t requester);
+    void requestRegister(const CRegistrationDetails& details, const tvl::base::CStringUtf8& password,
+                         std::uint32_t referrerPlayerId, std::uint64_t requester);
+    void requestChangeMailingAddress(const tvl::base::CStringUtf8& firstName, const tvl::base::CStringUtf8& lastName,
+                                     const tvl::base::CStringUtf8& address, const tvl::base::CStringUtf8& city,
+                                     const tvl::base::CStringUtf8& zipCode, std::uint32_t countryId,
+                                     const tvl::base::CStringUtf8& state, const tvl::base::CStringUtf8& phoneNumber,
+                                     std::uint64_t requester);
+    void requestUpdateRegistrationInfo(std::uint32_t countryId, const tvl::base::CStringUtf8& city,
+                                       const tvl::base::CStringUtf8& dob, std::int32_t gender,
+                                       const tvl::base::CStringUtf8& firstName,
+                                       const tvl::base::CStringUtf8& familyName, std::uint64_t requester);
 
     // --- local settings ----------------------------------------------------
     void setGeoLocation(double latitude, double longitude);

@@ -8,6 +8,8 @@
 #include "cdm/Connection.h"
 #include "cdm/MessageFields.h"
 #include "cdm/MessageTrace.h"
+#include "common/config/PokerConfiguration.h"
+#include "common/records/AttributesInfo.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
 
@@ -268,6 +270,59 @@ TEST(Balances, ConvertAmountMovesBetweenPrecisions) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, CClientDataModel::convertAmount(c.amount, c.from, c.to, c.rate)) << c.amount;
+}
+
+}  // namespace
+
+namespace {
+
+class RequestTest : public ::testing::Test {
+protected:
+    RequestTest() : model(CStringUtf8(), CStringUtf8(), false) {}
+
+    std::shared_ptr<CMessage> pending(std::int32_t type) {
+        std::vector<std::shared_ptr<CMessage>> requests;
+        model.dispatcher().collectRequestsOfType(type, requests);
+        return requests.empty() ? nullptr : requests.back();
+    }
+
+    CClientDataModel model;
+};
+
+TEST_F(RequestTest, AccountRequestsCarryTheFixedValues) {
+    Poker::cdm::CRegistrationDetails details;
+    details.nickName = CStringUtf8("newbie");
+    details.bonusCode = CStringUtf8("FORM");
+    details.attributes[CStringUtf8("a")] = CStringUtf8("1");
+    details.extraAttributes[CStringUtf8("b")] = CStringUtf8("2");
+    Poker::common::CPokerConfiguration::instance()->setProperty("bonusCode", QString("PRODUCT"));
+    model.requestRegister(details, CStringUtf8("pw"), 77, 0);
+    Poker::common::CPokerConfiguration::instance()->setProperty("bonusCode", QString());
+    auto registration = pending(36);
+    ASSERT_NE(nullptr, registration);
+    EXPECT_EQ(CStringUtf8("PRODUCT"), Poker::cdm::fieldValue<CStringUtf8>(*registration, "bonusCode"));
+    EXPECT_EQ(77u, Poker::cdm::fieldValue<unsigned int>(*registration, "referrerPlayerId"));
+    EXPECT_TRUE(Poker::cdm::fieldValue<bool>(*registration, "sendInfoNotifications"));
+    EXPECT_EQ(2u, Poker::cdm::recordField<Poker::CAttributesInfo>(*registration, "attributes").getAttributes().size());
+
+    model.requestAddPlayMoney(0);
+    EXPECT_EQ('P', Poker::cdm::fieldValue<int>(*pending(38), "moneyType"));
+    model.requestPlayerBalanceWithTableStacks('R', 0);
+    EXPECT_EQ(0u, Poker::cdm::fieldValue<unsigned int>(*pending(282), "playerId"));
+    // A second currency list while one is pending is not sent.
+    model.requestCurrencyList(0);
+    model.requestCurrencyList(0);
+    std::vector<std::shared_ptr<CMessage>> lists;
+    model.dispatcher().collectRequestsOfType(443, lists);
+    EXPECT_EQ(1u, lists.size());
+}
+
+TEST_F(RequestTest, LogoutWhileLoggedOutOnlyForgetsTheCredentials) {
+    model.credentials().setLogin(CStringUtf8("alice"), CStringUtf8("pw"));
+    model.logout(0);
+    EXPECT_TRUE(model.credentials().getLogin().empty());
+    EXPECT_TRUE(model.credentials().getPassword().empty());
+    EXPECT_EQ(nullptr, pending(5));
 }
 
 }  // namespace
