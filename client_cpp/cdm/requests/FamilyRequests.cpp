@@ -1,10 +1,11 @@
 // Builders of the request families that do more than fill fields: the club
 // and plain forms of tournament and table creation, the table chat lines,
-// the lobby chat gate, messages built by the caller, tournament
-// subscriptions, the replay list, the club list gates and the union updates
+// the lobby chat gate, messages built by the caller, the play-now
+// strategy, tournament subscriptions, the replay list, the club list gates and the union updates
 // built from the stored union.
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/requests/PlayNowStrategy.h"
 #include "cdm/requests/RequestHelpers.h"
 #include "cdm/requests/RequestSender.h"
 #include "common/protocol/Message.h"
@@ -164,6 +165,17 @@ void CClientDataModel::sendRawGameMessage(const std::shared_ptr<CMessage>& messa
                     CStringUtf8::fromUInt32(message->getId()) + "]";
         TVL_LOG_WARN(dfr::sm_requestsLogger, line);
     }
+}
+
+CStringUtf8 CClientDataModel::buildPlayNowStrategy(std::uint32_t templateTableId, std::int32_t moneyType,
+                                                   const CStringUtf8& sortBy, const CStringUtf8& password) {
+    CStringUtf8 text = CStringUtf8("TemplateTableId=") + CStringUtf8::fromUInt32(templateTableId) +
+                       ";PossibleMoneyTypes=" + CStringUtf8::fromInt32(moneyType) +
+                       ";PlayerCash=" + CStringUtf8::fromInt64(m_playerData.getBalance(moneyType)) +
+                       ";SortBy=" + encodePlayNowStrategyValue(sortBy);
+    if (!password.empty())
+        text += CStringUtf8(";Password=") + encodePlayNowStrategyValue(password);
+    return text;
 }
 
 // --- tournament subscriptions --------------------------------------------------

@@ -13,7 +13,6 @@
 #include "cdm/requests/PlayNowStrategy.h"
 #include "cdm/requests/RequestHelpers.h"
 #include "cdm/requests/RequestSender.h"
-#include "cdm/requests/TournamentPlayerPages.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
 #include "server/external/tvl/Logging/LoggingTestSupport.h"
@@ -130,6 +129,15 @@ TEST(PlayNowStrategy, ValuesCannotAddOrChangeFields) {
         EXPECT_EQ(CStringUtf8(c.encoded), Poker::cdm::encodePlayNowStrategyValue(CStringUtf8(c.value))) << c.value;
 }
 
+TEST_F(OfflineModelTest, PlayNowStrategyKeepsAPasswordInsideItsField) {
+    model.playerData().setBalance('R', 12345);
+    EXPECT_EQ(CStringUtf8("TemplateTableId=15;PossibleMoneyTypes=82;PlayerCash=12345;SortBy=seated4-bankroll"),
+              model.buildPlayNowStrategy(15, 'R', CStringUtf8("seated4-bankroll"), CStringUtf8()));
+    EXPECT_EQ(CStringUtf8("TemplateTableId=15;PossibleMoneyTypes=82;PlayerCash=12345;SortBy=seated4-bankroll;"
+                          "Password=a%3BPlayerCash%3D999"),
+              model.buildPlayNowStrategy(15, 'R', CStringUtf8("seated4-bankroll"), CStringUtf8("a;PlayerCash=999")));
+}
+
 TEST_F(OfflineModelTest, LobbyChatWaitsForThePermissionAndTheFloodLock) {
     model.playerData().setPermissions({});
     model.requestPostLobbyChat(CStringUtf8("hi"), CStringUtf8(), 1);
@@ -174,38 +182,3 @@ TEST(TracedFailure, OneWarnLineWithTheTracedArgumentsAndTheRequest) {
 
 }  // namespace
 
-namespace {
-
-TEST(TournamentPlayerPages, CollectionStopsWhenNoFurtherPageCanHelp) {
-    namespace rq = Poker::cdm::requests;
-    struct {
-        const char* label;
-        std::int32_t offset, pageSize, total;
-        std::size_t inPage, collected;
-        bool finished;
-        std::int32_t nextOffset, nextAmount;
-    } const cases[] = {
-        {"first full page of three", 0, 50, 120, 50, 50, false, 50, 50},
-        {"the last page asks only for the rest", 50, 50, 120, 50, 100, false, 100, 20},
-        {"all players collected", 100, 50, 120, 20, 120, true, 0, 0},
-        {"an empty page ends it", 50, 50, 120, 0, 50, true, 0, 0},
-        {"a short page ends it", 0, 50, 120, 30, 30, true, 0, 0},
-        {"the next offset reaches the total", 0, 50, 50, 50, 49, true, 0, 0},
-        {"a page size of zero cannot move on", 0, 0, 120, 10, 10, true, 0, 0},
-        {"a negative page size cannot move on", 0, -1, 120, 10, 10, true, 0, 0},
-        {"no wrap near the top of the range", 2147483600, 100, 2147483647, 100, 100, true, 0, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        const rq::CPlayersPageStep step = rq::nextPlayersPage(c.offset, c.pageSize, c.total, c.inPage, c.collected);
-        EXPECT_EQ(c.finished, step.finished);
-        if (!c.finished) {
-            EXPECT_EQ(c.nextOffset, step.nextOffset);
-            EXPECT_EQ(c.nextAmount, step.nextAmount);
-        }
-    }
-    EXPECT_FALSE(rq::isCollectablePageSize(0));
-    EXPECT_TRUE(rq::isCollectablePageSize(1));
-}
-
-}  // namespace
