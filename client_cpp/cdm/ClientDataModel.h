@@ -366,6 +366,34 @@ public:
     bool canReEnterTournament(std::uint32_t tournamentId);
     void syncTournamentTablePlayers(std::uint32_t tournamentId);
 
+    struct CTournamentSummary {
+        bool blindsGame = false;
+        bool chineseGame = false;
+        bool running = false;
+        bool flag0 = false;
+        bool registered = false;
+        bool clientOut = false;
+        std::int64_t clientPlace = -1;
+        std::uint64_t playersLeft = 0;
+        std::uint64_t playersCount = 0;
+        std::uint64_t registeredCount = 0;
+        std::uint64_t placesPaid = 0;
+        std::int64_t totalCash = 0;
+        std::int64_t averageCash = 0;
+        std::int64_t minCash = INT64_MAX;
+        std::int64_t maxCash = 0;
+        CTournamentExtraInfo extra;
+    };
+    // The figures of the table window's tournament panel for the entry.
+    CTournamentSummary getTournamentSummary(std::uint32_t tournamentId, std::uint64_t entryIdx);
+    // The standings order: place, expected place, finished first, value
+    // (prize or chips) higher first, then the shown name.
+    bool standingsLess(const Poker::CTournamentInfoEx& tournament, const Poker::CPlayerInTournamentInfo& a,
+                       const Poker::CPlayerInTournamentInfo& b) const;
+    CGameStatistics getTableStatistics(std::uint32_t tableId, std::uint32_t firstGameId);
+    CGameStatistics getGameTypeStatistics(std::int32_t gameType, std::uint32_t firstGameId);
+    CReplayPosition getLastGamePosition(std::uint32_t tableId, std::uint32_t entryIdx, bool isLiveGame);
+
     // --- names ---------------------------------------------------------------
     // Another player's name cut to the product's number of leading
     // characters followed by "*"; the player's own name stays whole.
