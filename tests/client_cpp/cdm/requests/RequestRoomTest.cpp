@@ -516,6 +516,35 @@ TEST_F(RequestRoomTest, PositionGoesBeforeTheSitDownWhereTheRoomDemandsIt) {
     EXPECT_GT(seen, positionAt) << "the position arrives before the sit-down";
 }
 
+TEST_F(RequestRoomTest, ForATournamentTableTheTournamentDecidesAboutThePosition) {
+    Poker::CTournamentInfoEx free;
+    free.id = 500;
+    Poker::CTournamentInfoEx enforced;
+    enforced.id = 501;
+    enforced.gpsRestrictionMode = 'E';
+    model->tournaments().updateTournamentInfoEx(free);
+    model->tournaments().updateTournamentInfoEx(enforced);
+    ASSERT_EQ('E', model->tournaments().getTournamentInfo(501).gpsRestrictionMode);
+    Poker::CTableInfo demandingTableOfFreeTournament;
+    demandingTableOfFreeTournament.tableId = 42;
+    demandingTableOfFreeTournament.tour = 500;
+    demandingTableOfFreeTournament.gpsRestrictionMode = 'E';
+    Poker::CTableInfo tableOfEnforcedTournament;
+    tableOfEnforcedTournament.tableId = 43;
+    tableOfEnforcedTournament.tour = 501;
+    model->tables().applyTables({demandingTableOfFreeTournament, tableOfEnforcedTournament}, 0, true);
+    model->setGeoLocation(1.5, 2.5);
+
+    model->requestAddSeatCash(42, 0, 1, 100, kRequester, false, 0, 100000, 5);
+    EXPECT_EQ(0u, countBeforeMarker("SetDeviceGPSCoordinates"));
+    model->requestAddSeatCash(43, 0, 1, 100, kRequester, false, 0, 100000, 5);
+    EXPECT_EQ(1u, countBeforeMarker("SetDeviceGPSCoordinates"));
+    model->requestTournamentConfirm(501, 0, kRequester);
+    EXPECT_EQ(1u, countBeforeMarker("SetDeviceGPSCoordinates"));
+    model->requestTournamentConfirm(500, 0, kRequester);
+    EXPECT_EQ(0u, countBeforeMarker("SetDeviceGPSCoordinates"));
+}
+
 TEST_F(RequestRoomTest, PendingRulesHoldBackRepeatedRequests) {
     // Nothing answers these types, so each stays pending for the whole test.
     model->requestTournamentPrizeDistribution(7, kRequester);
