@@ -57,7 +57,10 @@ bool heldBackByPendingList(CClientDataModel& model, std::int32_t type, std::uint
     if (!model.dispatcher().isRequestPending(type, value, field, &age))
         return false;
     const std::int32_t interval = model.miniConfig().getUIntValue(CStringUtf8(option), 30);
-    return static_cast<double>(static_cast<std::int32_t>(interval * 1000)) > age;
+    // The product is a 32-bit number; unsigned arithmetic keeps a huge option
+    // value from overflowing.
+    const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(interval) * 1000u);
+    return static_cast<double>(product) > age;
 }
 
 }  // namespace detail_family_requests
