@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
 #include "RoomFixture.h"
+#include "cdm/ExternalWorker.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
 #include "cdm/MessageFields.h"
@@ -215,6 +220,50 @@ TEST_F(ModelRoomTest, UntrustedServerIsDroppedAndReported) {
     EXPECT_TRUE(log.waitForKind(49));
     EXPECT_EQ(0u, log.count(Poker::cdm::ntConnected));
     EXPECT_EQ(0u, log.count(Poker::cdm::ntReady));
+}
+
+}  // namespace
+
+namespace {
+
+// A worker whose every step fails, as a persistent fault would.
+class CFailingWorker : public Poker::cdm::IExternalWorker {
+public:
+    void doWork() override {
+        calls.fetch_add(1);
+        throw std::runtime_error("persistent fault");
+    }
+    std::atomic<int> calls{0};
+};
+
+TEST(ModelThread, AFailingPassStillSleepsAndBacksOff) {
+    CFailingWorker worker;
+    CClientDataModel model{CStringUtf8(), CStringUtf8()};
+    model.setExternalWorker(&worker);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    model.setExternalWorker(nullptr);
+    // 20, 40, 80, 160, 320 ms: a handful of passes, never a spin.
+    EXPECT_GE(worker.calls.load(), 2);
+    EXPECT_LE(worker.calls.load(), 10);
+}
+
+TEST_F(ModelRoomTest, AnIdleLinkIsPingedAndThePingAnswered) {
+    if (!startRoom("credentials player secret 9\n"))
+        return;
+    auto model = makeModel(room->tlsPort());
+    model->setPingInterval(0);
+    model->setPingEnabled(true);
+    CNotificationLog log(*model);
+    EXPECT_TRUE(log.waitFor([](const CNotification& n) {
+        return n.getKind() == Poker::cdm::ntBeginRequest && n.getIntParam() == 277;
+    }));
+    EXPECT_TRUE(log.waitFor([](const CNotification& n) {
+        return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 277;
+    }));
+    // Never two pings of the link pending at once.
+    std::vector<std::shared_ptr<Poker::CMessage>> pings;
+    model->dispatcher().collectRequestsOfType(277, pings);
+    EXPECT_LE(pings.size(), 1u);
 }
 
 }  // namespace
