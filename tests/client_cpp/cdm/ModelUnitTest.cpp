@@ -326,3 +326,38 @@ TEST_F(RequestTest, LogoutWhileLoggedOutOnlyForgetsTheCredentials) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Connection, FramingAndTransportFollowPortAndSwitches) {
+    auto& config = Poker::common::CPokerConfiguration::instance();
+    struct Case {
+        std::uint32_t port;
+        bool webSocketSwitch;
+        bool simpleSocket;
+        bool webSocket;
+        bool tls;
+    };
+    const Case cases[] = {
+        {20001, false, false, false, true},
+        {9999, false, false, true, true},
+        {20001, true, false, true, true},
+        {20001, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        config->setProperty("enableWebSocketFrameDistiler", c.webSocketSwitch);
+        config->setProperty("enableSimpleSocket", c.simpleSocket);
+        Poker::cdm::CConnection connection(nullptr, CStringUtf8("lobby"),
+                                           Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), c.port, CStringUtf8()),
+                                           {});
+        EXPECT_EQ(c.webSocket, connection.usesWebSocket()) << c.port;
+        EXPECT_EQ(c.tls, connection.usesTls()) << c.port;
+        EXPECT_FALSE(connection.isUsingIPv6());
+        EXPECT_GE(connection.getRetryInterval(), 5);
+        EXPECT_LE(connection.getRetryInterval(), 10);
+    }
+    config->setProperty("enableWebSocketFrameDistiler", false);
+    config->setProperty("enableSimpleSocket", false);
+}
+
+}  // namespace
