@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "cdm/ClientDataModel.h"
@@ -78,6 +79,39 @@ protected:
 
     CClientDataModel model;
 };
+
+// Calls a builder with a value-initialised value for every argument.
+template <class R, class... A>
+void callWithDefaults(CClientDataModel& model, R (CClientDataModel::*builder)(A...)) {
+    (model.*builder)(std::decay_t<A>{}...);
+}
+
+struct CBuilderCall {
+    const char* builder;
+    void (*call)(CClientDataModel& model);
+};
+
+const CBuilderCall kTableBuilders[] = {
+#define TVL_REQUEST(ret, builder, params, type, name, variant, pending, pendingField, skip, requester, fields, trace) \
+    {#builder, [](CClientDataModel& model) {                                                                        \
+         callWithDefaults(model, static_cast<ret(CClientDataModel::*) params>(&CClientDataModel::builder));         \
+     }},
+#include "cdm/requests/RequestTable.def"
+#undef TVL_REQUEST
+};
+
+// Every line of the table against the catalogue: each field name exists and
+// takes the kind of value the line gives it, so every builder builds and
+// queues exactly one message (a traced failure would queue none, an
+// untraced one would throw).
+TEST_F(OfflineModelTest, EveryTableBuilderBuildsItsMessage) {
+    for (const CBuilderCall& entry : kTableBuilders) {
+        SCOPED_TRACE(entry.builder);
+        const std::size_t before = model.lobby().queuedCount();
+        EXPECT_NO_THROW(entry.call(model));
+        EXPECT_EQ(before + 1, model.lobby().queuedCount());
+    }
+}
 
 TEST_F(OfflineModelTest, DisconnectedLobbyQueuesRegisteredAndUnregisteredRequestsAlike) {
     model.requestJoinWaitList(3, CStringUtf8(), 1);
