@@ -20,6 +20,7 @@
 #include "common/protocol/Message.h"
 #include "common/records/AccountRecords.h"
 #include "common/records/ChatMessageInfo.h"
+#include "common/records/ClubUnionRecords.h"
 #include "common/records/TableHistoryRecords.h"
 #include "common/records/TableInfo.h"
 #include "common/records/TournamentInfoEx.h"
@@ -618,6 +619,51 @@ TEST_F(RequestRoomTest, TheTableStateFollowsASelectUnlessOneIsPending) {
     model->requestSubscribeTable(50, 0, CStringUtf8(), kRequester);
     ASSERT_TRUE(next("SubscribeTable"));
     EXPECT_EQ(0u, countBeforeMarker("GetTableState")) << "the first table state is still pending";
+}
+
+TEST_F(RequestRoomTest, UnionUpdatesSendTheStoredUnionWithTheirChangeOnly) {
+    Poker::CClubUnionInfo stored;
+    stored.id = 5;
+    stored.name = CStringUtf8("old name");
+    stored.unionOwnerClubId = 12;
+    stored.badBeatJackpot = 7000;
+    stored.jackpotAutoTopUp = true;
+    model->clubs().setUnion(stored);
+
+    model->requestClubUnionUpdateName(5, CStringUtf8("new name"), kRequester);
+    auto update = next("ClubUnionUpdate");
+    ASSERT_TRUE(update);
+    EXPECT_EQ(0u, u32(*update, "unionOwnerPlayerId"));
+    Poker::CClubUnionInfo sent = recordField<Poker::CClubUnionInfo>(*update, "union");
+    EXPECT_EQ(CStringUtf8("new name"), sent.name);
+    EXPECT_EQ(12u, sent.unionOwnerClubId);
+    EXPECT_EQ(7000, sent.badBeatJackpot);
+
+    model->requestClubUnionUpdateJackpotOptions(5, true, false, kRequester);
+    update = next("ClubUnionUpdate");
+    ASSERT_TRUE(update);
+    sent = recordField<Poker::CClubUnionInfo>(*update, "union");
+    EXPECT_TRUE(sent.useSeparateJackpotBank);
+    EXPECT_FALSE(sent.jackpotAutoTopUp);
+    EXPECT_EQ(CStringUtf8("old name"), sent.name) << "the store is not changed by the request";
+    EXPECT_EQ(7000, sent.badBeatJackpot);
+
+    model->requestClubUnionUpdateGamePermissionSchema(5, 'R', kRequester);
+    update = next("ClubUnionUpdate");
+    ASSERT_TRUE(update);
+    EXPECT_EQ('R', recordField<Poker::CClubUnionInfo>(*update, "union").gamePermissionSchema);
+
+    model->requestClubUnionUpdateName(6, CStringUtf8("x"), kRequester);
+    EXPECT_EQ(0u, countBeforeMarker("ClubUnionUpdate")) << "union 6 is not stored";
+}
+
+TEST_F(RequestRoomTest, LeavingATableWhileConnected) {
+    model->requestUnsubscribeTable(60, 2, 'C', kRequester);
+    auto leave = next("LeaveTable");
+    ASSERT_TRUE(leave);
+    EXPECT_EQ(60u, u32(*leave, "tableId"));
+    EXPECT_EQ(2u, u32(*leave, "playerEntryIdx"));
+    EXPECT_EQ('C', i32(*leave, "tbtLeaveMethod"));
 }
 
 TEST_F(RequestRoomTest, PlayerTableSearchesReturnTheirIdsAndOpenAnEntry) {
