@@ -177,8 +177,12 @@ void CConnection::poll() {
                 m_owner->onServerStateChanged(m_address, 3);
             notifyState(ntConnecting, false);
             try {
-                m_socket->connect(m_address.host, m_address.port);
+                const bool connectedAtOnce = m_socket->connect(m_address.host, m_address.port);
                 m_attemptTime = Poker::nowDateTime();
+                // A plain socket may connect at once (loopback): the session
+                // still needs its establishment step, or it would never open.
+                if (connectedAtOnce)
+                    onConnected();
             } catch (...) {
                 TVL_LOG_INFO(sm_logger, "Init connect exception ");
                 m_socket->disconnect();

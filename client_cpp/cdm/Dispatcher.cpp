@@ -277,11 +277,12 @@ void CDispatcher::checkRequests() {
     }
 
     for (CServerCB* server : silentOrder) {
-        CConnection* connection = server->getConnection();
-        if (connection && connection->isConnected()) {
+        if (server->isConnected()) {
             TVL_LOG_INFO(sm_logger, CStringUtf8("Before connection->reconnect() from checkRequests. server=") +
                                         server->toString());
-            connection->reconnect();
+            // Through the link, under its lock: other threads read the
+            // connection's socket through it.
+            server->reconnect();
         }
     }
 }

@@ -77,6 +77,12 @@ void CServerCB::poll() {
         m_connection->poll();
 }
 
+void CServerCB::reconnect() {
+    CMutexLocker lock(m_mutex);
+    if (m_connection)
+        m_connection->reconnect();
+}
+
 std::shared_ptr<CMessage> CServerCB::popReceivedMessage() {
     CMutexLocker lock(m_mutex);
     return m_connection ? m_connection->popReceived() : nullptr;

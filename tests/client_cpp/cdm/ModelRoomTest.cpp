@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
 
 #include "RoomFixture.h"
 #include "cdm/ExternalWorker.h"
+#include "common/protocol/Distiler.h"
+#include "tvl/Net/SimpleSocket.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
 #include "cdm/MessageFields.h"
@@ -264,6 +267,53 @@ TEST_F(ModelRoomTest, AnIdleLinkIsPingedAndThePingAnswered) {
     std::vector<std::shared_ptr<Poker::CMessage>> pings;
     model->dispatcher().collectRequestsOfType(277, pings);
     EXPECT_LE(pings.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A plain TCP peer on loopback (the product's switch for test set-ups): the
+// client opens its session and its log-in may travel, as the peer is this
+// machine.
+TEST(PlainLoopbackPeer, SessionOpensAndTheLogInReachesThePeer) {
+    auto& config = Poker::common::CPokerConfiguration::instance();
+    tvl::base::net::CSimpleSocket probe(false);
+    probe.bind(CStringUtf8("127.0.0.1"), 0);
+    probe.refreshLocalAddress();
+    const std::uint32_t port = probe.getLocalPort();
+    probe.disconnect();
+    tvl::base::net::CSimpleSocket listener(false);
+    listener.setNonBlockMode(true);
+    listener.bind(CStringUtf8("127.0.0.1"), port);
+    listener.listen();
+
+    config->setProperty("enableSimpleSocket", true);
+    CClientDataModel model(CServerAddress(CStringUtf8("127.0.0.1"), port, CStringUtf8()), CStringUtf8(), CStringUtf8());
+    config->setProperty("enableSimpleSocket", false);
+    model.login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 0);
+
+    std::shared_ptr<tvl::base::net::ISocket> peer;
+    ASSERT_TRUE(eventually([&] { return (peer = listener.accept()) != nullptr; }));
+    peer->setNonBlockMode(true);
+    Poker::CRawDistiler distiller;
+    distiller.setProtocolVersion(308);
+    std::vector<std::string> types;
+    ASSERT_TRUE(eventually([&] {
+        while (auto m = distiller.read(*peer, nullptr)) {
+            types.push_back(m->getType().getName().c_str());
+            if (types.back() == "ClientVersion") {
+                // Answer the version so that the queued log-in goes out.
+                auto version = Poker::CMessageFactory::instance().createInstance(CStringUtf8("ServerVersion"));
+                Poker::cdm::setField(*version, "protocolVersion", 308u);
+                distiller.write(*peer, version);
+                while (distiller.hasDataToWrite())
+                    distiller.flush(*peer);
+            }
+        }
+        return std::find(types.begin(), types.end(), "Login") != types.end();
+    }));
+    EXPECT_EQ("ClientVersion", types.front());
 }
 
 }  // namespace
