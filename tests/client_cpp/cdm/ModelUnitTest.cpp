@@ -9,6 +9,7 @@
 #include "cdm/MessageFields.h"
 #include "cdm/MessageTrace.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/datetime/DateTime.h"
 #include "common/records/AttributesInfo.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
@@ -358,6 +359,69 @@ TEST(Connection, FramingAndTransportFollowPortAndSwitches) {
     }
     config->setProperty("enableWebSocketFrameDistiler", false);
     config->setProperty("enableSimpleSocket", false);
+}
+
+}  // namespace
+
+namespace {
+
+class LogInRoadTest : public ::testing::Test {
+protected:
+    LogInRoadTest() : model(CStringUtf8(), CStringUtf8(), false), log(model) {}
+    ~LogInRoadTest() override { Poker::g_timeSource.reset(); }
+
+    std::shared_ptr<CMessage> serverVersion(unsigned protocol) {
+        auto version = make("ServerVersion");
+        setField(*version, "protocolVersion", protocol);
+        return version;
+    }
+
+    CClientDataModel model;
+    cdmtest::CNotificationLog log;
+};
+
+TEST_F(LogInRoadTest, AnOldLobbyProtocolIsReportedButTheSessionGoesOn) {
+    Poker::cdm::CServerCB game(&model, CStringUtf8("game"));
+    model.dispatcher().handleMessage(game, serverVersion(100));
+    EXPECT_EQ(0, model.getServerProtocolVersion());
+
+    model.dispatcher().handleMessage(model.lobby(), serverVersion(184));
+    log.drain();
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntServerProtocolInconsistence));
+    EXPECT_EQ(184, model.getServerProtocolVersion());
+    EXPECT_TRUE(model.isRequestPending(443));
+
+    model.dispatcher().handleMessage(model.lobby(), serverVersion(185));
+    log.drain();
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntServerProtocolInconsistence));
+}
+
+TEST_F(LogInRoadTest, ConfigurationStoresTheClockOffsetAndLogsInWithStoredCredentials) {
+    Poker::g_timeSource = std::make_unique<Poker::FakeTimeSource>(CStringUtf8("2020-01-01 00:01:40"));
+    model.credentials().setLogin(CStringUtf8("alice"), CStringUtf8("pw"));
+    auto configure = make("ConfigureClient");
+    setField(*configure, "serverUTCTime", CStringUtf8("2020-01-01 00:00:00"));
+    model.dispatcher().handleMessage(model.lobby(), configure);
+    log.drain();
+    EXPECT_EQ(100, model.miniConfig().getServerClockOffset());
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntReady));
+    EXPECT_TRUE(model.isConfiguredOnce());
+    EXPECT_TRUE(model.isRequestPending(4));
+
+    // A bad configuration later only fails the handler.
+    auto bad = make("ConfigureClient");
+    setField(*bad, "convertersXML", CStringUtf8("<broken"));
+    setField(*bad, "serverUTCTime", CStringUtf8("2020-01-01 00:00:00"));
+    model.dispatcher().handleMessage(model.lobby(), bad);
+    log.drain();
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntReady));
+}
+
+TEST_F(LogInRoadTest, WithoutAPasswordNoLoginIsSent) {
+    auto configure = make("ConfigureClient");
+    setField(*configure, "serverUTCTime", Poker::utcNowAsString());
+    model.dispatcher().handleMessage(model.lobby(), configure);
+    EXPECT_FALSE(model.isRequestPending(4));
 }
 
 }  // namespace
