@@ -425,3 +425,30 @@ TEST_F(LogInRoadTest, WithoutAPasswordNoLoginIsSent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Identity, DeviceLabelAndRandomIntervals) {
+    const std::string label = CClientDataModel::getDeviceLabel().c_str();
+    EXPECT_EQ(0u, label.rfind("platform=M;os=M", 0)) << label;
+    // Without a GUI application there are no screens: the text ends with ";res=".
+    EXPECT_EQ(label.size() - 5, label.rfind(";res=")) << label;
+    EXPECT_EQ(std::string::npos, label.find(";;"));
+
+    EXPECT_EQ(5.0, Poker::cdm::randomBetween(10.0, 5.0));
+    for (int i = 0; i < 100; ++i) {
+        const double r = Poker::cdm::randomBetween(5.0, 10.0);
+        EXPECT_GE(r, 5.0);
+        EXPECT_LE(r, 10.0);
+    }
+    CClientDataModel model(CStringUtf8(), CStringUtf8(), false);
+    EXPECT_GE(model.getPingInterval(), 30);
+    EXPECT_LE(model.getPingInterval(), 38);
+    model.setPingInterval(40);
+    EXPECT_GE(model.getPingInterval(), 40);
+    EXPECT_LE(model.getPingInterval(), 50);
+    model.setPingInterval(0);
+    EXPECT_EQ(0, model.getPingInterval());
+}
+
+}  // namespace
