@@ -17,6 +17,7 @@
 #include "cdm/Connection.h"
 #include "cdm/MessageFields.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/protocol/Clock.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
 
@@ -29,6 +30,11 @@ using tvl::base::CStringUtf8;
 using namespace cdmtest;
 
 constexpr std::uint64_t kRequester = 77;
+
+std::atomic<std::uint64_t> g_clockSkew{0};
+std::uint64_t skewedClock() {
+    return Poker::getTimeMicroseconds() + g_clockSkew.load();
+}
 
 class ModelRoomTest : public ::testing::Test {
 protected:
@@ -168,9 +174,14 @@ TEST_F(ModelRoomTest, UnansweredRequestTimesOutWithAMadeUpResult) {
     auto model = makeModel(room->tlsPort());
     CNotificationLog log(*model);
     ASSERT_TRUE(logIn(*model, log));
-    // A short time-out instead of the real 65 to 75 seconds.
-    model->dispatcher().setRequestTimeout(1);
+    // The dispatcher's clock jumps 100 seconds after the request: past the
+    // 65 to 75 seconds of the time-out, while the room was heard from just now.
+    model->dispatcher().setClock(&skewedClock);
     model->requestBalance(kRequester);
+    ASSERT_TRUE(log.waitFor([](const CNotification& n) {
+        return n.getKind() == Poker::cdm::ntBeginRequest && n.getIntParam() == 37;
+    }));
+    g_clockSkew.store(100000000);
     const CNotification* response = nullptr;
     ASSERT_TRUE(log.waitFor([&](const CNotification& n) {
         if (n.getKind() == Poker::cdm::ntResponse && n.getRequest() && n.getRequest()->getType().getId() == 37u)
@@ -184,9 +195,12 @@ TEST_F(ModelRoomTest, UnansweredRequestTimesOutWithAMadeUpResult) {
     EXPECT_TRUE(log.waitFor([](const CNotification& n) {
         return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 37;
     }));
-    // The room kept talking, so the link was not taken for dead.
-    EXPECT_EQ(1u, log.count(Poker::cdm::ntConnected));
+    // The room was heard from recently, so the link was not taken for dead.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    log.drain();
+    EXPECT_EQ(0u, log.count(Poker::cdm::ntDisconnected));
     EXPECT_TRUE(model->credentials().isAuthorised());
+    g_clockSkew.store(0);
 }
 
 TEST_F(ModelRoomTest, ScriptedMessagesArriveInOrderAsMessageNotifications) {
