@@ -10,6 +10,9 @@
 #include "cdm/MessageTrace.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/datetime/DateTime.h"
+#include "tvl/Net/SimpleSocket.h"
+
+#include <thread>
 #include "common/records/AttributesInfo.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
@@ -449,6 +452,58 @@ TEST(Identity, DeviceLabelAndRandomIntervals) {
     EXPECT_LE(model.getPingInterval(), 50);
     model.setPingInterval(0);
     EXPECT_EQ(0, model.getPingInterval());
+}
+
+}  // namespace
+
+namespace {
+
+// The retry cycle on a stepped clock: a refused attempt is handled once, the
+// next attempt waits its pause, and nothing gives up.
+TEST(Connection, RefusedAttemptsRetryAfterTheirPause) {
+    auto& config = Poker::common::CPokerConfiguration::instance();
+    tvl::base::net::CSimpleSocket probe(false);
+    probe.bind(CStringUtf8("127.0.0.1"), 0);
+    probe.refreshLocalAddress();
+    const std::uint32_t closedPort = probe.getLocalPort();
+    probe.disconnect();
+
+    Poker::g_timeSource = std::make_unique<Poker::FakeTimeSource>(CStringUtf8("2021-06-01 10:00:00"));
+    config->setProperty("enableSimpleSocket", true);
+    Poker::cdm::CConnection connection(
+        nullptr, CStringUtf8("lobby"), Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), closedPort, CStringUtf8()),
+        {});
+    config->setProperty("enableSimpleSocket", false);
+
+    // Steps until the loss has been handled (a ConnectionClosed is queued).
+    auto stepUntilClosed = [&] {
+        for (int i = 0; i < 200; ++i) {
+            try {
+                connection.poll();
+            } catch (const tvl::base::EException&) {
+                // A refused connect raises once; the next step handles the loss.
+            }
+            if (connection.receiveQueueSize() > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    };
+    ASSERT_TRUE(stepUntilClosed());
+    auto closed = connection.popReceived();
+    EXPECT_EQ(2u, closed->getType().getId());
+    EXPECT_EQ(5, connection.getRetryCounter());
+
+    // Within the same second nothing new is tried.
+    for (int i = 0; i < 20; ++i)
+        connection.poll();
+    EXPECT_EQ(0u, connection.receiveQueueSize());
+    // A second later the next attempt runs and fails again; an address with
+    // IPv4 only stays on IPv4.
+    Poker::g_timeSource->advance(1);
+    ASSERT_TRUE(stepUntilClosed());
+    EXPECT_FALSE(connection.isUsingIPv6());
+    Poker::g_timeSource.reset();
 }
 
 }  // namespace
