@@ -1,7 +1,7 @@
 #pragma once
 
-// The English description of a player's best high hand ("a pair of Aces",
-// "a flush, King high") for hand-history text, and the text forms of cards.
+// The card texts of hand-history files ("As", "[As Td]") and the English
+// description of a seat's best high hand ("a pair of Aces").
 
 #include <cstdint>
 #include <vector>
@@ -9,21 +9,23 @@
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
+class CGameParameters;
+
 namespace cdm {
 
 // "As", "Td"; "##" for a hidden card (-1); only the suit letter for a rank
-// index of 13 or more.
+// index of 13 or more. Unlike the table's card names, a ten is "T" and a
+// joker has no name, as the files have always been written.
 tvl::base::CStringUtf8 cardText(int code);
 // "[As Td]"; "[]" for none.
 tvl::base::CStringUtf8 cardsText(const std::vector<int>& codes);
 
-// The best five-card high hand from hole and board cards. With
-// `exactHoleCards` non-zero the hand uses exactly that many hole cards and
-// the rest from the board (omaha); otherwise any five of all the cards.
-// Hidden cards are ignored; fewer than five known cards give the best hand
-// of what there is. Empty when no card is known.
-tvl::base::CStringUtf8 describeBestHand(const std::vector<int>& hole, const std::vector<int>& board,
-                                        std::size_t exactHoleCards);
+// The evaluator's description of the best high hand of the hole and board
+// cards under the rules' limits on hole and board cards used, with the
+// table's lowest card. The evaluator leaves hidden cards (-1) out of the
+// hand as empty slots. Evaluator errors pass to the caller.
+tvl::base::CStringUtf8 describeBestHand(const Poker::CGameParameters& rules, const std::vector<int>& hole,
+                                        const std::vector<int>& board, std::int32_t lowestCard);
 
 }  // namespace cdm
 }  // namespace Poker

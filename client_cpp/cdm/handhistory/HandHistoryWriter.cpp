@@ -176,10 +176,7 @@ std::uint64_t CHandHistoryWriter::alternativeHoleCards() const {
 }
 
 CStringUtf8 CHandHistoryWriter::bestHand(const Poker::CClientGameState& state, const Poker::CClientSeat& seat) const {
-    // Games that use fewer than five board cards (omaha, courchevel) take
-    // exactly the rest from the hand.
-    const std::size_t exactHole = m_rules->m_maxBoardCardsUsed < 5 ? m_rules->m_maxHoleCardsUsed : 0;
-    return describeBestHand(seat.cards.cards(), state.desk.getBoard(0), exactHole);
+    return describeBestHand(*m_rules, seat.cards.cards(), state.desk.getBoard(0), state.lowerCard);
 }
 
 CStringUtf8 CHandHistoryWriter::makeFileName(std::uint64_t clientEntryIdx) const {

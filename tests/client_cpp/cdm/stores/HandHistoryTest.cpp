@@ -14,6 +14,7 @@
 #include "cdm/handhistory/HandDescription.h"
 #include "cdm/handhistory/HandHistoryFiles.h"
 #include "cdm/handhistory/HandHistoryWriter.h"
+#include "common/game/GameParameters.h"
 #include "common/game/RummyClientGameState.h"
 #include "server/external/tvl/Logging/LoggingTestSupport.h"
 #include "tvl/Files/File.h"
@@ -191,7 +192,7 @@ TEST(EnglishNames, WriterTablesAreItsOwn) {
     EXPECT_EQ("Fold&Show", str(names.playerAction(17)));
 }
 
-TEST(HandHistoryText, CardsRomanNumeralsOrdinalsAndHands) {
+TEST(HandHistoryText, CardsRomanNumeralsAndOrdinals) {
     EXPECT_EQ("As", str(Poker::cdm::cardText(51)));
     EXPECT_EQ("##", str(Poker::cdm::cardText(-1)));
     EXPECT_EQ("h", str(Poker::cdm::cardText(54)));
@@ -205,15 +206,41 @@ TEST(HandHistoryText, CardsRomanNumeralsOrdinalsAndHands) {
                                                     {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
                                                     {22, "22nd"}, {101, "101st"}, {111, "111th"}};
     for (const auto& o : ordinals) EXPECT_EQ(o.second, str(CHandHistoryWriter::ordinalText(o.first)));
+}
 
+TEST(HandHistoryText, BestHandIsTheEvaluatorsDescriptionUnderTheGameRules) {
     const int as = card('A', 's'), ks = card('K', 's'), qs = card('Q', 's'), js = card('J', 's'), ts = card('T', 's');
-    EXPECT_EQ("a Royal Flush", str(Poker::cdm::describeBestHand({as, ks}, {qs, js, ts, card('2', 'd')}, 0)));
-    EXPECT_EQ("a pair of Kings", str(Poker::cdm::describeBestHand({as, ks}, {card('K', 'h'), 0, 9}, 0)));
-    // Omaha must use two hole cards: four spades in hand and one on board is no flush.
-    EXPECT_EQ("high card Ace",
-              str(Poker::cdm::describeBestHand({as, ks, qs, js}, {card('2', 's'), card('7', 'd'), card('9', 'c')}, 2)));
-    EXPECT_EQ("a straight, Ace to Five",
-              str(Poker::cdm::describeBestHand({as, card('2', 'd')}, {card('3', 'h'), card('4', 'c'), card('5', 'd')}, 0)));
+    struct Case {
+        const char* what;
+        std::uint32_t gameType;
+        std::vector<int> hole;
+        std::vector<int> board;
+        std::int32_t lowestCard;
+        const char* description;
+    };
+    const Case cases[] = {
+        // The evaluator's royal flush text ends with its empty placeholder.
+        {"royal flush", 72, {as, ks}, {qs, js, ts, card('2', 'd')}, 0, "a royal flush, "},
+        {"board pair", 72, {as, ks}, {card('K', 'h'), card('2', 'c'), card('4', 'd')}, 0, "a pair of Kings"},
+        {"wheel", 72, {as, card('2', 'd')}, {card('3', 'h'), card('4', 'c'), card('5', 'd')}, 0,
+         "a straight, Ace to Five"},
+        // Omaha takes exactly two hole cards: four spades in hand and one on
+        // the board make no flush, two in hand and three on the board do.
+        {"omaha four spades in hand", 79, {as, ks, qs, js}, {card('2', 's'), card('7', 'd'), card('9', 'c')}, 0,
+         "high card Ace"},
+        {"omaha two and three", 79, {as, ks, card('Q', 'd'), card('J', 'd')},
+         {ts, card('9', 's'), card('2', 's'), card('3', 'h'), card('4', 'c')}, 0, "a flush, Ace high"},
+        // Short deck starts at the six, so the ace also plays below the six.
+        {"short deck wheel", 54, {as, card('9', 'd')},
+         {card('8', 'h'), card('7', 'c'), card('6', 'd'), card('K', 'c'), card('Q', 'h')}, 16,
+         "a straight, Ace to Nine"},
+        {"hidden cards take no part", 79, {-1, ks, card('K', 'd'), -1}, {card('2', 'c'), card('7', 'd'), card('9', 'h')},
+         0, "a pair of Kings"},
+    };
+    for (const Case& c : cases) {
+        const Poker::CGameParameters rules(c.gameType);
+        EXPECT_EQ(c.description, str(Poker::cdm::describeBestHand(rules, c.hole, c.board, c.lowestCard))) << c.what;
+    }
 }
 
 TEST(HandHistoryWriter, WholeCashHandGoesIntoOneFileInTwoParts) {
