@@ -14,7 +14,7 @@ namespace Poker {
 
 namespace {
 
-tvl::base::logging::CLogger s_logger("Poker.Config.CValueTextConverter");
+tvl::base::logging::CLogger s_converterLogger("Poker.Config.CValueTextConverter");
 
 const CValueTextConverter::CItem& defaultItemForValue() {
     static const CValueTextConverter::CItem item(0, "default", "unknown", "%1");
@@ -103,7 +103,7 @@ void CValueTextConverter::configure(CXmlElem root) {
             // text to fall back on and show their key.
             const auto builtIn = m_builtInTexts.find(entry.first);
             item.text = builtIn != m_builtInTexts.end() ? builtIn->second : entry.first;
-            TVL_LOG_ERROR(s_logger, "ValueTextConverter configure error. Item=" + entry.first + " not configured.");
+            TVL_LOG_ERROR(s_converterLogger, "ValueTextConverter configure error. Item=" + entry.first + " not configured.");
         }
         m_byValue[item.value] = item;
     }

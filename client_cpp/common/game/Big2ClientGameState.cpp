@@ -18,7 +18,7 @@ constexpr std::uint64_t kMinCodeBytes = 2;
 constexpr std::uint64_t kMinResultBytes = 1;
 
 // The kind characters a combination code may begin with.
-const char kKindCodes[] = "ABCDEFGHIJKLMN1ZYXWP234Q567RS8T9@#+&UV";
+const char kBig2KindCodes[] = "ABCDEFGHIJKLMN1ZYXWP234Q567RS8T9@#+&UV";
 
 }  // namespace
 
@@ -35,7 +35,7 @@ CClientGameStateBase* CBig2ClientGameState::clone() const { return new CBig2Clie
 bool CBig2ClientGameState::isValidCombinationCode(const tvl::base::CStringUtf8& code) {
     if (code.length() < 6 || code.c_str()[1] != '.') return false;
     const char kind = code.c_str()[0];
-    return kind != '\0' && std::strchr(kKindCodes, kind) != nullptr;
+    return kind != '\0' && std::strchr(kBig2KindCodes, kind) != nullptr;
 }
 
 void CBig2ClientGameState::addPossibleCombination(const tvl::base::CStringUtf8& code) {

@@ -22,7 +22,7 @@ const std::int32_t kNoPause = 'N';
 const std::uint64_t kMinSeatBytes = 1;
 const std::uint64_t kMinRakeBytes = 1;
 
-std::string money(std::int64_t amount) { return str(formatMoney(amount, -1, true, true, false, MONEY_TYPE_NONE)); }
+std::string baseMoneyText(std::int64_t amount) { return str(formatMoney(amount, -1, true, true, false, MONEY_TYPE_NONE)); }
 
 // The card that a seat of the next state holds at a position, or a hidden
 // card when it holds none there.
@@ -166,7 +166,7 @@ std::string CClientGameStateBase::availableText() const {
 
 std::string CClientGameStateBase::seatRakesText() const {
     std::string out = "Seat rakes [ ";
-    for (std::int64_t rake : seatRakes) out += money(rake) + " ";
+    for (std::int64_t rake : seatRakes) out += baseMoneyText(rake) + " ";
     return out + "]";
 }
 

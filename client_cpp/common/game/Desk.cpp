@@ -18,7 +18,7 @@ using namespace gswire;
 namespace {
 
 const std::size_t kBoardRoom = 5;
-std::string money(std::int64_t amount) { return str(formatMoney(amount, -1, true, true, false, MONEY_TYPE_NONE)); }
+std::string deskMoneyText(std::int64_t amount) { return str(formatMoney(amount, -1, true, true, false, MONEY_TYPE_NONE)); }
 
 }  // namespace
 
@@ -55,8 +55,8 @@ CStringUtf8 CDesk::toString(std::uint32_t /*protocolVersion*/) const {
     out += str(cardsToText(m_boardCards));
     out += ", ";
     out += str(cardsToText(m_secondBoardCards));
-    out += " pot = " + money(m_pot);
-    out += ", rake = " + money(m_rake);
+    out += " pot = " + deskMoneyText(m_pot);
+    out += ", rake = " + deskMoneyText(m_rake);
     out += ", rh = ";
     out += m_rh ? "1" : "0";
     out += ")";

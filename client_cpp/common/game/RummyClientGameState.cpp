@@ -18,7 +18,7 @@ constexpr std::uint64_t kOpenDeckEntryBytes = 2;
 constexpr std::uint64_t kMinHandResultBytes = 2;
 constexpr std::uint64_t kMinBatchSeatBytes = 3;
 
-std::string cardName(int card) { return str(cardToString(card)); }
+std::string rummyCardName(int card) { return str(cardToString(card)); }
 
 }  // namespace
 
@@ -125,10 +125,10 @@ tvl::base::CStringUtf8 CRummyClientGameState::toString(std::uint32_t protocolVer
     lines.push_back("dealerIdx=" + std::to_string(dealerIdx) + "   activeIdx=" + std::to_string(activeIdx) +
                     "   clientIdx=" + std::to_string(clientIdx) +
                     "   playerEntryIdx=" + std::to_string(playerEntryIdx));
-    std::string deck = "wildJoker=" + cardName(wildJoker) + "   finishSlot=" + cardName(finishSlot) +
+    std::string deck = "wildJoker=" + rummyCardName(wildJoker) + "   finishSlot=" + rummyCardName(finishSlot) +
                        "   finishSeat=" + std::to_string(finishSeat) + "   openDeck=[";
     for (const OpenDeckEntry& entry : openDeck) {
-        deck += "( " + std::to_string(entry.seat) + " : " + cardName(entry.card) + " )";
+        deck += "( " + std::to_string(entry.seat) + " : " + rummyCardName(entry.card) + " )";
     }
     lines.push_back(deck + "]");
     lines.push_back(gstext::tableIdsLine(*this));

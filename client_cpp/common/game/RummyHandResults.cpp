@@ -11,7 +11,7 @@ using namespace gswire;
 namespace {
 // Smallest wire form of one seat entry: seat, won, score, one-byte funds,
 // type and lostBatch.
-constexpr std::uint64_t kMinSeatEntryBytes = 8;
+constexpr std::uint64_t kMinRummySeatEntryBytes = 8;
 }  // namespace
 
 void CRummyHandResults::write(COutStream& stream) const {
@@ -30,7 +30,7 @@ void CRummyHandResults::write(COutStream& stream) const {
 void CRummyHandResults::read(CInStream& stream) {
     handNumber = takeU8(stream);
     const std::uint8_t count = takeU8(stream);
-    if (!countFits(stream, count, kMinSeatEntryBytes)) return;
+    if (!countFits(stream, count, kMinRummySeatEntryBytes)) return;
     for (std::uint8_t i = 0; i < count && !stream.hasError(); ++i) {
         const std::uint64_t seat = takeU8(stream);
         SeatResult result;

@@ -8,7 +8,7 @@ namespace Poker {
 
 namespace {
 
-constexpr int kJokerRank = 13;
+constexpr int kRummyJokerRank = 13;
 constexpr int kAceRank = 12;
 
 int rankOf(int card) { return card >> 2; }
@@ -74,10 +74,10 @@ int rummyCardPoints(int card) {
 bool isWildJokerCard(int card, int wildJoker) {
     if (wildJoker == -1) return false;
     if (rankOf(card) == rankOf(wildJoker)) return true;
-    return rankOf(card) == kAceRank && rankOf(wildJoker) == kJokerRank;
+    return rankOf(card) == kAceRank && rankOf(wildJoker) == kRummyJokerRank;
 }
 
-bool isJokerCard(int card, int wildJoker) { return rankOf(card) == kJokerRank || isWildJokerCard(card, wildJoker); }
+bool isJokerCard(int card, int wildJoker) { return rankOf(card) == kRummyJokerRank || isWildJokerCard(card, wildJoker); }
 
 RummyMeldKind classifyRummyMeld(const std::vector<int>& cards, int wildJoker) {
     if (cards.size() < 3) return RUMMY_MELD_NONE;
@@ -87,7 +87,7 @@ RummyMeldKind classifyRummyMeld(const std::vector<int>& cards, int wildJoker) {
     std::vector<int> unprinted; // every card but the printed jokers
     for (int card : cards) {
         (isJokerCard(card, wildJoker) ? jokers : others).push_back(card);
-        if (rankOf(card) != kJokerRank) unprinted.push_back(card);
+        if (rankOf(card) != kRummyJokerRank) unprinted.push_back(card);
     }
 
     // A wild-rank card standing at its own place needs no joker, so the pure
