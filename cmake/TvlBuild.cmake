@@ -42,6 +42,10 @@ set(TVL_UNITY_BATCH 8 CACHE STRING "Number of .cpp files compiled together in on
 option(TVL_PCH "Use the shared precompiled headers" ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# __FILE__ (assertions, test failures) names files relative to the checkout,
+# so that objects do not depend on where the checkout is (compiler cache hits
+# across clones).
+add_compile_options("-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
 
 set(TVL_IS_CLANG OFF)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -109,7 +113,16 @@ function(tvl_test name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE TVL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # TVL_SOURCE_DIR, the checkout's path, is a call into one small source of
+  # its own, so that the path is in no other command line or source and the
+  # compiled tests stay the same from clone to clone (compiler cache hits).
+  set(source_dir_cpp "${PROJECT_SOURCE_DIR}/tests/support/TestSourceDir.cpp")
+  target_sources(${name} PRIVATE "${source_dir_cpp}")
+  # Outside the unity batches: the path is this one source's own definition.
+  set_source_files_properties("${source_dir_cpp}" PROPERTIES
+    COMPILE_DEFINITIONS "TVL_BUILT_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"" SKIP_UNITY_BUILD_INCLUSION ON)
+  target_compile_definitions(${name} PRIVATE "TVL_SOURCE_DIR=tvlTestSourceDir()")
+  target_compile_options(${name} PRIVATE -include "${PROJECT_SOURCE_DIR}/tests/support/TestSourceDir.h")
   _tvl_unity(${name})
   set(environment "TVL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   set(labels "")
