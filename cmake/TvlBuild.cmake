@@ -11,8 +11,9 @@
 #   namespace, no macro left defined at the end of a .cpp. A file that cannot
 #   be batched gets SKIP_UNITY_BUILD_INCLUSION with the reason beside it.
 #   -DTVL_UNITY=OFF gives the plain per-file build for development.
-# - Precompiled headers (TVL_PCH, on by default): one shared precompiled
-#   header per flavour, built once and reused by every target (REUSE_FROM).
+# - Precompiled headers (TVL_PCH; on by default, but off for clang under
+#   ccache, see below): one shared precompiled header per flavour, built once
+#   and reused by every target (REUSE_FROM).
 #   The flavour follows what a target links, so that Qt headers are only
 #   precompiled into targets that link Qt (their flags, -fPIC and the Qt
 #   defines, must match the header's): "std" (standard library only),
@@ -39,7 +40,6 @@ endif()
 
 option(TVL_UNITY "Compile the sources of a library or test program in batches (unity build)" ON)
 set(TVL_UNITY_BATCH 8 CACHE STRING "Number of .cpp files compiled together in one unity batch")
-option(TVL_PCH "Use the shared precompiled headers" ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-unused-parameter)
 # __FILE__ (assertions, test failures) names files relative to the checkout,
@@ -50,6 +50,26 @@ add_compile_options("-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
 set(TVL_IS_CLANG OFF)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(TVL_IS_CLANG ON)
+endif()
+
+# Precompiled headers and the compiler cache: clang's use of a precompiled
+# header puts the header's absolute path on the command line and makes every
+# object depend on the precompiled file, whose bytes differ from clone to
+# clone, so with ccache not one object is reused in a fresh clone. Measured
+# here, a warm run without them took a fraction of one with them, while they
+# saved little on a cold one, next to the unity batches. They are therefore
+# off by default for clang under ccache, and on otherwise (gcc's release build).
+set(tvl_pch_default ON)
+if(TVL_IS_CLANG AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(tvl_pch_default OFF)
+endif()
+option(TVL_PCH "Use the shared precompiled headers" ${tvl_pch_default})
+
+# Linking the sanitized test, fuzz and bench programs with the system linker
+# took most of a build's time; LLVM's linker does it several times faster.
+find_program(TVL_LLD ld.lld)
+if(TVL_LLD)
+  add_link_options(-fuse-ld=lld)
 endif()
 
 # A clang sanitizer build builds the fuzz targets as well; asking for them

@@ -6,6 +6,7 @@
 
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
+#include "tvl/Xml/Xml.h"
 
 using tvl::base::CStringUtf8;
 using tvl::base::xml::CXmlElem;

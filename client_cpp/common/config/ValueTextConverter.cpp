@@ -5,6 +5,7 @@
 #include "common/records/RecordKeys.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
+#include "tvl/Xml/Xml.h"
 
 using tvl::base::CMutexLocker;
 using tvl::base::CStringUtf8;
