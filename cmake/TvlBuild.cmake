@@ -144,15 +144,15 @@ function(tvl_test name)
   target_compile_definitions(${name} PRIVATE "TVL_SOURCE_DIR=tvlTestSourceDir()")
   target_compile_options(${name} PRIVATE -include "${PROJECT_SOURCE_DIR}/tests/support/TestSourceDir.h")
   _tvl_unity(${name})
-  set(environment "TVL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-  set(labels "")
+  # One value per property: the discovered tests' properties are passed on
+  # as a flat list, which a list-valued ENVIRONMENT would break apart.
+  set(properties ENVIRONMENT "TVL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(ARG_GUI)
-    list(APPEND environment "QT_QPA_PLATFORM=xcb")
-    list(APPEND labels xvfb)
+    list(APPEND properties ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:xcb" LABELS xvfb)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "${environment}" LABELS "${labels}")
+    PROPERTIES ${properties})
 endfunction()
 
 function(_tvl_unity target)
