@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev libssl-dev openssl libtinyxml-dev zlib1g-dev libzip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev python3 python3-websockets zip unzip
+  clang libclang-rt-14-dev lld python3 python3-websockets zip unzip
   qtdeclarative5-dev qtquickcontrols2-5-dev qtwebengine5-dev libqt5svg5-dev qt5-image-formats-plugins
   qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-window2 qml-module-qtquick-layouts
   qml-module-qtqml-models2 qml-module-qtwebengine xvfb xauth libgl1-mesa-dri imagemagick libxml2-utils

@@ -6,6 +6,7 @@
 
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
+#include "tvl/Xml/Xml.h"
 
 using tvl::base::CStringUtf8;
 using tvl::base::xml::CXmlElem;
@@ -16,7 +17,7 @@ using Poker::common::trimBlanks;
 namespace Poker {
 
 namespace {
-tvl::base::logging::CLogger s_logger("Poker.CustomOptionsConfig");
+tvl::base::logging::CLogger s_customOptionsLogger("Poker.CustomOptionsConfig");
 
 bool isBlank(char c) { return c == '\t' || c == '\n' || c == '\v' || c == '\r' || c == ' '; }
 }  // namespace
@@ -69,7 +70,7 @@ void CCustomOptionsConfig::configure(const CXmlElem& element) {
             fresh.m_skinsInOrder.emplace_back(skinName, *skin);
             fresh.m_skinsByName.emplace(skinName, skin);
         } else {
-            TVL_LOG_WARN(s_logger, CStringUtf8("CCustomOptionsConfig::configure.Unknown node:") + name);
+            TVL_LOG_WARN(s_customOptionsLogger, CStringUtf8("CCustomOptionsConfig::configure.Unknown node:") + name);
         }
     }
     if (!m_skin) {

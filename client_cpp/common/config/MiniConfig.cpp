@@ -30,7 +30,7 @@ namespace Poker {
 
 namespace {
 
-tvl::base::logging::CLogger s_logger("Poker.MiniConfig");
+tvl::base::logging::CLogger s_miniConfigLogger("Poker.MiniConfig");
 
 enum class EKind { Str, UInt, Funds, Bool, Float, Enum, MoneyKey, UIntList, FundsList, FloatList, StrList, EnumList };
 enum class EReplace { Always, IfNonEmpty, Title, Scoring };
@@ -71,6 +71,18 @@ const std::vector<COptionDesc>& optionTable() {
     };
     return table;
 }
+#undef TVL_MC_VALUE_Str
+#undef TVL_MC_VALUE_UInt
+#undef TVL_MC_VALUE_Funds
+#undef TVL_MC_VALUE_Bool
+#undef TVL_MC_VALUE_Float
+#undef TVL_MC_VALUE_Enum
+#undef TVL_MC_VALUE_MoneyKey
+#undef TVL_MC_VALUE_UIntList
+#undef TVL_MC_VALUE_FundsList
+#undef TVL_MC_VALUE_FloatList
+#undef TVL_MC_VALUE_StrList
+#undef TVL_MC_VALUE_EnumList
 
 const COptionDesc& desc(EMiniOption option) { return optionTable()[static_cast<std::size_t>(option)]; }
 std::size_t index(EMiniOption option) { return static_cast<std::size_t>(option); }
@@ -191,7 +203,7 @@ void readOption(const COptionIndex& root, const COptionDesc& d, CMiniConfig::COp
     try {
         e = root.find(elementName(d.kind), d.name);
     } catch (const tvl::base::xml::EElementNotFound& ex) {
-        TVL_LOG_WARN(s_logger, CStringUtf8(readerName(d.kind)) + ex.message());
+        TVL_LOG_WARN(s_miniConfigLogger, CStringUtf8(readerName(d.kind)) + ex.message());
         return;
     }
     switch (d.kind) {
@@ -426,7 +438,7 @@ void CMiniConfig::configure(const CXmlElem& root, std::int64_t version) {
         try {
             e = root.child(elementName);
         } catch (const tvl::base::xml::EElementNotFound& ex) {
-            TVL_LOG_WARN(s_logger, "CMiniConfig::loadVector " + ex.message());
+            TVL_LOG_WARN(s_miniConfigLogger, "CMiniConfig::loadVector " + ex.message());
             return false;
         }
         n.m_reservedEndpoints.clear();
@@ -522,7 +534,7 @@ bool CMiniConfig::loadHttpEndpoints(const CXmlElem& root) {
             if (!group.name.empty() && !group.urls.empty()) (*target)[group.name] = group;
         }
     } catch (const tvl::base::xml::EXmlException& e) {
-        TVL_LOG_WARN(s_logger, "CMiniConfig::loadHttpEndpoints " + e.message());
+        TVL_LOG_WARN(s_miniConfigLogger, "CMiniConfig::loadHttpEndpoints " + e.message());
         return false;
     }
     for (auto& entry : platformGroups) m_endpoints.push_back(entry.second);
@@ -767,7 +779,7 @@ std::int32_t CMiniConfig::getUIntValue(const CStringUtf8& name, std::int32_t def
             value = m_customOptions.getIntValue(name, def);
         } catch (const tvl::base::EConversionException& e) {
             // A bad server text must not break the form that asks.
-            TVL_LOG_WARN(s_logger, "Custom option " + name + " is not a number, default used: " + e.message());
+            TVL_LOG_WARN(s_miniConfigLogger, "Custom option " + name + " is not a number, default used: " + e.message());
         }
     }
     return spreadRefreshInterval(name, value);
@@ -780,7 +792,7 @@ std::int32_t CMiniConfig::getUIntValue(const CStringUtf8& name, const CStringUtf
         try {
             value = m_customOptions.getAttributeIntValue(name, attr, def);
         } catch (const tvl::base::EConversionException& e) {
-            TVL_LOG_WARN(s_logger, "Custom option " + name + " attribute " + attr +
+            TVL_LOG_WARN(s_miniConfigLogger, "Custom option " + name + " attribute " + attr +
                                        " is not a number, default used: " + e.message());
         }
     }

@@ -22,7 +22,7 @@
 #include "common/records/PrizeConfig.h"
 #include "tvl/Core/Mutex.h"
 #include "tvl/Core/StringUtf8.h"
-#include "tvl/Xml/Xml.h"
+#include "tvl/Xml/XmlFwd.h"
 
 class QUrl;
 

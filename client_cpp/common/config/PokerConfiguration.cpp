@@ -114,6 +114,18 @@ CPokerConfiguration::~CPokerConfiguration() = default;
 #define TVL_PC_DEFINE_Stakes(name) TVL_PC_DEFINE_OBJECT(name, CPokerStakesConfiguration)
 #include "common/config/PokerConfigurationProperties.def"
 #undef TVL_PROPERTY
+#undef TVL_PC_DEFINE_VALUE
+#undef TVL_PC_DEFINE_Bool
+#undef TVL_PC_DEFINE_UInt
+#undef TVL_PC_DEFINE_Int
+#undef TVL_PC_DEFINE_Double
+#undef TVL_PC_DEFINE_IntList
+#undef TVL_PC_DEFINE_Text
+#undef TVL_PC_DEFINE_Buttons
+#undef TVL_PC_DEFINE_Constant
+#undef TVL_PC_DEFINE_OBJECT
+#undef TVL_PC_DEFINE_Games
+#undef TVL_PC_DEFINE_Stakes
 
 void CPokerConfiguration::setReadOnly() {
     if (m_readOnly) return;

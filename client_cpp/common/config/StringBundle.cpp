@@ -13,7 +13,7 @@ namespace Poker {
 
 namespace {
 
-tvl::base::logging::CLogger s_logger("Poker.Config.CStringBundle");
+tvl::base::logging::CLogger s_bundleLogger("Poker.Config.CStringBundle");
 
 // Splits raw bytes into lines as the strings files are read: a line feed or a
 // NUL ends a line, carriage returns are dropped, a last line without a line
@@ -87,7 +87,7 @@ std::size_t CStringBundle::size() const {
 }
 
 void CStringBundle::loadFromFile(const CStringUtf8& path) {
-    TVL_LOG_INFO(s_logger, "Loading strings bundle from: " + path);
+    TVL_LOG_INFO(s_bundleLogger, "Loading strings bundle from: " + path);
     clear();
     std::string bytes;
     {
@@ -102,7 +102,7 @@ void CStringBundle::loadFromFile(const CStringUtf8& path) {
     std::vector<std::string> lines;
     splitLines(bytes, lines);
     if (!lines.empty()) parseLines(lines);
-    TVL_LOG_INFO(s_logger, "Loaded strings bundle from: " + path);
+    TVL_LOG_INFO(s_bundleLogger, "Loaded strings bundle from: " + path);
 }
 
 void CStringBundle::loadFromText(const std::string& bytes) {
@@ -122,7 +122,7 @@ void CStringBundle::parseLines(std::vector<std::string>& lines) {
         try {
             parseLine(line);
         } catch (const tvl::base::EEncodingException&) {
-            TVL_LOG_ERROR(s_logger, "Encoding error at line " + CStringUtf8::fromUInt64(i) + ": \"" +
+            TVL_LOG_ERROR(s_bundleLogger, "Encoding error at line " + CStringUtf8::fromUInt64(i) + ": \"" +
                                         printableLine(line) + "\"");
         }
     }
@@ -150,7 +150,7 @@ void CStringBundle::parseLine(const std::string& line) {
 void CStringBundle::addString(const CStringUtf8& key, const char* rawBegin, const char* rawEnd) {
     const auto slot = m_strings.try_emplace(key);
     if (!slot.second) {
-        TVL_LOG_WARN(s_logger, "Duplicate key in Strings bundle found; ignored: " + key);
+        TVL_LOG_WARN(s_bundleLogger, "Duplicate key in Strings bundle found; ignored: " + key);
         return;
     }
     try {
@@ -208,7 +208,7 @@ void CStringBundle::escape(CStringUtf8& out, const CStringUtf8& text) {
 }
 
 void CStringBundle::loadFromVector(const std::vector<CTranslation>& records) {
-    TVL_LOG_INFO(s_logger, "Loading strings bundle from vector");
+    TVL_LOG_INFO(s_bundleLogger, "Loading strings bundle from vector");
     clear();
     {
         CMutexLocker lock(m_mutex);
@@ -216,11 +216,11 @@ void CStringBundle::loadFromVector(const std::vector<CTranslation>& records) {
             try {
                 addString(r.key, r.value.begin(), r.value.end());
             } catch (const tvl::base::EEncodingException&) {
-                TVL_LOG_ERROR(s_logger, "Encoding error at " + r.key + ": \"" + r.value + "\"");
+                TVL_LOG_ERROR(s_bundleLogger, "Encoding error at " + r.key + ": \"" + r.value + "\"");
             }
         }
     }
-    TVL_LOG_INFO(s_logger, "Loaded strings bundle from vector");
+    TVL_LOG_INFO(s_bundleLogger, "Loaded strings bundle from vector");
 }
 
 const CStringUtf8& CStringBundle::getString(const CStringUtf8& key, const CStringUtf8& variant) const {

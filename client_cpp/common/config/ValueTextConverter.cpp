@@ -5,6 +5,7 @@
 #include "common/records/RecordKeys.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
+#include "tvl/Xml/Xml.h"
 
 using tvl::base::CMutexLocker;
 using tvl::base::CStringUtf8;
@@ -14,7 +15,7 @@ namespace Poker {
 
 namespace {
 
-tvl::base::logging::CLogger s_logger("Poker.Config.CValueTextConverter");
+tvl::base::logging::CLogger s_converterLogger("Poker.Config.CValueTextConverter");
 
 const CValueTextConverter::CItem& defaultItemForValue() {
     static const CValueTextConverter::CItem item(0, "default", "unknown", "%1");
@@ -103,7 +104,7 @@ void CValueTextConverter::configure(CXmlElem root) {
             // text to fall back on and show their key.
             const auto builtIn = m_builtInTexts.find(entry.first);
             item.text = builtIn != m_builtInTexts.end() ? builtIn->second : entry.first;
-            TVL_LOG_ERROR(s_logger, "ValueTextConverter configure error. Item=" + entry.first + " not configured.");
+            TVL_LOG_ERROR(s_converterLogger, "ValueTextConverter configure error. Item=" + entry.first + " not configured.");
         }
         m_byValue[item.value] = item;
     }

@@ -13,7 +13,7 @@
 
 #include "tvl/Core/Mutex.h"
 #include "tvl/Core/StringUtf8.h"
-#include "tvl/Xml/Xml.h"
+#include "tvl/Xml/XmlFwd.h"
 
 namespace Poker {
 

@@ -5,6 +5,7 @@
 #include "common/protocol/Serializer.h"
 #include "common/protocol/Stream.h"
 #include "tvl/Files/File.h"
+#include "tvl/Xml/Xml.h"
 
 namespace Poker {
 

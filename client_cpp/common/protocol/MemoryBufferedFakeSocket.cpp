@@ -9,7 +9,8 @@ namespace Poker
 {
 
 using tvl::base::CStringUtf8;
-using namespace tvl::base::net;
+using tvl::base::net::ESocketState;
+using tvl::base::net::ISocket;
 
 namespace
 {
@@ -115,7 +116,7 @@ bool CMemoryBufferedFakeSocket::checkAccept()
 
 ESocketState CMemoryBufferedFakeSocket::getState() const
 {
-    return ssConnected;
+    return tvl::base::net::ssConnected;
 }
 
 bool CMemoryBufferedFakeSocket::isDisconnected() const

@@ -19,7 +19,7 @@ using tvl::base::net::ISocket;
 namespace
 {
 
-tvl::base::logging::CLogger sm_logger("Poker.Server.WSDistiler");
+tvl::base::logging::CLogger sm_wsLogger("Poker.Server.WSDistiler");
 
 const char kHeaderEnd[] = "\r\n\r\n";
 
@@ -184,7 +184,7 @@ std::shared_ptr<CMessage> CWSFrameDistiler::read(ISocket& socket, const std::sha
     case stClosing:
         return readFrame(socket, session);
     default:
-        TVL_LOG_ERROR(sm_logger, formatArg("Call CWSFrameDistiler::read() in unexpected mode=%1 sid=%2", m_state,
+        TVL_LOG_ERROR(sm_wsLogger, formatArg("Call CWSFrameDistiler::read() in unexpected mode=%1 sid=%2", m_state,
                                            socket.getHandle()));
         return std::shared_ptr<CMessage>();
     }
@@ -231,13 +231,13 @@ std::shared_ptr<CMessage> CWSFrameDistiler::readServerResponse(ISocket& socket)
         if (received != expected)
         {
             m_closed = true;
-            TVL_LOG_WARN(sm_logger, CStringUtf8("WS response key is not valid. expecting: ") + expected.c_str() +
+            TVL_LOG_WARN(sm_wsLogger, CStringUtf8("WS response key is not valid. expecting: ") + expected.c_str() +
                                         " received: " + CStringUtf8(received.data(), received.size()));
             return std::shared_ptr<CMessage>();
         }
         if (m_handshakeIn.getDataSize() > 0)
         {
-            TVL_LOG_WARN(sm_logger, "Server sent some data immediately after header. It is atypical.");
+            TVL_LOG_WARN(sm_wsLogger, "Server sent some data immediately after header. It is atypical.");
             m_frameIn.append(m_handshakeIn.getData() + m_handshakeIn.getReadPosition(), m_handshakeIn.getDataSize());
         }
         m_handshakeIn.reset();
@@ -261,12 +261,12 @@ std::shared_ptr<CMessage> CWSFrameDistiler::readClientRequest(ISocket& socket)
         if (key.empty())
         {
             m_closed = true;
-            TVL_LOG_INFO(sm_logger, formatArg("Sec-Websocket-Key not found in WS request. sid=%1", socket.getHandle()));
+            TVL_LOG_INFO(sm_wsLogger, formatArg("Sec-Websocket-Key not found in WS request. sid=%1", socket.getHandle()));
             return std::shared_ptr<CMessage>();
         }
         if (m_handshakeIn.getDataSize() > 0)
         {
-            TVL_LOG_WARN(sm_logger, formatArg("Client sent some data immediately after header. It is atypical. "
+            TVL_LOG_WARN(sm_wsLogger, formatArg("Client sent some data immediately after header. It is atypical. "
                                               "Num bytes=%1",
                                               m_handshakeIn.getDataSize()));
             m_frameIn.append(m_handshakeIn.getData() + m_handshakeIn.getReadPosition(), m_handshakeIn.getDataSize());
@@ -372,7 +372,7 @@ std::shared_ptr<CMessage> CWSFrameDistiler::readFrame(ISocket& socket, const std
 
     if (violation != 0)
     {
-        TVL_LOG_WARN(sm_logger, formatArg("Invalid WebSocket message fragment, closing with code %1", violation));
+        TVL_LOG_WARN(sm_wsLogger, formatArg("Invalid WebSocket message fragment, closing with code %1", violation));
         m_fragmented = false;
         m_fragments.clear();
         m_fragments.shrink_to_fit();

@@ -39,7 +39,7 @@ void readCardCodes(CInStream& stream, CCardsSet& set) {
     }
 }
 
-const CSerializer<CStringUtf8>& textSerializer() { return CSerializer<CStringUtf8>::instance(); }
+const CSerializer<CStringUtf8>& historyTextSerializer() { return CSerializer<CStringUtf8>::instance(); }
 const CVarUIntMSBSerializer<unsigned int>& countSerializer() {
     return CVarUIntMSBSerializer<unsigned int>::instance();
 }
@@ -112,7 +112,7 @@ void CHandHistoryRec::write(COutStream& stream) const {
     writeCardCodes(stream, handCards);
     tailLayout().write(this, stream);
     countSerializer().writeValue(stream, static_cast<unsigned int>(winners.size()));
-    for (const CStringUtf8& winner : winners) textSerializer().write(stream, &winner);
+    for (const CStringUtf8& winner : winners) historyTextSerializer().write(stream, &winner);
 }
 
 void CHandHistoryRec::read(CInStream& stream) {
@@ -130,7 +130,7 @@ void CHandHistoryRec::read(CInStream& stream) {
     if (!gswire::countFits(stream, count, kMinTextBytes)) return;
     winners.resize(count);
     for (CStringUtf8& winner : winners) {
-        textSerializer().read(stream, &winner);
+        historyTextSerializer().read(stream, &winner);
         if (stream.hasError()) return;
     }
 }
@@ -139,7 +139,7 @@ std::uint64_t CHandHistoryRec::size(std::uint32_t protocolVersion) const {
     std::uint64_t total = headLayout().size(this, protocolVersion) + 2 + tableCards.count() + handCards.count() +
                           tailLayout().size(this, protocolVersion) +
                           countSerializer().sizeOf(static_cast<unsigned int>(winners.size()));
-    for (const CStringUtf8& winner : winners) total += textSerializer().size(&winner, protocolVersion);
+    for (const CStringUtf8& winner : winners) total += historyTextSerializer().size(&winner, protocolVersion);
     return total;
 }
 

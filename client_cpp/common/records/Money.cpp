@@ -46,7 +46,7 @@ void applyTarget(std::int64_t& amount, int& moneyType, int target) {
 }
 
 // The power of ten of a signed exponent; outside 0-18 it is 1, as in the table.
-std::int64_t powerOfTenSigned(std::int64_t n) { return n >= 0 && n <= 18 ? powerOfTen(static_cast<std::uint32_t>(n)) : 1; }
+std::int64_t signedPowerOfTen(std::int64_t n) { return n >= 0 && n <= 18 ? powerOfTen(static_cast<std::uint32_t>(n)) : 1; }
 
 class CCurrencyMoneyBackend : public IMoneyBackend {
 public:
@@ -107,9 +107,9 @@ bool convertAmountByRate(std::int64_t amount, std::int32_t fromPrecision, std::i
     double x = static_cast<double>(amount) * static_cast<double>(ratio);
     const std::int64_t shift = static_cast<std::int64_t>(fromPrecision) - static_cast<std::int64_t>(toPrecision);
     if (shift >= 0) {
-        x /= static_cast<double>(powerOfTenSigned(shift));
+        x /= static_cast<double>(signedPowerOfTen(shift));
     } else {
-        x *= static_cast<double>(powerOfTenSigned(-shift));
+        x *= static_cast<double>(signedPowerOfTen(-shift));
     }
     result = roundAmount(x);
     return true;
@@ -133,11 +133,11 @@ bool rescaleAmount(std::int64_t amount, std::int32_t fromPrecision, std::int32_t
     const std::int64_t shift = (static_cast<std::int64_t>(toPrecision) + toExtra) -
                                (static_cast<std::int64_t>(fromPrecision) + fromExtra);
     if (shift < 0) {
-        result = amount / powerOfTenSigned(-shift);
+        result = amount / signedPowerOfTen(-shift);
         return true;
     }
     std::int64_t product = 0;
-    if (__builtin_mul_overflow(amount, powerOfTenSigned(shift), &product)) {
+    if (__builtin_mul_overflow(amount, signedPowerOfTen(shift), &product)) {
         product = amount < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
     }
     result = product;

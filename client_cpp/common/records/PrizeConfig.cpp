@@ -89,7 +89,7 @@ void writeU32(COutStream& stream, std::uint32_t v) { detail::writeLE(stream, v);
 
 // A 4-byte count; one that the bytes left cannot hold fails the stream and
 // reads as 0, before anything is allocated.
-std::uint32_t readCount(CInStream& stream, std::uint64_t minElementBytes) {
+std::uint32_t readPrizeCount(CInStream& stream, std::uint64_t minElementBytes) {
     const std::uint32_t count = detail::readLE<std::uint32_t>(stream);
     return gswire::countFits(stream, count, minElementBytes) ? count : 0;
 }
@@ -103,7 +103,7 @@ void writeRanges(COutStream& stream, const CPrizeTable::TRanges& ranges) {
 }
 
 void readRanges(CInStream& stream, CPrizeTable::TRanges& ranges) {
-    const std::uint32_t count = readCount(stream, 8);
+    const std::uint32_t count = readPrizeCount(stream, 8);
     for (std::uint32_t i = 0; i < count && !stream.hasError(); ++i) {
         CPrizeTable::TRange r;
         r.first = detail::readLE<std::uint32_t>(stream);
@@ -125,14 +125,14 @@ void writeTable(COutStream& stream, const CPrizeTable& table) {
 }
 
 void readTable(CInStream& stream, CPrizeTable& table) {
-    const std::uint32_t types = readCount(stream, 4);
+    const std::uint32_t types = readPrizeCount(stream, 4);
     for (std::uint32_t i = 0; i < types && !stream.hasError(); ++i)
         table.tournamentTypes.push_back(detail::readLE<std::uint32_t>(stream));
     readRanges(stream, table.placeRanges);
     readRanges(stream, table.sizeRanges);
-    const std::uint32_t rows = readCount(stream, 4);
+    const std::uint32_t rows = readPrizeCount(stream, 4);
     for (std::uint32_t i = 0; i < rows && !stream.hasError(); ++i) {
-        const std::uint32_t count = readCount(stream, 8);
+        const std::uint32_t count = readPrizeCount(stream, 8);
         CPrizeTable::TShares row;
         for (std::uint32_t j = 0; j < count && !stream.hasError(); ++j) {
             double share = 0.0;
@@ -187,7 +187,7 @@ void CPrizeConfig::read(CInStream& stream) {
     tables.clear();
     tableNames.clear();
     // name length, type count, two range counts, row count
-    const std::uint32_t count = readCount(stream, 2 + 4 * 4);
+    const std::uint32_t count = readPrizeCount(stream, 2 + 4 * 4);
     for (std::uint32_t i = 0; i < count && !stream.hasError(); ++i) {
         CStringUtf8 name;
         CSerializer<CStringUtf8>::instance().read(stream, &name);

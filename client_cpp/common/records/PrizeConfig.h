@@ -24,7 +24,7 @@ struct CPrizeTable {
     typedef std::vector<TRange> TRanges;
     typedef std::vector<double> TShares;
 
-    static const std::uint32_t kOpenEnd = 0xFFFFFFFFu;
+    static constexpr std::uint32_t kOpenEnd = 0xFFFFFFFFu;
 
     std::vector<std::uint32_t> tournamentTypes;  // empty: every type
     TRanges placeRanges;

@@ -211,7 +211,7 @@ std::uint64_t setSize(const std::set<std::uint32_t>& set, bool variable) {
     return total;
 }
 
-const CSerializer<CStringUtf8>& textSerializer() { return CSerializer<CStringUtf8>::instance(); }
+const CSerializer<CStringUtf8>& fieldTextSerializer() { return CSerializer<CStringUtf8>::instance(); }
 
 bool isSigned(EMem mem) {
     return mem == EMem::I8 || mem == EMem::I16 || mem == EMem::I32 || mem == EMem::I64;
@@ -276,7 +276,7 @@ void CRecordLayout::write(const void* record, COutStream& stream) const {
     for (const CFieldDesc& f : m_fields) {
         if (!present(record, f, version)) continue;
         switch (f.codec) {
-            case ECodec::Text: textSerializer().write(stream, &at<CStringUtf8>(record, f.offset)); break;
+            case ECodec::Text: fieldTextSerializer().write(stream, &at<CStringUtf8>(record, f.offset)); break;
             case ECodec::SetU32: writeSet(stream, at<std::set<std::uint32_t>>(record, f.offset), false); break;
             case ECodec::SetVarU32: writeSet(stream, at<std::set<std::uint32_t>>(record, f.offset), true); break;
             case ECodec::Attributes: at<CAttributesMixin>(record, f.offset).writeAttributes(stream); break;
@@ -301,7 +301,7 @@ void CRecordLayout::read(void* record, CInStream& stream) const {
         }
         if (!fieldCondition(record, f)) continue;
         switch (f.codec) {
-            case ECodec::Text: textSerializer().read(stream, &at<CStringUtf8>(record, f.offset)); break;
+            case ECodec::Text: fieldTextSerializer().read(stream, &at<CStringUtf8>(record, f.offset)); break;
             case ECodec::SetU32: readSet(stream, at<std::set<std::uint32_t>>(record, f.offset), false); break;
             case ECodec::SetVarU32: readSet(stream, at<std::set<std::uint32_t>>(record, f.offset), true); break;
             case ECodec::Attributes: at<CAttributesMixin>(record, f.offset).readAttributes(stream); break;
@@ -323,7 +323,7 @@ std::uint64_t CRecordLayout::size(const void* record, std::uint32_t version) con
     for (const CFieldDesc& f : m_fields) {
         if (!present(record, f, version)) continue;
         switch (f.codec) {
-            case ECodec::Text: total += textSerializer().size(&at<CStringUtf8>(record, f.offset), version); break;
+            case ECodec::Text: total += fieldTextSerializer().size(&at<CStringUtf8>(record, f.offset), version); break;
             case ECodec::SetU32: total += setSize(at<std::set<std::uint32_t>>(record, f.offset), false); break;
             case ECodec::SetVarU32: total += setSize(at<std::set<std::uint32_t>>(record, f.offset), true); break;
             case ECodec::Attributes: total += at<CAttributesMixin>(record, f.offset).attributesSize(); break;

@@ -10,13 +10,13 @@ using tvl::base::CStringUtf8;
 namespace {
 
 constexpr std::uint32_t kSpendingPriorityVersion = 263;
-constexpr std::uint32_t kSumInTournamentVersion = 198;
+constexpr std::uint32_t kReferralSumInTournamentVersion = 198;
 constexpr std::uint32_t kLastLoginVersion = 203;
-constexpr std::uint32_t kWeekSumsOnTableVersion = 209;
+constexpr std::uint32_t kReferralWeekSumsOnTableVersion = 209;
 
 const char kNullDateTime[] = "0000-00-00 00:00:00";
 
-const CVarUIntMSBSerializer<unsigned int>& varSerializer() { return CVarUIntMSBSerializer<unsigned int>::instance(); }
+const CVarUIntMSBSerializer<unsigned int>& referralVarSerializer() { return CVarUIntMSBSerializer<unsigned int>::instance(); }
 
 }  // namespace
 
@@ -80,9 +80,9 @@ CClubPlayerOfAgentInfo::CClubPlayerOfAgentInfo() : weekCheckStamp(kNullDateTime)
 // Every field prints at every protocol version, the gated ones included.
 const CRecordLayout& CClubPlayerOfAgentInfo::layout() {
     using C = CClubPlayerOfAgentInfo;
-    const Gate tournament = Gate::from(kSumInTournamentVersion);
+    const Gate tournament = Gate::from(kReferralSumInTournamentVersion);
     const Gate login = Gate::from(kLastLoginVersion);
-    const Gate week = Gate::from(kWeekSumsOnTableVersion);
+    const Gate week = Gate::from(kReferralWeekSumsOnTableVersion);
     static const CRecordLayout s = CRecordDecl<C>()
         .wire(&C::agentPlayerId, ECodec::U32)
         .wire(&C::playerId, ECodec::U32)
@@ -202,14 +202,14 @@ const CRecordLayout& CEntityCollectionGroupInfo::layout() {
 
 void CEntityCollectionGroupInfo::write(COutStream& stream) const {
     layout().write(this, stream);
-    varSerializer().writeValue(stream, static_cast<unsigned int>(items.size()));
+    referralVarSerializer().writeValue(stream, static_cast<unsigned int>(items.size()));
     for (std::uint32_t item : items) detail::writeLE(stream, item);
 }
 
 void CEntityCollectionGroupInfo::read(CInStream& stream) {
     layout().read(this, stream);
     if (stream.hasError()) return;
-    const std::uint32_t count = varSerializer().readValue(stream);
+    const std::uint32_t count = referralVarSerializer().readValue(stream);
     // A count the remaining bytes cannot hold fails the stream before anything is stored.
     if (!gswire::countFits(stream, count, 4)) return;
     items.reserve(items.size() + count);
@@ -221,7 +221,7 @@ void CEntityCollectionGroupInfo::read(CInStream& stream) {
 }
 
 std::uint64_t CEntityCollectionGroupInfo::size(std::uint32_t protocolVersion) const {
-    return layout().size(this, protocolVersion) + varSerializer().sizeOf(static_cast<unsigned int>(items.size())) +
+    return layout().size(this, protocolVersion) + referralVarSerializer().sizeOf(static_cast<unsigned int>(items.size())) +
            4 * static_cast<std::uint64_t>(items.size());
 }
 

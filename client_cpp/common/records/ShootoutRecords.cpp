@@ -16,14 +16,14 @@ namespace {
 constexpr std::uint64_t kPlayerMinBytes = 7;
 constexpr std::uint64_t kTableMinBytes = 11;
 
-const CVarUIntMSBSerializer<unsigned int>& varSerializer() { return CVarUIntMSBSerializer<unsigned int>::instance(); }
+const CVarUIntMSBSerializer<unsigned int>& shootoutVarSerializer() { return CVarUIntMSBSerializer<unsigned int>::instance(); }
 
 // Reads a variable-length count, resizes `items` to it and reads each element
 // in place. A count the remaining bytes cannot hold fails the stream before
 // the vector changes.
 template <class T>
 void readVector(CInStream& stream, std::vector<T>& items, std::uint64_t minBytes) {
-    const std::uint32_t count = varSerializer().readValue(stream);
+    const std::uint32_t count = shootoutVarSerializer().readValue(stream);
     if (!gswire::countFits(stream, count, minBytes)) return;
     items.resize(count);
     for (T& item : items) {
@@ -34,13 +34,13 @@ void readVector(CInStream& stream, std::vector<T>& items, std::uint64_t minBytes
 
 template <class T>
 void writeVector(COutStream& stream, const std::vector<T>& items) {
-    varSerializer().writeValue(stream, static_cast<unsigned int>(items.size()));
+    shootoutVarSerializer().writeValue(stream, static_cast<unsigned int>(items.size()));
     for (const T& item : items) item.write(stream);
 }
 
 template <class T>
 std::uint64_t vectorSize(const std::vector<T>& items, std::uint32_t version) {
-    std::uint64_t total = varSerializer().sizeOf(static_cast<unsigned int>(items.size()));
+    std::uint64_t total = shootoutVarSerializer().sizeOf(static_cast<unsigned int>(items.size()));
     for (const T& item : items) total += item.size(version);
     return total;
 }

@@ -6,6 +6,7 @@
 
 #include "tvl/Config/ConfigLogger.h"
 #include "tvl/Files/File.h"
+#include "tvl/Xml/Xml.h"
 
 namespace tvl {
 namespace base {

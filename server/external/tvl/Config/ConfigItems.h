@@ -8,7 +8,7 @@
 
 #include "tvl/Config/Configurable.h"
 #include "tvl/Core/StringUtf8.h"
-#include "tvl/Xml/Xml.h"
+#include "tvl/Xml/XmlFwd.h"
 
 namespace tvl {
 namespace base {

@@ -3,7 +3,7 @@
 // An object configured from one XML element, returned to its built-in
 // defaults, and saved back as XML.
 
-#include "tvl/Xml/Xml.h"
+#include "tvl/Xml/XmlFwd.h"
 
 namespace tvl {
 namespace base {

@@ -8,6 +8,7 @@
 
 #include "common/datetime/DateTime.h"
 #include "tvl/Core/Exception.h"
+#include "tvl/Xml/Xml.h"
 
 namespace tvl {
 namespace base {

@@ -5,6 +5,7 @@
 #include <tinyxml.h>
 
 #include "tvl/Logging/LoggingManager.h"
+#include "tvl/Xml/Xml.h"
 
 namespace tvl {
 namespace base {

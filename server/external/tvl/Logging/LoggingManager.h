@@ -19,7 +19,7 @@
 #include "tvl/Core/StringUtf8.h"
 #include "tvl/Logging/Logger.h"
 #include "tvl/System/Thread.h"
-#include "tvl/Xml/Xml.h"
+#include "tvl/Xml/XmlFwd.h"
 
 namespace tvl {
 namespace base {

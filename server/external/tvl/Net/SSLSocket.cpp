@@ -22,7 +22,7 @@ namespace net {
 
 namespace {
 
-struct X509Deleter {
+struct PeerCertificateDeleter {
     void operator()(X509* x) const { X509_free(x); }
 };
 
@@ -384,7 +384,7 @@ void CSSLSocket::runCertificateCheck() {
         return;
     }
     m_certificateReported = true;
-    std::unique_ptr<X509, X509Deleter> certificate(SSL_get1_peer_certificate(m_ssl));
+    std::unique_ptr<X509, PeerCertificateDeleter> certificate(SSL_get1_peer_certificate(m_ssl));
     const long verifyResult = certificate ? SSL_get_verify_result(m_ssl) : X509_V_OK;
     notifyAgent(certificate.get(), verifyResult);
 }

@@ -16,6 +16,10 @@
 #include "common/protocol/MessageFactory.h"
 #include "tvl/Core/Exception.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace catalogue_test {
+
 using namespace Poker;
 using cattest::catalogueFactory;
 using tvl::base::CStringUtf8;
@@ -276,3 +280,5 @@ TEST(CatalogueRegistration, ADuplicateIdentifierChangesNothing) {
     EXPECT_EQ(errorOf([&] { registerCatalogue(factory); }), "ERROR: Message type already exists!!!");
     EXPECT_EQ(factory.findType(CStringUtf8("Login")), factory.findType(4));
 }
+
+}  // namespace catalogue_test

@@ -17,6 +17,10 @@
 #include "common/protocol/Stream.h"
 #include "tvl/Core/Exception.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace catalogue_wire_test {
+
 using namespace Poker;
 using cattest::bytesOf;
 using cattest::catalogueFactory;
@@ -282,3 +286,5 @@ TEST(CatalogueWire, ANestedMessageIsNeededToWriteOrSize) {
     EXPECT_EQ(text(payload->getType().getName()), "Result");
     EXPECT_EQ(text(payload->getHolder<CVHolder<CStringUtf8>>("text").getValue()), "ok");
 }
+
+}  // namespace catalogue_wire_test

@@ -7,6 +7,10 @@
 #include "common/config/CustomOptionsConfig.h"
 #include "tvl/Core/Exception.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace custom_options_test {
+
 using namespace Poker;
 using configtest::Doc;
 using tvl::base::CStringUtf8;
@@ -108,3 +112,5 @@ TEST(CustomOptions, SaveRebuildsTheSameOptions) {
     EXPECT_THROW(c.configure(tvl::base::xml::CXmlElem()), tvl::base::xml::EXmlNullNode);
     EXPECT_EQ(c.getValue(CStringUtf8("A")), CStringUtf8("top-a"));
 }
+
+}  // namespace custom_options_test

@@ -9,6 +9,10 @@
 #include "common/config/MiniConfig.h"
 #include "common/config/TextHelpers.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace endpoints_test {
+
 using namespace Poker;
 using configtest::Doc;
 using tvl::base::CStringUtf8;
@@ -178,3 +182,5 @@ TEST(Endpoints, EmptyTrustedHostEntryTrustsNoHostlessUrl) {
     EXPECT_FALSE(c.isTrustedUrl(QUrl(QStringLiteral("https:///no-host"))));
     EXPECT_TRUE(c.isTrustedUrl(QUrl(QStringLiteral("https://pay.example.com/"))));
 }
+
+}  // namespace endpoints_test

@@ -7,6 +7,10 @@
 #include "common/records/PromotionRecords.h"
 #include "common/records/RecordKeys.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace record_key_resolver_test {
+
 using namespace Poker;
 using tvl::base::CStringUtf8;
 
@@ -66,3 +70,5 @@ TEST_F(RecordKeyResolver, RecordsPrintTheKeysOfReplacedConverters) {
     CCashInfo euro('f', 1);
     EXPECT_TRUE(contains(euro.toString(kAllProtocolVersions), "mt=default"));
 }
+
+}  // namespace record_key_resolver_test

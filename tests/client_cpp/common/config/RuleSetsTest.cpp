@@ -9,6 +9,10 @@
 #include "common/config/MoneyRules.h"
 #include "tvl/Core/Exception.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace rule_sets_test {
+
 using namespace Poker;
 using configtest::Doc;
 using tvl::base::CStringUtf8;
@@ -349,3 +353,5 @@ TEST(FixedRake, ExtremePartsSaturateInsteadOfWrapping) {
         EXPECT_EQ(share, k.share) << k.p << " " << k.q;
     }
 }
+
+}  // namespace rule_sets_test

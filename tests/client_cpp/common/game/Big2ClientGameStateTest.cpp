@@ -10,6 +10,10 @@
 #include "tvl/Core/Exception.h"
 #include "WireHelpers.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace big2_client_game_state_test {
+
 using namespace Poker;
 using namespace gametest;
 
@@ -239,3 +243,5 @@ TEST(Big2ClientGameState, HugeCountOnAStreamOfUnknownLength) {
     EXPECT_TRUE(in.hasError());
     EXPECT_EQ(back.handResults, (std::vector<std::int64_t>{-1}));
 }
+
+}  // namespace big2_client_game_state_test

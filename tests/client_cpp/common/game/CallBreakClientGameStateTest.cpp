@@ -9,6 +9,10 @@
 #include "common/game/RummyClientGameState.h"
 #include "WireHelpers.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace call_break_client_game_state_test {
+
 using namespace Poker;
 using namespace gametest;
 
@@ -226,3 +230,5 @@ TEST(CallBreakClientGameState, MalformedInputFailsTheStream) {
         EXPECT_TRUE(readFrom(back, bytes, kCallBreakVersion).failed);
     }
 }
+
+}  // namespace call_break_client_game_state_test

@@ -8,6 +8,10 @@
 #include "tvl/Core/Exception.h"
 #include "WireHelpers.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace card_notation_test {
+
 using Poker::CCards;
 using Poker::CCardsSet;
 
@@ -187,3 +191,5 @@ TEST(CardNotation, Sorts) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(byRank, sorted);
 }
+
+}  // namespace card_notation_test

@@ -8,6 +8,10 @@
 #include "tvl/Core/Exception.h"
 #include "WireHelpers.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace cards_set_test {
+
 using Poker::CCards;
 using Poker::CCardsSet;
 using gametest::Bytes;
@@ -323,3 +327,5 @@ TEST(CardsSetSplitByIndexes, ErrorsKeepTheCards) {
     EXPECT_EQ(set.cards(), (CCards{AH, KD}));
     EXPECT_EQ(set.getSplitMode(), CCardsSet::SPLIT_FREE);
 }
+
+}  // namespace cards_set_test

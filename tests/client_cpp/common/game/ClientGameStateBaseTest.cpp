@@ -10,6 +10,10 @@
 #include "tvl/Core/Exception.h"
 #include "WireHelpers.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace client_game_state_base_test {
+
 using Poker::CCards;
 using Poker::CCardsSet;
 using Poker::CClientGameStateBase;
@@ -474,3 +478,5 @@ TEST(ClientGameStateBaseEvents, AnimationEventRecordsConvert) {
     EXPECT_EQ(state.seats[1].bet, 3);
     EXPECT_EQ(state.seats[2].bet, 4);
 }
+
+}  // namespace client_game_state_base_test

@@ -11,6 +11,10 @@
 #include "tvl/Core/Exception.h"
 #include "WireHelpers.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace client_game_state_test {
+
 using Poker::CCards;
 using Poker::CCardsSet;
 using Poker::CChineseHandResults;
@@ -578,3 +582,5 @@ TEST(ClientGameStateEvents, FailuresAndTheActionFlag) {
     state.desk.m_pot = -1;
     EXPECT_THROW(state.processEvent(event(7, 0, 0, 5), threeSeats(), true, true), tvl::base::ELogicError);
 }
+
+}  // namespace client_game_state_test

@@ -8,6 +8,10 @@
 #include "common/game/RummyClientGameState.h"
 #include "WireHelpers.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace rummy_client_game_state_test {
+
 using namespace Poker;
 using namespace gametest;
 
@@ -336,3 +340,5 @@ TEST(RummyClientGameState, ListsLongerThanAOneByteCountAreRefused) {
     fits.openDeck.resize(255);
     EXPECT_NO_THROW(writeExact(fits, kRummyVersion));
 }
+
+}  // namespace rummy_client_game_state_test

@@ -13,6 +13,10 @@
 #include "common/protocol/Sha1.h"
 #include "tvl/Core/Exception.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace base64_sha1_test {
+
 using namespace Poker;
 
 namespace {
@@ -150,3 +154,5 @@ TEST(Sha1, MissingFileRaisesInsteadOfDigestingNothing) {
             << e.what();
     }
 }
+
+}  // namespace base64_sha1_test

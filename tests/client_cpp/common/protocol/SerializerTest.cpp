@@ -11,6 +11,10 @@
 #include "WireTestUtil.h"
 #include "common/protocol/Serializer.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace serializer_test {
+
 using namespace Poker;
 using tvl::base::CStringUtf8;
 using wiretest::Bytes;
@@ -613,3 +617,5 @@ TEST(ElementCount, CountThatTheRemainingBytesCannotHoldFailsTheStream) {
     EXPECT_EQ(readElementCount(ok, 4), 2u);
     EXPECT_FALSE(ok.hasError());
 }
+
+}  // namespace serializer_test

@@ -5,6 +5,10 @@
 #include "RecordTestHelpers.h"
 #include "common/records/AccountRecords.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace account_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -188,3 +192,5 @@ TEST(PlayerLimits, TextLeavesOutEmptyMembers) {
 }
 
 }  // namespace
+
+}  // namespace account_records_test

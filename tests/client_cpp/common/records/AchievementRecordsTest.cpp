@@ -5,6 +5,10 @@
 #include "RecordTestHelpers.h"
 #include "common/records/AchievementRecords.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace achievement_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -107,3 +111,5 @@ TEST(PlayerStatisticInfo, GameTypeTravelsInOneByte) {
 }
 
 }  // namespace
+
+}  // namespace achievement_records_test

@@ -6,6 +6,10 @@
 #include "common/records/ClubFinancialHistoryRecords.h"
 #include "common/records/ClubHistoryRecords.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace club_history_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -256,3 +260,5 @@ TEST(ClubUnionFinancialHistoryInfo, TextOpensAsTheClubRowAndEndsWithTheDisplayNa
 }
 
 }  // namespace
+
+}  // namespace club_history_records_test

@@ -11,6 +11,10 @@
 #include "common/records/ClubMemberRecords.h"
 #include "common/records/ClubUnionRecords.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace club_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -369,3 +373,5 @@ TEST(ClubUnionRecords, MembershipRequestText) {
 }
 
 }  // namespace
+
+}  // namespace club_records_test

@@ -9,6 +9,10 @@
 #include "common/records/ParticipationRecords.h"
 #include "tvl/Core/Exception.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace game_summary_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -313,3 +317,5 @@ TEST(GameDoneCallback, EqualityIgnoresTheStreetCounts) {
 }
 
 }  // namespace
+
+}  // namespace game_summary_records_test

@@ -7,6 +7,10 @@
 #include "common/records/HistoryRecords.h"
 #include "tvl/Core/Exception.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace history_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -212,3 +216,5 @@ TEST(TransHistoryRec, TypeTravelsInFourBytes) {
 }
 
 }  // namespace
+
+}  // namespace history_records_test

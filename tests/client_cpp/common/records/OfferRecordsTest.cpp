@@ -12,6 +12,10 @@
 #include "common/records/OfferRecords.h"
 #include "tvl/Core/Exception.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace offer_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -196,3 +200,5 @@ TEST(OfferRecords, CountsBeyondTheBytesLeftFailTheStreamAndKeepTheLists) {
 }
 
 }  // namespace
+
+}  // namespace offer_records_test

@@ -5,6 +5,10 @@
 #include "RecordTestHelpers.h"
 #include "common/records/ParticipationRecords.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace participation_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -151,3 +155,5 @@ TEST(ParticipationInfoDataBase, TextPrintsTheRakeInThousandths) {
 }
 
 }  // namespace
+
+}  // namespace participation_records_test

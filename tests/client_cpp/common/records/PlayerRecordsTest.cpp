@@ -8,6 +8,10 @@
 #include "common/records/PlayerRecords.h"
 #include "tvl/Core/Exception.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace player_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -204,3 +208,5 @@ TEST(PersonalJackpot, EntryIndexTravelsAsItsLowByte) {
 }
 
 }  // namespace
+
+}  // namespace player_records_test

@@ -11,6 +11,10 @@
 #include "common/records/ReferralRecords.h"
 #include "tvl/Core/Exception.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace promotion_and_referral_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -246,3 +250,5 @@ TEST(ReferralRecords, EntityPermission) {
 }
 
 }  // namespace
+
+}  // namespace promotion_and_referral_records_test

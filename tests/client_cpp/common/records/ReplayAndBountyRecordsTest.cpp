@@ -5,6 +5,10 @@
 #include "RecordTestHelpers.h"
 #include "common/records/ReplayAndBountyRecords.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace replay_and_bounty_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -222,3 +226,5 @@ TEST(CountryInfo, PrintsTheNameBeforeTheIsoCodeThatTravelsFirst) {
 }
 
 }  // namespace
+
+}  // namespace replay_and_bounty_records_test

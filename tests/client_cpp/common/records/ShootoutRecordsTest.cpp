@@ -8,6 +8,10 @@
 #include "RecordTestHelpers.h"
 #include "common/records/ShootoutRecords.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace shootout_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -116,3 +120,5 @@ TEST(ShootoutRecords, CountsBeyondTheBytesLeftFailTheStream) {
 }
 
 }  // namespace
+
+}  // namespace shootout_records_test

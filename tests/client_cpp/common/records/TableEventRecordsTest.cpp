@@ -6,6 +6,10 @@
 #include "common/records/TableEventRecords.h"
 #include "tvl/Core/Exception.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace table_event_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -166,3 +170,5 @@ TEST(RndBlock, AShortReadLeavesTheBlockAsItWas) {
 }
 
 }  // namespace
+
+}  // namespace table_event_records_test

@@ -5,6 +5,10 @@
 #include "RecordTestHelpers.h"
 #include "common/records/TableHistoryRecords.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace table_history_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -112,3 +116,5 @@ TEST(TableInfoForTableHistory, ReadEmptiesThePlayersAndRefusesOversizedCounts) {
 }
 
 }  // namespace
+
+}  // namespace table_history_records_test

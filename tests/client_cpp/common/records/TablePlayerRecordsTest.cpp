@@ -6,6 +6,10 @@
 #include "common/records/PlayerRecords.h"
 #include "common/records/TablePlayerRecords.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace table_player_records_test {
+
 using namespace Poker;
 using rectest::Bytes;
 
@@ -256,3 +260,5 @@ TEST(ClubTablePlayer, TextListsTheBalancesOnLinesOfTheirOwn) {
 }
 
 }  // namespace
+
+}  // namespace table_player_records_test

@@ -9,6 +9,10 @@
 #include "common/protocol/Message.h"
 #include "common/protocol/Serializer.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace holder_test {
+
 using namespace Poker;
 using namespace testcat;
 using tvl::base::CStringUtf8;
@@ -401,3 +405,5 @@ TEST(MessageHolder, UnknownNestedTypeLeavesTheHolderUnchanged) {
 }
 
 }  // namespace
+
+}  // namespace holder_test

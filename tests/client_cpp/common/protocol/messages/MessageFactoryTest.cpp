@@ -10,6 +10,10 @@
 #include "TestCatalogue.h"
 #include "common/protocol/MessageFactory.h"
 
+// Its own namespace keeps this file's helpers apart from those of the
+// other files compiled with it in one unity batch.
+namespace message_factory_test {
+
 using namespace Poker;
 using namespace testcat;
 using tvl::base::CStringUtf8;
@@ -154,3 +158,5 @@ TEST(MessageFactoryInstance, IsOneProcessWideFactory) {
 }
 
 }  // namespace
+
+}  // namespace message_factory_test

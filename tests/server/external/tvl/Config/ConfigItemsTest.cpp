@@ -13,6 +13,7 @@
 #include "tvl/Config/ConfigItems.h"
 #include "tvl/Config/ConfigLogger.h"
 #include "tvl/Logging/LoggingManager.h"
+#include "tvl/Xml/Xml.h"
 
 using tvl::base::CStringUtf8;
 using tvl::base::config::CConfigItems;

@@ -9,6 +9,7 @@
 #include "LoggingTestSupport.h"
 #include "tvl/Config/ConfigItems.h"
 #include "tvl/Core/Exception.h"
+#include "tvl/Xml/Xml.h"
 
 using namespace logtest;
 using tvl::base::CStringUtf8;

@@ -11,6 +11,7 @@
 
 #include "LoggingTestSupport.h"
 #include "tvl/Core/Exception.h"
+#include "tvl/Xml/Xml.h"
 
 namespace tvl {
 namespace base {

@@ -21,6 +21,7 @@
 #include "common/datetime/DateTime.h"
 #include "tvl/Logging/Appenders.h"
 #include "tvl/Logging/LoggingManager.h"
+#include "tvl/Xml/Xml.h"
 
 namespace logtest {
 
