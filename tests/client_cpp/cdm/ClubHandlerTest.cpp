@@ -22,9 +22,7 @@ using tvl::base::CStringUtf8;
 
 constexpr std::uint32_t kMe = 11;
 
-std::shared_ptr<CMessage> make(const char* type) {
-    return Poker::CMessageFactory::instance().createInstance(CStringUtf8(type));
-}
+using cdmtest::make;
 
 class ClubHandlerTest : public ::testing::Test {
 protected:

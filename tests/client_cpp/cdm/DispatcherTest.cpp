@@ -24,9 +24,7 @@ using tvl::base::CStringUtf8;
 std::uint64_t g_now = 1000000000000ULL;
 std::uint64_t testClock() { return g_now; }
 
-std::shared_ptr<CMessage> make(const char* type) {
-    return Poker::CMessageFactory::instance().createInstance(CStringUtf8(type));
-}
+using cdmtest::make;
 
 std::shared_ptr<CMessage> result(std::uint32_t srcMsgId, int code) {
     auto r = make("Result");

@@ -18,7 +18,7 @@ using Poker::cdm::CClientDataModel;
 using tvl::base::CStringUtf8;
 
 constexpr std::uint32_t kTable = 100;
-constexpr std::uint32_t kMe = 500;
+constexpr std::uint32_t kSeatedMe = 500;
 
 struct SeatSpec {
     std::uint32_t playerId;
@@ -49,7 +49,7 @@ std::shared_ptr<CMessage> gameState(std::uint32_t gameId, std::int32_t tableStat
 class GameStateHandlerTest : public ::testing::Test {
 protected:
     GameStateHandlerTest() : model(CStringUtf8(), CStringUtf8(), false), log(model) {
-        model.playerData().setPlayerId(kMe);
+        model.playerData().setPlayerId(kSeatedMe);
     }
 
     void receive(const std::shared_ptr<CMessage>& message) {
@@ -98,8 +98,8 @@ TEST_F(GameStateHandlerTest, DealtPlayersKeepTheirStoredCashDuringTheHand) {
 TEST_F(GameStateHandlerTest, ThePlayerSittingDownIsAnnouncedOnce) {
     receive(gameState(1, 0, 255, {{1, "ann", 100, 0}}));
     const std::size_t mark = log.all().size();
-    receive(gameState(1, 0, 1, {{1, "ann", 100, 0}, {kMe, "me", 500, 0}}));
-    receive(gameState(1, 0, 1, {{1, "ann", 100, 0}, {kMe, "me", 500, 0}}));
+    receive(gameState(1, 0, 1, {{1, "ann", 100, 0}, {kSeatedMe, "me", 500, 0}}));
+    receive(gameState(1, 0, 1, {{1, "ann", 100, 0}, {kSeatedMe, "me", 500, 0}}));
     ASSERT_EQ(1u, since(mark, Poker::cdm::ntPlayerSeated));
     for (std::size_t i = mark; i < log.all().size(); ++i) {
         const auto& n = *log.all()[i];
@@ -113,7 +113,7 @@ TEST_F(GameStateHandlerTest, ThePlayerSittingDownIsAnnouncedOnce) {
     CClientDataModel other(CStringUtf8(), CStringUtf8(), false);
     cdmtest::CNotificationLog otherLog(other);
     other.dispatcher().handleMessage(other.lobby(),
-                                     gameState(1, 0, 0, {{kMe, "me", 500, Poker::SEAT_RESERVED}}));
+                                     gameState(1, 0, 0, {{kSeatedMe, "me", 500, Poker::SEAT_RESERVED}}));
     otherLog.drain();
     EXPECT_EQ(0u, otherLog.count(Poker::cdm::ntPlayerSeated));
 }

@@ -25,9 +25,7 @@ using Poker::cdm::CNotification;
 using Poker::cdm::setField;
 using tvl::base::CStringUtf8;
 
-std::shared_ptr<CMessage> make(const char* type) {
-    return Poker::CMessageFactory::instance().createInstance(CStringUtf8(type));
-}
+using cdmtest::make;
 
 TEST(Notification, NumericPropertiesReadZeroUnlessTheTextFitsTheType) {
     CNotification n(Poker::cdm::ntReady);

@@ -20,6 +20,10 @@ extern char** environ;
 
 namespace cdmtest {
 
+std::shared_ptr<Poker::CMessage> make(const char* type) {
+    return Poker::CMessageFactory::instance().createInstance(tvl::base::CStringUtf8(type));
+}
+
 bool peersRequired() {
     const char* ci = std::getenv("CI");
     return ci && std::string(ci) == "true";

@@ -28,6 +28,9 @@ namespace cdmtest {
 // peer is then a failure, not a skip.
 bool peersRequired();
 
+// A new message of the catalogue type with that name.
+std::shared_ptr<Poker::CMessage> make(const char* type);
+
 // A fresh folder under the system's temporary folder.
 std::string makeTempDir();
 void writeText(const std::string& path, const std::string& text);

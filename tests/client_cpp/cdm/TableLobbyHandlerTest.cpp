@@ -25,9 +25,7 @@ using Poker::cdm::addRecordListItem;
 using Poker::cdm::setField;
 using tvl::base::CStringUtf8;
 
-std::shared_ptr<CMessage> make(const char* type) {
-    return Poker::CMessageFactory::instance().createInstance(CStringUtf8(type));
-}
+using cdmtest::make;
 
 Poker::CTablePlayerInfo player(std::uint32_t id, const char* nick, long long cash) {
     Poker::CTablePlayerInfo p;

@@ -19,9 +19,7 @@ using Poker::cdm::fieldValue;
 using Poker::cdm::setField;
 using tvl::base::CStringUtf8;
 
-std::shared_ptr<CMessage> make(const char* type) {
-    return Poker::CMessageFactory::instance().createInstance(CStringUtf8(type));
-}
+using cdmtest::make;
 
 class TournamentHandlerTest : public ::testing::Test {
 protected:
