@@ -67,10 +67,8 @@ option(TVL_PCH "Use the shared precompiled headers" ${tvl_pch_default})
 
 # Linking the sanitized test, fuzz and bench programs with the system linker
 # took most of a build's time; LLVM's linker does it several times faster.
-find_program(TVL_LLD ld.lld)
-if(TVL_LLD)
-  add_link_options(-fuse-ld=lld)
-endif()
+find_program(TVL_LLD ld.lld REQUIRED)
+add_link_options(-fuse-ld=lld)
 
 # A clang sanitizer build builds the fuzz targets as well; asking for them
 # with another compiler is an error, and asking for them alone turns the
