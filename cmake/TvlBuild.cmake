@@ -39,6 +39,9 @@ if(TVL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 option(TVL_UNITY "Compile the sources of a library or test program in batches (unity build)" ON)
+# 8 measured best on 2 cores for the clang sanitizer build (batches of 4 took
+# about 23 % longer, of 16 about 8 %, and no unity build about 1.8 times as
+# long).
 set(TVL_UNITY_BATCH 8 CACHE STRING "Number of .cpp files compiled together in one unity batch")
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-unused-parameter)
@@ -52,13 +55,22 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(TVL_IS_CLANG ON)
 endif()
 
+# gcc warns of a class whose base lies in an anonymous namespace (a test
+# fixture) whenever the class is defined outside the main file, and in a unity
+# batch every source is outside it. The per-file build (-DTVL_UNITY=OFF) still
+# reports the real cases, in headers.
+if(TVL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
 # Precompiled headers and the compiler cache: clang's use of a precompiled
 # header puts the header's absolute path on the command line and makes every
 # object depend on the precompiled file, whose bytes differ from clone to
-# clone, so with ccache not one object is reused in a fresh clone. Measured
-# here, a warm run without them took a fraction of one with them, while they
-# saved little on a cold one, next to the unity batches. They are therefore
-# off by default for clang under ccache, and on otherwise (gcc's release build).
+# clone, so with ccache no object using one is reused in a fresh clone.
+# Measured on 2 cores: they save about 25 s of a cold 2.6-minute build, but
+# without them a fresh clone with a warm cache reuses 104 of 106 objects and
+# builds in under half a minute. They are therefore off by default for clang
+# under ccache, and on otherwise (gcc's release build, a build without ccache).
 set(tvl_pch_default ON)
 if(TVL_IS_CLANG AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
   set(tvl_pch_default OFF)
