@@ -20,12 +20,18 @@ POST /form               parses the multipart body with Python's email
 POST /status/CODE[/X]    that status with the body X url-decoded ("status CODE"
                          without X); 302 also sends Location: /moved?a="b"
 POST /image              200 with Content-Type image/png and a few bytes
+GET or POST /answer/MS/B64/...
+                         waits MS milliseconds, then answers 200 with the
+                         url-safe base64 text B64 decoded, or nothing for
+                         "empty" (canned web API answers); a POST's form
+                         fields are recorded
 Every request is recorded (method, path, headers, body size) for /log.
 """
 
 import email.parser
 import email.policy
 import email.utils
+import base64
 import json
 import os
 import sys
@@ -48,10 +54,32 @@ class Handler(BaseHTTPRequestHandler):
     def record(self, body=b""):
         if self.path == "/log":
             return
+        entry = {"method": self.command, "path": self.path,
+                 "headers": {k: v for k, v in self.headers.items()},
+                 "size": len(body)}
+        if (self.headers.get("Content-Type") or "").startswith("multipart/"):
+            entry["form"] = [[p["name"], p["payload"]] for p in self.parse_form(body)["parts"]]
         with LOG_LOCK:
-            LOG.append({"method": self.command, "path": self.path,
-                        "headers": {k: v for k, v in self.headers.items()},
-                        "size": len(body)})
+            LOG.append(entry)
+
+    def parse_form(self, body):
+        head = ("Content-Type: %s\r\n\r\n" % self.headers.get("Content-Type")).encode()
+        msg = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(head + body)
+        out = {"type": msg.get_content_type(), "multipart": msg.is_multipart(), "parts": []}
+        for part in msg.iter_parts() if msg.is_multipart() else []:
+            out["parts"].append({
+                "name": part.get_param("name", header="content-disposition"),
+                "filename": part.get_filename(),
+                "type": part.get_content_type() if part.get("Content-Type") else None,
+                "payload": (part.get_payload(decode=True) or b"").decode("latin-1"),
+            })
+        return out
+
+    def answer(self):
+        parts = self.path.split("/")
+        time.sleep(int(parts[2]) / 1000.0)
+        body = b"" if parts[3] == "empty" else base64.urlsafe_b64decode(parts[3] + "=" * (-len(parts[3]) % 4))
+        self.send(200, body, "application/json")
 
     def send(self, code, body, ctype="text/plain", extra=None):
         self.send_response(code)
@@ -70,6 +98,8 @@ class Handler(BaseHTTPRequestHandler):
             with LOG_LOCK:
                 body = json.dumps(LOG).encode()
             self.send(200, body, "application/json")
+        elif self.path.startswith("/answer/"):
+            self.answer()
         elif self.path.startswith("/file/"):
             ims = self.headers.get("If-Modified-Since")
             if ims:
@@ -115,18 +145,10 @@ class Handler(BaseHTTPRequestHandler):
         parts = self.path.split("/")
         if self.path == "/echo":
             self.send(200, body)
+        elif self.path.startswith("/answer/"):
+            self.answer()
         elif self.path == "/form":
-            head = ("Content-Type: %s\r\n\r\n" % self.headers.get("Content-Type")).encode()
-            msg = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(head + body)
-            out = {"type": msg.get_content_type(), "multipart": msg.is_multipart(), "parts": []}
-            for part in msg.iter_parts() if msg.is_multipart() else []:
-                out["parts"].append({
-                    "name": part.get_param("name", header="content-disposition"),
-                    "filename": part.get_filename(),
-                    "type": part.get_content_type() if part.get("Content-Type") else None,
-                    "payload": part.get_payload(decode=True).decode("latin-1"),
-                })
-            self.send(200, json.dumps(out).encode(), "application/json")
+            self.send(200, json.dumps(self.parse_form(body)).encode(), "application/json")
         elif self.path.startswith("/status/"):
             code = int(parts[2])
             text = urllib.parse.unquote(parts[3]) if len(parts) > 3 else "status %d" % code
