@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "client_cpp/clientcore/CoreTestSupport.h"
+#include "client_cpp/clientcore/WebApiTestSupport.h"
 
 using Poker::cc::CNetworkClient;
 using Poker::cc::CWebServicesDataItem;
@@ -43,30 +44,7 @@ std::string flat(const CWebServicesDataItem& item) {
     return out;
 }
 
-class FakeHost : public Poker::cc::IWebServicesHost {
-public:
-    CStringUtf8 getEndpointUrl(const CStringUtf8& option) override {
-        const auto found = endpoints.find(option.c_str());
-        return found == endpoints.end() ? CStringUtf8() : s(found->second);
-    }
-    CStringUtf8 buildWebPageUrl(const CStringUtf8& url) override {
-        return Poker::cc::addUrlParameter(url, CStringUtf8("channel"), CStringUtf8("clients"));
-    }
-    CStringUtf8 getWebApiClientId() override { return s(clientId); }
-    CStringUtf8 getDisplayText(const CStringUtf8& key) override {
-        const auto found = texts.find(key.c_str());
-        return found == texts.end() ? key : s(found->second);
-    }
-
-    std::map<std::string, std::string> endpoints;
-    std::string clientId = "tarvoline";
-    std::map<std::string, std::string> texts = {
-        {"error-message.url-not-configured", "Address %1 is not configured"},
-        {"error-message.web-service.unknown-request-type", "Unknown request %1"},
-        {"error-message.web-service.clientId-not-found", "No client id"},
-        {"error-message.operation-failed", "Operation failed"},
-    };
-};
+using FakeHost = coretest::FakeWebHost;
 
 struct Finished {
     WebServiceRequestType type;
@@ -90,11 +68,7 @@ public:
     bool stamp = false;
 };
 
-std::string b64(const std::string& text) {
-    if (text.empty()) return "empty";
-    return QByteArray::fromStdString(text).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)
-        .toStdString();
-}
+std::string b64(const std::string& text) { return coretest::cannedAnswer(text); }
 
 CWebServicesDataItem params(std::initializer_list<std::pair<const char*, const char*>> items,
                             const char* own = "") {
