@@ -269,6 +269,12 @@ CNetworkClient::~CNetworkClient() {
     delete m_manager;
 }
 
+std::size_t CNetworkClient::runningCountOf(const INetworkClientEvents* events) const noexcept {
+    return static_cast<std::size_t>(std::count_if(m_running.begin(), m_running.end(), [events](CNetworkRequestWatcher* w) {
+        return w->events() == events && !w->isRejected();
+    }));
+}
+
 QByteArray CNetworkClient::httpDate(const QDateTime& time) {
     return QLocale::c().toString(time.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss")).toLatin1() + " GMT";
 }

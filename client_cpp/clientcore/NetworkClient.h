@@ -153,6 +153,8 @@ public:
     int transferTimeout() const noexcept { return m_transferTimeout; }
 
     std::size_t runningCount() const noexcept { return m_running.size(); }
+    // The requests of one receiver that are sent and not yet ended.
+    std::size_t runningCountOf(const INetworkClientEvents* events) const noexcept;
 
     // The date format of If-Modified-Since (C locale, GMT).
     static QByteArray httpDate(const QDateTime& time);

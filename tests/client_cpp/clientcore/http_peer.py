@@ -12,6 +12,7 @@ GET  /nolength           a body of 5000 bytes without Content-Length, in pieces
 GET  /status/CODE        that status with the body "status CODE"
 GET  /slow/MS/NAME       waits MS milliseconds, then "slow NAME"
 GET  /stall              sends headers and a first byte, then nothing for 30 s
+GET  /png/NAME           a 1x1 PNG picture
 GET  /log                the recorded requests as JSON, newest last
 POST /echo               answers the body unchanged
 POST /form               parses the multipart body with Python's email
@@ -32,6 +33,8 @@ import email.parser
 import email.policy
 import email.utils
 import base64
+import struct
+import zlib
 import json
 import os
 import sys
@@ -41,6 +44,15 @@ import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 LAST_MODIFIED = "Tue, 15 Dec 2026 18:42:05 GMT"
+def tiny_png():
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", 1, 1, 8, 2, 0, 0, 0)
+    pixels = zlib.compress(b"\x00\xff\x00\x00")
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b"")
+
+
 LOG = []
 LOG_LOCK = threading.Lock()
 
@@ -112,6 +124,8 @@ class Handler(BaseHTTPRequestHandler):
                 except (TypeError, ValueError):
                     pass
             self.send(200, ("content of " + parts[2]).encode(), extra={"Last-Modified": LAST_MODIFIED})
+        elif self.path.startswith("/png/"):
+            self.send(200, tiny_png(), "image/png")
         elif self.path.startswith("/plain/"):
             self.send(200, ("content of " + parts[2]).encode())
         elif self.path == "/nolength":
