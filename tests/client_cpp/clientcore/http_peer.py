@@ -13,6 +13,7 @@ GET  /status/CODE        that status with the body "status CODE"
 GET  /slow/MS/NAME       waits MS milliseconds, then "slow NAME"
 GET  /stall              sends headers and a first byte, then nothing for 30 s
 GET  /png/NAME           a 1x1 PNG picture
+GET  /av/...             a 1x1 PNG picture; /av/fail/... answers 404
 GET  /log                the recorded requests as JSON, newest last
 POST /echo               answers the body unchanged
 POST /form               parses the multipart body with Python's email
@@ -124,7 +125,9 @@ class Handler(BaseHTTPRequestHandler):
                 except (TypeError, ValueError):
                     pass
             self.send(200, ("content of " + parts[2]).encode(), extra={"Last-Modified": LAST_MODIFIED})
-        elif self.path.startswith("/png/"):
+        elif self.path.startswith("/av/fail/"):
+            self.send(404, b"no avatar")
+        elif self.path.startswith("/png/") or self.path.startswith("/av/"):
             self.send(200, tiny_png(), "image/png")
         elif self.path.startswith("/plain/"):
             self.send(200, ("content of " + parts[2]).encode())
