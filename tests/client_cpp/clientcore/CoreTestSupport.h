@@ -10,6 +10,7 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QProcess>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QThread>
 
 #include <gtest/gtest.h>
@@ -56,10 +57,14 @@ inline bool requirePeers() {
 // after a minute at the latest.
 class HttpPeer {
 public:
-    HttpPeer() {
+    // With a certificate and its key the peer speaks https.
+    explicit HttpPeer(const QString& certificate = QString(), const QString& key = QString()) {
         app();
         const QString script = QStringLiteral(TVL_SOURCE_DIR "/tests/client_cpp/clientcore/http_peer.py");
-        m_process.start(QStringLiteral("/usr/bin/python3"), {script, QStringLiteral("60")});
+        QStringList arguments = {script, QStringLiteral("60")};
+        if (!certificate.isEmpty()) arguments << certificate << key;
+        m_scheme = certificate.isEmpty() ? "http" : "https";
+        m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
         if (!m_process.waitForStarted(5000)) return;
         QByteArray line;
         QElapsedTimer timer;
@@ -82,12 +87,13 @@ public:
     bool ok() const { return m_port > 0; }
     int port() const { return m_port; }
     std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+        return m_scheme + "://127.0.0.1:" + std::to_string(m_port) + path;
     }
 
 private:
     QProcess m_process;
     int m_port = 0;
+    std::string m_scheme;
 };
 
 }  // namespace coretest

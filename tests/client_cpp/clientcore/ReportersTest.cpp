@@ -5,8 +5,16 @@
 #include "clientcore/GoogleAnalytics.h"
 #include "clientcore/WebEngage.h"
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
+#include <QtNetwork/QSslCertificate>
+#include <QtNetwork/QSslConfiguration>
+
+#include <algorithm>
+#include <memory>
+#include <set>
 
 #include <string>
 
@@ -180,6 +188,109 @@ TEST_F(WebEngageTest, QueueKeepsTheLatest101AndPostsOneRequestEach) {
     ASSERT_TRUE(coretest::waitFor([&] { return client.runningCountOf(&reporter) == 0; }));
     reporter.sendEvents();  // nothing is resent
     EXPECT_EQ(client.runningCountOf(&reporter), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// An https peer whose certificate the test makes and trusts for its own run.
+class TlsReportersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        coretest::app();
+        const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+        const QString key = dir.filePath(QStringLiteral("key.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                       QStringLiteral("-nodes"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert,
+                       QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) return;
+        saved = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = saved;
+        trusting.addCaCertificates(QSslCertificate::fromPath(cert));
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        peer = std::make_unique<coretest::HttpPeer>(cert, key);
+    }
+    void TearDown() override {
+        peer.reset();
+        QSslConfiguration::setDefaultConfiguration(saved);
+        coretest::drainDeferredDeletes();
+    }
+
+    // The POSTs the peer received for a path, oldest first.
+    std::vector<QJsonObject> posts(const std::string& path) {
+        Poker::cc::CNetworkClient reader;
+        struct Log : Poker::cc::INetworkClientEvents {
+            void networkRequestComplete(Poker::cc::CNetworkClient*, const Poker::cc::CNetworkRequest*, bool,
+                                        const CStringUtf8& t) override {
+                text = t.c_str();
+                done = true;
+            }
+            std::string text;
+            bool done = false;
+        } log;
+        reader.executeRequest(new Poker::cc::CNetworkRequest(Poker::cc::CNetworkRequest::GET, CStringUtf8(peer->url("/log").c_str())),
+                              &log, true, false);
+        coretest::waitFor([&] { return log.done; });
+        std::vector<QJsonObject> out;
+        for (const QJsonValue& e : QJsonDocument::fromJson(QByteArray::fromStdString(log.text)).array())
+            if (e.toObject()[QStringLiteral("path")].toString().toStdString() == path) out.push_back(e.toObject());
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QSslConfiguration saved;
+    std::unique_ptr<coretest::HttpPeer> peer;
+    Poker::cc::CNetworkClient client;
+    Host host;
+};
+
+TEST_F(TlsReportersTest, AnalyticsPostsBatchesOfTwentyHitsOverHttps) {
+    ASSERT_TRUE(peer) << "openssl could not make the test certificate";
+    CORETEST_REQUIRE_PEER(*peer);
+    CGoogleAnalytics analytics(&client, analyticsConfig("UA-9", peer->url("/batch-a").c_str()));
+    for (int i = 0; i < 45; ++i) analytics.reportScreenView(CStringUtf8("7"), CStringUtf8::fromInt32(i));
+    analytics.sendBatch();
+    ASSERT_TRUE(coretest::waitFor([&] { return client.runningCountOf(&analytics) == 0; }));
+    const std::vector<QJsonObject> received = posts("/batch-a");
+    ASSERT_EQ(received.size(), 3u);
+    std::vector<int> sizes;
+    std::string last;
+    for (const QJsonObject& post : received) {
+        const QStringList lines = post[QStringLiteral("body")].toString().split(QLatin1Char('\n'));
+        sizes.push_back(lines.size());
+        EXPECT_EQ(post[QStringLiteral("headers")].toObject()[QStringLiteral("Content-Type")].toString(),
+                  QStringLiteral("application/octet-stream"));
+        last = lines.last().toStdString();
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<int>{5, 20, 20}));
+    EXPECT_EQ(last.rfind("v=1&t=screenview&tid=UA-9&uid=7&", 0), 0u);
+}
+
+TEST_F(TlsReportersTest, MarketingEventsPostOneRequestEachWithTheirHeaders) {
+    ASSERT_TRUE(peer) << "openssl could not make the test certificate";
+    CORETEST_REQUIRE_PEER(*peer);
+    CWebEngage reporter(&host, &client, QString::fromStdString(peer->url("/events")), QStringLiteral("Bearer k1"));
+    reporter.sendAppStartEvent();
+    reporter.sendExitApplicationEvent(1234);
+    reporter.sendEvents();
+    ASSERT_TRUE(coretest::waitFor([&] { return client.runningCountOf(&reporter) == 0; }));
+    const std::vector<QJsonObject> received = posts("/events");
+    ASSERT_EQ(received.size(), 2u);
+    std::set<std::string> bodies;
+    for (const QJsonObject& post : received) {
+        const QJsonObject headers = post[QStringLiteral("headers")].toObject();
+        EXPECT_EQ(headers[QStringLiteral("Authorization")].toString(), QStringLiteral("Bearer k1"));
+        EXPECT_EQ(headers[QStringLiteral("Content-Type")].toString(), QStringLiteral("application/json"));
+        bodies.insert(post[QStringLiteral("body")].toString().toStdString());
+    }
+    EXPECT_EQ(bodies, (std::set<std::string>{
+                          R"({"anonymousId":"anonimousIdForEvents","eventData":{"Device ID":"device-1"},"eventName":"App Start"})",
+                          R"({"eventData":{"Player ID":"1234","Screen":"..."},"eventName":"Exit Application","userId":"1234"})"}));
 }
 
 }  // namespace

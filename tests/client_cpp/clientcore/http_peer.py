@@ -2,7 +2,8 @@
 
 Listens on a free port of 127.0.0.1, prints "port N", serves the paths below
 from several threads and ends by itself after LIFETIME seconds (argument 1,
-at most 120) or when its standard input closes.
+at most 120) or when its standard input closes. With the arguments CERT KEY
+after the lifetime it speaks https with that certificate.
 
 GET  /file/NAME          body "content of NAME" with Last-Modified
                          Tue, 15 Dec 2026 18:42:05 GMT; answers 304 when the
@@ -27,7 +28,8 @@ GET or POST /answer/MS/B64/...
                          url-safe base64 text B64 decoded, or nothing for
                          "empty" (canned web API answers); a POST's form
                          fields are recorded
-Every request is recorded (method, path, headers, body size) for /log.
+Every request is recorded (method, path, headers, body size, and the form
+fields or the body) for /log.
 """
 
 import email.parser
@@ -37,6 +39,7 @@ import base64
 import struct
 import zlib
 import json
+import ssl
 import os
 import sys
 import threading
@@ -72,6 +75,8 @@ class Handler(BaseHTTPRequestHandler):
                  "size": len(body)}
         if (self.headers.get("Content-Type") or "").startswith("multipart/"):
             entry["form"] = [[p["name"], p["payload"]] for p in self.parse_form(body)["parts"]]
+        elif body:
+            entry["body"] = body.decode("latin-1")
         with LOG_LOCK:
             LOG.append(entry)
 
@@ -181,6 +186,10 @@ def main():
     lifetime = min(float(sys.argv[1]) if len(sys.argv) > 1 else 60.0, 120.0)
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
+    if len(sys.argv) > 3:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(sys.argv[2], sys.argv[3])
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     print("port", server.server_address[1], flush=True)
 
     def stop_when_stdin_closes():
