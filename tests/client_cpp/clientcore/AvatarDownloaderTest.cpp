@@ -16,7 +16,7 @@
 using Poker::cc::CAvatarDownloader;
 using tvl::base::CStringUtf8;
 
-namespace {
+namespace test_avatardownloader {
 
 class Host : public Poker::cc::IAvatarHost {
 public:

@@ -18,7 +18,7 @@ using Poker::cc::CClubPurchasingProduct;
 using Poker::cc::CClubPurchasingService;
 using tvl::base::CStringUtf8;
 
-namespace {
+namespace test_clubpurchasing {
 
 class Host : public Poker::cc::IClubPurchasingHost {
 public:

@@ -17,7 +17,7 @@
 using Poker::cc::CGeoLocationProcessor;
 using tvl::base::CStringUtf8;
 
-namespace {
+namespace test_geolocationprocessor {
 
 class FakeSource : public QGeoPositionInfoSource {
 public:

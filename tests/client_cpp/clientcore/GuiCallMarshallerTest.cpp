@@ -9,7 +9,7 @@
 
 #include "client_cpp/clientcore/CoreTestSupport.h"
 
-namespace {
+namespace test_guicallmarshaller {
 
 class Target : public Poker::cc::IGuiCallMarshaller {
 public:

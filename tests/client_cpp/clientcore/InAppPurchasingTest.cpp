@@ -17,7 +17,7 @@ using Poker::cc::CInAppStore;
 using Poker::cc::CInAppTransaction;
 using tvl::base::CStringUtf8;
 
-namespace {
+namespace test_inapppurchasing {
 
 class Transaction : public CInAppTransaction {
 public:

@@ -23,7 +23,7 @@ using Poker::cc::CNetworkClient;
 using Poker::cc::CNetworkRequest;
 using tvl::base::CStringUtf8;
 
-namespace {
+namespace test_networkclient {
 
 struct Completion {
     bool ok = false;

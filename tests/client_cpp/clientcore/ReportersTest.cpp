@@ -26,7 +26,7 @@ using Poker::cc::CGoogleAnalytics;
 using Poker::cc::CWebEngage;
 using tvl::base::CStringUtf8;
 
-namespace {
+namespace test_reporters {
 
 const char* const kClosedHttps = "https://127.0.0.1:9/batch";
 
@@ -192,7 +192,7 @@ TEST_F(WebEngageTest, QueueKeepsTheLatest101AndPostsOneRequestEach) {
 
 }  // namespace
 
-namespace {
+namespace test_reporters {
 
 // An https peer whose certificate the test makes and trusts for its own run.
 class TlsReportersTest : public ::testing::Test {

@@ -12,7 +12,7 @@ using Poker::cc::CSessionDurationManager;
 using Poker::cc::ISessionDurationHost;
 using tvl::base::CStringUtf8;
 
-namespace {
+namespace test_sessiondurationmanager {
 
 class Host : public ISessionDurationHost {
 public:

@@ -12,7 +12,7 @@
 
 using tvl::base::CStringUtf8;
 
-namespace {
+namespace test_webpageurl {
 
 TEST(WebPageUrl, SessionGoesOnlyToHttpsPagesOfTrustedHosts) {
     Poker::CMiniConfig config;

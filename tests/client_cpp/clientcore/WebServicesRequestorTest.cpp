@@ -24,7 +24,7 @@ using Poker::cc::CWebServicesRequestor;
 using Poker::cc::WebServiceRequestType;
 using tvl::base::CStringUtf8;
 
-namespace {
+namespace test_webservicesrequestor {
 
 CStringUtf8 s(const std::string& text) { return CStringUtf8(text.c_str(), text.size()); }
 
