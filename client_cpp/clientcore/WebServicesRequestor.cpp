@@ -165,6 +165,58 @@ CStringUtf8 numberText(double v) {
     return CStringUtf8(buffer);
 }
 
+// The JSON reader keeps numbers as doubles, which hold 15 significant digits
+// safely; a number written with more (a 64-bit id, an exact amount) is turned
+// into a string before reading, so its text reaches the tree digit for digit.
+QByteArray quoteLongNumbers(const QByteArray& json) {
+    QByteArray out;
+    out.reserve(json.size() + 16);
+    bool inString = false;
+    for (int i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < json.size()) out += json[++i];
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            out += c;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            out += c;
+            continue;
+        }
+        int end = i;
+        int digits = 0;
+        bool leading = true;
+        bool inExponent = false;
+        while (end < json.size()) {
+            const char d = json[end];
+            if (d >= '0' && d <= '9') {
+                if (!inExponent && !(leading && d == '0')) {
+                    leading = false;
+                    ++digits;
+                }
+            } else if (d == 'e' || d == 'E') {
+                inExponent = true;
+            } else if (d != '-' && d != '+' && d != '.') {
+                break;
+            }
+            ++end;
+        }
+        const QByteArray token = json.mid(i, end - i);
+        if (digits > 15)
+            out += '"' + token + '"';
+        else
+            out += token;
+        i = end - 1;
+    }
+    return out;
+}
+
 }  // namespace detail_wsreq
 
 // --- CWebServicesDataItem --------------------------------------------------------
@@ -484,7 +536,7 @@ void CWebServicesRequestor::networkRequestComplete(CNetworkClient* client, const
             ok = true;
         } else {
             const QJsonDocument document =
-                QJsonDocument::fromJson(QByteArray(text.c_str(), static_cast<int>(text.size())));
+                QJsonDocument::fromJson(detail_wsreq::quoteLongNumbers(QByteArray(text.c_str(), static_cast<int>(text.size()))));
             if (!document.isNull() && document.isObject()) {
                 const QJsonObject answer = document.object();
                 const QJsonValue code = answer.value(QStringLiteral("code"));

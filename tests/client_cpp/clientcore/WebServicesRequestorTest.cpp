@@ -400,6 +400,8 @@ TEST_F(WebServicesRequestorTest, CannedAnswersBecomeResultTrees) {
         {7, "{\"code\":5,\"error\":\"Blocked\"}", false, "code=5;error=Blocked;"},
         {7, "{\"code\":7}", false, "code=7;error=Operation failed;"},
         {7, "{\"data\":{\"balance\":12345678901234}}", true, "code=0;data/balance=12345678901234;"},
+        {7, "{\"data\":{\"id\":1234567890123456789,\"sum\":-98765432109876543.25,\"s\":\"9 \\\" 12345678901234567\",\"x\":[0.000000000000000012345]}}",
+         true, "code=0;data/id=1234567890123456789;data/s=9 \" 12345678901234567;data/sum=-98765432109876543.25;data/x/0=1.2345e-17;"},
         {1, "{\"data\":{\"canChange\":true}}", false, nullptr},
         {1, "{\"code\":0,\"data\":{\"canChange\":true,\"requiredPoints\":0,\"x\":1}}", true,
          "code=0;data/canChange=true;data/receivedPoints=;data/remainingPoints=;data/requiredPoints=0;"},
