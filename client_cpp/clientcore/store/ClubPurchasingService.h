@@ -97,7 +97,7 @@ protected:
     ~IClubPurchasingServiceEvents() = default;
 };
 
-class CClubPurchasingService : public IWebServicesRequestorEvents, public INetworkClientEvents {
+class CClubPurchasingService final : public IWebServicesRequestorEvents, public INetworkClientEvents {
 public:
     using ProductKind = std::int32_t;
     using Products = std::vector<std::shared_ptr<CClubPurchasingProduct>>;

@@ -77,7 +77,7 @@ protected:
     ~IInAppPurchasingServiceEvents() = default;
 };
 
-class CInAppPurchasingService : public IInAppStoreEvents, public IWebServicesRequestorEvents {
+class CInAppPurchasingService final : public IInAppStoreEvents, public IWebServicesRequestorEvents {
 public:
     struct PendingRequest {
         tvl::base::CStringUtf8 productId;
