@@ -180,9 +180,11 @@ std::string findHeader(const std::string& block, const std::string& name)
         if (lineEnd == std::string::npos)
             lineEnd = block.size();
         const std::string line = block.substr(lineStart, lineEnd - lineStart);
-        // Only a line made of exactly two pieces around ": " counts.
+        // The name ends at the first ": "; the value is the whole rest of the
+        // line, a further ": " included. A line with an empty value is passed
+        // over, so a later line of the same name is found.
         const size_t sep = line.find(": ");
-        if (sep != std::string::npos && line.find(": ", sep + 2) == std::string::npos)
+        if (sep != std::string::npos && sep + 2 < line.size())
         {
             if (asciiLower(line.substr(0, sep)) == wanted)
                 return line.substr(sep + 2);

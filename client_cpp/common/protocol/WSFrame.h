@@ -72,7 +72,9 @@ std::string closeAnswerPayload(const uint8_t* payload, size_t n);
 std::string closePayload(uint16_t code);
 
 // The value of a header in a block of "Name: value" lines, the name compared
-// without regard to ASCII letter case; empty when absent.
+// without regard to ASCII letter case; empty when absent. The value is the
+// rest of the line after the first ": "; lines with an empty value are
+// skipped.
 std::string findHeader(const std::string& block, const std::string& name);
 
 // The request path: "/" for an empty path, a leading "/" added when missing.

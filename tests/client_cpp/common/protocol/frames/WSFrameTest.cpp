@@ -164,6 +164,8 @@ TEST(WSHandshakeText, HeaderLookup)
                               "Empty: \r\n"
                               "Dup: first\r\n"
                               "DUP: second\r\n"
+                              "Later: \r\n"
+                              "later: found\r\n"
                               "\r\n";
     struct Case
     {
@@ -173,8 +175,9 @@ TEST(WSHandshakeText, HeaderLookup)
         {"Sec-Websocket-Accept", "lower"},
         {"SEC-WEBSOCKET-ACCEPT", "lower"},
         {"Odd", ""},
-        {"Two", ""},
+        {"Two", "pieces: here"},
         {"Empty", ""},
+        {"Later", "found"},
         {"Dup", "first"},
         {"Missing", ""},
     };

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <arpa/inet.h>
 #include <csignal>
 #include <netinet/in.h>
@@ -193,7 +195,14 @@ protected:
     void SetUp() override
     {
         if (!pythonHasWebsockets())
+        {
+            // The test command installs the peers: there a missing peer is a
+            // broken install, not a reason to skip.
+            const char* ci = std::getenv("CI");
+            if (ci && std::string(ci) == "true")
+                FAIL() << "python3-websockets is not installed";
             GTEST_SKIP() << "python3-websockets is not installed";
+        }
         factory();
     }
 };

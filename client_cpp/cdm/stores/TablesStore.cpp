@@ -1,0 +1,554 @@
+#include "cdm/stores/TablesStore.h"
+
+#include <algorithm>
+
+#include "cdm/NotificationQueue.h"
+#include "cdm/stores/Games.h"
+#include "common/config/PokerConfiguration.h"
+#include "tvl/Logging/Logger.h"
+
+namespace Poker {
+namespace cdm {
+
+using tvl::base::CMutexLocker;
+using tvl::base::CStringUtf8;
+
+namespace detail_tables_store {
+
+tvl::base::logging::CLogger g_tablesLogger("CDM.Tables");
+
+constexpr std::int32_t kMixedGameType = 35;
+constexpr std::uint32_t kFastFoldFlag = 0x100;
+
+bool anonymizeTableNames() {
+    return Poker::common::CPokerConfiguration::instance()->anonymizeTablesAndTournamentsName();
+}
+
+}  // namespace detail_tables_store
+
+using detail_tables_store::g_tablesLogger;
+
+CTablesStore::CTablesStore(CNotificationQueue* queue) : m_queue(queue) { m_tables.max_load_factor(1.0f); }
+
+CTablesStore::~CTablesStore() {
+    CMutexLocker lock(m_mutex);
+    m_tables.clear();
+}
+
+CTableRecord* CTablesStore::findRecord(std::uint32_t tableId) {
+    auto it = m_tables.find(tableId);
+    return it == m_tables.end() ? nullptr : it->second.get();
+}
+
+CTableRecord& CTablesStore::obtainRecord(std::uint32_t tableId) {
+    std::unique_ptr<CTableRecord>& slot = m_tables[tableId];
+    if (!slot) slot = std::make_unique<CTableRecord>(tableId);
+    return *slot;
+}
+
+Poker::CTableInfo CTablesStore::assembleInfo(const CTableRecord& record) {
+    Poker::CTableInfo info;
+    static_cast<Poker::CTableInfoPermanent&>(info) = record.permanent;
+    // The state part shares the virtual base: keep the permanent part's id.
+    const std::uint32_t id = info.tableId;
+    static_cast<Poker::CTableInfoState&>(info) = record.state;
+    info.tableId = id;
+    static_cast<Poker::CTableInfoGroupActivity&>(info) = record.groupActivity;
+    return info;
+}
+
+// --- reading ---------------------------------------------------------------
+
+std::vector<Poker::CTableInfo> CTablesStore::getTables(std::int32_t gameType) {
+    CMutexLocker lock(m_mutex);
+    std::vector<Poker::CTableInfo> result;
+    for (const auto& entry : m_tables) {
+        const CTableRecord& record = *entry.second;
+        if (record.closed || record.permanent.tour != 0) continue;
+        if (gameType != 0 && record.permanent.GT != gameType) continue;
+        result.push_back(assembleInfo(record));
+    }
+    return result;
+}
+
+std::vector<Poker::CTableInfo> CTablesStore::getClubTables(std::uint32_t clubId, std::int32_t gameType) {
+    CMutexLocker lock(m_mutex);
+    std::vector<Poker::CTableInfo> result;
+    for (const auto& entry : m_tables) {
+        const CTableRecord& record = *entry.second;
+        if (record.closed || record.permanent.tour != 0) continue;
+        if (gameType != 0 && record.permanent.GT != gameType) continue;
+        if (!record.permanent.isClubTable || record.permanent.club != clubId) continue;
+        result.push_back(assembleInfo(record));
+    }
+    return result;
+}
+
+Poker::CTableInfo CTablesStore::getTableInfo(std::uint32_t tableId) {
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    return record ? assembleInfo(*record) : Poker::CTableInfo();
+}
+
+Poker::CTableInfoPermanent CTablesStore::getTableInfoPermanent(std::uint32_t tableId) {
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    return record ? record->permanent : Poker::CTableInfoPermanent();
+}
+
+Poker::CTableInfoState CTablesStore::getTableInfoState(std::uint32_t tableId) {
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    return record ? record->state : Poker::CTableInfoState();
+}
+
+Poker::CAttributesMixin CTablesStore::getTableAttributes(std::uint32_t tableId) {
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    return record ? record->attributes : Poker::CAttributesMixin();
+}
+
+std::vector<Poker::CTablePlayerInfo> CTablesStore::getTablePlayers(std::uint32_t tableId) {
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    return record ? record->players : std::vector<Poker::CTablePlayerInfo>();
+}
+
+std::vector<Poker::CTablePlayerInfo> CTablesStore::getTableWaitList(std::uint32_t tableId) {
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    return record ? record->waitList : std::vector<Poker::CTablePlayerInfo>();
+}
+
+std::vector<CTablesStore::GameEntry> CTablesStore::getTableGames(std::uint32_t tableId) {
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    return record ? record->games : std::vector<GameEntry>();
+}
+
+std::vector<std::uint32_t> CTablesStore::getTableGameIds(std::uint32_t tableId, std::uint32_t playerEntryIdx) {
+    CMutexLocker lock(m_mutex);
+    std::vector<std::uint32_t> ids;
+    if (const CTableRecord* record = findRecord(tableId)) {
+        for (const GameEntry& game : record->games)
+            if (game.second == playerEntryIdx) ids.push_back(game.first);
+    }
+    return ids;
+}
+
+CStringUtf8 CTablesStore::getTableText(std::uint32_t tableId) {
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    return record ? record->text : CStringUtf8();
+}
+
+std::pair<std::int64_t, std::int64_t> CTablesStore::getTableBuyInRange(std::uint32_t tableId) {
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    if (!record) return {0, 0};
+    if (record->permanent.club != 0) return {record->permanent.minBuyinAmount, record->permanent.maxBuyinAmount};
+    return {record->buyInMin, record->buyInMax};
+}
+
+bool CTablesStore::isPlayerSeated(std::uint32_t tableId, std::uint32_t playerId) {
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    if (!record) return false;
+    return std::any_of(record->players.begin(), record->players.end(),
+                       [playerId](const Poker::CTablePlayerInfo& p) { return p.playerId == playerId; });
+}
+
+bool CTablesStore::findPlayerInWaitList(std::uint32_t tableId, std::uint32_t playerId, std::size_t& position) {
+    CMutexLocker lock(m_mutex);
+    position = 0;
+    const CTableRecord* record = findRecord(tableId);
+    if (!record) return false;
+    for (position = 0; position < record->waitList.size(); ++position)
+        if (record->waitList[position].playerId == playerId) return true;
+    return false;
+}
+
+bool CTablesStore::isPlayerInWaitList(std::uint32_t tableId, std::uint32_t playerId) {
+    std::size_t position = 0;
+    return findPlayerInWaitList(tableId, playerId, position);
+}
+
+std::vector<std::uint32_t> CTablesStore::getTableIds() {
+    CMutexLocker lock(m_mutex);
+    std::vector<std::uint32_t> ids;
+    ids.reserve(m_tables.size());
+    for (const auto& entry : m_tables) ids.push_back(entry.first);
+    return ids;
+}
+
+void CTablesStore::getSitDownCurrencyConversion(std::uint32_t tableId, bool& useCurrencyConversion,
+                                                std::uint32_t& srcCurrencyId, std::int64_t& acceptedExchangeRate,
+                                                std::uint32_t& acceptedPrecision) {
+    CMutexLocker lock(m_mutex);
+    auto it = m_sitDownCurrencyConversions.find(tableId);
+    if (it == m_sitDownCurrencyConversions.end()) return;
+    useCurrencyConversion = it->second.useCurrencyConversion;
+    srcCurrencyId = it->second.srcCurrencyId;
+    acceptedExchangeRate = it->second.acceptedExchangeRate;
+    acceptedPrecision = it->second.acceptedPrecision;
+}
+
+Poker::CTableInfo CTablesStore::takePendingTableInfo(std::uint32_t tableId) {
+    if (tableId == 0) return Poker::CTableInfo();
+    Poker::CTableInfo info;
+    {
+        CMutexLocker lock(m_mutex);
+        auto it = m_pendingTableInfos.find(tableId);
+        if (it == m_pendingTableInfos.end()) return Poker::CTableInfo();
+        info = it->second;
+        m_pendingTableInfos.erase(it);
+    }
+    if (getTableInfo(tableId).tableId != tableId) updateTable(info);
+    return info;
+}
+
+// --- game-id searches --------------------------------------------------------
+
+bool CTablesStore::copyGames(std::uint32_t tableId, std::vector<GameEntry>& games, std::uint32_t* flags) {
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    if (!record) return false;
+    games = record->games;
+    if (flags) *flags = record->permanent.tableFlags;
+    return true;
+}
+
+bool CTablesStore::isCompletedGame(std::uint32_t gameId) {
+    if (!m_games) return false;
+    const CGameSummary summary = m_games->getGameSummary(gameId);
+    return summary.replayReady && summary.started;
+}
+
+std::uint32_t CTablesStore::findLastTableGameId(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                                bool completedOnly) {
+    std::vector<GameEntry> games;
+    if (!copyGames(tableId, games, nullptr)) return 0;
+    for (auto it = games.rbegin(); it != games.rend(); ++it) {
+        if (it->second != playerEntryIdx) continue;
+        if (!completedOnly || isCompletedGame(it->first)) return it->first;
+    }
+    return 0;
+}
+
+std::uint32_t CTablesStore::findFirstTableGameId(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                                 bool completedOnly) {
+    std::vector<GameEntry> games;
+    if (!copyGames(tableId, games, nullptr)) return 0;
+    for (const GameEntry& game : games) {
+        if (game.second != playerEntryIdx) continue;
+        if (!completedOnly || isCompletedGame(game.first)) return game.first;
+    }
+    return 0;
+}
+
+std::uint32_t CTablesStore::findNextTableGameId(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                                std::uint32_t gameId, bool completedOnly) {
+    std::vector<GameEntry> games;
+    if (!copyGames(tableId, games, nullptr)) return 0;
+    auto anchor = std::find(games.begin(), games.end(), GameEntry(gameId, playerEntryIdx));
+    if (anchor == games.end()) return 0;
+    for (auto it = anchor + 1; it != games.end(); ++it) {
+        if (it->second != playerEntryIdx || it->first == gameId) continue;
+        if (!completedOnly || isCompletedGame(it->first)) return it->first;
+    }
+    return 0;
+}
+
+std::uint32_t CTablesStore::findLastTableGameIdEx(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                                  std::uint32_t gameId, bool completedOnly) {
+    std::vector<GameEntry> games;
+    std::uint32_t flags = 0;
+    if (!copyGames(tableId, games, &flags)) return 0;
+    auto anchor = std::find(games.begin(), games.end(), GameEntry(gameId, playerEntryIdx));
+    if (anchor == games.end()) return 0;
+    const bool fastFold = (flags & detail_tables_store::kFastFoldFlag) != 0;
+    for (auto it = std::make_reverse_iterator(anchor); it != games.rend(); ++it) {
+        if (it->second != playerEntryIdx || it->first == gameId) continue;
+        if (fastFold && (!m_games || m_games->getGameSummary(it->first).fastFoldRealTableId < 2)) continue;
+        if (!completedOnly || isCompletedGame(it->first)) return it->first;
+    }
+    return 0;
+}
+
+// --- writing ---------------------------------------------------------------
+
+void CTablesStore::applyTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
+                               bool isTournament) {
+    TVL_LOG_INFO(g_tablesLogger, "Applying tables, size = " + CStringUtf8::fromUInt64(tables.size()) +
+                                     ", game type = " + CStringUtf8::fromInt32(gameType) +
+                                     ", is tournament = " + (isTournament ? "1" : "0"));
+    CMutexLocker lock(m_mutex);
+    if (!isTournament) {
+        const std::vector<Poker::CTableInfo> existing = getTables(gameType);
+        TVL_LOG_INFO(g_tablesLogger, "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing.size()));
+        for (const Poker::CTableInfo& table : existing) {
+            const std::uint32_t id = table.tableId;
+            const bool listed = std::any_of(tables.begin(), tables.end(),
+                                            [id](const Poker::CTableInfo& t) { return t.tableId == id; });
+            if (listed || table.isClubTable) continue;
+            const CTableRecord* record = findRecord(id);
+            if (!record || record->closed) continue;
+            TVL_LOG_WARN(g_tablesLogger, "Cash table with ID = " + CStringUtf8::fromUInt32(id) + " removed");
+            markTableClosed(id);
+        }
+    }
+    for (const Poker::CTableInfo& table : tables) {
+        updateTable(table);
+        if (CTableRecord* record = findRecord(table.tableId)) record->closed = false;
+    }
+}
+
+void CTablesStore::applyClubTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
+                                   std::uint32_t clubId, bool keepAbsent) {
+    CMutexLocker lock(m_mutex);
+    if (!keepAbsent) {
+        for (const Poker::CTableInfo& table : getClubTables(clubId, gameType)) {
+            const std::uint32_t id = table.tableId;
+            if (table.tour != 0 || !table.isClubTable) continue;
+            const bool listed = std::any_of(tables.begin(), tables.end(),
+                                            [id](const Poker::CTableInfo& t) { return t.tableId == id; });
+            if (listed) continue;
+            const CTableRecord* record = findRecord(id);
+            if (record && !record->closed) eraseTable(id);
+        }
+    }
+    for (const Poker::CTableInfo& table : tables) {
+        updateTable(table);
+        if (CTableRecord* record = findRecord(table.tableId)) record->closed = false;
+    }
+}
+
+void CTablesStore::updateTable(const Poker::CTableInfo& received) {
+    if (received.isUnchanged()) return;
+    const Poker::CTableInfo* info = &received;
+    Poker::CTableInfo keptBlinds;
+    if (received.GT == detail_tables_store::kMixedGameType) {
+        // Blinds of a known mixed-game table change only through setTableBlinds.
+        const Poker::CTableInfoPermanent stored = getTableInfoPermanent(received.tableId);
+        if (stored.tableId == received.tableId &&
+            (stored.blindsSmall != received.blindsSmall || stored.blindsBig != received.blindsBig)) {
+            keptBlinds = received;
+            keptBlinds.blindsSmall = stored.blindsSmall;
+            keptBlinds.blindsBig = stored.blindsBig;
+            info = &keptBlinds;
+        }
+    }
+    updateTableInfoPermanent(*info);
+    updateTableInfoState(*info);
+    updateTableAttributes(*info);
+    updateTableGroupActivity(*info, info->tableId);
+    if (info->tour == 0 && info->club == 0) setTableBuyInRange(info->tableId, info->cash1, info->cash2);
+}
+
+void CTablesStore::updateTableSetClosed(const Poker::CTableInfo& info, bool closed) {
+    CMutexLocker lock(m_mutex);
+    updateTable(info);
+    if (CTableRecord* record = findRecord(info.tableId)) record->closed = closed;
+}
+
+void CTablesStore::addHistoryTable(std::uint32_t gameId, const Poker::CTableInfo& info) {
+    CMutexLocker lock(m_mutex);
+    if (CTableRecord* record = findRecord(info.tableId)) {
+        if (record->permanent.GT == 0) {
+            updateTable(info);
+            record->closed = true;
+        }
+    } else {
+        updateTable(info);
+        if (CTableRecord* created = findRecord(info.tableId)) created->closed = true;
+    }
+    addTableGame(info.tableId, 0, gameId);
+}
+
+void CTablesStore::updateTableInfoPermanent(const Poker::CTableInfoPermanent& permanent) {
+    CMutexLocker lock(m_mutex);
+    CTableRecord& record = obtainRecord(permanent.tableId);
+    record.permanent = permanent;
+    record.closed = false;
+    if (detail_tables_store::anonymizeTableNames()) record.permanent.name.clear();
+}
+
+void CTablesStore::updateTableInfoState(const Poker::CTableInfoState& state) {
+    CMutexLocker lock(m_mutex);
+    CTableRecord& record = obtainRecord(state.tableId);
+    const std::int64_t cash1 = record.state.cash1, cash2 = record.state.cash2, cash3 = record.state.cash3;
+    record.state = state;
+    record.state.cash1 = cash1;
+    record.state.cash2 = cash2;
+    record.state.cash3 = cash3;
+    record.closed = false;
+}
+
+void CTablesStore::updateTableAttributes(const Poker::CTableInfo& info) {
+    CMutexLocker lock(m_mutex);
+    obtainRecord(info.tableId).attributes = static_cast<const Poker::CAttributesMixin&>(info);
+}
+
+void CTablesStore::updateTableGroupActivity(const Poker::CTableInfoGroupActivity& groupActivity,
+                                            std::uint32_t tableId) {
+    CMutexLocker lock(m_mutex);
+    CTableRecord& record = obtainRecord(tableId);
+    record.groupActivity.gaFlags = groupActivity.gaFlags;
+    record.groupActivity.gactivities = groupActivity.gactivities;
+}
+
+void CTablesStore::setTableBuyInRange(std::uint32_t tableId, std::int64_t minimum, std::int64_t maximum) {
+    CMutexLocker lock(m_mutex);
+    CTableRecord& record = obtainRecord(tableId);
+    record.buyInMin = minimum;
+    record.buyInMax = maximum;
+    if (record.permanent.club != 0) {
+        record.permanent.minBuyinAmount = minimum;
+        record.permanent.maxBuyinAmount = maximum;
+    }
+}
+
+void CTablesStore::setTableCash(std::uint32_t tableId, std::int64_t cash1, std::int64_t cash2, std::int64_t cash3) {
+    CMutexLocker lock(m_mutex);
+    if (CTableRecord* record = findRecord(tableId)) {
+        record->state.cash1 = cash1;
+        record->state.cash2 = cash2;
+        record->state.cash3 = cash3;
+    }
+}
+
+void CTablesStore::setTableBlinds(std::uint32_t tableId, std::int32_t, std::int32_t, std::int64_t smallBlind,
+                                  std::int64_t bigBlind) {
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    if (!record) return;
+    Poker::CTableInfoPermanent permanent = record->permanent;
+    permanent.blindsSmall = smallBlind;
+    permanent.blindsBig = bigBlind;
+    updateTableInfoPermanent(permanent);
+}
+
+void CTablesStore::setTablePlayers(std::uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& players) {
+    CMutexLocker lock(m_mutex);
+    obtainRecord(tableId).players = players;
+}
+
+void CTablesStore::mergeTablePlayers(std::uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& players) {
+    CMutexLocker lock(m_mutex);
+    std::vector<Poker::CTablePlayerInfo>& stored = obtainRecord(tableId).players;
+    if (stored.empty()) {
+        stored = players;
+        return;
+    }
+    for (const Poker::CTablePlayerInfo& given : players) {
+        auto match = std::find_if(stored.begin(), stored.end(), [&given](const Poker::CTablePlayerInfo& p) {
+            return p.playerId == given.playerId && p.playerEntryIdx == given.playerEntryIdx &&
+                   p.isEntryIdxInRange() == given.isEntryIdxInRange();
+        });
+        if (match == stored.end()) {
+            stored.push_back(given);
+            continue;
+        }
+        match->playerNick = given.playerNick;
+        match->displayName = given.displayName;
+        match->playerRate = given.playerRate;
+        match->playerAvatar = given.playerAvatar;
+        match->playerLevel = given.playerLevel;
+        match->pro = given.pro;
+        match->proColor = given.proColor;
+        match->playerCountryId = given.playerCountryId;
+        match->entryCnt = given.entryCnt;
+        match->extraEntryIdx = given.extraEntryIdx;
+        match->entryState = given.entryState;
+    }
+}
+
+void CTablesStore::setTableWaitList(std::uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& waitList) {
+    CMutexLocker lock(m_mutex);
+    obtainRecord(tableId).waitList = waitList;
+}
+
+void CTablesStore::addToTableWaitList(std::uint32_t tableId, std::uint32_t playerId, const CStringUtf8& nick,
+                                      const CStringUtf8& displayName) {
+    CMutexLocker lock(m_mutex);
+    std::vector<Poker::CTablePlayerInfo>& waitList = obtainRecord(tableId).waitList;
+    for (const Poker::CTablePlayerInfo& entry : waitList)
+        if (entry.playerId == playerId) return;
+    Poker::CTablePlayerInfo entry;
+    entry.playerId = playerId;
+    entry.playerNick = nick;
+    entry.displayName = displayName;
+    waitList.push_back(entry);
+}
+
+void CTablesStore::removeFromTableWaitList(std::uint32_t tableId, std::uint32_t playerId) {
+    CMutexLocker lock(m_mutex);
+    std::vector<Poker::CTablePlayerInfo>& waitList = obtainRecord(tableId).waitList;
+    auto it = std::find_if(waitList.begin(), waitList.end(),
+                           [playerId](const Poker::CTablePlayerInfo& p) { return p.playerId == playerId; });
+    if (it != waitList.end()) waitList.erase(it);
+}
+
+void CTablesStore::setTableText(std::uint32_t tableId, const CStringUtf8& text) {
+    CMutexLocker lock(m_mutex);
+    obtainRecord(tableId).text = text;
+}
+
+void CTablesStore::addTableGame(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint32_t gameId) {
+    if (tableId == 0 || gameId == 0) return;
+    CMutexLocker lock(m_mutex);
+    std::vector<GameEntry>& games = obtainRecord(tableId).games;
+    const GameEntry entry(gameId, playerEntryIdx);
+    auto position = std::lower_bound(games.begin(), games.end(), entry);
+    if (position != games.end() && *position == entry) return;
+    games.insert(position, entry);
+}
+
+void CTablesStore::markTableClosed(std::uint32_t tableId) {
+    CMutexLocker lock(m_mutex);
+    if (CTableRecord* record = findRecord(tableId)) record->closed = true;
+}
+
+void CTablesStore::eraseTable(std::uint32_t tableId) {
+    CMutexLocker lock(m_mutex);
+    m_tables.erase(tableId);
+    m_sitDownCurrencyConversions.erase(tableId);
+}
+
+void CTablesStore::resetTableStates() {
+    CMutexLocker lock(m_mutex);
+    for (auto& entry : m_tables) {
+        CTableRecord& record = *entry.second;
+        record.players.clear();
+        record.waitList.clear();
+        Poker::CTableInfoState fresh;
+        fresh.tableId = record.state.tableId;
+        fresh.gameServerId = record.state.gameServerId;
+        record.state = fresh;
+    }
+    if (!m_tables.empty() && m_queue) m_queue->push(std::make_unique<CNotification>(ntTablesListUpdated));
+}
+
+void CTablesStore::putPendingTableInfo(const Poker::CTableInfo& info) {
+    CMutexLocker lock(m_mutex);
+    m_pendingTableInfos[info.tableId] = info;
+}
+
+void CTablesStore::setSitDownCurrencyConversion(std::uint32_t tableId, bool useCurrencyConversion,
+                                                std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
+                                                std::uint32_t acceptedPrecision) {
+    CMutexLocker lock(m_mutex);
+    CSitDownCurrencyConversion& entry = m_sitDownCurrencyConversions[tableId];
+    entry.useCurrencyConversion = useCurrencyConversion;
+    entry.srcCurrencyId = srcCurrencyId;
+    entry.acceptedExchangeRate = acceptedExchangeRate;
+    entry.acceptedPrecision = acceptedPrecision;
+}
+
+void CTablesStore::eraseSitDownCurrencyConversion(std::uint32_t tableId) {
+    CMutexLocker lock(m_mutex);
+    m_sitDownCurrencyConversions.erase(tableId);
+}
+
+}  // namespace cdm
+}  // namespace Poker

@@ -1,0 +1,158 @@
+#pragma once
+
+// The data model's memory of tables: one record per table id with the parts
+// of the table record as last received, its attributes, players, waiting
+// list, the games the client saw there, the password of the last entry and
+// the buy-in range of a cash table. A record is never dropped when a table
+// leaves a lobby list; it is marked closed so that open windows, the replay
+// and the hand history can still read it.
+//
+// Every operation takes the store's recursive mutex; readers get copies.
+// Handlers write on the model thread, forms read on any thread. A failed
+// lock raises tvl::base::EOSError "lock mutex". Unknown ids never fail:
+// readers give defaults, setters that do not create records do nothing.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "common/game/AttributesMixin.h"
+#include "common/records/TableInfo.h"
+#include "common/records/TablePlayerRecords.h"
+#include "tvl/Core/Mutex.h"
+#include "tvl/Core/StringUtf8.h"
+
+namespace Poker {
+namespace cdm {
+
+class CGames;
+class CNotificationQueue;
+
+struct CTableRecord {
+    explicit CTableRecord(std::uint32_t id) : tableId(id) {}
+
+    // (game id, player entry index), sorted by game id then entry index.
+    using GameEntry = std::pair<std::uint32_t, std::uint32_t>;
+
+    std::uint32_t tableId;
+    bool closed = false;
+    Poker::CTableInfoPermanent permanent;
+    Poker::CTableInfoState state;
+    Poker::CTableInfoGroupActivity groupActivity;
+    Poker::CAttributesMixin attributes;
+    std::vector<Poker::CTablePlayerInfo> players;
+    std::vector<Poker::CTablePlayerInfo> waitList;
+    std::vector<GameEntry> games;
+    tvl::base::CStringUtf8 text;
+    std::int64_t buyInMin = 0;
+    std::int64_t buyInMax = 0;
+};
+
+struct CSitDownCurrencyConversion {
+    bool useCurrencyConversion = false;
+    std::uint32_t srcCurrencyId = 0;
+    std::int64_t acceptedExchangeRate = 100000;
+    std::uint32_t acceptedPrecision = 5;
+};
+
+class CTablesStore {
+public:
+    using GameEntry = CTableRecord::GameEntry;
+
+    // `queue` receives the store's notifications; null raises none.
+    explicit CTablesStore(CNotificationQueue* queue);
+    ~CTablesStore();
+    CTablesStore(const CTablesStore&) = delete;
+    CTablesStore& operator=(const CTablesStore&) = delete;
+
+    // The game-state store that the game-id searches consult.
+    void setGames(CGames* games) { m_games = games; }
+
+    // --- reading ----------------------------------------------------------
+    // Open tables outside tournaments (of a game type, 0 = any), without attributes.
+    std::vector<Poker::CTableInfo> getTables(std::int32_t gameType);
+    std::vector<Poker::CTableInfo> getClubTables(std::uint32_t clubId, std::int32_t gameType);
+    // Table id 0 in the result when the table is unknown.
+    Poker::CTableInfo getTableInfo(std::uint32_t tableId);
+    Poker::CTableInfoPermanent getTableInfoPermanent(std::uint32_t tableId);
+    Poker::CTableInfoState getTableInfoState(std::uint32_t tableId);
+    Poker::CAttributesMixin getTableAttributes(std::uint32_t tableId);
+    std::vector<Poker::CTablePlayerInfo> getTablePlayers(std::uint32_t tableId);
+    std::vector<Poker::CTablePlayerInfo> getTableWaitList(std::uint32_t tableId);
+    std::vector<GameEntry> getTableGames(std::uint32_t tableId);
+    std::vector<std::uint32_t> getTableGameIds(std::uint32_t tableId, std::uint32_t playerEntryIdx);
+    tvl::base::CStringUtf8 getTableText(std::uint32_t tableId);
+    std::pair<std::int64_t, std::int64_t> getTableBuyInRange(std::uint32_t tableId);
+    bool isPlayerSeated(std::uint32_t tableId, std::uint32_t playerId);
+    bool findPlayerInWaitList(std::uint32_t tableId, std::uint32_t playerId, std::size_t& position);
+    bool isPlayerInWaitList(std::uint32_t tableId, std::uint32_t playerId);
+    std::vector<std::uint32_t> getTableIds();
+    // Leaves the outputs untouched when the table has no entry.
+    void getSitDownCurrencyConversion(std::uint32_t tableId, bool& useCurrencyConversion,
+                                      std::uint32_t& srcCurrencyId, std::int64_t& acceptedExchangeRate,
+                                      std::uint32_t& acceptedPrecision);
+    // The info kept aside (stored first when the table is unknown), or a
+    // default info.
+    Poker::CTableInfo takePendingTableInfo(std::uint32_t tableId);
+
+    // --- game-id searches (they read game summaries outside this lock) -----
+    std::uint32_t findLastTableGameId(std::uint32_t tableId, std::uint32_t playerEntryIdx, bool completedOnly);
+    std::uint32_t findFirstTableGameId(std::uint32_t tableId, std::uint32_t playerEntryIdx, bool completedOnly);
+    std::uint32_t findNextTableGameId(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint32_t gameId,
+                                      bool completedOnly);
+    std::uint32_t findLastTableGameIdEx(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint32_t gameId,
+                                        bool completedOnly);
+
+    // --- writing ----------------------------------------------------------
+    void applyTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType, bool isTournament);
+    void applyClubTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
+                         std::uint32_t clubId, bool keepAbsent);
+    void updateTable(const Poker::CTableInfo& info);
+    void updateTableSetClosed(const Poker::CTableInfo& info, bool closed);
+    void addHistoryTable(std::uint32_t gameId, const Poker::CTableInfo& info);
+    void updateTableInfoPermanent(const Poker::CTableInfoPermanent& permanent);
+    void updateTableInfoState(const Poker::CTableInfoState& state);
+    void updateTableAttributes(const Poker::CTableInfo& info);
+    void updateTableGroupActivity(const Poker::CTableInfoGroupActivity& groupActivity, std::uint32_t tableId);
+    void setTableBuyInRange(std::uint32_t tableId, std::int64_t minimum, std::int64_t maximum);
+    void setTableCash(std::uint32_t tableId, std::int64_t cash1, std::int64_t cash2, std::int64_t cash3);
+    void setTableBlinds(std::uint32_t tableId, std::int32_t gameType, std::int32_t potType, std::int64_t smallBlind,
+                        std::int64_t bigBlind);
+    void setTablePlayers(std::uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& players);
+    void mergeTablePlayers(std::uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& players);
+    void setTableWaitList(std::uint32_t tableId, const std::vector<Poker::CTablePlayerInfo>& waitList);
+    void addToTableWaitList(std::uint32_t tableId, std::uint32_t playerId, const tvl::base::CStringUtf8& nick,
+                            const tvl::base::CStringUtf8& displayName);
+    void removeFromTableWaitList(std::uint32_t tableId, std::uint32_t playerId);
+    void setTableText(std::uint32_t tableId, const tvl::base::CStringUtf8& text);
+    void addTableGame(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint32_t gameId);
+    void markTableClosed(std::uint32_t tableId);
+    void eraseTable(std::uint32_t tableId);
+    // After the lobby connection closed: players, waiting lists and state
+    // parts cleared (the game server id stays); raises ntTablesListUpdated.
+    void resetTableStates();
+    void putPendingTableInfo(const Poker::CTableInfo& info);
+    void setSitDownCurrencyConversion(std::uint32_t tableId, bool useCurrencyConversion, std::uint32_t srcCurrencyId,
+                                      std::int64_t acceptedExchangeRate, std::uint32_t acceptedPrecision);
+    void eraseSitDownCurrencyConversion(std::uint32_t tableId);
+
+private:
+    CTableRecord* findRecord(std::uint32_t tableId);
+    CTableRecord& obtainRecord(std::uint32_t tableId);
+    static Poker::CTableInfo assembleInfo(const CTableRecord& record);
+    // Copies the games (and the flag word) of a table under the lock.
+    bool copyGames(std::uint32_t tableId, std::vector<GameEntry>& games, std::uint32_t* flags);
+    bool isCompletedGame(std::uint32_t gameId);
+
+    tvl::base::CRecursiveMutex m_mutex;
+    CNotificationQueue* m_queue;
+    CGames* m_games = nullptr;
+    std::unordered_map<std::uint32_t, std::unique_ptr<CTableRecord>> m_tables;
+    std::unordered_map<std::uint32_t, Poker::CTableInfo> m_pendingTableInfos;
+    std::unordered_map<std::uint32_t, CSitDownCurrencyConversion> m_sitDownCurrencyConversions;
+};
+
+}  // namespace cdm
+}  // namespace Poker

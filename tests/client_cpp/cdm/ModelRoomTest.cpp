@@ -1,0 +1,220 @@
+// The model thread against the local test room: connect over TLS and over a
+// WebSocket, log in, lose the connection and come back, time out a request,
+// receive scripted lists.
+
+#include <gtest/gtest.h>
+
+#include "RoomFixture.h"
+#include "cdm/ClientDataModel.h"
+#include "cdm/Connection.h"
+#include "cdm/MessageFields.h"
+#include "common/config/PokerConfiguration.h"
+#include "common/protocol/Message.h"
+#include "common/protocol/MessageFactory.h"
+
+namespace {
+
+using Poker::cdm::CClientDataModel;
+using Poker::cdm::CNotification;
+using Poker::cdm::CServerAddress;
+using tvl::base::CStringUtf8;
+using namespace cdmtest;
+
+constexpr std::uint64_t kRequester = 77;
+
+class ModelRoomTest : public ::testing::Test {
+protected:
+    // The room is a program of this project, built with the tests: not
+    // starting is a failure, never a skip.
+    bool startRoom(const std::string& script, const std::function<void(const std::string&)>& prepare = nullptr) {
+        room = std::make_unique<CRoom>(script, prepare);
+        EXPECT_TRUE(room->started()) << "the test room did not start: " << room->error();
+        return room->started();
+    }
+
+    std::unique_ptr<CClientDataModel> makeModel(std::uint32_t port, const char* wsUri = "") {
+        auto model = std::make_unique<CClientDataModel>(CServerAddress(CStringUtf8("127.0.0.1"), port, CStringUtf8(wsUri)),
+                                                        CStringUtf8(), CStringUtf8(room->authorityPem().c_str()));
+        return model;
+    }
+
+    // Waits for the version exchange, then logs in as the room expects.
+    static bool logIn(CClientDataModel& model, CNotificationLog& log, const char* password = "secret") {
+        if (!log.waitForKind(Poker::cdm::ntReady))
+            return false;
+        model.login(CStringUtf8("player"), CStringUtf8(password), CStringUtf8(), '_', kRequester);
+        return log.waitFor([](const CNotification& n) {
+            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
+        });
+    }
+
+    std::unique_ptr<CRoom> room;
+};
+
+TEST_F(ModelRoomTest, LogsInOverTlsAndTakesTheAccount) {
+    if (!startRoom("credentials player secret 4242\n"))
+        return;
+    auto model = makeModel(room->tlsPort());
+    CNotificationLog log(*model);
+    ASSERT_TRUE(logIn(*model, log));
+
+    EXPECT_TRUE(eventually([&] { return model->credentials().isAuthorised(); }));
+    EXPECT_EQ(4242u, model->playerData().getPlayerId());
+    EXPECT_TRUE(log.waitFor([](const CNotification& n) {
+        return n.getKind() == Poker::cdm::ntAccountUpdated && n.getIntParam() == 1;
+    }));
+    EXPECT_TRUE(eventually([&] { return model->playerData().getTableStacks('R') == 2500; }));
+    EXPECT_EQ(100000, model->playerData().getBalance('R'));
+    EXPECT_EQ(1, model->currencies().getVersion());
+    EXPECT_EQ(CStringUtf8("token-1"), model->miniConfig().getSavedAuthorization());
+    EXPECT_GE(log.count(Poker::cdm::ntConnected), 1u);
+    // The response to the log-in reached the requester.
+    bool answered = false;
+    for (const auto& n : log.all())
+        answered = answered || (n->getKind() == Poker::cdm::ntResponse && n->getRequester() == kRequester);
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(ModelRoomTest, TheRoomRecordsTheLogInRoadAsTheClientSentIt) {
+    if (!startRoom("credentials player secret 5\nrecord received.bin\n"))
+        return;
+    auto model = makeModel(room->tlsPort());
+    CNotificationLog log(*model);
+    ASSERT_TRUE(logIn(*model, log));
+    const std::string recorded = room->dir() + "/received.bin";
+    std::vector<std::string> types;
+    std::shared_ptr<Poker::CMessage> login;
+    std::shared_ptr<Poker::CMessage> label;
+    for (const auto& m : readFrames(recorded)) {
+        types.push_back(m->getType().getName().c_str());
+        if (types.back() == "Login")
+            login = m;
+        if (types.back() == "SetDeviceLabel")
+            label = m;
+    }
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ("ClientVersion", types.front());
+    ASSERT_TRUE(login);
+    EXPECT_EQ(CStringUtf8("player"), Poker::cdm::fieldValue<CStringUtf8>(*login, "login"));
+    EXPECT_EQ('_', Poker::cdm::fieldValue<int>(*login, "tfaType"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(0u, std::string(Poker::cdm::fieldValue<CStringUtf8>(*label, "deviceLabel").c_str()).rfind("platform=M;os=M", 0));
+}
+
+TEST_F(ModelRoomTest, WrongPasswordLeavesThePlayerOut) {
+    if (!startRoom("credentials player secret 4242\n"))
+        return;
+    auto model = makeModel(room->tlsPort());
+    CNotificationLog log(*model);
+    ASSERT_TRUE(logIn(*model, log, "wrong"));
+    EXPECT_FALSE(model->credentials().isAuthorised());
+    EXPECT_EQ(0u, model->playerData().getPlayerId());
+    EXPECT_EQ(0u, log.count(Poker::cdm::ntAuthorizationStateUpdated));
+}
+
+TEST_F(ModelRoomTest, LogsInOverAWebSocket) {
+    if (!startRoom("credentials player secret 7\n"))
+        return;
+    Poker::common::CPokerConfiguration::instance()->setProperty("enableWebSocketFrameDistiler", true);
+    auto model = makeModel(room->wsPort(), "/lobby");
+    Poker::common::CPokerConfiguration::instance()->setProperty("enableWebSocketFrameDistiler", false);
+    ASSERT_TRUE(model->lobby().getConnection()->usesWebSocket());
+    CNotificationLog log(*model);
+    ASSERT_TRUE(logIn(*model, log));
+    EXPECT_TRUE(eventually([&] { return model->playerData().getPlayerId() == 7u; }));
+}
+
+TEST_F(ModelRoomTest, LostConnectionComesBackAndLogsInAgain) {
+    if (!startRoom("credentials player secret 9\non GetBalance close\n"))
+        return;
+    auto model = makeModel(room->tlsPort());
+    CNotificationLog log(*model);
+    ASSERT_TRUE(logIn(*model, log));
+    ASSERT_TRUE(eventually([&] { return model->credentials().isAuthorised(); }));
+
+    model->requestBalance(kRequester);
+    // The pending request ends with the connection, without a response.
+    ASSERT_TRUE(log.waitFor([](const CNotification& n) {
+        return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 37;
+    }));
+    ASSERT_TRUE(log.waitFor([](const CNotification& n) {
+        return n.getKind() == Poker::cdm::ntDisconnected && n.getIntProperty("firstDisconnect") == 1;
+    }));
+    for (const auto& n : log.all())
+        EXPECT_FALSE(n->getKind() == Poker::cdm::ntResponse && n->getRequest() &&
+                     n->getRequest()->getType().getId() == 37u);
+
+    // About a second later the connection is back and the stored credentials
+    // log the player in again by themselves.
+    ASSERT_TRUE(log.waitForKind(Poker::cdm::ntConnected));
+    ASSERT_TRUE(log.waitFor([](const CNotification& n) {
+        return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
+    }));
+    EXPECT_TRUE(eventually([&] { return model->credentials().isAuthorised(); }));
+    EXPECT_EQ(9u, model->playerData().getPlayerId());
+}
+
+TEST_F(ModelRoomTest, UnansweredRequestTimesOutWithAMadeUpResult) {
+    if (!startRoom("credentials player secret 9\non GetBalance ignore\n"))
+        return;
+    auto model = makeModel(room->tlsPort());
+    CNotificationLog log(*model);
+    ASSERT_TRUE(logIn(*model, log));
+    // A short time-out instead of the real 65 to 75 seconds.
+    model->dispatcher().setRequestTimeout(1);
+    model->requestBalance(kRequester);
+    const CNotification* response = nullptr;
+    ASSERT_TRUE(log.waitFor([&](const CNotification& n) {
+        if (n.getKind() == Poker::cdm::ntResponse && n.getRequest() && n.getRequest()->getType().getId() == 37u)
+            response = &n;
+        return response != nullptr;
+    }));
+    ASSERT_TRUE(response->getMessage());
+    EXPECT_EQ(1, Poker::cdm::fieldValue<int>(*response->getMessage(), "resultCode"));
+    EXPECT_EQ(-1, Poker::cdm::fieldValue<int>(*response->getMessage(), "resultCodeExt"));
+    EXPECT_EQ(kRequester, response->getRequester());
+    EXPECT_TRUE(log.waitFor([](const CNotification& n) {
+        return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 37;
+    }));
+    // The room kept talking, so the link was not taken for dead.
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntConnected));
+    EXPECT_TRUE(model->credentials().isAuthorised());
+}
+
+TEST_F(ModelRoomTest, ScriptedMessagesArriveInOrderAsMessageNotifications) {
+    const auto writeNotices = [](const std::string& dir) {
+        std::vector<std::shared_ptr<Poker::CMessage>> messages;
+        for (int i = 0; i < 3; ++i) {
+            auto notify = Poker::CMessageFactory::instance().createInstance(CStringUtf8("NotifyFromServer"));
+            Poker::cdm::setField(*notify, "message", CStringUtf8(("notice " + std::to_string(i)).c_str()));
+            messages.push_back(notify);
+        }
+        writeFrames(dir + "/lists.bin", messages);
+    };
+    if (!startRoom("credentials player secret 9\nafter-login lists.bin\n", writeNotices))
+        return;
+    auto model = makeModel(room->tlsPort());
+    CNotificationLog log(*model);
+    ASSERT_TRUE(logIn(*model, log));
+    std::vector<std::string> texts;
+    ASSERT_TRUE(log.waitFor([&](const CNotification& n) {
+        if (n.getKind() == Poker::cdm::ntMessage && n.getMessage()->getType().getId() == 32u)
+            texts.push_back(Poker::cdm::fieldValue<CStringUtf8>(*n.getMessage(), "message").c_str());
+        return texts.size() == 3;
+    }));
+    EXPECT_EQ((std::vector<std::string>{"notice 0", "notice 1", "notice 2"}), texts);
+}
+
+TEST_F(ModelRoomTest, UntrustedServerIsDroppedAndReported) {
+    if (!startRoom("credentials player secret 9\n"))
+        return;
+    // An authority that did not sign the room's certificate.
+    auto model = std::make_unique<CClientDataModel>(CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()),
+                                                    CStringUtf8(), CStringUtf8());
+    CNotificationLog log(*model);
+    EXPECT_TRUE(log.waitForKind(49));
+    EXPECT_EQ(0u, log.count(Poker::cdm::ntConnected));
+    EXPECT_EQ(0u, log.count(Poker::cdm::ntReady));
+}
+
+}  // namespace

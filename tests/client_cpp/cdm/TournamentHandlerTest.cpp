@@ -1,0 +1,155 @@
+// Tournament handlers: player lists in pages, levels, rebuy outcomes,
+// registration answers and a player's tournament list.
+
+#include <gtest/gtest.h>
+
+#include "RoomFixture.h"
+#include "cdm/ClientDataModel.h"
+#include "cdm/MessageFields.h"
+#include "common/protocol/Message.h"
+#include "common/protocol/MessageFactory.h"
+#include "common/records/TournamentPlayerRecords.h"
+
+namespace {
+
+using Poker::CMessage;
+using Poker::cdm::CClientDataModel;
+using Poker::cdm::fieldValue;
+using Poker::cdm::setField;
+using tvl::base::CStringUtf8;
+
+std::shared_ptr<CMessage> make(const char* type) {
+    return Poker::CMessageFactory::instance().createInstance(CStringUtf8(type));
+}
+
+class TournamentHandlerTest : public ::testing::Test {
+protected:
+    TournamentHandlerTest() : model(CStringUtf8(), CStringUtf8(), false), log(model) {}
+
+    void receive(const std::shared_ptr<CMessage>& message) {
+        model.dispatcher().handleMessage(model.lobby(), message);
+        log.drain();
+    }
+
+    // The pending GetTournamentPlayers request (one at a time here).
+    std::shared_ptr<CMessage> pendingPlayersRequest() {
+        std::vector<std::shared_ptr<CMessage>> requests;
+        model.dispatcher().collectRequestsOfType(20, requests);
+        return requests.size() == 1 ? requests.front() : nullptr;
+    }
+
+    CClientDataModel model;
+    cdmtest::CNotificationLog log;
+};
+
+TEST_F(TournamentHandlerTest, PlayersArriveInPagesAndAreStoredOnceComplete) {
+    model.requestTournamentPlayers(8, 0, 50, CStringUtf8("place"), 3, true);
+    const std::pair<int, int> pages[] = {{0, 50}, {50, 50}, {100, 20}};
+    for (const auto& page : pages) {
+        auto request = pendingPlayersRequest();
+        ASSERT_NE(nullptr, request);
+        EXPECT_EQ(page.first, fieldValue<int>(*request, "offset"));
+        EXPECT_EQ(page.second, fieldValue<int>(*request, "amount"));
+        EXPECT_EQ(CStringUtf8("place"), fieldValue<CStringUtf8>(*request, "sortBy"));
+        EXPECT_EQ(0u, log.count(Poker::cdm::ntTournamentUpdated));
+        auto answer = make("TournamentPlayers");
+        setField(*answer, "srcMsgId", request->getId());
+        setField(*answer, "tournamentId", 8u);
+        setField(*answer, "offset", page.first);
+        setField(*answer, "totalAmount", 120);
+        for (int i = 0; i < page.second; ++i) {
+            Poker::CPlayerInTournamentInfo p;
+            p.id = static_cast<std::uint32_t>(1000 + page.first + i);
+            Poker::cdm::addRecordListItem(*answer, "players", p);
+        }
+        receive(answer);
+    }
+    EXPECT_EQ(nullptr, pendingPlayersRequest());
+    EXPECT_EQ(120u, model.tournaments().getTournamentPlayers(8).size());
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntTournamentUpdated));
+}
+
+TEST_F(TournamentHandlerTest, PlayersWithoutAPageAreStoredAtOnce) {
+    auto answer = make("TournamentPlayers");
+    setField(*answer, "tournamentId", 9u);
+    for (int i = 0; i < 10; ++i) {
+        Poker::CPlayerInTournamentInfo p;
+        p.id = static_cast<std::uint32_t>(i + 1);
+        Poker::cdm::addRecordListItem(*answer, "players", p);
+    }
+    receive(answer);
+    EXPECT_EQ(10u, model.tournaments().getTournamentPlayers(9).size());
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntTournamentPlayersUpdated));
+}
+
+TEST_F(TournamentHandlerTest, LevelKeepsTwiceTheBlindAsSecondBlind) {
+    auto state = make("TournamentState");
+    setField(*state, "tournamentId", 4u);
+    setField(*state, "currentBlind", 50LL);
+    setField(*state, "nextBlind", 75LL);
+    receive(state);
+    const auto level = model.tournaments().getTournamentExtraInfo(4);
+    EXPECT_EQ(100, level.currentBigBlind);
+    EXPECT_EQ(150, level.nextBigBlind);
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntTournamentLevelUpdate));
+}
+
+TEST_F(TournamentHandlerTest, RebuyOutcomeKindFollowsSuccessAndCause) {
+    struct Case {
+        bool success;
+        int cause;
+        std::uint32_t kind;
+    };
+    const Case cases[] = {{true, 'N', Poker::cdm::ntRebuySucceeded},
+                          {false, 'N', Poker::cdm::ntRebuyFailedCauseN},
+                          {false, 'X', Poker::cdm::ntRebuyFailed}};
+    for (const Case& c : cases) {
+        auto note = make("RebuyNotification");
+        setField(*note, "tournamentId", 6u);
+        setField(*note, "success", c.success);
+        setField(*note, "cause", c.cause);
+        setField(*note, "type", 2);
+        receive(note);
+        EXPECT_EQ(1u, log.count(c.kind)) << c.kind;
+    }
+    // Every outcome asks for the entry's status; a notification that
+    // answers a request is left to the response handler.
+    std::vector<std::shared_ptr<CMessage>> statusRequests;
+    model.dispatcher().collectRequestsOfType(181, statusRequests);
+    EXPECT_EQ(3u, statusRequests.size());
+    auto answered = make("RebuyNotification");
+    setField(*answered, "srcMsgId", 17u);
+    receive(answered);
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntRebuyFailed));
+}
+
+TEST_F(TournamentHandlerTest, RegistrationChangesThePlayersTournamentsOnlyOnSuccess) {
+    model.playerData().setPlayerId(31);
+    auto answer = [&](int code) {
+        auto request = make("RegisterInTournament");
+        setField(*request, "tournamentId", 70u);
+        model.dispatcher().registerRequest(model.lobby(), request, 0);
+        auto result = make("Result");
+        setField(*result, "srcMsgId", request->getId());
+        setField(*result, "resultCode", code);
+        receive(result);
+    };
+    answer(3);
+    EXPECT_TRUE(model.tournaments().getPlayerTournamentIds(31).empty());
+    EXPECT_EQ(0u, log.count(Poker::cdm::ntPlayerTournamentsUpdated));
+    answer(0);
+    EXPECT_EQ(std::vector<std::uint32_t>{70}, model.tournaments().getPlayerTournamentIds(31));
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntPlayerTournamentsUpdated));
+}
+
+TEST_F(TournamentHandlerTest, PlayerTournamentsDropRepeats) {
+    auto list = make("PlayerTournaments");
+    setField(*list, "playerId", 12u);
+    for (int id : {5, 7, 5})
+        Poker::cdm::addListItem(*list, "tournaments", id);
+    receive(list);
+    EXPECT_EQ((std::vector<std::uint32_t>{5, 7}), model.tournaments().getPlayerTournamentIds(12));
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntPlayerTournamentsUpdated));
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The tables store: lists that close vanished cash tables, parts that keep
+// what only other messages may change, sorted game lists and the game-id
+// searches over them.
+
+#include <gtest/gtest.h>
+
+#include "StoresTestSupport.h"
+#include "cdm/NotificationQueue.h"
+#include "cdm/stores/Games.h"
+#include "cdm/stores/PlayerDataStore.h"
+#include "cdm/stores/TablesStore.h"
+#include "cdm/stores/TournamentsStore.h"
+#include "common/game/ClientGameState.h"
+
+using Poker::CTableInfo;
+using Poker::cdm::CTablesStore;
+using storestest::str;
+
+namespace {
+
+using Range = std::pair<std::int64_t, std::int64_t>;
+
+CTableInfo makeTable(std::uint32_t id, std::int32_t gameType, std::uint32_t tour = 0, std::uint32_t club = 0) {
+    CTableInfo info;
+    info.tableId = id;
+    info.GT = gameType;
+    info.tour = tour;
+    info.club = club;
+    info.isClubTable = club != 0;
+    return info;
+}
+
+CTableInfo unchanged(std::uint32_t id) {
+    CTableInfo info;
+    info.tableId = id;
+    info.updateKind = CTableInfo::kUnchanged;
+    return info;
+}
+
+std::vector<std::uint32_t> sortedIds(const std::vector<CTableInfo>& tables) {
+    std::vector<std::uint32_t> ids;
+    for (const CTableInfo& t : tables) ids.push_back(t.tableId);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+}  // namespace
+
+TEST(TablesStore, CashListClosesOnlyVanishedOpenCashTablesOfItsType) {
+    Poker::cdm::CNotificationQueue queue;
+    CTablesStore store(&queue);
+    store.applyTables({makeTable(1, 72), makeTable(2, 72), makeTable(3, 79)}, 0, false);
+    store.applyClubTables({makeTable(4, 72, 0, 9)}, 0, 9, false);
+    store.applyTables({makeTable(5, 72, 77)}, 0, true);  // a tournament table
+    EXPECT_EQ((std::vector<std::uint32_t>{1, 2, 3, 4}), sortedIds(store.getTables(0)));
+
+    store.markTableClosed(1);
+    // Table 1 returns unchanged (kind 2), table 2 vanished; 3 is another type.
+    store.applyTables({unchanged(1)}, 72, false);
+    EXPECT_EQ((std::vector<std::uint32_t>{1, 3, 4}), sortedIds(store.getTables(0)));
+    EXPECT_EQ(2u, store.getTableInfo(2).tableId) << "a closed table stays readable";
+    EXPECT_EQ(5u, store.getTableInfo(5).tableId);
+
+    // Tournament lists never close anything.
+    store.applyTables({}, 0, true);
+    EXPECT_EQ((std::vector<std::uint32_t>{1, 3, 4}), sortedIds(store.getTables(0)));
+
+    // A vanished club table is erased, not closed.
+    store.applyClubTables({}, 0, 9, false);
+    EXPECT_EQ(0u, store.getTableInfo(4).tableId);
+
+    // An unchanged entry for an unknown table creates nothing.
+    store.applyTables({unchanged(42)}, 0, true);
+    EXPECT_EQ(0u, store.getTableInfo(42).tableId);
+}
+
+TEST(TablesStore, CashAmountsAndMixedGameBlindsChangeOnlyThroughTheirOwnSetters) {
+    CTablesStore store(nullptr);
+    CTableInfo mixed = makeTable(7, 35);
+    mixed.blindsSmall = 10;
+    mixed.blindsBig = 20;
+    store.updateTable(mixed);
+    CTableInfo listed = mixed;
+    listed.blindsSmall = 5;
+    listed.blindsBig = 10;
+    listed.cash1 = 400;
+    listed.cash2 = 4000;
+    store.applyTables({listed}, 0, false);
+    EXPECT_EQ(10, store.getTableInfoPermanent(7).blindsSmall);
+    EXPECT_EQ(20, store.getTableInfoPermanent(7).blindsBig);
+    store.setTableBlinds(7, 72, 'F', 5, 10);
+    EXPECT_EQ(5, store.getTableInfoPermanent(7).blindsSmall);
+
+    CTableInfo fresh = makeTable(8, 35);
+    fresh.blindsSmall = 5;
+    fresh.blindsBig = 10;
+    store.applyTables({fresh}, 0, false);
+    EXPECT_EQ(5, store.getTableInfoPermanent(8).blindsSmall);
+
+    store.setTableCash(7, 100, 2000, 550);
+    store.applyTables({listed}, 0, false);
+    const Poker::CTableInfoState state = store.getTableInfoState(7);
+    EXPECT_EQ(100, state.cash1);
+    EXPECT_EQ(2000, state.cash2);
+    EXPECT_EQ(550, state.cash3);
+    EXPECT_EQ(Range(400, 4000), store.getTableBuyInRange(7));
+
+    CTableInfo club = makeTable(9, 72, 0, 3);
+    club.minBuyinAmount = 11;
+    club.maxBuyinAmount = 99;
+    store.updateTable(club);
+    EXPECT_EQ(Range(11, 99), store.getTableBuyInRange(9));
+    EXPECT_EQ(Range(0, 0), store.getTableBuyInRange(1234));
+}
+
+TEST(TablesStore, GamesStaySortedWithoutDuplicates) {
+    CTablesStore store(nullptr);
+    for (auto g : {9u, 5u, 7u}) store.addTableGame(1, 0, g);
+    store.addTableGame(1, 1, 7);
+    store.addTableGame(1, 1, 7);
+    store.addTableGame(0, 0, 3);
+    store.addTableGame(1, 0, 0);
+    using G = CTablesStore::GameEntry;
+    EXPECT_EQ((std::vector<G>{{5, 0}, {7, 0}, {7, 1}, {9, 0}}), store.getTableGames(1));
+    EXPECT_EQ((std::vector<std::uint32_t>{5, 7, 9}), store.getTableGameIds(1, 0));
+    EXPECT_TRUE(store.getTableGames(0).empty());
+}
+
+TEST(TablesStore, WaitListPendingInfoAndErase) {
+    Poker::cdm::CNotificationQueue queue;
+    CTablesStore store(&queue);
+    store.resetTableStates();
+    EXPECT_EQ(0u, queue.size()) << "an empty store raises nothing";
+
+    store.addToTableWaitList(3, 10, "a", "");
+    store.addToTableWaitList(3, 11, "b", "");
+    store.addToTableWaitList(3, 10, "a", "");
+    std::size_t position = 99;
+    EXPECT_TRUE(store.findPlayerInWaitList(3, 11, position));
+    EXPECT_EQ(1u, position);
+    EXPECT_FALSE(store.findPlayerInWaitList(3, 12, position));
+    EXPECT_EQ(2u, position);
+    EXPECT_FALSE(store.findPlayerInWaitList(4, 12, position));
+    EXPECT_EQ(0u, position);
+    store.removeFromTableWaitList(3, 99);
+    EXPECT_EQ(2u, store.getTableWaitList(3).size());
+
+    store.updateTable(makeTable(5, 72));
+    CTableInfo kept = makeTable(5, 79);
+    store.putPendingTableInfo(kept);
+    EXPECT_EQ(79, store.takePendingTableInfo(5).GT);
+    EXPECT_EQ(72, store.getTableInfoPermanent(5).GT) << "a known table is not overwritten";
+    EXPECT_EQ(0u, store.takePendingTableInfo(5).tableId);
+
+    store.setSitDownCurrencyConversion(5, true, 3, 7, 2);
+    store.eraseTable(5);
+    bool use = false;
+    std::uint32_t src = 0, precision = 0;
+    std::int64_t rate = -1;
+    store.getSitDownCurrencyConversion(5, use, src, rate, precision);
+    EXPECT_EQ(-1, rate);
+    const auto ids = store.getTableIds();
+    EXPECT_EQ(ids.end(), std::find(ids.begin(), ids.end(), 5u));
+
+    store.resetTableStates();
+    ASSERT_EQ(1u, queue.size());
+    EXPECT_EQ(Poker::cdm::ntTablesListUpdated, queue.pop()->getKind());
+    EXPECT_TRUE(store.getTableWaitList(3).empty());
+}
+
+TEST(TablesStore, MergedPlayersKeepWhatTheGameStateDoesNotCarry) {
+    CTablesStore store(nullptr);
+    Poker::CTablePlayerInfo stored;
+    stored.playerId = 4;
+    stored.cash = 900;
+    stored.playerNick = "old";
+    store.setTablePlayers(1, {stored});
+    Poker::CTablePlayerInfo update = stored;
+    update.cash = 1;
+    update.playerNick = "new";
+    Poker::CTablePlayerInfo other;
+    other.playerId = 5;
+    store.mergeTablePlayers(1, {update, other});
+    const auto players = store.getTablePlayers(1);
+    ASSERT_EQ(2u, players.size());
+    EXPECT_EQ("new", str(players[0].playerNick));
+    EXPECT_EQ(900, players[0].cash);
+    EXPECT_TRUE(store.isPlayerSeated(1, 5));
+}
+
+// The searches consult game summaries: games the game-state store does not
+// hold never count as completed.
+TEST(TablesStore, GameIdSearches) {
+    CTablesStore tables(nullptr);
+    Poker::cdm::CTournamentsStore tournaments(nullptr);
+    Poker::cdm::CPlayerDataStore players;
+    Poker::cdm::CGames games(tables, tournaments, players, nullptr);
+    tables.setGames(&games);
+    for (auto g : {5u, 7u, 9u}) tables.addTableGame(1, 0, g);
+
+    EXPECT_EQ(0u, tables.findNextTableGameId(1, 0, 9, false));
+    EXPECT_EQ(0u, tables.findLastTableGameIdEx(1, 0, 5, false));
+    EXPECT_EQ(7u, tables.findLastTableGameIdEx(1, 0, 9, false));
+    EXPECT_EQ(9u, tables.findNextTableGameId(1, 0, 7, false));
+    EXPECT_EQ(9u, tables.findLastTableGameId(1, 0, false));
+    EXPECT_EQ(0u, tables.findLastTableGameId(1, 0, true));
+
+    Poker::CHandHistoryRec rec;
+    rec.gameId = 5;
+    rec.tableId = 1;
+    rec.replayReady = true;
+    games.applyHandHistoryRec(rec);
+    EXPECT_EQ(5u, tables.findLastTableGameId(1, 0, true));
+    EXPECT_EQ(5u, tables.findFirstTableGameId(1, 0, true));
+    EXPECT_EQ(0u, tables.findLastTableGameId(2, 0, false));
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+// The local test room: a scripted lobby server on loopback for the client's
+// tests. It speaks the real protocol over TLS (binary frames) and over a
+// WebSocket inside TLS, answers the log-in road itself and plays scripted
+// sequences of messages read from files. No game engine: everything beyond
+// the log-in road comes from the script.
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tvl {
+namespace base {
+namespace net {
+class CSSLContext;
+class ISocket;
+}  // namespace net
+}  // namespace base
+}  // namespace tvl
+
+namespace Poker {
+class CMessage;
+class IDistiler;
+
+namespace testroom {
+
+// One frames file: binary frames (u32 little-endian length, then the message
+// body) one after the other, as they travel on a binary connection.
+std::vector<std::shared_ptr<CMessage>> readFramesFile(const std::string& path);
+void writeFramesFile(const std::string& path, const std::vector<std::shared_ptr<CMessage>>& messages);
+
+struct CRule {
+    enum EAction { aIgnore, aResult, aFrames, aClose };
+    EAction action = aIgnore;
+    std::int32_t resultCode = 0;
+    std::string text;
+    std::string framesFile;
+};
+
+// The script:
+//   credentials <login> <password> <player id>
+//   auth <session token>
+//   after-login <frames file>
+//   on <message type name> ignore | close | result <code> [text] | frames <file>
+//   record <file>   every message received is appended to the file as a frame
+//                   (flushed at once), for tests that check what the client sent
+// Blank lines and lines starting with '#' are skipped. Relative paths are
+// taken from the script's folder.
+struct CScript {
+    std::string login = "player";
+    std::string password = "secret";
+    std::uint32_t playerId = 12345;
+    std::string authToken = "token-1";
+    std::string afterLoginFrames;
+    std::string recordFile;
+    std::map<std::string, CRule> rules;
+
+    static CScript load(const std::string& path);
+};
+
+struct COptions {
+    std::uint32_t tlsPort = 0;   // 0: any free port
+    std::uint32_t wsPort = 0;
+    std::string certificateFile;  // PEM certificate and key of the room
+    std::string scriptFile;
+    std::string portFile;         // where the chosen ports are written
+    std::string wsPath = "/lobby";
+    std::uint32_t lifetimeSeconds = 60;
+    std::string recordFile;       // overrides the script's record line
+};
+
+class CTestRoom {
+public:
+    explicit CTestRoom(const COptions& options);
+    ~CTestRoom();
+
+    // Binds both listeners on 127.0.0.1 and writes the port file.
+    void start();
+    // One pass over the listeners and every client; never blocks.
+    void pollOnce();
+    // Polls until the lifetime ends.
+    void run();
+
+    std::uint32_t tlsPort() const { return m_tlsPort; }
+    std::uint32_t wsPort() const { return m_wsPort; }
+
+private:
+    struct CClient {
+        std::shared_ptr<tvl::base::net::ISocket> socket;
+        std::unique_ptr<IDistiler> distiller;
+        std::deque<std::shared_ptr<CMessage>> out;
+        bool closeAfterFlush = false;
+        bool loggedIn = false;
+    };
+
+    void accept(tvl::base::net::ISocket& listener, bool webSocket);
+    bool serve(CClient& client);
+    void answer(CClient& client, const CMessage& message);
+    void reply(CClient& client, const std::shared_ptr<CMessage>& message, std::uint32_t srcMsgId);
+    void sendResult(CClient& client, std::uint32_t srcMsgId, std::int32_t code, const std::string& text);
+    void sendFrames(CClient& client, const std::string& file, std::uint32_t srcMsgId);
+    void sendLogInRoad(CClient& client, const CMessage& login);
+    void record(const CMessage& message);
+
+    COptions m_options;
+    CScript m_script;
+    std::string m_scriptDir;
+    std::unique_ptr<tvl::base::net::CSSLContext> m_context;
+    std::shared_ptr<tvl::base::net::ISocket> m_tlsListener;
+    std::shared_ptr<tvl::base::net::ISocket> m_wsListener;
+    std::uint32_t m_tlsPort = 0;
+    std::uint32_t m_wsPort = 0;
+    std::vector<std::unique_ptr<CClient>> m_clients;
+};
+
+}  // namespace testroom
+}  // namespace Poker
