@@ -34,6 +34,7 @@
 #include "cdm/requests/RequestBuilderTypes.h"
 #include "common/config/MiniConfig.h"
 #include "common/records/Money.h"
+#include "common/records/PromotionRecords.h"
 #include "tvl/Core/Mutex.h"
 #include "tvl/Core/StringUtf8.h"
 #include "tvl/System/Thread.h"
@@ -270,6 +271,51 @@ public:
     void applyShootoutRounds(std::uint32_t tournamentId, const std::vector<Poker::CTournamentShootoutRoundInfo>& rounds);
     void handlePlayerInTournamentStatus(const CMessage& reply, std::uint64_t requester);
     void raiseRebuyOutcome(const CMessage& notification, std::uint64_t requester);
+    void handleLobbyCustomTextMessage(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleCustomTextMessage(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleCountries(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handlePlayerLevels(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleFastMessages(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleChat(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleReferalsList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handlePlayerSecurityPermissions(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClientPlayNowResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                     const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleMixedGameTypeChanged(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handlePlayerEndTournamentNotification(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleSngRematchInitial(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleHandsHistory(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleGameReplay(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleHandsListForReplay(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleOwnerClubsListResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                      const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handlePlayerClubsListResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                       const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleUpdateTableForClubResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                          const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
+    void handleClubMembersList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubMembershipRequestList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubTournamentRegistrationRequestList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubTablesList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubTableParticipationRequestList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubTableParticipationRequestNotify(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubTournamentsList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubGameDoneNotification(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubCashToTableNotification(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubCashFromTableNotification(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubUnionMembershipRequestDecisionNotify(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubBalance(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubPlayerBalance(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubUnionBalance(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubUnionJackpotBalance(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubOwnerHistory(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubUnionMembershipRequestList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubUnionMembersList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void handleClubUnionList(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    void applyClubsList(const CMessage& reply, bool ownerList);
+    void raiseClubEvent(std::uint32_t kind, const CMessage& message);
+    // Whether the club-money balances are kept (off by default).
+    void setClubMoneyEnabled(bool enabled) { m_clubMoneyEnabled.store(enabled); }
     // The requesters subscribed to a tournament's news.
     std::set<std::uint64_t> getTournamentSubscribers(std::uint32_t tournamentId);
 
@@ -312,6 +358,15 @@ public:
         std::uint32_t timeoutInSeconds = 0;
         tvl::base::CStringUtf8 receivedAt;
     };
+
+    // --- player levels, fast messages and rematch offers ---------------------
+    Poker::CPlayerLevelInfo getPlayerLevelInfo(std::uint32_t levelId);
+    Poker::CPlayerLevelInfo getCurrentPlayerLevelInfo();
+    std::map<std::uint32_t, Poker::CPlayerLevelInfo> getPlayerLevels();
+    std::map<std::uint32_t, Poker::CFastMessageInfo> getFastMessages();
+    bool hasRematchOffer(std::uint32_t tournamentId);
+    // The offer, taken out of the model; an empty offer when none waits.
+    CRematchOffer takeRematchOffer(std::uint32_t tournamentId);
 
 private:
     void registerHandlers();
@@ -372,8 +427,11 @@ private:
     std::atomic<char> m_selectedMoneyType;
     std::atomic<std::int32_t> m_serverProtocolVersion;
     std::atomic<std::uint64_t> m_passes;
+    std::atomic<bool> m_clubMoneyEnabled{false};
     std::map<std::uint32_t, CRematchOffer> m_rematchOffers;
     std::map<std::uint32_t, CPlayerPage> m_playerPages;
+    std::map<std::uint32_t, Poker::CPlayerLevelInfo> m_playerLevels;
+    std::map<std::uint32_t, Poker::CFastMessageInfo> m_fastMessages;
     std::map<std::uint32_t, std::set<std::uint64_t>> m_tournamentSubscriptions;
 };
 

@@ -49,7 +49,9 @@ CStringUtf8 handHistoryPlayerFolder(const CStringUtf8& root, const CStringUtf8& 
 
 void appendHandHistoryLines(const CStringUtf8& folder, const CStringUtf8& fileName,
                             const std::vector<CStringUtf8>& lines, bool separate) {
-    if (!tvl::base::isDirectory(folder) && !tvl::base::createDirectories(folder))
+    // Checked again after creating: a plain file of that name passes for a
+    // made folder with createDirectories.
+    if (!tvl::base::isDirectory(folder) && (!tvl::base::createDirectories(folder) || !tvl::base::isDirectory(folder)))
         throw tvl::base::EOSError("Cannot create path: " + folder);
     CStringUtf8 path(folder);
     if (!path.endsWith("/")) path += "/";

@@ -1,6 +1,9 @@
 #include "cdm/handhistory/HandHistoryWriter.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <typeinfo>
 
@@ -66,6 +69,15 @@ CStringUtf8 headerTime(const CStringUtf8& time) {
 }
 
 void logError(const char* text) { TVL_LOG_ERROR(g_hhwLogger, text); }
+
+// "tvl::base::EOSError" rather than the compiler's mangled name.
+CStringUtf8 typeName(const std::type_info& type) {
+    int status = 0;
+    char* plain = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    CStringUtf8 name(status == 0 && plain ? plain : type.name());
+    std::free(plain);
+    return name;
+}
 
 }  // namespace detail_hh_writer
 
@@ -202,10 +214,12 @@ void CHandHistoryWriter::writeHandHistory(const CStringUtf8& folder) {
     try {
         writeHandHistoryUnguarded(folder);
     } catch (const tvl::base::EException& e) {
-        CStringUtf8 text = CStringUtf8(" Exception ") + typeid(e).name() + " caught. Message: " + e.what();
+        CStringUtf8 text = " Exception " + hhw::typeName(typeid(e)) + " caught. Message: " + e.what();
+        const char* backtrace = e.getBacktrace();
+        if (backtrace && *backtrace) text += CStringUtf8("\nBacktrace:\n") + backtrace;
         TVL_LOG_ERROR(hhw::g_hhwLogger, text);
     } catch (const std::exception& e) {
-        CStringUtf8 text = CStringUtf8(" Exception ") + typeid(e).name() + " caught. Message: " + e.what();
+        CStringUtf8 text = " Exception " + hhw::typeName(typeid(e)) + " caught. Message: " + e.what();
         TVL_LOG_ERROR(hhw::g_hhwLogger, text);
     } catch (...) {
         hhw::logError(" Unknown exception caught.");

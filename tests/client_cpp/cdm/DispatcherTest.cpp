@@ -182,3 +182,21 @@ TEST_F(DispatcherTest, LostServerEndsItsRequestsWithoutResponses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HandlerRegistry, EveryMessageTypeHasItsHandlerOnce) {
+    CClientDataModel model(CStringUtf8(), CStringUtf8(), false);
+    EXPECT_EQ(69u, model.dispatcher().messageHandlerCount());
+    EXPECT_EQ(22u, model.dispatcher().responseHandlerCount());
+    // Chat has type 0, a key like any other: its handler is registered.
+    EXPECT_EQ("Overwrite message handler in dispatcher type=0",
+              testsupport::whatOf<tvl::base::ELogicError>(
+                  [&] { model.dispatcher().registerMessageHandler(0, &CClientDataModel::handleChat); }));
+    EXPECT_EQ("Overwrite response handler in dispatcher type=668",
+              testsupport::whatOf<tvl::base::ELogicError>([&] {
+                  model.dispatcher().registerResponseHandler(668, &CClientDataModel::handleSelectTableResponse);
+              }));
+}
+
+}  // namespace

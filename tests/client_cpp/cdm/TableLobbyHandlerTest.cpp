@@ -14,6 +14,8 @@
 #include "common/protocol/MessageFactory.h"
 #include "common/records/TablePlayerRecords.h"
 #include "common/records/TournamentInfo.h"
+#include "common/records/GameSummaryRecords.h"
+#include "common/records/ParticipationRecords.h"
 
 namespace {
 
@@ -203,6 +205,41 @@ TEST_F(HandlerTest, TournamentsListHidesOmittedTournamentsAndShowsThemAgain) {
     listOf({{1, 2}, {2, 1}, {3, 2}});
     EXPECT_EQ((std::vector<std::uint32_t>{1, 2, 3}), visible());
     EXPECT_EQ(3u, log.count(Poker::cdm::ntTournamentsListUpdated));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HandlerTest, HandsListForReplayNamesTablesAndNeedsOnePotPerGame) {
+    auto list = make("HandsListForReplay");
+    for (std::uint32_t id : {100u, 101u}) {
+        Poker::CGameInfo game;
+        game.id = id;
+        game.tabId = 12;
+        addRecordListItem(*list, "games", game);
+    }
+    Poker::cdm::addListItem(*list, "gamePots", 500LL);
+    auto& names = list->getHolder<Poker::CVecHolder<CStringUtf8, Poker::CSerializer<CStringUtf8>>>("tableNames");
+    names.addValue(CStringUtf8("12 Main Table"));
+    names.addValue(CStringUtf8("13"));
+    for (std::uint32_t game : {100u, 999u}) {
+        Poker::CParticipationInfoDataBase participation;
+        participation.gId = game;
+        addRecordListItem(*list, "participations", participation);
+    }
+    receive(list);  // two games, one pot: nothing
+    EXPECT_NE(CStringUtf8("Main Table"), model.tables().getTableInfo(12).name);
+
+    Poker::cdm::addListItem(*list, "gamePots", 700LL);
+    receive(list);
+    EXPECT_EQ(CStringUtf8("Main Table"), model.tables().getTableInfo(12).name);
+    const Poker::cdm::CGameSummary game = model.games().getGameSummary(100);
+    EXPECT_EQ(100u, game.gameId);
+    EXPECT_EQ(500, game.tablePot);
+    EXPECT_TRUE(game.replayReady);
+    EXPECT_EQ(0u, model.games().getGameSummary(999).gameId);
+    EXPECT_EQ(0, model.tables().getTableInfo(999).tableId);
 }
 
 }  // namespace

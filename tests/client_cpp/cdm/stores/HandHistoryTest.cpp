@@ -15,6 +15,7 @@
 #include "cdm/handhistory/HandHistoryFiles.h"
 #include "cdm/handhistory/HandHistoryWriter.h"
 #include "common/game/RummyClientGameState.h"
+#include "server/external/tvl/Logging/LoggingTestSupport.h"
 #include "tvl/Files/File.h"
 
 using Poker::CClientGameState;
@@ -372,7 +373,18 @@ TEST(HandHistoryWriter, EndPartIsNotWrittenWhenTheStartPartFailed) {
     Table t("blocked");
     // A plain file where the folder should be: the start part cannot be written.
     std::ofstream(t.folder) << "x";
+    logtest::configureLogging(
+        "<logging appenders=\"hh\" level=\"info\"><appender name=\"hh\" type=\"capture\"/></logging>");
+    logtest::clearReceived();
     t.playHand();
+    std::vector<std::string> errors;
+    for (const std::string& text : logtest::textsOf("hh"))
+        if (text.find("[HHW]") != std::string::npos) errors.push_back(text);
+    logtest::configureLogging("<logging appenders=\"hh\" level=\"none\"><appender name=\"hh\" type=\"capture\"/></logging>");
+    ASSERT_EQ(1u, errors.size()) << "one ERROR line for the lost start part";
+    EXPECT_NE(std::string::npos, errors[0].find("ERROR"));
+    EXPECT_NE(std::string::npos, errors[0].find("]  Exception "));
+    EXPECT_NE(std::string::npos, errors[0].find("tvl::base::EOSError caught. Message: Cannot create path: "));
     std::remove(t.folder.c_str());
     const auto summary = t.f.games.getGameSummary(t.gameId);
     EXPECT_TRUE(summary.handHistoryStarted) << "a lost start part is not retried";

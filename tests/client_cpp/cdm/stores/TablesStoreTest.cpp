@@ -214,3 +214,30 @@ TEST(TablesStore, GameIdSearches) {
     EXPECT_EQ(5u, tables.findFirstTableGameId(1, 0, true));
     EXPECT_EQ(0u, tables.findLastTableGameId(2, 0, false));
 }
+
+// Tables known only from history never show in lobby lists; a record made by
+// other writes before any table info takes the history's info.
+TEST(TablesStore, HistoryTablesStayOutOfTheLobby) {
+    CTablesStore store(nullptr);
+    store.addHistoryTable(70, makeTable(3, 72));
+    EXPECT_TRUE(store.getTables(0).empty());
+    EXPECT_EQ(72, store.getTableInfoPermanent(3).GT);
+    EXPECT_EQ((std::vector<std::uint32_t>{70}), store.getTableGameIds(3, 0));
+
+    store.setTableText(4, "secret");  // a record without table info (game type 0 is set below)
+    CTableInfo bare = makeTable(4, 0);
+    store.updateTable(bare);
+    store.addHistoryTable(71, makeTable(4, 79));
+    EXPECT_EQ(79, store.getTableInfoPermanent(4).GT);
+    EXPECT_TRUE(store.getTables(0).empty());
+
+    store.updateTable(makeTable(5, 72));
+    store.addHistoryTable(72, makeTable(5, 79));
+    EXPECT_EQ(72, store.getTableInfoPermanent(5).GT) << "a known table keeps its info";
+    EXPECT_EQ(1u, store.getTables(0).size());
+
+    store.updateTableSetClosed(makeTable(6, 72), true);
+    EXPECT_EQ(1u, store.getTables(0).size());
+    store.updateTableSetClosed(makeTable(6, 72), false);
+    EXPECT_EQ(2u, store.getTables(0).size());
+}
