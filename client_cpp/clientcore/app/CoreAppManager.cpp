@@ -1,0 +1,422 @@
+#include "clientcore/app/CoreAppManager.h"
+
+#include <cstdlib>
+#include <thread>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QTimer>
+
+#include "cdm/ClientDataModel.h"
+#include "cdm/MessageFields.h"
+#include "cdm/Notification.h"
+#include "clientcore/FormatArg.h"
+#include "clientcore/GuiCallMarshaller.h"
+#include "clientcore/app/CoreHelpers.h"
+#include "clientcore/app/LocalData.h"
+#include "clientcore/app/NotificationPump.h"
+#include "clientcore/app/NotificationSink.h"
+#include "common/config/PokerConfiguration.h"
+#include "common/config/StringBundle.h"
+#include "common/protocol/Message.h"
+#include "tvl/Core/Exception.h"
+#include "tvl/Logging/Logger.h"
+#include "tvl/System/LibraryInit.h"
+#include "tvl/System/SSLInitializer.h"
+
+namespace Poker {
+namespace cc {
+
+CCoreAppManager* g_appManager = nullptr;
+const char* const kProductWebSite = "https://tarvoline.example/";
+
+namespace detail_core {
+
+tvl::base::logging::CLogger coreLogger_instance("CC.CoreAppManager");
+
+tvl::base::logging::CLogger& coreLogger() {
+    return coreLogger_instance;
+}
+
+const std::function<void(bool)>& noCallback() {
+    static const std::function<void(bool)> callback = [](bool) {};
+    return callback;
+}
+
+// The operator's lobby host when Client.ini names none.
+const char* const kDefaultLobbyHost = "lobby.tarvoline.example";
+
+tvl::base::CStringUtf8 text(const char* key) {
+    return CStringsBundle::instance().getString(tvl::base::CStringUtf8(key));
+}
+
+std::int32_t messageType(const std::shared_ptr<CMessage>& message) {
+    return message ? static_cast<std::int32_t>(message->getType().getId()) : -1;
+}
+
+template <class T>
+T field(const CMessage& message, const char* name, const T& def) {
+    try {
+        return cdm::fieldValue<T>(message, name);
+    } catch (const std::exception&) {
+        return def;
+    }
+}
+
+bool certificateViolationShown = false;
+
+}  // namespace detail_core
+
+CCoreAppManager::CCoreAppManager() : m_initializers(new tvl::base::config::CLibrariesInitializer()) {
+    m_initializers->add(new tvl::base::config::CSocketInitializer(), true);
+    m_initializers->add(new tvl::base::config::CSSLInitializer(), true);
+    m_initializers->add(new tvl::base::config::CLegacyInit(), true);
+}
+
+CCoreAppManager::~CCoreAppManager() {
+    m_appStateWatcher.reset();
+    m_notificationSink.reset();
+    m_notificationPump.reset();
+    m_dataModel.reset();
+    if (m_initialized && !m_initializers->isShutDown())
+        m_initializers->shutdown();
+}
+
+bool CCoreAppManager::startApp(bool installContent, bool connectNow) {
+    try {
+        m_initializers->initialize();
+        m_initialized = true;
+    } catch (const std::exception& e) {
+        qWarning("%s%s", "CCoreAppManager::startApp(): error starting Poker subsystem: ", e.what());
+        throw;
+    }
+    if (!CCoreSimpleAppManager::startApp(installContent, connectNow))
+        return false;
+    try {
+        createDataModel(connectNow);
+        loadGameOptions();
+        initAvatarsAndPlayerNotes();
+        initHandsHistory();
+    } catch (const std::exception& e) {
+        qWarning("%s%s", "CCoreAppManager::startApp(): error starting Poker subsystem: ", e.what());
+        throw;
+    }
+    TVL_LOG_INFO(detail_core::coreLogger(), "The app manager has been started.");
+    return true;
+}
+
+void CCoreAppManager::stopApp() {
+    TVL_LOG_INFO(detail_core::coreLogger(), "The app manager is being stopped");
+    m_appStateWatcher.reset();
+    m_notificationSink.reset();
+    if (m_dataModel) {
+        m_dataModel->requestAppWillBeClosed(requesterOf(this));
+        // Lets the model thread send the farewell before it is stopped.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    CCoreSimpleAppManager::stopApp();
+    m_notificationPump.reset();
+    m_dataModel.reset();
+    if (m_initialized && m_initializers->isInitialized() && !m_initializers->isShutDown())
+        m_initializers->shutdown();
+}
+
+void CCoreAppManager::saveLocale() {
+    CCoreSimpleAppManager::saveLocale();
+    if (!m_dataModel)
+        return;
+    auto n = std::make_unique<cdm::CNotification>(cdm::ntLocaleChanged);
+    n->setTag(CStringsBundle::instance().getVariant());
+    m_dataModel->notificationQueue().push(std::move(n));
+    m_dataModel->requestClientVersion();
+}
+
+void CCoreAppManager::changeLocale(const tvl::base::CStringUtf8& code) {
+    CStringsBundle::instance().setVariant(code);
+    saveLocale();
+}
+
+CNotificationPumpBase* CCoreAppManager::createNotificationPump() {
+    return new CNotificationPumpBase(m_dataModel.get());
+}
+
+cdm::CServerAddress CCoreAppManager::buildLobbyServerSettings() {
+    CSettings ini(getContentFolder() + "Client.ini");
+    const tvl::base::CStringUtf8 address =
+        ini.getString("Connection/LobbyAddress", tvl::base::CStringUtf8(detail_core::kDefaultLobbyHost));
+    const std::uint32_t port = ini.contains("Connection/LobbyClientPort")
+                                   ? ini.value("Connection/LobbyClientPort").toUInt()
+                                   : 20001u;
+    const tvl::base::CStringUtf8 ws =
+        ini.getString("Connection/LobbyWsURI", common::CPokerConfiguration::instance()->lobbyWsURI());
+    return cdm::CServerAddress(address, port, ws);
+}
+
+namespace detail_core {
+
+void applyWebSocketSwitch() {
+    common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
+    CSettings ini(getContentFolder() + "Client.ini");
+    const bool ws = ini.value("Connection/EnableWebSockets", config.enableWebSocketFrameDistiler()).toBool();
+    config.setEnableWebSocketFrameDistiler(ws);
+}
+
+// The authority that the room's certificate must chain to: the file named
+// by "Connection/CAFile" of Client.ini, else the one built into the program.
+// Without one the client does not connect at all.
+tvl::base::CStringUtf8 readCertificateAuthority() {
+    CSettings ini(getContentFolder() + "Client.ini");
+    tvl::base::CStringUtf8 file = ini.getString("Connection/CAFile", tvl::base::CStringUtf8());
+    if (file.empty())
+        file = ":/certs/ca-certificate.crt";
+    const tvl::base::CStringUtf8 pem = readTextFile(file);
+    if (pem.empty() || std::string(pem.c_str()).find("-----BEGIN CERTIFICATE-----") == std::string::npos)
+        throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot read the certificate authority ") + file);
+    return pem;
+}
+
+}  // namespace detail_core
+
+void CCoreAppManager::createDataModel(bool connectNow) {
+    detail_core::applyWebSocketSwitch();
+    const tvl::base::CStringUtf8 authority = detail_core::readCertificateAuthority();
+    tvl::base::CStringUtf8 clientCertificate;
+    {
+        CSettings ini(getContentFolder() + "Client.ini");
+        clientCertificate = ini.getString("Connection/ClientCertificateFile", tvl::base::CStringUtf8());
+    }
+    m_appStateWatcher.reset();
+    m_notificationSink.reset();
+    m_notificationPump.reset();
+    m_dataModel.reset();
+    if (connectNow)
+        m_dataModel.reset(new cdm::CClientDataModel(buildLobbyServerSettings(), clientCertificate, authority));
+    else
+        m_dataModel.reset(new cdm::CClientDataModel(clientCertificate, authority));
+    const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
+    if (config.useServersPing())
+        m_dataModel->setPingEnabled(true);
+    if (config.serversPingIntervalSecs() != 0)
+        m_dataModel->setPingInterval(static_cast<std::int32_t>(config.serversPingIntervalSecs()));
+    m_notificationPump.reset(createNotificationPump());
+    m_notificationSink.reset(new CNotificationSinkBase(m_dataModel.get(), m_notificationPump.get(), true));
+    m_notificationSink->attachNotifications(this);
+    m_dataModel->setSessionToken(getLastSessionAuth());
+    m_appStateWatcher.reset(new QtAppStateWatcher());
+}
+
+void CCoreAppManager::connectToLobby() {
+    reloadStrings();
+    loadSkins();
+    detail_core::applyWebSocketSwitch();
+    if (m_dataModel)
+        m_dataModel->setLobbyServer(buildLobbyServerSettings());
+}
+
+void CCoreAppManager::initHandsHistory() {
+    if (!m_dataModel)
+        return;
+    CSettings settings;
+    m_dataModel->setHandsHistoryOptions(settings.getInt("SaveHandsHistory", 1) != 0,
+                                        settings.getString("HandsHistoryDir", getAppSupportFolder() + "HandHistory"),
+                                        settings.getInt("HandsHistoryDays", 30));
+}
+
+void CCoreAppManager::login(const tvl::base::CStringUtf8& login, const tvl::base::CStringUtf8& password,
+                            const tvl::base::CStringUtf8& tfaCode, std::int32_t tfaType,
+                            IQueuedNotificationSink* requester) {
+    if (!m_dataModel || m_dataModel->credentials().isAuthorised())
+        return;
+    m_dataModel->login(login, password, tfaCode, tfaType, requesterOf(requester));
+}
+
+void CCoreAppManager::logout(IQueuedNotificationSink* requester) {
+    if (m_dataModel && m_dataModel->credentials().isAuthorised())
+        m_dataModel->logout(requesterOf(requester ? requester : this));
+}
+
+tvl::base::CStringUtf8 CCoreAppManager::getLastSessionAuth() {
+    return CSettings().getProtected("LastSessionAuth");
+}
+
+void CCoreAppManager::setLastSessionAuth(const tvl::base::CStringUtf8& auth) {
+    CSettings settings;
+    if (auth.empty())
+        settings.remove("LastSessionAuth");
+    else
+        settings.setProtected("LastSessionAuth", auth);
+}
+
+int CCoreAppManager::getMaxTableDialogsNumber() const {
+    const std::int64_t product = common::CPokerConfiguration::instance()->maxTableDialogsNumber();
+    const std::int64_t server = m_maxTableDialogsNumber;
+    return static_cast<int>(server < product ? server : product);
+}
+
+void CCoreAppManager::postTableNotification(std::uint32_t id) {
+    if (id == 0 || !m_dataModel)
+        return;
+    m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(100, id));
+}
+
+void CCoreAppManager::setBusyCursor(IQueuedNotificationSink*, bool) {}
+
+void CCoreAppManager::reportException(const tvl::base::CStringUtf8&, bool) {
+    // The analytics reporter is not created in this product (its switch is
+    // off); nothing is reported without it.
+}
+
+void CCoreAppManager::sendApplicationFailureEvent(const tvl::base::CStringUtf8&) {
+    // The marketing reporter is not created in this product (its switch is off).
+}
+
+void CCoreAppManager::onNotification(const cdm::CNotification* n) {
+    switch (n->getKind()) {
+        case cdm::ntDisconnected:
+            return;  // reported only to analytics, which is off
+        case cdm::ntReady:
+            onNTReady(n);
+            return;
+        case cdm::ntAuthorizationStateUpdated:
+            onNTAuthorizationStateUpdated(n);
+            return;
+        case 48:
+            onNTServerProtocolInconsistence(n);
+            return;
+        case 49:
+            onNTServerCertificateViolation(n);
+            return;
+        case cdm::ntMessage:
+            switch (detail_core::messageType(n->getMessage())) {
+                case 32: onNTNotifyFromServer(n); return;
+                case 89: onNTServerDown(n); return;
+                case 7: onNTConfigureClient(n); return;
+                case 384: onNTSpinTournamentExtendedInfo(n); return;
+                case 484: onNTTfaLoginDetails(n); return;
+                default: return;
+            }
+        default:
+            return;
+    }
+}
+
+void CCoreAppManager::onNTReady(const cdm::CNotification*) {
+    loadGameOptions();
+    if (m_dataModel)
+        m_maxTableDialogsNumber = static_cast<std::uint32_t>(
+            m_dataModel->miniConfig().getUIntValue("MaxTableDialogsNumber", 2147483647));
+}
+
+void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n) {
+    // The start-up queues one of these with the tag "fake"; it means nothing.
+    if (!m_dataModel || (n && n->getTag() == "fake"))
+        return;
+    if (!m_dataModel->credentials().isAuthorised()) {
+        if (m_wasAuthorised)
+            TVL_LOG_INFO(detail_core::coreLogger(), "Logged out");
+        m_wasAuthorised = false;
+        return;
+    }
+    m_wasAuthorised = true;
+    TVL_LOG_INFO(detail_core::coreLogger(), "Logged in");
+    setLastSessionAuth(m_dataModel->getSessionToken());
+    const std::uint64_t requester = requesterOf(this);
+    m_dataModel->requestLobbyState(requester);
+    m_dataModel->requestFullPlayerOptionsList(requester);
+    m_dataModel->requestBalance(requester);
+    m_dataModel->requestPlayerTournaments(m_dataModel->playerData().getPlayerId(), requester);
+}
+
+void CCoreAppManager::onNTServerProtocolInconsistence(const cdm::CNotification* n) {
+    const tvl::base::CStringUtf8 text =
+        n->getTag() + "\n" + formatArg(detail_core::text("common-string.ask-install-new-version"), "tarvoline");
+    showYesNoQuestionDialog(text, "tarvoline",
+                            [](bool yes) {
+                                if (yes)
+                                    openUrlInBrowser(kProductWebSite);
+                                QCoreApplication::quit();
+                            },
+                            tvl::base::CStringUtf8(), tvl::base::CStringUtf8(), true);
+}
+
+void CCoreAppManager::onNTServerCertificateViolation(const cdm::CNotification*) {
+    if (detail_core::certificateViolationShown)
+        return;
+    detail_core::certificateViolationShown = true;
+    TVL_LOG_ERROR(detail_core::coreLogger(), "The lobby server's certificate was refused");
+    showErrorAlertMessage(detail_core::text("common-string.connection-state.disconnected-on-bad-sert"), "tarvoline",
+                          [](bool) { QCoreApplication::quit(); }, true);
+}
+
+void CCoreAppManager::onNTNotifyFromServer(const cdm::CNotification* n) {
+    const CMessage& message = *n->getMessage();
+    const tvl::base::CStringUtf8 text = detail_core::field<tvl::base::CStringUtf8>(message, "message", "");
+    if (text.empty())
+        return;
+    if (detail_core::field<std::int32_t>(message, "resultCode", 0) == 4) {
+        if (m_dataModel)
+            m_dataModel->credentials().setAuthorisationPromptShown(true);
+        QTimer::singleShot(1000, [this, text] {
+            showInfoAlertMessage(text, detail_core::text("common-string.server"), detail_core::noCallback(), false);
+        });
+        return;
+    }
+    showInfoAlertMessage(text, detail_core::text("common-string.server"), detail_core::noCallback(), false);
+}
+
+void CCoreAppManager::onNTServerDown(const cdm::CNotification* n) {
+    if (n->getTag() == "lobby")
+        showWarningAlertMessage(detail_core::text("info-message.lobby-server.stopped"),
+                                detail_core::text("common-string.server"), detail_core::noCallback(), true);
+    else
+        showWarningAlertMessage(detail_core::text("info-message.game-server.stopped"),
+                                detail_core::text("common-string.gameserver"), detail_core::noCallback(), true);
+}
+
+void CCoreAppManager::onNTConfigureClient(const cdm::CNotification* n) {
+    const tvl::base::CStringUtf8 serverTime =
+        detail_core::field<tvl::base::CStringUtf8>(*n->getMessage(), "serverUTCTime", "");
+    QDateTime server = QDateTime::fromString(QString::fromUtf8(serverTime.c_str()), "yyyy-MM-dd HH:mm:ss");
+    if (!server.isValid())
+        return;
+    server.setTimeSpec(Qt::UTC);
+    const qint64 diff = std::llabs(server.secsTo(QDateTime::currentDateTimeUtc()));
+    if (diff >= 901)
+        showWarningAlertMessage(
+            formatArg(detail_core::text("error-message.wrong-system-time"), std::to_string(diff).c_str()),
+            detail_core::text("common-string.server"), detail_core::noCallback(), true);
+}
+
+void CCoreAppManager::onNTSpinTournamentExtendedInfo(const cdm::CNotification* n) {
+    const CMessage& message = *n->getMessage();
+    const std::uint32_t id = detail_core::field<std::uint32_t>(message, "tournamentId", 0);
+    std::vector<std::int64_t>& pools = m_spinPrizePools[id];
+    pools.clear();
+    try {
+        pools = cdm::listField<std::int64_t>(message, "allPossiblePrizePools");
+    } catch (const std::exception&) {
+    }
+}
+
+void CCoreAppManager::onNTTfaLoginDetails(const cdm::CNotification* n) {
+    const CMessage& message = *n->getMessage();
+    m_tfaType = detail_core::field<std::int32_t>(message, "tfaType", 95);
+    switch (m_tfaType) {
+        case 'E':
+            m_tfaInfoText = formatArg(detail_core::text("info-message.tfa.email-sent"),
+                                      detail_core::field<tvl::base::CStringUtf8>(message, "email", ""));
+            break;
+        case 'G':
+            m_tfaInfoText = detail_core::text("info-message.tfa.gauth-sent");
+            break;
+        case 'S':
+            m_tfaInfoText = formatArg(detail_core::text("info-message.tfa.sms-sent"),
+                                      detail_core::field<tvl::base::CStringUtf8>(message, "phone", ""));
+            break;
+        default:
+            m_tfaInfoText = tvl::base::CStringUtf8();
+    }
+}
+
+}  // namespace cc
+}  // namespace Poker

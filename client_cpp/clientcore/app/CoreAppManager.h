@@ -1,0 +1,132 @@
+#pragma once
+
+// The application manager of the client without its GUI: it owns the data
+// model, the notification pump and its own sink, starts and stops the base
+// library's services, sets up the lobby connection and answers the
+// notifications that concern the whole application. The GUI side derives
+// from it and supplies the alerts and the windows.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "clientcore/app/CoreSimpleAppManager.h"
+#include "clientcore/app/QueuedNotificationSink.h"
+#include "tvl/Core/StringUtf8.h"
+
+namespace tvl {
+namespace base {
+namespace config {
+class CLibrariesInitializer;
+}
+}  // namespace base
+}  // namespace tvl
+
+namespace Poker {
+namespace cdm {
+class CClientDataModel;
+class CNotification;
+class CServerAddress;
+}  // namespace cdm
+
+namespace cc {
+
+class CNotificationPumpBase;
+class CNotificationSinkBase;
+class QtAppStateWatcher;
+
+class CCoreAppManager : public CCoreSimpleAppManager, public IQueuedNotificationSink {
+public:
+    CCoreAppManager();
+    ~CCoreAppManager() override;
+
+    bool startApp(bool installContent, bool connectNow) override;
+    void stopApp() override;
+    void saveLocale() override;
+    void setInstallationKind(int kind) override { m_installationKind = kind; }
+
+    virtual CNotificationPumpBase* createNotificationPump();
+    virtual void connectToLobby();
+    virtual void createDataModel(bool connectNow);
+    virtual void loadGameOptions() {}
+    virtual void initAvatarsAndPlayerNotes() {}
+    virtual void initHandsHistory();
+
+    virtual void showInfoAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                      const std::function<void(bool)>& callback, bool onMainLobby) = 0;
+    virtual void showWarningAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                         const std::function<void(bool)>& callback, bool onMainLobby) = 0;
+    virtual void showErrorAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                       const std::function<void(bool)>& callback, bool onMainLobby) = 0;
+    virtual void showYesNoQuestionDialog(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                         const std::function<void(bool)>& callback,
+                                         const tvl::base::CStringUtf8& yesText, const tvl::base::CStringUtf8& noText,
+                                         bool onMainLobby) = 0;
+    virtual void updateTableHotKeys() {}
+    virtual void setBusyCursor(IQueuedNotificationSink* owner, bool busy);
+
+    // The sink interface: the core's general handler routes the few
+    // notifications of the whole application.
+    void onNotification(const cdm::CNotification* n) override;
+    std::uint32_t getHandlerOverrideMask() override { return 0; }
+
+    // Reporting forwards; they report only when their reporter exists.
+    void reportException(const tvl::base::CStringUtf8& description, bool fatal);
+    void sendApplicationFailureEvent(const tvl::base::CStringUtf8& description);
+
+    // --- connection and log-in ----------------------------------------------
+    cdm::CServerAddress buildLobbyServerSettings();
+    void login(const tvl::base::CStringUtf8& login, const tvl::base::CStringUtf8& password,
+               const tvl::base::CStringUtf8& tfaCode, std::int32_t tfaType, IQueuedNotificationSink* requester);
+    void logout(IQueuedNotificationSink* requester);
+    tvl::base::CStringUtf8 getLastSessionAuth();
+    void setLastSessionAuth(const tvl::base::CStringUtf8& auth);
+
+    cdm::CClientDataModel* dataModel() const { return m_dataModel.get(); }
+    CNotificationPumpBase* notificationPump() const { return m_notificationPump.get(); }
+    CNotificationSinkBase* notificationSink() const { return m_notificationSink.get(); }
+    int getMaxTableDialogsNumber() const;
+    void setMaxTableDialogsNumber(std::uint32_t n) { m_maxTableDialogsNumber = n; }
+    void changeLocale(const tvl::base::CStringUtf8& code);
+    void postTableNotification(std::uint32_t id);
+    int installationKind() const { return m_installationKind; }
+    std::int32_t tfaType() const { return m_tfaType; }
+    const tvl::base::CStringUtf8& tfaInfoText() const { return m_tfaInfoText; }
+    const std::map<std::uint32_t, std::vector<std::int64_t>>& spinPrizePools() const { return m_spinPrizePools; }
+
+protected:
+    virtual void onNTReady(const cdm::CNotification* n);
+    virtual void onNTAuthorizationStateUpdated(const cdm::CNotification* n);
+    void onNTServerProtocolInconsistence(const cdm::CNotification* n);
+    void onNTServerCertificateViolation(const cdm::CNotification* n);
+    void onNTNotifyFromServer(const cdm::CNotification* n);
+    void onNTServerDown(const cdm::CNotification* n);
+    void onNTConfigureClient(const cdm::CNotification* n);
+    void onNTSpinTournamentExtendedInfo(const cdm::CNotification* n);
+    void onNTTfaLoginDetails(const cdm::CNotification* n);
+
+    std::unique_ptr<tvl::base::config::CLibrariesInitializer> m_initializers;
+    bool m_initialized = false;
+    std::unique_ptr<cdm::CClientDataModel> m_dataModel;
+    std::unique_ptr<CNotificationPumpBase> m_notificationPump;
+    std::unique_ptr<CNotificationSinkBase> m_notificationSink;
+    std::unique_ptr<QtAppStateWatcher> m_appStateWatcher;
+    std::uint32_t m_maxTableDialogsNumber = 2147483647u;
+    std::map<std::uint32_t, std::vector<std::int64_t>> m_spinPrizePools;
+    std::int32_t m_tfaType = 95;
+    tvl::base::CStringUtf8 m_tfaInfoText;
+    int m_installationKind = 0;
+    bool m_wasAuthorised = false;
+};
+
+// The one application manager of the process (null before it exists and
+// after it has been stopped).
+extern CCoreAppManager* g_appManager;
+
+// The web site offered after a version mismatch.
+extern const char* const kProductWebSite;
+
+}  // namespace cc
+}  // namespace Poker
