@@ -177,9 +177,15 @@ void CNotificationPumpBase::pumpNotifications() {
 }
 
 tvl::base::CStringUtf8 CNotificationPumpBase::getNotificationTypeName(std::uint32_t kind) {
-    const char* name = kind <= 112 ? cdm::notificationKindName(kind) : nullptr;
-    if (name)
+    switch (kind) {
+#define TVL_PUMP_KIND(value, name) \
+    case value:                    \
         return tvl::base::CStringUtf8(name);
+#include "clientcore/app/PumpKindNames.def"
+#undef TVL_PUMP_KIND
+        default:
+            break;
+    }
     return tvl::base::CStringUtf8(std::to_string(kind).c_str());
 }
 
