@@ -319,7 +319,8 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
     }
     m_wasAuthorised = true;
     TVL_LOG_INFO(detail_core::coreLogger(), "Logged in");
-    setLastSessionAuth(m_dataModel->getSessionToken());
+    // The authorization the server granted for this session (AuthState).
+    setLastSessionAuth(m_dataModel->miniConfig().getSavedAuthorization());
     const std::uint64_t requester = requesterOf(this);
     m_dataModel->requestLobbyState(requester);
     m_dataModel->requestFullPlayerOptionsList(requester);
