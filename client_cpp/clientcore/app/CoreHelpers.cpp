@@ -11,6 +11,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -22,6 +23,7 @@ namespace cc {
 namespace detail_helpers {
 
 int g_uiIdiom = 0;
+const std::chrono::steady_clock::time_point g_processStart = std::chrono::steady_clock::now();
 
 tvl::base::CStringUtf8 utf8(const QString& text) {
     return tvl::base::CStringUtf8(text.toUtf8().constData());
@@ -136,6 +138,12 @@ int localTimeZoneOffsetMinutes() {
     QDateTime local = utc.toLocalTime();
     local.setTimeSpec(Qt::UTC);
     return static_cast<int>(utc.secsTo(local) / 60);
+}
+
+std::int64_t processUptimeMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 detail_helpers::g_processStart)
+        .count();
 }
 
 void rotateLogFiles(const tvl::base::CStringUtf8& logFolder) {

@@ -38,6 +38,8 @@ tvl::base::CStringUtf8 readTextFile(const tvl::base::CStringUtf8& path);
 // along unless the address was built for a trusted https host.
 void openUrlInBrowser(const tvl::base::CStringUtf8& url);
 int localTimeZoneOffsetMinutes();
+// Milliseconds since the program's static objects were made (its start).
+std::int64_t processUptimeMs();
 
 // Keeps four generations of "log%1.txt" in the folder (which ends with "/"):
 // log3 <- log2 <- log1 <- log; a failed rename copies instead.

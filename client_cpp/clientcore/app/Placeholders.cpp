@@ -15,6 +15,7 @@
 #include "cdm/Notification.h"
 #include "common/protocol/Message.h"
 #include "clientcore/app/AppManager.h"
+#include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/NotificationSink.h"
 #include "tvl/Logging/Logger.h"
@@ -83,6 +84,9 @@ void CPlaceholderMainLobby::onNotification(const cdm::CNotification* n) {
     }
     if (kind == cdm::ntAccountUpdated && in && !m_sawAccount) {
         m_sawAccount = true;
+        TVL_LOG_INFO(detail_placeholders::lobbyLogger(),
+                     tvl::base::CStringUtf8("Lobby shows the logged-in player ") +
+                         std::to_string(processUptimeMs()).c_str() + " ms after start");
         TVL_LOG_INFO(detail_placeholders::lobbyLogger(),
                      QThread::currentThread() == QCoreApplication::instance()->thread()
                          ? "Lobby notifications arrive on the GUI thread"
