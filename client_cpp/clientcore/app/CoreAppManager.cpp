@@ -277,6 +277,9 @@ void CCoreAppManager::onNotification(const cdm::CNotification* n) {
         case cdm::ntReady:
             onNTReady(n);
             return;
+        case cdm::ntResponse:
+            onNTResponse(n);
+            return;
         case cdm::ntAuthorizationStateUpdated:
             onNTAuthorizationStateUpdated(n);
             return;

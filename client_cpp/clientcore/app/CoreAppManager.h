@@ -12,7 +12,9 @@
 #include <memory>
 #include <vector>
 
+#include "clientcore/WebPageUrl.h"
 #include "clientcore/app/CoreSimpleAppManager.h"
+#include "common/records/AccountRecords.h"
 #include "clientcore/app/QueuedNotificationSink.h"
 #include "tvl/Core/StringUtf8.h"
 
@@ -25,6 +27,7 @@ class CLibrariesInitializer;
 }  // namespace tvl
 
 namespace Poker {
+class CMessage;
 namespace cdm {
 class CClientDataModel;
 class CNotification;
@@ -96,7 +99,36 @@ public:
     const tvl::base::CStringUtf8& tfaInfoText() const { return m_tfaInfoText; }
     const std::map<std::uint32_t, std::vector<std::int64_t>>& spinPrizePools() const { return m_spinPrizePools; }
 
+    // --- web pages --------------------------------------------------------------
+    // The page address with the client's parameters; the session goes only
+    // to https pages of the hosts the server trusts.
+    tvl::base::CStringUtf8 buildWebPageUrl(const tvl::base::CStringUtf8& url, const CUrlParameters& parameters);
+    tvl::base::CStringUtf8 buildWebPageUrl(const tvl::base::CStringUtf8& url) { return buildWebPageUrl(url, {}); }
+    void openWebPage(const tvl::base::CStringUtf8& url, const CUrlParameters& parameters = {});
+    void openWebPage(const tvl::base::CStringUtf8& url, const tvl::base::CStringUtf8& key,
+                     const tvl::base::CStringUtf8& value);
+    void setExtraUrlParameters(CUrlParameters parameters) { m_extraUrlParameters = std::move(parameters); }
+
+    // --- responsible-gaming limits --------------------------------------------
+    CPlayerLimitsInfo getPlayerLimits(std::uint32_t moneyType) const;
+    bool setCashTableLimit(bool active, std::uint32_t moneyType, std::int64_t amount, IQueuedNotificationSink* requester);
+    bool setScheduledTournamentBuyInLimit(bool active, std::uint32_t moneyType, std::int64_t amount,
+                                          IQueuedNotificationSink* requester);
+    bool setSngTournamentBuyInLimit(bool active, std::uint32_t moneyType, std::int64_t amount,
+                                    IQueuedNotificationSink* requester);
+    bool setDepositLimit(bool active, std::uint32_t moneyType, std::int64_t amount, IQueuedNotificationSink* requester);
+    // The period goes to the server in whole hours, rounded up: a limit of a
+    // few seconds or minutes is one hour, never none.
+    bool setSelfRestriction(bool active, std::uint32_t moneyType, std::int32_t seconds,
+                            IQueuedNotificationSink* requester);
+    void applyPlayerLimitsRequest(const CMessage& request);
+    void setPlayerLimitsRecord(const CPlayerLimitsInfo& limits) { m_playerLimits[limits.moneyType] = limits; }
+    static std::int64_t selfRestrictionHours(std::int32_t seconds);
+
 protected:
+    bool setAmountLimit(std::uint32_t type, bool active, std::uint32_t moneyType, std::int64_t amount,
+                        IQueuedNotificationSink* requester);
+    void onNTResponse(const cdm::CNotification* n);
     virtual void onNTReady(const cdm::CNotification* n);
     virtual void onNTAuthorizationStateUpdated(const cdm::CNotification* n);
     void onNTServerProtocolInconsistence(const cdm::CNotification* n);
@@ -118,6 +150,8 @@ protected:
     std::int32_t m_tfaType = 95;
     tvl::base::CStringUtf8 m_tfaInfoText;
     int m_installationKind = 0;
+    CUrlParameters m_extraUrlParameters;
+    std::map<std::uint32_t, CPlayerLimitsInfo> m_playerLimits;
     bool m_wasAuthorised = false;
 };
 
