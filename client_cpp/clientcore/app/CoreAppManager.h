@@ -14,6 +14,7 @@
 
 #include "clientcore/WebPageUrl.h"
 #include "clientcore/app/CoreSimpleAppManager.h"
+#include "clientcore/app/GameOptions.h"
 #include "common/records/AccountRecords.h"
 #include "clientcore/app/QueuedNotificationSink.h"
 #include "tvl/Core/StringUtf8.h"
@@ -125,7 +126,26 @@ public:
     void setPlayerLimitsRecord(const CPlayerLimitsInfo& limits) { m_playerLimits[limits.moneyType] = limits; }
     static std::int64_t selfRestrictionHours(std::int32_t seconds);
 
+    // --- option setters: the change also reaches the server or the settings ----
+#define TVL_SERVER_BOOL(setter, key) void setter(bool value);
+#include "clientcore/app/ServerBoolOptions.def"
+#undef TVL_SERVER_BOOL
+    // Setting one straddle option clears the other; both flags go to the
+    // server so that it never keeps the two of them on.
+    void setAutoStraddle(bool value);
+    void setNoStraddle(bool value);
+    void setHidePlayerAvatar(std::uint32_t playerId, bool hidden);
+    void setHidePlayerPopupChatMessages(std::uint32_t playerId, bool hidden);
+    void setBlockPlayerChatMessages(std::uint32_t playerId, bool blocked);
+    void setChineseLeavedCardsDisplayOption(int option);
+    void setChinesePocketCardsSortOrder(int order);
+    void setDisplayFlagOnAvatar(bool on);
+    const CCoreGameOptions& gameOptions() const { return m_gameOptions; }
+
 protected:
+    void setServerBool(const char* key, bool value);
+    void setPlayerList(const char* list, std::uint32_t playerId, bool on);
+    void sendStraddles(bool autoChanged, bool noChanged);
     bool setAmountLimit(std::uint32_t type, bool active, std::uint32_t moneyType, std::int64_t amount,
                         IQueuedNotificationSink* requester);
     void onNTResponse(const cdm::CNotification* n);
@@ -151,6 +171,7 @@ protected:
     tvl::base::CStringUtf8 m_tfaInfoText;
     int m_installationKind = 0;
     CUrlParameters m_extraUrlParameters;
+    CCoreGameOptions m_gameOptions;
     std::map<std::uint32_t, CPlayerLimitsInfo> m_playerLimits;
     bool m_wasAuthorised = false;
 };

@@ -1,0 +1,102 @@
+// The core's option setters: what reaches the server, when, and what is kept
+// per player in the settings store.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QtCore/QSettings>
+
+#include "AppTestSupport.h"
+#include "cdm/ClientDataModel.h"
+#include "cdm/MessageFields.h"
+#include "clientcore/app/CoreAppManager.h"
+#include "common/records/AccountRecords.h"
+
+namespace optionsetterstest {
+
+using tvl::base::CStringUtf8;
+
+struct CCore : Poker::cc::CCoreAppManager {
+    void showInfoAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
+    void showWarningAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
+    void showErrorAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
+    void showYesNoQuestionDialog(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&,
+                                 const CStringUtf8&, const CStringUtf8&, bool) override {}
+    void useModel(Poker::cdm::CClientDataModel* model) { m_dataModel.reset(model); }
+};
+
+class OptionSettersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        apptest::app();
+        QSettings().remove("RunItTwice");
+        core.useModel(new Poker::cdm::CClientDataModel(CStringUtf8(), CStringUtf8(), false));
+        core.dataModel()->credentials().markLoggedIn();
+    }
+
+    // The options sent so far, oldest first, as "key=value".
+    std::vector<std::string> sent() {
+        std::vector<std::shared_ptr<Poker::CMessage>> requests;
+        core.dataModel()->dispatcher().collectRequestsOfType(385, requests);
+        std::sort(requests.begin(), requests.end(), [](const auto& a, const auto& b) { return a->getId() < b->getId(); });
+        std::vector<std::string> out;
+        for (const auto& r : requests)
+            for (const auto& o : Poker::cdm::recordListField<Poker::CPlayerOptionInfo>(*r, "optionsList"))
+                out.push_back(std::string(o.key.c_str()) + "=" + o.value.c_str());
+        return out;
+    }
+
+    CCore core;
+};
+
+TEST_F(OptionSettersTest, TurningOneStraddleOnSendsTheOtherWhenItIsCleared) {
+    core.setNoStraddle(true);
+    EXPECT_EQ(sent(), std::vector<std::string>{"NoStraddle=1"});
+    core.setAutoStraddle(true);
+    EXPECT_FALSE(core.gameOptions().getNoStraddle());
+    EXPECT_EQ(sent(), (std::vector<std::string>{"NoStraddle=1", "AutoStraddle=1", "NoStraddle=0"}))
+        << "the server must learn that no-straddle is off too";
+    core.setAutoStraddle(true);
+    EXPECT_EQ(sent().size(), 3u) << "an unchanged value sends nothing";
+    core.setAutoStraddle(false);
+    EXPECT_EQ(sent().back(), "AutoStraddle=0");
+    EXPECT_EQ(sent().size(), 4u) << "switching one off leaves the other alone";
+}
+
+TEST_F(OptionSettersTest, ServerBoolsAreSentOnChangeOrWhileAnOldGlobalKeyRemains) {
+    core.setRunItTwice(false);
+    EXPECT_TRUE(sent().empty());
+    QSettings().setValue("RunItTwice", 1);
+    core.setRunItTwice(false);
+    EXPECT_EQ(sent(), std::vector<std::string>{"RunItTwice=0"});
+    QSettings().remove("RunItTwice");
+    core.setShowRatesSliderButtons(true);
+    EXPECT_EQ(sent().back(), "ShowRatesSliderButtons=1");
+    EXPECT_TRUE(core.gameOptions().getBool("ShowRatesSliderButtons"));
+
+    core.dataModel()->credentials().setAuthorised(false);
+    core.setShowRatesSliderButtons(false);
+    core.setAutoStraddle(true);
+    EXPECT_EQ(sent().size(), 2u) << "nothing is sent while nobody is logged in";
+    EXPECT_TRUE(core.gameOptions().getBool("ShowRatesSliderButtons")) << "nor is the option changed";
+}
+
+TEST_F(OptionSettersTest, PerPlayerListsAreStoredAscendingAndTheFlagOnAvatarIsAnnounced) {
+    core.setHidePlayerAvatar(12, true);
+    core.setHidePlayerAvatar(5, true);
+    const QString key = "PlayerSpecificOptions/0/HidePlayerAvatar";
+    EXPECT_EQ(QSettings().value(key).toString(), "5,12");
+    core.setHidePlayerAvatar(12, false);
+    core.setHidePlayerAvatar(5, false);
+    EXPECT_EQ(QSettings().value(key).toString(), "");
+
+    core.setDisplayFlagOnAvatar(true);
+    core.setDisplayFlagOnAvatar(true);
+    std::size_t announced = 0;
+    while (auto n = core.dataModel()->notificationQueue().pop())
+        announced += n->getKind() == 75 ? 1 : 0;
+    EXPECT_EQ(announced, 1u);
+}
+
+}  // namespace optionsetterstest
