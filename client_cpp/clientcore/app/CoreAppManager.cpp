@@ -305,9 +305,40 @@ void CCoreAppManager::onNotification(const cdm::CNotification* n) {
 
 void CCoreAppManager::onNTReady(const cdm::CNotification*) {
     loadGameOptions();
-    if (m_dataModel)
-        m_maxTableDialogsNumber = static_cast<std::uint32_t>(
-            m_dataModel->miniConfig().getUIntValue("MaxTableDialogsNumber", 2147483647));
+    if (!m_dataModel)
+        return;
+    m_maxTableDialogsNumber =
+        static_cast<std::uint32_t>(m_dataModel->miniConfig().getUIntValue("MaxTableDialogsNumber", 2147483647));
+    storeUpdateEndpoints(updateEndpointsText(m_dataModel->miniConfig().getEndpointUrls("UpdateURL"),
+                                             m_dataModel->miniConfig().getReservedEndpoints()));
+}
+
+tvl::base::CStringUtf8 CCoreAppManager::updateEndpointsText(
+    const std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>>& pairs,
+    const std::vector<tvl::base::CStringUtf8>& reserved) {
+    tvl::base::CStringUtf8 text;
+    if (!pairs.empty()) {
+        for (const auto& pair : pairs)
+            text = text + pair.first + "\n" + pair.second + "|";
+        return text;
+    }
+    for (const auto& endpoint : reserved)
+        text = text + endpoint + "|";
+    return text;
+}
+
+void CCoreAppManager::storeUpdateEndpoints(const tvl::base::CStringUtf8& text) {
+    CSettings settings;
+    if (text.empty()) {
+        settings.remove("InfoData");
+        return;
+    }
+    try {
+        settings.setProtected("InfoData", text);
+    } catch (const std::exception& e) {
+        // The previous value stays; the loader then uses the older endpoints.
+        TVL_LOG_WARN(detail_core::coreLogger(), tvl::base::CStringUtf8("Update endpoints not stored: ") + e.what());
+    }
 }
 
 void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n) {

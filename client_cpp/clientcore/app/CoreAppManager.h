@@ -100,6 +100,14 @@ public:
     const tvl::base::CStringUtf8& tfaInfoText() const { return m_tfaInfoText; }
     const std::map<std::uint32_t, std::vector<std::int64_t>>& spinPrizePools() const { return m_spinPrizePools; }
 
+    // The update endpoints for the loader of the next start ("InfoData"):
+    // "first\nsecond|" per endpoint pair, else "endpoint|" per reserved one.
+    static tvl::base::CStringUtf8 updateEndpointsText(
+        const std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>>& pairs,
+        const std::vector<tvl::base::CStringUtf8>& reserved);
+    // Stores the text protected with this installation's key; empty removes it.
+    static void storeUpdateEndpoints(const tvl::base::CStringUtf8& text);
+
     // --- web pages --------------------------------------------------------------
     // The page address with the client's parameters; the session goes only
     // to https pages of the hosts the server trusts.

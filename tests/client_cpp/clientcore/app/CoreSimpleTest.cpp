@@ -15,6 +15,7 @@
 #include <tinyxml.h>
 
 #include "AppTestSupport.h"
+#include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/CoreSimpleAppManager.h"
 #include "clientcore/app/LocalData.h"
@@ -207,6 +208,24 @@ TEST(ProtectedSettingsTest, LaunchTokensAreValidForTenMinutes) {
     EXPECT_FALSE(Poker::cc::isLaunchTokenValid(empty));
     CStringUtf8 forged("MjAyNi0wMS0wMSAwMDowMDowMA==");  // a plain time, not enciphered
     EXPECT_FALSE(Poker::cc::isLaunchTokenValid(forged));
+}
+
+}  // namespace coresimpletest
+
+namespace coresimpletest {
+
+TEST(UpdateEndpointsTest, JoinsTheEndpointsAndKeepsThemProtected) {
+    apptest::app();
+    using Poker::cc::CCoreAppManager;
+    EXPECT_EQ(CCoreAppManager::updateEndpointsText({{"a", "b"}, {"c", "d"}}, {"e1"}), "a\nb|c\nd|");
+    EXPECT_EQ(CCoreAppManager::updateEndpointsText({}, {"e1", "e2"}), "e1|e2|");
+    EXPECT_EQ(CCoreAppManager::updateEndpointsText({}, {}), "");
+
+    CCoreAppManager::storeUpdateEndpoints("https://update.example/\nhttps://update.example/files|");
+    EXPECT_FALSE(QSettings().value("InfoData").toString().contains("update.example"));
+    EXPECT_EQ(Poker::cc::CSettings().getProtected("InfoData"), "https://update.example/\nhttps://update.example/files|");
+    CCoreAppManager::storeUpdateEndpoints("");
+    EXPECT_FALSE(QSettings().contains("InfoData"));
 }
 
 }  // namespace coresimpletest
