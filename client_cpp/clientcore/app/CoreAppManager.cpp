@@ -18,6 +18,7 @@
 #include "clientcore/app/NotificationSink.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
+#include "common/datetime/DateTime.h"
 #include "common/protocol/Message.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
@@ -74,6 +75,7 @@ CCoreAppManager::CCoreAppManager() : m_initializers(new tvl::base::config::CLibr
 }
 
 CCoreAppManager::~CCoreAppManager() {
+    m_currencyRefreshTimer.reset();
     m_appStateWatcher.reset();
     m_notificationSink.reset();
     m_notificationPump.reset();
@@ -108,6 +110,9 @@ bool CCoreAppManager::startApp(bool installContent, bool connectNow) {
 void CCoreAppManager::stopApp() {
     TVL_LOG_INFO(detail_core::coreLogger(), "The app manager is being stopped");
     m_appStateWatcher.reset();
+    m_currencyRefreshTimer.reset();
+    m_loginRetryPending = false;
+    ++m_loginRetryGeneration;
     m_notificationSink.reset();
     if (m_dataModel) {
         m_dataModel->requestAppWillBeClosed(requesterOf(this));
@@ -259,6 +264,80 @@ void CCoreAppManager::postTableNotification(std::uint32_t id) {
     m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(100, id));
 }
 
+namespace detail_core {
+
+// A lobby Result reply with one of the codes, whoever sent the request.
+bool isLobbyResult(const cdm::CNotification* n, std::initializer_list<std::int32_t> codes) {
+    if (n->getKind() != cdm::ntResponse || n->getTag() != "lobby" || messageType(n->getMessage()) != 1)
+        return false;
+    const std::int32_t code = field<std::int32_t>(*n->getMessage(), "resultCode", -1);
+    for (std::int32_t c : codes)
+        if (c == code)
+            return true;
+    return false;
+}
+
+bool phoneLogin() {
+    return !common::CPokerConfiguration::instance()->phoneNumberLogonPrefix().empty();
+}
+
+}  // namespace detail_core
+
+std::uint32_t CCoreAppManager::getHandlerOverrideMask() {
+    return detail_core::phoneLogin() ? 0xAA046u : 0xAA004u;
+}
+
+bool CCoreAppManager::isLoginFailed(N n) {
+    return detail_core::phoneLogin() && detail_core::isLobbyResult(n, {3, 11});
+}
+
+bool CCoreAppManager::isLoginFailedActivationRequired(N n) { return detail_core::isLobbyResult(n, {7}); }
+bool CCoreAppManager::isLoginFailedTfaRequired(N n) { return detail_core::isLobbyResult(n, {10}); }
+bool CCoreAppManager::isLoginFailedPasswordResetRequired(N n) { return detail_core::isLobbyResult(n, {14}); }
+bool CCoreAppManager::isLoginFailedPasswordValidityExpired(N n) { return detail_core::isLobbyResult(n, {15}); }
+bool CCoreAppManager::isLoginFailedRegistrationRequired(N n) { return detail_core::isLobbyResult(n, {16}); }
+
+void CCoreAppManager::onLoginFailed(N n) {
+    const tvl::base::CStringUtf8& prefix = common::CPokerConfiguration::instance()->phoneNumberLogonPrefix();
+    if (prefix.empty() || !m_dataModel)
+        return;
+    auto* requester = reinterpret_cast<IQueuedNotificationSink*>(static_cast<std::uintptr_t>(n->getRequester()));
+    if (!CNotificationSinkBase::isSinkAlive(requester))
+        return;
+    if (!m_dataModel->miniConfig().getBool(EMiniOption::UsePhoneAsLoginAtAuthentication))
+        return;
+    const std::string digits = m_dataModel->credentials().getLogin().c_str();
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+        return;
+    const tvl::base::CStringUtf8 login = prefix + digits.c_str();
+    // A later failure replaces a retry that has not run yet.
+    const std::uint64_t generation = ++m_loginRetryGeneration;
+    m_loginRetryPending = true;
+    QTimer::singleShot(0, [this, generation, login, requester] {
+        if (generation != m_loginRetryGeneration || !m_dataModel)
+            return;
+        m_loginRetryPending = false;
+        if (m_dataModel->credentials().isAuthorised())
+            return;
+        const tvl::base::CStringUtf8 password = m_dataModel->credentials().getPassword();
+        m_dataModel->login(login, password, tvl::base::CStringUtf8(), '_',
+                           CNotificationSinkBase::isSinkAlive(requester) ? requesterOf(requester) : 0);
+    });
+}
+
+void CCoreAppManager::onCurrencyRefreshTick() {
+    const std::uint32_t minutes =
+        common::CPokerConfiguration::instance()->mainLobbyCurrencyExchangeRateUpdatePeriodInMinutes();
+    if (minutes == 0 || !m_dataModel)
+        return;
+    const tvl::base::CStringUtf8 now = Poker::utcNowAsString();
+    if (Poker::timeDiffMs(now, m_lastCurrencyRefresh) / 1000.0 < minutes * 60.0)
+        return;
+    m_dataModel->requestCurrencyList(requesterOf(this));
+    m_dataModel->requestCurrencyExchangeRateList(requesterOf(this));
+    m_lastCurrencyRefresh = now;
+}
+
 void CCoreAppManager::setBusyCursor(IQueuedNotificationSink*, bool) {}
 
 void CCoreAppManager::reportException(const tvl::base::CStringUtf8&, bool) {
@@ -360,6 +439,15 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
     m_dataModel->requestFullPlayerOptionsList(requester);
     m_dataModel->requestBalance(requester);
     m_dataModel->requestPlayerTournaments(m_dataModel->playerData().getPlayerId(), requester);
+    if (common::CPokerConfiguration::instance()->mainLobbyCurrencyExchangeRateUpdatePeriodInMinutes() != 0) {
+        if (m_lastCurrencyRefresh.empty() || m_lastCurrencyRefresh == Poker::zeroDateTime())
+            m_lastCurrencyRefresh = Poker::utcNowAsString();
+        if (!m_currencyRefreshTimer) {
+            m_currencyRefreshTimer.reset(new QTimer());
+            QObject::connect(m_currencyRefreshTimer.get(), &QTimer::timeout, [this] { onCurrencyRefreshTick(); });
+            m_currencyRefreshTimer->start(10000);
+        }
+    }
 }
 
 void CCoreAppManager::onNTServerProtocolInconsistence(const cdm::CNotification* n) {

@@ -27,6 +27,8 @@ class CLibrariesInitializer;
 }  // namespace base
 }  // namespace tvl
 
+class QTimer;
+
 namespace Poker {
 class CMessage;
 namespace cdm {
@@ -74,7 +76,19 @@ public:
     // The sink interface: the core's general handler routes the few
     // notifications of the whole application.
     void onNotification(const cdm::CNotification* n) override;
-    std::uint32_t getHandlerOverrideMask() override { return 0; }
+    // The core answers the log-in refusals of the lobby for every sink.
+    std::uint32_t getHandlerOverrideMask() override;
+    bool isLoginFailed(N n) override;
+    bool isLoginFailedActivationRequired(N n) override;
+    bool isLoginFailedTfaRequired(N n) override;
+    bool isLoginFailedPasswordResetRequired(N n) override;
+    bool isLoginFailedPasswordValidityExpired(N n) override;
+    bool isLoginFailedRegistrationRequired(N n) override;
+    // Retries a refused log-in of digits once with the phone-number prefix.
+    void onLoginFailed(N n) override;
+    // The currency refresh tick (every 10 seconds after the first log-in).
+    void onCurrencyRefreshTick();
+    bool hasPendingLoginRetry() const { return m_loginRetryPending; }
 
     // Reporting forwards; they report only when their reporter exists.
     void reportException(const tvl::base::CStringUtf8& description, bool fatal);
@@ -180,6 +194,10 @@ protected:
     int m_installationKind = 0;
     CUrlParameters m_extraUrlParameters;
     CCoreGameOptions m_gameOptions;
+    bool m_loginRetryPending = false;
+    std::uint64_t m_loginRetryGeneration = 0;
+    tvl::base::CStringUtf8 m_lastCurrencyRefresh;
+    std::unique_ptr<QTimer> m_currencyRefreshTimer;
     std::map<std::uint32_t, CPlayerLimitsInfo> m_playerLimits;
     bool m_wasAuthorised = false;
 };

@@ -100,3 +100,36 @@ TEST_F(OptionSettersTest, PerPlayerListsAreStoredAscendingAndTheFlagOnAvatarIsAn
 }
 
 }  // namespace optionsetterstest
+
+namespace optionsetterstest {
+
+// The core answers the lobby's log-in refusals for every sink's request.
+TEST_F(OptionSettersTest, TheCoreRecognisesTheLobbysLogInRefusals) {
+    auto reply = [](std::int32_t code, const char* tag) {
+        auto n = apptest::note(Poker::cdm::ntResponse);
+        auto result = apptest::message("Result");
+        Poker::cdm::setField(*result, "resultCode", code);
+        n->setMessage(result);
+        n->setRequest(apptest::message("Login"));
+        n->setTag(tag);
+        n->setRequester(12345);  // some form's sink, not the core's
+        return n;
+    };
+    using Test = bool (Poker::cc::CCoreAppManager::*)(const Poker::cdm::CNotification*);
+    const std::pair<Test, std::int32_t> cases[] = {
+        {&Poker::cc::CCoreAppManager::isLoginFailedActivationRequired, 7},
+        {&Poker::cc::CCoreAppManager::isLoginFailedTfaRequired, 10},
+        {&Poker::cc::CCoreAppManager::isLoginFailedPasswordResetRequired, 14},
+        {&Poker::cc::CCoreAppManager::isLoginFailedPasswordValidityExpired, 15},
+        {&Poker::cc::CCoreAppManager::isLoginFailedRegistrationRequired, 16},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE((core.*c.first)(reply(c.second, "lobby").get())) << c.second;
+        EXPECT_FALSE((core.*c.first)(reply(c.second, "game").get())) << c.second << " from a game server";
+        EXPECT_FALSE((core.*c.first)(reply(c.second + 100, "lobby").get())) << c.second + 100;
+    }
+    EXPECT_EQ(core.getHandlerOverrideMask(), 0xAA004u);
+    EXPECT_FALSE(core.isLoginFailed(reply(3, "lobby").get())) << "without phone log-in the forms handle it";
+}
+
+}  // namespace optionsetterstest
