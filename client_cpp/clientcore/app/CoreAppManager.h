@@ -14,6 +14,7 @@
 
 #include "clientcore/WebPageUrl.h"
 #include "clientcore/app/CoreSimpleAppManager.h"
+#include "clientcore/app/Favorites.h"
 #include "clientcore/app/GameOptions.h"
 #include "common/records/AccountRecords.h"
 #include "clientcore/app/QueuedNotificationSink.h"
@@ -56,7 +57,7 @@ public:
     virtual CNotificationPumpBase* createNotificationPump();
     virtual void connectToLobby();
     virtual void createDataModel(bool connectNow);
-    virtual void loadGameOptions() {}
+    virtual void loadGameOptions();
     virtual void initAvatarsAndPlayerNotes() {}
     virtual void initHandsHistory();
 
@@ -164,6 +165,13 @@ public:
     void setDisplayFlagOnAvatar(bool on);
     const CCoreGameOptions& gameOptions() const { return m_gameOptions; }
 
+    // --- favourites: sent to the server as options, announced to the lobby ---
+    void setFavoriteSeat(std::uint32_t tableSize, std::uint32_t seat);
+    void addFavoriteTable(std::uint32_t tableId);
+    void removeFavoriteTable(std::uint32_t tableId);
+    const CFavoriteSeats& favoriteSeats() const { return m_favoriteSeats; }
+    const CFavoriteTables& favoriteTables() const { return m_favoriteTables; }
+
 protected:
     void setServerBool(const char* key, bool value);
     void setPlayerList(const char* list, std::uint32_t playerId, bool on);
@@ -194,6 +202,8 @@ protected:
     int m_installationKind = 0;
     CUrlParameters m_extraUrlParameters;
     CCoreGameOptions m_gameOptions;
+    CFavoriteSeats m_favoriteSeats;
+    CFavoriteTables m_favoriteTables;
     bool m_loginRetryPending = false;
     std::uint64_t m_loginRetryGeneration = 0;
     tvl::base::CStringUtf8 m_lastCurrencyRefresh;

@@ -98,3 +98,75 @@ void CCoreAppManager::setDisplayFlagOnAvatar(bool on) {
 
 }  // namespace cc
 }  // namespace Poker
+
+namespace Poker {
+namespace cc {
+
+void CCoreAppManager::loadGameOptions() {
+    CSettings settings;
+    const CMiniConfig* server = m_dataModel ? &m_dataModel->miniConfig() : nullptr;
+    auto apply = [this](const char* key, bool value) {
+        const std::string k = key;
+        if (k == "AutoStraddle")
+            m_gameOptions.setAutoStraddle(value);
+        else if (k == "DisplayFlagOnAvatar")
+            m_gameOptions.displayFlagOnAvatar = value;
+        else
+            m_gameOptions.setBool(k, value);
+    };
+    auto stored = [&settings](const char* key, bool& value) {
+        if (!settings.contains(key))
+            return false;
+        value = settings.value(key).toBool();
+        return true;
+    };
+    bool value = false;
+#define TVL_GAME_OPTION(key, option)                                                         \
+    if (stored(#key, value))                                                                 \
+        apply(#key, value);                                                                  \
+    else if (server)                                                                         \
+        apply(#key, server->getBool(EMiniOption::option));
+#define TVL_GAME_OPTION_FIXED(key, fallback) apply(#key, stored(#key, value) ? value : (fallback));
+#define TVL_GAME_OPTION_KEPT(key) \
+    if (stored(#key, value))      \
+        apply(#key, value);
+#include "clientcore/app/GameOptionsTable.def"
+#undef TVL_GAME_OPTION
+#undef TVL_GAME_OPTION_FIXED
+#undef TVL_GAME_OPTION_KEPT
+    if (settings.contains("ChineseLeavedCardsDisplayOption"))
+        m_gameOptions.chineseLeavedCardsDisplayOption = settings.getInt("ChineseLeavedCardsDisplayOption", 1);
+    if (settings.contains("ChinesePocketCardsSortOrder"))
+        m_gameOptions.chinesePocketCardsSortOrder = settings.getInt("ChinesePocketCardsSortOrder", 0);
+    if (m_dataModel && settings.contains("Lobby/DisplayMoneyType")) {
+        const int moneyType = settings.getInt("Lobby/DisplayMoneyType", '_');
+        // Only a money type that the room offers.
+        if (m_dataModel->currencies().getCurrencyInfoByMoneyType(moneyType).id != 0)
+            m_dataModel->setSelectedMoneyType(static_cast<char>(moneyType));
+    }
+}
+
+void CCoreAppManager::setFavoriteSeat(std::uint32_t tableSize, std::uint32_t seat) {
+    m_favoriteSeats.set(static_cast<std::int32_t>(tableSize), seat);
+    if (m_dataModel)
+        m_dataModel->requestCustomOptionsQuery("FavoriteSeat", m_favoriteSeats.toText(), requesterOf(this));
+}
+
+void CCoreAppManager::addFavoriteTable(std::uint32_t tableId) {
+    m_favoriteTables.add(tableId);
+    if (!m_dataModel)
+        return;
+    m_dataModel->requestCustomOptionsQuery("FavoriteTable", m_favoriteTables.toText(), requesterOf(this));
+    m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(106));
+}
+
+void CCoreAppManager::removeFavoriteTable(std::uint32_t tableId) {
+    m_favoriteTables.remove(tableId);
+    if (!m_dataModel)
+        return;
+    m_dataModel->requestCustomOptionsQuery("FavoriteTable", m_favoriteTables.toText(), requesterOf(this));
+    m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(106));
+}
+
+}  // namespace cc
+}  // namespace Poker

@@ -133,3 +133,55 @@ TEST_F(OptionSettersTest, TheCoreRecognisesTheLobbysLogInRefusals) {
 }
 
 }  // namespace optionsetterstest
+
+namespace optionsetterstest {
+
+TEST_F(OptionSettersTest, FavouritesAreSentAsTheirTextAndTablesAreAnnounced) {
+    core.setFavoriteSeat(9, 5);
+    core.setFavoriteSeat(6, 2);
+    EXPECT_EQ(sent().back(), "FavoriteSeat=6:2 9:5");
+    core.setFavoriteSeat(9, 255);
+    EXPECT_EQ(sent().back(), "FavoriteSeat=6:2");
+    core.addFavoriteTable(40);
+    core.addFavoriteTable(12);
+    core.addFavoriteTable(0);
+    EXPECT_EQ(sent().back(), "FavoriteTable=12;40") << "table 0 is never a favourite";
+    core.removeFavoriteTable(40);
+    EXPECT_EQ(sent().back(), "FavoriteTable=12");
+    std::size_t announced = 0;
+    while (auto n = core.dataModel()->notificationQueue().pop())
+        announced += n->getKind() == 106 ? 1 : 0;
+    EXPECT_EQ(announced, 4u);
+
+    Poker::cc::CFavoriteSeats seats;
+    seats.fromText("6:2 bad 9:x 10:3");
+    EXPECT_EQ(seats.toText(), "6:2 10:3");
+    QSettings().setValue("FavoriteTable", "7;3");
+    Poker::cc::CFavoriteTables tables;
+    tables.fromText("");
+    EXPECT_EQ(tables.toText(), "3;7") << "an empty server value reads the old global key";
+    QSettings().remove("FavoriteTable");
+}
+
+TEST_F(OptionSettersTest, LoadingGameOptionsTakesStoredValuesAndDefaultsAndSendsNothing) {
+    QSettings settings;
+    for (const char* key : {"UseFoldAsFastFold", "DisplayFlagOnAvatar", "Lobby/DisplayMoneyType", "Animation"})
+        settings.remove(key);
+    settings.setValue("RunItTwice", true);
+    settings.setValue("Lobby/DisplayMoneyType", static_cast<int>('Z'));
+    settings.sync();
+    const char before = core.dataModel()->getSelectedMoneyType();
+    core.loadGameOptions();
+    EXPECT_TRUE(core.gameOptions().getBool("RunItTwice"));
+    EXPECT_FALSE(core.gameOptions().getBool("UseFoldAsFastFold"));
+    EXPECT_TRUE(core.gameOptions().displayFlagOnAvatar);
+    EXPECT_EQ(core.gameOptions().getBool("Animation"),
+              core.dataModel()->miniConfig().getBool(Poker::EMiniOption::Animation))
+        << "an absent key takes the server's default";
+    EXPECT_EQ(core.dataModel()->getSelectedMoneyType(), before) << "a money type the room does not offer is ignored";
+    EXPECT_TRUE(sent().empty()) << "loading sends nothing";
+    settings.remove("RunItTwice");
+    settings.remove("Lobby/DisplayMoneyType");
+}
+
+}  // namespace optionsetterstest
