@@ -10,6 +10,7 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <new>
@@ -125,6 +126,26 @@ HandScript makeHand(std::uint32_t gameId, std::uint32_t tableId) {
     return script;
 }
 
+// Nanoseconds of one clone of a six-seat state, measured in this run.
+double cloneBaselineNs() {
+    static const double ns = [] {
+        const HandScript hand = makeHand(1, 1);
+        const int rounds = 20000;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < rounds; ++i) {
+            std::unique_ptr<Poker::CClientGameStateBase> copy(hand.states[2].second.clone());
+            benchmark::DoNotOptimize(copy.get());
+        }
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        return std::chrono::duration<double, std::nano>(elapsed).count() / rounds;
+    }();
+    return ns;
+}
+
+double nsPerIteration(const benchmark::State& state, std::chrono::steady_clock::duration elapsed) {
+    return std::chrono::duration<double, std::nano>(elapsed).count() / static_cast<double>(state.iterations());
+}
+
 // Baseline: one clone of a six-seat state.
 void BM_CloneGameState(benchmark::State& state) {
     const HandScript hand = makeHand(1, 1);
@@ -144,6 +165,7 @@ void BM_ApplyGameStateStream(benchmark::State& state) {
     std::uint32_t nextGame = 1;
     std::size_t step = 0;
     std::vector<std::uint32_t> gameOf(static_cast<std::size_t>(tables), 0);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const std::size_t table = step % static_cast<std::size_t>(tables);
         const std::size_t inHand = (step / static_cast<std::size_t>(tables)) % 6;
@@ -154,7 +176,9 @@ void BM_ApplyGameStateStream(benchmark::State& state) {
         stores.games.applyGameState(entry.first, entry.second);
         ++step;
     }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
     state.SetItemsProcessed(static_cast<std::int64_t>(step));
+    state.counters["x_clone"] = nsPerIteration(state, elapsed) / cloneBaselineNs();
 }
 BENCHMARK(BM_ApplyGameStateStream)->Arg(1)->Arg(8)->Arg(32);
 
@@ -171,13 +195,18 @@ void BM_ReplayStepping(benchmark::State& state) {
     Stores stores;
     fillHand(stores, 1);
     std::int64_t steps = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         Poker::cdm::CReplayPosition position = stores.games.makeReplayPosition(1, false);
         position.notify = false;
         Poker::cdm::CGameStep step;
         while (stores.games.stepGameStateForward(position, step, true) && step.event.type != Event::AT_END_DATA) ++steps;
     }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
     state.counters["steps_per_hand"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
+    // One step clones three states and replays the earlier events of its snapshot.
+    state.counters["step_x_clone"] =
+        nsPerIteration(state, elapsed) / (static_cast<double>(steps) / static_cast<double>(state.iterations())) / cloneBaselineNs();
 }
 BENCHMARK(BM_ReplayStepping);
 

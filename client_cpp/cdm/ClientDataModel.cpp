@@ -31,7 +31,7 @@ const char* const CClientDataModel::kClientVersionText = "tarvoline";
 
 namespace detail_model {
 
-tvl::base::logging::CLogger sm_logger("CDM");
+tvl::base::logging::CLogger s_modelLogger("CDM");
 
 constexpr std::int32_t kTypeTableEvent = 26;
 constexpr std::int32_t kTypeClientPing = 277;
@@ -68,7 +68,8 @@ CStringUtf8 describeException(const char* prefix, const std::exception* e) {
 
 }  // namespace detail_model
 
-using detail_model::sm_logger;
+using detail_model::s_modelLogger;
+
 
 double randomBetween(double low, double high) {
     if (low >= high)
@@ -210,9 +211,9 @@ std::int32_t CClientDataModel::run() {
         CMutexLocker lock(m_dispatcher->mutex());
         m_lobby.disconnect();
     } catch (const std::exception& e) {
-        TVL_LOG_WARN(sm_logger, detail_model::describeException("Termination:", &e));
+        TVL_LOG_WARN(s_modelLogger, detail_model::describeException("Termination:", &e));
     } catch (...) {
-        TVL_LOG_WARN(sm_logger, detail_model::describeException("Termination:", nullptr));
+        TVL_LOG_WARN(s_modelLogger, detail_model::describeException("Termination:", nullptr));
     }
     return 0;
 }
@@ -234,10 +235,10 @@ void CClientDataModel::runPassGuarded(bool& failed) {
         usleep(detail_model::kPassSleepMicroseconds);
     } catch (const std::exception& e) {
         failed = true;
-        TVL_LOG_ERROR(sm_logger, detail_model::describeException("", &e));
+        TVL_LOG_ERROR(s_modelLogger, detail_model::describeException("", &e));
     } catch (...) {
         failed = true;
-        TVL_LOG_ERROR(sm_logger, detail_model::describeException("", nullptr));
+        TVL_LOG_ERROR(s_modelLogger, detail_model::describeException("", nullptr));
     }
 }
 

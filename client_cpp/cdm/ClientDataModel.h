@@ -19,6 +19,7 @@
 #include "cdm/CurrenciesStore.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/NotificationQueue.h"
+#include "cdm/RegistrationDetails.h"
 #include "cdm/ServerCB.h"
 #include "cdm/stores/PlayerDataStore.h"
 #include "cdm/stores/ServerAddress.h"
@@ -158,6 +159,20 @@ public:
     // --- balances and money types ------------------------------------------
     char getSelectedMoneyType() const { return m_selectedMoneyType.load(); }
     void setSelectedMoneyType(char moneyType);
+    tvl::base::CStringUtf8 getRealMoneyBalanceAsStr();
+    tvl::base::CStringUtf8 getRealMoneyTypeGroupName(bool useFullName, bool usePreferred,
+                                                     const tvl::base::CStringUtf8& suffix,
+                                                     const tvl::base::CStringUtf8& fallback);
+    std::uint32_t getPreferredCurrencyId();
+    tvl::base::CStringUtf8 getPreferredCurrencyIsoCode();
+    std::int64_t getPreferredBalanceIn(std::uint32_t currencyId);
+    static std::int64_t convertAmount(std::int64_t amount, const Poker::CCurrencyInfo& from,
+                                      const Poker::CCurrencyInfo& to, const Poker::CCurrencyExchangeRateInfo& rate);
+    bool selectPreferredExchangeRate(std::int32_t moneyType, std::int64_t amount1, std::int64_t amount2,
+                                     Poker::CCurrencyExchangeRateInfo& out);
+    bool selectPreferredExchangeRate(const Poker::CTournamentInfo& tournament, Poker::CCurrencyExchangeRateInfo& out);
+    std::uint64_t getNoFundsThreshold(const Poker::CTableInfoPermanent& table, std::int32_t gameType);
+    Poker::CCurrencyInfo getSelectedMoneyTypeCurrency(const Poker::CCurrencyInfo& fallback);
 
     // --- requests: session, configuration and account -----------------------
     void login(const tvl::base::CStringUtf8& login, const tvl::base::CStringUtf8& password,
@@ -181,6 +196,17 @@ public:
     void requestAddPlayMoney(std::uint64_t requester);
     void requestTransactions(const std::vector<std::int32_t>& moneyTypes, const tvl::base::CStringUtf8& fromStamp,
                              const tvl::base::CStringUtf8& toStamp, std::uint64_t requester);
+    void requestRegister(const CRegistrationDetails& details, const tvl::base::CStringUtf8& password,
+                         std::uint32_t referrerPlayerId, std::uint64_t requester);
+    void requestChangeMailingAddress(const tvl::base::CStringUtf8& firstName, const tvl::base::CStringUtf8& lastName,
+                                     const tvl::base::CStringUtf8& address, const tvl::base::CStringUtf8& city,
+                                     const tvl::base::CStringUtf8& zipCode, std::uint32_t countryId,
+                                     const tvl::base::CStringUtf8& state, const tvl::base::CStringUtf8& phoneNumber,
+                                     std::uint64_t requester);
+    void requestUpdateRegistrationInfo(std::uint32_t countryId, const tvl::base::CStringUtf8& city,
+                                       const tvl::base::CStringUtf8& dob, std::int32_t gender,
+                                       const tvl::base::CStringUtf8& firstName,
+                                       const tvl::base::CStringUtf8& familyName, std::uint64_t requester);
 
     // --- local settings ----------------------------------------------------
     void setGeoLocation(double latitude, double longitude);
@@ -339,6 +365,34 @@ public:
     bool hasConfirmedTournamentEntry(std::uint32_t tournamentId);
     bool canReEnterTournament(std::uint32_t tournamentId);
     void syncTournamentTablePlayers(std::uint32_t tournamentId);
+
+    struct CTournamentSummary {
+        bool blindsGame = false;
+        bool chineseGame = false;
+        bool running = false;
+        bool flag0 = false;
+        bool registered = false;
+        bool clientOut = false;
+        std::int64_t clientPlace = -1;
+        std::uint64_t playersLeft = 0;
+        std::uint64_t playersCount = 0;
+        std::uint64_t registeredCount = 0;
+        std::uint64_t placesPaid = 0;
+        std::int64_t totalCash = 0;
+        std::int64_t averageCash = 0;
+        std::int64_t minCash = INT64_MAX;
+        std::int64_t maxCash = 0;
+        CTournamentExtraInfo extra;
+    };
+    // The figures of the table window's tournament panel for the entry.
+    CTournamentSummary getTournamentSummary(std::uint32_t tournamentId, std::uint64_t entryIdx);
+    // The standings order: place, expected place, finished first, value
+    // (prize or chips) higher first, then the shown name.
+    bool standingsLess(const Poker::CTournamentInfoEx& tournament, const Poker::CPlayerInTournamentInfo& a,
+                       const Poker::CPlayerInTournamentInfo& b) const;
+    CGameStatistics getTableStatistics(std::uint32_t tableId, std::uint32_t firstGameId);
+    CGameStatistics getGameTypeStatistics(std::int32_t gameType, std::uint32_t firstGameId);
+    CReplayPosition getLastGamePosition(std::uint32_t tableId, std::uint32_t entryIdx, bool isLiveGame);
 
     // --- names ---------------------------------------------------------------
     // Another player's name cut to the product's number of leading

@@ -34,7 +34,7 @@ using tvl::base::net::ESocketState;
 
 namespace detail_connection {
 
-tvl::base::logging::CLogger sm_logger("CDM.Connection");
+tvl::base::logging::CLogger s_connectionLogger("CDM.Connection");
 
 constexpr std::uint32_t kTypeConnectionClosed = 2;
 constexpr std::uint32_t kTypeConnectionOpened = 3;
@@ -82,6 +82,8 @@ std::int64_t steadyNanoseconds() {
 
 }  // namespace detail_connection
 
+using detail_connection::s_connectionLogger;
+
 bool isLoopbackPeer(const CStringUtf8& address) {
     const char* text = address.c_str();
     if (address == CStringUtf8("::1"))
@@ -91,7 +93,6 @@ bool isLoopbackPeer(const CStringUtf8& address) {
     return std::strncmp(text, "127.", 4) == 0;
 }
 
-using detail_connection::sm_logger;
 
 CConnection::CConnection(CClientDataModel* owner, const CStringUtf8& tag, const CServerAddress& address,
                          const std::vector<std::uint32_t>& objectIds)
@@ -169,7 +170,7 @@ void CConnection::poll() {
             if (!m_disconnected && m_attemptTime != Poker::nullDateTimeString() &&
                 !(secondsSince(m_attemptTime) > m_retryInterval))
                 return;
-            TVL_LOG_INFO(sm_logger, CStringUtf8("Connecting to [INIT] ") + addressText());
+            TVL_LOG_INFO(s_connectionLogger, CStringUtf8("Connecting to [INIT] ") + addressText());
             m_disconnected = false;
             m_distiller->resetRead();
             m_distiller->resetWrite();
@@ -177,10 +178,14 @@ void CConnection::poll() {
                 m_owner->onServerStateChanged(m_address, 3);
             notifyState(ntConnecting, false);
             try {
-                m_socket->connect(m_address.host, m_address.port);
+                const bool connectedAtOnce = m_socket->connect(m_address.host, m_address.port);
                 m_attemptTime = Poker::nowDateTime();
+                // A plain socket may connect at once (loopback): the session
+                // still needs its establishment step, or it would never open.
+                if (connectedAtOnce)
+                    onConnected();
             } catch (...) {
-                TVL_LOG_INFO(sm_logger, "Init connect exception ");
+                TVL_LOG_INFO(s_connectionLogger, "Init connect exception ");
                 m_socket->disconnect();
                 throw;
             }
@@ -188,7 +193,7 @@ void CConnection::poll() {
         }
         case tvl::base::net::ssConnecting: {
             if (secondsSince(m_attemptTime) >= detail_connection::kConnectTimeoutSeconds) {
-                TVL_LOG_INFO(sm_logger, CStringUtf8("Connecting timeout exceeded ") + " " + addressText());
+                TVL_LOG_INFO(s_connectionLogger, CStringUtf8("Connecting timeout exceeded ") + " " + addressText());
                 m_socket->disconnect();
                 return;
             }
@@ -196,11 +201,11 @@ void CConnection::poll() {
                 if (m_socket->checkConnect())
                     onConnected();
             } catch (const tvl::base::net::ENetException& e) {
-                TVL_LOG_INFO(sm_logger, CStringUtf8("Retry connect exception ") + " " + addressText() + ", " + e.what());
+                TVL_LOG_INFO(s_connectionLogger, CStringUtf8("Retry connect exception ") + " " + addressText() + ", " + e.what());
                 m_socket->disconnect();
                 m_retryCounter = m_retryCounter < 4 ? m_retryCounter + 1 : 0;
             } catch (...) {
-                TVL_LOG_INFO(sm_logger, CStringUtf8("Retry connect exception ") + " " + addressText());
+                TVL_LOG_INFO(s_connectionLogger, CStringUtf8("Retry connect exception ") + " " + addressText());
                 m_socket->disconnect();
                 m_retryCounter = m_retryCounter < 4 ? m_retryCounter + 1 : 0;
             }
@@ -220,14 +225,14 @@ void CConnection::poll() {
                 const bool first = m_disconnectedSince == Poker::nullDateTimeString();
                 m_disconnectedSince = Poker::nowDateTime();
                 onDisconnected(first);
-                TVL_LOG_INFO(sm_logger, CStringUtf8("Cannot connect to ") + addressText());
+                TVL_LOG_INFO(s_connectionLogger, CStringUtf8("Cannot connect to ") + addressText());
                 if (first)
                     m_retryCounter = 5;
                 return;
             }
             const std::int32_t s = secondsSince(m_disconnectedSince);
             if ((m_retryCounter >= 1 && s >= 1) || s >= m_retryInterval) {
-                TVL_LOG_INFO(sm_logger, CStringUtf8("Try reconnect again ") + addressText());
+                TVL_LOG_INFO(s_connectionLogger, CStringUtf8("Try reconnect again ") + addressText());
                 if (m_useIPv6 && m_hasIPv4)
                     m_useIPv6 = false;
                 else if (!m_useIPv6 && m_hasIPv6)
@@ -247,7 +252,7 @@ void CConnection::onConnected() {
     m_loginPending = false;
     m_sessionOpen = false;
     m_loggedIn = false;
-    TVL_LOG_INFO(sm_logger, CStringUtf8("Connected to ") + addressText() + " sid=" +
+    TVL_LOG_INFO(s_connectionLogger, CStringUtf8("Connected to ") + addressText() + " sid=" +
                                 CStringUtf8::fromInt32(m_socket->getHandle()));
     std::shared_ptr<CMessage> opened =
         CMessageFactory::instance().createInstance(static_cast<std::int32_t>(detail_connection::kTypeConnectionOpened));
@@ -271,7 +276,7 @@ void CConnection::onDisconnected(bool first) {
     if (m_owner)
         m_owner->onServerStateChanged(m_address, 6);
     notifyState(ntDisconnected, first);
-    TVL_LOG_INFO(sm_logger, CStringUtf8("Disconnected connection ") + addressText() + " sid=" +
+    TVL_LOG_INFO(s_connectionLogger, CStringUtf8("Disconnected connection ") + addressText() + " sid=" +
                                 CStringUtf8::fromInt32(m_socket ? m_socket->getHandle() : 0));
 }
 
@@ -282,7 +287,7 @@ void CConnection::readMessages() {
             message = m_distiller->read(*m_socket, nullptr);
         } catch (const tvl::base::EException& e) {
             m_distiller->resetRead();
-            TVL_LOG_ERROR(sm_logger, e.what());
+            TVL_LOG_ERROR(s_connectionLogger, e.what());
             return;
         }
         if (!message)
@@ -306,7 +311,7 @@ bool CConnection::refusesPlainLogin(const CMessage& message) {
         return false;
     if (isLoopbackPeer(m_socket->getRemoteAddress()))
         return false;
-    TVL_LOG_ERROR(sm_logger, CStringUtf8("Refusing to send a log-in without TLS to a host other than loopback: ") +
+    TVL_LOG_ERROR(s_connectionLogger, CStringUtf8("Refusing to send a log-in without TLS to a host other than loopback: ") +
                                  addressText());
     return true;
 }
@@ -336,30 +341,30 @@ void CConnection::writeMessages() {
         }
     } catch (const tvl::base::EException& e) {
         m_distiller->resetWrite();
-        TVL_LOG_ERROR(sm_logger, e.what());
+        TVL_LOG_ERROR(s_connectionLogger, e.what());
     }
 }
 
 void CConnection::trace(const char* prefix, const CMessage& message) {
     // The one-line form at INFO; the whole body, secrets and personal data
     // masked, only at DEBUG.
-    if (!sm_logger.isEnabled(tvl::base::logging::LEVEL_INFO))
+    if (!s_connectionLogger.isEnabled(tvl::base::logging::LEVEL_INFO))
         return;
     CStringUtf8 line(prefix);
     line += m_socket->getRemoteAddress();
     line += ":";
     line += CStringUtf8::fromUInt32(m_socket->getRemotePort());
     line += " ";
-    if (sm_logger.isEnabled(tvl::base::logging::LEVEL_DEBUG)) {
+    if (s_connectionLogger.isEnabled(tvl::base::logging::LEVEL_DEBUG)) {
         line += maskedMessageText(message);
         line += " sid=";
         line += CStringUtf8::fromInt32(m_socket->getHandle());
-        sm_logger.log(tvl::base::logging::LEVEL_DEBUG, line);
+        s_connectionLogger.log(tvl::base::logging::LEVEL_DEBUG, line);
     } else {
         line += message.toTraceString(kClientProtocolVersion);
         line += " sid=";
         line += CStringUtf8::fromInt32(m_socket->getHandle());
-        sm_logger.log(tvl::base::logging::LEVEL_INFO, line);
+        s_connectionLogger.log(tvl::base::logging::LEVEL_INFO, line);
     }
 }
 
@@ -387,7 +392,7 @@ void CConnection::reconnect() {
     m_attemptTime = Poker::nowDateTime();
     Poker::dateTimeSubtractMs(m_attemptTime, static_cast<std::int64_t>(0.75 * m_retryInterval) * 1000);
     createSocket();
-    TVL_LOG_INFO(sm_logger, CStringUtf8("Reconnecting to [INIT] ") + addressText());
+    TVL_LOG_INFO(s_connectionLogger, CStringUtf8("Reconnecting to [INIT] ") + addressText());
 }
 
 std::shared_ptr<CMessage> CConnection::popReceived() {

@@ -26,7 +26,7 @@ using tvl::base::CStringUtf8;
 
 namespace detail_dispatcher {
 
-tvl::base::logging::CLogger sm_logger("ClientDM.Dispatcher");
+tvl::base::logging::CLogger s_dispatcherLogger("ClientDM.Dispatcher");
 
 constexpr std::int32_t kTypeResult = 1;
 constexpr std::int32_t kTypeSitDown = 11;
@@ -50,7 +50,8 @@ std::uint32_t fieldAsUInt(const CMessage& message, const char* field) {
 
 }  // namespace detail_dispatcher
 
-using detail_dispatcher::sm_logger;
+using detail_dispatcher::s_dispatcherLogger;
+
 
 CDispatcher::CDispatcher(CClientDataModel& owner)
     : m_requestTimeout(15), m_owner(owner), m_clock(&Poker::getTimeMicroseconds) {
@@ -137,11 +138,11 @@ void CDispatcher::handleMessage(CServerCB& server, const std::shared_ptr<CMessag
         if (message->getType().hasField("srcMsgId"))
             processResponse(detail_dispatcher::fieldAsUInt(*message, "srcMsgId"), server, message);
     } catch (const tvl::base::EException& e) {
-        TVL_LOG_ERROR(sm_logger, detail_dispatcher::exceptionText("Exception during handling message:\n", *message, &e, true));
+        TVL_LOG_ERROR(s_dispatcherLogger, detail_dispatcher::exceptionText("Exception during handling message:\n", *message, &e, true));
     } catch (const std::exception& e) {
-        TVL_LOG_ERROR(sm_logger, detail_dispatcher::exceptionText("Exception during handling message:\n", *message, &e, false));
+        TVL_LOG_ERROR(s_dispatcherLogger, detail_dispatcher::exceptionText("Exception during handling message:\n", *message, &e, false));
     } catch (...) {
-        TVL_LOG_ERROR(sm_logger, detail_dispatcher::exceptionText("Exception during handling message:\n", *message, nullptr, false));
+        TVL_LOG_ERROR(s_dispatcherLogger, detail_dispatcher::exceptionText("Exception during handling message:\n", *message, nullptr, false));
     }
 }
 
@@ -220,7 +221,7 @@ void CDispatcher::checkRequests() {
             limit = pingInterval;
         if (!(secondsSince(pending.sentAt) > limit))
             continue;
-        TVL_LOG_WARN(sm_logger, CStringUtf8("Request timeout ") + maskedMessageText(*pending.request));
+        TVL_LOG_WARN(s_dispatcherLogger, CStringUtf8("Request timeout ") + maskedMessageText(*pending.request));
         CServerCB* server = pending.server.get();
         failed.emplace_back(entry.first, server);
         if (!server || silent.count(server))
@@ -231,14 +232,14 @@ void CDispatcher::checkRequests() {
         if (lastReceived == Poker::nullDateTimeString()) {
             silent.insert(server);
             silentOrder.push_back(server);
-            TVL_LOG_WARN(sm_logger, CStringUtf8("Timeouted server: ") + server->toString() + ", no messages received yet");
+            TVL_LOG_WARN(s_dispatcherLogger, CStringUtf8("Timeouted server: ") + server->toString() + ", no messages received yet");
             continue;
         }
         const double s = static_cast<double>(Poker::timeDiffMs(Poker::nowDateTime(), lastReceived)) / 1000.0;
         if (s >= requestTimeout) {
             silent.insert(server);
             silentOrder.push_back(server);
-            TVL_LOG_WARN(sm_logger, CStringUtf8("Timeouted server: ") + server->toString() + ", last msg received " +
+            TVL_LOG_WARN(s_dispatcherLogger, CStringUtf8("Timeouted server: ") + server->toString() + ", last msg received " +
                                         CStringUtf8::fromDouble(s) + " seconds ago");
         }
     }
@@ -253,7 +254,7 @@ void CDispatcher::checkRequests() {
                 listed = listed || f.first == entry.first;
             if (listed)
                 continue;
-            TVL_LOG_WARN(sm_logger, CStringUtf8("Request denied because other request timeout has been occurred before\n") +
+            TVL_LOG_WARN(s_dispatcherLogger, CStringUtf8("Request denied because other request timeout has been occurred before\n") +
                                         maskedMessageText(*entry.second.request));
             failed.emplace_back(entry.first, server);
         }
@@ -277,11 +278,12 @@ void CDispatcher::checkRequests() {
     }
 
     for (CServerCB* server : silentOrder) {
-        CConnection* connection = server->getConnection();
-        if (connection && connection->isConnected()) {
-            TVL_LOG_INFO(sm_logger, CStringUtf8("Before connection->reconnect() from checkRequests. server=") +
+        if (server->isConnected()) {
+            TVL_LOG_INFO(s_dispatcherLogger, CStringUtf8("Before connection->reconnect() from checkRequests. server=") +
                                         server->toString());
-            connection->reconnect();
+            // Through the link, under its lock: other threads read the
+            // connection's socket through it.
+            server->reconnect();
         }
     }
 }

@@ -20,7 +20,7 @@ using tvl::base::CStringUtf8;
 
 namespace detail_servercb {
 
-tvl::base::logging::CLogger sm_logger("CDM.ServerCB");
+tvl::base::logging::CLogger s_serverLogger("CDM.ServerCB");
 
 constexpr std::int32_t kTypeLogin = 4;
 constexpr std::int32_t kTypeLogout = 5;
@@ -31,17 +31,18 @@ CStringUtf8 pointerText(const void* p) {
 
 }  // namespace detail_servercb
 
-using detail_servercb::sm_logger;
+using detail_servercb::s_serverLogger;
+
 
 CServerCB::CServerCB(CClientDataModel* owner, const CStringUtf8& tag)
     : m_owner(owner), m_tag(tag), m_releaseTime(Poker::nowDateTime()), m_serverId(0) {
-    TVL_LOG_INFO(sm_logger, CStringUtf8("ServerCB created this=") + detail_servercb::pointerText(this) + " tag=" + m_tag);
+    TVL_LOG_INFO(s_serverLogger, CStringUtf8("ServerCB created this=") + detail_servercb::pointerText(this) + " tag=" + m_tag);
 }
 
 CServerCB::~CServerCB() {
     CMutexLocker lock(m_mutex);
     m_queue.clear();
-    TVL_LOG_INFO(sm_logger, CStringUtf8("ServerCB destroyed this=") + detail_servercb::pointerText(this) + " tag=" + m_tag);
+    TVL_LOG_INFO(s_serverLogger, CStringUtf8("ServerCB destroyed this=") + detail_servercb::pointerText(this) + " tag=" + m_tag);
     m_connection.reset();
 }
 
@@ -75,6 +76,12 @@ void CServerCB::poll() {
     CMutexLocker lock(m_mutex);
     if (m_connection)
         m_connection->poll();
+}
+
+void CServerCB::reconnect() {
+    CMutexLocker lock(m_mutex);
+    if (m_connection)
+        m_connection->reconnect();
 }
 
 std::shared_ptr<CMessage> CServerCB::popReceivedMessage() {
@@ -114,7 +121,7 @@ void CServerCB::sendDirect(const std::shared_ptr<CMessage>& message) {
         m_connection->send(message);
         return;
     }
-    TVL_LOG_WARN(sm_logger, CStringUtf8("Trying to send to not connected server: ") + maskedMessageText(*message));
+    TVL_LOG_WARN(s_serverLogger, CStringUtf8("Trying to send to not connected server: ") + maskedMessageText(*message));
 }
 
 void CServerCB::flushQueue() {
@@ -166,7 +173,7 @@ void CServerCB::addRef(CServerRef* reference) {
     CMutexLocker lock(m_mutex);
     if (std::find(m_references.begin(), m_references.end(), reference) == m_references.end())
         m_references.push_back(reference);
-    TVL_LOG_INFO(sm_logger, CStringUtf8("ServerCB addRef = ") + CStringUtf8::fromUInt64(m_references.size()) +
+    TVL_LOG_INFO(s_serverLogger, CStringUtf8("ServerCB addRef = ") + CStringUtf8::fromUInt64(m_references.size()) +
                                 " this=" + detail_servercb::pointerText(this) + " tag=" + m_tag +
                                 " address = " + m_address.toString());
 }
@@ -178,7 +185,7 @@ void CServerCB::releaseRef(CServerRef* reference) {
         m_references.erase(it);
     if (m_references.empty())
         m_releaseTime = Poker::nowDateTime();
-    TVL_LOG_INFO(sm_logger, CStringUtf8("ServerCB releaseRef = ") + CStringUtf8::fromUInt64(m_references.size()) +
+    TVL_LOG_INFO(s_serverLogger, CStringUtf8("ServerCB releaseRef = ") + CStringUtf8::fromUInt64(m_references.size()) +
                                 " this=" + detail_servercb::pointerText(this) + " tag=" + m_tag +
                                 " address = " + m_address.toString());
 }
@@ -276,7 +283,7 @@ CServerRef::~CServerRef() {
         if (m_server)
             m_server->releaseRef(this);
     } catch (const tvl::base::EOSError&) {
-        TVL_LOG_ERROR(sm_logger, "CServerRef::~CServerRef(): exception caught!");
+        TVL_LOG_ERROR(s_serverLogger, "CServerRef::~CServerRef(): exception caught!");
     }
     m_server = nullptr;
 }

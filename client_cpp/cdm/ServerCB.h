@@ -40,6 +40,9 @@ public:
     // the address.
     void disconnect();
     void poll();
+    // Closes the connection and lets it try again shortly (for a server that
+    // looks dead); nothing without a connection.
+    void reconnect();
     std::shared_ptr<CMessage> popReceivedMessage();
     bool isConnected() const;
     CConnection* getConnection() const;

@@ -29,7 +29,7 @@ using tvl::base::CStringUtf8;
 
 namespace detail_login_handlers {
 
-tvl::base::logging::CLogger sm_logger("CDM.Handlers");
+tvl::base::logging::CLogger s_loginLogger("CDM.Handlers");
 
 enum : std::int32_t {
     kResult = 1,
@@ -63,7 +63,7 @@ CStringUtf8 failureText(const char* prefix, const std::exception* e) {
 }  // namespace detail_login_handlers
 
 namespace dlh = detail_login_handlers;
-using dlh::sm_logger;
+using dlh::s_loginLogger;
 
 void CClientDataModel::handleConnectionOpened(CServerCB& server, const std::shared_ptr<CMessage>& /*message*/) {
     std::shared_ptr<CMessage> version = createMessage(dlh::kClientVersion);
@@ -86,7 +86,7 @@ void CClientDataModel::handleServerVersion(CServerCB& server, const std::shared_
     const std::int32_t protocol = static_cast<std::int32_t>(fieldValue<unsigned int>(*message, "protocolVersion"));
     m_serverProtocolVersion.store(protocol);
     if (protocol < kMinServerProtocolVersion) {
-        TVL_LOG_WARN(sm_logger, CStringUtf8("Server protocol inconsistence: protocol=") + CStringUtf8::fromInt32(protocol) +
+        TVL_LOG_WARN(s_loginLogger, CStringUtf8("Server protocol inconsistence: protocol=") + CStringUtf8::fromInt32(protocol) +
                                     ", min=" + CStringUtf8::fromInt32(kMinServerProtocolVersion) + ", max=" +
                                     CStringUtf8::fromUInt32(kClientProtocolVersion));
         auto notification = std::make_unique<CNotification>(ntServerProtocolInconsistence);
@@ -134,7 +134,7 @@ void CClientDataModel::handleResult(CServerCB& server, const std::shared_ptr<CMe
     switch (code) {
         case 2: {
             if (!answersPendingLogin(server, fieldValue<unsigned int>(*message, "srcMsgId"))) {
-                TVL_LOG_WARN(sm_logger, "Log-in success that answers no pending log-in ignored");
+                TVL_LOG_WARN(s_loginLogger, "Log-in success that answers no pending log-in ignored");
                 return;
             }
             const std::uint32_t playerId = fieldValue<CStringUtf8>(*message, "text").toUInt32();
@@ -179,9 +179,9 @@ void CClientDataModel::handleResult(CServerCB& server, const std::shared_ptr<CMe
             try {
                 server.disconnect();
             } catch (const std::exception& e) {
-                TVL_LOG_WARN(sm_logger, dlh::failureText("Protocol inconsistence:", &e));
+                TVL_LOG_WARN(s_loginLogger, dlh::failureText("Protocol inconsistence:", &e));
             } catch (...) {
-                TVL_LOG_WARN(sm_logger, dlh::failureText("Protocol inconsistence:", nullptr));
+                TVL_LOG_WARN(s_loginLogger, dlh::failureText("Protocol inconsistence:", nullptr));
             }
             auto notification = std::make_unique<CNotification>(ntServerProtocolInconsistence);
             notification->setTag(fieldValue<CStringUtf8>(*message, "text"));
@@ -306,7 +306,7 @@ void CClientDataModel::handleChangePasswordResponse(CServerCB& /*server*/, const
 
 void CClientDataModel::handleConfigureClient(CServerCB& server, const std::shared_ptr<CMessage>& message) {
     if (&server != &m_lobby) {
-        TVL_LOG_INFO(sm_logger, "ConfigureClient is not from Lobby - skip");
+        TVL_LOG_INFO(s_loginLogger, "ConfigureClient is not from Lobby - skip");
         return;
     }
     try {
@@ -337,7 +337,7 @@ void CClientDataModel::handleConfigureClient(CServerCB& server, const std::share
         }
     } catch (...) {
         if (!m_configuredOnce.load()) {
-            TVL_LOG_INFO(sm_logger, CStringUtf8("Before server->disconnect() due to exception. gs server=") +
+            TVL_LOG_INFO(s_loginLogger, CStringUtf8("Before server->disconnect() due to exception. gs server=") +
                                         server.toString());
             server.disconnect();
         }
@@ -347,7 +347,7 @@ void CClientDataModel::handleConfigureClient(CServerCB& server, const std::share
 
 void CClientDataModel::handleRulesConfig(CServerCB& server, const std::shared_ptr<CMessage>& message) {
     if (&server != &m_lobby) {
-        TVL_LOG_INFO(sm_logger, "RulesConfig is not from Lobby - skip");
+        TVL_LOG_INFO(s_loginLogger, "RulesConfig is not from Lobby - skip");
         return;
     }
     m_miniConfig.setPrizeConfig(recordField<Poker::CPrizeConfig>(*message, "prizeConfig"),

@@ -28,7 +28,7 @@ using tvl::base::CStringUtf8;
 
 namespace detail_player_handlers {
 
-tvl::base::logging::CLogger sm_logger("CDM.Handlers");
+tvl::base::logging::CLogger s_textLogger("CDM.Handlers");
 
 constexpr std::int32_t kLobbyText = 1911;
 constexpr std::int32_t kLobbyAndTableText = 1912;
@@ -81,12 +81,12 @@ CStringUtf8 buildLobbyText(const TiXmlElement& text) {
 }  // namespace detail_player_handlers
 
 namespace dph = detail_player_handlers;
-using dph::sm_logger;
+using dph::s_textLogger;
 
 void CClientDataModel::handleLobbyCustomTextMessage(CServerCB& /*server*/, const std::shared_ptr<CMessage>& message) {
     const std::int32_t type = fieldValue<int>(*message, "type");
     if (type != dph::kLobbyText && type != dph::kLobbyAndTableText) {
-        TVL_LOG_ERROR(sm_logger,
+        TVL_LOG_ERROR(s_textLogger,
                       CStringUtf8("LobbyCustomText message of unsupported type received: ") + CStringUtf8::fromInt32(type));
         return;
     }
@@ -120,7 +120,7 @@ void CClientDataModel::handleLobbyCustomTextMessage(CServerCB& /*server*/, const
         }
         built = dph::buildLobbyText(*text.get());
     } catch (const tvl::base::xml::EXmlException& e) {
-        TVL_LOG_ERROR(sm_logger, CStringUtf8("Error parsing XML of LobbyCustomText message: ") + e.what());
+        TVL_LOG_ERROR(s_textLogger, CStringUtf8("Error parsing XML of LobbyCustomText message: ") + e.what());
         return;
     }
     auto notification = std::make_unique<CNotification>(ntLobbyCustomTextMessage, objectId);

@@ -166,11 +166,15 @@ void CClientDataModel::handleTournamentPlayers(CServerCB& /*server*/, const std:
             if (page->second.players.empty())
                 page->second.players.reserve(static_cast<std::size_t>(total));
             page->second.players.insert(page->second.players.end(), players.begin(), players.end());
-            if (static_cast<std::int32_t>(page->second.players.size()) >= total) {
+            const std::int32_t next = offset + page->second.pageSize;
+            // An empty or short page, or an offset past the total, ends the
+            // collection with what came: asking again could go on forever.
+            const bool lastPage = players.empty() ||
+                                  static_cast<std::int32_t>(players.size()) < page->second.pageSize || next >= total;
+            if (lastPage || static_cast<std::int32_t>(page->second.players.size()) >= total) {
                 list = page->second.players;
             } else {
                 finished = false;
-                const std::int32_t next = offset + page->second.pageSize;
                 const std::int32_t amount = std::min(total - next, page->second.pageSize);
                 const CStringUtf8 sortBy = page->second.sortBy;
                 const std::uint64_t requester = page->second.requester;

@@ -1,10 +1,11 @@
 // Builders of the request families that do more than fill fields: the club
 // and plain forms of tournament and table creation, the table chat lines,
-// the lobby chat gate, messages built by the caller, the play-now strategy,
-// tournament subscriptions, the replay list, the club list gates and the
-// union updates built from the stored union.
+// the lobby chat gate, messages built by the caller, the play-now
+// strategy, tournament subscriptions, the replay list, the club list gates and the union updates
+// built from the stored union.
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/requests/PlayNowStrategy.h"
 #include "cdm/requests/RequestHelpers.h"
 #include "cdm/requests/RequestSender.h"
 #include "common/protocol/Message.h"
@@ -56,25 +57,10 @@ bool heldBackByPendingList(CClientDataModel& model, std::int32_t type, std::uint
     if (!model.dispatcher().isRequestPending(type, value, field, &age))
         return false;
     const std::int32_t interval = model.miniConfig().getUIntValue(CStringUtf8(option), 30);
-    return static_cast<double>(static_cast<std::int32_t>(interval * 1000)) > age;
-}
-
-// Percent-encodes the characters that separate the fields of a strategy.
-CStringUtf8 strategyValue(const CStringUtf8& text) {
-    static const char kHex[] = "0123456789ABCDEF";
-    const std::string raw(text.c_str());
-    std::string encoded;
-    for (const char c : raw) {
-        if (c == '%' || c == ';' || c == '=') {
-            const unsigned char u = static_cast<unsigned char>(c);
-            encoded += '%';
-            encoded += kHex[u >> 4];
-            encoded += kHex[u & 0x0F];
-        } else {
-            encoded += c;
-        }
-    }
-    return CStringUtf8(encoded.c_str());
+    // The product is a 32-bit number; unsigned arithmetic keeps a huge option
+    // value from overflowing.
+    const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(interval) * 1000u);
+    return static_cast<double>(product) > age;
 }
 
 }  // namespace detail_family_requests
@@ -165,7 +151,7 @@ void CClientDataModel::requestPostLobbyChat(const CStringUtf8& text, const CStri
     chat().noteChatSent();
 }
 
-// --- messages built by the caller, play now -----------------------------------
+// --- messages built by the caller --------------------------------------------
 
 void CClientDataModel::sendRawMessage(const std::shared_ptr<CMessage>& message, std::uint64_t requester) {
     m_dispatcher->registerRequest(m_lobby, message, requester);
@@ -189,9 +175,9 @@ CStringUtf8 CClientDataModel::buildPlayNowStrategy(std::uint32_t templateTableId
     CStringUtf8 text = CStringUtf8("TemplateTableId=") + CStringUtf8::fromUInt32(templateTableId) +
                        ";PossibleMoneyTypes=" + CStringUtf8::fromInt32(moneyType) +
                        ";PlayerCash=" + CStringUtf8::fromInt64(m_playerData.getBalance(moneyType)) +
-                       ";SortBy=" + dfr::strategyValue(sortBy);
+                       ";SortBy=" + encodePlayNowStrategyValue(sortBy);
     if (!password.empty())
-        text += CStringUtf8(";Password=") + dfr::strategyValue(password);
+        text += CStringUtf8(";Password=") + encodePlayNowStrategyValue(password);
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "common/config/StringBundle.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
+#include "common/records/AttributesInfo.h"
 
 namespace Poker {
 namespace cdm {
@@ -34,6 +35,9 @@ enum : std::int32_t {
     kSetSessionDisplayMoneyType = 680,
     kRefreshExternalPlayerBalances = 696,
     kGetClientConfig = 729,
+    kRegister = 36,
+    kChangeMailingAddress = 40,
+    kUpdateRegistrationInfo = 381,
 };
 
 // The first protocol version whose servers take the configuration requests.
@@ -200,6 +204,87 @@ void CClientDataModel::requestTransactions(const std::vector<std::int32_t>& mone
         addListItem(*message, "moneyTypes", static_cast<int>(moneyType));
     setField(*message, "fromStamp", fromStamp);
     setField(*message, "toStamp", toStamp);
+    sendRegistered(message, requester);
+}
+
+void CClientDataModel::requestRegister(const CRegistrationDetails& details, const CStringUtf8& password,
+                                       std::uint32_t referrerPlayerId, std::uint64_t requester) {
+    std::shared_ptr<CMessage> message = createMessage(dsr::kRegister);
+    CMessage& m = *message;
+    setField(m, "nickName", details.nickName);
+    setField(m, "password", password);
+    setField(m, "firstName", details.firstName);
+    setField(m, "familyName", details.familyName);
+    setField(m, "middleName", details.middleName);
+    setField(m, "countryId", static_cast<unsigned int>(details.countryId));
+    setField(m, "state", details.state);
+    setField(m, "zipCode", details.zipCode);
+    setField(m, "city", details.city);
+    setField(m, "phoneNumber", details.phoneNumber);
+    setField(m, "eMail", details.eMail);
+    setField(m, "address", details.address);
+    setField(m, "gender", static_cast<int>(details.gender));
+    // The product's own bonus code wins over what the form entered.
+    const CStringUtf8& productBonus = Poker::common::CPokerConfiguration::instance()->bonusCode();
+    setField(m, "bonusCode", productBonus.empty() ? details.bonusCode : productBonus);
+    setField(m, "referredBy", details.referredBy);
+    setField(m, "tag", details.tag);
+    setField(m, "pre", details.pre);
+    setField(m, "dob", details.dob);
+    setField(m, "pro", details.pro);
+    setField(m, "proColor", static_cast<int>(details.proColor));
+    setField(m, "displayName", details.displayName);
+    setField(m, "notificationLang", CStringsBundle::instance().getVariant());
+    setField(m, "sendInfoNotifications", true);
+    setField(m, "sendSystemNotifications", true);
+    setField(m, "tfaFlags", static_cast<unsigned int>(details.tfaFlags));
+    setField(m, "tfaType", static_cast<int>(details.tfaType));
+    setField(m, "skinKey", CStringUtf8());
+    setField(m, "referrerPlayerId", static_cast<unsigned int>(referrerPlayerId));
+    setField(m, "callbackParam", CStringUtf8());
+    setField(m, "numRemainingRegistrationSteps", 0u);
+    setField(m, "legalCountryId", 0u);
+    setField(m, "legalState", CStringUtf8());
+    setField(m, "legalZipCode", CStringUtf8());
+    setField(m, "legalCity", CStringUtf8());
+    setField(m, "legalAddress", CStringUtf8());
+    Poker::CAttributesInfo attributes;
+    for (const auto& a : details.attributes)
+        attributes.setAttribute(a.first, a.second);
+    for (const auto& a : details.extraAttributes)
+        attributes.setAttribute(a.first, a.second);
+    setRecordField(m, "attributes", attributes);
+    sendRegistered(message, requester);
+}
+
+void CClientDataModel::requestChangeMailingAddress(const CStringUtf8& firstName, const CStringUtf8& lastName,
+                                                   const CStringUtf8& address, const CStringUtf8& city,
+                                                   const CStringUtf8& zipCode, std::uint32_t countryId,
+                                                   const CStringUtf8& state, const CStringUtf8& phoneNumber,
+                                                   std::uint64_t requester) {
+    std::shared_ptr<CMessage> message = createMessage(dsr::kChangeMailingAddress);
+    setField(*message, "firstName", firstName);
+    setField(*message, "lastName", lastName);
+    setField(*message, "countryId", static_cast<unsigned int>(countryId));
+    setField(*message, "state", state);
+    setField(*message, "zipCode", zipCode);
+    setField(*message, "city", city);
+    setField(*message, "address", address);
+    setField(*message, "phoneNumber", phoneNumber);
+    sendRegistered(message, requester);
+}
+
+void CClientDataModel::requestUpdateRegistrationInfo(std::uint32_t countryId, const CStringUtf8& city,
+                                                     const CStringUtf8& dob, std::int32_t gender,
+                                                     const CStringUtf8& firstName, const CStringUtf8& familyName,
+                                                     std::uint64_t requester) {
+    std::shared_ptr<CMessage> message = createMessage(dsr::kUpdateRegistrationInfo);
+    setField(*message, "firstName", firstName);
+    setField(*message, "familyName", familyName);
+    setField(*message, "countryId", static_cast<unsigned int>(countryId));
+    setField(*message, "city", city);
+    setField(*message, "dob", dob);
+    setField(*message, "gender", static_cast<int>(gender));
     sendRegistered(message, requester);
 }
 

@@ -38,6 +38,9 @@ void CClientDataModel::requestTournamentsList(std::int32_t tournamentType, std::
 
 void CClientDataModel::requestTournamentPlayers(std::uint32_t tournamentId, std::int32_t offset, std::int32_t amount,
                                                 const CStringUtf8& sortBy, std::uint64_t requester, bool collect) {
+    // Pages of no players could never complete a collection.
+    if (collect && amount <= 0)
+        return;
     std::shared_ptr<CMessage> message = createMessage(dtr::kGetTournamentPlayers);
     setField(*message, "tournamentId", static_cast<unsigned int>(tournamentId));
     setField(*message, "offset", static_cast<int>(offset));

@@ -275,6 +275,7 @@ void CGames::applyHandHistoryRec(const Poker::CHandHistoryRec& rec) {
 
 void CGames::loadReplay(std::uint32_t gameId, const std::vector<ReplayEntry>& entries) {
     if (entries.empty()) return;
+    checkReplayEntries(entries);
     CMutexLocker lock(m_mutex);
     CGameRecord& record = getOrCreateGame(gameId, *entries.front().first);
     std::unique_ptr<Poker::CClientGameState> saved;

@@ -208,6 +208,9 @@ public:
     bool copyPreviousState(std::uint32_t gameId, std::shared_ptr<Poker::CClientGameStateBase>& out, bool drawing);
 
 private:
+    // Refuses (std::out_of_range) a replay with a state whose seat indexes do
+    // not fit, before the stored snapshots are replaced.
+    static void checkReplayEntries(const std::vector<ReplayEntry>& entries);
     void applyGameStateLocked(const std::vector<Poker::CAnimationEvent>& events, Poker::CClientGameStateBase& state,
                               std::uint32_t previousGameId, const CTournamentExtraInfo* tournamentInfo);
     void insertStartSnapshots(CGameRecord& record, CGameSnapshot& next, const Poker::CClientGameStateBase& state,

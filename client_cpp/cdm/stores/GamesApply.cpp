@@ -258,6 +258,19 @@ void clearRummyPiles(Poker::CRummyClientGameState& state) {
 
 namespace gapply = detail_games_apply;
 
+void CGames::checkReplayEntries(const std::vector<ReplayEntry>& entries) {
+    const Poker::CClientGameStateBase* previous = nullptr;
+    for (const ReplayEntry& entry : entries) {
+        gapply::checkSeatIndexes(entry.second, *entry.first);
+        if (previous) {
+            for (std::size_t i = 0; i < entry.first->seats.size(); ++i)
+                if (entry.first->seats[i].playerId == Poker::CClientSeat::PLACE_HOLDER_PLAYER)
+                    gapply::checkSeat(*previous, i, "carried-over");
+        }
+        previous = entry.first.get();
+    }
+}
+
 void CGames::applyGameState(const std::vector<gapply::Event>& events, Poker::CClientGameStateBase& state) {
     if (state.gameId == 0) return;
     gapply::checkSeatIndexes(events, state);

@@ -4,11 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
 #include "RoomFixture.h"
+#include "cdm/ExternalWorker.h"
+#include "common/protocol/Distiler.h"
+#include "tvl/Net/SimpleSocket.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
 #include "cdm/MessageFields.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/protocol/Clock.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
 
@@ -21,6 +30,11 @@ using tvl::base::CStringUtf8;
 using namespace cdmtest;
 
 constexpr std::uint64_t kRequester = 77;
+
+std::atomic<std::uint64_t> g_clockSkew{0};
+std::uint64_t skewedClock() {
+    return Poker::getTimeMicroseconds() + g_clockSkew.load();
+}
 
 class ModelRoomTest : public ::testing::Test {
 protected:
@@ -160,9 +174,14 @@ TEST_F(ModelRoomTest, UnansweredRequestTimesOutWithAMadeUpResult) {
     auto model = makeModel(room->tlsPort());
     CNotificationLog log(*model);
     ASSERT_TRUE(logIn(*model, log));
-    // A short time-out instead of the real 65 to 75 seconds.
-    model->dispatcher().setRequestTimeout(1);
+    // The dispatcher's clock jumps 100 seconds after the request: past the
+    // 65 to 75 seconds of the time-out, while the room was heard from just now.
+    model->dispatcher().setClock(&skewedClock);
     model->requestBalance(kRequester);
+    ASSERT_TRUE(log.waitFor([](const CNotification& n) {
+        return n.getKind() == Poker::cdm::ntBeginRequest && n.getIntParam() == 37;
+    }));
+    g_clockSkew.store(100000000);
     const CNotification* response = nullptr;
     ASSERT_TRUE(log.waitFor([&](const CNotification& n) {
         if (n.getKind() == Poker::cdm::ntResponse && n.getRequest() && n.getRequest()->getType().getId() == 37u)
@@ -176,9 +195,12 @@ TEST_F(ModelRoomTest, UnansweredRequestTimesOutWithAMadeUpResult) {
     EXPECT_TRUE(log.waitFor([](const CNotification& n) {
         return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 37;
     }));
-    // The room kept talking, so the link was not taken for dead.
-    EXPECT_EQ(1u, log.count(Poker::cdm::ntConnected));
+    // The room was heard from recently, so the link was not taken for dead.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    log.drain();
+    EXPECT_EQ(0u, log.count(Poker::cdm::ntDisconnected));
     EXPECT_TRUE(model->credentials().isAuthorised());
+    g_clockSkew.store(0);
 }
 
 TEST_F(ModelRoomTest, ScriptedMessagesArriveInOrderAsMessageNotifications) {
@@ -215,6 +237,97 @@ TEST_F(ModelRoomTest, UntrustedServerIsDroppedAndReported) {
     EXPECT_TRUE(log.waitForKind(49));
     EXPECT_EQ(0u, log.count(Poker::cdm::ntConnected));
     EXPECT_EQ(0u, log.count(Poker::cdm::ntReady));
+}
+
+}  // namespace
+
+namespace {
+
+// A worker whose every step fails, as a persistent fault would.
+class CFailingWorker : public Poker::cdm::IExternalWorker {
+public:
+    void doWork() override {
+        calls.fetch_add(1);
+        throw std::runtime_error("persistent fault");
+    }
+    std::atomic<int> calls{0};
+};
+
+TEST(ModelThread, AFailingPassStillSleepsAndBacksOff) {
+    CFailingWorker worker;
+    CClientDataModel model{CStringUtf8(), CStringUtf8()};
+    model.setExternalWorker(&worker);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    model.setExternalWorker(nullptr);
+    // 20, 40, 80, 160, 320 ms: a handful of passes, never a spin.
+    EXPECT_GE(worker.calls.load(), 2);
+    EXPECT_LE(worker.calls.load(), 10);
+}
+
+TEST_F(ModelRoomTest, AnIdleLinkIsPingedAndThePingAnswered) {
+    if (!startRoom("credentials player secret 9\n"))
+        return;
+    auto model = makeModel(room->tlsPort());
+    model->setPingInterval(0);
+    model->setPingEnabled(true);
+    CNotificationLog log(*model);
+    EXPECT_TRUE(log.waitFor([](const CNotification& n) {
+        return n.getKind() == Poker::cdm::ntBeginRequest && n.getIntParam() == 277;
+    }));
+    EXPECT_TRUE(log.waitFor([](const CNotification& n) {
+        return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 277;
+    }));
+    // Never two pings of the link pending at once.
+    std::vector<std::shared_ptr<Poker::CMessage>> pings;
+    model->dispatcher().collectRequestsOfType(277, pings);
+    EXPECT_LE(pings.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A plain TCP peer on loopback (the product's switch for test set-ups): the
+// client opens its session and its log-in may travel, as the peer is this
+// machine.
+TEST(PlainLoopbackPeer, SessionOpensAndTheLogInReachesThePeer) {
+    auto& config = Poker::common::CPokerConfiguration::instance();
+    tvl::base::net::CSimpleSocket probe(false);
+    probe.bind(CStringUtf8("127.0.0.1"), 0);
+    probe.refreshLocalAddress();
+    const std::uint32_t port = probe.getLocalPort();
+    probe.disconnect();
+    tvl::base::net::CSimpleSocket listener(false);
+    listener.setNonBlockMode(true);
+    listener.bind(CStringUtf8("127.0.0.1"), port);
+    listener.listen();
+
+    config->setProperty("enableSimpleSocket", true);
+    CClientDataModel model(CServerAddress(CStringUtf8("127.0.0.1"), port, CStringUtf8()), CStringUtf8(), CStringUtf8());
+    config->setProperty("enableSimpleSocket", false);
+    model.login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 0);
+
+    std::shared_ptr<tvl::base::net::ISocket> peer;
+    ASSERT_TRUE(eventually([&] { return (peer = listener.accept()) != nullptr; }));
+    peer->setNonBlockMode(true);
+    Poker::CRawDistiler distiller;
+    distiller.setProtocolVersion(308);
+    std::vector<std::string> types;
+    ASSERT_TRUE(eventually([&] {
+        while (auto m = distiller.read(*peer, nullptr)) {
+            types.push_back(m->getType().getName().c_str());
+            if (types.back() == "ClientVersion") {
+                // Answer the version so that the queued log-in goes out.
+                auto version = Poker::CMessageFactory::instance().createInstance(CStringUtf8("ServerVersion"));
+                Poker::cdm::setField(*version, "protocolVersion", 308u);
+                distiller.write(*peer, version);
+                while (distiller.hasDataToWrite())
+                    distiller.flush(*peer);
+            }
+        }
+        return std::find(types.begin(), types.end(), "Login") != types.end();
+    }));
+    EXPECT_EQ("ClientVersion", types.front());
 }
 
 }  // namespace

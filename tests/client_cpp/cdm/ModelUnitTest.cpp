@@ -8,6 +8,12 @@
 #include "cdm/Connection.h"
 #include "cdm/MessageFields.h"
 #include "cdm/MessageTrace.h"
+#include "common/config/PokerConfiguration.h"
+#include "common/datetime/DateTime.h"
+#include "tvl/Net/SimpleSocket.h"
+
+#include <thread>
+#include "common/records/AttributesInfo.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
 
@@ -235,6 +241,269 @@ TEST(ConnectionIndicator, LevelFollowsTheAverageRoundTrip) {
         indicator.onConnectionLost();
         EXPECT_EQ(4u, indicator.getQualityLevel());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Balances, ConvertAmountMovesBetweenPrecisions) {
+    Poker::CCurrencyInfo cents;
+    cents.prec = 2;
+    Poker::CCurrencyInfo whole;
+    whole.prec = 0;
+    Poker::CCurrencyExchangeRateInfo one;  // 100000 at precision 5: one to one
+    Poker::CCurrencyExchangeRateInfo half = one;
+    half.er = 50000;
+    Poker::CCurrencyExchangeRateInfo tooFine = one;
+    tooFine.prec = 19;
+    struct Case {
+        std::int64_t amount;
+        const Poker::CCurrencyInfo& from;
+        const Poker::CCurrencyInfo& to;
+        const Poker::CCurrencyExchangeRateInfo& rate;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {1000, cents, whole, one, 10},
+        {1000, whole, cents, one, 100000},
+        {1000, cents, cents, half, 500},
+        {3, cents, cents, half, 2},  // 1.5 rounds half away from zero
+        {-3, cents, cents, half, -2},
+        {1000, cents, whole, tooFine, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, CClientDataModel::convertAmount(c.amount, c.from, c.to, c.rate)) << c.amount;
+}
+
+}  // namespace
+
+namespace {
+
+class RequestTest : public ::testing::Test {
+protected:
+    RequestTest() : model(CStringUtf8(), CStringUtf8(), false) {}
+
+    std::shared_ptr<CMessage> pending(std::int32_t type) {
+        std::vector<std::shared_ptr<CMessage>> requests;
+        model.dispatcher().collectRequestsOfType(type, requests);
+        return requests.empty() ? nullptr : requests.back();
+    }
+
+    CClientDataModel model;
+};
+
+TEST_F(RequestTest, AccountRequestsCarryTheFixedValues) {
+    Poker::cdm::CRegistrationDetails details;
+    details.nickName = CStringUtf8("newbie");
+    details.bonusCode = CStringUtf8("FORM");
+    details.attributes[CStringUtf8("a")] = CStringUtf8("1");
+    details.extraAttributes[CStringUtf8("b")] = CStringUtf8("2");
+    Poker::common::CPokerConfiguration::instance()->setProperty("bonusCode", QString("PRODUCT"));
+    model.requestRegister(details, CStringUtf8("pw"), 77, 0);
+    Poker::common::CPokerConfiguration::instance()->setProperty("bonusCode", QString());
+    auto registration = pending(36);
+    ASSERT_NE(nullptr, registration);
+    EXPECT_EQ(CStringUtf8("PRODUCT"), Poker::cdm::fieldValue<CStringUtf8>(*registration, "bonusCode"));
+    EXPECT_EQ(77u, Poker::cdm::fieldValue<unsigned int>(*registration, "referrerPlayerId"));
+    EXPECT_TRUE(Poker::cdm::fieldValue<bool>(*registration, "sendInfoNotifications"));
+    EXPECT_EQ(2u, Poker::cdm::recordField<Poker::CAttributesInfo>(*registration, "attributes").getAttributes().size());
+
+    model.requestAddPlayMoney(0);
+    EXPECT_EQ('P', Poker::cdm::fieldValue<int>(*pending(38), "moneyType"));
+    model.requestPlayerBalanceWithTableStacks('R', 0);
+    EXPECT_EQ(0u, Poker::cdm::fieldValue<unsigned int>(*pending(282), "playerId"));
+    // A second currency list while one is pending is not sent.
+    model.requestCurrencyList(0);
+    model.requestCurrencyList(0);
+    std::vector<std::shared_ptr<CMessage>> lists;
+    model.dispatcher().collectRequestsOfType(443, lists);
+    EXPECT_EQ(1u, lists.size());
+}
+
+TEST_F(RequestTest, LogoutWhileLoggedOutOnlyForgetsTheCredentials) {
+    model.credentials().setLogin(CStringUtf8("alice"), CStringUtf8("pw"));
+    model.logout(0);
+    EXPECT_TRUE(model.credentials().getLogin().empty());
+    EXPECT_TRUE(model.credentials().getPassword().empty());
+    EXPECT_EQ(nullptr, pending(5));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Connection, FramingAndTransportFollowPortAndSwitches) {
+    auto& config = Poker::common::CPokerConfiguration::instance();
+    struct Case {
+        std::uint32_t port;
+        bool webSocketSwitch;
+        bool simpleSocket;
+        bool webSocket;
+        bool tls;
+    };
+    const Case cases[] = {
+        {20001, false, false, false, true},
+        {9999, false, false, true, true},
+        {20001, true, false, true, true},
+        {20001, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        config->setProperty("enableWebSocketFrameDistiler", c.webSocketSwitch);
+        config->setProperty("enableSimpleSocket", c.simpleSocket);
+        Poker::cdm::CConnection connection(nullptr, CStringUtf8("lobby"),
+                                           Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), c.port, CStringUtf8()),
+                                           {});
+        EXPECT_EQ(c.webSocket, connection.usesWebSocket()) << c.port;
+        EXPECT_EQ(c.tls, connection.usesTls()) << c.port;
+        EXPECT_FALSE(connection.isUsingIPv6());
+        EXPECT_GE(connection.getRetryInterval(), 5);
+        EXPECT_LE(connection.getRetryInterval(), 10);
+    }
+    config->setProperty("enableWebSocketFrameDistiler", false);
+    config->setProperty("enableSimpleSocket", false);
+}
+
+}  // namespace
+
+namespace {
+
+class LogInRoadTest : public ::testing::Test {
+protected:
+    LogInRoadTest() : model(CStringUtf8(), CStringUtf8(), false), log(model) {}
+    ~LogInRoadTest() override { Poker::g_timeSource.reset(); }
+
+    std::shared_ptr<CMessage> serverVersion(unsigned protocol) {
+        auto version = make("ServerVersion");
+        setField(*version, "protocolVersion", protocol);
+        return version;
+    }
+
+    CClientDataModel model;
+    cdmtest::CNotificationLog log;
+};
+
+TEST_F(LogInRoadTest, AnOldLobbyProtocolIsReportedButTheSessionGoesOn) {
+    Poker::cdm::CServerCB game(&model, CStringUtf8("game"));
+    model.dispatcher().handleMessage(game, serverVersion(100));
+    EXPECT_EQ(0, model.getServerProtocolVersion());
+
+    model.dispatcher().handleMessage(model.lobby(), serverVersion(184));
+    log.drain();
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntServerProtocolInconsistence));
+    EXPECT_EQ(184, model.getServerProtocolVersion());
+    EXPECT_TRUE(model.isRequestPending(443));
+
+    model.dispatcher().handleMessage(model.lobby(), serverVersion(185));
+    log.drain();
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntServerProtocolInconsistence));
+}
+
+TEST_F(LogInRoadTest, ConfigurationStoresTheClockOffsetAndLogsInWithStoredCredentials) {
+    Poker::g_timeSource = std::make_unique<Poker::FakeTimeSource>(CStringUtf8("2020-01-01 00:01:40"));
+    model.credentials().setLogin(CStringUtf8("alice"), CStringUtf8("pw"));
+    auto configure = make("ConfigureClient");
+    setField(*configure, "serverUTCTime", CStringUtf8("2020-01-01 00:00:00"));
+    model.dispatcher().handleMessage(model.lobby(), configure);
+    log.drain();
+    EXPECT_EQ(100, model.miniConfig().getServerClockOffset());
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntReady));
+    EXPECT_TRUE(model.isConfiguredOnce());
+    EXPECT_TRUE(model.isRequestPending(4));
+
+    // A bad configuration later only fails the handler.
+    auto bad = make("ConfigureClient");
+    setField(*bad, "convertersXML", CStringUtf8("<broken"));
+    setField(*bad, "serverUTCTime", CStringUtf8("2020-01-01 00:00:00"));
+    model.dispatcher().handleMessage(model.lobby(), bad);
+    log.drain();
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntReady));
+}
+
+TEST_F(LogInRoadTest, WithoutAPasswordNoLoginIsSent) {
+    auto configure = make("ConfigureClient");
+    setField(*configure, "serverUTCTime", Poker::utcNowAsString());
+    model.dispatcher().handleMessage(model.lobby(), configure);
+    EXPECT_FALSE(model.isRequestPending(4));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Identity, DeviceLabelAndRandomIntervals) {
+    const std::string label = CClientDataModel::getDeviceLabel().c_str();
+    EXPECT_EQ(0u, label.rfind("platform=M;os=M", 0)) << label;
+    // Without a GUI application there are no screens: the text ends with ";res=".
+    EXPECT_EQ(label.size() - 5, label.rfind(";res=")) << label;
+    EXPECT_EQ(std::string::npos, label.find(";;"));
+
+    EXPECT_EQ(5.0, Poker::cdm::randomBetween(10.0, 5.0));
+    for (int i = 0; i < 100; ++i) {
+        const double r = Poker::cdm::randomBetween(5.0, 10.0);
+        EXPECT_GE(r, 5.0);
+        EXPECT_LE(r, 10.0);
+    }
+    CClientDataModel model(CStringUtf8(), CStringUtf8(), false);
+    EXPECT_GE(model.getPingInterval(), 30);
+    EXPECT_LE(model.getPingInterval(), 38);
+    model.setPingInterval(40);
+    EXPECT_GE(model.getPingInterval(), 40);
+    EXPECT_LE(model.getPingInterval(), 50);
+    model.setPingInterval(0);
+    EXPECT_EQ(0, model.getPingInterval());
+}
+
+}  // namespace
+
+namespace {
+
+// The retry cycle on a stepped clock: a refused attempt is handled once, the
+// next attempt waits its pause, and nothing gives up.
+TEST(Connection, RefusedAttemptsRetryAfterTheirPause) {
+    auto& config = Poker::common::CPokerConfiguration::instance();
+    tvl::base::net::CSimpleSocket probe(false);
+    probe.bind(CStringUtf8("127.0.0.1"), 0);
+    probe.refreshLocalAddress();
+    const std::uint32_t closedPort = probe.getLocalPort();
+    probe.disconnect();
+
+    Poker::g_timeSource = std::make_unique<Poker::FakeTimeSource>(CStringUtf8("2021-06-01 10:00:00"));
+    config->setProperty("enableSimpleSocket", true);
+    Poker::cdm::CConnection connection(
+        nullptr, CStringUtf8("lobby"), Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), closedPort, CStringUtf8()),
+        {});
+    config->setProperty("enableSimpleSocket", false);
+
+    // Steps until the loss has been handled (a ConnectionClosed is queued).
+    auto stepUntilClosed = [&] {
+        for (int i = 0; i < 200; ++i) {
+            try {
+                connection.poll();
+            } catch (const tvl::base::EException&) {
+                // A refused connect raises once; the next step handles the loss.
+            }
+            if (connection.receiveQueueSize() > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    };
+    ASSERT_TRUE(stepUntilClosed());
+    auto closed = connection.popReceived();
+    EXPECT_EQ(2u, closed->getType().getId());
+    EXPECT_EQ(5, connection.getRetryCounter());
+
+    // Within the same second nothing new is tried.
+    for (int i = 0; i < 20; ++i)
+        connection.poll();
+    EXPECT_EQ(0u, connection.receiveQueueSize());
+    // A second later the next attempt runs and fails again; an address with
+    // IPv4 only stays on IPv4.
+    Poker::g_timeSource->advance(1);
+    ASSERT_TRUE(stepUntilClosed());
+    EXPECT_FALSE(connection.isUsingIPv6());
+    Poker::g_timeSource.reset();
 }
 
 }  // namespace

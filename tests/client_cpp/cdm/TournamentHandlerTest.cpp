@@ -8,6 +8,7 @@
 #include "cdm/MessageFields.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
+#include "common/records/TournamentInfoEx.h"
 #include "common/records/TournamentPlayerRecords.h"
 
 namespace {
@@ -66,6 +67,21 @@ TEST_F(TournamentHandlerTest, PlayersArriveInPagesAndAreStoredOnceComplete) {
     }
     EXPECT_EQ(nullptr, pendingPlayersRequest());
     EXPECT_EQ(120u, model.tournaments().getTournamentPlayers(8).size());
+    EXPECT_EQ(1u, log.count(Poker::cdm::ntTournamentUpdated));
+}
+
+TEST_F(TournamentHandlerTest, AnEmptyOrShortPageEndsTheCollection) {
+    model.requestTournamentPlayers(8, 0, 0, CStringUtf8(), 3, true);
+    EXPECT_EQ(nullptr, pendingPlayersRequest());
+    model.requestTournamentPlayers(8, 0, 50, CStringUtf8(), 3, true);
+    auto request = pendingPlayersRequest();
+    ASSERT_NE(nullptr, request);
+    auto answer = make("TournamentPlayers");
+    setField(*answer, "srcMsgId", request->getId());
+    setField(*answer, "tournamentId", 8u);
+    setField(*answer, "totalAmount", 120);
+    receive(answer);  // no players although 120 were announced
+    EXPECT_EQ(nullptr, pendingPlayersRequest());
     EXPECT_EQ(1u, log.count(Poker::cdm::ntTournamentUpdated));
 }
 
@@ -150,6 +166,50 @@ TEST_F(TournamentHandlerTest, PlayerTournamentsDropRepeats) {
     receive(list);
     EXPECT_EQ((std::vector<std::uint32_t>{5, 7}), model.tournaments().getPlayerTournamentIds(12));
     EXPECT_EQ(1u, log.count(Poker::cdm::ntPlayerTournamentsUpdated));
+}
+
+}  // namespace
+
+namespace {
+
+Poker::CPlayerInTournamentInfo standing(std::uint32_t id, const char* nick, long long cash, std::int32_t place) {
+    Poker::CPlayerInTournamentInfo p;
+    p.id = id;
+    p.nick = CStringUtf8(nick);
+    p.cash = cash;
+    p.place = place;
+    return p;
+}
+
+TEST(TournamentSummary, StandingsAndCashFiguresOfThePlayersStillIn) {
+    CClientDataModel model(CStringUtf8(), CStringUtf8(), false);
+    const auto empty = model.getTournamentSummary(5, 0);
+    EXPECT_EQ(-1, empty.clientPlace);
+    EXPECT_EQ(INT64_MAX, empty.minCash);
+
+    model.playerData().setPlayerId(3);
+    Poker::CTournamentInfoEx info;
+    info.id = 5;
+    info.state = 'R';
+    model.tournaments().updateTournamentInfoEx(info);
+    model.tournaments().setTournamentPlayers(
+        5, {standing(1, "Bob", 1000, -1), standing(2, "al", 1000, -1), standing(3, "me", 500, -1),
+            standing(4, "x", 1500, -1), standing(6, "gone", 0, 2), standing(7, "gone too", 0, 3)});
+    const auto summary = model.getTournamentSummary(5, 0);
+    EXPECT_EQ(4u, summary.playersLeft);
+    EXPECT_EQ(4000, summary.totalCash);
+    EXPECT_EQ(1000, summary.averageCash);
+    EXPECT_EQ(500, summary.minCash);
+    EXPECT_EQ(1500, summary.maxCash);
+    // 1500, then the two of 1000 by lower-cased name (al before Bob), then 500.
+    EXPECT_EQ(4, summary.clientPlace);
+    EXPECT_TRUE(summary.running);
+
+    Poker::CPlayerInTournamentInfo al = standing(2, "al", 1000, -1);
+    Poker::CPlayerInTournamentInfo bob = standing(1, "Bob", 1000, -1);
+    EXPECT_TRUE(model.standingsLess(info, al, bob));
+    EXPECT_FALSE(model.standingsLess(info, bob, al));
+    EXPECT_TRUE(model.standingsLess(info, standing(8, "z", 0, 2), standing(9, "a", 900, 3)));
 }
 
 }  // namespace

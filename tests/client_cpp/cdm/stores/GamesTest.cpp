@@ -292,6 +292,19 @@ TEST(Games, ReplayReplacesTheHistoryAndKeepsTheWaitingState) {
     EXPECT_EQ("2026-04-04 04:04:04", str(summary.gameEnd));
 }
 
+TEST(Games, ReplayWithABadStateLeavesTheStoredGameAsItWas) {
+    GamesFixture f;
+    CClientGameState live = GamesFixture::pokerState(61, 2);
+    f.games.applyGameState({}, live);
+    std::vector<Poker::cdm::CGames::ReplayEntry> entries;
+    entries.emplace_back(std::make_shared<CClientGameState>(GamesFixture::pokerState(61, 1)), std::vector<Event>{});
+    entries.emplace_back(std::make_shared<CClientGameState>(GamesFixture::pokerState(61, 3)),
+                         std::vector<Event>{ev(Event::AT_PLAYER_WIN, 9, 10)});
+    EXPECT_THROW(f.games.loadReplay(61, entries), std::out_of_range);
+    EXPECT_EQ(1u, f.games.getSnapshotCount(61));
+    EXPECT_EQ(2, f.games.getLatestGameState(61, false)->tableState);
+}
+
 namespace {
 
 // A game of three snapshots: a showdown state, then three events, then one.
@@ -474,4 +487,31 @@ TEST(GamesReplay, DrawingFlagWalksTheRevealedCards) {
         f.games.stepGameStateForward(position, step, drawing);  // the pause: the stored state
         EXPECT_EQ(drawing ? 2u : 0u, step.after->seats[2].cards.count()) << drawing;
     }
+}
+
+TEST(GamesStatistics, DealerSelectionAndAnotherPlayersSeatCountNothing) {
+    GamesFixture f;
+    f.players.setPlayerId(101);
+    CClientGameState selection = GamesFixture::pokerState(85, 1);
+    selection.clientIdx = 0;
+    for (auto& seat : selection.seats) seat.addCard(4);
+    f.games.applyGameState({}, selection);
+    CClientGameState later = GamesFixture::pokerState(85, 2);
+    later.clientIdx = 0;
+    later.seats[0].addCard(1);
+    later.seats[0].addCard(2);
+    f.games.applyGameState({ev(Event::AT_CHANGE_BET, 0, 10), ev(Event::AT_POT_TO_PLAYER, 0, 20)}, later);
+    EXPECT_EQ(0, f.games.getGameStatistics(85).balance) << "a dealer-selection state makes the game count nothing";
+
+    CClientGameState first = GamesFixture::pokerState(86, 1);
+    first.clientIdx = 0;
+    first.seats[0].playerId = 555;  // the client stood up; another player sits there
+    first.seats[0].addCard(1);
+    first.seats[0].addCard(2);
+    f.games.applyGameState({}, first);
+    CClientGameState next = first;
+    next.tableState = 2;
+    f.games.applyGameState({ev(Event::AT_CHANGE_BET, 0, 10), ev(Event::AT_POT_TO_PLAYER, 0, 20)}, next);
+    EXPECT_EQ(0, f.games.getGameStatistics(86).balance);
+    EXPECT_EQ(0u, f.games.getGameStatistics(86).potsWon);
 }
