@@ -5,6 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 
 #include "cdm/ClientDataModel.h"
@@ -221,10 +222,25 @@ void CCoreAppManager::connectToLobby() {
 void CCoreAppManager::initHandsHistory() {
     if (!m_dataModel)
         return;
+    const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
+    if (config.disableLocalHandsHistory()) {
+        m_dataModel->setHandsHistoryOptions(false, tvl::base::CStringUtf8(), -1);
+        return;
+    }
+    tvl::base::CStringUtf8 defaultFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (config.saveHandsHistoryByDefault() && !documents.isEmpty()) {
+        QString base = documents;
+        if (!base.endsWith('/'))
+            base += '/';
+        defaultFolder = formatArg("%1%2/", tvl::base::CStringUtf8(base.toUtf8().constData()), "tarvoline") +
+                        detail_core::text("dlg.hands-history-options.default-folder-name") + "/";
+    }
     CSettings settings;
-    m_dataModel->setHandsHistoryOptions(settings.getInt("SaveHandsHistory", 1) != 0,
-                                        settings.getString("HandsHistoryDir", getAppSupportFolder() + "HandHistory"),
-                                        settings.getInt("HandsHistoryDays", 30));
+    const tvl::base::CStringUtf8 folder = settings.getString("HandsHistoryDir", defaultFolder);
+    const int days = settings.getInt("HandsHistoryDays", 30);
+    const bool save = !folder.empty() && settings.value("SaveHandsHistory", config.saveHandsHistoryByDefault()).toBool();
+    m_dataModel->setHandsHistoryOptions(save, folder, days);
 }
 
 void CCoreAppManager::login(const tvl::base::CStringUtf8& login, const tvl::base::CStringUtf8& password,
