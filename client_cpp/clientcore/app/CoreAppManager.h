@@ -72,6 +72,28 @@ public:
                                          const tvl::base::CStringUtf8& yesText, const tvl::base::CStringUtf8& noText,
                                          bool onMainLobby) = 0;
     virtual void updateTableHotKeys() {}
+
+    // Alerts that need no answer, and the question that waits for one.
+    void showInfoAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                              bool onMainLobby);
+    void showWarningAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                 bool onMainLobby);
+    void showErrorAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                               bool onMainLobby);
+    bool showYesNoQuestionDialog(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                 const tvl::base::CStringUtf8& yesText, const tvl::base::CStringUtf8& noText,
+                                 bool onMainLobby);
+
+    // --- tables that want the player's attention -------------------------------
+    void setTableAttention(std::uint32_t tableId, std::int32_t count);
+    void setActingTable(std::uint32_t tableId, bool acting);
+    const std::vector<std::pair<std::uint32_t, std::int32_t>>& tableAttention() const { return m_tableAttention; }
+    std::uint32_t actingTableId() const { return m_actingTableId; }
+
+    // --- tournament details for the lobby -------------------------------------
+    void requestTournamentDetails(std::uint32_t tournamentId, IQueuedNotificationSink* requester, bool includeTables,
+                                  bool includePlayers, std::int32_t playersCount);
+    void requestTournamentPrizeDistribution(std::uint32_t tournamentId, IQueuedNotificationSink* requester);
     virtual void setBusyCursor(IQueuedNotificationSink* owner, bool busy);
 
     // The sink interface: the core's general handler routes the few
@@ -203,6 +225,8 @@ protected:
     CUrlParameters m_extraUrlParameters;
     CCoreGameOptions m_gameOptions;
     CFavoriteSeats m_favoriteSeats;
+    std::vector<std::pair<std::uint32_t, std::int32_t>> m_tableAttention;
+    std::uint32_t m_actingTableId = 0;
     CFavoriteTables m_favoriteTables;
     bool m_loginRetryPending = false;
     std::uint64_t m_loginRetryGeneration = 0;

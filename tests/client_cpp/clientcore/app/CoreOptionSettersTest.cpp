@@ -24,6 +24,8 @@ struct CCore : Poker::cc::CCoreAppManager {
     void showYesNoQuestionDialog(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&,
                                  const CStringUtf8&, const CStringUtf8&, bool) override {}
     void useModel(Poker::cdm::CClientDataModel* model) { m_dataModel.reset(model); }
+    void updateTableHotKeys() override { ++hotKeyUpdates; }
+    int hotKeyUpdates = 0;
 };
 
 class OptionSettersTest : public ::testing::Test {
@@ -182,6 +184,34 @@ TEST_F(OptionSettersTest, LoadingGameOptionsTakesStoredValuesAndDefaultsAndSends
     EXPECT_TRUE(sent().empty()) << "loading sends nothing";
     settings.remove("RunItTwice");
     settings.remove("Lobby/DisplayMoneyType");
+}
+
+}  // namespace optionsetterstest
+
+namespace optionsetterstest {
+
+TEST_F(OptionSettersTest, KeepsTheTablesThatWantAttentionAndTheActingTable) {
+    using Entries = std::vector<std::pair<std::uint32_t, std::int32_t>>;
+    core.setTableAttention(0, 5);
+    EXPECT_EQ(core.hotKeyUpdates, 0) << "table 0 is ignored, without the hook";
+    core.setTableAttention(7, 2);
+    core.setTableAttention(3, 1);
+    core.setTableAttention(7, 4);
+    EXPECT_EQ(core.tableAttention(), (Entries{{7, 4}, {3, 1}}));
+    core.setTableAttention(7, 0);
+    core.setTableAttention(9, 0);
+    EXPECT_EQ(core.tableAttention(), (Entries{{3, 1}}));
+    EXPECT_EQ(core.hotKeyUpdates, 5);
+
+    core.hotKeyUpdates = 0;
+    core.setActingTable(7, false);
+    EXPECT_EQ(core.hotKeyUpdates, 0) << "nothing was acting";
+    core.setActingTable(7, true);
+    core.setActingTable(9, false);
+    EXPECT_EQ(core.actingTableId(), 7u);
+    core.setActingTable(7, false);
+    EXPECT_EQ(core.actingTableId(), 0u);
+    EXPECT_EQ(core.hotKeyUpdates, 2);
 }
 
 }  // namespace optionsetterstest
