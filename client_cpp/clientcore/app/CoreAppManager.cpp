@@ -378,6 +378,9 @@ void CCoreAppManager::onNotification(const cdm::CNotification* n) {
         case cdm::ntAuthorizationStateUpdated:
             onNTAuthorizationStateUpdated(n);
             return;
+        case cdm::ntAccountUpdated:
+            onNTAccountUpdated(n);
+            return;
         case 48:
             onNTServerProtocolInconsistence(n);
             return;
@@ -444,6 +447,8 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
         if (m_wasAuthorised)
             TVL_LOG_INFO(detail_core::coreLogger(), "Logged out");
         m_wasAuthorised = false;
+        m_newAccount = false;
+        m_accountUpdateSeen = false;
         return;
     }
     m_wasAuthorised = true;

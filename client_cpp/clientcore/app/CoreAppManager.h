@@ -171,6 +171,13 @@ public:
     void setPlayerLimitsRecord(const CPlayerLimitsInfo& limits) { m_playerLimits[limits.moneyType] = limits; }
     static std::int64_t selfRestrictionHours(std::int32_t seconds);
 
+    // --- account --------------------------------------------------------------
+    void setDisplayMoneyType(std::uint32_t moneyType);
+    void setExtraUrlParameter(const tvl::base::CStringUtf8& key, const tvl::base::CStringUtf8& value);
+    void clearExtraUrlParameters() { m_extraUrlParameters.clear(); }
+    const CUrlParameters& extraUrlParameters() const { return m_extraUrlParameters; }
+    bool isNewAccount() const { return m_newAccount; }
+
     // --- option setters: the change also reaches the server or the settings ----
 #define TVL_SERVER_BOOL(setter, key) void setter(bool value);
 #include "clientcore/app/ServerBoolOptions.def"
@@ -201,6 +208,9 @@ protected:
     bool setAmountLimit(std::uint32_t type, bool active, std::uint32_t moneyType, std::int64_t amount,
                         IQueuedNotificationSink* requester);
     void onNTResponse(const cdm::CNotification* n);
+    void onNTResultReply(const cdm::CNotification* n);
+    void onNTPlayerLimitsReply(const cdm::CNotification* n);
+    void onNTAccountUpdated(const cdm::CNotification* n);
     virtual void onNTReady(const cdm::CNotification* n);
     virtual void onNTAuthorizationStateUpdated(const cdm::CNotification* n);
     void onNTServerProtocolInconsistence(const cdm::CNotification* n);
@@ -229,6 +239,8 @@ protected:
     std::uint32_t m_actingTableId = 0;
     CFavoriteTables m_favoriteTables;
     bool m_loginRetryPending = false;
+    bool m_newAccount = false;
+    bool m_accountUpdateSeen = false;
     std::uint64_t m_loginRetryGeneration = 0;
     tvl::base::CStringUtf8 m_lastCurrencyRefresh;
     std::unique_ptr<QTimer> m_currencyRefreshTimer;

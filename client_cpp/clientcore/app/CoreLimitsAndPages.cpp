@@ -7,6 +7,7 @@
 #include "cdm/Notification.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/CoreHelpers.h"
+#include "clientcore/app/LocalData.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
 #include "common/datetime/DateTime.h"
@@ -191,22 +192,110 @@ void CCoreAppManager::applyPlayerLimitsRequest(const CMessage& request) {
 
 void CCoreAppManager::onNTResponse(const cdm::CNotification* n) {
     const std::shared_ptr<CMessage>& request = n->getRequest();
-    const std::shared_ptr<CMessage>& reply = n->getMessage();
-    if (!request || !reply)
+    if (!request || !n->getMessage())
         return;
     const std::uint32_t requestType = request->getType().getId();
     const bool ownRequest = n->getRequester() == requesterOf(this);
+    // Option lists and limits asked for by a form are the form's business.
+    if (requestType == 385 || requestType == 387)
+        return;
     if (requestType == 413) {
-        if (ownRequest && reply->getType().getId() == 414) {
-            try {
-                setPlayerLimitsRecord(cdm::recordField<CPlayerLimitsInfo>(*reply, "playerLimits"));
-            } catch (const std::exception&) {
-            }
-        }
+        if (ownRequest)
+            onNTPlayerLimitsReply(n);
         return;
     }
-    if (requestType == 412 && reply->getType().getId() == 1 && detail_limits::readNumber(*reply, "resultCode") == 0)
-        applyPlayerLimitsRequest(*request);
+    onNTResultReply(n);
+}
+
+void CCoreAppManager::onNTPlayerLimitsReply(const cdm::CNotification* n) {
+    if (!common::CPokerConfiguration::instance()->useResponsibleGaming() || n->getMessage()->getType().getId() != 414)
+        return;
+    try {
+        setPlayerLimitsRecord(cdm::recordField<CPlayerLimitsInfo>(*n->getMessage(), "playerLimits"));
+    } catch (const std::exception&) {
+    }
+}
+
+void CCoreAppManager::onNTResultReply(const cdm::CNotification* n) {
+    const CMessage& reply = *n->getMessage();
+    const CMessage& request = *n->getRequest();
+    if (reply.getType().getId() != 1)
+        return;
+    const std::int64_t code = detail_limits::readNumber(reply, "resultCode");
+    const std::uint32_t requestType = request.getType().getId();
+    if (code != 0) {
+        if (code == 5)
+            m_extraUrlParameters.clear();
+        return;
+    }
+    const auto text = [](const char* key) { return CStringsBundle::instance().getString(key); };
+    switch (requestType) {
+        case 36:
+            m_newAccount = true;
+            break;
+        case 39:
+            showInfoAlertMessage(text("info-message.pwd-changed"), text("common-string.server"), true);
+            break;
+        case 40:
+            showInfoAlertMessage(text("info-message.mailing-address-changed"), text("common-string.server"), true);
+            break;
+        case 41:
+            showInfoAlertMessage(text("info-message.email-address-changed"), text("common-string.server"), true);
+            break;
+        case 45:
+        case 46:
+            requestTournamentDetails(static_cast<std::uint32_t>(detail_limits::readNumber(request, "tournamentId")),
+                                     this, true, true, -1);
+            break;
+        case 412:
+            applyPlayerLimitsRequest(request);
+            break;
+        default:
+            break;
+    }
+}
+
+void CCoreAppManager::onNTAccountUpdated(const cdm::CNotification*) {
+    if (m_dataModel && m_dataModel->credentials().isAuthorised()) {
+        const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
+        const std::uint32_t preferred = m_dataModel->getPreferredCurrencyId();
+        if (config.usePreferredMoneyTypeAsDisplay() && preferred != 0 && (m_newAccount || !m_accountUpdateSeen)) {
+            const CCurrencyInfo currency = m_dataModel->currencies().getCurrencyInfo(preferred);
+            if (currency.flags & CCurrencyInfo::FLAG_ACTIVE)
+                setDisplayMoneyType(static_cast<std::uint32_t>(m_dataModel->currencies().getMoneyTypeOfCurrency(preferred)));
+        }
+        if (!m_accountUpdateSeen && config.useResponsibleGaming() && !m_dataModel->isRequestPending(5)) {
+            for (std::int32_t moneyType : m_dataModel->currencies().getPossibleMoneyTypes()) {
+                const CCurrencyInfo info = m_dataModel->currencies().getCurrencyInfoByMoneyType(moneyType);
+                const bool real = (info.flags & (1u << 9)) != 0;
+                const bool allows = (info.flags & 0xEu) != 0;
+                if (info.id != 0 && (info.flags & CCurrencyInfo::FLAG_ACTIVE) && real && allows)
+                    m_dataModel->requestPlayerLimits(moneyType, requesterOf(this));
+            }
+        }
+    }
+    m_accountUpdateSeen = true;
+}
+
+void CCoreAppManager::setDisplayMoneyType(std::uint32_t moneyType) {
+    if (!m_dataModel)
+        return;
+    m_dataModel->setSelectedMoneyType(static_cast<char>(moneyType));
+    CSettings().setInt("Lobby/DisplayMoneyType", m_dataModel->getSelectedMoneyType());
+    auto n = std::make_unique<cdm::CNotification>(cdm::ntLocaleChanged);
+    n->setTag(CStringsBundle::instance().getVariant());
+    m_dataModel->notificationQueue().push(std::move(n));
+}
+
+void CCoreAppManager::setExtraUrlParameter(const tvl::base::CStringUtf8& key, const tvl::base::CStringUtf8& value) {
+    if (key.empty())
+        return;
+    for (auto& pair : m_extraUrlParameters)
+        if (pair.first == key) {
+            pair.second = value;
+            return;
+        }
+    m_extraUrlParameters.emplace_back(key, value);
 }
 
 }  // namespace cc

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QSettings>
+
 #include "AppTestSupport.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
@@ -119,6 +121,43 @@ TEST(WebPagesTest, TheSessionGoesOnlyToTrustedHttpsPages) {
     const std::string file = core.buildWebPageUrl("file:///tmp/page.html").c_str();
     EXPECT_NE(file.find("playerId=0"), std::string::npos) << file;
     EXPECT_EQ(file.find("secret-session"), std::string::npos) << "local files never get the session";
+}
+
+}  // namespace corelimitstest
+
+namespace corelimitstest {
+
+TEST_F(LimitsTest, ResultRepliesMarkNewAccountsAndDropExtraPageParametersWhenAsked) {
+    auto result = [](const char* requestType, std::int32_t code) {
+        auto n = apptest::note(Poker::cdm::ntResponse);
+        auto reply = apptest::message("Result");
+        Poker::cdm::setField(*reply, "resultCode", code);
+        n->setMessage(reply);
+        n->setRequest(apptest::message(requestType));
+        n->setTag("lobby");
+        return n;
+    };
+    core.setExtraUrlParameter("utm", "a");
+    core.setExtraUrlParameter("ref", "b");
+    core.setExtraUrlParameter("utm", "c");
+    core.setExtraUrlParameter("", "ignored");
+    EXPECT_EQ(core.extraUrlParameters(), (Poker::cc::CUrlParameters{{"utm", "c"}, {"ref", "b"}}));
+    core.onNotification(result("GetBalance", 1).get());
+    EXPECT_EQ(core.extraUrlParameters().size(), 2u);
+    core.onNotification(result("GetBalance", 5).get());
+    EXPECT_TRUE(core.extraUrlParameters().empty()) << "result code 5 drops them";
+
+    EXPECT_FALSE(core.isNewAccount());
+    core.onNotification(result("Register", 0).get());
+    EXPECT_TRUE(core.isNewAccount());
+
+    while (core.dataModel()->notificationQueue().pop()) {
+    }
+    core.setDisplayMoneyType('P');
+    EXPECT_EQ(QSettings().value("Lobby/DisplayMoneyType").toInt(), 'P');
+    auto n = core.dataModel()->notificationQueue().pop();
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->getKind(), static_cast<std::uint32_t>(Poker::cdm::ntLocaleChanged));
 }
 
 }  // namespace corelimitstest
