@@ -55,7 +55,10 @@ EnableWebSockets=false
 LobbyAddress=127.0.0.1
 LobbyClientPort=$TLS_PORT
 CAFile=$CERTS/ca.pem
-WebServicesURL=http://127.0.0.1:$HTTP_PORT/api/
+[Services]
+ServicesURL=http://127.0.0.1:$HTTP_PORT/api/
+webApiUrl=http://127.0.0.1:$HTTP_PORT/api/
+AvatarURL=http://127.0.0.1:$HTTP_PORT/avatars/
 INI
 touch "$BUNDLE/content/Client.ini"
 

@@ -12,7 +12,10 @@
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
 #include "clientcore/FormatArg.h"
+#include "clientcore/AvatarDownloader.h"
 #include "clientcore/GuiCallMarshaller.h"
+#include "clientcore/WebServicesRequestor.h"
+#include "clientcore/app/CoreWebServices.h"
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/LocalData.h"
 #include "clientcore/app/NotificationPump.h"
@@ -69,7 +72,8 @@ bool certificateViolationShown = false;
 
 }  // namespace detail_core
 
-CCoreAppManager::CCoreAppManager() : m_initializers(new tvl::base::config::CLibrariesInitializer()) {
+CCoreAppManager::CCoreAppManager()
+    : m_initializers(new tvl::base::config::CLibrariesInitializer()), m_webHost(new CCoreWebHost(*this)) {
     m_initializers->add(new tvl::base::config::CSocketInitializer(), true);
     m_initializers->add(new tvl::base::config::CSSLInitializer(), true);
     m_initializers->add(new tvl::base::config::CLegacyInit(), true);
@@ -77,6 +81,9 @@ CCoreAppManager::CCoreAppManager() : m_initializers(new tvl::base::config::CLibr
 
 CCoreAppManager::~CCoreAppManager() {
     m_currencyRefreshTimer.reset();
+    m_avatarDownloader.reset();
+    m_webApiRequestor.reset();
+    m_servicesRequestor.reset();
     m_appStateWatcher.reset();
     m_notificationSink.reset();
     m_notificationPump.reset();
@@ -114,6 +121,10 @@ void CCoreAppManager::stopApp() {
     m_currencyRefreshTimer.reset();
     m_loginRetryPending = false;
     ++m_loginRetryGeneration;
+    // The HTTP client's receivers go before the client does.
+    m_servicesRequestor.reset();
+    m_webApiRequestor.reset();
+    m_avatarDownloader.reset();
     m_notificationSink.reset();
     if (m_dataModel) {
         m_dataModel->requestAppWillBeClosed(requesterOf(this));
@@ -365,7 +376,31 @@ void CCoreAppManager::sendApplicationFailureEvent(const tvl::base::CStringUtf8&)
     // The marketing reporter is not created in this product (its switch is off).
 }
 
+CWebServicesRequestor* CCoreAppManager::getWebServicesRequestor() {
+    if (!m_servicesRequestor && m_dataModel && m_notificationPump)
+        m_servicesRequestor.reset(new CWebServicesRequestor(m_webHost.get(), getNetworkClient(), "ServicesURL"));
+    return m_servicesRequestor.get();
+}
+
+CWebServicesRequestor* CCoreAppManager::getWebApiRequestor() {
+    if (!m_webApiRequestor && m_dataModel && m_notificationPump)
+        m_webApiRequestor.reset(new CWebServicesRequestor(m_webHost.get(), getNetworkClient(), "webApiUrl"));
+    return m_webApiRequestor.get();
+}
+
+void CCoreAppManager::initAvatarsAndPlayerNotes() {
+    m_avatarFolder = getAppDataFolder() + "avatars/";
+    m_avatarDownloader.reset(new CAvatarDownloader(m_webHost.get(), getNetworkClient(), &m_avatarFolder));
+}
+
 void CCoreAppManager::onNotification(const cdm::CNotification* n) {
+    // The web services and the avatar downloader see every notification.
+    if (m_servicesRequestor)
+        m_servicesRequestor->onNotificationType(static_cast<std::int32_t>(n->getKind()));
+    if (m_webApiRequestor)
+        m_webApiRequestor->onNotificationType(static_cast<std::int32_t>(n->getKind()));
+    if (m_avatarDownloader)
+        m_avatarDownloader->onNotification(static_cast<std::int32_t>(n->getKind()), n->getProperty("objectId"));
     switch (n->getKind()) {
         case cdm::ntDisconnected:
             return;  // reported only to analytics, which is off
@@ -402,6 +437,10 @@ void CCoreAppManager::onNotification(const cdm::CNotification* n) {
 }
 
 void CCoreAppManager::onNTReady(const cdm::CNotification*) {
+    if (m_servicesRequestor)
+        m_servicesRequestor->updateBaseUrl();
+    if (m_webApiRequestor)
+        m_webApiRequestor->updateBaseUrl();
     loadGameOptions();
     if (!m_dataModel)
         return;

@@ -40,8 +40,11 @@ class CServerAddress;
 
 namespace cc {
 
+class CAvatarDownloader;
+class CCoreWebHost;
 class CNotificationPumpBase;
 class CNotificationSinkBase;
+class CWebServicesRequestor;
 class QtAppStateWatcher;
 
 class CCoreAppManager : public CCoreSimpleAppManager, public IQueuedNotificationSink {
@@ -58,7 +61,7 @@ public:
     virtual void connectToLobby();
     virtual void createDataModel(bool connectNow);
     virtual void loadGameOptions();
-    virtual void initAvatarsAndPlayerNotes() {}
+    virtual void initAvatarsAndPlayerNotes();
     virtual void initHandsHistory();
 
     virtual void showInfoAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
@@ -145,6 +148,12 @@ public:
     // Stores the text protected with this installation's key; empty removes it.
     static void storeUpdateEndpoints(const tvl::base::CStringUtf8& text);
 
+    // --- web services, made on first use while the data model exists ----------
+    CWebServicesRequestor* getWebServicesRequestor();
+    CWebServicesRequestor* getWebApiRequestor();
+    CAvatarDownloader* avatarDownloader() const { return m_avatarDownloader.get(); }
+    const tvl::base::CStringUtf8& avatarFolder() const { return m_avatarFolder; }
+
     // --- web pages --------------------------------------------------------------
     // The page address with the client's parameters; the session goes only
     // to https pages of the hosts the server trusts.
@@ -227,6 +236,11 @@ protected:
     std::unique_ptr<CNotificationPumpBase> m_notificationPump;
     std::unique_ptr<CNotificationSinkBase> m_notificationSink;
     std::unique_ptr<QtAppStateWatcher> m_appStateWatcher;
+    std::unique_ptr<CCoreWebHost> m_webHost;
+    std::unique_ptr<CWebServicesRequestor> m_servicesRequestor;
+    std::unique_ptr<CWebServicesRequestor> m_webApiRequestor;
+    std::unique_ptr<CAvatarDownloader> m_avatarDownloader;
+    tvl::base::CStringUtf8 m_avatarFolder;
     std::uint32_t m_maxTableDialogsNumber = 2147483647u;
     std::map<std::uint32_t, std::vector<std::int64_t>> m_spinPrizePools;
     std::int32_t m_tfaType = 95;
