@@ -429,6 +429,15 @@ void CCoreAppManager::onNotification(const cdm::CNotification* n) {
                 case 7: onNTConfigureClient(n); return;
                 case 384: onNTSpinTournamentExtendedInfo(n); return;
                 case 484: onNTTfaLoginDetails(n); return;
+                case 58: {
+                    // The session authorization the lobby grants (AuthState),
+                    // kept for the next connection.
+                    const tvl::base::CStringUtf8 auth =
+                        detail_core::field<tvl::base::CStringUtf8>(*n->getMessage(), "auth", "");
+                    if (!auth.empty())
+                        setLastSessionAuth(auth);
+                    return;
+                }
                 default: return;
             }
         default:
@@ -492,8 +501,11 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
     }
     m_wasAuthorised = true;
     TVL_LOG_INFO(detail_core::coreLogger(), "Logged in");
-    // The authorization the server granted for this session (AuthState).
-    setLastSessionAuth(m_dataModel->miniConfig().getSavedAuthorization());
+    // The authorization the server granted for this session (AuthState),
+    // when it has come already; its own message stores it otherwise.
+    const tvl::base::CStringUtf8 auth = m_dataModel->miniConfig().getSavedAuthorization();
+    if (!auth.empty())
+        setLastSessionAuth(auth);
     const std::uint64_t requester = requesterOf(this);
     m_dataModel->requestLobbyState(requester);
     m_dataModel->requestFullPlayerOptionsList(requester);
