@@ -41,6 +41,8 @@ public:
     bool isEmpty() const noexcept { return m_value.empty() && m_children.empty(); }
     void clear();
     bool has(const tvl::base::CStringUtf8& key) const { return m_children.count(key) != 0; }
+    // The children in key order (array items by ascending index).
+    const Children& children() const noexcept { return m_children; }
     // The child under the key, or null.
     const CWebServicesDataItem* child(const tvl::base::CStringUtf8& key) const;
     // The child under the key, made empty when missing.

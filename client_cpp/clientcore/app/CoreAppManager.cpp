@@ -378,13 +378,19 @@ void CCoreAppManager::sendApplicationFailureEvent(const tvl::base::CStringUtf8&)
 
 CWebServicesRequestor* CCoreAppManager::getWebServicesRequestor() {
     if (!m_servicesRequestor && m_dataModel && m_notificationPump)
+    {
         m_servicesRequestor.reset(new CWebServicesRequestor(m_webHost.get(), getNetworkClient(), "ServicesURL"));
+        m_servicesRequestor->addListener(this);
+    }
     return m_servicesRequestor.get();
 }
 
 CWebServicesRequestor* CCoreAppManager::getWebApiRequestor() {
     if (!m_webApiRequestor && m_dataModel && m_notificationPump)
+    {
         m_webApiRequestor.reset(new CWebServicesRequestor(m_webHost.get(), getNetworkClient(), "webApiUrl"));
+        m_webApiRequestor->addListener(this);
+    }
     return m_webApiRequestor.get();
 }
 
@@ -455,6 +461,8 @@ void CCoreAppManager::onNTReady(const cdm::CNotification*) {
         return;
     m_maxTableDialogsNumber =
         static_cast<std::uint32_t>(m_dataModel->miniConfig().getUIntValue("MaxTableDialogsNumber", 2147483647));
+    if (common::CPokerConfiguration::instance()->useContextBanners())
+        requestBannerPlaces();
     storeUpdateEndpoints(updateEndpointsText(m_dataModel->miniConfig().getEndpointUrls("UpdateURL"),
                                              m_dataModel->miniConfig().getReservedEndpoints()));
 }

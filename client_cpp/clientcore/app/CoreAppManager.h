@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "clientcore/WebPageUrl.h"
+#include "clientcore/WebServicesRequestor.h"
 #include "clientcore/app/CoreSimpleAppManager.h"
 #include "clientcore/app/Favorites.h"
 #include "clientcore/app/GameOptions.h"
@@ -44,10 +45,9 @@ class CAvatarDownloader;
 class CCoreWebHost;
 class CNotificationPumpBase;
 class CNotificationSinkBase;
-class CWebServicesRequestor;
 class QtAppStateWatcher;
 
-class CCoreAppManager : public CCoreSimpleAppManager, public IQueuedNotificationSink {
+class CCoreAppManager : public CCoreSimpleAppManager, public IQueuedNotificationSink, public IWebServicesRequestorEvents {
 public:
     CCoreAppManager();
     ~CCoreAppManager() override;
@@ -151,6 +151,15 @@ public:
     // --- web services, made on first use while the data model exists ----------
     CWebServicesRequestor* getWebServicesRequestor();
     CWebServicesRequestor* getWebApiRequestor();
+    // Keeps what outlives the forms: active banner places, casino categories.
+    void webServiceRequestDidFinish(CWebServicesRequestor* requestor, WebServiceRequestType type, std::uint32_t id,
+                                    bool succeeded, CWebServicesDataItem& result) override;
+    void requestBannerPlaces();
+    void requestCasinoCategories();
+    const std::vector<tvl::base::CStringUtf8>& activeBannerPlaces() const { return m_activeBannerPlaces; }
+    const std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>>& casinoCategories() const {
+        return m_casinoCategories;
+    }
     CAvatarDownloader* avatarDownloader() const { return m_avatarDownloader.get(); }
     const tvl::base::CStringUtf8& avatarFolder() const { return m_avatarFolder; }
 
@@ -241,6 +250,9 @@ protected:
     std::unique_ptr<CWebServicesRequestor> m_webApiRequestor;
     std::unique_ptr<CAvatarDownloader> m_avatarDownloader;
     tvl::base::CStringUtf8 m_avatarFolder;
+    bool m_bannerPlacesRequested = false;
+    std::vector<tvl::base::CStringUtf8> m_activeBannerPlaces;
+    std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>> m_casinoCategories;
     std::uint32_t m_maxTableDialogsNumber = 2147483647u;
     std::map<std::uint32_t, std::vector<std::int64_t>> m_spinPrizePools;
     std::int32_t m_tfaType = 95;

@@ -78,3 +78,55 @@ TEST(CoreWebServicesTest, FetchesAWantedAvatarFromTheRoomsWebServiceAndAnnounces
 }
 
 }  // namespace corewebservicestest
+
+#include "clientcore/app/NotificationPump.h"
+
+namespace corewebservicestest {
+
+struct CCoreWithPump : CCore {
+    void usePump() { m_notificationPump.reset(new Poker::cc::CNotificationPumpBase(dataModel())); }
+};
+
+TEST(CoreWebServicesTest, KeepsActiveBannerPlacesAndTheActiveCasinoCategories) {
+    apptest::app();
+    CCoreWithPump core;
+    core.useModel(new Poker::cdm::CClientDataModel(CStringUtf8(), CStringUtf8(), false));
+    core.usePump();
+    Poker::cc::CWebServicesRequestor* api = core.getWebApiRequestor();
+    ASSERT_NE(api, nullptr);
+    EXPECT_EQ(core.getWebApiRequestor(), api) << "one requestor per endpoint";
+
+    Poker::cc::CWebServicesDataItem banners;
+    auto& items = banners["data"]["items"];
+    items["0"]["attributes"].set("code", "lobby-top"); items["0"]["attributes"].set("has-active-banners", "true");
+    items["1"]["attributes"].set("code", "lobby-side"); items["1"]["attributes"].set("has-active-banners", "false");
+    items["2"].set("code", "no-attributes");
+    core.webServiceRequestDidFinish(api, Poker::cc::wsrtBannerPlaces, 1, true, banners);
+    EXPECT_EQ(core.activeBannerPlaces(), std::vector<CStringUtf8>{"lobby-top"});
+
+    Poker::cc::CWebServicesDataItem categories;
+    auto& data = categories["data"];
+    data["0"].set("type", "game-category");
+    data["0"]["attributes"].set("alias", "slots"); data["0"]["attributes"].set("name", "Slots"); data["0"]["attributes"].set("is-active", "1");
+    data["1"].set("type", "promotion");
+    data["1"]["attributes"].set("alias", "promo"); data["1"]["attributes"].set("name", "Promo");
+    data["2"].set("is-active", "0");
+    data["2"]["attributes"].set("alias", "off"); data["2"]["attributes"].set("name", "Off");
+    data["3"]["attributes"].set("alias", "live"); data["3"]["attributes"].set("name", "");
+    core.webServiceRequestDidFinish(api, Poker::cc::wsrtCasinoCategories, 2, true, categories);
+    using Categories = std::vector<std::pair<CStringUtf8, CStringUtf8>>;
+    EXPECT_EQ(core.casinoCategories(), (Categories{{"all", "All"}, {"slots", "Slots"}}));
+    std::size_t announced = 0;
+    while (auto n = core.dataModel()->notificationQueue().pop())
+        announced += n->getKind() == 107 ? 1 : 0;
+    EXPECT_EQ(announced, 1u);
+
+    // A failed answer, or one of a requestor that is not the core's, keeps what is known.
+    Poker::cc::CWebServicesDataItem empty;
+    core.webServiceRequestDidFinish(api, Poker::cc::wsrtCasinoCategories, 3, false, empty);
+    core.webServiceRequestDidFinish(nullptr, Poker::cc::wsrtCasinoCategories, 4, true, empty);
+    EXPECT_EQ(core.casinoCategories().size(), 2u);
+    EXPECT_FALSE(core.dataModel()->notificationQueue().pop());
+}
+
+}  // namespace corewebservicestest
