@@ -505,6 +505,10 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
         m_wasAuthorised = false;
         m_newAccount = false;
         m_accountUpdateSeen = false;
+        m_considerReRegisterInSpin = true;
+        m_dailyResetStatistics = false;
+        m_playerCustomSubRate = -1;
+        m_showLoginMessage = true;
         return;
     }
     m_wasAuthorised = true;
@@ -516,6 +520,7 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
         setLastSessionAuth(auth);
     const std::uint64_t requester = requesterOf(this);
     m_dataModel->requestLobbyState(requester);
+    loadPlayerSpecificOptions();
     m_dataModel->requestFullPlayerOptionsList(requester);
     m_dataModel->requestBalance(requester);
     m_dataModel->requestPlayerTournaments(m_dataModel->playerData().getPlayerId(), requester);

@@ -63,6 +63,16 @@ public:
     virtual void loadGameOptions();
     virtual void initAvatarsAndPlayerNotes();
     virtual void initHandsHistory();
+    // The logged-in player's local options (per-player group of the settings).
+    virtual void loadPlayerSpecificOptions();
+    // The server's answer to an options query of the core: a received list is
+    // applied, a confirmed change drops the old local copy of the option.
+    void onNTCustomOptionsResponse(const cdm::CNotification* n);
+    bool considerReRegisterInSpin() const { return m_considerReRegisterInSpin; }
+    bool dailyResetStatistics() const { return m_dailyResetStatistics; }
+    std::int32_t playerCustomSubRate() const { return m_playerCustomSubRate; }
+    bool showLoginMessage() const { return m_showLoginMessage; }
+    bool fastTournamentRegistration() const { return m_fastTournamentRegistration; }
 
     virtual void showInfoAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
                                       const std::function<void(bool)>& callback, bool onMainLobby) = 0;
@@ -266,6 +276,11 @@ protected:
     CFavoriteTables m_favoriteTables;
     bool m_loginRetryPending = false;
     bool m_newAccount = false;
+    bool m_considerReRegisterInSpin = true;
+    bool m_dailyResetStatistics = false;
+    std::int32_t m_playerCustomSubRate = -1;
+    bool m_showLoginMessage = true;
+    bool m_fastTournamentRegistration = false;
     bool m_accountUpdateSeen = false;
     std::uint64_t m_loginRetryGeneration = 0;
     tvl::base::CStringUtf8 m_lastCurrencyRefresh;

@@ -197,8 +197,11 @@ void CCoreAppManager::onNTResponse(const cdm::CNotification* n) {
     const std::uint32_t requestType = request->getType().getId();
     const bool ownRequest = n->getRequester() == requesterOf(this);
     // Option lists and limits asked for by a form are the form's business.
-    if (requestType == 385 || requestType == 387)
+    if (requestType == 385 || requestType == 387) {
+        if (ownRequest)
+            onNTCustomOptionsResponse(n);
         return;
+    }
     if (requestType == 413) {
         if (ownRequest)
             onNTPlayerLimitsReply(n);

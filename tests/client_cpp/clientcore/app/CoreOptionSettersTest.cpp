@@ -215,3 +215,54 @@ TEST_F(OptionSettersTest, KeepsTheTablesThatWantAttentionAndTheActingTable) {
 }
 
 }  // namespace optionsetterstest
+
+namespace optionsetterstest {
+
+TEST_F(OptionSettersTest, AppliesTheServersOptionListAndDropsOldCopiesOnceConfirmed) {
+    auto answer = apptest::message("CustomOptionsList");
+    for (const auto& kv : std::vector<std::pair<const char*, const char*>>{{"RunItTwice", " 1 "},
+                                                                           {"NoStraddle", "1"},
+                                                                           {"HideLoginMessage", "1"},
+                                                                           {"PlayerCustomSubRate", "7"},
+                                                                           {"FavoriteTable", "5;2"},
+                                                                           {"SomethingNew", "x"}})
+        Poker::cdm::addRecordListItem(*answer, "optionsList", Poker::CPlayerOptionInfo(kv.first, kv.second));
+    auto n = apptest::note(Poker::cdm::ntResponse);
+    n->setRequest(apptest::message("GetFullPlayerOptionsList"));
+    n->setMessage(answer);
+    n->setRequester(Poker::cc::requesterOf(&core));
+    core.onNotification(n.get());
+    EXPECT_TRUE(core.gameOptions().getBool("RunItTwice")) << "the value is trimmed before it is read";
+    EXPECT_TRUE(core.gameOptions().getNoStraddle());
+    EXPECT_FALSE(core.showLoginMessage());
+    EXPECT_EQ(core.playerCustomSubRate(), 7);
+    EXPECT_EQ(core.favoriteTables().toText(), "2;5");
+    EXPECT_TRUE(sent().empty()) << "applying the server's list sends nothing back";
+
+    // A list asked for by a form is the form's.
+    auto other = apptest::note(Poker::cdm::ntResponse);
+    auto otherAnswer = apptest::message("CustomOptionsList");
+    Poker::cdm::addRecordListItem(*otherAnswer, "optionsList", Poker::CPlayerOptionInfo("RunItTwice", "0"));
+    other->setRequest(apptest::message("GetFullPlayerOptionsList"));
+    other->setMessage(otherAnswer);
+    other->setRequester(999);
+    core.onNotification(other.get());
+    EXPECT_TRUE(core.gameOptions().getBool("RunItTwice"));
+
+    // The server confirms a set: the old global copy goes.
+    QSettings().setValue("RunItTwice", 1);
+    core.setRunItTwice(false);
+    std::vector<std::shared_ptr<Poker::CMessage>> requests;
+    core.dataModel()->dispatcher().collectRequestsOfType(385, requests);
+    ASSERT_EQ(requests.size(), 1u);
+    auto ok = apptest::message("Result");
+    Poker::cdm::setField(*ok, "resultCode", 0);
+    auto confirmed = apptest::note(Poker::cdm::ntResponse);
+    confirmed->setRequest(requests[0]);
+    confirmed->setMessage(ok);
+    confirmed->setRequester(Poker::cc::requesterOf(&core));
+    core.onNotification(confirmed.get());
+    EXPECT_FALSE(QSettings().contains("RunItTwice"));
+}
+
+}  // namespace optionsetterstest
