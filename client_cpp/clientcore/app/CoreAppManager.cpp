@@ -13,6 +13,7 @@
 #include "cdm/Notification.h"
 #include "clientcore/FormatArg.h"
 #include "clientcore/AvatarDownloader.h"
+#include "clientcore/GoogleAnalytics.h"
 #include "clientcore/GuiCallMarshaller.h"
 #include "clientcore/WebServicesRequestor.h"
 #include "clientcore/app/CoreWebServices.h"
@@ -70,6 +71,10 @@ T field(const CMessage& message, const char* name, const T& def) {
 
 bool certificateViolationShown = false;
 
+bool analyticsOn() {
+    return common::CPokerConfiguration::instance()->useGoogleAnalytics();
+}
+
 }  // namespace detail_core
 
 CCoreAppManager::CCoreAppManager()
@@ -81,6 +86,7 @@ CCoreAppManager::CCoreAppManager()
 
 CCoreAppManager::~CCoreAppManager() {
     m_currencyRefreshTimer.reset();
+    m_analytics.reset();
     m_avatarDownloader.reset();
     m_webApiRequestor.reset();
     m_servicesRequestor.reset();
@@ -121,6 +127,13 @@ void CCoreAppManager::stopApp() {
     m_currencyRefreshTimer.reset();
     m_loginRetryPending = false;
     ++m_loginRetryGeneration;
+    if (detail_core::analyticsOn() && m_analytics) {
+        if (m_dataModel && m_dataModel->credentials().isAuthorised())
+            m_analytics->reportSessionEnd(m_analyticsUserId);
+        m_analytics->sendBatch();
+    }
+    // The reporter is a receiver of the HTTP client, which goes below.
+    m_analytics.reset();
     // The HTTP client's receivers go before the client does.
     m_servicesRequestor.reset();
     m_webApiRequestor.reset();
@@ -367,9 +380,49 @@ void CCoreAppManager::onCurrencyRefreshTick() {
 
 void CCoreAppManager::setBusyCursor(IQueuedNotificationSink*, bool) {}
 
-void CCoreAppManager::reportException(const tvl::base::CStringUtf8&, bool) {
-    // The analytics reporter is not created in this product (its switch is
-    // off); nothing is reported without it.
+void CCoreAppManager::ensureAnalyticsReporter() {
+    if (!detail_core::analyticsOn() || m_analytics || !m_dataModel)
+        return;
+    CAnalyticsConfig config;
+    config.trackingId = m_dataModel->miniConfig().getStrValue("GoogleAnalyticsTID");
+    config.batchEndpoint = m_dataModel->miniConfig().getStrValue("GoogleAnalyticsBatchURL");
+    config.appVersion = tvl::base::CStringUtf8(QCoreApplication::applicationVersion().toUtf8().constData());
+    config.language = CStringsBundle::instance().getVariant();
+    m_analytics.reset(new CGoogleAnalytics(getNetworkClient(), config));
+}
+
+void CCoreAppManager::reportException(const tvl::base::CStringUtf8& description, bool fatal) {
+    if (detail_core::analyticsOn() && m_analytics && !m_analyticsUserId.empty())
+        m_analytics->reportException(m_analyticsUserId, description, fatal);
+}
+
+bool CCoreAppManager::analyticsForPlayer() const {
+    return detail_core::analyticsOn() && m_analytics && m_dataModel && m_dataModel->credentials().isAuthorised();
+}
+
+void CCoreAppManager::reportScreenView(const tvl::base::CStringUtf8& screenName) {
+    if (analyticsForPlayer())
+        m_analytics->reportScreenView(m_analyticsUserId, screenName);
+}
+
+void CCoreAppManager::reportChatSent() {
+    if (analyticsForPlayer())
+        m_analytics->reportChatSent(m_analyticsUserId);
+}
+
+void CCoreAppManager::reportCashierClick() {
+    if (analyticsForPlayer())
+        m_analytics->reportCashierClick(m_analyticsUserId);
+}
+
+void CCoreAppManager::reportOpenAccountClick() {
+    if (analyticsForPlayer())
+        m_analytics->reportOpenAccountClick(m_analyticsUserId);
+}
+
+void CCoreAppManager::reportSitToTableClick() {
+    if (analyticsForPlayer())
+        m_analytics->reportSitToTableClick(m_analyticsUserId);
 }
 
 void CCoreAppManager::sendApplicationFailureEvent(const tvl::base::CStringUtf8&) {
@@ -457,6 +510,7 @@ void CCoreAppManager::onNTReady(const cdm::CNotification*) {
     if (m_webApiRequestor)
         m_webApiRequestor->updateBaseUrl();
     loadGameOptions();
+    ensureAnalyticsReporter();
     if (!m_dataModel)
         return;
     m_maxTableDialogsNumber =

@@ -42,6 +42,7 @@ class CServerAddress;
 namespace cc {
 
 class CAvatarDownloader;
+class CGoogleAnalytics;
 class CCoreWebHost;
 class CNotificationPumpBase;
 class CNotificationSinkBase;
@@ -126,9 +127,18 @@ public:
     void onCurrencyRefreshTick();
     bool hasPendingLoginRetry() const { return m_loginRetryPending; }
 
-    // Reporting forwards; they report only when their reporter exists.
+    // Reporting forwards: each reports only when its product switch is on,
+    // its reporter exists and (where the report carries the player) a
+    // player is logged in.
     void reportException(const tvl::base::CStringUtf8& description, bool fatal);
+    void reportScreenView(const tvl::base::CStringUtf8& screenName);
+    void reportChatSent();
+    void reportCashierClick();
+    void reportOpenAccountClick();
+    void reportSitToTableClick();
     void sendApplicationFailureEvent(const tvl::base::CStringUtf8& description);
+    void ensureAnalyticsReporter();
+    bool analyticsForPlayer() const;
 
     // --- connection and log-in ----------------------------------------------
     cdm::CServerAddress buildLobbyServerSettings();
@@ -260,6 +270,8 @@ protected:
     std::unique_ptr<CWebServicesRequestor> m_webApiRequestor;
     std::unique_ptr<CAvatarDownloader> m_avatarDownloader;
     tvl::base::CStringUtf8 m_avatarFolder;
+    std::unique_ptr<CGoogleAnalytics> m_analytics;
+    tvl::base::CStringUtf8 m_analyticsUserId;
     bool m_bannerPlacesRequested = false;
     std::vector<tvl::base::CStringUtf8> m_activeBannerPlaces;
     std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>> m_casinoCategories;

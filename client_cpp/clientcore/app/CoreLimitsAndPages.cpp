@@ -267,6 +267,14 @@ void CCoreAppManager::onNTAccountUpdated(const cdm::CNotification*) {
             if (currency.flags & CCurrencyInfo::FLAG_ACTIVE)
                 setDisplayMoneyType(static_cast<std::uint32_t>(m_dataModel->currencies().getMoneyTypeOfCurrency(preferred)));
         }
+        if (!m_accountUpdateSeen && config.useGoogleAnalytics()) {
+            // The analytics user: the player's display name or id.
+            m_analyticsUserId =
+                config.gaUseNickname()
+                    ? m_dataModel->chooseDisplayName(m_dataModel->playerData().getAccountData().nickName,
+                                                     m_dataModel->playerData().getAccountData().displayName)
+                    : tvl::base::CStringUtf8(std::to_string(m_dataModel->playerData().getPlayerId()).c_str());
+        }
         if (!m_accountUpdateSeen && config.useResponsibleGaming() && !m_dataModel->isRequestPending(5)) {
             for (std::int32_t moneyType : m_dataModel->currencies().getPossibleMoneyTypes()) {
                 const CCurrencyInfo info = m_dataModel->currencies().getCurrencyInfoByMoneyType(moneyType);
