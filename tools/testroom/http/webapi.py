@@ -3,8 +3,9 @@
 
 Usage: webapi.py --port-file FILE [--port N] [--lifetime SECONDS]
 
-Every GET or POST under /api/ answers {"status": "ok", "result": {...}} with a
-canned result for the path's last step (an empty object for unknown steps);
+Every GET or POST under /api/ answers in the web API's form, {"data": ...},
+with a canned payload for the path after /api/ (an empty object for unknown
+paths);
 /avatars/<id>.png answers a 1x1 PNG. The service binds 127.0.0.1 only and ends
 by itself when its lifetime is over.
 """
@@ -16,10 +17,14 @@ import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 CANNED = {
-    "banner-places": {"places": []},
-    "casino-categories": {"categories": []},
-    "register-device": {},
-    "geo-check": {"allowed": True},
+    "banners/places": [
+        {"attributes": {"code": "lobby-top", "has-active-banners": True}},
+        {"attributes": {"code": "lobby-side", "has-active-banners": False}},
+    ],
+    "casino/category-list": [
+        {"type": "game-category", "attributes": {"alias": "all", "name": "All", "is-active": 1}},
+        {"type": "game-category", "attributes": {"alias": "slots", "name": "Slots", "is-active": 1}},
+    ],
 }
 
 PNG = base64.b64decode(
@@ -49,8 +54,8 @@ class Handler(BaseHTTPRequestHandler):
             self.wfile.write(PNG)
             return
         if path.startswith("/api/"):
-            step = path.rstrip("/").rsplit("/", 1)[-1]
-            self._json({"status": "ok", "result": CANNED.get(step, {})})
+            step = path[len("/api/"):].strip("/")
+            self._json({"data": CANNED.get(step, {})})
             return
         self.send_error(404)
 

@@ -85,7 +85,7 @@ protected:
     }
 
     // The bundle content and a private home for one client run.
-    QProcessEnvironment clientEnvironment(const QString& caFile, bool withLogin) {
+    QProcessEnvironment clientEnvironment(const QString& caFile, bool withLogin, const QString& servicesPort = QString()) {
         const QString bundle = dir.path() + "/bundle";
         QDir().mkpath(bundle + "/content");
         const QString source = QString(TVL_SOURCE_DIR) + "/tools/testroom/http/content/";
@@ -99,6 +99,8 @@ protected:
                       .arg(port)
                       .arg(caFile)
                       .toUtf8());
+        if (!servicesPort.isEmpty())
+            ini.write(QString("[Services]\nwebApiUrl=http://127.0.0.1:%1/api/\n").arg(servicesPort).toUtf8());
         ini.close();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         const QString home = dir.path() + "/home";
@@ -136,8 +138,15 @@ protected:
 };
 
 TEST_F(StartUpTest, LogsInGetsLobbyNotificationsOnTheGuiThreadLogsOutAndStopsWithZero) {
+    // The room's web service answers the web API with canned JSON.
+    QProcess service;
+    service.start("python3", {QString(TVL_SOURCE_DIR) + "/tools/testroom/http/webapi.py", "--port-file",
+                              dir.path() + "/http.txt", "--lifetime", "60"});
+    ASSERT_TRUE(service.waitForStarted(10000)) << "python3 is needed for the room's web service";
+    ASSERT_TRUE(apptest::waitFor([&] { return readAll(dir.path() + "/http.txt").endsWith("\n"); }));
+    const QString httpPort = QString::fromUtf8(readAll(dir.path() + "/http.txt").mid(5).trimmed());
     QProcess client;
-    client.setProcessEnvironment(clientEnvironment(certs + "/ca.pem", true));
+    client.setProcessEnvironment(clientEnvironment(certs + "/ca.pem", true, httpPort));
     ASSERT_TRUE(runClient(client)) << "the client did not end by itself";
     const QString stderrText = QString::fromUtf8(client.readAllStandardError());
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
@@ -145,7 +154,8 @@ TEST_F(StartUpTest, LogsInGetsLobbyNotificationsOnTheGuiThreadLogsOutAndStopsWit
     const QString log = logText();
     for (const char* line : {"The simple app manager has been started.", "The app manager has been started.",
                              "Logged in", "Lobby notifications arrive on the GUI thread", "Logged out, closing",
-                             "The app manager is being stopped", "MSG[t=369", "All libraries have been shut down"})
+                             "The app manager is being stopped", "MSG[t=369", "All libraries have been shut down",
+                             "Web Service request finished. Type: 35, ID: 1, succeeded: yes"})
         EXPECT_TRUE(log.contains(line)) << "missing in the log: " << line;
     EXPECT_LT(log.indexOf("Logged in"), log.indexOf("Logged out, closing"));
     // The session the room granted is kept for the next connection, not in the clear.
@@ -153,6 +163,8 @@ TEST_F(StartUpTest, LogsInGetsLobbyNotificationsOnTheGuiThreadLogsOutAndStopsWit
                                 readAll(dir.path() + "/home/config/tarvoline.example/tarvoline.conf");
     EXPECT_TRUE(settings.contains("LastSessionAuth"));
     EXPECT_FALSE(settings.contains("token-1")) << "the room's session token must not be stored in the clear";
+    service.kill();
+    service.waitForFinished(5000);
 }
 
 TEST_F(StartUpTest, ASecondInstanceIsRefusedWithExitCodeTwo) {
