@@ -5,6 +5,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 
@@ -449,6 +451,9 @@ CWebServicesRequestor* CCoreAppManager::getWebApiRequestor() {
 
 void CCoreAppManager::initAvatarsAndPlayerNotes() {
     m_avatarFolder = getAppDataFolder() + "avatars/";
+    if (!QFileInfo(QString::fromUtf8(m_avatarFolder.c_str())).isDir() &&
+        !QDir().mkpath(QString::fromUtf8(m_avatarFolder.c_str())))
+        throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot create ") + m_avatarFolder);
     m_avatarDownloader.reset(new CAvatarDownloader(m_webHost.get(), getNetworkClient(), &m_avatarFolder));
 }
 

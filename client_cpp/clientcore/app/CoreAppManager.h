@@ -17,6 +17,7 @@
 #include "clientcore/app/CoreSimpleAppManager.h"
 #include "clientcore/app/Favorites.h"
 #include "clientcore/app/GameOptions.h"
+#include "clientcore/app/PlayerNotes.h"
 #include "common/records/AccountRecords.h"
 #include "clientcore/app/QueuedNotificationSink.h"
 #include "tvl/Core/StringUtf8.h"
@@ -74,6 +75,24 @@ public:
     std::int32_t playerCustomSubRate() const { return m_playerCustomSubRate; }
     bool showLoginMessage() const { return m_showLoginMessage; }
     bool fastTournamentRegistration() const { return m_fastTournamentRegistration; }
+
+    // --- option accessors of the player ---------------------------------------
+    void setQuickSeatingEnabled(bool enabled);
+    void setQuickSeatingAmountInBb(int amount);
+    void setAutoRebuy(bool enabled, std::int64_t minLimitInBb, std::int64_t amountInBb);
+    void setFastTournamentRegistration(bool on);
+    void setConsiderReRegisterInSpin(bool on);
+    void setDailyResetStatistics(bool on);
+    int getPlayerCustomSubRate() const;
+    void setPlayerCustomSubRate(int rate);
+    bool isShowLoginMessage() const { return m_showLoginMessage; }
+    void setShowLoginMessage(bool show);
+    void setNewAccount(bool on) { m_newAccount = on; }
+
+    // --- notes about other players, kept on the server ------------------------
+    bool setPlayerNote(std::uint32_t playerId, const tvl::base::CStringUtf8& nick, const tvl::base::CStringUtf8& text);
+    void removePlayerNote(std::uint32_t playerId);
+    const CPlayerNote* findPlayerNote(std::uint32_t playerId) const;
 
     virtual void showInfoAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
                                       const std::function<void(bool)>& callback, bool onMainLobby) = 0;
@@ -293,6 +312,7 @@ protected:
     std::int32_t m_playerCustomSubRate = -1;
     bool m_showLoginMessage = true;
     bool m_fastTournamentRegistration = false;
+    std::map<std::uint32_t, CPlayerNote> m_playerNotes;
     bool m_accountUpdateSeen = false;
     std::uint64_t m_loginRetryGeneration = 0;
     tvl::base::CStringUtf8 m_lastCurrencyRefresh;

@@ -8,6 +8,8 @@
 #include "clientcore/FormatArg.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/LocalData.h"
+#include "common/config/PokerConfiguration.h"
+#include "common/datetime/DateTime.h"
 
 namespace Poker {
 namespace cc {
@@ -166,6 +168,131 @@ void CCoreAppManager::removeFavoriteTable(std::uint32_t tableId) {
         return;
     m_dataModel->requestCustomOptionsQuery("FavoriteTable", m_favoriteTables.toText(), requesterOf(this));
     m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(106));
+}
+
+}  // namespace cc
+}  // namespace Poker
+
+namespace Poker {
+namespace cc {
+
+namespace detail_accessors {
+
+tvl::base::CStringUtf8 playerKey(cdm::CClientDataModel& model, const char* key) {
+    return formatArg("%1/%2", "PlayerSpecificOptions", std::to_string(model.playerData().getPlayerId()).c_str()) +
+           "/" + key;
+}
+
+}  // namespace detail_accessors
+
+void CCoreAppManager::setQuickSeatingEnabled(bool enabled) {
+    if (!m_dataModel || !m_dataModel->credentials().isAuthorised())
+        return;
+    CSettings().setInt(detail_accessors::playerKey(*m_dataModel, "QuickSeatingEnabled"), enabled ? 1 : 0);
+    m_gameOptions.quickSeatingEnabled = enabled;
+}
+
+void CCoreAppManager::setQuickSeatingAmountInBb(int amount) {
+    if (!m_dataModel || !m_dataModel->credentials().isAuthorised())
+        return;
+    CSettings().setInt(detail_accessors::playerKey(*m_dataModel, "QuickSeatingAmountInBb"), amount);
+    m_gameOptions.quickSeatingAmountInBb = amount;
+}
+
+void CCoreAppManager::setAutoRebuy(bool enabled, std::int64_t minLimitInBb, std::int64_t amountInBb) {
+    if (!m_dataModel || !m_dataModel->credentials().isAuthorised())
+        return;
+    const std::uint64_t me = requesterOf(this);
+    if (enabled != m_gameOptions.autoRebuyEnabled)
+        m_dataModel->requestCustomOptionsQuery("AutoRebuyEnabled", enabled, me);
+    if (minLimitInBb != m_gameOptions.autoRebuyMinLimitInBb)
+        m_dataModel->requestCustomOptionsQuery("AutoRebuyMinLimitInBb", minLimitInBb, me);
+    if (amountInBb != m_gameOptions.autoRebuyAmountInBb)
+        m_dataModel->requestCustomOptionsQuery("AutoRebuyAmountInBb", amountInBb, me);
+    m_gameOptions.autoRebuyEnabled = enabled;
+    m_gameOptions.autoRebuyMinLimitInBb = minLimitInBb;
+    m_gameOptions.autoRebuyAmountInBb = amountInBb;
+    m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(77));
+}
+
+void CCoreAppManager::setFastTournamentRegistration(bool on) {
+    if (!m_dataModel || !m_dataModel->credentials().isAuthorised())
+        return;
+    CSettings().setInt(detail_accessors::playerKey(*m_dataModel, "FastTournamentRegistration"), on ? 1 : 0);
+    m_fastTournamentRegistration = on;
+}
+
+void CCoreAppManager::setConsiderReRegisterInSpin(bool on) {
+    if (on == m_considerReRegisterInSpin || !m_dataModel)
+        return;
+    m_considerReRegisterInSpin = on;
+    m_dataModel->requestCustomOptionsQuery("ConsiderReRegisterInSpin", on, requesterOf(this));
+}
+
+void CCoreAppManager::setDailyResetStatistics(bool on) {
+    if (on == m_dailyResetStatistics || !m_dataModel)
+        return;
+    m_dailyResetStatistics = on;
+    m_dataModel->requestCustomOptionsQuery("DailyResetStatistics", on, requesterOf(this));
+}
+
+int CCoreAppManager::getPlayerCustomSubRate() const {
+    if (!common::CPokerConfiguration::instance()->useCustomPlayerSubrate())
+        return -1;
+    return m_playerCustomSubRate < 0 ? 0 : m_playerCustomSubRate;
+}
+
+void CCoreAppManager::setPlayerCustomSubRate(int rate) {
+    if (!common::CPokerConfiguration::instance()->useCustomPlayerSubrate() || rate == m_playerCustomSubRate ||
+        !m_dataModel)
+        return;
+    m_playerCustomSubRate = rate;
+    m_dataModel->requestCustomOptionsQuery("PlayerCustomSubRate", static_cast<std::int32_t>(rate), requesterOf(this));
+}
+
+void CCoreAppManager::setShowLoginMessage(bool show) {
+    if (show == m_showLoginMessage || !m_dataModel)
+        return;
+    m_showLoginMessage = show;
+    m_dataModel->requestCustomOptionsQuery("HideLoginMessage", !show, requesterOf(this));
+}
+
+bool CCoreAppManager::setPlayerNote(std::uint32_t playerId, const tvl::base::CStringUtf8& nick,
+                                    const tvl::base::CStringUtf8& text) {
+    auto it = m_playerNotes.find(playerId);
+    if (it == m_playerNotes.end()) {
+        CPlayerNote note;
+        note.playerId = playerId;
+        note.nick = nick;
+        note.note = text;
+        note.modified = Poker::utcNowAsString();
+        it = m_playerNotes.emplace(playerId, note).first;
+    } else {
+        if (it->second.note == text)
+            return false;
+        it->second.note = text;
+        it->second.modified = Poker::utcNowAsString();
+    }
+    it->second.dirty = true;
+    if (m_dataModel)
+        m_dataModel->requestCustomOptionsQuery(it->second.optionKey(), it->second.toXml(), requesterOf(this));
+    ++it->second.unconfirmedUploads;
+    return true;
+}
+
+void CCoreAppManager::removePlayerNote(std::uint32_t playerId) {
+    auto it = m_playerNotes.find(playerId);
+    if (it == m_playerNotes.end())
+        return;
+    const tvl::base::CStringUtf8 key = it->second.optionKey();
+    m_playerNotes.erase(it);
+    if (m_dataModel)
+        m_dataModel->requestRemoveCustomOption(key, requesterOf(this));
+}
+
+const CPlayerNote* CCoreAppManager::findPlayerNote(std::uint32_t playerId) const {
+    auto it = m_playerNotes.find(playerId);
+    return it == m_playerNotes.end() ? nullptr : &it->second;
 }
 
 }  // namespace cc

@@ -86,8 +86,18 @@ void CCoreAppManager::onNTCustomOptionsResponse(const cdm::CNotification* n) {
     if ((requestType == 387 || operation == 'G') && reply.getType().getId() == 386) {
         for (const CPlayerOptionInfo& option : cdm::recordListField<CPlayerOptionInfo>(reply, "optionsList")) {
             const std::string key = option.key.c_str();
-            if (key.rfind("player_note_", 0) == 0 || key.rfind("player_avatar_backlight_", 0) == 0) {
-                continue;  // notes and backlights are kept by their own stores
+            if (key.rfind("player_note_", 0) == 0) {
+                CPlayerNote note;
+                try {
+                    note.fromXml(option.value);
+                } catch (const std::exception& e) {
+                    TVL_LOG_WARN(detail_core::coreLogger(), tvl::base::CStringUtf8("Damaged player note: ") + e.what());
+                    continue;
+                }
+                m_playerNotes[note.playerId] = note;
+                m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(61, note.playerId));
+            } else if (key.rfind("player_avatar_backlight_", 0) == 0) {
+                continue;  // the backlights are kept by the table options
             } else if (key == "ConsiderReRegisterInSpin") {
                 m_considerReRegisterInSpin = detail_options::boolText(option.value);
             } else if (key == "DailyResetStatistics") {
@@ -128,12 +138,24 @@ void CCoreAppManager::onNTCustomOptionsResponse(const cdm::CNotification* n) {
             code = cdm::fieldValue<int>(reply, "resultCode");
         } catch (const std::exception&) {
         }
-        if (code != 0)
-            return;
+        const bool accepted = code == 0;
         CSettings settings;
         const bool changeCash = common::CPokerConfiguration::instance()->useChangeCashButtons();
         for (const CPlayerOptionInfo& option : cdm::recordListField<CPlayerOptionInfo>(request, "optionsList")) {
             const std::string key = option.key.c_str();
+            if (key.rfind("player_note_", 0) == 0) {
+                const std::uint32_t id = CPlayerNote::playerIdOfKey(option.key);
+                if (id == 0)
+                    continue;
+                m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(61, id));
+                auto note = m_playerNotes.find(id);
+                if (note != m_playerNotes.end() && note->second.unconfirmedUploads > 0 &&
+                    --note->second.unconfirmedUploads == 0 && accepted)
+                    note->second.dirty = false;
+                continue;
+            }
+            if (!accepted)
+                continue;
             const bool global =
                 detail_options::oneOf(key, std::begin(detail_options::kGlobalCopies), std::end(detail_options::kGlobalCopies)) ||
                 (changeCash && detail_options::oneOf(key, std::begin(detail_options::kChangeCashCopies),
@@ -141,7 +163,8 @@ void CCoreAppManager::onNTCustomOptionsResponse(const cdm::CNotification* n) {
             if (global && settings.contains(option.key))
                 settings.remove(option.key);
         }
-        m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(75));
+        if (accepted)
+            m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(75));
     }
 }
 

@@ -52,9 +52,14 @@ public:
                                          : std::vector<std::uint32_t>(it->second.begin(), it->second.end());
     }
 
-    int chineseLeavedCardsDisplayOption = 0;
+    int chineseLeavedCardsDisplayOption = 1;
     int chinesePocketCardsSortOrder = 0;
     bool displayFlagOnAvatar = false;
+    bool quickSeatingEnabled = false;
+    int quickSeatingAmountInBb = 0;
+    bool autoRebuyEnabled = false;
+    std::int64_t autoRebuyMinLimitInBb = 0;
+    std::int64_t autoRebuyAmountInBb = 0;
 
 private:
     std::map<std::string, bool> m_bools;

@@ -12,6 +12,7 @@
 #include "cdm/MessageFields.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "common/records/AccountRecords.h"
+#include "tvl/Core/Exception.h"
 
 namespace optionsetterstest {
 
@@ -263,6 +264,35 @@ TEST_F(OptionSettersTest, AppliesTheServersOptionListAndDropsOldCopiesOnceConfir
     confirmed->setRequester(Poker::cc::requesterOf(&core));
     core.onNotification(confirmed.get());
     EXPECT_FALSE(QSettings().contains("RunItTwice"));
+}
+
+}  // namespace optionsetterstest
+
+namespace optionsetterstest {
+
+TEST_F(OptionSettersTest, NotesGoToTheServerAsEscapedXmlAndComeBackWhole) {
+    EXPECT_TRUE(core.setPlayerNote(77, "Bob", "bluffs <always> & \"often\""));
+    EXPECT_FALSE(core.setPlayerNote(77, "Bob", "bluffs <always> & \"often\"")) << "the same text sends nothing";
+    ASSERT_EQ(sent().size(), 1u);
+    const std::string value = sent()[0].substr(sent()[0].find('=') + 1);
+    Poker::cc::CPlayerNote back;
+    back.fromXml(value.c_str());
+    EXPECT_EQ(back.playerId, 77u);
+    EXPECT_EQ(back.note, "bluffs <always> & \"often\"");
+    EXPECT_EQ(core.findPlayerNote(77)->unconfirmedUploads, 1);
+    EXPECT_THROW(back.fromXml("<other/>"), tvl::base::EException);
+    EXPECT_EQ(Poker::cc::CPlayerNote::playerIdOfKey("player_note_12"), 12u);
+    EXPECT_EQ(Poker::cc::CPlayerNote::playerIdOfKey("player_note_x"), 0u);
+
+    core.setAutoRebuy(true, 10, 50);
+    core.setAutoRebuy(true, 10, 60);
+    const auto all = sent();
+    EXPECT_EQ(std::vector<std::string>(all.end() - 4, all.end()),
+              (std::vector<std::string>{"AutoRebuyEnabled=1", "AutoRebuyMinLimitInBb=10", "AutoRebuyAmountInBb=50",
+                                        "AutoRebuyAmountInBb=60"}));
+    core.removePlayerNote(77);
+    core.removePlayerNote(77);
+    EXPECT_EQ(sent().size(), all.size() + 1) << "removing a note that is not there sends nothing";
 }
 
 }  // namespace optionsetterstest
