@@ -1,0 +1,145 @@
+#include "clientcore/app/AppManager.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QWidget>
+
+#include "clientcore/app/NotificationPump.h"
+#include "clientcore/app/NotificationSink.h"
+#include "tvl/Logging/Logger.h"
+
+namespace Poker {
+namespace cc {
+
+namespace detail_appmanager {
+
+tvl::base::logging::CLogger appLogger_instance("CC.AppManager");
+
+tvl::base::logging::CLogger& appLogger() {
+    return appLogger_instance;
+}
+
+QString qs(const tvl::base::CStringUtf8& text) {
+    return QString::fromUtf8(text.c_str());
+}
+
+// Unattended runs (tests, benchmarks) answer every box at once with this
+// answer ("yes" or "no") instead of showing it.
+bool autoAnswer(bool& answer) {
+    const QByteArray value = qgetenv("TARVOLINE_AUTO_ANSWER");
+    if (value.isEmpty())
+        return false;
+    answer = value == "yes";
+    return true;
+}
+
+}  // namespace detail_appmanager
+
+CAppManager::CAppManager(IAppManagerHelper* helper) : m_helper(helper) {}
+
+CAppManager::~CAppManager() = default;
+
+bool CAppManager::startApp(bool installContent, bool connectNow) {
+    // The session-duration manager is created only when the product asks
+    // for it, which this product does not.
+    return CCoreAppManager::startApp(installContent, connectNow);
+}
+
+void CAppManager::stopApp() {
+    CCoreAppManager::stopApp();
+}
+
+CNotificationPumpBase* CAppManager::createNotificationPump() {
+    return new CNotificationPump(dataModel());
+}
+
+CNotificationPump* CAppManager::pump() const {
+    return static_cast<CNotificationPump*>(notificationPump());
+}
+
+void CAppManager::connectToLobby() {
+    CCoreAppManager::connectToLobby();
+}
+
+void CAppManager::requestLogin(const LoginCallback& callback, QWidget* parent) {
+    if (m_helper)
+        m_helper->performLogin(dataModel(), pump(), callback, parent);
+}
+
+void CAppManager::showAlert(EAlert kind, const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                            const std::function<void(bool)>& callback, const tvl::base::CStringUtf8& yesText,
+                            const tvl::base::CStringUtf8& noText, bool onMainLobby) {
+    TVL_LOG_INFO(detail_appmanager::appLogger(), tvl::base::CStringUtf8("Alert: ") + caption + ": " + text);
+    bool answer = false;
+    if (detail_appmanager::autoAnswer(answer)) {
+        if (callback)
+            QTimer::singleShot(0, [callback, answer] { callback(answer); });
+        return;
+    }
+    QWidget* parent = onMainLobby && m_mainLobby ? m_mainLobby.data() : QApplication::activeWindow();
+    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical,
+                                              QMessageBox::Question};
+    auto* box = new QMessageBox(icons[kind], detail_appmanager::qs(caption), detail_appmanager::qs(text),
+                                QMessageBox::NoButton, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QAbstractButton* yes = nullptr;
+    if (kind == alQuestion) {
+        yes = box->addButton(yesText.empty() ? QMessageBox::tr("Yes") : detail_appmanager::qs(yesText),
+                             QMessageBox::YesRole);
+        box->addButton(noText.empty() ? QMessageBox::tr("No") : detail_appmanager::qs(noText), QMessageBox::NoRole);
+    } else {
+        yes = box->addButton(QMessageBox::Ok);
+    }
+    QObject::connect(box, &QMessageBox::finished, box, [box, yes, callback](int) {
+        if (callback)
+            callback(box->clickedButton() == yes);
+    });
+    box->open();
+}
+
+void CAppManager::showInfoAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                       const std::function<void(bool)>& callback, bool onMainLobby) {
+    showAlert(alInfo, text, caption, callback, {}, {}, onMainLobby);
+}
+
+void CAppManager::showWarningAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                          const std::function<void(bool)>& callback, bool onMainLobby) {
+    showAlert(alWarning, text, caption, callback, {}, {}, onMainLobby);
+}
+
+void CAppManager::showErrorAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                        const std::function<void(bool)>& callback, bool onMainLobby) {
+    showAlert(alError, text, caption, callback, {}, {}, onMainLobby);
+}
+
+void CAppManager::showYesNoQuestionDialog(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                          const std::function<void(bool)>& callback,
+                                          const tvl::base::CStringUtf8& yesText, const tvl::base::CStringUtf8& noText,
+                                          bool onMainLobby) {
+    showAlert(alQuestion, text, caption, callback, yesText, noText, onMainLobby);
+}
+
+void CAppManager::setBusyCursor(IQueuedNotificationSink* owner, bool busy) {
+    if (owner && !CNotificationSinkBase::isSinkAlive(owner))
+        return;
+    if (auto* widget = dynamic_cast<QWidget*>(owner)) {
+        if (busy)
+            widget->setCursor(Qt::BusyCursor);
+        else
+            widget->unsetCursor();
+        return;
+    }
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        ++m_busyOverrides;
+    } else if (m_busyOverrides > 0) {
+        QApplication::restoreOverrideCursor();
+        --m_busyOverrides;
+    }
+}
+
+}  // namespace cc
+}  // namespace Poker

@@ -1,0 +1,332 @@
+#pragma once
+
+// The application manager of the client without its GUI: it owns the data
+// model, the notification pump and its own sink, starts and stops the base
+// library's services, sets up the lobby connection and answers the
+// notifications that concern the whole application. The GUI side derives
+// from it and supplies the alerts and the windows.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "clientcore/WebPageUrl.h"
+#include "clientcore/WebServicesRequestor.h"
+#include "clientcore/app/CoreSimpleAppManager.h"
+#include "clientcore/app/Favorites.h"
+#include "clientcore/app/GameOptions.h"
+#include "clientcore/app/PlayerNotes.h"
+#include "common/records/AccountRecords.h"
+#include "clientcore/app/QueuedNotificationSink.h"
+#include "tvl/Core/StringUtf8.h"
+
+namespace tvl {
+namespace base {
+namespace config {
+class CLibrariesInitializer;
+}
+}  // namespace base
+}  // namespace tvl
+
+class QTimer;
+
+namespace Poker {
+class CMessage;
+namespace cdm {
+class CClientDataModel;
+class CNotification;
+class CServerAddress;
+}  // namespace cdm
+
+namespace cc {
+
+class CAvatarDownloader;
+class CGoogleAnalytics;
+class CCoreWebHost;
+class CNotificationPumpBase;
+class CNotificationSinkBase;
+class QtAppStateWatcher;
+
+class CCoreAppManager : public CCoreSimpleAppManager, public IQueuedNotificationSink, public IWebServicesRequestorEvents {
+public:
+    CCoreAppManager();
+    ~CCoreAppManager() override;
+
+    bool startApp(bool installContent, bool connectNow) override;
+    void stopApp() override;
+    void saveLocale() override;
+    void setInstallationKind(int kind) override { m_installationKind = kind; }
+
+    virtual CNotificationPumpBase* createNotificationPump();
+    virtual void connectToLobby();
+    virtual void createDataModel(bool connectNow);
+    virtual void loadGameOptions();
+    virtual void initAvatarsAndPlayerNotes();
+    virtual void initHandsHistory();
+    // The logged-in player's local options (per-player group of the settings).
+    virtual void loadPlayerSpecificOptions();
+    // The server's answer to an options query of the core: a received list is
+    // applied, a confirmed change drops the old local copy of the option.
+    void onNTCustomOptionsResponse(const cdm::CNotification* n);
+    bool considerReRegisterInSpin() const { return m_considerReRegisterInSpin; }
+    bool dailyResetStatistics() const { return m_dailyResetStatistics; }
+    std::int32_t playerCustomSubRate() const { return m_playerCustomSubRate; }
+    bool showLoginMessage() const { return m_showLoginMessage; }
+    bool fastTournamentRegistration() const { return m_fastTournamentRegistration; }
+
+    // --- option accessors of the player ---------------------------------------
+    void setQuickSeatingEnabled(bool enabled);
+    void setQuickSeatingAmountInBb(int amount);
+    void setAutoRebuy(bool enabled, std::int64_t minLimitInBb, std::int64_t amountInBb);
+    void setFastTournamentRegistration(bool on);
+    void setConsiderReRegisterInSpin(bool on);
+    void setDailyResetStatistics(bool on);
+    int getPlayerCustomSubRate() const;
+    void setPlayerCustomSubRate(int rate);
+    bool isShowLoginMessage() const { return m_showLoginMessage; }
+    void setShowLoginMessage(bool show);
+    void setNewAccount(bool on) { m_newAccount = on; }
+
+    // --- notes about other players, kept on the server ------------------------
+    bool setPlayerNote(std::uint32_t playerId, const tvl::base::CStringUtf8& nick, const tvl::base::CStringUtf8& text);
+    void removePlayerNote(std::uint32_t playerId);
+    const CPlayerNote* findPlayerNote(std::uint32_t playerId) const;
+
+    virtual void showInfoAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                      const std::function<void(bool)>& callback, bool onMainLobby) = 0;
+    virtual void showWarningAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                         const std::function<void(bool)>& callback, bool onMainLobby) = 0;
+    virtual void showErrorAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                       const std::function<void(bool)>& callback, bool onMainLobby) = 0;
+    virtual void showYesNoQuestionDialog(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                         const std::function<void(bool)>& callback,
+                                         const tvl::base::CStringUtf8& yesText, const tvl::base::CStringUtf8& noText,
+                                         bool onMainLobby) = 0;
+    virtual void updateTableHotKeys() {}
+
+    // Alerts that need no answer, and the question that waits for one.
+    void showInfoAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                              bool onMainLobby);
+    void showWarningAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                 bool onMainLobby);
+    void showErrorAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                               bool onMainLobby);
+    bool showYesNoQuestionDialog(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                 const tvl::base::CStringUtf8& yesText, const tvl::base::CStringUtf8& noText,
+                                 bool onMainLobby);
+
+    // --- tables that want the player's attention -------------------------------
+    void setTableAttention(std::uint32_t tableId, std::int32_t count);
+    void setActingTable(std::uint32_t tableId, bool acting);
+    const std::vector<std::pair<std::uint32_t, std::int32_t>>& tableAttention() const { return m_tableAttention; }
+    std::uint32_t actingTableId() const { return m_actingTableId; }
+
+    // --- tournament details for the lobby -------------------------------------
+    void requestTournamentDetails(std::uint32_t tournamentId, IQueuedNotificationSink* requester, bool includeTables,
+                                  bool includePlayers, std::int32_t playersCount);
+    void requestTournamentPrizeDistribution(std::uint32_t tournamentId, IQueuedNotificationSink* requester);
+    virtual void setBusyCursor(IQueuedNotificationSink* owner, bool busy);
+
+    // The sink interface: the core's general handler routes the few
+    // notifications of the whole application.
+    void onNotification(const cdm::CNotification* n) override;
+    // The core answers the log-in refusals of the lobby for every sink.
+    std::uint32_t getHandlerOverrideMask() override;
+    bool isLoginFailed(N n) override;
+    bool isLoginFailedActivationRequired(N n) override;
+    bool isLoginFailedTfaRequired(N n) override;
+    bool isLoginFailedPasswordResetRequired(N n) override;
+    bool isLoginFailedPasswordValidityExpired(N n) override;
+    bool isLoginFailedRegistrationRequired(N n) override;
+    // Retries a refused log-in of digits once with the phone-number prefix.
+    void onLoginFailed(N n) override;
+    // The currency refresh tick (every 10 seconds after the first log-in).
+    void onCurrencyRefreshTick();
+    bool hasPendingLoginRetry() const { return m_loginRetryPending; }
+
+    // Reporting forwards: each reports only when its product switch is on,
+    // its reporter exists and (where the report carries the player) a
+    // player is logged in.
+    void reportException(const tvl::base::CStringUtf8& description, bool fatal);
+    void reportScreenView(const tvl::base::CStringUtf8& screenName);
+    void reportChatSent();
+    void reportCashierClick();
+    void reportOpenAccountClick();
+    void reportSitToTableClick();
+    void sendApplicationFailureEvent(const tvl::base::CStringUtf8& description);
+    void ensureAnalyticsReporter();
+    bool analyticsForPlayer() const;
+
+    // --- connection and log-in ----------------------------------------------
+    cdm::CServerAddress buildLobbyServerSettings();
+    void login(const tvl::base::CStringUtf8& login, const tvl::base::CStringUtf8& password,
+               const tvl::base::CStringUtf8& tfaCode, std::int32_t tfaType, IQueuedNotificationSink* requester);
+    void logout(IQueuedNotificationSink* requester);
+    tvl::base::CStringUtf8 getLastSessionAuth();
+    void setLastSessionAuth(const tvl::base::CStringUtf8& auth);
+
+    cdm::CClientDataModel* dataModel() const { return m_dataModel.get(); }
+    CNotificationPumpBase* notificationPump() const { return m_notificationPump.get(); }
+    CNotificationSinkBase* notificationSink() const { return m_notificationSink.get(); }
+    int getMaxTableDialogsNumber() const;
+    void setMaxTableDialogsNumber(std::uint32_t n) { m_maxTableDialogsNumber = n; }
+    void changeLocale(const tvl::base::CStringUtf8& code);
+    void postTableNotification(std::uint32_t id);
+    int installationKind() const { return m_installationKind; }
+    std::int32_t tfaType() const { return m_tfaType; }
+    const tvl::base::CStringUtf8& tfaInfoText() const { return m_tfaInfoText; }
+    const std::map<std::uint32_t, std::vector<std::int64_t>>& spinPrizePools() const { return m_spinPrizePools; }
+
+    // The update endpoints for the loader of the next start ("InfoData"):
+    // "first\nsecond|" per endpoint pair, else "endpoint|" per reserved one.
+    static tvl::base::CStringUtf8 updateEndpointsText(
+        const std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>>& pairs,
+        const std::vector<tvl::base::CStringUtf8>& reserved);
+    // Stores the text protected with this installation's key; empty removes it.
+    static void storeUpdateEndpoints(const tvl::base::CStringUtf8& text);
+
+    // --- web services, made on first use while the data model exists ----------
+    CWebServicesRequestor* getWebServicesRequestor();
+    CWebServicesRequestor* getWebApiRequestor();
+    // Keeps what outlives the forms: active banner places, casino categories.
+    void webServiceRequestDidFinish(CWebServicesRequestor* requestor, WebServiceRequestType type, std::uint32_t id,
+                                    bool succeeded, CWebServicesDataItem& result) override;
+    void requestBannerPlaces();
+    void requestCasinoCategories();
+    const std::vector<tvl::base::CStringUtf8>& activeBannerPlaces() const { return m_activeBannerPlaces; }
+    const std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>>& casinoCategories() const {
+        return m_casinoCategories;
+    }
+    CAvatarDownloader* avatarDownloader() const { return m_avatarDownloader.get(); }
+    const tvl::base::CStringUtf8& avatarFolder() const { return m_avatarFolder; }
+
+    // --- web pages --------------------------------------------------------------
+    // The page address with the client's parameters; the session goes only
+    // to https pages of the hosts the server trusts.
+    tvl::base::CStringUtf8 buildWebPageUrl(const tvl::base::CStringUtf8& url, const CUrlParameters& parameters);
+    tvl::base::CStringUtf8 buildWebPageUrl(const tvl::base::CStringUtf8& url) { return buildWebPageUrl(url, {}); }
+    void openWebPage(const tvl::base::CStringUtf8& url, const CUrlParameters& parameters = {});
+    void openWebPage(const tvl::base::CStringUtf8& url, const tvl::base::CStringUtf8& key,
+                     const tvl::base::CStringUtf8& value);
+    void setExtraUrlParameters(CUrlParameters parameters) { m_extraUrlParameters = std::move(parameters); }
+
+    // --- responsible-gaming limits --------------------------------------------
+    CPlayerLimitsInfo getPlayerLimits(std::uint32_t moneyType) const;
+    bool setCashTableLimit(bool active, std::uint32_t moneyType, std::int64_t amount, IQueuedNotificationSink* requester);
+    bool setScheduledTournamentBuyInLimit(bool active, std::uint32_t moneyType, std::int64_t amount,
+                                          IQueuedNotificationSink* requester);
+    bool setSngTournamentBuyInLimit(bool active, std::uint32_t moneyType, std::int64_t amount,
+                                    IQueuedNotificationSink* requester);
+    bool setDepositLimit(bool active, std::uint32_t moneyType, std::int64_t amount, IQueuedNotificationSink* requester);
+    // The period goes to the server in whole hours, rounded up: a limit of a
+    // few seconds or minutes is one hour, never none.
+    bool setSelfRestriction(bool active, std::uint32_t moneyType, std::int32_t seconds,
+                            IQueuedNotificationSink* requester);
+    void applyPlayerLimitsRequest(const CMessage& request);
+    void setPlayerLimitsRecord(const CPlayerLimitsInfo& limits) { m_playerLimits[limits.moneyType] = limits; }
+    static std::int64_t selfRestrictionHours(std::int32_t seconds);
+
+    // --- account --------------------------------------------------------------
+    void setDisplayMoneyType(std::uint32_t moneyType);
+    void setExtraUrlParameter(const tvl::base::CStringUtf8& key, const tvl::base::CStringUtf8& value);
+    void clearExtraUrlParameters() { m_extraUrlParameters.clear(); }
+    const CUrlParameters& extraUrlParameters() const { return m_extraUrlParameters; }
+    bool isNewAccount() const { return m_newAccount; }
+
+    // --- option setters: the change also reaches the server or the settings ----
+#define TVL_SERVER_BOOL(setter, key) void setter(bool value);
+#include "clientcore/app/ServerBoolOptions.def"
+#undef TVL_SERVER_BOOL
+    // Setting one straddle option clears the other; both flags go to the
+    // server so that it never keeps the two of them on.
+    void setAutoStraddle(bool value);
+    void setNoStraddle(bool value);
+    void setHidePlayerAvatar(std::uint32_t playerId, bool hidden);
+    void setHidePlayerPopupChatMessages(std::uint32_t playerId, bool hidden);
+    void setBlockPlayerChatMessages(std::uint32_t playerId, bool blocked);
+    void setChineseLeavedCardsDisplayOption(int option);
+    void setChinesePocketCardsSortOrder(int order);
+    void setDisplayFlagOnAvatar(bool on);
+    const CCoreGameOptions& gameOptions() const { return m_gameOptions; }
+
+    // --- favourites: sent to the server as options, announced to the lobby ---
+    void setFavoriteSeat(std::uint32_t tableSize, std::uint32_t seat);
+    void addFavoriteTable(std::uint32_t tableId);
+    void removeFavoriteTable(std::uint32_t tableId);
+    const CFavoriteSeats& favoriteSeats() const { return m_favoriteSeats; }
+    const CFavoriteTables& favoriteTables() const { return m_favoriteTables; }
+
+protected:
+    void setServerBool(const char* key, bool value);
+    void setPlayerList(const char* list, std::uint32_t playerId, bool on);
+    void sendStraddles(bool autoChanged, bool noChanged);
+    bool setAmountLimit(std::uint32_t type, bool active, std::uint32_t moneyType, std::int64_t amount,
+                        IQueuedNotificationSink* requester);
+    void onNTResponse(const cdm::CNotification* n);
+    void onNTResultReply(const cdm::CNotification* n);
+    void onNTPlayerLimitsReply(const cdm::CNotification* n);
+    void onNTAccountUpdated(const cdm::CNotification* n);
+    virtual void onNTReady(const cdm::CNotification* n);
+    virtual void onNTAuthorizationStateUpdated(const cdm::CNotification* n);
+    void onNTServerProtocolInconsistence(const cdm::CNotification* n);
+    void onNTServerCertificateViolation(const cdm::CNotification* n);
+    void onNTNotifyFromServer(const cdm::CNotification* n);
+    void onNTServerDown(const cdm::CNotification* n);
+    void onNTConfigureClient(const cdm::CNotification* n);
+    void onNTSpinTournamentExtendedInfo(const cdm::CNotification* n);
+    void onNTTfaLoginDetails(const cdm::CNotification* n);
+
+    std::unique_ptr<tvl::base::config::CLibrariesInitializer> m_initializers;
+    bool m_initialized = false;
+    std::unique_ptr<cdm::CClientDataModel> m_dataModel;
+    std::unique_ptr<CNotificationPumpBase> m_notificationPump;
+    std::unique_ptr<CNotificationSinkBase> m_notificationSink;
+    std::unique_ptr<QtAppStateWatcher> m_appStateWatcher;
+    std::unique_ptr<CCoreWebHost> m_webHost;
+    std::unique_ptr<CWebServicesRequestor> m_servicesRequestor;
+    std::unique_ptr<CWebServicesRequestor> m_webApiRequestor;
+    std::unique_ptr<CAvatarDownloader> m_avatarDownloader;
+    tvl::base::CStringUtf8 m_avatarFolder;
+    std::unique_ptr<CGoogleAnalytics> m_analytics;
+    tvl::base::CStringUtf8 m_analyticsUserId;
+    bool m_bannerPlacesRequested = false;
+    std::vector<tvl::base::CStringUtf8> m_activeBannerPlaces;
+    std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>> m_casinoCategories;
+    std::uint32_t m_maxTableDialogsNumber = 2147483647u;
+    std::map<std::uint32_t, std::vector<std::int64_t>> m_spinPrizePools;
+    std::int32_t m_tfaType = 95;
+    tvl::base::CStringUtf8 m_tfaInfoText;
+    int m_installationKind = 0;
+    CUrlParameters m_extraUrlParameters;
+    CCoreGameOptions m_gameOptions;
+    CFavoriteSeats m_favoriteSeats;
+    std::vector<std::pair<std::uint32_t, std::int32_t>> m_tableAttention;
+    std::uint32_t m_actingTableId = 0;
+    CFavoriteTables m_favoriteTables;
+    bool m_loginRetryPending = false;
+    bool m_newAccount = false;
+    bool m_considerReRegisterInSpin = true;
+    bool m_dailyResetStatistics = false;
+    std::int32_t m_playerCustomSubRate = -1;
+    bool m_showLoginMessage = true;
+    bool m_fastTournamentRegistration = false;
+    std::map<std::uint32_t, CPlayerNote> m_playerNotes;
+    bool m_accountUpdateSeen = false;
+    std::uint64_t m_loginRetryGeneration = 0;
+    tvl::base::CStringUtf8 m_lastCurrencyRefresh;
+    std::unique_ptr<QTimer> m_currencyRefreshTimer;
+    std::map<std::uint32_t, CPlayerLimitsInfo> m_playerLimits;
+    bool m_wasAuthorised = false;
+};
+
+// The one application manager of the process (null before it exists and
+// after it has been stopped).
+extern CCoreAppManager* g_appManager;
+
+// The web site offered after a version mismatch.
+extern const char* const kProductWebSite;
+
+}  // namespace cc
+}  // namespace Poker

@@ -1,0 +1,268 @@
+#include "clientcore/app/LocalData.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtNetwork/QLocalServer>
+#include <QtNetwork/QLocalSocket>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include "clientcore/app/CoreHelpers.h"
+#include "tvl/Core/Exception.h"
+
+namespace Poker {
+namespace cc {
+
+namespace detail_local {
+
+QString qs(const tvl::base::CStringUtf8& text) {
+    return QString::fromUtf8(text.c_str());
+}
+
+constexpr int kKeyBytes = 32;
+constexpr int kNonceBytes = 12;
+constexpr int kTagBytes = 16;
+
+QByteArray gcm(const QByteArray& key, const QByteArray& input, bool seal) {
+    if (key.size() != kKeyBytes)
+        return QByteArray();
+    std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    if (!ctx)
+        return QByteArray();
+    const auto* k = reinterpret_cast<const unsigned char*>(key.constData());
+    QByteArray out;
+    int len = 0;
+    if (seal) {
+        QByteArray nonce(kNonceBytes, '\0');
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(nonce.data()), kNonceBytes) != 1)
+            return QByteArray();
+        out = nonce;
+        out.resize(kNonceBytes + input.size() + kTagBytes);
+        auto* o = reinterpret_cast<unsigned char*>(out.data());
+        if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, k, o) != 1 ||
+            EVP_EncryptUpdate(ctx.get(), o + kNonceBytes, &len, reinterpret_cast<const unsigned char*>(input.constData()),
+                              input.size()) != 1 ||
+            EVP_EncryptFinal_ex(ctx.get(), o + kNonceBytes + len, &len) != 1 ||
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, o + kNonceBytes + input.size()) != 1)
+            return QByteArray();
+        return out;
+    }
+    if (input.size() < kNonceBytes + kTagBytes)
+        return QByteArray();
+    const int bodySize = input.size() - kNonceBytes - kTagBytes;
+    const auto* in = reinterpret_cast<const unsigned char*>(input.constData());
+    out.resize(bodySize);
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    QByteArray tag = input.right(kTagBytes);
+    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, k, in) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), o, &len, in + kNonceBytes, bodySize) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagBytes, tag.data()) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), o + len, &len) != 1)
+        return QByteArray();
+    return out;
+}
+
+}  // namespace detail_local
+
+CSettings::CSettings() : m_settings(new QSettings()), m_ini(false) {}
+
+CSettings::CSettings(const tvl::base::CStringUtf8& iniPath)
+    : m_settings(new QSettings(detail_local::qs(iniPath), QSettings::IniFormat)), m_ini(true) {}
+
+CSettings::~CSettings() {
+    if (m_ini)
+        m_settings->sync();
+}
+
+bool CSettings::contains(const tvl::base::CStringUtf8& key) const {
+    return m_settings->contains(detail_local::qs(key));
+}
+
+QVariant CSettings::value(const tvl::base::CStringUtf8& key, const QVariant& def) const {
+    return m_settings->value(detail_local::qs(key), def);
+}
+
+int CSettings::getInt(const tvl::base::CStringUtf8& key, int def) const {
+    return m_settings->value(detail_local::qs(key), def).toInt();
+}
+
+tvl::base::CStringUtf8 CSettings::getString(const tvl::base::CStringUtf8& key,
+                                            const tvl::base::CStringUtf8& def) const {
+    const QString k = detail_local::qs(key);
+    if (!m_settings->contains(k))
+        return def;
+    return tvl::base::CStringUtf8(m_settings->value(k).toString().toUtf8().constData());
+}
+
+void CSettings::setString(const tvl::base::CStringUtf8& key, const tvl::base::CStringUtf8& text) {
+    m_settings->setValue(detail_local::qs(key), detail_local::qs(text));
+}
+
+void CSettings::setInt(const tvl::base::CStringUtf8& key, int value) {
+    m_settings->setValue(detail_local::qs(key), value);
+}
+
+void CSettings::setByteArray(const tvl::base::CStringUtf8& key, const char* data, int length) {
+    m_settings->setValue(detail_local::qs(key), QByteArray(data, length));
+}
+
+void CSettings::remove(const tvl::base::CStringUtf8& key) {
+    m_settings->remove(detail_local::qs(key));
+}
+
+QString CSettings::fileName() const {
+    return m_settings->fileName();
+}
+
+tvl::base::CStringUtf8 CSettings::getProtected(const tvl::base::CStringUtf8& key) const {
+    const QString k = detail_local::qs(key);
+    if (!m_settings->contains(k))
+        return tvl::base::CStringUtf8();
+    const QByteArray sealed = QByteArray::fromBase64(m_settings->value(k).toString().toLatin1());
+    const QByteArray plain = CSettingsCipher().decrypt(sealed);
+    return tvl::base::CStringUtf8(plain.constData());
+}
+
+void CSettings::setProtected(const tvl::base::CStringUtf8& key, const tvl::base::CStringUtf8& text) {
+    const QByteArray sealed = CSettingsCipher().encrypt(QByteArray(text.c_str()));
+    if (sealed.isEmpty())
+        throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot protect the setting ") + key);
+    m_settings->setValue(detail_local::qs(key), QString::fromLatin1(sealed.toBase64()));
+}
+
+CSettingsCipher::CSettingsCipher() : m_key(installationKey()) {}
+
+CSettingsCipher::CSettingsCipher(const QByteArray& key) : m_key(key) {}
+
+QByteArray CSettingsCipher::encrypt(const QByteArray& plain) const {
+    return detail_local::gcm(m_key, plain, true);
+}
+
+QByteArray CSettingsCipher::decrypt(const QByteArray& sealed) const {
+    return detail_local::gcm(m_key, sealed, false);
+}
+
+QString CSettingsCipher::installationKeyPath() {
+    const QString settingsFile = QSettings().fileName();
+    return QFileInfo(settingsFile).absolutePath() + "/install.key";
+}
+
+QByteArray CSettingsCipher::installationKey() {
+    const QString path = installationKeyPath();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray key = file.readAll();
+        file.close();
+        if (key.size() == detail_local::kKeyBytes)
+            return key;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QByteArray key(detail_local::kKeyBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), key.size()) != 1)
+        throw tvl::base::EOSError("Cannot make the installation key");
+    const QString temp = path + ".new";
+    QFile::remove(temp);
+    QFile out(temp);
+    // Made with owner-only rights before a byte of the key is written.
+    if (!out.open(QIODevice::WriteOnly) ||
+        !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        out.write(key) != key.size() || !out.flush())
+        throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot write the installation key ") +
+                                  temp.toUtf8().constData());
+    out.close();
+    QFile::remove(path);
+    if (!QFile::rename(temp, path))
+        throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot write the installation key ") +
+                                  path.toUtf8().constData());
+    return key;
+}
+
+tvl::base::CStringUtf8 createLaunchToken() {
+    const QByteArray now = QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd HH:mm:ss").toLatin1();
+    const QByteArray sealed = CSettingsCipher().encrypt(now);
+    if (sealed.isEmpty())
+        return tvl::base::CStringUtf8(now.constData());
+    return tvl::base::CStringUtf8(sealed.toBase64().constData());
+}
+
+bool isLaunchTokenValid(tvl::base::CStringUtf8& token) {
+    if (token.empty())
+        return false;
+    const QByteArray plain = CSettingsCipher().decrypt(QByteArray::fromBase64(QByteArray(token.c_str())));
+    if (plain.isEmpty())
+        return false;
+    token = tvl::base::CStringUtf8(plain.constData());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString nowText = now.toString("yyyy-MM-dd HH:mm:ss");
+    if (plain.size() != nowText.size())
+        return false;
+    QDateTime then = QDateTime::fromString(QString::fromLatin1(plain), "yyyy-MM-dd HH:mm:ss");
+    if (!then.isValid())
+        return false;
+    then.setTimeSpec(Qt::UTC);
+    return then.secsTo(now) < 601;
+}
+
+CSingleInstanceGuard::CSingleInstanceGuard() = default;
+
+CSingleInstanceGuard::~CSingleInstanceGuard() {
+    release();
+}
+
+QString CSingleInstanceGuard::serverName() {
+    const QByteArray folder(getAppSupportFolder().c_str());
+    return "tarvoline-" + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+bool CSingleInstanceGuard::isAnotherInstanceRunning() {
+    QLocalSocket socket;
+    socket.connectToServer(serverName());
+    if (!socket.waitForConnected(500))
+        return false;
+    socket.write("activate\n");
+    socket.waitForBytesWritten(500);
+    socket.disconnectFromServer();
+    return true;
+}
+
+bool CSingleInstanceGuard::claim() {
+    if (m_server)
+        return true;
+    if (isAnotherInstanceRunning())
+        return false;
+    // Nobody answers: a name left by a crashed instance is stale.
+    QLocalServer::removeServer(serverName());
+    std::unique_ptr<QLocalServer> server(new QLocalServer());
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(serverName()))
+        return false;
+    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [s = server.get()] {
+        while (QLocalSocket* peer = s->nextPendingConnection()) {
+            QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+            if (QWidget* window = QApplication::activeWindow()) {
+                window->raise();
+                window->activateWindow();
+            }
+        }
+    });
+    m_server = std::move(server);
+    return true;
+}
+
+void CSingleInstanceGuard::release() {
+    if (m_server) {
+        m_server->close();
+        m_server.reset();
+    }
+}
+
+}  // namespace cc
+}  // namespace Poker

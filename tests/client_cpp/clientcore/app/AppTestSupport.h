@@ -1,0 +1,81 @@
+#pragma once
+
+// Shared helpers of the client application tests: one offscreen QApplication
+// per test program with its own temporary home (settings, data and cache
+// folders), waiting on the event loop with a bound, and notifications.
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtWidgets/QApplication>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "cdm/Notification.h"
+#include "common/protocol/Message.h"
+#include "common/protocol/MessageFactory.h"
+
+namespace apptest {
+
+// The temporary home of this test program: XDG folders point into it.
+inline const QString& home() {
+    static QTemporaryDir dir(QDir::tempPath() + "/tvl-app-XXXXXX");
+    static const QString path = dir.path();
+    return path;
+}
+
+inline QApplication* app() {
+    if (QCoreApplication::instance() == nullptr) {
+        const QByteArray h = home().toUtf8();
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("HOME", h);
+        qputenv("XDG_CONFIG_HOME", h + "/config");
+        qputenv("XDG_DATA_HOME", h + "/data");
+        qputenv("XDG_CACHE_HOME", h + "/cache");
+        qputenv("XDG_RUNTIME_DIR", h);
+        qputenv("TARVOLINE_AUTO_ANSWER", "no");
+        static int argc = 1;
+        static char name[] = "test_poker_clientapp";
+        static char* argv[] = {name, nullptr};
+        QCoreApplication::setApplicationName("tarvoline");
+        new QApplication(argc, argv);
+    }
+    return static_cast<QApplication*>(QCoreApplication::instance());
+}
+
+inline bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000) {
+    app();
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+inline void spin(int milliseconds) {
+    waitFor([] { return false; }, milliseconds);
+}
+
+inline std::shared_ptr<Poker::CMessage> message(const char* type) {
+    return Poker::CMessageFactory::instance().createInstance(tvl::base::CStringUtf8(type));
+}
+
+inline std::unique_ptr<Poker::cdm::CNotification> note(std::uint32_t kind, std::uint32_t id = 0) {
+    return std::make_unique<Poker::cdm::CNotification>(kind, id);
+}
+
+inline bool peersRequired() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string(ci) == "true";
+}
+
+}  // namespace apptest

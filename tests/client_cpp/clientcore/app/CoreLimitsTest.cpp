@@ -1,0 +1,163 @@
+// The core's responsible-gaming limits: when a change request goes out, what
+// it carries, and how an accepted change updates the cache; and the web page
+// addresses the core builds.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QSettings>
+
+#include "AppTestSupport.h"
+#include "cdm/ClientDataModel.h"
+#include "cdm/MessageFields.h"
+#include "clientcore/app/CoreAppManager.h"
+#include "common/config/PokerConfiguration.h"
+#include "common/datetime/DateTime.h"
+
+namespace corelimitstest {
+
+using Poker::CPlayerLimitsInfo;
+using tvl::base::CStringUtf8;
+
+struct CCore : Poker::cc::CCoreAppManager {
+    void showInfoAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
+    void showWarningAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
+    void showErrorAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
+    void showYesNoQuestionDialog(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&,
+                                 const CStringUtf8&, const CStringUtf8&, bool) override {}
+    void useModel(Poker::cdm::CClientDataModel* model) { m_dataModel.reset(model); }
+    Poker::cdm::CClientDataModel* releaseModel() { return m_dataModel.release(); }
+};
+
+class LimitsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        apptest::app();
+        Poker::common::CPokerConfiguration::instance()->setProperty("useResponsibleGaming", true);
+        core.useModel(new Poker::cdm::CClientDataModel(CStringUtf8(), CStringUtf8(), false));
+        core.dataModel()->credentials().markLoggedIn();
+    }
+    void TearDown() override {
+        Poker::common::CPokerConfiguration::instance()->setProperty("useResponsibleGaming", false);
+    }
+
+    std::vector<std::shared_ptr<Poker::CMessage>> sent() {
+        std::vector<std::shared_ptr<Poker::CMessage>> requests;
+        core.dataModel()->dispatcher().collectRequestsOfType(412, requests);
+        return requests;
+    }
+    std::shared_ptr<Poker::CMessage> last() {
+        std::shared_ptr<Poker::CMessage> newest;
+        for (const auto& m : sent())
+            if (!newest || m->getId() > newest->getId())
+                newest = m;
+        return newest;
+    }
+    long long lastValue() { return Poker::cdm::fieldValue<long long>(*last(), "value"); }
+    // The server accepts the last request.
+    void accept() { core.applyPlayerLimitsRequest(*last()); }
+
+    CCore core;
+};
+
+TEST_F(LimitsTest, AmountLimitsAreSentOnlyWhenTheyChange) {
+    EXPECT_TRUE(core.setDepositLimit(true, 'P', 500, nullptr));
+    EXPECT_EQ(lastValue(), 500);
+    accept();
+    EXPECT_EQ(core.getPlayerLimits('P').getLimit(CPlayerLimitsInfo::LIMIT_DEPOSIT).amount, 500);
+    EXPECT_FALSE(core.setDepositLimit(true, 'P', 500, nullptr)) << "the same limit again sends nothing";
+    EXPECT_FALSE(core.setCashTableLimit(false, 'P', 0, nullptr)) << "switching off a limit that is off sends nothing";
+    EXPECT_TRUE(core.setDepositLimit(false, 'D', 0, nullptr)) << "nothing cached for D: the request goes out";
+
+    CPlayerLimitsInfo cached;
+    cached.limits[CPlayerLimitsInfo::LIMIT_CASH_TABLE].amount = 100;
+    core.setPlayerLimitsRecord(cached);
+    EXPECT_TRUE(core.setCashTableLimit(true, 'P', 200, nullptr));
+    EXPECT_EQ(lastValue(), 200);
+    EXPECT_EQ(sent().size(), 3u);
+}
+
+TEST_F(LimitsTest, SelfRestrictionSecondsAreRoundedUpToWholeHours) {
+    const std::pair<std::int32_t, std::int64_t> cases[] = {{1, 1}, {59, 1}, {3600, 1}, {3601, 2}, {5400, 2}, {86400, 24}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Poker::cc::CCoreAppManager::selfRestrictionHours(c.first), c.second) << c.first << " seconds";
+
+    EXPECT_TRUE(core.setSelfRestriction(true, 'P', 5400, nullptr));
+    EXPECT_EQ(lastValue(), 2) << "an hour and a half is two hours, not one";
+    accept();
+    const CPlayerLimitsInfo::LimitEntry item = core.getPlayerLimits('P').getLimit(CPlayerLimitsInfo::LIMIT_SELF_RESTRICTION);
+    EXPECT_EQ(Poker::timeDiff(item.end, item.start), 7200);
+    EXPECT_FALSE(core.setSelfRestriction(true, 'P', 5400, nullptr)) << "the same period is not sent twice";
+    EXPECT_TRUE(core.setSelfRestriction(false, 'P', 0, nullptr)) << "switching off always sends";
+}
+
+TEST_F(LimitsTest, AcceptedChangesUpdateTheCacheAndNothingGoesOutWhenOff) {
+    auto request = apptest::message("ClientChangePlayerLimits");
+    Poker::cdm::setField(*request, "operation", 7);
+    Poker::cdm::setField(*request, "active", true);
+    Poker::cdm::setField(*request, "moneyType", static_cast<int>('X'));
+    core.applyPlayerLimitsRequest(*request);
+    EXPECT_EQ(core.getPlayerLimits('X').moneyType, 'X');
+    EXPECT_TRUE(core.getPlayerLimits('X').limits.empty());
+    EXPECT_EQ(core.getPlayerLimits('D').moneyType, 'D');
+    EXPECT_EQ(core.getPlayerLimits('D').playerId, 0u);
+
+    core.dataModel()->credentials().setAuthorised(false);
+    EXPECT_FALSE(core.setDepositLimit(true, 'P', 10, nullptr)) << "nobody logged in";
+    core.dataModel()->credentials().setAuthorised(true);
+    Poker::common::CPokerConfiguration::instance()->setProperty("useResponsibleGaming", false);
+    EXPECT_FALSE(core.setDepositLimit(true, 'P', 10, nullptr)) << "the product switch is off";
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST(WebPagesTest, TheSessionGoesOnlyToTrustedHttpsPages) {
+    apptest::app();
+    CCore core;
+    core.useModel(new Poker::cdm::CClientDataModel(CStringUtf8(), CStringUtf8(), false));
+    core.dataModel()->setSessionToken("secret-session");
+    const std::string plain = core.buildWebPageUrl("http://example.com/page", {{"a", "b@c"}, {"", "x"}, {"k", ""}}).c_str();
+    EXPECT_EQ(plain.find("secret-session"), std::string::npos);
+    EXPECT_NE(plain.find("a=b%40c"), std::string::npos) << plain;
+    EXPECT_EQ(plain.find("k="), std::string::npos) << "a pair with an empty value is skipped";
+    const std::string file = core.buildWebPageUrl("file:///tmp/page.html").c_str();
+    EXPECT_NE(file.find("playerId=0"), std::string::npos) << file;
+    EXPECT_EQ(file.find("secret-session"), std::string::npos) << "local files never get the session";
+}
+
+}  // namespace corelimitstest
+
+namespace corelimitstest {
+
+TEST_F(LimitsTest, ResultRepliesMarkNewAccountsAndDropExtraPageParametersWhenAsked) {
+    auto result = [](const char* requestType, std::int32_t code) {
+        auto n = apptest::note(Poker::cdm::ntResponse);
+        auto reply = apptest::message("Result");
+        Poker::cdm::setField(*reply, "resultCode", code);
+        n->setMessage(reply);
+        n->setRequest(apptest::message(requestType));
+        n->setTag("lobby");
+        return n;
+    };
+    core.setExtraUrlParameter("utm", "a");
+    core.setExtraUrlParameter("ref", "b");
+    core.setExtraUrlParameter("utm", "c");
+    core.setExtraUrlParameter("", "ignored");
+    EXPECT_EQ(core.extraUrlParameters(), (Poker::cc::CUrlParameters{{"utm", "c"}, {"ref", "b"}}));
+    core.onNotification(result("GetBalance", 1).get());
+    EXPECT_EQ(core.extraUrlParameters().size(), 2u);
+    core.onNotification(result("GetBalance", 5).get());
+    EXPECT_TRUE(core.extraUrlParameters().empty()) << "result code 5 drops them";
+
+    EXPECT_FALSE(core.isNewAccount());
+    core.onNotification(result("Register", 0).get());
+    EXPECT_TRUE(core.isNewAccount());
+
+    while (core.dataModel()->notificationQueue().pop()) {
+    }
+    core.setDisplayMoneyType('P');
+    EXPECT_EQ(QSettings().value("Lobby/DisplayMoneyType").toInt(), 'P');
+    auto n = core.dataModel()->notificationQueue().pop();
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->getKind(), static_cast<std::uint32_t>(Poker::cdm::ntLocaleChanged));
+}
+
+}  // namespace corelimitstest
