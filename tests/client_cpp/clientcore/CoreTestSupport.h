@@ -60,7 +60,7 @@ public:
     // With a certificate and its key the peer speaks https.
     explicit HttpPeer(const QString& certificate = QString(), const QString& key = QString()) {
         app();
-        const QString script = QStringLiteral(TVL_SOURCE_DIR "/tests/client_cpp/clientcore/http_peer.py");
+        const QString script = QString::fromUtf8(TVL_SOURCE_DIR) + QStringLiteral("/tests/client_cpp/clientcore/http_peer.py");
         QStringList arguments = {script, QStringLiteral("60")};
         if (!certificate.isEmpty()) arguments << certificate << key;
         m_scheme = certificate.isEmpty() ? "http" : "https";
