@@ -1,0 +1,33 @@
+// One QApplication for the whole test program, on the offscreen platform.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+
+#include <cstdlib>
+
+namespace {
+
+class CQtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "test_gui_base";
+        static char* argv[] = {name, nullptr};
+        m_app = new QApplication(argc, argv);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override {
+        delete m_app;
+        m_app = nullptr;
+    }
+
+private:
+    QApplication* m_app = nullptr;
+};
+
+const auto* const sm_qtEnvironment = ::testing::AddGlobalTestEnvironment(new CQtEnvironment);
+
+}  // namespace
