@@ -19,13 +19,11 @@ public:
         m_app = new QApplication(argc, argv);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
-    void TearDown() override {
-        delete m_app;
-        m_app = nullptr;
-    }
 
 private:
-    QApplication* m_app = nullptr;
+    // Kept to the end of the process: the offscreen platform leaves objects
+    // behind when the application is destroyed.
+    static inline QApplication* m_app = nullptr;
 };
 
 const auto* const sm_qtEnvironment = ::testing::AddGlobalTestEnvironment(new CQtEnvironment);
