@@ -6,6 +6,7 @@
 
 #include "common/config/StringBundle.h"
 #include "common/datetime/DateTime.h"
+#include "gui/base/guiskinsmanager.h"
 
 using tvl::base::CStringUtf8;
 
@@ -57,6 +58,8 @@ QString cutTrailingPunctuation(QString text) {
 }  // namespace detail_skinls
 
 CSkinLSBase::~CSkinLSBase() = default;
+
+CStringsBundle& CSkinLSImpl::getTextTable() const { return m_skin->m_textTable; }
 
 CStringUtf8 CSkinLSBase::getText(const CStringUtf8& key) const {
     CStringsBundle& table = getTextTable();

@@ -29,3 +29,7 @@ private:
 const auto* const sm_qtEnvironment = ::testing::AddGlobalTestEnvironment(new CQtEnvironment);
 
 }  // namespace
+
+// Fontconfig keeps its caches for the life of the process (SVG card faces
+// draw text); those are not leaks of the code under test.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
