@@ -222,8 +222,33 @@ public:
     void loadBackgroundTheme(const CStringUtf8& formPath, scl::CFormBackground& background,
                              const CStringUtf8& childName) const;
 
+    // --- control loaders: buttons, check boxes, statics, hyperlinks -----------------
+    // A loader never creates a control: it reads the control's node and ends
+    // with the control's applySkin. A missing node raises EElementNotFound
+    // before anything of the control changes.
+    void loadButton(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                    const CStringUtf8& caption, scl::IButton* control, const CStringUtf8& altCaption = CStringUtf8(),
+                    bool loadImages = true) const;
+    void loadCheckBox(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                      const CStringUtf8& caption, scl::ICheckBox* control) const;
+    void loadStatic(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                    const CStringUtf8& caption, scl::IStatic* control);
+    void loadStatic(scl::IWindow* parent, std::uint32_t ctrlId, const CXmlElem& element, std::uint32_t flags,
+                    const CStringUtf8& caption, scl::IStatic* control) const;
+    void loadInfoTip(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                     const CStringUtf8& caption, scl::IInfoTip* control) const;
+    void loadHyperLink(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                       const CStringUtf8& linkText, scl::IHyperLink* control) const;
+    bool readNodeText(const CStringUtf8& path, CStringUtf8& text, const CStringUtf8& childName) const;
+
+    // The state rows of a button's image strip for the given style flags.
+    static std::int32_t buttonImageRows(std::uint32_t flags);
+    static std::int32_t checkBoxImageRows(std::uint32_t flags);
+
 private:
     CXmlElem root() const;
+    // A position element read alone (no ancestors), scaled by the context.
+    scl::CPosition parseLocalPosition(const CXmlElem& element) const;
     CXmlElem lookup(const CStringUtf8& path, bool raise) const;
     void applyCellOffsets(const CXmlElem& imageElement, scl::CImageMatrix& matrix) const;
     CStringUtf8 resolveTemplate(const CStringUtf8& scalingTemplate, const CXmlElem& element) const;
