@@ -241,6 +241,12 @@ public:
                        const CStringUtf8& linkText, scl::IHyperLink* control) const;
     bool readNodeText(const CStringUtf8& path, CStringUtf8& text, const CStringUtf8& childName) const;
 
+    // --- panel placement ---------------------------------------------------------------
+    // Places a panel from its own node, creates its window under the parent
+    // and lays it out in the scaling context of its design size. The loader's
+    // scaling context is the same after the call on every way out.
+    void loadControl(scl::IWindow* parent, std::uint32_t ctrlId, std::uint32_t flags, IPokerPanel* panel);
+
     // The state rows of a button's image strip for the given style flags.
     static std::int32_t buttonImageRows(std::uint32_t flags);
     static std::int32_t checkBoxImageRows(std::uint32_t flags);
