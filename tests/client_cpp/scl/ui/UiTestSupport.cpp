@@ -45,7 +45,8 @@ public:
         m_app = new QApplication(argc, argv);
     }
     void TearDown() override {
-        processEvents();
+        // Objects deleted later may post further deletions.
+        for (int round = 0; round < 5; ++round) processEvents();
         delete m_app;
         m_app = nullptr;
     }

@@ -33,7 +33,6 @@ CFormWindowDelegate::CFormWindowDelegate(IForm* form) : QObject(nullptr), m_form
     IWindow& window = WIN(*form);
     m_object = window.qObject();
     m_object->installEventFilter(this);
-    setup();
 }
 
 CFormWindowDelegate::~CFormWindowDelegate() {
@@ -155,15 +154,19 @@ void installWindowDelegate(IForm* form, QPointer<CFormWindowDelegate>& slot) {
     if (!slot.isNull() || form == nullptr) return;
     if (WIN(*form).isWindow() && form->m_isPanel) return;
     if (!WIN(*form).isWindow()) return;
+    // The slot is filled before the set-up, which may show the window again.
     slot = new CFormWindowDelegate(form);
+    slot->setup();
 }
 
 void releaseWindowDelegate(QPointer<CFormWindowDelegate>& slot) {
     if (slot.isNull()) return;
     CFormWindowDelegate* delegate = slot.data();
     slot.clear();
+    // Released from the form's watcher, never from inside the delegate's own
+    // event handling, so it can go at once.
     delegate->detachForm();
-    delegate->deleteLater();
+    delete delegate;
 }
 
 void showWithoutActivating(IWindow* owner, QObject* object, WindowingSubsystem kind) {
