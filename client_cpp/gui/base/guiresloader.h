@@ -241,6 +241,27 @@ public:
                        const CStringUtf8& linkText, scl::IHyperLink* control) const;
     bool readNodeText(const CStringUtf8& path, CStringUtf8& text, const CStringUtf8& childName) const;
 
+    // --- text-view and web-view readers ------------------------------------------------
+    // One colour per name: the child's attribute of that name, else the
+    // default (0 when `transparentDefault`, else opaque black 0xFF000000).
+    static void fillDefaultColors(std::vector<std::uint32_t>& colors, const std::vector<const char*>& names,
+                                  bool transparentDefault);
+    void parseColorSet(const CXmlElem& element, const CStringUtf8& childName, bool transparentDefault,
+                       std::vector<std::uint32_t>& colors, const std::vector<const char*>& names) const;
+    void readColorSet(const CStringUtf8& path, const CStringUtf8& childName, bool transparentDefault,
+                      std::vector<std::uint32_t>& colors, const std::vector<const char*>& names) const;
+    // (even, odd) of the child "background_colors"; 0 for a missing one.
+    std::pair<std::uint32_t, std::uint32_t> parseBackgroundColors(const CXmlElem& element) const;
+    std::pair<std::uint32_t, std::uint32_t> readBackgroundColors(const CStringUtf8& path) const;
+    void readTextOffsets(const CStringUtf8& path, std::int32_t& left, std::int32_t& top, std::int32_t& right,
+                         std::int32_t& bottom) const;
+    void readIconList(const CStringUtf8& path, std::vector<CSkinIcon>& icons) const;
+    void readIconMatrix(const CStringUtf8& path, std::vector<CSkinIcon>& icons) const;
+    // The page address of a web view from an address text: unchanged with a
+    // scheme, or when an options key or base URL will resolve it; otherwise
+    // the "file://" address of the skin file.
+    CStringUtf8 composePageAddress(const CStringUtf8& address, bool resolvedElsewhere) const;
+
     // --- panel placement ---------------------------------------------------------------
     // Places a panel from its own node, creates its window under the parent
     // and lays it out in the scaling context of its design size. The loader's

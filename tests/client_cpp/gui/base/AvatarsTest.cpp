@@ -17,19 +17,10 @@ using tvl::base::CStringUtf8;
 using namespace Poker::gui;
 using Poker::scl::CImage;
 using Poker::scl::CSize;
+using skintest::pngBytes;
 using skintest::str;
 
 namespace {
-
-QByteArray pngBytes(int width, int height, QColor colour) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 CImage plain(int w, int h, QColor colour) {
     QImage image(w, h, QImage::Format_ARGB32);

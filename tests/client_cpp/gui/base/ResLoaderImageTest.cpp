@@ -19,19 +19,10 @@ using namespace Poker::gui;
 using Poker::scl::CImage;
 using Poker::scl::CImageMatrix;
 using Poker::scl::CSize;
+using skintest::pngBytes;
 using skintest::str;
 
 namespace {
-
-QByteArray pngBytes(int width, int height, QColor colour = Qt::red) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 class ResLoaderImageTest : public ::testing::Test {
 protected:
@@ -40,7 +31,7 @@ protected:
         m_provider.setRootPath(m_tree.path("skins/client/base"));
         m_loader.loadDocument(m_tree.path("skins/client/base/res.xml"));
     }
-    void png(const QString& name, int width, int height) { m_tree.write("skins/client/base/" + name, pngBytes(width, height)); }
+    void png(const QString& name, int width, int height) { m_tree.write("skins/client/base/" + name, pngBytes(width, height, Qt::red)); }
     CXmlElem img(const char* path) { return m_loader.getNode(path).child("img"); }
 
     skintest::CContentTree m_tree;

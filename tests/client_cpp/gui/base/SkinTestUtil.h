@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -22,6 +25,17 @@ namespace skintest {
 
 inline tvl::base::CStringUtf8 u8(const QString& text) { return tvl::base::CStringUtf8(text.toUtf8().constData()); }
 inline std::string str(const tvl::base::CStringUtf8& text) { return std::string(text.c_str(), text.size()); }
+
+// A PNG picture of one colour, as the bytes of its file.
+inline QByteArray pngBytes(int width, int height, QColor colour = Qt::darkGreen) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 class CContentTree {
 public:
