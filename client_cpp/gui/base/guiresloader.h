@@ -128,6 +128,9 @@ public:
     // --- text resources and files -------------------------------------------
     std::vector<CStringUtf8> readTextResource(const CStringUtf8& path, CStringUtf8& main) const;
     CStringUtf8 getResourceFolder(const CStringUtf8& path) const;
+    // The full path of a node's source: its src with the rpath prefixes, the
+    // src-override prefixes first when `useOverride` is set.
+    CStringUtf8 getResourcePath(const CXmlElem& node, bool useOverride) const;
     // The file's bytes in a new array of its size; a missing, empty or
     // unreadable file raises EOSError with the text of
     // "res-loader.error.resource-file-not-found" and the name.
@@ -240,6 +243,10 @@ public:
     void loadHyperLink(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                        const CStringUtf8& linkText, scl::IHyperLink* control) const;
     bool readNodeText(const CStringUtf8& path, CStringUtf8& text, const CStringUtf8& childName) const;
+
+    // --- control loaders: input controls ----------------------------------------------
+    void loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                    scl::ITrackBar* control) const;
 
     // --- text-view and web-view readers ------------------------------------------------
     // One colour per name: the child's attribute of that name, else the

@@ -106,6 +106,14 @@ CStringUtf8 CResLoader::imageSource(const CXmlElem& element, const CStringUtf8& 
     return prefixedSource(detail_image::parentOf(element), source);
 }
 
+CStringUtf8 CResLoader::getResourcePath(const CXmlElem& node, bool useOverride) const {
+    const char* src = detail_image::attr(node, "src");
+    const CStringUtf8 source(src != nullptr ? src : "");
+    if (useOverride) return getFullPath(imageSource(node, CStringUtf8()));
+    if (isAbsolutePath(source)) return getFullPath(source);
+    return getFullPath(resolveImageSource(detail_image::parentOf(node), false) + source);
+}
+
 bool CResLoader::readPlainImageSize(const CXmlElem& element, scl::CSize& size) {
     if (element.isNull() || detail_image::attr(element, "src") != nullptr) return false;
     if (detail_image::attr(element, "w") == nullptr || detail_image::attr(element, "h") == nullptr) return false;

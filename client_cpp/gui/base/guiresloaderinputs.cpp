@@ -1,0 +1,48 @@
+// Control loaders of the input controls.
+
+#include "gui/base/guiresloader.h"
+#include "gui/base/guiresloaderframe.h"
+#include "scl/base/sclimagematrix.h"
+#include "scl/ui/icontrol.h"
+#include "scl/ui/itrackbar.h"
+#include "scl/ui/iwindow.h"
+
+using tvl::base::CStringUtf8;
+using tvl::base::xml::CXmlElem;
+
+namespace Poker {
+namespace gui {
+
+using detail_frame::CAttrValue;
+using detail_frame::CControlFrame;
+using detail_frame::EAttrKind;
+
+void CResLoader::loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                            scl::ITrackBar* control) const {
+    scl::IWindow& window = *scl::WIN(control);
+    scl::IControl& ctl = *scl::CTRL(control);
+    CControlFrame frame(*this, parent, path, flags);
+    frame.readPosition();
+    frame.readTabStop();
+    // The progress images stay when the node names none.
+    control->m_images.clear();
+    control->m_thumbImages.clear();
+    frame.readStateImages("img", control->m_images, 1);
+    frame.readStateImages("img-thumb", control->m_thumbImages, (frame.flags & detail_frame::sbHotRow) ? 2 : 1);
+    if (!detail_frame::firstChild(frame.node, "img-progress").isNull()) {
+        control->m_progressImages.clear();
+        frame.readStateImages("img-progress", control->m_progressImages, 1);
+    }
+    frame.readResizeRules(ctl);
+    const scl::CTextOffsets offsets = frame.readOffsets();
+    window.setTextArea(offsets.left, offsets.top, offsets.right, offsets.bottom);
+    window.setTextOffsets(offsets.left, offsets.top, offsets.right, offsets.bottom);
+    detail_frame::readAttributes(frame.node, {
+        {"vertical", EAttrKind::exactTrue, [&](const CAttrValue& v) { control->m_vertical = v.flag; }},
+    });
+    control->applySkin(parent, frame.position, frame.flags, static_cast<int>(ctrlId));
+    frame.applyVisibility(window);
+}
+
+}  // namespace gui
+}  // namespace Poker
