@@ -1,0 +1,151 @@
+// The loaders of buttons, check boxes, statics and hyperlinks over the
+// widget back end's controls.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include <memory>
+
+#include "SkinTestUtil.h"
+#include "gui/base/guiresdataprovider.h"
+#include "gui/base/guiresloader.h"
+#include "scl/base/sclimagematrix.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/icheckbox.h"
+#include "scl/ui/icontrol.h"
+#include "scl/ui/ihyperlink.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/iwindow.h"
+#include "support/ExceptionText.h"
+
+using tvl::base::CStringUtf8;
+using namespace Poker::gui;
+using namespace Poker::scl;
+using skintest::pngBytes;
+using skintest::str;
+
+namespace {
+
+struct CNoEvents : IButtonEvents, ICheckBoxEvents, IHyperLinkEvents {
+    void buttonClicked(IButton*) override {}
+    void checkBoxClicked(ICheckBox*) override {}
+};
+
+const char kControlsLayout[] = R"(<res>
+  <dlg>
+    <b2><pos x='1' y='2' w='100' h='28'/><img src='strip.png'/></b2>
+    <b3><pos w='100' h='28'/><img src='strip.png' hasHot='true'/></b3>
+    <b4><pos w='100' h='28'/><img src='strip.png' hasHot='true' hasDisabled='true'/></b4>
+    <bcaps><pos w='100' h='28'/><img src='strip.png' hasHot='TRUE'/></bcaps>
+    <bnoimg tabStop='False'><pos w='100' h='28'/></bnoimg>
+    <button_without_images><pos w='100' h='28'/></button_without_images>
+    <btext useText='true' tabStop='false'><pos w='100' h='28'/><img src='strip.png'/></btext>
+    <bicon><pos w='100' h='28'/><img src='strip.png'/><icon><img src='strip.png'/><pos x='4' y='4'/><resize w='K'/></icon></bicon>
+    <biconbad><pos w='100' h='28'/><img src='strip.png'/><icon><img src='strip.png'/></icon></biconbad>
+    <chk useText='no'><pos x='5' y='5'/><img src='strip.png'/><top-left-text-offset x='20' y='2'/></chk>
+    <st><pos x='3' y='4'/><img src='strip.png' w='120' h='40'/></st>
+    <stboth><pos x='3' y='4'/><img src='strip.png' w='30' h='10'/><imgm cols='1' rows='2'><img src='strip.png'/></imgm></stboth>
+    <lnk><pos w='80' h='20'/><text capitalize='true'>help</text></lnk>
+  </dlg>
+</res>)";
+
+class ControlLoadersTest : public ::testing::Test {
+protected:
+    ControlLoadersTest() {
+        m_tree.write("skins/client/base/res.xml", kControlsLayout);
+        m_tree.write("skins/client/base/strip.png", pngBytes(100, 112));
+        m_provider.setRootPath(m_tree.path("skins/client/base"));
+        m_loader.loadDocument(m_tree.path("skins/client/base/res.xml"));
+    }
+    std::unique_ptr<IButton> button(const char* node, std::uint32_t flags = 0, const char* caption = "Cap",
+                                    const char* alt = "") {
+        std::unique_ptr<IButton> b(IButton::createInstance(WindowingSubsystem::wsWidgets, &m_events));
+        m_loader.loadButton(nullptr, 7, CStringUtf8("/dlg/") + node, flags, caption, b.get(), alt);
+        return b;
+    }
+
+    skintest::CContentTree m_tree;
+    CResFSDataProvider m_provider;
+    CResLoader m_loader{&m_provider, nullptr};
+    CNoEvents m_events;
+};
+
+}  // namespace
+
+TEST_F(ControlLoadersTest, ButtonStateRowsFollowTheStyleBits) {
+    struct Case {
+        const char* node;
+        std::uint32_t flags;
+        int rows;
+    } cases[] = {
+        {"b2", 0, 2},
+        {"b3", 0, 3},
+        {"b4", 0, 4},
+        {"b4", 0x4000, 1},            // single image whatever the attributes say
+        {"bcaps", 0x0A, 2},           // only exactly "true" sets the hot bits; TRUE clears them
+        {"b2", 0x1000 | 0x20, 4},     // no hasHot: the caller's disabled bit is kept, plus the pressed-hot row
+    };
+    for (const auto& c : cases) {
+        const auto b = button(c.node, c.flags);
+        EXPECT_EQ(b->m_images.rows(), c.rows) << c.node << " " << c.flags;
+    }
+}
+
+TEST_F(ControlLoadersTest, ButtonCaptionTabStopAndIcon) {
+    const auto noImage = button("bnoimg");
+    EXPECT_EQ(str(WIN(noImage.get())->getText()), "../dlg/bnoimg");  // a path of 12 characters or fewer, whole
+    EXPECT_EQ(str(WIN(button("button_without_images").get())->getText()), "..thout_images");
+    EXPECT_EQ(CTRL(noImage.get())->m_flags & 0x800u, 0u);           // "False" keeps the tab stop
+
+    const auto text = button("btext", 0, "Normal", "Alternative");
+    EXPECT_EQ(str(WIN(text.get())->getText()), "Alternative");
+    EXPECT_NE(CTRL(text.get())->m_flags & 0x800u, 0u);
+    EXPECT_EQ(str(WIN(button("btext", 0, "Normal", "").get())->getText()), "Normal");
+    EXPECT_EQ(str(WIN(button("b2", 0, "Normal", "Alternative").get())->getText()), "Normal");
+
+    const auto icon = button("bicon");
+    EXPECT_EQ(icon->m_icon.m_images.rows(), 2);
+    EXPECT_EQ(icon->m_icon.m_position.x, 4);
+    EXPECT_EQ(icon->m_icon.m_resizeInfo.m_widthMode, 2u);
+    EXPECT_EQ(icon->m_icon.m_resizeInfoAlt.m_widthMode, 2u);  // no resize-alt: a copy of resize
+    std::unique_ptr<IButton> bad(IButton::createInstance(WindowingSubsystem::wsWidgets, &m_events));
+    EXPECT_THROW(m_loader.loadButton(nullptr, 1, "/dlg/biconbad", 0, "x", bad.get()), tvl::base::xml::EElementNotFound);
+    EXPECT_EQ(bad->m_images.rows(), 2);  // the state images were loaded before the icon failed
+
+    // loadImages false keeps the images the caller set.
+    const auto keep = button("b4");
+    m_loader.loadButton(nullptr, 7, "/dlg/b2", 0, "x", keep.get(), "", false);
+    EXPECT_EQ(keep->m_images.rows(), 4);
+}
+
+TEST_F(ControlLoadersTest, MissingNodeRaisesBeforeTheControlChanges) {
+    const auto b = button("b3");
+    const std::string text = testsupport::whatOf<tvl::base::xml::EElementNotFound>(
+        [&] { m_loader.loadButton(nullptr, 1, "/dlg/none", 0, "x", b.get()); });
+    EXPECT_EQ(text.rfind("CXmlElem: Child node /dlg/none not found in ", 0), 0u) << text;
+    EXPECT_EQ(b->m_images.rows(), 3);
+}
+
+TEST_F(ControlLoadersTest, CheckBoxStaticAndHyperLink) {
+    std::unique_ptr<ICheckBox> box(ICheckBox::createInstance(WindowingSubsystem::wsWidgets, &m_events));
+    m_loader.loadCheckBox(nullptr, 3, "/dlg/chk", 0, "Remember me", box.get());
+    EXPECT_EQ(str(WIN(box.get())->getText()), "");  // useText other than "true" empties the caption
+    EXPECT_EQ(box->m_images.rows(), 2);
+    EXPECT_EQ(WIN(box.get())->getTextOffsets().left, 20);
+
+    std::unique_ptr<IStatic> label(IStatic::createInstance(WindowingSubsystem::wsWidgets));
+    m_loader.loadStatic(nullptr, 0xFFFFFFFFu, "/dlg/st", 0, "", label.get());
+    EXPECT_EQ(CTRL(label.get())->m_position.width, 120);  // the declared size of the image
+    EXPECT_EQ(CTRL(label.get())->m_position.height, 40);
+    EXPECT_EQ(label->m_images.imageAt(0, 0).size(), CSize(120, 40));
+    m_loader.loadStatic(nullptr, 0xFFFFFFFFu, "/dlg/stboth", 0, "", label.get());
+    EXPECT_EQ(label->m_images.rows(), 1);  // img wins over imgm
+
+    std::unique_ptr<IHyperLink> link(IHyperLink::createInstance(WindowingSubsystem::wsWidgets, &m_events));
+    m_loader.loadHyperLink(nullptr, 4, "/dlg/lnk", 0, "", link.get());
+    EXPECT_EQ(str(WIN(link.get())->getText()), "HELP");
+    CStringUtf8 read;
+    EXPECT_FALSE(m_loader.readNodeText("/dlg/st", read, "text"));
+}
