@@ -17,6 +17,7 @@
 #include "scl/ui/icontrol.h"
 #include "scl/ui/ihyperlink.h"
 #include "scl/ui/istatic.h"
+#include "scl/ui/itrackbar.h"
 #include "scl/ui/iwindow.h"
 #include "support/ExceptionText.h"
 
@@ -28,9 +29,10 @@ using skintest::str;
 
 namespace {
 
-struct CNoEvents : IButtonEvents, ICheckBoxEvents, IHyperLinkEvents {
+struct CNoEvents : IButtonEvents, ICheckBoxEvents, IHyperLinkEvents, ITrackBarEvents {
     void buttonClicked(IButton*) override {}
     void checkBoxClicked(ICheckBox*) override {}
+    void trackBarChanged(ITrackBar*, std::int32_t) override {}
 };
 
 const char kControlsLayout[] = R"(<res>
@@ -47,6 +49,8 @@ const char kControlsLayout[] = R"(<res>
     <chk useText='no'><pos x='5' y='5'/><img src='strip.png'/><top-left-text-offset x='20' y='2'/></chk>
     <st><pos x='3' y='4'/><img src='strip.png' w='120' h='40'/></st>
     <stboth><pos x='3' y='4'/><img src='strip.png' w='30' h='10'/><imgm cols='1' rows='2'><img src='strip.png'/></imgm></stboth>
+    <sl vertical='true'><pos w='100' h='20'/><img src='strip.png'/><img-thumb src='strip.png'/><img-progress src='strip.png'/></sl>
+    <sl2><pos w='100' h='20'/><img src='strip.png'/><img-thumb src='strip.png'/></sl2>
     <lnk><pos w='80' h='20'/><text capitalize='true'>help</text></lnk>
   </dlg>
 </res>)";
@@ -148,4 +152,16 @@ TEST_F(ControlLoadersTest, CheckBoxStaticAndHyperLink) {
     EXPECT_EQ(str(WIN(link.get())->getText()), "HELP");
     CStringUtf8 read;
     EXPECT_FALSE(m_loader.readNodeText("/dlg/st", read, "text"));
+}
+
+TEST_F(ControlLoadersTest, SliderKeepsItsProgressImagesWhenTheNodeHasNone) {
+    std::unique_ptr<ITrackBar> slider(ITrackBar::createInstance(WindowingSubsystem::wsWidgets, &m_events));
+    m_loader.loadSlider(nullptr, 5, "/dlg/sl", 0x08, slider.get());
+    EXPECT_EQ(slider->m_thumbImages.rows(), 2);  // hover row with style bit 0x08
+    EXPECT_EQ(slider->m_progressImages.rows(), 1);
+    EXPECT_TRUE(slider->m_vertical);
+    m_loader.loadSlider(nullptr, 5, "/dlg/sl2", 0, slider.get());
+    EXPECT_EQ(slider->m_thumbImages.rows(), 1);
+    EXPECT_FALSE(slider->m_progressImages.isEmpty());
+    EXPECT_TRUE(slider->m_vertical);  // unchanged without the attribute
 }
