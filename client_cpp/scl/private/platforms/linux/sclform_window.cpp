@@ -88,23 +88,31 @@ CPosition CFormWindowDelegate::fittedMaximizedFrame(const CPosition& available) 
     return result;
 }
 
-void CFormWindowDelegate::liveResizeStep(const QSize& newSize) {
+void CFormWindowDelegate::liveResizeStep(const QSize& oldSize, const QSize& newSize) {
     IWindow& window = WIN(*m_form);
-    const CPosition current = window.getFramePosition();
+    // The window has its new size already: that is the proposal, and the
+    // step goes from the old size.
+    const CPosition asked = window.getFramePosition();
+    CPosition current = asked;
+    if (oldSize.isValid()) {
+        current.width -= newSize.width() - oldSize.width();
+        current.height -= newSize.height() - oldSize.height();
+    }
     if (!m_inLiveResize) {
         m_inLiveResize = true;
         m_form->beginUpdate(current);
     }
     m_quietTimer->start();
-    CPosition proposal = current;
-    const CPosition client = window.getPosition();
-    proposal.width = current.width - client.width + newSize.width();
-    proposal.height = current.height - client.height + newSize.height();
-    const CPosition asked = proposal;
+    CPosition proposal = asked;
     if (m_form->formResizing(current, proposal, 10) && proposal != asked) {
-        m_applying = true;
-        window.setPosition(proposal);
-        m_applying = false;
+        // Applied once the resize that is being delivered has finished, so the
+        // window system does not overwrite the correction with it.
+        QTimer::singleShot(0, this, [this, proposal]() {
+            if (m_form == nullptr || !WIN(*m_form).isWindow()) return;
+            m_applying = true;
+            WIN(*m_form).setPosition(proposal);
+            m_applying = false;
+        });
     }
 }
 
@@ -125,7 +133,8 @@ bool CFormWindowDelegate::eventFilter(QObject* watched, QEvent* event) {
             // setFormPosition, which brackets itself.
             if (!m_applying && (!m_form->m_isUpdating || m_inLiveResize) && isResizable() && widget != nullptr &&
                 widget->isVisible() && !(widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-                liveResizeStep(static_cast<QResizeEvent*>(event)->size());
+                auto* resize = static_cast<QResizeEvent*>(event);
+                liveResizeStep(resize->oldSize(), resize->size());
             }
             return false;
         case QEvent::WindowStateChange:
@@ -183,9 +192,13 @@ void showWithoutActivating(IWindow* owner, QObject* object, WindowingSubsystem k
 }
 
 void requestUserAttention(IForm* form, bool on) {
+    requestUserAttention(form, on, QGuiApplication::applicationState() == Qt::ApplicationActive);
+}
+
+void requestUserAttention(IForm* form, bool on, bool applicationActive) {
     auto& stack = detail_formwindow::attentionStack();
     if (on) {
-        if (QGuiApplication::applicationState() == Qt::ApplicationActive) {
+        if (applicationActive) {
             stack.clear();
             return;
         }

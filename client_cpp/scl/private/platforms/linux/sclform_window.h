@@ -48,7 +48,7 @@ private slots:
 
 private:
     bool isResizable() const;
-    void liveResizeStep(const QSize& newSize);
+    void liveResizeStep(const QSize& oldSize, const QSize& newSize);
 
     IForm* m_form;
     QPointer<QObject> m_object;
@@ -70,6 +70,8 @@ void showWithoutActivating(IWindow* owner, QObject* object, WindowingSubsystem k
 // for attention and remembers the request; on while active forgets every
 // request; off takes back the newest one.
 void requestUserAttention(IForm* form, bool on);
+// The same with the application's activity given (tests).
+void requestUserAttention(IForm* form, bool on, bool applicationActive);
 int pendingAttentionRequests();
 
 }  // namespace scl
