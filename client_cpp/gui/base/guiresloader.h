@@ -245,6 +245,8 @@ public:
     bool readNodeText(const CStringUtf8& path, CStringUtf8& text, const CStringUtf8& childName) const;
 
     // --- control loaders: input controls ----------------------------------------------
+    void loadEdit(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                  const CStringUtf8& caption, scl::IEdit* control) const;
     void loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                     scl::ITrackBar* control) const;
 

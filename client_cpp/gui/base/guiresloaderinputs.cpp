@@ -4,6 +4,7 @@
 #include "gui/base/guiresloaderframe.h"
 #include "scl/base/sclimagematrix.h"
 #include "scl/ui/icontrol.h"
+#include "scl/ui/iedit.h"
 #include "scl/ui/itrackbar.h"
 #include "scl/ui/iwindow.h"
 
@@ -16,6 +17,28 @@ namespace gui {
 using detail_frame::CAttrValue;
 using detail_frame::CControlFrame;
 using detail_frame::EAttrKind;
+
+void CResLoader::loadEdit(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                          const CStringUtf8& caption, scl::IEdit* control) const {
+    scl::IWindow& window = *scl::WIN(control);
+    scl::IControl& ctl = *scl::CTRL(control);
+    CControlFrame frame(*this, parent, path, flags);
+    frame.readPosition();
+    scl::CFont font;
+    frame.readFont(font, "font");
+    frame.readTabStop();
+    control->m_images.clear();
+    frame.readStateImages("img", control->m_images, 1);
+    frame.readResizeRules(ctl);
+    control->applySkin(parent, frame.position, caption, font, frame.flags, static_cast<int>(ctrlId));
+    frame.applyVisibility(window);
+    detail_frame::readAttributes(frame.node, {
+        {"bgcolor", EAttrKind::colour, [&](const CAttrValue& v) { control->setBackgroundColor(v.number); }},
+    });
+    const scl::CTextOffsets offsets = frame.readOffsets();
+    window.setTextArea(offsets.left, offsets.top, offsets.right, offsets.bottom);
+    window.setTextOffsets(offsets.left, offsets.top, offsets.right, offsets.bottom);
+}
 
 void CResLoader::loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                             scl::ITrackBar* control) const {

@@ -15,6 +15,7 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icontrol.h"
+#include "scl/ui/iedit.h"
 #include "scl/ui/ihyperlink.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/itrackbar.h"
@@ -29,7 +30,7 @@ using skintest::str;
 
 namespace {
 
-struct CNoEvents : IButtonEvents, ICheckBoxEvents, IHyperLinkEvents, ITrackBarEvents {
+struct CNoEvents : IButtonEvents, ICheckBoxEvents, IHyperLinkEvents, ITrackBarEvents, IEditEvents {
     void buttonClicked(IButton*) override {}
     void checkBoxClicked(ICheckBox*) override {}
     void trackBarChanged(ITrackBar*, std::int32_t) override {}
@@ -49,6 +50,9 @@ const char kControlsLayout[] = R"(<res>
     <chk useText='no'><pos x='5' y='5'/><img src='strip.png'/><top-left-text-offset x='20' y='2'/></chk>
     <st><pos x='3' y='4'/><img src='strip.png' w='120' h='40'/></st>
     <stboth><pos x='3' y='4'/><img src='strip.png' w='30' h='10'/><imgm cols='1' rows='2'><img src='strip.png'/></imgm></stboth>
+    <ed bgcolor='  '><pos w='100' h='20'/><img src='strip.png'/><offset l='3' r='3'/></ed>
+    <ed2 bgcolor='#102030'><pos w='100' h='20'/></ed2>
+    <ed3><pos w='100' h='20'/></ed3>
     <sl vertical='true'><pos w='100' h='20'/><img src='strip.png'/><img-thumb src='strip.png'/><img-progress src='strip.png'/></sl>
     <sl2><pos w='100' h='20'/><img src='strip.png'/><img-thumb src='strip.png'/></sl2>
     <lnk><pos w='80' h='20'/><text capitalize='true'>help</text></lnk>
@@ -164,4 +168,16 @@ TEST_F(ControlLoadersTest, SliderKeepsItsProgressImagesWhenTheNodeHasNone) {
     EXPECT_EQ(slider->m_thumbImages.rows(), 1);
     EXPECT_FALSE(slider->m_progressImages.isEmpty());
     EXPECT_TRUE(slider->m_vertical);  // unchanged without the attribute
+}
+
+TEST_F(ControlLoadersTest, EditBackgroundColourAndOffsets) {
+    std::unique_ptr<IEdit> edit(IEdit::createInstance(WindowingSubsystem::wsWidgets, &m_events));
+    m_loader.loadEdit(nullptr, 6, "/dlg/ed2", 0, "", edit.get());
+    EXPECT_EQ(edit->m_backgroundColor, 0xFF302010u);
+    m_loader.loadEdit(nullptr, 6, "/dlg/ed3", 0, "", edit.get());
+    EXPECT_EQ(edit->m_backgroundColor, 0xFF302010u);  // no bgcolor: unchanged
+    m_loader.loadEdit(nullptr, 6, "/dlg/ed", 0, "text", edit.get());
+    EXPECT_EQ(edit->m_backgroundColor, 0u);            // present but blank: 0
+    EXPECT_EQ(edit->m_images.rows(), 1);
+    EXPECT_EQ(WIN(edit.get())->getTextOffsets().right, 3);
 }
