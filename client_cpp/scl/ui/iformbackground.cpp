@@ -142,7 +142,8 @@ void IForm::scaleChild(IWindow* child, const QSize& clientSize) {
     if (scaled == control->m_position) return;
     child->setPosition(scaled);
     if (rule.m_widthMode == CResizeInfo::rmProportional || rule.m_heightMode == CResizeInfo::rmProportional) {
-        CTextOffsets offsets = child->getTextOffsets();
+        const CTextOffsets current = child->getTextOffsets();
+        CTextOffsets offsets = current;
         if (rule.m_widthMode == CResizeInfo::rmProportional) {
             offsets.left = scaler.scaleWidth(offsets.left);
             offsets.right = scaler.scaleWidth(offsets.right);
@@ -151,7 +152,11 @@ void IForm::scaleChild(IWindow* child, const QSize& clientSize) {
             offsets.top = scaler.scaleHeight(offsets.top);
             offsets.bottom = scaler.scaleHeight(offsets.bottom);
         }
-        child->setTextOffsets(offsets);
+        // Setting offsets restyles the widget: only a change is worth it.
+        if (offsets.left != current.left || offsets.top != current.top || offsets.right != current.right ||
+            offsets.bottom != current.bottom) {
+            child->setTextOffsets(offsets);
+        }
     }
     auto scaleFont = [&](const CFont& current, auto setter) {
         CFont copy(current);
