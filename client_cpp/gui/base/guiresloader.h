@@ -247,6 +247,8 @@ public:
     // --- control loaders: input controls ----------------------------------------------
     void loadEdit(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                   const CStringUtf8& caption, scl::IEdit* control) const;
+    void loadProgressBar(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                         scl::IProgressBar* control) const;
     void loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                     scl::ITrackBar* control) const;
 

@@ -5,6 +5,7 @@
 #include "scl/base/sclimagematrix.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iedit.h"
+#include "scl/ui/iprogressbar.h"
 #include "scl/ui/itrackbar.h"
 #include "scl/ui/iwindow.h"
 
@@ -38,6 +39,31 @@ void CResLoader::loadEdit(scl::IWindow* parent, std::uint32_t ctrlId, const CStr
     const scl::CTextOffsets offsets = frame.readOffsets();
     window.setTextArea(offsets.left, offsets.top, offsets.right, offsets.bottom);
     window.setTextOffsets(offsets.left, offsets.top, offsets.right, offsets.bottom);
+}
+
+void CResLoader::loadProgressBar(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path,
+                                 std::uint32_t flags, scl::IProgressBar* control) const {
+    scl::IWindow& window = *scl::WIN(control);
+    scl::IControl& ctl = *scl::CTRL(control);
+    CControlFrame frame(*this, parent, path, flags);
+    frame.readPosition();
+    scl::CFont font;
+    frame.readFont(font, "font");
+    frame.readTabStop();
+    control->m_images.clear();
+    const CXmlElem img = detail_frame::firstChild(frame.node, "img");
+    if (!img.isNull()) {
+        // A single state unless the image says it has both, whatever the caller's bit was.
+        if (detail_frame::attrIs(img, "hasState", "true")) {
+            frame.flags &= ~detail_frame::sbSingleImage;
+        } else {
+            frame.flags |= detail_frame::sbSingleImage;
+        }
+        buildImageMatrix(img, control->m_images, 1, (frame.flags & detail_frame::sbSingleImage) ? 1 : 2);
+    }
+    frame.readResizeRules(ctl);
+    control->applySkin(parent, frame.position, font, frame.flags, static_cast<int>(ctrlId));
+    frame.applyVisibility(window);
 }
 
 void CResLoader::loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,

@@ -17,6 +17,7 @@
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/ihyperlink.h"
+#include "scl/ui/iprogressbar.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/itrackbar.h"
 #include "scl/ui/iwindow.h"
@@ -53,6 +54,8 @@ const char kControlsLayout[] = R"(<res>
     <ed bgcolor='  '><pos w='100' h='20'/><img src='strip.png'/><offset l='3' r='3'/></ed>
     <ed2 bgcolor='#102030'><pos w='100' h='20'/></ed2>
     <ed3><pos w='100' h='20'/></ed3>
+    <pb1><pos w='100' h='20'/><img src='strip.png'/></pb1>
+    <pb2><pos w='100' h='20'/><img src='strip.png' hasState='true'/></pb2>
     <sl vertical='true'><pos w='100' h='20'/><img src='strip.png'/><img-thumb src='strip.png'/><img-progress src='strip.png'/></sl>
     <sl2><pos w='100' h='20'/><img src='strip.png'/><img-thumb src='strip.png'/></sl2>
     <lnk><pos w='80' h='20'/><text capitalize='true'>help</text></lnk>
@@ -180,4 +183,18 @@ TEST_F(ControlLoadersTest, EditBackgroundColourAndOffsets) {
     EXPECT_EQ(edit->m_backgroundColor, 0u);            // present but blank: 0
     EXPECT_EQ(edit->m_images.rows(), 1);
     EXPECT_EQ(WIN(edit.get())->getTextOffsets().right, 3);
+}
+
+TEST_F(ControlLoadersTest, ProgressBarRowsFollowHasStateOnly) {
+    struct Case {
+        const char* node;
+        std::uint32_t flags;
+        int rows;
+    } cases[] = {{"/dlg/pb1", 0, 1}, {"/dlg/pb1", 0x4000, 1}, {"/dlg/pb2", 0x4000, 2}, {"/dlg/pb2", 0, 2}};
+    for (const auto& c : cases) {
+        std::unique_ptr<IProgressBar> bar(IProgressBar::createInstance(WindowingSubsystem::wsWidgets, 1));
+        m_loader.loadProgressBar(nullptr, 8, c.node, c.flags, bar.get());
+        EXPECT_EQ(bar->m_images.rows(), c.rows) << c.node << " " << c.flags;
+        EXPECT_EQ((CTRL(bar.get())->m_flags & 0x4000u) != 0, c.rows == 1) << c.node;
+    }
 }
