@@ -72,7 +72,7 @@ public:
     void applySkin(IWindow* parent, const CPosition& position, const tvl::base::CStringUtf8& text,
                    const tvl::base::CStringUtf8& url, const CFont& font, const CFont& hoverFont,
                    std::uint32_t flags, int ctrlId) override {
-        S::createControl(parent, position, text, font, flags | 0x4, ctrlId);
+        this->createControl(parent, position, text, font, flags | 0x4, ctrlId);
         if (!S::isWindow()) return;
         S::setFont(font);
         S::setFontHover(hoverFont);

@@ -89,8 +89,22 @@ CWidgetHyperLink::CWidgetHyperLink(IHyperLinkEvents* events) : CHyperLinkImpl<CW
 
 CStringUtf8 CWidgetHyperLink::buildStyleSheet() const {
     const CFont& font = isHover() ? getFontHover() : getFont();
-    return tvl::base::formatArg(CStringUtf8("background-color: transparent;color: %1;"),
-                                Poker::utils::colorToCss(font.getColor(), true));
+    CStringUtf8 sheet = tvl::base::formatArg(CStringUtf8("background-color: transparent;color: %1;"),
+                                             Poker::utils::colorToCss(font.getColor(), true));
+    if (!font.isUnderline()) sheet.append("text-decoration: none;");
+    return sheet;
+}
+
+void CWidgetHyperLink::createControl(IWindow* parent, const CPosition& position, const CStringUtf8& text,
+                                     const CFont& font, std::uint32_t flags, int ctrlId) {
+    CWidgetStatic::createControl(parent, position, text, font, flags, ctrlId);
+    if (!isWindow()) return;
+    auto* label = qobject_cast<QLabel*>(qObject());
+    label->setAlignment(toQtAlignment(position.hAnchor, position.vAnchor));
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    label->setTextFormat(Qt::RichText);
+    label->setOpenExternalLinks(false);
 }
 
 IInfoTip::~IInfoTip() = default;

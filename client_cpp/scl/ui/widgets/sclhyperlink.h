@@ -16,6 +16,11 @@ public:
     // The anchor style: the colour of the hover font while the pointer is over
     // the link, of the normal font otherwise.
     tvl::base::CStringUtf8 buildStyleSheet() const override;
+
+protected:
+    // The label shows the link as rich text and never opens it itself.
+    void createControl(IWindow* parent, const CPosition& position, const tvl::base::CStringUtf8& text,
+                       const CFont& font, std::uint32_t flags, int ctrlId) override;
 };
 
 class CWidgetInfoTip : public CInfoTipImpl<CWidgetStatic> {

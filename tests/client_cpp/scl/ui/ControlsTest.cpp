@@ -396,6 +396,21 @@ TEST_F(CNoDesktop, HyperLinkRendersEscapesAndKeepsItsUrl) {
     EXPECT_EQ(1u, openedUrls().size());
 }
 
+TEST(HyperLink, LabelShowsTheLinkButNeverOpensItItself) {
+    CHostForm form;
+    std::unique_ptr<IHyperLink> link(IHyperLink::createInstance(WindowingSubsystem::wsWidgets, &form));
+    CFont underlined;
+    underlined.setUnderline(true);
+    link->applySkin(&form, CPosition(100, 10, 0, 0, 2, 0), CStringUtf8("Help"), CStringUtf8("https://127.0.0.1/h"),
+                    CFont(), underlined, 0, 4);
+    auto* label = qobject_cast<QLabel*>(WIN(*link).qObject());
+    EXPECT_FALSE(label->openExternalLinks());
+    EXPECT_EQ(Qt::RichText, label->textFormat());
+    EXPECT_EQ(Qt::AlignRight | Qt::AlignTop, label->alignment());
+    EXPECT_TRUE(CTRL(*link).m_flags & 0x4);
+    EXPECT_TRUE(WIN(*link).getStyleSheet().endsWith(CStringUtf8("text-decoration: none;")));
+}
+
 TEST(ToolTip, OutsideTextIsEscapedInsideTheColourWrapper) {
     CHostForm form;
     std::unique_ptr<IButton> button(IButton::createInstance(WindowingSubsystem::wsWidgets, &form));
