@@ -6,6 +6,7 @@
 
 #include "scl/base/sclimage.h"
 #include "scl/base/sclimagematrix.h"
+#include "scl/base/sclimagewithpoint.h"
 
 #include "../../../support/ExceptionText.h"
 #include "ImageFixture.h"
@@ -309,4 +310,18 @@ TEST_F(ImageDraw, CharacterPicturesSitSideBySide) {
     EXPECT_TRUE(sameColour(kBlue, colourOf(text, 3, 6)));
     EXPECT_TRUE(sameColour(kGreen, colourOf(text, 8, 1)));
     EXPECT_TRUE(sameColour(kClear, colourOf(text, 8, 3)));
+}
+
+TEST_F(ImageDraw, ImageWithPointKeepsItsPointWhenGivenAPicture) {
+    Poker::scl::CImageWithPoint placed(5, 6, 10, 4);
+    EXPECT_EQ(CPoint(5, 6), placed.getPoint());
+    EXPECT_EQ(CSize(10, 4), placed.size());
+    EXPECT_EQ(0, colourOf(placed, 1, 1).alpha());
+    placed = CImage(3, 3, 0xFF0000FFu);
+    EXPECT_EQ(CPoint(5, 6), placed.getPoint());
+    EXPECT_TRUE(sameColour(kRed, colourOf(placed, 1, 1)));
+    const Poker::scl::CImageWithPoint other(CPoint(1, 2), CImage(2, 2, 0xFFFF0000u));
+    placed = other;
+    EXPECT_EQ(CPoint(1, 2), placed.getPoint());
+    EXPECT_EQ(CSize(2, 2), placed.size());
 }
