@@ -28,7 +28,7 @@ class IForm;
 class QtFormEventWatcherBase : public QObject {
     Q_OBJECT
 public:
-    static const int kResizeSnapDelayMs = 50;
+    static constexpr int kResizeSnapDelayMs = 50;
 
     explicit QtFormEventWatcherBase(IForm* form);
     ~QtFormEventWatcherBase() override;
@@ -114,11 +114,11 @@ public:
 class QtGestureRecognizer : public QGestureRecognizer {
 public:
     // A step is counted once the pointer moved this far on an axis.
-    static const int kStepDistance = 51;
+    static constexpr int kStepDistance = 51;
     // A direction change of at least this many pixels counts.
-    static const int kDirectionThreshold = 7;
+    static constexpr int kDirectionThreshold = 7;
     // More than this between two steps cancels the swipe.
-    static const int kStepTimeoutMs = 500;
+    static constexpr int kStepTimeoutMs = 500;
 
     QGesture* create(QObject* target) override;
     Result recognize(QGesture* gesture, QObject* watched, QEvent* event) override;

@@ -27,8 +27,8 @@ protected:
 class ICheckBox : public CControlBitmap {
 public:
     // Style bits: 0x100 a radio button, 0x2000 a radio button that starts a group.
-    static const std::uint32_t kRadioFlag = 0x100;
-    static const std::uint32_t kNewGroupFlag = 0x2000;
+    static constexpr std::uint32_t kRadioFlag = 0x100;
+    static constexpr std::uint32_t kNewGroupFlag = 0x2000;
 
     bool m_radioButton = false;
     ICheckBoxEvents* m_eventProcessor;

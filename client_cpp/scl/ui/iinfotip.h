@@ -19,8 +19,8 @@ public:
 
     static IInfoTip* createInstance(WindowingSubsystem kind);
 
-    static const int kExtraWidth = 14;
-    static const int kExtraHeight = 10;
+    static constexpr int kExtraWidth = 14;
+    static constexpr int kExtraHeight = 10;
 };
 
 template <class S>

@@ -43,7 +43,7 @@ class QtImageButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(double totalOpacity READ totalOpacity WRITE setTotalOpacity)
 public:
-    static const int kPressTimerMs = 200;
+    static constexpr int kPressTimerMs = 200;
 
     QtImageButton(IButton* owner, const QString& caption, int ctrlId, QWidget* parent);
     ~QtImageButton() override;

@@ -83,7 +83,7 @@ CWidgetButton* addButton(CRecordingForm& form, int id, bool visible = true) {
     CPosition position(10 + 60 * id, 10, 50, 20, 0, 0);
     position.widthSet = true;
     position.heightSet = true;
-    button->applySkin(&form, position, CStringUtf8("B"), CFont(), visible ? 0 : cfHidden, id);
+    button->applySkin(&form, position, CStringUtf8("B"), CFont(), visible ? 0u : std::uint32_t(cfHidden), id);
     return button;
 }
 

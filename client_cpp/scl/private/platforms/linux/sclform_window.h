@@ -25,7 +25,7 @@ class IForm;
 class CFormWindowDelegate : public QObject {
     Q_OBJECT
 public:
-    static const int kLiveResizeQuietMs = 250;
+    static constexpr int kLiveResizeQuietMs = 250;
 
     explicit CFormWindowDelegate(IForm* form);
     ~CFormWindowDelegate() override;

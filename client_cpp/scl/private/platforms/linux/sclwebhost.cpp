@@ -264,7 +264,9 @@ void QtWebPage::onRenderProcessTerminated(RenderProcessTerminationStatus, int) {
 
 QtWebHost::QtWebHost(IWebHostClient* client) : m_client(client), m_life(new QObject) {}
 
-QtWebHost::~QtWebHost() {
+QtWebHost::~QtWebHost() { destroyViews(); }
+
+void QtWebHost::destroyViews() {
     m_reshow.reset();
     for (CEntry& entry : m_views) {
         entry.page->disconnect();

@@ -165,6 +165,11 @@ public:
     // with outside text as an argument.
     static tvl::base::CStringUtf8 scriptString(const tvl::base::CStringUtf8& text);
 
+protected:
+    // Deletes every web view; containers call it first in their destructors
+    // when the views are children of an object of theirs.
+    void destroyViews();
+
 private:
     friend class QtWebPage;
     struct CEntry {

@@ -1,0 +1,184 @@
+// The grid control, its model and its view.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QTest>
+#include <QtWidgets/QHeaderView>
+
+#include "UiTestSupport.h"
+#include "common/config/QtHelpers.h"
+#include "scl/ui/widgets/sclform.h"
+#include "scl/ui/widgets/sclgrid.h"
+
+namespace Poker {
+namespace scl {
+namespace {
+
+using tvl::base::CStringUtf8;
+
+// A lobby-like list: table names and stakes, sortable by either column.
+class CLobbyForm : public CWidgetForm, public IGridEvents {
+public:
+    explicit CLobbyForm(int rows) {
+        createTopLevelForm(nullptr);
+        qWidget()->resize(500, 400);
+        qWidget()->show();
+        for (int i = 0; i < rows; ++i) {
+            names.push_back(CStringUtf8(("Table " + std::to_string((i * 7919) % rows)).c_str()));
+            stakes.push_back((i * 31) % 97);
+        }
+    }
+    int gridRowCount(CGrid*) override { return static_cast<int>(names.size()); }
+    CStringUtf8 gridRowColData(CGrid*, int row, const CStringUtf8& column) override {
+        if (column == CStringUtf8("name")) return names[static_cast<std::size_t>(row)];
+        return CStringUtf8::fromInt32(stakes[static_cast<std::size_t>(row)]);
+    }
+    bool gridSortEnabled(CGrid*) override { return true; }
+    void gridSort(CGrid*, const CStringUtf8& column, bool ascending) override {
+        ++sorts;
+        std::vector<std::size_t> order(names.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        const bool byName = column == CStringUtf8("name");
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const bool less = byName ? std::string(names[a].c_str()) < std::string(names[b].c_str()) : stakes[a] < stakes[b];
+            const bool greater = byName ? std::string(names[b].c_str()) < std::string(names[a].c_str()) : stakes[b] < stakes[a];
+            return ascending ? less : greater;
+        });
+        std::vector<CStringUtf8> sortedNames;
+        std::vector<int> sortedStakes;
+        for (std::size_t i : order) {
+            sortedNames.push_back(names[i]);
+            sortedStakes.push_back(stakes[i]);
+        }
+        names.swap(sortedNames);
+        stakes.swap(sortedStakes);
+    }
+    void gridSelectionChanged(CGrid*, int newRow, int) override { selections.push_back(newRow); }
+    void gridCellClicked(CGrid*, int row, int column, const CPoint&) override { clicks.push_back({row, column}); }
+
+    std::vector<CStringUtf8> names;
+    std::vector<int> stakes;
+    int sorts = 0;
+    std::vector<int> selections;
+    std::vector<std::pair<int, int>> clicks;
+};
+
+std::unique_ptr<CGrid> makeGrid(CLobbyForm& form) {
+    auto grid = std::make_unique<CGrid>(&form);
+    CPosition position(0, 0, 480, 380, 0, 0);
+    position.widthSet = position.heightSet = true;
+    grid->create(&form, position, CFont(), CFont(), 0, 50);
+    grid->addColumn(CStringUtf8("Table"), CStringUtf8("name"), 200, 0, 0, 0xFF000000u, false);
+    grid->addColumn(CStringUtf8("Stakes"), CStringUtf8("stakes"), 120, 2, 0, 0xFF000000u, true);
+    return grid;
+}
+
+TEST(Grid, ModelPassesQtsModelTester) {
+    CLobbyForm form(50);
+    auto grid = makeGrid(form);
+    QAbstractItemModelTester tester(grid->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    grid->applySortOrder();
+    grid->setSortColumn(CStringUtf8("stakes"), false);
+    form.names.resize(20);
+    form.stakes.resize(20);
+    grid->applySortOrder();
+    EXPECT_EQ(20, grid->model()->rowCount());
+    EXPECT_EQ(2, grid->model()->columnCount());
+}
+
+TEST(Grid, DataRolesComeFromTheEventProcessor) {
+    CLobbyForm form(10);
+    auto grid = makeGrid(form);
+    grid->applySortOrder();
+    QtTableDataModel* model = grid->model();
+    const QModelIndex cell = model->index(3, 0);
+    EXPECT_EQ(Poker::common::toQString(form.names[3]), model->data(cell, Qt::DisplayRole).toString());
+    EXPECT_EQ(0x81, model->data(cell, Qt::TextAlignmentRole).toInt());
+    EXPECT_EQ(0x82, model->data(model->index(3, 1), Qt::TextAlignmentRole).toInt());
+    EXPECT_TRUE(model->data(model->index(3, 1), Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(model->data(cell, Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(model->data(model->index(99, 0), Qt::DisplayRole).isValid());
+    EXPECT_EQ(QStringLiteral("Stakes"), model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString());
+    EXPECT_FALSE(model->headerData(2, Qt::Horizontal, Qt::DisplayRole).isValid());
+}
+
+TEST(Grid, UnknownColumnsHaveTheDefaultWidth) {
+    CLobbyForm form(1);
+    auto grid = makeGrid(form);
+    EXPECT_EQ(200, grid->getColumnWidth(CStringUtf8("name")));
+    EXPECT_EQ(CGrid::kDefaultColumnWidth, grid->getColumnWidth(CStringUtf8("no-such-column")));
+    EXPECT_EQ(CGrid::kDefaultColumnWidth, grid->getColumnWidth(7));
+    EXPECT_EQ(CGrid::kDefaultColumnWidth, grid->getColumnWidth(-1));
+    grid->setColumnWidth(CStringUtf8("no-such-column"), 50);
+    EXPECT_EQ(0, grid->getSectionSize(CStringUtf8("no-such-column")));
+    EXPECT_EQ(2, grid->getColumnAlignment(CStringUtf8("no-such-column")));
+}
+
+TEST(Grid, SortingALargeListThroughTheHeader) {
+    CLobbyForm form(5000);
+    auto grid = makeGrid(form);
+    grid->setSortColumn(CStringUtf8("stakes"), true);
+    EXPECT_TRUE(grid->header()->isSortIndicatorShown());
+    EXPECT_TRUE(std::is_sorted(form.stakes.begin(), form.stakes.end()));
+    const int sortsBefore = form.sorts;
+    // A click on the other section's title sorts by it.
+    grid->header()->setSortIndicator(0, Qt::DescendingOrder);
+    EXPECT_GT(form.sorts, sortsBefore);
+    EXPECT_EQ(CStringUtf8("name"), grid->getSortColumn());
+    EXPECT_FALSE(grid->isAscending());
+    EXPECT_TRUE(std::is_sorted(form.names.begin(), form.names.end(), [](const CStringUtf8& a, const CStringUtf8& b) {
+        return std::string(b.c_str()) < std::string(a.c_str());
+    }));
+    EXPECT_EQ(5000, grid->model()->rowCount());
+}
+
+TEST(Grid, SelectionSetByTheFormIsSilentTheUsersIsReported) {
+    CLobbyForm form(10);
+    auto grid = makeGrid(form);
+    grid->applySortOrder();
+    form.selections.clear();
+    grid->setSelectedRow(4);
+    EXPECT_EQ(4, grid->getSelectedRow());
+    EXPECT_TRUE(form.selections.empty());
+    grid->setSelectedRow(-1);
+    EXPECT_EQ(-1, grid->getSelectedRow());
+    QTableView* view = grid->tableView();
+    const QRect cell = view->visualRect(grid->model()->index(2, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_EQ(std::vector<int>{2}, form.selections);
+    ASSERT_EQ(1u, form.clicks.size());
+    EXPECT_EQ(std::make_pair(2, 1), form.clicks[0]);
+}
+
+TEST(Grid, ReloadKeepsTheSelectedRowWithinTheRows) {
+    CLobbyForm form(10);
+    auto grid = makeGrid(form);
+    grid->applySortOrder();
+    grid->setSelectedRow(8);
+    form.names.resize(5);
+    form.stakes.resize(5);
+    form.selections.clear();
+    grid->model()->refresh();
+    EXPECT_EQ(4, grid->getSelectedRow());
+    EXPECT_EQ(std::vector<int>{4}, form.selections);
+}
+
+TEST(Grid, RowsFollowTheFontAndCellRectsTheHeader) {
+    CLobbyForm form(10);
+    auto grid = makeGrid(form);
+    // A 10-point font of 13 pixels: rows of 18 pixels.
+    EXPECT_EQ(18, grid->getRowHeight());
+    grid->setRowHeight(20);
+    grid->applySortOrder();
+    const CPosition rect = grid->getCellTextRect(3, CStringUtf8("stakes"));
+    const int headerHeight = grid->header()->frameGeometry().height();
+    EXPECT_EQ(headerHeight + 60 - 1 + grid->getFramePosition().top(), rect.y);
+    EXPECT_EQ(200 + grid->getFramePosition().left(), rect.x);
+}
+
+}  // namespace
+}  // namespace scl
+}  // namespace Poker
