@@ -249,8 +249,16 @@ public:
                   const CStringUtf8& caption, scl::IEdit* control) const;
     void loadProgressBar(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                          scl::IProgressBar* control) const;
+    void loadComboBox(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                      scl::IComboBox* control) const;
     void loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                     scl::ITrackBar* control) const;
+
+    // --- gradients --------------------------------------------------------------------
+    // Reads a gradient element into the owner; only linear gradients are
+    // built (a radial or conical one leaves the owner as it was). True.
+    bool parseGradient(const CXmlElem& element, std::unique_ptr<scl::CGradient>& owner) const;
+    bool readGradient(const CStringUtf8& path, std::unique_ptr<scl::CGradient>& owner) const;
 
     // --- text-view and web-view readers ------------------------------------------------
     // One colour per name: the child's attribute of that name, else the

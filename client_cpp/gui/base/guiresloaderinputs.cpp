@@ -3,6 +3,7 @@
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiresloaderframe.h"
 #include "scl/base/sclimagematrix.h"
+#include "scl/ui/icombobox.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iprogressbar.h"
@@ -64,6 +65,72 @@ void CResLoader::loadProgressBar(scl::IWindow* parent, std::uint32_t ctrlId, con
     frame.readResizeRules(ctl);
     control->applySkin(parent, frame.position, font, frame.flags, static_cast<int>(ctrlId));
     frame.applyVisibility(window);
+}
+
+namespace detail_inputs {
+
+// The popup colour types in reading order, each with its setter.
+struct CPopupColour {
+    const char* type;
+    void (scl::IComboBox::*setter)(std::uint32_t);
+};
+const CPopupColour kPopupColours[] = {
+    {"bg", &scl::IComboBox::setPopupListBgColor},
+    {"border", &scl::IComboBox::setPopupListBorderColor},
+    {"text", &scl::IComboBox::setPopupListTextColor},
+    {"selection", &scl::IComboBox::setPopupListSelectionColor},
+    {"selection-text", &scl::IComboBox::setPopupListSelectionTextColor},
+    {"pressed", &scl::IComboBox::setPopupListPressedColor},
+};
+
+}  // namespace detail_inputs
+
+void CResLoader::loadComboBox(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                              scl::IComboBox* control) const {
+    scl::IWindow& window = *scl::WIN(control);
+    scl::IControl& ctl = *scl::CTRL(control);
+    CControlFrame frame(*this, parent, path, flags);
+    frame.readPosition();
+    scl::CFont font;
+    frame.readFont(font, "font");
+    frame.readTabStop();
+    frame.readResizeRules(ctl);
+    control->m_images.clear();
+    const CXmlElem img = detail_frame::firstChild(frame.node, "img");
+    if (!img.isNull()) {
+        detail_frame::readAttributes(img, {
+            {"hasHot", EAttrKind::exactTrue, [&](const CAttrValue& v) {
+                 frame.flags = v.flag ? (frame.flags | detail_frame::sbHot | detail_frame::sbHotRow)
+                                      : (frame.flags & ~(detail_frame::sbHot | detail_frame::sbHotRow));
+             }},
+        });
+        buildImageMatrix(img, control->m_images, 1, checkBoxImageRows(frame.flags));
+    }
+    detail_frame::readAttributes(frame.node, {
+        {"align", EAttrKind::hAlign, [&](const CAttrValue& v) { control->setHorizontalAlignment(static_cast<std::int32_t>(v.number)); }},
+        {"valign", EAttrKind::vAlign, [&](const CAttrValue& v) { control->setVerticalAlignment(static_cast<std::int32_t>(v.number)); }},
+    });
+    const CXmlElem styleSheet = detail_frame::firstChild(frame.node, "style-sheet");
+    if (!styleSheet.isNull()) control->setComboStyleSheet(styleSheet.text());
+
+    control->resetPopupColors();
+    CXmlElem colours = detail_frame::firstChild(frame.node, "popup-colors");
+    if (colours.isNull() && hasNode("/combobox-popup-colors")) colours = getNode("/combobox-popup-colors");
+    if (!colours.isNull()) {
+        for (const detail_inputs::CPopupColour& entry : detail_inputs::kPopupColours) {
+            const CXmlElem colour = colours.findChild("color", "type", entry.type);
+            if (colour.isNull()) continue;
+            (control->*entry.setter)(parseColorText(colour.attribute("color").text()));
+        }
+    }
+    control->applySkin(parent, frame.position, font, frame.flags, static_cast<int>(ctrlId));
+    frame.applyVisibility(window);
+    detail_frame::readAttributes(frame.node, {
+        {"editable", EAttrKind::exactTrue, [&](const CAttrValue& v) { control->setEditable(v.flag); }},
+    });
+    const scl::CTextOffsets offsets = frame.readOffsets();
+    window.setTextOffsets(offsets.left, offsets.top, offsets.right, offsets.bottom);
+    window.setTextArea(offsets.left, offsets.top, offsets.right, offsets.bottom);
 }
 
 void CResLoader::loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,

@@ -14,6 +14,7 @@
 #include "scl/base/sclimagematrix.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
+#include "scl/ui/icombobox.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/ihyperlink.h"
@@ -31,7 +32,7 @@ using skintest::str;
 
 namespace {
 
-struct CNoEvents : IButtonEvents, ICheckBoxEvents, IHyperLinkEvents, ITrackBarEvents, IEditEvents {
+struct CNoEvents : IButtonEvents, ICheckBoxEvents, IHyperLinkEvents, ITrackBarEvents, IEditEvents, IComboBoxEvents {
     void buttonClicked(IButton*) override {}
     void checkBoxClicked(ICheckBox*) override {}
     void trackBarChanged(ITrackBar*, std::int32_t) override {}
@@ -56,10 +57,16 @@ const char kControlsLayout[] = R"(<res>
     <ed3><pos w='100' h='20'/></ed3>
     <pb1><pos w='100' h='20'/><img src='strip.png'/></pb1>
     <pb2><pos w='100' h='20'/><img src='strip.png' hasState='true'/></pb2>
+    <cb1 align='right' editable='true'><pos w='100' h='20'/><img src='strip.png' hasHot='true'/>
+      <popup-colors><color type='bg' color='#FF0000'/><color type='pressed' color=' '/><color type='text' color='#00FF00'/></popup-colors>
+      <style-sheet>QComboBox { border: none; }</style-sheet></cb1>
+    <cb2><pos w='100' h='20'/></cb2>
+    <cbbad><pos w='100' h='20'/><popup-colors><color type='bg' color='#FF0000'/><color type='border'/></popup-colors></cbbad>
     <sl vertical='true'><pos w='100' h='20'/><img src='strip.png'/><img-thumb src='strip.png'/><img-progress src='strip.png'/></sl>
     <sl2><pos w='100' h='20'/><img src='strip.png'/><img-thumb src='strip.png'/></sl2>
     <lnk><pos w='80' h='20'/><text capitalize='true'>help</text></lnk>
   </dlg>
+  <other><cb3><pos w='100' h='20'/></cb3></other>
 </res>)";
 
 class ControlLoadersTest : public ::testing::Test {
@@ -197,4 +204,28 @@ TEST_F(ControlLoadersTest, ProgressBarRowsFollowHasStateOnly) {
         EXPECT_EQ(bar->m_images.rows(), c.rows) << c.node << " " << c.flags;
         EXPECT_EQ((CTRL(bar.get())->m_flags & 0x4000u) != 0, c.rows == 1) << c.node;
     }
+}
+
+TEST_F(ControlLoadersTest, ComboBoxPopupColours) {
+    std::unique_ptr<IComboBox> combo(IComboBox::createInstance(WindowingSubsystem::wsWidgets, &m_events));
+    m_loader.loadComboBox(nullptr, 9, "/dlg/cb1", 0, combo.get());
+    EXPECT_EQ(combo->m_images.rows(), 3);
+    EXPECT_EQ(combo->m_horizontalAlignment, 2);
+    EXPECT_EQ(combo->m_popupListBgColor, 0xFF0000FFu);
+    EXPECT_EQ(combo->m_popupListTextColor, 0xFF00FF00u);
+    EXPECT_EQ(combo->m_popupListPressedColor, 0u);   // blank: 0
+    EXPECT_EQ(combo->m_popupListBorderColor, 0u);    // not given: 0
+    m_loader.loadComboBox(nullptr, 9, "/dlg/cb2", 0, combo.get());
+    EXPECT_EQ(combo->m_popupListBgColor, 0u);        // no popup colours anywhere: all reset
+    EXPECT_EQ(combo->m_horizontalAlignment, 2);      // alignment kept without align
+
+    m_tree.write("skins/client/base/res2.xml",
+                 "<res><combobox-popup-colors><color type='selection' color='#0000FF'/></combobox-popup-colors>"
+                 "<dlg><cb><pos w='10' h='10'/></cb></dlg></res>");
+    CResLoader skinWide(&m_provider, nullptr);
+    skinWide.loadDocument(m_tree.path("skins/client/base/res2.xml"));
+    skinWide.loadComboBox(nullptr, 9, "/dlg/cb", 0, combo.get());
+    EXPECT_EQ(combo->m_popupListSelectionColor, 0xFFFF0000u);
+    EXPECT_THROW(m_loader.loadComboBox(nullptr, 9, "/dlg/cbbad", 0, combo.get()), tvl::base::xml::EAttributeNotFound);
+    EXPECT_EQ(combo->m_popupListBgColor, 0xFF0000FFu);  // set before the faulty entry
 }
