@@ -165,3 +165,46 @@ TEST_F(ResLoaderLayoutTest, FontSizeVariantsAndScaling) {
     EXPECT_DOUBLE_EQ(scaled.getUnscaledSize(), 18.0);
     EXPECT_DOUBLE_EQ(font("/dfont").getSize(), 10.0);      // a shifted h leaves the size
 }
+
+TEST(ResLoaderDeepInheritanceTest, FontsAndRulesAcrossManyLevels) {
+    skintest::CContentTree tree;
+    tree.write("res.xml", R"(<res>
+      <font face='Georgia' size='8' color='#010203'/>
+      <font-alt italic='true'/>
+      <resize-alt w='D'/>
+      <l1><resize w='K' h='K'/>
+        <l2><font-alt face='Courier'/>
+          <l3><font bold='true'/>
+            <l4><font-alt size='20'/>
+              <l5><font size='14'/><pos x='1' y='1' w='10' h='10'/></l5>
+            </l4>
+          </l3>
+        </l2>
+      </l1>
+    </res>)");
+    CResFSDataProvider provider;
+    CResLoader loader(&provider, nullptr);
+    loader.loadDocument(tree.path("res.xml"));
+
+    CFont font;
+    ASSERT_TRUE(loader.readFont("/l1/l2/l3/l4/l5", font, "font"));
+    EXPECT_EQ(str(font.getFace()), "Georgia");  // from the root's font, four levels up
+    EXPECT_TRUE(font.isBold());                 // from l3's font
+    EXPECT_DOUBLE_EQ(font.getSize(), 14.0);     // its own
+    EXPECT_EQ(font.getColor(), 0xFF030201u);
+    EXPECT_EQ(font.getResizeInfo().m_widthMode, 2u);     // the rule of l1
+    EXPECT_EQ(font.getResizeInfoAlt().m_widthMode, 1u);  // resize-alt of the root
+
+    CFont alt;
+    ASSERT_TRUE(loader.readFont("/l1/l2/l3/l4/l5", alt, "font-alt"));  // l4's font-alt
+    EXPECT_DOUBLE_EQ(alt.getSize(), 20.0);
+    EXPECT_EQ(str(alt.getFace()), "Courier");  // the nearest font-alt with a face (l2)
+    EXPECT_TRUE(alt.isBold());                 // l3 has no font-alt: its font answers
+    EXPECT_TRUE(alt.isItalic());               // the root's font-alt
+
+    loader.setWindowSizes({100, 100}, {200, 300});
+    CPosition p;
+    loader.readPosition("/l1/l2/l3/l4/l5", p, "pos");
+    EXPECT_EQ(p.width, 20);
+    EXPECT_EQ(p.height, 30);
+}
