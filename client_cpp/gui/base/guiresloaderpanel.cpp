@@ -75,20 +75,19 @@ void CResLoader::loadControl(scl::IWindow* parent, std::uint32_t ctrlId, std::ui
 
     std::vector<bool> visibility;
     const bool existed = window->isWindow();
-    if (existed) {
-        panel->saveVisibility(visibility);
-        if (isScalingNeeded()) {
-            scaler.setResizeInfo(rule);
-            if (unscaled.width < 1 || unscaled.height < 1) {
-                unscaled.width = panel->m_defaultWidth;
-                unscaled.height = panel->m_defaultHeight;
-            }
-            scl::CSize actual = placed.getSize();
-            if (!placed.widthSet) actual.width = scaler.scaleWidth(unscaled.width);
-            if (!placed.heightSet) actual.height = scaler.scaleHeight(unscaled.height);
-            // In force while the panel's window is created below.
-            setWindowSizes(unscaled.getSize(), actual);
+    if (existed) panel->saveVisibility(visibility);
+    if (isScalingNeeded()) {
+        scaler.setResizeInfo(rule);
+        if (unscaled.width < 1 || unscaled.height < 1) {
+            unscaled.width = panel->m_defaultWidth;
+            unscaled.height = panel->m_defaultHeight;
         }
+        scl::CSize actual = placed.getSize();
+        if (!placed.widthSet) actual.width = scaler.scaleWidth(unscaled.width);
+        if (!placed.heightSet) actual.height = scaler.scaleHeight(unscaled.height);
+        // In force while the panel's window is created below: its controls
+        // scale from the panel's design size to its actual size.
+        setWindowSizes(unscaled.getSize(), actual);
     }
     if (!readTabStop(path)) flags |= detail_frame::sbNoTabStop;
 

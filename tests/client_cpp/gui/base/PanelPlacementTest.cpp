@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -29,6 +30,7 @@ public:
     CStringUtf8 getFormNodeName() const override { return m_node; }
     void createPanel(IWindow* parent) override {
         if (m_failCreation) throw std::runtime_error("no window");
+        if (m_onCreate) m_onCreate();
         CWidgetForm::createPanel(parent);
     }
     void onPanelHook() override { ++m_hooks; }
@@ -36,6 +38,7 @@ public:
 
     CStringUtf8 m_node;
     bool m_failCreation = false;
+    std::function<void()> m_onCreate;
     int m_hooks = 0;
 };
 
@@ -109,7 +112,14 @@ TEST_F(PanelPlacementTest, PositionAnchorsAndVisibility) {
 TEST_F(PanelPlacementTest, DesignSizeFromTheImageWhenScaled) {
     m_loader.setWindowSizes({1000, 800}, {1500, 1200});
     CTestPanel pic("/host/pic");
+    CSize designWhileCreated, windowWhileCreated;
+    pic.m_onCreate = [&] {
+        designWhileCreated = m_loader.getDesignWindowSize();
+        windowWhileCreated = m_loader.getWindowSize();
+    };
     m_loader.loadControl(host(), 16, 0, &pic);
+    EXPECT_EQ(designWhileCreated, CSize(300, 200));  // the panel's controls scale from its design size
+    EXPECT_EQ(windowWhileCreated, CSize(450, 300));
     EXPECT_EQ(pic.m_defaultWidth, 300);   // the declared image size is the design size
     EXPECT_EQ(pic.m_defaultHeight, 200);
     EXPECT_EQ(pic.placed().width, 0 + pic.getBackgroundWidth());
