@@ -13,6 +13,8 @@
 #include <QtCore/QThread>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 #include <QtWebEngineWidgets/QWebEngineView>
 #include <QtWidgets/QApplication>
 
@@ -324,4 +326,40 @@ TEST_F(WebHost, ScriptArgumentsAreJsonEncoded) {
     const CStringUtf8 nasty("it's \"quoted\"\n</script>\\ \u2028 end");
     const CStringUtf8 literal = QtWebHost::scriptString(nasty);
     EXPECT_EQ(text(nasty), text(m_banner->runJavaScript("(" + literal + ")", false)));
+}
+
+TEST_F(WebHost, QtQuickContainerKeepsTheViewOverItsItem) {
+    QQuickWindow window;
+    window.resize(500, 400);
+    auto* group = new QQuickItem(window.contentItem());
+    group->setPosition(QPointF(30, 20));
+    Poker::scl::QtQuickWebBannerItem* item = new Poker::scl::QtQuickWebBannerItem(&m_client, group);
+    item->setPosition(QPointF(10, 15));
+    item->setSize(QSizeF(300.7, 200));
+    window.show();
+    EXPECT_EQ(QSize(300, 200), item->hostSize());
+    item->loadUrl(page("index.html"));
+    ASSERT_TRUE(waitUntil([&] { return item->webContentLoaded(); }));
+    EXPECT_EQ("Index", text(item->runJavaScript("document.title", false)));
+    QWidget* surface = item->viewParent();
+    ASSERT_TRUE(waitUntil([&] { return surface->isVisible() && surface->geometry() == QRect(40, 35, 300, 200); }));
+    ASSERT_NE(nullptr, surface->windowHandle());
+    EXPECT_EQ(&window, surface->windowHandle()->parent());
+
+    // Moving an ancestor moves the view; hiding the item hides it.
+    group->setX(60);
+    ASSERT_TRUE(waitUntil([&] { return surface->geometry().topLeft() == QPoint(70, 35); }));
+    item->hideHost();
+    EXPECT_TRUE(item->isHostHidden());
+    EXPECT_FALSE(surface->isVisible());
+    item->showHost();
+    EXPECT_FALSE(item->isHostHidden());
+    EXPECT_TRUE(surface->isVisible());
+
+    CImage shot;
+    ASSERT_TRUE(waitUntil([&] {
+        item->grabPage(shot);
+        return !shot.isNull() && shot.getPixmap().toImage().pixelColor(150, 100) == QColor(255, 0, 0);
+    }));
+    delete item;
 }
