@@ -97,6 +97,8 @@ public:
     bool isAcceptReturn() const { return m_acceptReturn; }
     void setBackgroundColor(std::uint32_t colour);
     void addTextColor(std::uint32_t colour) { m_textColors.push_back(colour); }
+    // Empties the colour set, so that a skin read again replaces it.
+    void clearColors() { m_textColors.clear(); }
     void setTextColorAt(int index, std::uint32_t colour);
     std::uint32_t getTextColorAt(int index) const;
     void setOddRowColor(std::uint32_t colour) { m_oddRowColor = colour; }
