@@ -8,7 +8,7 @@
 #include "scl/base/sclimagematrix.h"
 #include "scl/base/sclimagewithpoint.h"
 
-#include "../../../support/ExceptionText.h"
+#include "support/ExceptionText.h"
 #include "ImageFixture.h"
 
 using Poker::scl::CCharImageSet;

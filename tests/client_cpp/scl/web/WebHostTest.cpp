@@ -18,6 +18,8 @@
 #include <QtWebEngineWidgets/QWebEngineView>
 #include <QtWidgets/QApplication>
 
+#include "client_cpp/common/config/ConfigTestUtil.h"
+#include "common/config/MiniConfig.h"
 #include "common/config/QtHelpers.h"
 #include "scl/base/sclimage.h"
 #include "scl/private/platforms/linux/sclwebcontainers.h"
@@ -362,4 +364,40 @@ TEST_F(WebHost, QtQuickContainerKeepsTheViewOverItsItem) {
         return !shot.isNull() && shot.getPixmap().toImage().pixelColor(150, 100) == QColor(255, 0, 0);
     }));
     delete item;
+}
+
+TEST(WebTrust, PagesAreTrustedAsTheConfigurationSays) {
+    Poker::CMiniConfig config;
+    configtest::Doc doc("<config><custom-options/><rate-table/>"
+                        "<property-str-list name=\"ClientTrustedHosts\"><item value=\"Pay.Example.com\"/>"
+                        "</property-str-list></config>");
+    config.configure(doc.root, 1);
+    const struct {
+        const char* url;
+        bool trusted;
+    } cases[] = {
+        {"https://pay.example.com/cashier", true},       {"http://pay.example.com/cashier", false},
+        {"https://pay.example.com.evil.example/", false}, {"file:///etc/passwd", false},
+        {"https://127.0.0.1/", false},                    {"", false},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(QtWebHost::isTrustedPage(QUrl(QString::fromUtf8(c.url)))) << c.url;
+    QtWebHost::setTrustPolicy(QtWebHost::trustPolicyOf(config));
+    for (const auto& c : cases)
+        EXPECT_EQ(c.trusted, QtWebHost::isTrustedPage(QUrl(QString::fromUtf8(c.url)))) << c.url;
+    QtWebHost::setTrustPolicy(nullptr);
+}
+
+TEST(WebTrust, ScriptStringsAreJsonLiterals) {
+    const struct {
+        const char* text;
+        const char* literal;
+    } cases[] = {
+        {"plain", "\"plain\""},
+        {"it's", "\"it's\""},
+        {"say \"hi\"", "\"say \\\"hi\\\"\""},
+        {"back\\slash", "\"back\\\\slash\""},
+        {"two\nlines", "\"two\\nlines\""},
+        {"", "\"\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(std::string(c.literal), text(QtWebHost::scriptString(c.text))) << c.text;
 }
