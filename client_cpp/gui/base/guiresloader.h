@@ -260,6 +260,15 @@ public:
     bool parseGradient(const CXmlElem& element, std::unique_ptr<scl::CGradient>& owner) const;
     bool readGradient(const CStringUtf8& path, std::unique_ptr<scl::CGradient>& owner) const;
 
+    // --- text views -----------------------------------------------------------------
+    // Position, font, background, text, icons, and with colour names the
+    // palette and the row colours. The palette is replaced on every load, so
+    // a reloaded skin's colours are the ones the chat reads by index.
+    // `iconMatrixPath` is the relative node path of an icon matrix (empty: none).
+    void loadTextView(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                      scl::IRichEdit* control, const std::vector<const char*>& colorNames,
+                      const CStringUtf8& iconMatrixPath = CStringUtf8()) const;
+
     // --- text-view and web-view readers ------------------------------------------------
     // One colour per name: the child's attribute of that name, else the
     // default (0 when `transparentDefault`, else opaque black 0xFF000000).

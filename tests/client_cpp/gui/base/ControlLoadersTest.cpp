@@ -19,6 +19,7 @@
 #include "scl/ui/iedit.h"
 #include "scl/ui/ihyperlink.h"
 #include "scl/ui/iprogressbar.h"
+#include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/itrackbar.h"
 #include "scl/ui/iwindow.h"
@@ -32,7 +33,8 @@ using skintest::str;
 
 namespace {
 
-struct CNoEvents : IButtonEvents, ICheckBoxEvents, IHyperLinkEvents, ITrackBarEvents, IEditEvents, IComboBoxEvents {
+struct CNoEvents : IButtonEvents, ICheckBoxEvents, IHyperLinkEvents, ITrackBarEvents, IEditEvents, IComboBoxEvents,
+                   IRichEditEvents {
     void buttonClicked(IButton*) override {}
     void checkBoxClicked(ICheckBox*) override {}
     void trackBarChanged(ITrackBar*, std::int32_t) override {}
@@ -67,6 +69,12 @@ const char kControlsLayout[] = R"(<res>
     <lnk><pos w='80' h='20'/><text capitalize='true'>help</text></lnk>
   </dlg>
   <other><cb3><pos w='100' h='20'/></cb3></other>
+  <chatpanel>
+    <emoticons cols='1' rows='2'><img src='strip.png'/><e id=':)' imgIndex='0'/><e id=':(' imgIndex='1'/></emoticons>
+    <chat><pos w='200' h='100'/><text>&lt;b&gt;Welcome&lt;/b&gt;</text>
+      <icons><icon id='star' src='strip.png' w='8' h='8'/></icons>
+      <colorset player='#FF0000' dealer=' '/><background_colors odd='#00FF00'/></chat>
+  </chatpanel>
 </res>)";
 
 class ControlLoadersTest : public ::testing::Test {
@@ -228,4 +236,23 @@ TEST_F(ControlLoadersTest, ComboBoxPopupColours) {
     EXPECT_EQ(combo->m_popupListSelectionColor, 0xFFFF0000u);
     EXPECT_THROW(m_loader.loadComboBox(nullptr, 9, "/dlg/cbbad", 0, combo.get()), tvl::base::xml::EAttributeNotFound);
     EXPECT_EQ(combo->m_popupListBgColor, 0xFF0000FFu);  // set before the faulty entry
+}
+
+TEST_F(ControlLoadersTest, TextViewReplacesItsPaletteOnReload) {
+    std::unique_ptr<IRichEdit> chat(IRichEdit::createInstance(WindowingSubsystem::wsWidgets, &m_events));
+    const std::vector<const char*> names{"player", "dealer", "action", "author", "admin"};
+    m_loader.loadTextView(nullptr, 10, "/chatpanel/chat", 0, chat.get(), names, "emoticons");
+    m_loader.loadTextView(nullptr, 10, "/chatpanel/chat", 0, chat.get(), names, "emoticons");
+    EXPECT_EQ(chat->m_textColors,
+              (std::vector<std::uint32_t>{0xFF0000FFu, 0u, 0xFF000000u, 0xFF000000u, 0xFF000000u}));
+    EXPECT_EQ(chat->m_evenRowColor, 0u);
+    EXPECT_EQ(chat->m_oddRowColor, 0xFF00FF00u);
+    EXPECT_EQ(chat->m_namedImages.count("star"), 1u);
+    EXPECT_EQ(chat->m_namedImages.count(":("), 1u);  // from the icon matrix beside the view's node
+    EXPECT_NE(str(chat->getPlainText()).find("Welcome"), std::string::npos);
+
+    std::unique_ptr<IRichEdit> plain(IRichEdit::createInstance(WindowingSubsystem::wsWidgets, &m_events));
+    plain->addTextColor(7);
+    m_loader.loadTextView(nullptr, 11, "/chatpanel/chat", 0, plain.get(), {});
+    EXPECT_EQ(plain->m_textColors, std::vector<std::uint32_t>{7});  // without names no colours are read
 }
