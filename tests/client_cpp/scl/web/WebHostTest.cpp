@@ -67,6 +67,7 @@ public:
     bool webHandleCustomUrl(const CStringUtf8& url) override {
         if (!url.startsWith(CStringUtf8("poker://"))) return false;
         commands.push_back(text(url));
+        if (onCommand) onCommand();
         return !url.startsWith(CStringUtf8("poker://open-new-view")) || takeNewViews;
     }
     void webLoadFailed() override { ++failures; }
@@ -81,6 +82,7 @@ public:
     bool receiver = true;
     bool errorShown = false;
     bool takeNewViews = false;
+    std::function<void()> onCommand;
     int closeRequests = 0;
     int failures = 0;
     std::vector<CPoint> menus;
@@ -152,6 +154,8 @@ protected:
 
     void TearDown() override {
         delete m_banner;
+        // The views go with the next pass of the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QtWebHost::setTrustPolicy(nullptr);
     }
 
@@ -364,6 +368,22 @@ TEST_F(WebHost, QtQuickContainerKeepsTheViewOverItsItem) {
         return !shot.isNull() && shot.getPixmap().toImage().pixelColor(150, 100) == QColor(255, 0, 0);
     }));
     delete item;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(WebHost, ACommandMayDestroyTheBannerThatCarriesIt) {
+    trustLocalServer();
+    load("index.html");
+    // As a form that closes itself on a page's "on-close" command.
+    m_client.onCommand = [this] {
+        delete m_banner;
+        m_banner = nullptr;
+    };
+    QPointer<QWebEngineView> view(m_banner->viewAt(0));
+    m_banner->runJavaScript("location.href = 'poker://on-close'", true);
+    ASSERT_TRUE(waitUntil([this] { return m_banner == nullptr; }));
+    settle(300);
+    EXPECT_TRUE(view.isNull());
 }
 
 TEST(WebTrust, PagesAreTrustedAsTheConfigurationSays) {

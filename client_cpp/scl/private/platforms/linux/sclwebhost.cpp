@@ -109,13 +109,17 @@ void QtWebPage::closeLater(bool always) {
     // next pass of the event loop.
     QPointer<QtWebPage> self(this);
     QTimer::singleShot(0, this, [self, always]() {
-        if (!self || !self->m_client->webWindowExists()) return;
+        if (!self || self->m_host == nullptr || !self->m_client->webWindowExists()) return;
         QWebEngineView* view = self->ownView();
         if (always || view != self->m_host->nativeView()) self->m_host->closeWebView(view);
     });
 }
 
 bool QtWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    // A host that went away (its banner was destroyed, perhaps by the very
+    // command being handled) leaves its pages refusing everything until they
+    // are deleted; every call out to the banner is followed by this check.
+    if (m_host == nullptr) return false;
     const QString scheme = url.scheme().toLower();
     const CStringUtf8 target = common::fromQString(url.toString(QUrl::FullyEncoded));
 
@@ -128,7 +132,9 @@ bool QtWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
             const CStringUtf8 command =
                 tvl::base::formatArg(CStringUtf8("poker://%1/%2/%3"), "open-new-view", openedAs,
                                      CStringUtf8(encoded.constData(), static_cast<std::size_t>(encoded.size())));
-            if (m_client->webHandleCustomUrl(command)) {
+            const bool taken = m_client->webHandleCustomUrl(command);
+            if (m_host == nullptr) return false;
+            if (taken) {
                 m_refused = true;
                 closeLater(true);
                 return false;
@@ -149,7 +155,7 @@ bool QtWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
         if (scheme == QLatin1String("closewindow")) {
             m_refused = true;
             if (m_host->viewCount() < 2)
-                m_client->webCloseRequested();
+                m_client->webCloseRequested();  // may destroy the host: nothing follows
             else
                 closeLater(true);
             return false;
@@ -181,6 +187,7 @@ bool QtWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
         } else {
             handled = m_client->webHandleCustomUrl(target);
         }
+        if (m_host == nullptr) return false;
         if (!handled) {
             if (!isMainFrame) return true;
             if (openMark) {
@@ -207,6 +214,7 @@ bool QtWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
 }
 
 QWebEnginePage* QtWebPage::createWindow(WebWindowType type) {
+    if (m_host == nullptr) return nullptr;
     auto* page = new QtWebPage(m_host, m_client, nullptr);
     page->wasOpenWindowRequested = !m_client->webNavigationEnabled();
     page->openedAs = type == WebDialog ? CStringUtf8("dialog") : CStringUtf8("window");
@@ -219,11 +227,11 @@ QWebEnginePage* QtWebPage::createWindow(WebWindowType type) {
 }
 
 void QtWebPage::javaScriptAlert(const QUrl&, const QString& message) {
-    m_client->webAlert(common::fromQString(message));
+    if (m_client != nullptr) m_client->webAlert(common::fromQString(message));
 }
 
 bool QtWebPage::javaScriptConfirm(const QUrl&, const QString& message) {
-    return m_client->webConfirm(common::fromQString(message));
+    return m_client != nullptr && m_client->webConfirm(common::fromQString(message));
 }
 
 void QtWebPage::onLoadStarted() {
@@ -234,6 +242,7 @@ void QtWebPage::onLoadStarted() {
 
 void QtWebPage::onLoadFinished(bool ok) {
     m_loading = false;
+    if (m_host == nullptr) return;
     if (!ok) {
         // A navigation this page refused ends as a failed load too: that is
         // a cancellation, and the document shown before stays.
@@ -268,10 +277,15 @@ QtWebHost::~QtWebHost() { destroyViews(); }
 
 void QtWebHost::destroyViews() {
     m_reshow.reset();
+    // The banner may be destroyed from inside a page's own callback (a
+    // command that closes the form): the pages are cut off from the host and
+    // deleted with their views on the next pass of the event loop.
     for (CEntry& entry : m_views) {
-        entry.page->disconnect();
+        entry.page->m_host = nullptr;
+        entry.page->m_client = nullptr;
         entry.view->hide();
-        delete entry.view;
+        entry.view->setParent(nullptr);
+        entry.view->deleteLater();
     }
     m_views.clear();
 }
