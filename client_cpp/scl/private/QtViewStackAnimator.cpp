@@ -1,0 +1,243 @@
+#include "scl/private/QtViewStackAnimator.h"
+
+#include <QtCore/QParallelAnimationGroup>
+#include <QtCore/QPropertyAnimation>
+#include <QtCore/QVariant>
+#include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QWidget>
+
+#include "scl/ui/icontrol.h"
+#include "scl/ui/iform.h"
+#include "scl/ui/sclviewstackcontroller.h"
+
+namespace Poker {
+namespace scl {
+
+namespace detail_animator {
+
+QWidget* widgetOf(IWindow* window) {
+    return window != nullptr && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+}
+
+void afterShow(IWindow* window) {
+    if (auto* form = dynamic_cast<IForm*>(window)) {
+        if (window->isWindow()) form->checkForScrollable(false);
+    }
+}
+
+}  // namespace detail_animator
+
+QtViewStackAnimatorBase::QtViewStackAnimatorBase(CViewStackController* controller)
+    : QObject(nullptr), m_controller(controller) {}
+
+QtViewStackAnimatorBase::~QtViewStackAnimatorBase() {
+    if (!m_group.isNull()) delete m_group.data();
+}
+
+QParallelAnimationGroup* QtViewStackAnimatorBase::group() {
+    if (m_group.isNull()) {
+        m_group = new QParallelAnimationGroup();
+        connect(m_group.data(), SIGNAL(finished()), this, SLOT(onAnimationDone()));
+    }
+    return m_group.data();
+}
+
+void QtViewStackAnimatorBase::addMove(QObject* target, const QPoint& from, const QPoint& to) {
+    auto* animation = new QPropertyAnimation(target, "pos");
+    animation->setDuration(m_duration);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    group()->addAnimation(animation);
+}
+
+void QtViewStackAnimatorBase::start() {
+    if (m_group.isNull() || m_isAnimation) return;
+    m_isAnimation = true;
+    m_group->start();
+}
+
+void QtViewStackAnimatorBase::stop() {
+    if (m_group.isNull()) return;
+    // Every animation jumps to its end, then the transition is completed.
+    m_group->setCurrentTime(m_group->totalDuration());
+    m_group->stop();
+    finishAnimation();
+}
+
+void QtViewStackAnimatorBase::onAnimationDone() { finishAnimation(); }
+
+void QtViewStackAnimatorBase::pushSlide(IWindow* outgoing, IWindow* incoming) {
+    QWidget* in = detail_animator::widgetOf(incoming);
+    QWidget* out = detail_animator::widgetOf(outgoing);
+    m_outgoing = out;
+    m_incoming = in;
+    m_outgoingLeaves = false;
+    const QPoint home = out != nullptr ? out->pos() : (in != nullptr ? in->pos() : QPoint());
+    const int width = out != nullptr ? out->frameGeometry().width() : (in != nullptr ? in->frameGeometry().width() : 0);
+    if (in != nullptr) {
+        in->move(home + QPoint(width, 0));
+        in->show();
+        addMove(in, home + QPoint(width, 0), home);
+    }
+    if (out != nullptr) addMove(out, home, home - QPoint(width, 0));
+}
+
+void QtViewStackAnimatorBase::popSlide(IWindow* outgoing, IWindow* incoming) {
+    QWidget* in = detail_animator::widgetOf(incoming);
+    QWidget* out = detail_animator::widgetOf(outgoing);
+    m_outgoing = out;
+    m_incoming = in;
+    m_outgoingLeaves = true;
+    const QPoint home = out != nullptr ? out->pos() : (in != nullptr ? in->pos() : QPoint());
+    const int width = out != nullptr ? out->frameGeometry().width() : (in != nullptr ? in->frameGeometry().width() : 0);
+    if (in != nullptr) {
+        in->move(home - QPoint(width, 0));
+        in->show();
+        addMove(in, home - QPoint(width, 0), home);
+    }
+    if (out != nullptr) addMove(out, home, home + QPoint(width, 0));
+}
+
+void QtViewStackAnimatorBase::edgeSlide(IWindow* view, bool in, int edges) {
+    QWidget* widget = detail_animator::widgetOf(view);
+    if (widget == nullptr) return;
+    const QPoint home = widget->pos();
+    widget->setProperty("slideInOut", in);
+    widget->setProperty("originalPos", home);
+    int dx = 0;
+    int dy = 0;
+    const bool left = (edges & CViewStackController::eLeft) != 0;
+    const bool right = (edges & CViewStackController::eRight) != 0;
+    const bool top = (edges & CViewStackController::eTop) != 0;
+    const bool bottom = (edges & CViewStackController::eBottom) != 0;
+    if (left != right) dx = left ? -widget->width() : widget->width();
+    if (top != bottom) dy = top ? -widget->height() : widget->height();
+    const QPoint away = home + QPoint(dx, dy);
+    if (in) {
+        widget->move(away);
+        widget->show();
+        addMove(widget, away, home);
+    } else {
+        addMove(widget, home, away);
+    }
+    m_sliding.emplace_back(widget);
+}
+
+void QtViewStackAnimatorBase::inPlaceSlide(IWindow* view, bool show) {
+    edgeSlide(view, show, CViewStackController::eBottom);
+}
+
+void QtViewStackAnimatorBase::fade(IWindow* view, bool in, IWindow* other) {
+    QWidget* widget = detail_animator::widgetOf(view);
+    if (widget == nullptr) return;
+    m_fading = widget;
+    m_fadeIn = in;
+    auto* effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(in ? 0.0 : 1.0);
+    widget->setGraphicsEffect(effect);
+    if (in) widget->show();
+    auto* animation = new QPropertyAnimation(effect, "opacity");
+    animation->setDuration(m_duration);
+    animation->setStartValue(in ? 0.0 : 1.0);
+    animation->setEndValue(in ? 1.0 : 0.0);
+    group()->addAnimation(animation);
+    if (QWidget* replaced = detail_animator::widgetOf(other)) m_outgoing = replaced;
+}
+
+void QtViewStackAnimatorBase::resize(IWindow* view, const CPosition& target) {
+    QWidget* widget = detail_animator::widgetOf(view);
+    if (widget == nullptr) return;
+    m_resizing = widget;
+    widget->setProperty("isResizing", true);
+    auto* animation = new QPropertyAnimation(widget, "geometry");
+    animation->setDuration(m_duration);
+    animation->setStartValue(widget->geometry());
+    animation->setEndValue(target.toQRect());
+    group()->addAnimation(animation);
+}
+
+void QtViewStackAnimatorBase::backButton(IWindow* button, bool show, IWindow* title, const CPosition& titlePosition) {
+    if (button != nullptr && button->isWindow()) button->showWindowImmediately(show);
+    if (title == nullptr || !title->isWindow()) return;
+    if (auto* control = dynamic_cast<IControl*>(title)) {
+        control->setPosition(titlePosition);
+    } else {
+        title->setPosition(titlePosition);
+    }
+}
+
+void QtViewStackAnimatorBase::finishAnimation() {
+    QPointer<QtViewStackAnimatorBase> self(this);
+    QPointer<QObject> outgoing = m_outgoing;
+    QPointer<QObject> incoming = m_incoming;
+    QPointer<QObject> fading = m_fading;
+    QPointer<QObject> resizing = m_resizing;
+    std::vector<QPointer<QObject>> sliding;
+    sliding.swap(m_sliding);
+    const bool leaves = m_outgoingLeaves;
+    const bool fadeIn = m_fadeIn;
+    m_outgoing.clear();
+    m_incoming.clear();
+    m_fading.clear();
+    m_resizing.clear();
+    m_outgoingLeaves = false;
+    m_isAnimation = false;
+    if (!m_group.isNull()) {
+        m_group->disconnect(this);
+        m_group->deleteLater();
+        m_group.clear();
+    }
+    CViewStackController* controller = m_controller;
+    if (IWindow* out = IWindow::fromQObject(outgoing)) {
+        auto* widget = qobject_cast<QWidget*>(outgoing.data());
+        if (widget != nullptr && !fading.isNull()) {
+            widget->hide();
+        } else if (widget != nullptr) {
+            widget->hide();
+            if (incoming != nullptr) widget->move(qobject_cast<QWidget*>(incoming.data())->pos());
+        }
+        if (fading.isNull()) {
+            controller->notifyHideView(false, out, true);
+            if (leaves) CViewStackController::destroyView(out);
+        }
+    }
+    if (IWindow* in = IWindow::fromQObject(incoming)) {
+        detail_animator::afterShow(in);
+        controller->notifyShowView(false, in, nullptr, true);
+    }
+    for (const QPointer<QObject>& object : sliding) {
+        auto* widget = qobject_cast<QWidget*>(object.data());
+        IWindow* window = IWindow::fromQObject(object);
+        if (widget == nullptr || window == nullptr) continue;
+        const bool in = widget->property("slideInOut").toBool();
+        if (!in) {
+            widget->hide();
+            widget->move(widget->property("originalPos").toPoint());
+        }
+        widget->setProperty("slideInOut", QVariant());
+        widget->setProperty("originalPos", QVariant());
+        if (in) {
+            controller->notifyShowView(false, window, nullptr, true);
+        } else {
+            controller->notifyHideView(false, window, true);
+        }
+    }
+    if (IWindow* window = IWindow::fromQObject(fading)) {
+        auto* widget = qobject_cast<QWidget*>(fading.data());
+        widget->setGraphicsEffect(nullptr);
+        if (fadeIn) {
+            controller->notifyShowView(false, window, nullptr, true);
+        } else {
+            widget->hide();
+            controller->notifyHideView(false, window, true);
+        }
+    }
+    if (IWindow* window = IWindow::fromQObject(resizing)) {
+        resizing->setProperty("isResizing", QVariant());
+        controller->notifyResizeView(false, window, true);
+    }
+}
+
+}  // namespace scl
+}  // namespace Poker

@@ -1,0 +1,76 @@
+#pragma once
+
+// The transitions of a view stack on the widget back end: push and pop
+// slides, edge slides, fades and resizes, run as one parallel group; when the
+// group finishes the animator completes the views and tells the controller.
+
+#include <vector>
+
+#include <QtCore/QObject>
+#include <QtCore/QPoint>
+#include <QtCore/QPointer>
+
+#include "scl/base/sclposition.h"
+#include "scl/ui/iwindow.h"
+
+class QParallelAnimationGroup;
+
+namespace Poker {
+namespace scl {
+
+class CViewStackController;
+
+class QtViewStackAnimatorBase : public QObject {
+    Q_OBJECT
+public:
+    explicit QtViewStackAnimatorBase(CViewStackController* controller);
+    ~QtViewStackAnimatorBase() override;
+
+    virtual WindowingSubsystem windowingSubsystem() const = 0;
+
+    bool isRunning() const { return m_isAnimation; }
+    bool hasGroup() const { return !m_group.isNull(); }
+    int duration() const { return m_duration; }
+    void setDuration(int duration) { m_duration = duration; }
+
+    void start();
+    // Completes a running transition at once.
+    void stop();
+    void pushSlide(IWindow* outgoing, IWindow* incoming);
+    void popSlide(IWindow* outgoing, IWindow* incoming);
+    void edgeSlide(IWindow* view, bool in, int edges);
+    void inPlaceSlide(IWindow* view, bool show);
+    void fade(IWindow* view, bool in, IWindow* other);
+    void resize(IWindow* view, const CPosition& target);
+    void backButton(IWindow* button, bool show, IWindow* title, const CPosition& titlePosition);
+
+protected slots:
+    void onAnimationDone();
+
+protected:
+    QParallelAnimationGroup* group();
+    void addMove(QObject* target, const QPoint& from, const QPoint& to);
+    void finishAnimation();
+
+    CViewStackController* m_controller;
+    QPointer<QObject> m_outgoing;
+    QPointer<QObject> m_incoming;
+    QPointer<QObject> m_fading;
+    std::vector<QPointer<QObject>> m_sliding;
+    QPointer<QObject> m_resizing;
+    bool m_outgoingLeaves = false;
+    bool m_fadeIn = false;
+    bool m_isAnimation = false;
+    int m_duration = 200;
+    QPointer<QParallelAnimationGroup> m_group;
+};
+
+class QtViewStackAnimator : public QtViewStackAnimatorBase {
+    Q_OBJECT
+public:
+    explicit QtViewStackAnimator(CViewStackController* controller) : QtViewStackAnimatorBase(controller) {}
+    WindowingSubsystem windowingSubsystem() const override { return WindowingSubsystem::wsWidgets; }
+};
+
+}  // namespace scl
+}  // namespace Poker
