@@ -325,3 +325,28 @@ TEST_F(ImageDraw, ImageWithPointKeepsItsPointWhenGivenAPicture) {
     EXPECT_EQ(CPoint(1, 2), placed.getPoint());
     EXPECT_EQ(CSize(2, 2), placed.size());
 }
+
+TEST_F(ImageDraw, AnotherPartOfTheSameFileAndMatchingSizes) {
+    stripes("rb.png", 40, 20, {kRed, kBlue});
+    CImage image;
+    ASSERT_TRUE(image.load(file("rb.png"), CPosition()));
+    image.setSourceRect(CPosition(20, 0, 20, 20));
+    EXPECT_EQ(CSize(20, 20), image.size());
+    EXPECT_TRUE(sameColour(kBlue, colourOf(image, 2, 2), 0));
+    image.setSourceRect(CPosition());
+    EXPECT_EQ(CPosition(20, 0, 20, 20), image.getPosition());
+    // An unloaded image takes the new part when it is read again.
+    image.unload();
+    image.setSourceRect(CPosition(0, 0, 10, 10));
+    image.reload();
+    EXPECT_EQ(CSize(10, 10), image.size());
+    EXPECT_TRUE(sameColour(kRed, colourOf(image, 2, 2), 0));
+
+    CImage wide(40, 20, 0xFF0000FFu);
+    CImage matched;
+    wide.resizeToMatch(CImage(10, 10, 0xFF00FF00u), matched);
+    EXPECT_EQ(CSize(10, 5), matched.size());
+    CImage tall(20, 40, 0xFF0000FFu);
+    tall.resizeToMatch(CImage(10, 10, 0xFF00FF00u), matched);
+    EXPECT_EQ(CSize(5, 10), matched.size());
+}
