@@ -217,8 +217,10 @@ TEST_F(WebHost, CommandsAreHonouredOnlyFromTrustedPages) {
     ASSERT_TRUE(waitUntil([this] { return !m_client.commands.empty(); }));
     // WebEngine hands URLs over as QUrl, which lowers the host part.
     EXPECT_EQ("poker://form-command/arg", m_client.commands.front());
-    // The command does not replace the page.
+    // The command does not replace the page, and its cancelled navigation
+    // is no load failure.
     EXPECT_EQ("Index", text(title()));
+    EXPECT_EQ(0, m_client.failures);
 }
 
 TEST_F(WebHost, CloseAndContextMenuFromThePage) {
@@ -244,6 +246,7 @@ TEST_F(WebHost, LinksGoToTheDesktopWhenNavigationIsOff) {
     settle(1000);
     EXPECT_EQ(1u, s_opened.size());
 
+    EXPECT_EQ(0, m_client.failures);
     // A script's own navigation loads inside.
     m_banner->runJavaScript("location.href = 'other.html'", true);
     ASSERT_TRUE(waitUntil([this] { return m_banner->webContentLoaded() && text(title()) == "Other"; }));

@@ -135,7 +135,7 @@ bool QtWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
             const bool taken = m_client->webHandleCustomUrl(command);
             if (m_host == nullptr) return false;
             if (taken) {
-                m_refused = true;
+                m_refused = isMainFrame;
                 closeLater(true);
                 return false;
             }
@@ -153,7 +153,7 @@ bool QtWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
 
     if (m_client->webHasEventReceiver()) {
         if (scheme == QLatin1String("closewindow")) {
-            m_refused = true;
+            m_refused = isMainFrame;
             if (m_host->viewCount() < 2)
                 m_client->webCloseRequested();  // may destroy the host: nothing follows
             else
@@ -161,7 +161,7 @@ bool QtWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
             return false;
         }
         if (scheme == QLatin1String("showcontextmenu")) {
-            m_refused = true;
+            m_refused = isMainFrame;
             const QStringList pieces = url.toString().split(QLatin1Char('/'), Qt::SkipEmptyParts);
             QStringList trimmed;
             for (const QString& piece : pieces)
@@ -192,7 +192,7 @@ bool QtWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
             if (!isMainFrame) return true;
             if (openMark) {
                 common::openUrl(url);
-                m_refused = true;
+                m_refused = isMainFrame;
                 closeLater(true);
                 return false;
             }
@@ -202,13 +202,13 @@ bool QtWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
             }
             if (type == NavigationTypeLinkClicked) {
                 common::openUrl(url);
-                m_refused = true;
+                m_refused = isMainFrame;
                 return false;
             }
             return true;
         }
     }
-    m_refused = true;
+    m_refused = isMainFrame;
     if (m_client->webWindowExists() && (openMark || ownView() != m_host->nativeView())) closeLater(false);
     return false;
 }
