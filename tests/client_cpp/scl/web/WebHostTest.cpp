@@ -424,3 +424,26 @@ TEST(WebTrust, ScriptStringsAreJsonLiterals) {
     };
     for (const auto& c : cases) EXPECT_EQ(std::string(c.literal), text(QtWebHost::scriptString(c.text))) << c.text;
 }
+
+TEST_F(WebHost, WidgetContainerFollowsItsFormAndItsOwnVisibility) {
+    load("index.html");
+    QWebEngineView* view = m_banner->nativeView();
+    ASSERT_NE(nullptr, view);
+    ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }));
+    EXPECT_EQ(m_banner->size(), view->size());
+    m_form.hide();
+    EXPECT_FALSE(view->isVisible());
+    m_form.show();
+    EXPECT_TRUE(view->isVisible());
+    m_banner->hideHost();
+    EXPECT_TRUE(m_banner->isHostHidden());
+    m_form.hide();
+    m_form.show();
+    EXPECT_FALSE(view->isVisible());
+    m_banner->showHost();
+    EXPECT_TRUE(view->isVisible());
+    m_banner->move(20, 30);
+    m_banner->resize(200, 100);
+    ASSERT_TRUE(waitUntil([&] { return view->size() == QSize(200, 100); }));
+    EXPECT_EQ(QSize(200, 100), m_banner->hostSize());
+}
