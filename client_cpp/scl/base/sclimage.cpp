@@ -307,7 +307,12 @@ bool CImage::load(const CStringUtf8& path, const CPosition& sourceRect) {
     case detail_image::EFileKind::Raster: {
         if (!loadPixmap(resolved.first)) return false;
         const bool highDpi = isHighDpiScreen();
-        if (highDpi) m_pixmap.setDevicePixelRatio(m_scale);
+        if (highDpi && m_pixmap.devicePixelRatio() != m_scale) {
+            m_pixmap.setDevicePixelRatio(m_scale);
+            // Setting the ratio copies the pixels: the cache keeps the copy
+            // with its ratio, so later loads share it as it is.
+            all.pixmaps[resolved.first] = m_pixmap;
+        }
         if (hasRect) m_pixmap = m_pixmap.copy(sourceRect.scaled(false, m_pixmap.devicePixelRatio()).toQRect());
         if (!highDpi) m_pixmap.setDevicePixelRatio(1.0);
         m_size = detail_image::logicalSize(m_pixmap);
@@ -373,17 +378,20 @@ void CImage::setSourceRect(const CPosition& rect) {
     m_position = rect;
     m_targetSize = rect.getSize();
     if (isNull() || m_unloaded) return;
-    if (!m_layers.empty()) {
-        unload();
-        reload();
-        return;
-    }
     if (m_svgRenderer) {
-        if (!m_pixmap.isNull()) renderVector();
+        if (!m_layers.empty()) {
+            unload();
+            reload();
+        } else if (!m_pixmap.isNull()) {
+            renderVector();
+        }
     } else if (m_animated) {
         m_pixmap = QPixmap();
-    } else if (!m_pixmap.isNull()) {
-        m_pixmap = m_pixmap.copy(rect.scaled(false, m_pixmap.devicePixelRatio()).toQRect());
+    } else if (!m_pixmap.isNull() || !m_layers.empty()) {
+        // The pixmap holds only the part chosen before, so the new part is
+        // cut from the file's picture again, not from that part.
+        unload();
+        reload();
     }
 }
 

@@ -335,6 +335,12 @@ TEST_F(ImageDraw, AnotherPartOfTheSameFileAndMatchingSizes) {
     EXPECT_TRUE(sameColour(kBlue, colourOf(image, 2, 2), 0));
     image.setSourceRect(CPosition());
     EXPECT_EQ(CPosition(20, 0, 20, 20), image.getPosition());
+    // The new part is taken from the whole picture, not from the part shown before.
+    image.setSourceRect(CPosition(0, 0, 20, 20));
+    EXPECT_TRUE(sameColour(kRed, colourOf(image, 2, 2), 0));
+    image.setSourceRect(CPosition(30, 0, 10, 20));
+    EXPECT_EQ(CSize(10, 20), image.size());
+    EXPECT_TRUE(sameColour(kBlue, colourOf(image, 2, 2), 0));
     // An unloaded image takes the new part when it is read again.
     image.unload();
     image.setSourceRect(CPosition(0, 0, 10, 10));
