@@ -46,6 +46,7 @@ public:
     bool hasBackgroundStatic() const { return m_background != nullptr; }
     // Loads the picture as one cell and fits the form to it.
     void setBackgroundImage(const tvl::base::CStringUtf8& source);
+    void setBackgroundImage(const CImage& picture);
     CSize getBackgroundSize();
     bool isBackgroundScaled();
     void setupBackground();

@@ -49,6 +49,19 @@ void CFormBackground::setBackgroundImage(const CStringUtf8& source) {
     }
 }
 
+void CFormBackground::setBackgroundImage(const CImage& picture) {
+    IStatic* background = backgroundStatic();
+    if (picture.isNull()) {
+        background->m_images.clear();
+    } else {
+        background->m_images.loadImage(picture, 1, 1);
+    }
+    if (WIN(*background).isWindow()) {
+        background->updateBitmap(0, 0);
+        resizeToBackground();
+    }
+}
+
 void CFormBackground::resizeToBackground() {
     const int width = getBackgroundWidth();
     const int height = getBackgroundHeight();

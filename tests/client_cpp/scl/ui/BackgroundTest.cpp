@@ -49,6 +49,10 @@ TEST(Background, FormFitsItsClientToTheBackgroundPicture) {
     form.qWidget()->resize(640, 480);
     EXPECT_TRUE(form.isBackgroundScaled());
     EXPECT_EQ(CSize(640, 480), form.getBackgroundSize());
+    // A ready picture does the same as a file.
+    form.setBackgroundImage(test::makeStrip(200, 100, 1));
+    EXPECT_EQ(200, form.getBackgroundWidth());
+    EXPECT_EQ(CSize(200, 100), form.getPosition().getSize());
 }
 
 TEST(Background, MenuBarGrowthMovesTheControlsDown) {
