@@ -17,15 +17,14 @@ using Poker::scl::CImageMatrix;
 using Poker::scl::CPoint;
 using Poker::scl::CPosition;
 using Poker::scl::CSize;
+using scltest::kBlue;
+using scltest::kClear;
+using scltest::kGreen;
+using scltest::kRed;
+using scltest::kWhite;
 using tvl::base::CStringUtf8;
 
 namespace {
-
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kWhite(255, 255, 255);
-const QColor kClear(0, 0, 0, 0);
 
 QColor colourOf(const CImage& image, int x, int y) {
     // Logical coordinates, whatever the density of the pixmap.

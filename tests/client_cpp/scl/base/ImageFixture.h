@@ -21,6 +21,16 @@
 
 #include "BaseTestUtil.h"
 
+namespace scltest {
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kWhite(255, 255, 255);
+const QColor kClear(0, 0, 0, 0);
+
+}  // namespace scltest
+
 class ImageFixture : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -13,11 +13,11 @@ using Poker::scl::CPosition;
 using Poker::scl::CSize;
 using tvl::base::CStringUtf8;
 
-namespace {
+using scltest::kBlue;
+using scltest::kGreen;
+using scltest::kRed;
 
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kBlue(0, 0, 255);
+namespace {
 
 const char kSvg[] =
     "<?xml version=\"1.0\"?>\n"

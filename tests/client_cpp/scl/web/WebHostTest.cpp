@@ -32,7 +32,8 @@ using Poker::scl::QtWebBannerWidget;
 using Poker::scl::QtWebHost;
 using tvl::base::CStringUtf8;
 
-namespace {
+// Named, not anonymous: the fixture below holds a TestClient.
+namespace webtest {
 
 // Processes GUI events until the condition holds or the time is up.
 bool waitUntil(const std::function<bool()>& condition, int milliseconds = 15000) {
@@ -93,7 +94,9 @@ public:
 std::vector<QUrl> s_opened;
 void recordOpened(const QUrl& url) { s_opened.push_back(url); }
 
-}  // namespace
+}  // namespace webtest
+
+using namespace webtest;
 
 // One python3 http.server on loopback for the whole program, serving pages
 // written at start; it ends by itself after five minutes at the latest.
