@@ -16,6 +16,7 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtWebEngineWidgets/QWebEngineView>
+#include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>
 
 #include "client_cpp/common/config/ConfigTestUtil.h"
@@ -449,4 +450,16 @@ TEST_F(WebHost, WidgetContainerFollowsItsFormAndItsOwnVisibility) {
     m_banner->resize(200, 100);
     ASSERT_TRUE(waitUntil([&] { return view->size() == QSize(200, 100); }));
     EXPECT_EQ(QSize(200, 100), m_banner->hostSize());
+}
+
+TEST_F(WebHost, OnlyTrustedPagesMayPasteTheClipboard) {
+    QApplication::clipboard()->setText(QStringLiteral("secret"));
+    const char* paste =
+        "(function() { var e = document.createElement('textarea'); document.body.appendChild(e); e.focus();"
+        " document.execCommand('paste'); return e.value; })()";
+    load("index.html");
+    EXPECT_EQ("", text(m_banner->runJavaScript(paste, false)));
+    trustLocalServer();
+    load("other.html");
+    EXPECT_EQ("secret", text(m_banner->runJavaScript(paste, false)));
 }

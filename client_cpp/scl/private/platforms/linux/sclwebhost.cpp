@@ -100,6 +100,13 @@ QtWebPage::QtWebPage(QtWebHost* host, IWebHostClient* client, QObject* parent)
     connect(this, &QWebEnginePage::loadStarted, this, &QtWebPage::onLoadStarted);
     connect(this, &QWebEnginePage::loadFinished, this, &QtWebPage::onLoadFinished);
     connect(this, &QWebEnginePage::renderProcessTerminated, this, &QtWebPage::onRenderProcessTerminated);
+    connect(this, &QWebEnginePage::urlChanged, this, &QtWebPage::onUrlChanged);
+}
+
+void QtWebPage::onUrlChanged(const QUrl& url) {
+    const bool trusted = QtWebHost::isTrustedPage(url);
+    settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, trusted);
+    settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, trusted);
 }
 
 QWebEngineView* QtWebPage::ownView() const { return qobject_cast<QWebEngineView*>(view()); }
@@ -307,8 +314,9 @@ QWebEngineView* QtWebHost::createWebView(QtWebPage* page) {
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
-    // Reading the clipboard is the host's command, for trusted pages only.
+    // Until a trusted page shows, scripts cannot read the clipboard (onUrlChanged).
     settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
     view->resize(hostSize());
     view->hide();
     m_views.push_back(CEntry{view, page});

@@ -87,6 +87,8 @@ private slots:
     void onLoadStarted();
     void onLoadFinished(bool ok);
     void onRenderProcessTerminated(RenderProcessTerminationStatus status, int exitCode);
+    // Scripts may read the clipboard only on trusted pages.
+    void onUrlChanged(const QUrl& url);
 
 private:
     QWebEngineView* ownView() const;
