@@ -251,6 +251,13 @@ public:
                          scl::IProgressBar* control) const;
     void loadComboBox(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                       scl::IComboBox* control) const;
+    void loadListBox(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                     scl::CListBox* control) const;
+    // Configures, creates and shows the column grid of the node: columns,
+    // row colours, icons and sizes. Columns naming the same background
+    // picture share one image.
+    void loadGrid(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                  scl::CGrid& grid) const;
     void loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                     scl::ITrackBar* control) const;
 

@@ -4,6 +4,7 @@
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
+#include "scl/ui/widgets/sclgrid.h"
 
 using tvl::base::CStringUtf8;
 
@@ -24,6 +25,13 @@ void CSkinLSBase::setControlText(scl::IForm* form, std::uint32_t controlId, cons
 void CSkinLSBase::setFormText(scl::IForm* form, const CStringUtf8& key) const {
     if (form == nullptr || !hasText(key)) return;
     scl::WIN(form)->setText(getText(key));
+}
+
+void CSkinLSBase::translateGridColumns(const CStringUtf8& keyPrefix, scl::CGrid& grid) const {
+    for (const CStringUtf8& name : grid.getColumnNames()) {
+        const CStringUtf8 key = keyPrefix + name;
+        if (hasText(key)) grid.setColumnTitle(name, getText(key));
+    }
 }
 
 }  // namespace gui
