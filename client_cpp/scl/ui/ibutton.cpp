@@ -5,6 +5,7 @@
 #include "scl/base/sclfont.h"
 #include "scl/base/sclimage.h"
 #include "scl/ui/widgets/sclbutton.h"
+#include "scl/ui/quick/sclquickbutton.h"
 
 namespace Poker {
 namespace scl {
@@ -23,7 +24,7 @@ IButton* IButton::createInstance(WindowingSubsystem kind, IButtonEvents* events,
         case WindowingSubsystem::wsWidgets:
             return new CWidgetButton(events, clickOnPress, adjustWidth);
         case WindowingSubsystem::wsQuick:
-            throw tvl::base::ELogicError("IButton::createInstance: the Qt Quick back end is not available");
+            return new CQuickButton(events, clickOnPress, adjustWidth);
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "scl/base/sclfont.h"
 #include "scl/base/sclimage.h"
 #include "scl/ui/widgets/sclcheckbox.h"
+#include "scl/ui/quick/sclquickcheckbox.h"
 
 namespace Poker {
 namespace scl {
@@ -21,7 +22,7 @@ ICheckBox* ICheckBox::createInstance(WindowingSubsystem kind, ICheckBoxEvents* e
         case WindowingSubsystem::wsWidgets:
             return new CWidgetCheckBox(events);
         case WindowingSubsystem::wsQuick:
-            throw tvl::base::ELogicError("ICheckBox::createInstance: the Qt Quick back end is not available");
+            return new CQuickCheckBox(events);
     }
     return nullptr;
 }

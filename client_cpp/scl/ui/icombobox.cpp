@@ -3,6 +3,7 @@
 #include "scl/base/sclfont.h"
 #include "scl/base/sclimage.h"
 #include "scl/ui/widgets/sclcombobox.h"
+#include "scl/ui/quick/sclquickcombobox.h"
 
 namespace Poker {
 namespace scl {
@@ -17,7 +18,7 @@ IComboBox* IComboBox::createInstance(WindowingSubsystem kind, IComboBoxEvents* e
         case WindowingSubsystem::wsWidgets:
             return new CWidgetComboBox(events);
         case WindowingSubsystem::wsQuick:
-            throw tvl::base::ELogicError("IComboBox::createInstance: the Qt Quick back end is not available");
+            return new CQuickComboBox(events);
     }
     return nullptr;
 }

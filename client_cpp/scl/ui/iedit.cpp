@@ -8,6 +8,7 @@
 #include "scl/base/sclfont.h"
 #include "scl/base/sclimage.h"
 #include "scl/ui/widgets/scledit.h"
+#include "scl/ui/quick/sclquickedit.h"
 
 namespace Poker {
 namespace scl {
@@ -48,7 +49,7 @@ IEdit* IEdit::createInstance(WindowingSubsystem kind, IEditEvents* events, bool 
         case WindowingSubsystem::wsWidgets:
             return new CWidgetEdit(events, passwordMode);
         case WindowingSubsystem::wsQuick:
-            throw tvl::base::ELogicError("IEdit::createInstance: the Qt Quick back end is not available");
+            return new CQuickEdit(events, passwordMode);
     }
     return nullptr;
 }

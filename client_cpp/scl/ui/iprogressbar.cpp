@@ -3,6 +3,7 @@
 #include "scl/base/sclfont.h"
 #include "scl/base/sclimage.h"
 #include "scl/ui/widgets/sclprogressbar.h"
+#include "scl/ui/quick/sclquickrange.h"
 
 namespace Poker {
 namespace scl {
@@ -17,7 +18,7 @@ IProgressBar* IProgressBar::createInstance(WindowingSubsystem kind, int orientat
         case WindowingSubsystem::wsWidgets:
             return new CWidgetProgressBar(orientation);
         case WindowingSubsystem::wsQuick:
-            throw tvl::base::ELogicError("IProgressBar::createInstance: the Qt Quick back end is not available");
+            return new CQuickProgressBar(orientation);
     }
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "scl/base/sclimagematrix.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/widgets/sclstatic.h"
+#include "scl/ui/quick/sclquickstatic.h"
 
 namespace Poker {
 namespace scl {
@@ -24,7 +25,7 @@ IStatic* IStatic::createInstance(WindowingSubsystem kind, CCharImageSet* charIma
         case WindowingSubsystem::wsWidgets:
             return new CWidgetStatic(charImages);
         case WindowingSubsystem::wsQuick:
-            throw tvl::base::ELogicError("IStatic::createInstance: the Qt Quick back end is not available");
+            return new CQuickStatic(charImages);
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "scl/base/sclimage.h"
 #include "scl/ui/widgets/scltrackbar.h"
+#include "scl/ui/quick/sclquickrange.h"
 
 namespace Poker {
 namespace scl {
@@ -19,7 +20,7 @@ ITrackBar* ITrackBar::createInstance(WindowingSubsystem kind, ITrackBarEvents* e
         case WindowingSubsystem::wsWidgets:
             return new CWidgetTrackBar(events);
         case WindowingSubsystem::wsQuick:
-            throw tvl::base::ELogicError("ITrackBar::createInstance: the Qt Quick back end is not available");
+            return new CQuickTrackBar(events);
     }
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include "common/config/QtHelpers.h"
 #include "scl/base/sclcolor.h"
 #include "scl/base/sclfont.h"
+#include "scl/ui/quick/sclquickstatic.h"
 
 namespace Poker {
 namespace scl {
@@ -30,7 +31,7 @@ IHyperLink* IHyperLink::createInstance(WindowingSubsystem kind, IHyperLinkEvents
         case WindowingSubsystem::wsWidgets:
             return new CWidgetHyperLink(events);
         case WindowingSubsystem::wsQuick:
-            throw tvl::base::ELogicError("IHyperLink::createInstance: the Qt Quick back end is not available");
+            return new CQuickHyperLink(events);
     }
     return nullptr;
 }
@@ -114,7 +115,7 @@ IInfoTip* IInfoTip::createInstance(WindowingSubsystem kind) {
         case WindowingSubsystem::wsWidgets:
             return new CWidgetInfoTip();
         case WindowingSubsystem::wsQuick:
-            throw tvl::base::ELogicError("IInfoTip::createInstance: the Qt Quick back end is not available");
+            return new CQuickInfoTip();
     }
     return nullptr;
 }
