@@ -130,13 +130,7 @@ void CResLoader::loadBackgroundTheme(const CStringUtf8& formPath, scl::CFormBack
     staticControl.setResizeInfo(rule);
     scl::CResizeInfo alt;
     if (parseResizeRule(form, alt, "resize-alt")) staticControl.setResizeInfoAlt(alt);
-    // The picture goes on the background static as one cell, as the form's
-    // own background setter does with a file.
-    backgroundStatic->m_images.loadImage(image, 1, 1);
-    if (staticWindow.isWindow()) {
-        backgroundStatic->updateBitmap(0, 0);
-        background.resizeToBackground();
-    }
+    background.setBackgroundImage(image);
 }
 
 }  // namespace gui
