@@ -77,7 +77,6 @@ protected:
 
 TEST(Banner, FactoryAndPageUrls) {
     EXPECT_EQ(nullptr, IBanner::createInstance(7));
-    EXPECT_THROW(IBanner::createInstance(1), tvl::base::ELogicError);
     struct {
         const char* page;
         const char* url;

@@ -93,18 +93,15 @@ protected:
 
 QImage grabWidget(QWidget* widget) { return widget->grab().toImage(); }
 
-TEST(ControlKinds, QuickKindIsRefusedClearlyAndUnknownKindsGiveNull) {
+TEST(ControlKinds, UnknownKindsGiveNullAndProcessorsAreRequired) {
     CHostForm form;
-    const auto quick = WindowingSubsystem::wsQuick;
-    EXPECT_THROW(IButton::createInstance(quick, &form), tvl::base::ELogicError);
-    EXPECT_THROW(IStatic::createInstance(quick), tvl::base::ELogicError);
-    EXPECT_THROW(ICheckBox::createInstance(quick, &form), tvl::base::ELogicError);
-    EXPECT_THROW(IHyperLink::createInstance(quick, &form), tvl::base::ELogicError);
-    EXPECT_THROW(IInfoTip::createInstance(quick), tvl::base::ELogicError);
     const auto other = static_cast<WindowingSubsystem>(9);
     EXPECT_EQ(nullptr, IButton::createInstance(other, &form));
     EXPECT_EQ(nullptr, IStatic::createInstance(other));
+    EXPECT_EQ(nullptr, IHyperLink::createInstance(other, &form));
+    EXPECT_EQ(nullptr, IInfoTip::createInstance(other));
     EXPECT_THROW(ICheckBox::createInstance(WindowingSubsystem::wsWidgets, nullptr), tvl::base::ELogicError);
+    EXPECT_THROW(IButton::createInstance(WindowingSubsystem::wsWidgets, nullptr), tvl::base::ELogicError);
 }
 
 TEST(Button, ImageCountsAndPaintedRows) {

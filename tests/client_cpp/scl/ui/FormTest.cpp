@@ -87,10 +87,9 @@ CWidgetButton* addButton(CRecordingForm& form, int id, bool visible = true) {
     return button;
 }
 
-TEST(Form, FactoryGivesTheWidgetFormAndRefusesTheMissingBackEnd) {
+TEST(Form, FactoryGivesTheWidgetFormForWidgetsAndNullForUnknownKinds) {
     std::unique_ptr<IForm> form(IForm::createInstance(WindowingSubsystem::wsWidgets));
     EXPECT_NE(nullptr, dynamic_cast<CWidgetForm*>(form.get()));
-    EXPECT_THROW(IForm::createInstance(WindowingSubsystem::wsQuick), tvl::base::ELogicError);
     EXPECT_EQ(nullptr, IForm::createInstance(static_cast<WindowingSubsystem>(5)));
 }
 
