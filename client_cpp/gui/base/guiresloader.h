@@ -276,6 +276,20 @@ public:
                       scl::IRichEdit* control, const std::vector<const char*>& colorNames,
                       const CStringUtf8& iconMatrixPath = CStringUtf8()) const;
 
+    // --- touch lists ------------------------------------------------------------------
+    // Reads a touch list's node into the list: its background bitmap (with
+    // the background theme laid under it), its resize rules and every cell
+    // and header-cell description. Returns the list's position and font for
+    // the list's own creation step.
+    void loadListViewDescriptions(scl::IWindow* parent, const CStringUtf8& path, scl::ITouchedListView& list,
+                                  scl::CPosition& position, scl::CFont& font) const;
+
+    // --- web views ----------------------------------------------------------------------
+    // Position and size, scroll bars, link handling, page address and the
+    // local default and error pages of an embedded web page.
+    void loadWebView(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                     scl::IBanner* control) const;
+
     // --- text-view and web-view readers ------------------------------------------------
     // One colour per name: the child's attribute of that name, else the
     // default (0 when `transparentDefault`, else opaque black 0xFF000000).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QWidget>
 #include <QImage>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "gui/base/guiresdataprovider.h"
 #include "gui/base/guiresloader.h"
 #include "scl/base/sclimagematrix.h"
+#include "scl/ui/ibanner.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icombobox.h"
@@ -21,6 +23,7 @@
 #include "scl/ui/iprogressbar.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
+#include "scl/ui/widgets/sclwidgetcontrol.h"
 #include "scl/ui/itrackbar.h"
 #include "scl/ui/iwindow.h"
 #include "support/ExceptionText.h"
@@ -38,6 +41,19 @@ struct CNoEvents : IButtonEvents, ICheckBoxEvents, IHyperLinkEvents, ITrackBarEv
     void buttonClicked(IButton*) override {}
     void checkBoxClicked(ICheckBox*) override {}
     void trackBarChanged(ITrackBar*, std::int32_t) override {}
+};
+
+// A web view without a browser engine: the loader's work is what is checked.
+class CPagelessBanner : public CWidgetControl, public IBanner {
+public:
+    CPagelessBanner() : CWidgetControl(new QWidget, true) {}
+    void loadHtml(const CStringUtf8&, const CStringUtf8&) override {}
+    CStringUtf8 runJavaScript(const CStringUtf8&, bool) override { return CStringUtf8(); }
+    void loadUrl(const CStringUtf8& url) override { m_loaded.push_back(str(url)); }
+    void grabPage(CImage&) override {}
+    void baseShowWindowImmediately(bool visible) override { m_visible = visible; }
+    std::vector<std::string> m_loaded;
+    bool m_visible = true;
 };
 
 const char kControlsLayout[] = R"(<res>
@@ -69,6 +85,14 @@ const char kControlsLayout[] = R"(<res>
     <lnk><pos w='80' h='20'/><text capitalize='true'>help</text></lnk>
   </dlg>
   <other><cb3><pos w='100' h='20'/></cb3></other>
+  <web>
+    <url src='pages/home.html'/>
+    <wv1><pos x='5' y='5'/><img w='300' h='250'/><params url='pages/promo.html' scrollbars='true'
+      enable-navigation='true' url-options-key=' promo '/></wv1>
+    <wv2><pos x='5' y='5' w='500'/><img w='300' h='250'/><params base-url='https://example.test/' url='promo'/></wv2>
+    <wv3><pos w='10' h='10'/></wv3>
+    <wv4><pos w='10' h='10'/><params url='https://example.test/a?b=1'/></wv4>
+  </web>
   <chatpanel>
     <emoticons cols='1' rows='2'><img src='strip.png'/><e id=':)' imgIndex='0'/><e id=':(' imgIndex='1'/></emoticons>
     <chat><pos w='200' h='100'/><text>&lt;b&gt;Welcome&lt;/b&gt;</text>
@@ -255,4 +279,29 @@ TEST_F(ControlLoadersTest, TextViewReplacesItsPaletteOnReload) {
     plain->addTextColor(7);
     m_loader.loadTextView(nullptr, 11, "/chatpanel/chat", 0, plain.get(), {});
     EXPECT_EQ(plain->m_textColors, std::vector<std::uint32_t>{7});  // without names no colours are read
+}
+
+TEST_F(ControlLoadersTest, WebViewSizePagesAndAddresses) {
+    const std::string skin = str(m_tree.path("skins/client/base"));
+    std::unique_ptr<CPagelessBanner> web(new CPagelessBanner);
+    m_loader.loadWebView(nullptr, 30, "/web/wv1", 0, web.get());
+    EXPECT_EQ(CTRL(web.get())->m_position.width, 300);   // the size pos does not give comes from the image
+    EXPECT_EQ(CTRL(web.get())->m_position.height, 250);
+    EXPECT_TRUE(web->m_scrollBars);
+    EXPECT_TRUE(web->m_enableNavigation);
+    EXPECT_EQ(str(web->m_urlOptionsKey), "promo");
+    // The key resolves the address later: the text stays as written.
+    EXPECT_EQ(str(web->m_url), "pages/promo.html");
+
+    m_loader.loadWebView(nullptr, 30, "/web/wv2", 0, web.get());
+    EXPECT_EQ(CTRL(web.get())->m_position.width, 500);
+    EXPECT_EQ(CTRL(web.get())->m_position.height, 250);
+    EXPECT_EQ(str(web->m_baseUrl), "https://example.test/");
+    EXPECT_EQ(str(web->m_urlOptionsKey), "");
+    EXPECT_TRUE(web->m_enableNavigation);  // not mentioned: kept
+
+    m_loader.loadWebView(nullptr, 30, "/web/wv3", 0, web.get());  // no params: the url beside the node
+    EXPECT_EQ(str(web->m_url), "file://" + skin + "/pages/home.html?webview=true");
+    m_loader.loadWebView(nullptr, 30, "/web/wv4", 0, web.get());
+    EXPECT_EQ(str(web->m_url), "https://example.test/a?b=1&webview=true");
 }
