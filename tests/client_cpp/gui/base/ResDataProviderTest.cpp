@@ -10,6 +10,7 @@
 #include "gui/base/guilanguages.h"
 #include "gui/base/guiresdataprovider.h"
 #include "gui/base/guiskinenvironment.h"
+#include "scl/base/sclimage.h"
 #include "support/ExceptionText.h"
 
 using tvl::base::CStringUtf8;
@@ -169,4 +170,24 @@ TEST(InterfaceLanguagesTest, FixedTableOfSixInMenuOrder) {
     for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(str(second[i].m_code), codes[i]);
     EXPECT_EQ(str(second[0].m_textKey), "language.english");
     EXPECT_EQ(str(second[5].m_textKey), "language.korean");
+}
+
+TEST(ResDataProviderTest, LanguageTaggedImagesFirst) {
+    skintest::CContentTree tree;
+    tree.write("skins/client/base/images/ok.png", skintest::pngBytes(10, 10));
+    tree.write("skins/client/base/images/ok.de.png", skintest::pngBytes(12, 10));
+    tree.write("skins/client/base/images/only.png", skintest::pngBytes(7, 7));
+    CResFSDataProviderWithNLS provider;
+    provider.setRootPath(tree.path("skins/client/base"));
+    Poker::scl::CImage image;
+    Poker::scl::CSize size;
+    ASSERT_TRUE(provider.loadImage("images/ok.png", image));
+    EXPECT_EQ(image.width(), 10);
+    Poker::CStringsBundle::instance().setVariant("de");
+    ASSERT_TRUE(provider.loadImage("images/ok.png", image));
+    EXPECT_EQ(image.width(), 12);
+    ASSERT_TRUE(provider.getImageSize("images/only.png", size));  // no German picture: the plain one
+    EXPECT_EQ(size.width, 7);
+    EXPECT_FALSE(provider.getImageSize("images/none.png", size));
+    EXPECT_EQ(size.width, 0);
 }
