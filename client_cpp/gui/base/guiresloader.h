@@ -258,6 +258,11 @@ public:
     // picture share one image.
     void loadGrid(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                   scl::CGrid& grid) const;
+    void loadDateEdit(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                      scl::IDateTimePicker* control) const;
+    // The view's picture is scaled from its declared size to the view's size.
+    void loadSwipeView(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                       scl::ISwipeView* control);
     void loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                     scl::ITrackBar* control) const;
 

@@ -5,6 +5,8 @@
 #include "scl/base/sclimagematrix.h"
 #include "scl/ui/icombobox.h"
 #include "scl/ui/icontrol.h"
+#include "scl/ui/idatetimepicker.h"
+#include "scl/ui/iswipeview.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/iprogressbar.h"
 #include "scl/ui/itrackbar.h"
@@ -131,6 +133,72 @@ void CResLoader::loadComboBox(scl::IWindow* parent, std::uint32_t ctrlId, const 
     const scl::CTextOffsets offsets = frame.readOffsets();
     window.setTextOffsets(offsets.left, offsets.top, offsets.right, offsets.bottom);
     window.setTextArea(offsets.left, offsets.top, offsets.right, offsets.bottom);
+}
+
+void CResLoader::loadDateEdit(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                              scl::IDateTimePicker* control) const {
+    scl::IWindow& window = *scl::WIN(control);
+    scl::IControl& ctl = *scl::CTRL(control);
+    CControlFrame frame(*this, parent, path, flags);
+    frame.readPosition();
+    scl::CFont font;
+    frame.readFont(font, "font");
+    frame.readTabStop();
+    frame.readResizeRules(ctl);
+    control->m_images.clear();
+    const CXmlElem img = detail_frame::firstChild(frame.node, "img");
+    if (!img.isNull()) {
+        detail_frame::readAttributes(img, {
+            {"hasHot", EAttrKind::exactTrue, [&](const CAttrValue& v) {
+                 frame.flags = v.flag ? (frame.flags | detail_frame::sbHot | detail_frame::sbHotRow)
+                                      : (frame.flags & ~(detail_frame::sbHot | detail_frame::sbHotRow));
+             }},
+        });
+        buildImageMatrix(img, control->m_images, 1, checkBoxImageRows(frame.flags));
+    }
+    control->create(parent, frame.position, font, frame.flags, static_cast<int>(ctrlId));
+    frame.applyVisibility(window);
+}
+
+void CResLoader::loadSwipeView(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                               scl::ISwipeView* control) {
+    scl::IWindow& window = *scl::WIN(control);
+    scl::IControl& ctl = *scl::CTRL(control);
+    CControlFrame frame(*this, parent, path, flags);
+    frame.readPosition();
+    control->m_images.clear();
+    control->m_indicatorImages.clear();
+    const scl::CResizeInfo lastRule = frame.readResizeRules(ctl);
+    const CXmlElem img = detail_frame::firstChild(frame.node, "img");
+    const CXmlElem imgm = img.isNull() ? detail_frame::firstChild(frame.node, "imgm") : CXmlElem();
+    const CXmlElem sized = !img.isNull() ? img : detail_frame::firstChild(imgm, "img");
+    scl::CSize declared;
+    if (!sized.isNull() && readImageSize(sized, declared)) {
+        scl::CImageResize scaler = makeScaler();
+        scaler.setResizeInfo(lastRule);
+        const bool scaling = isScalingNeeded();
+        if (!frame.position.widthSet) frame.position.width = scaling ? scaler.scaleWidth(declared.width) : declared.width;
+        if (!frame.position.heightSet) frame.position.height = scaling ? scaler.scaleHeight(declared.height) : declared.height;
+        CScalingContextGuard guard(*this);
+        setWindowSizes(declared, frame.position.getSize());
+        clearSafeAreaInsets();
+        if (!img.isNull()) {
+            buildImageMatrix(img, control->m_images, 1, 1);
+        } else {
+            parseImageMatrix(imgm, control->m_images);
+        }
+    } else if (!img.isNull()) {
+        buildImageMatrix(img, control->m_images, 1, 1);
+    } else if (!imgm.isNull()) {
+        parseImageMatrix(imgm, control->m_images);
+    }
+    const CXmlElem indicator = detail_frame::firstChild(frame.node, "page-indicator");
+    if (!indicator.isNull()) buildImageMatrix(indicator.child("img"), control->m_indicatorImages, 1, 2);
+    const scl::CTextOffsets offsets = frame.readOffsets();
+    window.setTextOffsets(offsets.left, offsets.top, offsets.right, offsets.bottom);
+    window.setTextArea(offsets.left, offsets.top, offsets.right, offsets.bottom);
+    control->applySkin(parent, frame.position, frame.flags, static_cast<int>(ctrlId));
+    frame.applyVisibility(window);
 }
 
 void CResLoader::loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,

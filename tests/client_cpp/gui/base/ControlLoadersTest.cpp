@@ -18,6 +18,7 @@
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icombobox.h"
 #include "scl/ui/icontrol.h"
+#include "scl/ui/idatetimepicker.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/ihyperlink.h"
 #include "scl/ui/iprogressbar.h"
@@ -37,7 +38,7 @@ using skintest::str;
 namespace {
 
 struct CNoEvents : IButtonEvents, ICheckBoxEvents, IHyperLinkEvents, ITrackBarEvents, IEditEvents, IComboBoxEvents,
-                   IRichEditEvents {
+                   IRichEditEvents, IDateTimePickerEvents {
     void buttonClicked(IButton*) override {}
     void checkBoxClicked(ICheckBox*) override {}
     void trackBarChanged(ITrackBar*, std::int32_t) override {}
@@ -73,6 +74,8 @@ const char kControlsLayout[] = R"(<res>
     <ed bgcolor='  '><pos w='100' h='20'/><img src='strip.png'/><offset l='3' r='3'/></ed>
     <ed2 bgcolor='#102030'><pos w='100' h='20'/></ed2>
     <ed3><pos w='100' h='20'/></ed3>
+    <de1><pos w='100' h='20'/><img src='strip.png' hasHot='true'/></de1>
+    <de2 tabStop='false'><pos w='100' h='20'/><img src='strip.png' hasHot='yes'/></de2>
     <pb1><pos w='100' h='20'/><img src='strip.png'/></pb1>
     <pb2><pos w='100' h='20'/><img src='strip.png' hasState='true'/></pb2>
     <cb1 align='right' editable='true'><pos w='100' h='20'/><img src='strip.png' hasHot='true'/>
@@ -304,4 +307,13 @@ TEST_F(ControlLoadersTest, WebViewSizePagesAndAddresses) {
     EXPECT_EQ(str(web->m_url), "file://" + skin + "/pages/home.html?webview=true");
     m_loader.loadWebView(nullptr, 30, "/web/wv4", 0, web.get());
     EXPECT_EQ(str(web->m_url), "https://example.test/a?b=1&webview=true");
+}
+
+TEST_F(ControlLoadersTest, DateEditRows) {
+    std::unique_ptr<IDateTimePicker> date(IDateTimePicker::createInstance(0, &m_events, 1));
+    m_loader.loadDateEdit(nullptr, 40, "/dlg/de1", 0x20, date.get());
+    EXPECT_EQ(date->m_images.rows(), 4);  // normal, pressed, hover, disabled
+    m_loader.loadDateEdit(nullptr, 40, "/dlg/de2", 0x0A, date.get());
+    EXPECT_EQ(date->m_images.rows(), 2);  // "yes" is not "true": the hover row goes
+    EXPECT_NE(CTRL(date.get())->m_flags & 0x800u, 0u);
 }
