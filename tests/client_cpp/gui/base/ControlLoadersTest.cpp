@@ -24,6 +24,7 @@
 #include "scl/ui/iprogressbar.h"
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
+#include "scl/ui/iswipeview.h"
 #include "scl/ui/widgets/sclwidgetcontrol.h"
 #include "scl/ui/itrackbar.h"
 #include "scl/ui/iwindow.h"
@@ -57,6 +58,24 @@ public:
     bool m_visible = true;
 };
 
+// A page view without pages: the loader fills its pictures.
+class CPagelessSwipeView : public CWidgetControl, public ISwipeView {
+public:
+    CPagelessSwipeView() : CWidgetControl(new QWidget, true) {}
+    int getCount() const override { return 0; }
+    int getCurrentIndex() const override { return -1; }
+    IWindow* getCurrentItem() const override { return nullptr; }
+    std::vector<IWindow*> getItems() const override { return {}; }
+    void addItem(IWindow*) override {}
+    void decrementCurrentIndex() override {}
+    void incrementCurrentIndex() override {}
+    void insertItem(int, IWindow*) override {}
+    IWindow* itemAt(int) const override { return nullptr; }
+    using ISwipeView::takeItem;
+    IWindow* takeItem(int) override { return nullptr; }
+    void setCurrentIndex(int) override {}
+};
+
 const char kControlsLayout[] = R"(<res>
   <dlg>
     <b2><pos x='1' y='2' w='100' h='28'/><img src='strip.png'/></b2>
@@ -74,6 +93,9 @@ const char kControlsLayout[] = R"(<res>
     <ed bgcolor='  '><pos w='100' h='20'/><img src='strip.png'/><offset l='3' r='3'/></ed>
     <ed2 bgcolor='#102030'><pos w='100' h='20'/></ed2>
     <ed3><pos w='100' h='20'/></ed3>
+    <sw><pos x='2' y='2'/><img src='strip.png' w='120' h='40'/><imgm cols='1' rows='2'><img src='strip.png'/></imgm>
+      <page-indicator><img src='strip.png'/></page-indicator></sw>
+    <swbad><pos x='2' y='2'/><page-indicator/></swbad>
     <de1><pos w='100' h='20'/><img src='strip.png' hasHot='true'/></de1>
     <de2 tabStop='false'><pos w='100' h='20'/><img src='strip.png' hasHot='yes'/></de2>
     <pb1><pos w='100' h='20'/><img src='strip.png'/></pb1>
@@ -316,4 +338,14 @@ TEST_F(ControlLoadersTest, DateEditRows) {
     m_loader.loadDateEdit(nullptr, 40, "/dlg/de2", 0x0A, date.get());
     EXPECT_EQ(date->m_images.rows(), 2);  // "yes" is not "true": the hover row goes
     EXPECT_NE(CTRL(date.get())->m_flags & 0x800u, 0u);
+}
+
+TEST_F(ControlLoadersTest, SwipeViewPictureAndPageDots) {
+    CPagelessSwipeView view;
+    m_loader.loadSwipeView(nullptr, 41, "/dlg/sw", 0, &view);
+    EXPECT_EQ(view.m_images.rows(), 1);  // img wins over imgm
+    EXPECT_EQ(view.m_images.imageAt(0, 0).size(), CSize(120, 40));
+    EXPECT_EQ(CTRL(&view)->m_position.width, 120);
+    EXPECT_EQ(view.m_indicatorImages.rows(), 2);
+    EXPECT_THROW(m_loader.loadSwipeView(nullptr, 41, "/dlg/swbad", 0, &view), tvl::base::xml::EElementNotFound);
 }
