@@ -5,6 +5,7 @@
 #include "common/config/QtHelpers.h"
 #include "scl/base/sclfont.h"
 #include "scl/ui/widgets/sclrichedit.h"
+#include "scl/ui/quick/sclquickrichedit.h"
 
 namespace Poker {
 namespace scl {
@@ -26,7 +27,7 @@ IRichEdit* IRichEdit::createInstance(WindowingSubsystem kind, IRichEditEvents* e
         case WindowingSubsystem::wsWidgets:
             return new CWidgetRichEdit(events);
         case WindowingSubsystem::wsQuick:
-            throw tvl::base::ELogicError("IRichEdit::createInstance: the Qt Quick back end is not available");
+            return new CQuickRichEdit(events);
     }
     return nullptr;
 }

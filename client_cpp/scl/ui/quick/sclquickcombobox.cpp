@@ -100,7 +100,8 @@ void CQuickComboBox::onTextStyleChanged(const CStringUtf8& text) {
     QQuickItem* item = qItem();
     int found = -1;
     const bool called = QMetaObject::invokeMethod(item, "find", Qt::DirectConnection, Q_RETURN_ARG(int, found),
-                                                  Q_ARG(QString, Poker::common::toQString(text)), Q_ARG(int, 0));
+                                                  Q_ARG(QString, Poker::common::toQString(text)),
+                                                  Q_ARG(Qt::MatchFlags, Qt::MatchFlags(Qt::MatchExactly)));
     if (called && found >= 0) {
         setCurrentIndex(found);
     } else if (isEditable()) {

@@ -31,6 +31,7 @@ public:
     Q_INVOKABLE void onLinkActivated(const QString&) {}
     Q_INVOKABLE bool onKeyPressed(int, int, const QString&) { return false; }
     Q_INVOKABLE void onPopupClosed() {}
+    Q_INVOKABLE QObject* model() { return nullptr; }
 };
 
 QStringList moduleComponents() {

@@ -7,8 +7,6 @@ Flickable {
     pressDelay: 0
     property string toolTip: ""
     property color color: "black"
-    contentWidth: textArea.width
-    contentHeight: textArea.height
 
     ScrollBar.vertical: ScrollBar { id: vBar; policy: ScrollBar.AsNeeded }
     ScrollBar.horizontal: ScrollBar { id: hBar; policy: ScrollBar.AsNeeded }
