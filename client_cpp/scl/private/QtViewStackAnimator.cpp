@@ -6,6 +6,7 @@
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QWidget>
 
+#include "scl/private/QtCustomGraphicsOpacityEffect.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/sclviewstackcontroller.h"
@@ -133,15 +134,9 @@ void QtViewStackAnimatorBase::fade(IWindow* view, bool in, IWindow* other) {
     if (widget == nullptr) return;
     m_fading = widget;
     m_fadeIn = in;
-    auto* effect = new QGraphicsOpacityEffect(widget);
-    effect->setOpacity(in ? 0.0 : 1.0);
-    widget->setGraphicsEffect(effect);
+    widget->setGraphicsEffect(
+        QtCustomGraphicsOpacityEffect::createAnimated(group(), in ? 1.0 : 0.0, in ? 0.0 : 1.0));
     if (in) widget->show();
-    auto* animation = new QPropertyAnimation(effect, "opacity");
-    animation->setDuration(m_duration);
-    animation->setStartValue(in ? 0.0 : 1.0);
-    animation->setEndValue(in ? 1.0 : 0.0);
-    group()->addAnimation(animation);
     if (QWidget* replaced = detail_animator::widgetOf(other)) m_outgoing = replaced;
 }
 
