@@ -13,6 +13,7 @@
 #include "scl/private/QtFormEventWatcher.h"
 #include "scl/private/platforms/linux/sclform_window.h"
 #include "scl/ui/widgets/sclform.h"
+#include "scl/ui/quick/sclquickform.h"
 
 namespace Poker {
 namespace scl {
@@ -53,7 +54,7 @@ IForm* IForm::createInstance(WindowingSubsystem kind) {
         case WindowingSubsystem::wsWidgets:
             return new CWidgetForm();
         case WindowingSubsystem::wsQuick:
-            throw tvl::base::ELogicError("IForm::createInstance: the Qt Quick back end is not available");
+            return new CQuickForm();
     }
     return nullptr;
 }
