@@ -263,6 +263,8 @@ public:
     // The view's picture is scaled from its declared size to the view's size.
     void loadSwipeView(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                        scl::ISwipeView* control);
+    void loadStatusBar(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                       scl::CStatusBar& bar) const;
     void loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                     scl::ITrackBar* control) const;
 

@@ -9,6 +9,7 @@
 #include "scl/base/sclimagematrix.h"
 #include "scl/ui/widgets/sclgrid.h"
 #include "scl/ui/widgets/scllistbox.h"
+#include "scl/ui/widgets/sclstatusbar.h"
 
 using tvl::base::CStringUtf8;
 using tvl::base::xml::CXmlElem;
@@ -168,6 +169,43 @@ void CResLoader::loadGrid(scl::IWindow* parent, std::uint32_t ctrlId, const CStr
         grid.setHeaderHeight(headerHeight);
         grid.setRowHeight(rowHeight);
         if (hasCellPadding) grid.setCellTextPadding(cellPadding);
+    }
+}
+
+void CResLoader::loadStatusBar(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                               scl::CStatusBar& bar) const {
+    CControlFrame frame(*this, parent, path, flags);
+    frame.readPosition();
+    scl::CFont font;
+    frame.readFont(font, "font");
+    frame.readResizeRules(bar);
+    detail_frame::readAttributes(firstChild(frame.node, "colors"), {
+        {"top-gradient-color", EAttrKind::colour, [&](const CAttrValue& v) { bar.setTopGradientColor(v.number); }},
+        {"bottom-gradient-color", EAttrKind::colour, [&](const CAttrValue& v) { bar.setBottomGradientColor(v.number); }},
+    });
+    // A node whose panels all lack names keeps the panes the bar had.
+    bool namedPanel = false;
+    for (CXmlElem panel = firstChild(frame.node, "panel"); !panel.isNull(); panel = CXmlElem(panel->NextSiblingElement("panel"))) {
+        if (panel->Attribute("name") != nullptr) namedPanel = true;
+    }
+    if (namedPanel) bar.clearPanes();
+    bar.clearImages();
+    bar.create(parent, frame.position, font, frame.flags, static_cast<int>(ctrlId));
+    for (CXmlElem img = firstChild(frame.node, "img"); !img.isNull(); img = CXmlElem(img->NextSiblingElement("img"))) {
+        const char* name = img->Attribute("name");
+        if (name == nullptr) continue;
+        scl::CImage image;
+        if (parseImageAttribute(img, image)) bar.setImage(CStringUtf8(name), image);
+    }
+    std::vector<CStringUtf8> names;
+    for (CXmlElem panel = firstChild(frame.node, "panel"); !panel.isNull(); panel = CXmlElem(panel->NextSiblingElement("panel"))) {
+        if (const char* name = panel->Attribute("name")) names.emplace_back(name);
+    }
+    if (!names.empty()) bar.setPanes(names);
+    for (CXmlElem panel = firstChild(frame.node, "panel"); !panel.isNull(); panel = CXmlElem(panel->NextSiblingElement("panel"))) {
+        const char* name = panel->Attribute("name");
+        const char* text = panel->Attribute("statictext");
+        if (name != nullptr && text != nullptr) bar.setPaneText(CStringUtf8(name), CStringUtf8(text));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "gui/base/guiskinsmanager.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclimagematrix.h"
+#include "scl/base/sclimagewithpoint.h"
 
 using tvl::base::CStringUtf8;
 using tvl::base::xml::CXmlElem;
@@ -372,6 +373,30 @@ void CResLoader::applyAnchorOffset(scl::CPosition& position) {
         if (position.vAnchor == 2) position.y += position.height;
         if (position.vAnchor == 1) position.y += position.height / 2;
     }
+}
+
+bool CResLoader::readImageWithPoint(const CStringUtf8& path, scl::CImageWithPoint& out) const {
+    const CXmlElem node = getNode(path);
+    const CXmlElem img = detail_image::firstChild(node, "img");
+    if (img.isNull() || !parseImageAttribute(img, out)) return false;
+    scl::CPosition place;
+    if (!readPosition(path, place, "pos")) return false;
+    place.width = out.width();
+    place.height = out.height();
+    out.setPoint(place.topLeft());
+    return true;
+}
+
+bool CResLoader::parseImageWithPoint(const CXmlElem& node, scl::CImageWithPoint& out) const {
+    const CXmlElem img = detail_image::firstChild(node, "img");
+    if (!img.isNull()) parseImageAttribute(img, out);
+    const CXmlElem pos = detail_image::firstChild(node, "pos");
+    scl::CPosition place;
+    if (pos.isNull() || !parsePosition(pos, place, "pos")) return false;
+    place.width = out.width();
+    place.height = out.height();
+    out.setPoint(place.topLeft());
+    return true;
 }
 
 void CResLoader::readWindowIcon(scl::CImage& image) const {

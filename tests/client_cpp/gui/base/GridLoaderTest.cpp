@@ -12,6 +12,7 @@
 #include "scl/ui/icontrol.h"
 #include "scl/ui/widgets/sclgrid.h"
 #include "scl/ui/widgets/scllistbox.h"
+#include "scl/ui/widgets/sclstatusbar.h"
 
 using tvl::base::CStringUtf8;
 using namespace Poker::gui;
@@ -48,6 +49,10 @@ const char kGrids[] = R"(<res>
     </grid>
     <list><pos w='100' h='100'/><item-background cols='1' rows='2'><img src='cell.png'/></item-background>
       <item-font size='12'/></list>
+    <bar><pos w='300' h='20'/><colors top-gradient-color='#FFFFFF'/>
+      <img name='net' src='cell.png'/><img src='cell.png'/><img name='lost' src='none.png'/>
+      <panel name='status' statictext='Connected'/><panel statictext='orphan'/><panel name='clock'/></bar>
+    <bar2><pos w='300' h='20'/><panel statictext='x'/></bar2>
   </lobby>
 </res>)";
 
@@ -109,4 +114,14 @@ TEST_F(GridLoaderTest, ListBoxItemImagesOnlyWithTheStyleBit) {
     EXPECT_DOUBLE_EQ(list.m_selectedItemFont.getSize(), 10.0);  // no selected-item-font anywhere: the default font
     m_loader.loadListBox(nullptr, 21, "/lobby/list", 0, &list);
     EXPECT_TRUE(list.m_itemImages.isEmpty());  // cleared even without the bit
+}
+
+TEST_F(GridLoaderTest, StatusBarPanesAndImages) {
+    CStatusBar bar;
+    m_loader.loadStatusBar(nullptr, 22, "/lobby/bar", 0, bar);
+    EXPECT_EQ(bar.getPaneNames(), (std::vector<CStringUtf8>{"status", "clock"}));
+    ASSERT_NE(bar.pane("status"), nullptr);
+    EXPECT_NE(str(CStatusBar::getPaneDisplayText(*bar.pane("status"))).find("Connected"), std::string::npos);
+    m_loader.loadStatusBar(nullptr, 22, "/lobby/bar2", 0, bar);  // no named panel: the panes stay
+    EXPECT_EQ(bar.getPaneNames(), (std::vector<CStringUtf8>{"status", "clock"}));
 }

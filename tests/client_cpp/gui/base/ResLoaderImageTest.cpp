@@ -12,6 +12,7 @@
 #include "gui/base/guiresloader.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclimagematrix.h"
+#include "scl/base/sclimagewithpoint.h"
 
 using tvl::base::CStringUtf8;
 using tvl::base::xml::CXmlElem;
@@ -181,4 +182,18 @@ TEST_F(ResLoaderImageTest, ApplyToScaledResizesTheImage) {
     EXPECT_EQ(image.size(), CSize(150, 60));
     ASSERT_TRUE(m_loader.readImage("/f", image, "img"));
     EXPECT_EQ(image.size(), CSize(100, 40));
+}
+
+TEST_F(ResLoaderImageTest, ImagesWithADrawingPoint) {
+    load("<res><chip><img src='chip.png'/><pos x='50' y='40' align='center' valign='bottom'/></chip>"
+         "<lost><img src='none.png'/><pos x='5' y='6'/></lost><nopos><img src='chip.png'/></nopos></res>");
+    png("chip.png", 20, 10);
+    Poker::scl::CImageWithPoint chip;
+    ASSERT_TRUE(m_loader.readImageWithPoint("/chip", chip));
+    EXPECT_EQ(chip.getPoint(), Poker::scl::CPoint(40, 30));  // the top-left corner after the anchors, at the image's size
+    Poker::scl::CImageWithPoint lost;
+    EXPECT_FALSE(m_loader.readImageWithPoint("/lost", lost));
+    EXPECT_TRUE(m_loader.parseImageWithPoint(m_loader.getNode("/lost"), lost));  // the point counts without the image
+    EXPECT_EQ(lost.getPoint(), Poker::scl::CPoint(5, 6));
+    EXPECT_FALSE(m_loader.parseImageWithPoint(m_loader.getNode("/nopos"), lost));
 }
