@@ -204,6 +204,26 @@ public:
 #include "gui/base/guiskinkinds.def"
 #undef GUI_SKIN_KIND
 
+// Applying a chosen skin folder from the options. To one table: the table
+// gets a manager of its own (with the bundle's variant) unless it has one, and
+// that manager loads the folder; nothing is stored. To all tables: every
+// manager of the kind loads it and the default manager stores the choice.
+template <class TRegistry>
+void applySkinToTable(TRegistry& registry, std::uint32_t tableId, const tvl::base::CStringUtf8& skinFolder) {
+    if (registry.getSkinsManager(tableId) == registry.getSkinsManager(0)) {
+        registry.addSkinsManager(tableId);
+        registry.getSkinsManager(tableId)->m_textTable.setVariant(CStringsBundle::instance().getVariant());
+    }
+    registry.getSkinsManager(tableId)->SetSkinPath(skinFolder);
+}
+
+template <class TRegistry>
+void applySkinToAllTables(TRegistry& registry, const tvl::base::CStringUtf8& skinFolder,
+                          const tvl::base::CStringUtf8& contentFolder) {
+    registry.loadSkinAll(skinFolder);
+    if (auto* manager = registry.getSkinsManager(0)) manager->SaveSkinPath(contentFolder);
+}
+
 // The start-up sequence: scans every kind, loads the chosen (or default)
 // client and client-background skins, creates and loads the default manager
 // of every table kind, and gives every text table the global bundle's variant.

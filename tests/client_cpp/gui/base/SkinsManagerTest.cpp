@@ -160,3 +160,24 @@ TEST(SkinsRegistryTest, TablesGetTheirOwnManagerOrTheDefault) {
     EXPECT_EQ(tables.getSkinsManager(9)->m_tableId, 9u);
     EXPECT_EQ(str(tables.getSkinsManager(9)->m_settingsKey), "SelectedChineseTableSkin");
 }
+
+TEST(SkinsRegistryTest, ApplyingFromTheOptions) {
+    skintest::CContentTree tree;
+    tree.writeSkin("skins/felt/base", "<res><f id='base'/></res>");
+    tree.writeSkin("skins/felt/blue", "<res><f id='blue'/></res>");
+    CClientFeltSkinsManager registry;
+    registry.addSkinsManager(0);
+    registry.getSkinsManager(0)->SetSkinPath(tree.path("skins/felt/base"));
+    Poker::CStringsBundle::instance().setVariant("de");
+
+    applySkinToTable(registry, 8, tree.path("skins/felt/blue"));
+    EXPECT_NE(registry.getSkinsManager(8), registry.getSkinsManager(0));
+    EXPECT_EQ(str(registry.getSkinsManager(8)->m_resLoader.getAttribute("/f", "id")), "blue");
+    EXPECT_EQ(str(registry.getSkinsManager(8)->m_textTable.getVariant()), "de");
+    EXPECT_EQ(str(registry.getSkinsManager(0)->m_resLoader.getAttribute("/f", "id")), "base");
+    EXPECT_TRUE(tree.m_settings.empty());  // a per-table choice is not stored
+
+    applySkinToAllTables(registry, tree.path("skins/felt/blue"), tree.root());
+    EXPECT_EQ(str(registry.getSkinsManager(0)->m_resLoader.getAttribute("/f", "id")), "blue");
+    EXPECT_EQ(tree.m_settings["SelectedFeltSkin"], "skins/felt/blue");
+}
