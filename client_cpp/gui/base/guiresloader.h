@@ -265,6 +265,8 @@ public:
                        scl::ISwipeView* control);
     void loadStatusBar(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                        scl::CStatusBar& bar) const;
+    void loadCalendar(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                      scl::CCalendar& calendar) const;
     void loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                     scl::ITrackBar* control) const;
 

@@ -7,6 +7,7 @@
 #include "gui/base/guiresloaderframe.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclimagematrix.h"
+#include "scl/ui/widgets/sclcalendar.h"
 #include "scl/ui/widgets/sclgrid.h"
 #include "scl/ui/widgets/scllistbox.h"
 #include "scl/ui/widgets/sclstatusbar.h"
@@ -170,6 +171,30 @@ void CResLoader::loadGrid(scl::IWindow* parent, std::uint32_t ctrlId, const CStr
         grid.setRowHeight(rowHeight);
         if (hasCellPadding) grid.setCellTextPadding(cellPadding);
     }
+}
+
+void CResLoader::loadCalendar(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                              scl::CCalendar& calendar) const {
+    CControlFrame frame(*this, parent, path, flags);
+    frame.readPosition();
+    scl::CFont font;
+    frame.readFont(font, "font");
+    frame.readTabStop();
+    frame.readResizeRules(calendar);
+    detail_frame::readAttributes(firstChild(frame.node, "caption"), {
+        {"height", EAttrKind::integer, [&](const CAttrValue& v) {
+             std::int32_t height = v.integer;
+             if (isScalingNeeded()) {
+                 scl::CImageResize scaler = makeScaler();
+                 scaler.setResizeInfo(calendar.m_resizeInfo);
+                 height = scaler.scaleHeight(height);
+             }
+             calendar.setNavigationBarHeight(height);
+         }},
+        {"color", EAttrKind::colour, [&](const CAttrValue& v) { calendar.setNavigationBarColor(v.number); }},
+    });
+    calendar.create(parent, frame.position, font, frame.flags, static_cast<int>(ctrlId));
+    frame.applyVisibility(calendar);
 }
 
 void CResLoader::loadStatusBar(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,

@@ -10,6 +10,7 @@
 #include "gui/base/guiskinls.h"
 #include "scl/base/sclimagematrix.h"
 #include "scl/ui/icontrol.h"
+#include "scl/ui/widgets/sclcalendar.h"
 #include "scl/ui/widgets/sclgrid.h"
 #include "scl/ui/widgets/scllistbox.h"
 #include "scl/ui/widgets/sclstatusbar.h"
@@ -22,7 +23,10 @@ using skintest::str;
 
 namespace {
 
-struct CGridNoData : IGridEvents, IListBoxEvents {
+struct CGridNoData : IGridEvents, IListBoxEvents, ICalendarEvents {
+    void calendarPageChanged(CCalendar*, int, int) override {}
+    void calendarSelectionChanged(CCalendar*, const CStringUtf8&) override {}
+    void calendarClicked(CCalendar*) override {}
     int gridRowCount(CGrid*) override { return 0; }
     CStringUtf8 gridRowColData(CGrid*, int, const CStringUtf8&) override { return CStringUtf8(); }
 };
@@ -52,6 +56,8 @@ const char kGrids[] = R"(<res>
     <bar><pos w='300' h='20'/><colors top-gradient-color='#FFFFFF'/>
       <img name='net' src='cell.png'/><img src='cell.png'/><img name='lost' src='none.png'/>
       <panel name='status' statictext='Connected'/><panel statictext='orphan'/><panel name='clock'/></bar>
+    <cal1><pos w='200' h='150'/><caption height='0' color='#00FF00'/></cal1>
+    <cal2><pos w='200' h='150'/><resize h='K'/><caption height='20'/></cal2>
     <bar2><pos w='300' h='20'/><panel statictext='x'/></bar2>
   </lobby>
 </res>)";
@@ -124,4 +130,13 @@ TEST_F(GridLoaderTest, StatusBarPanesAndImages) {
     EXPECT_NE(str(CStatusBar::getPaneDisplayText(*bar.pane("status"))).find("Connected"), std::string::npos);
     m_loader.loadStatusBar(nullptr, 22, "/lobby/bar2", 0, bar);  // no named panel: the panes stay
     EXPECT_EQ(bar.getPaneNames(), (std::vector<CStringUtf8>{"status", "clock"}));
+}
+
+TEST_F(GridLoaderTest, CalendarCaptionHeight) {
+    CCalendar calendar(&m_events);
+    m_loader.loadCalendar(nullptr, 23, "/lobby/cal1", 0, calendar);
+    EXPECT_EQ(calendar.navigationBarHeight(), 0);  // 0 hides the navigation bar
+    m_loader.setWindowSizes({100, 100}, {100, 150});
+    m_loader.loadCalendar(nullptr, 23, "/lobby/cal2", 0, calendar);
+    EXPECT_EQ(calendar.navigationBarHeight(), 30);  // scaled with the calendar's own rule
 }
