@@ -10,6 +10,7 @@ packages=(
   qtdeclarative5-dev qtquickcontrols2-5-dev qtwebengine5-dev libqt5svg5-dev qt5-image-formats-plugins
   qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-window2 qml-module-qtquick-layouts
   qml-module-qtqml-models2 qml-module-qtwebengine xvfb xauth libgl1-mesa-dri imagemagick libxml2-utils
+  qml-module-qtgraphicaleffects
 )
 missing=()
 for p in "${packages[@]}"; do
