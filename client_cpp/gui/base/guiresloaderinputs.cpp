@@ -11,6 +11,7 @@
 #include "scl/ui/iprogressbar.h"
 #include "scl/ui/itrackbar.h"
 #include "scl/ui/iwindow.h"
+#include "scl/ui/widgets/scldatetimepicker.h"
 
 using tvl::base::CStringUtf8;
 using tvl::base::xml::CXmlElem;
@@ -157,6 +158,13 @@ void CResLoader::loadDateEdit(scl::IWindow* parent, std::uint32_t ctrlId, const 
         buildImageMatrix(img, control->m_images, 1, checkBoxImageRows(frame.flags));
     }
     control->create(parent, frame.position, font, frame.flags, static_cast<int>(ctrlId));
+    if (window.windowingSubsystem() != scl::WindowingSubsystem::wsQuick) {
+        CXmlElem source = detail_frame::firstChild(frame.node, "style-sheet");
+        if (source.isNull()) source = detail_frame::firstChild(getNode(CStringUtf8()), "calendar-style-sheet");
+        const CStringUtf8 styleSheet = source.isNull() ? CStringUtf8() : source.text();
+        // Over the widget back end the control is the widget picker; anything else is a programming error.
+        if (!styleSheet.empty()) dynamic_cast<scl::CWidgetDateTimePicker&>(*control).setCalendarStyleSheet(styleSheet);
+    }
     frame.applyVisibility(window);
 }
 

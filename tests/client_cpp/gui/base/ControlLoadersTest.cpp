@@ -77,6 +77,7 @@ public:
 };
 
 const char kControlsLayout[] = R"(<res>
+  <calendar-style-sheet>QCalendarWidget { background: white; }</calendar-style-sheet>
   <dlg>
     <b2><pos x='1' y='2' w='100' h='28'/><img src='strip.png'/></b2>
     <b3><pos w='100' h='28'/><img src='strip.png' hasHot='true'/></b3>
