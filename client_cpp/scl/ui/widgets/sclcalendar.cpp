@@ -5,6 +5,7 @@
 
 #include "common/config/QtHelpers.h"
 #include "scl/base/sclfont.h"
+#include "scl/ui/widgets/scldatetimepicker.h"
 
 namespace Poker {
 namespace scl {
@@ -181,6 +182,7 @@ void QtCustomCalendar::customizeNavigationBar() {
     if (QWidget* bar = navigationBar()) {
         for (QWidget* child : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) child->hide();
     }
+    setStyle(QtCustomCalendarProxyStyle::sharedInstance());
 }
 
 void QtCustomCalendar::setNavigationBarMinimumHeight(int height) {
