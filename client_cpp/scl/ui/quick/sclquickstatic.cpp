@@ -2,7 +2,9 @@
 
 #include <QtCore/QVariant>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPalette>
 #include <QtQuick/QQuickItem>
+#include <QtWidgets/QToolTip>
 
 #include "common/config/QtHelpers.h"
 #include "scl/base/sclcolor.h"
@@ -126,6 +128,14 @@ CStringUtf8 CQuickHyperLink::getStyleSheet() const {
 }
 
 CQuickInfoTip::CQuickInfoTip() = default;
+
+void CQuickInfoTip::applySkin(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
+                              std::uint32_t flags, int ctrlId) {
+    CFont tipFont = font;
+    tipFont.setColor(fromQColor(QToolTip::palette().brush(QPalette::Current, QPalette::ToolTipText).color()));
+    CInfoTipImpl<CQuickStatic>::applySkin(parent, position, text, tipFont, flags, ctrlId);
+    setTextOffsets(9, 5, 5, 5);
+}
 
 }  // namespace scl
 }  // namespace Poker

@@ -58,6 +58,10 @@ protected:
 class CQuickInfoTip : public CInfoTipImpl<CQuickStatic> {
 public:
     CQuickInfoTip();
+    // The text takes the system tool-tip text colour, the box the fixed
+    // offsets (9, 5, 5, 5), whatever the skin says; the tip starts hidden.
+    void applySkin(IWindow* parent, const CPosition& position, const tvl::base::CStringUtf8& text, const CFont& font,
+                   std::uint32_t flags, int ctrlId) override;
 };
 
 }  // namespace scl

@@ -6,6 +6,8 @@
 
 #include <QtCore/QVariant>
 #include <QtGui/QFont>
+#include <QtGui/QPalette>
+#include <QtWidgets/QToolTip>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
@@ -13,6 +15,7 @@
 
 #include "QuickTestSupport.h"
 #include "common/config/QtHelpers.h"
+#include "scl/base/sclcolor.h"
 #include "scl/base/sclfont.h"
 #include "scl/private/Quick/QtQuickControl.h"
 #include "scl/ui/ibutton.h"
@@ -156,6 +159,32 @@ TEST_F(QuickControlsTest, EveryKindIsMadeOnTheQuickSubsystemAndBecomesAnItemOfIt
     // The information tip alone keeps the coloured frame, and no image.
     EXPECT_NE(itemOf(tip.get())->findChild<QQuickItem*>(QStringLiteral("coloredBackground")), nullptr);
     EXPECT_EQ(itemOf(label.get())->property("coloredBackground").value<QQuickItem*>(), nullptr);
+}
+
+TEST_F(QuickControlsTest, AnInformationTipTakesTheSystemTipColoursAndFixedOffsetsAndStartsHidden) {
+    CFont red;
+    red.setSize(13);
+    red.setColor(0xFF0000FFu);
+    std::unique_ptr<IInfoTip> tip(IInfoTip::createInstance(WindowingSubsystem::wsQuick));
+    CTextOffsets skinOffsets;
+    skinOffsets.left = 1;
+    WIN(tip.get())->setTextOffsets(skinOffsets);
+    tip->applySkin(m_parent.get(), CPosition(0, 0, 80, 20, 0, 0), CStringUtf8("tip"), red, 0, 3);
+    IWindow* window = WIN(tip.get());
+    ASSERT_TRUE(window->isWindow());
+    EXPECT_FALSE(window->isVisible());
+    const QColor tipText = QToolTip::palette().brush(QPalette::Current, QPalette::ToolTipText).color();
+    EXPECT_EQ(window->getFont().getColor(), fromQColor(tipText));
+    EXPECT_EQ(window->getFont().getSize(), 13);
+    const CTextOffsets& offsets = window->getTextOffsets();
+    EXPECT_EQ(offsets.left, 9);
+    EXPECT_EQ(offsets.top, 5);
+    EXPECT_EQ(offsets.right, 5);
+    EXPECT_EQ(offsets.bottom, 5);
+    QQuickItem* frame = itemOf(dynamic_cast<IStatic*>(tip.get()))->findChild<QQuickItem*>(QStringLiteral("coloredBackground"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->property("color").value<QColor>(),
+              QToolTip::palette().brush(QPalette::Current, QPalette::ToolTipBase).color());
 }
 
 TEST_F(QuickControlsTest, LabelsReportPressesAndLinksAndALinkLabelTakesTheHandOverItsText) {

@@ -11,12 +11,16 @@
 
 #include "QuickTestSupport.h"
 #include "scl/private/Quick/QtQuickFormEventWatcher.h"
+#include "scl/base/sclfont.h"
+#include "scl/ui/ibutton.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/quick/sclquickform.h"
 
 namespace Poker {
 namespace scl {
 namespace {
+
+using tvl::base::CStringUtf8;
 
 class CTestQuickForm : public CQuickForm {
 public:
@@ -142,6 +146,55 @@ TEST_F(QuickFormTest, AHoldOfSevenHundredMillisecondsWithinFortyPixelsIsATapAndH
     watcher->grabTapAndHoldGesture(false);
     EXPECT_EQ(watcher->activeGesture(Qt::TapAndHoldGesture), nullptr);
     EXPECT_FALSE(quicktest::waitFor([&]() { return m_top->taps > 0; }, 900));
+}
+
+}  // namespace
+}  // namespace scl
+}  // namespace Poker
+
+namespace Poker {
+namespace scl {
+namespace {
+
+using tvl::base::CStringUtf8;
+
+class CDialogForm : public CQuickForm, public IButtonEvents {
+public:
+    void endModal(int result) override { ended.push_back(result); }
+    void buttonClicked(IButton*) override { ++clicks; }
+    std::vector<int> ended;
+    int clicks = 0;
+};
+
+TEST(QuickDialogButtons, ButtonsWithADialogResultIdEndTheDialogInsteadOfReportingAClick) {
+    CDialogForm dialog;
+    dialog.createDialog(nullptr);
+    ASSERT_TRUE(dialog.isWindow());
+    dialog.setClientSize(200, 100);
+    struct CCase {
+        int id;
+        bool ends;
+    };
+    const CCase cases[] = {{1, true}, {6, true}, {2, false}};
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        dialog.ended.clear();
+        dialog.clicks = 0;
+        std::unique_ptr<IButton> button(IButton::createInstance(WindowingSubsystem::wsQuick, &dialog));
+        button->applySkin(quicktest::makeStrip(30, 10, 2), &dialog, CPosition(0, 0, 30, 10, 0, 0), CStringUtf8("B"),
+                          CFont(), 0, c.id);
+        button->click();
+        // The dialog ends once the event loop has turned.
+        EXPECT_TRUE(dialog.ended.empty());
+        quicktest::processEvents();
+        if (c.ends) {
+            EXPECT_EQ(dialog.ended, std::vector<int>{c.id});
+            EXPECT_EQ(dialog.clicks, 0);
+        } else {
+            EXPECT_TRUE(dialog.ended.empty());
+            EXPECT_EQ(dialog.clicks, 1);
+        }
+    }
 }
 
 }  // namespace
