@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "SkinTestUtil.h"
 #include "common/config/StringBundle.h"
 #include "gui/base/guiresdataprovider.h"
@@ -157,6 +160,20 @@ TEST_F(ResLoaderCoreTest, AspectRatioClasses) {
     EXPECT_DOUBLE_EQ(CResLoader::aspectRatioValue(4), 16.0 / 9.0);
     const char* names[] = {"4x3", "13x6", "185x9", "2x1", "16x9", "17x10", "5x3", "16x10", "3x2", "4x3", "4x3"};
     for (int c = 0; c <= 10; ++c) EXPECT_STREQ(CResLoader::aspectRatioName(c), names[c]) << c;
+    // With insets the screen less the insets decides (the offscreen screen is 800 x 600).
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    struct Case {
+        int top;
+        int bottom;
+        int ratioClass;
+    } cases[] = {{screen.height() - screen.width() * 9 / 16, 0, 4}, {10, 0, 9}, {0, screen.height(), 9},
+                 {screen.height() - screen.width() / 2, 0, 3}};
+    for (const auto& c : cases) {
+        m_loader.setSafeAreaInsets(0, c.top, 0, c.bottom);
+        m_loader.detectAspectRatio(nullptr);
+        EXPECT_EQ(m_loader.getAspectRatioClass(), c.ratioClass) << c.top << " " << c.bottom;
+    }
+    m_loader.clearSafeAreaInsets();
     m_loader.setAspectRatio(7);
     EXPECT_EQ(m_loader.getAspectRatioClass(), 7);
     EXPECT_STREQ(m_loader.aspectRatioName(), "16x10");
