@@ -16,6 +16,7 @@
 #include "common/config/QtHelpers.h"
 #include "scl/base/sclcolor.h"
 #include "scl/base/sclimage.h"
+#include "scl/ui/sclhelpers.h"
 
 
 namespace Poker {
@@ -176,8 +177,7 @@ void CWidgetWindow::onTextStyleChanged(const CStringUtf8&) {}
 
 CStringUtf8 CWidgetWindow::buildStyleSheet() const {
     const CStringUtf8 colour = Poker::utils::colorToCss(getActiveFont().getColor(), true);
-    return tvl::base::formatArg(CStringUtf8("*#%1 { color: %2;"),
-                                Poker::common::fromQString(qWidget()->objectName()), colour);
+    return formatArgs(CStringUtf8("*#%1 { color: %2;"), Poker::common::fromQString(qWidget()->objectName()), colour);
 }
 
 void CWidgetWindow::applyTextStyle() {
