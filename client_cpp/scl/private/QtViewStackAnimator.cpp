@@ -3,7 +3,9 @@
 #include <QtCore/QParallelAnimationGroup>
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QVariant>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QWidget>
 
 #include "scl/private/QtCustomGraphicsOpacityEffect.h"
@@ -24,6 +26,26 @@ void afterShow(IWindow* window) {
     if (auto* form = dynamic_cast<IForm*>(window)) {
         if (window->isWindow()) form->checkForScrollable(false);
     }
+}
+
+// The widgets of an opacity fade: the view, the viewport of its first
+// graphics view, and the children of its first calendar together with the
+// children of that calendar's table ("qt_calendar_calendarview"); effects do
+// not reach into viewports and calendars from their parent.
+std::vector<QWidget*> opacityTargets(QWidget* view) {
+    std::vector<QWidget*> targets{view};
+    if (auto* graphics = view->findChild<QGraphicsView*>()) targets.push_back(graphics->viewport());
+    if (auto* calendar = view->findChild<QCalendarWidget*>()) {
+        for (QWidget* child : calendar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            targets.push_back(child);
+            if (child->objectName() == QLatin1String("qt_calendar_calendarview")) {
+                for (QWidget* inner : child->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    targets.push_back(inner);
+                }
+            }
+        }
+    }
+    return targets;
 }
 
 }  // namespace detail_animator
@@ -134,8 +156,10 @@ void QtViewStackAnimatorBase::fade(IWindow* view, bool in, IWindow* other) {
     if (widget == nullptr) return;
     m_fading = widget;
     m_fadeIn = in;
-    widget->setGraphicsEffect(
-        QtCustomGraphicsOpacityEffect::createAnimated(group(), in ? 1.0 : 0.0, in ? 0.0 : 1.0));
+    for (QWidget* target : detail_animator::opacityTargets(widget)) {
+        target->setGraphicsEffect(
+            QtCustomGraphicsOpacityEffect::createAnimated(group(), in ? 1.0 : 0.0, in ? 0.0 : 1.0));
+    }
     if (in) widget->show();
     if (QWidget* replaced = detail_animator::widgetOf(other)) m_outgoing = replaced;
 }
@@ -220,7 +244,11 @@ void QtViewStackAnimatorBase::finishAnimation() {
     }
     if (IWindow* window = IWindow::fromQObject(fading)) {
         auto* widget = qobject_cast<QWidget*>(fading.data());
-        widget->setGraphicsEffect(nullptr);
+        for (QWidget* target : detail_animator::opacityTargets(widget)) {
+            if (target == widget || qobject_cast<QGraphicsOpacityEffect*>(target->graphicsEffect()) != nullptr) {
+                target->setGraphicsEffect(nullptr);
+            }
+        }
         if (fadeIn) {
             controller->notifyShowView(false, window, nullptr, true);
         } else {

@@ -5,6 +5,9 @@
 #include <map>
 #include <string>
 
+#include <QtWidgets/QCalendarWidget>
+#include <QtWidgets/QGraphicsOpacityEffect>
+
 #include "UiTestSupport.h"
 #include "scl/base/sclfont.h"
 #include "scl/ui/sclviewstackcontroller.h"
@@ -176,6 +179,40 @@ TEST_F(CStackTest, RemoveAndInsertLeaveTheBarAlone) {
     EXPECT_EQ(inserted, m_stack->views()[1]);
     EXPECT_TRUE(inserted->isHidden());
     EXPECT_TRUE(m_sink.log.empty());
+}
+
+TEST(ViewStack, OpacityFadeReachesIntoCalendarsAndLeavesNoEffectBehind) {
+    CWidgetForm dialog;
+    dialog.createTopLevelForm(nullptr);
+    dialog.qWidget()->resize(300, 300);
+    dialog.qWidget()->show();
+    auto* panel = new CWidgetForm();
+    panel->createPanel(&dialog);
+    panel->setGeometry(0, 0, 300, 300);
+    auto* calendar = new QCalendarWidget(qobject_cast<QWidget*>(panel->qObject()));
+    QWidget* table = calendar->findChild<QWidget*>("qt_calendar_calendarview");
+    ASSERT_NE(nullptr, table);
+    CViewStackController controller;
+    CSink sink;
+    controller.addEventProcessor(&sink);
+    controller.fadeInView(panel, nullptr);
+    auto* widget = qobject_cast<QWidget*>(panel->qObject());
+    EXPECT_FALSE(widget->isHidden());  // shown at once, at opacity 0
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
+    ASSERT_NE(nullptr, effect);
+    EXPECT_DOUBLE_EQ(0.0, effect->opacity());
+    std::vector<QWidget*> reached;
+    for (QWidget* child : calendar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) reached.push_back(child);
+    for (QWidget* child : table->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) reached.push_back(child);
+    for (QWidget* child : reached) {
+        EXPECT_NE(nullptr, qobject_cast<QGraphicsOpacityEffect*>(child->graphicsEffect())) << child->objectName().toStdString();
+    }
+    ASSERT_TRUE(waitFor([&] { return !controller.isAnimating(); }, 2000));
+    EXPECT_EQ(nullptr, widget->graphicsEffect());
+    for (QWidget* child : reached) EXPECT_EQ(nullptr, child->graphicsEffect());
+    EXPECT_EQ((std::vector<std::string>{"willShow", "didShow*"}), sink.log);
+    CViewStackController::destroyView(panel);
+    test::processEvents();
 }
 
 TEST(ViewStack, AnimationOnlyControllerSlidesPanels) {
