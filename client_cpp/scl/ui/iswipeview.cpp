@@ -1,6 +1,7 @@
 #include "scl/ui/iswipeview.h"
 
 #include "scl/base/sclimage.h"
+#include "scl/ui/quick/sclquickswipeview.h"
 
 namespace Poker {
 namespace scl {
@@ -9,9 +10,7 @@ ISwipeView::~ISwipeView() = default;
 
 ISwipeView* ISwipeView::createInstance(WindowingSubsystem kind) {
     // Qt Quick forms only: the QML back end makes its CQuickSwipeView here.
-    if (kind == WindowingSubsystem::wsQuick) {
-        throw tvl::base::ELogicError("ISwipeView::createInstance: the Qt Quick back end is not available");
-    }
+    if (kind == WindowingSubsystem::wsQuick) return new CQuickSwipeView();
     return nullptr;
 }
 

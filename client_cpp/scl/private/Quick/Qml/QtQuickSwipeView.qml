@@ -20,8 +20,8 @@ Label {
         id: pageIndicator
         objectName: "pageIndicator"
         interactive: true
-        count: view.count
-        currentIndex: view.currentIndex
+        count: view ? view.count : 0
+        currentIndex: view ? view.currentIndex : 0
         anchors.bottom: root.bottom
         anchors.horizontalCenter: root.horizontalCenter
     }
