@@ -11,6 +11,7 @@
 #include "scl/private/QtCustomGraphicsOpacityEffect.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iform.h"
+#include "scl/ui/istatic.h"
 #include "scl/ui/sclviewstackcontroller.h"
 
 namespace Poker {
@@ -57,6 +58,8 @@ QtViewStackAnimatorBase::~QtViewStackAnimatorBase() {
     if (!m_group.isNull()) delete m_group.data();
 }
 
+QParallelAnimationGroup* QtViewStackAnimatorBase::animationGroup() const { return m_group.data(); }
+
 QParallelAnimationGroup* QtViewStackAnimatorBase::group() {
     if (m_group.isNull()) {
         m_group = new QParallelAnimationGroup();
@@ -65,9 +68,9 @@ QParallelAnimationGroup* QtViewStackAnimatorBase::group() {
     return m_group.data();
 }
 
-void QtViewStackAnimatorBase::addMove(QObject* target, const QPoint& from, const QPoint& to) {
+void QtViewStackAnimatorBase::addMove(QObject* target, const QPoint& from, const QPoint& to, int duration) {
     auto* animation = new QPropertyAnimation(target, "pos");
-    animation->setDuration(m_duration);
+    animation->setDuration(duration);
     animation->setStartValue(from);
     animation->setEndValue(to);
     animation->setEasingCurve(QEasingCurve::OutCubic);
@@ -82,13 +85,25 @@ void QtViewStackAnimatorBase::start() {
 
 void QtViewStackAnimatorBase::stop() {
     if (m_group.isNull()) return;
-    // Every animation jumps to its end, then the transition is completed.
-    m_group->setCurrentTime(m_group->totalDuration());
-    m_group->stop();
+    // The animations stay where they are; the completion makes only its own moves.
+    if (m_isAnimation) m_group->stop();
     finishAnimation();
 }
 
 void QtViewStackAnimatorBase::onAnimationDone() { finishAnimation(); }
+
+// The incoming view enters from dx beside its place, the outgoing one leaves
+// by dx the other way (push: dx = the outgoing width; pop: minus it).
+void QtViewStackAnimatorBase::slideViews(QWidget* in, QWidget* out, int dx) {
+    QPoint incomingEnd;
+    if (in != nullptr) {
+        incomingEnd = in->pos();
+        in->move(incomingEnd + QPoint(dx, 0));
+        in->show();
+    }
+    if (out != nullptr) addMove(out, out->pos(), out->pos() - QPoint(dx, 0), m_duration);
+    if (in != nullptr) addMove(in, in->pos(), incomingEnd, m_duration);
+}
 
 void QtViewStackAnimatorBase::pushSlide(IWindow* outgoing, IWindow* incoming) {
     QWidget* in = detail_animator::widgetOf(incoming);
@@ -96,14 +111,7 @@ void QtViewStackAnimatorBase::pushSlide(IWindow* outgoing, IWindow* incoming) {
     m_outgoing = out;
     m_incoming = in;
     m_outgoingLeaves = false;
-    const QPoint home = out != nullptr ? out->pos() : (in != nullptr ? in->pos() : QPoint());
-    const int width = out != nullptr ? out->frameGeometry().width() : (in != nullptr ? in->frameGeometry().width() : 0);
-    if (in != nullptr) {
-        in->move(home + QPoint(width, 0));
-        in->show();
-        addMove(in, home + QPoint(width, 0), home);
-    }
-    if (out != nullptr) addMove(out, home, home - QPoint(width, 0));
+    slideViews(in, out, out != nullptr ? out->frameGeometry().width() : 0);
 }
 
 void QtViewStackAnimatorBase::popSlide(IWindow* outgoing, IWindow* incoming) {
@@ -112,38 +120,41 @@ void QtViewStackAnimatorBase::popSlide(IWindow* outgoing, IWindow* incoming) {
     m_outgoing = out;
     m_incoming = in;
     m_outgoingLeaves = true;
-    const QPoint home = out != nullptr ? out->pos() : (in != nullptr ? in->pos() : QPoint());
-    const int width = out != nullptr ? out->frameGeometry().width() : (in != nullptr ? in->frameGeometry().width() : 0);
-    if (in != nullptr) {
-        in->move(home - QPoint(width, 0));
-        in->show();
-        addMove(in, home - QPoint(width, 0), home);
-    }
-    if (out != nullptr) addMove(out, home, home + QPoint(width, 0));
+    slideViews(in, out, out != nullptr ? -out->frameGeometry().width() : 0);
 }
 
 void QtViewStackAnimatorBase::edgeSlide(IWindow* view, bool in, int edges) {
     QWidget* widget = detail_animator::widgetOf(view);
     if (widget == nullptr) return;
     const QPoint home = widget->pos();
-    widget->setProperty("slideInOut", in);
     widget->setProperty("originalPos", home);
-    int dx = 0;
-    int dy = 0;
+    QPoint start = home;
+    QPoint end = home;
     const bool left = (edges & CViewStackController::eLeft) != 0;
     const bool right = (edges & CViewStackController::eRight) != 0;
     const bool top = (edges & CViewStackController::eTop) != 0;
     const bool bottom = (edges & CViewStackController::eBottom) != 0;
-    if (left != right) dx = left ? -widget->width() : widget->width();
-    if (top != bottom) dy = top ? -widget->height() : widget->height();
-    const QPoint away = home + QPoint(dx, dy);
-    if (in) {
-        widget->move(away);
-        widget->show();
-        addMove(widget, away, home);
-    } else {
-        addMove(widget, home, away);
+    const bool moveX = left != right;
+    const bool moveY = top != bottom;
+    const QWidget* parent = widget->parentWidget();
+    const QSize parentSize = parent != nullptr ? parent->size() : QSize();
+    const QSize frame = widget->frameGeometry().size();
+    if (moveY) {
+        const int y = bottom ? parentSize.height() : -frame.height();
+        (in ? start : end).setY(y);
     }
+    if (moveX) {
+        const int x = right ? parentSize.width() : -frame.width();
+        (in ? start : end).setX(x);
+    }
+    widget->move(start);
+    if (in) widget->show();
+    widget->setProperty("slideInOut", in);
+    // Horizontal slides take twice the duration, vertical ones going out one
+    // and a half; a static control's three times as long.
+    int duration = moveX ? 2 * m_duration : (!in ? m_duration + m_duration / 2 : m_duration);
+    if (dynamic_cast<IStatic*>(view) != nullptr) duration *= 3;
+    addMove(widget, start, end, duration);
     m_sliding.emplace_back(widget);
 }
 
@@ -169,11 +180,22 @@ void QtViewStackAnimatorBase::resize(IWindow* view, const CPosition& target) {
     if (widget == nullptr) return;
     m_resizing = widget;
     widget->setProperty("isResizing", true);
-    auto* animation = new QPropertyAnimation(widget, "geometry");
-    animation->setDuration(m_duration);
-    animation->setStartValue(widget->geometry());
-    animation->setEndValue(target.toQRect());
-    group()->addAnimation(animation);
+    const QPoint topLeft(target.left(), target.top());
+    if (widget->pos() != topLeft) {
+        auto* move = new QPropertyAnimation(widget, "pos");
+        move->setDuration(m_duration / 2);
+        move->setStartValue(widget->pos());
+        move->setEndValue(topLeft);
+        move->setEasingCurve(QEasingCurve::OutCubic);
+        group()->addAnimation(move);
+    }
+    const QSize frameExtra = widget->frameGeometry().size() - widget->size();
+    auto* size = new QPropertyAnimation(widget, "size");
+    size->setDuration(m_duration / 2);
+    size->setStartValue(widget->size());
+    size->setEndValue(QSize(target.width, target.height) - frameExtra);
+    size->setEasingCurve(QEasingCurve::OutCubic);
+    group()->addAnimation(size);
 }
 
 void QtViewStackAnimatorBase::backButton(IWindow* button, bool show, IWindow* title, const CPosition& titlePosition) {

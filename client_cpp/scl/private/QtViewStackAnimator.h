@@ -14,6 +14,7 @@
 #include "scl/ui/iwindow.h"
 
 class QParallelAnimationGroup;
+class QWidget;
 
 namespace Poker {
 namespace scl {
@@ -30,11 +31,14 @@ public:
 
     bool isRunning() const { return m_isAnimation; }
     bool hasGroup() const { return !m_group.isNull(); }
+    // The group of the transition being prepared or run, or null.
+    QParallelAnimationGroup* animationGroup() const;
     int duration() const { return m_duration; }
     void setDuration(int duration) { m_duration = duration; }
 
     void start();
-    // Completes a running transition at once.
+    // Stops a running transition where its animations are (no jump to the
+    // end) and completes it at once.
     void stop();
     void pushSlide(IWindow* outgoing, IWindow* incoming);
     void popSlide(IWindow* outgoing, IWindow* incoming);
@@ -49,7 +53,8 @@ protected slots:
 
 protected:
     QParallelAnimationGroup* group();
-    void addMove(QObject* target, const QPoint& from, const QPoint& to);
+    void slideViews(QWidget* in, QWidget* out, int dx);
+    void addMove(QObject* target, const QPoint& from, const QPoint& to, int duration);
     void finishAnimation();
 
     CViewStackController* m_controller;

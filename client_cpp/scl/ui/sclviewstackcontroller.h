@@ -107,6 +107,8 @@ public:
     // anything else destroyed; then the object is deleted.
     static void destroyView(IWindow* view);
     static tvl::base::CStringUtf8 titleText(const CViewStackItemInfo* info);
+    // The current animator (null before the first animated operation).
+    QtViewStackAnimatorBase* animator() const { return m_animator.data(); }
 
     bool m_manageBackButton = true;
     std::int32_t m_animationDuration = -1;

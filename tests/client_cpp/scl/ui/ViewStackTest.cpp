@@ -8,7 +8,11 @@
 #include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QGraphicsOpacityEffect>
 
+#include <QtCore/QParallelAnimationGroup>
+#include <QtCore/QPropertyAnimation>
+
 #include "UiTestSupport.h"
+#include "scl/private/QtViewStackAnimator.h"
 #include "scl/base/sclfont.h"
 #include "scl/ui/sclviewstackcontroller.h"
 #include "scl/ui/widgets/sclbutton.h"
@@ -213,6 +217,103 @@ TEST(ViewStack, OpacityFadeReachesIntoCalendarsAndLeavesNoEffectBehind) {
     EXPECT_EQ((std::vector<std::string>{"willShow", "didShow*"}), sink.log);
     CViewStackController::destroyView(panel);
     test::processEvents();
+}
+
+// The "pos"/"size" animations of the transition being prepared, as
+// (property, duration, start, end) texts.
+std::vector<std::string> animationsOf(const CViewStackController& controller) {
+    std::vector<std::string> out;
+    QParallelAnimationGroup* group = controller.animator() != nullptr ? controller.animator()->animationGroup() : nullptr;
+    if (group == nullptr) return out;
+    for (int i = 0; i < group->animationCount(); ++i) {
+        auto* animation = qobject_cast<QPropertyAnimation*>(group->animationAt(i));
+        if (animation == nullptr) continue;
+        const QVariant from = animation->startValue();
+        const QVariant to = animation->endValue();
+        auto text = [](const QVariant& v) {
+            if (v.type() == QVariant::Point) return QString("%1,%2").arg(v.toPoint().x()).arg(v.toPoint().y());
+            return QString("%1x%2").arg(v.toSize().width()).arg(v.toSize().height());
+        };
+        out.push_back(QString("%1 %2 %3>%4")
+                          .arg(QString(animation->propertyName()))
+                          .arg(animation->duration())
+                          .arg(text(from), text(to))
+                          .toStdString());
+    }
+    return out;
+}
+
+TEST(ViewStack, EdgeSlidesAndResizesTakeTheirGeometryAndDurations) {
+    CWidgetForm dialog;
+    dialog.createTopLevelForm(nullptr);
+    dialog.qWidget()->resize(300, 200);
+    dialog.qWidget()->show();
+    auto* panel = new CWidgetForm();
+    panel->createPanel(&dialog);
+    panel->setGeometry(10, 20, 100, 50);
+    auto* label = new CWidgetStatic();
+    CPosition labelPosition(5, 5, 40, 10, 0, 0);
+    labelPosition.widthSet = labelPosition.heightSet = true;
+    label->applySkin(&dialog, labelPosition, CStringUtf8("x"), CFont(), 0, 9);
+    struct Case {
+        const char* name;
+        IWindow* view;
+        bool in;
+        int edges;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"in over the right edge", panel, true, CViewStackController::eRight, "pos 400 300,20>10,20"},
+        {"out over the bottom edge", panel, false, CViewStackController::eBottom, "pos 300 10,20>10,200"},
+        {"in over the top edge", panel, true, CViewStackController::eTop, "pos 200 10,-50>10,20"},
+        {"both horizontal edges: only the top moves", panel, false,
+         CViewStackController::eLeft | CViewStackController::eRight | CViewStackController::eTop, "pos 300 10,20>10,-50"},
+        {"static, out over the left edge", label, false, CViewStackController::eLeft, "pos 1200 5,5>-40,5"},
+    };
+    for (const Case& c : cases) {
+        CViewStackController controller;
+        if (c.in) {
+            c.view->showWindowImmediately(false);
+            controller.slideInView(c.view, c.edges);
+        } else {
+            c.view->showWindowImmediately(true);
+            controller.slideOutView(c.view, c.edges);
+        }
+        EXPECT_EQ(std::vector<std::string>{c.expected}, animationsOf(controller)) << c.name;
+        ASSERT_TRUE(waitFor([&] { return !controller.isAnimating(); }, 3000)) << c.name;
+        EXPECT_EQ(!c.in, c.view->isHidden()) << c.name;
+    }
+    // Back at its place after every slide.
+    EXPECT_EQ(QPoint(10, 20), qobject_cast<QWidget*>(panel->qObject())->pos());
+
+    CViewStackController controller;
+    controller.m_animationDuration = 300;
+    controller.resizeView(panel, CPosition(10, 20, 200, 80, 0, 0));
+    EXPECT_EQ(std::vector<std::string>{"size 150 100x50>200x80"}, animationsOf(controller));
+    ASSERT_TRUE(waitFor([&] { return !controller.isAnimating(); }, 2000));
+    controller.resizeView(panel, CPosition(0, 0, 100, 50, 0, 0));
+    EXPECT_EQ((std::vector<std::string>{"pos 150 10,20>0,0", "size 150 200x80>100x50"}), animationsOf(controller));
+    ASSERT_TRUE(waitFor([&] { return !controller.isAnimating(); }, 2000));
+    EXPECT_EQ(QRect(0, 0, 100, 50), qobject_cast<QWidget*>(panel->qObject())->geometry());
+    delete label;
+    CViewStackController::destroyView(panel);
+    test::processEvents();
+}
+
+TEST_F(CStackTest, StopLeavesTheIncomingViewWhereItsAnimationStopped) {
+    m_stack->m_animationDuration = 5000;
+    IWindow* root = m_stack->views().front();
+    IWindow* next = makeView();
+    m_stack->pushView(next, info("t.table", "b.table", ""), true);
+    auto* incoming = qobject_cast<QWidget*>(next->qObject());
+    EXPECT_EQ(QPoint(400, 40), incoming->pos());  // one outgoing width right of its place
+    m_stack->animator()->stop();
+    EXPECT_FALSE(m_stack->isAnimating());
+    EXPECT_EQ(QPoint(400, 40), incoming->pos());
+    EXPECT_TRUE(root->isHidden());
+    // The outgoing view is parked at the incoming view's top-left.
+    EXPECT_EQ(QPoint(400, 40), qobject_cast<QWidget*>(root->qObject())->pos());
+    EXPECT_EQ((std::vector<std::string>{"willHide", "willShow", "didHide*", "didShow*+"}), m_sink.log);
 }
 
 TEST(ViewStack, AnimationOnlyControllerSlidesPanels) {
