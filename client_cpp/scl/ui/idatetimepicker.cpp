@@ -6,6 +6,7 @@
 #include "common/config/QtHelpers.h"
 #include "scl/base/sclfont.h"
 #include "scl/ui/widgets/scldatetimepicker.h"
+#include "scl/ui/quick/sclquickdatetimepicker.h"
 #include "tvl/Core/Exception.h"
 
 namespace Poker {
@@ -56,9 +57,7 @@ IDateTimePicker::~IDateTimePicker() = default;
 
 IDateTimePicker* IDateTimePicker::createInstance(int uiKind, IDateTimePickerEvents* events, unsigned kind) {
     if (uiKind == 0) return new CWidgetDateTimePicker(events, kind);
-    if (uiKind == 1) {
-        throw tvl::base::ELogicError("IDateTimePicker::createInstance: the Qt Quick back end is not available");
-    }
+    if (uiKind == 1) return new CQuickDateTimePicker(events, kind);
     return nullptr;
 }
 
