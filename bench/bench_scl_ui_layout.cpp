@@ -105,3 +105,10 @@ void BM_QtSetGeometryBaseline(benchmark::State& state) {
 
 BENCHMARK(BM_ScaleFormLayout)->Arg(100)->Arg(300)->Arg(600);
 BENCHMARK(BM_QtSetGeometryBaseline)->Arg(100)->Arg(300)->Arg(600);
+
+// Qt's offscreen platform never frees its screen, and fontconfig keeps its
+// caches for the life of the process (for runs with AddressSanitizer).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libqoffscreen.so\nleak:QPlatformScreen::QPlatformScreen\nleak:QScreen::QScreen\n"
+           "leak:QWindowSystemInterface::handleScreenAdded\nleak:libfontconfig\n";
+}
