@@ -11,6 +11,7 @@
 #include "scl/base/sclfont.h"
 #include "scl/private/platforms/linux/sclwebhost.h"
 #include "scl/ui/widgets/sclbanner.h"
+#include "scl/ui/quick/sclquickbanner.h"
 
 namespace Poker {
 namespace scl {
@@ -59,7 +60,7 @@ IBanner::~IBanner() = default;
 
 IBanner* IBanner::createInstance(int kind) {
     if (kind == 0) return new CWidgetBanner();
-    if (kind == 1) throw tvl::base::ELogicError("IBanner::createInstance: the Qt Quick back end is not available");
+    if (kind == 1) return new CQuickBanner();
     return nullptr;
 }
 
