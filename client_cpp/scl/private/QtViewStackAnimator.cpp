@@ -5,7 +5,10 @@
 #include <QtCore/QVariant>
 #include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QWidget>
 
 #include "scl/private/QtCustomGraphicsOpacityEffect.h"
@@ -55,8 +58,14 @@ QtViewStackAnimatorBase::QtViewStackAnimatorBase(CViewStackController* controlle
     : QObject(nullptr), m_controller(controller) {}
 
 QtViewStackAnimatorBase::~QtViewStackAnimatorBase() {
+    if (!m_overlay.isNull()) {
+        delete m_overlay->scene();
+        delete m_overlay.data();
+    }
     if (!m_group.isNull()) delete m_group.data();
 }
+
+CFadingPixmapItem::CFadingPixmapItem(const QPixmap& pixmap) : QObject(nullptr), QGraphicsPixmapItem(pixmap) {}
 
 QParallelAnimationGroup* QtViewStackAnimatorBase::animationGroup() const { return m_group.data(); }
 
@@ -162,17 +171,120 @@ void QtViewStackAnimatorBase::inPlaceSlide(IWindow* view, bool show) {
     edgeSlide(view, show, CViewStackController::eBottom);
 }
 
-void QtViewStackAnimatorBase::fade(IWindow* view, bool in, IWindow* other) {
+void QtViewStackAnimatorBase::fadeOpacity(IWindow* view, bool in) {
     QWidget* widget = detail_animator::widgetOf(view);
-    if (widget == nullptr) return;
+    if (widget == nullptr || !m_fading.isNull()) return;
     m_fading = widget;
     m_fadeIn = in;
+    widget->setProperty("slideInOut", in);
     for (QWidget* target : detail_animator::opacityTargets(widget)) {
         target->setGraphicsEffect(
             QtCustomGraphicsOpacityEffect::createAnimated(group(), in ? 1.0 : 0.0, in ? 0.0 : 1.0));
     }
-    if (in) widget->show();
+    if (in) view->showWindowImmediately(true);
+}
+
+void QtViewStackAnimatorBase::fade(IWindow* view, bool in, IWindow* other) {
+    QWidget* widget = detail_animator::widgetOf(view);
+    if (widget == nullptr || !m_fading.isNull()) return;
     if (QWidget* replaced = detail_animator::widgetOf(other)) m_outgoing = replaced;
+    m_fading = widget;
+    m_fadeIn = in;
+    const bool mainWindow = qobject_cast<QMainWindow*>(widget) != nullptr;
+    auto* viewForm = dynamic_cast<IForm*>(view);
+    auto* otherForm = dynamic_cast<IForm*>(other);
+    const bool orientationsDiffer = viewForm != nullptr && otherForm != nullptr &&
+                                    viewForm->getOrientation() != otherForm->getOrientation();
+    if (mainWindow && (other == nullptr || orientationsDiffer)) {
+        // At once, without a picture.
+        view->showWindowImmediately(in);
+        if (in) {
+            detail_animator::afterShow(view);
+            m_controller->notifyShowView(false, view, nullptr, true);
+        } else {
+            m_controller->notifyHideView(false, view, true);
+        }
+        m_fading.clear();
+        return;
+    }
+    const QSize client = widget->size();
+    const QRect frame = widget->frameGeometry();
+
+    // Picture A: what lies behind the view.
+    QPixmap behind(client);
+    if (mainWindow) {
+        QWidget* source = detail_animator::widgetOf(other);
+        if (source == nullptr) source = QApplication::activeWindow();
+        if (source == nullptr) {
+            view->showWindowImmediately(in);
+            m_fading.clear();
+            return;
+        }
+        if (in) view->showWindowImmediately(true);
+        behind.fill(Qt::black);
+        const QRect sourceFrame = source->frameGeometry();
+        source->render(&behind,
+                       QPoint((frame.width() - sourceFrame.width()) / 2, (frame.height() - sourceFrame.height()) / 2),
+                       QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    } else {
+        behind.fill(Qt::transparent);
+        std::vector<QWidget*> chain;
+        for (IWindow* entry = other != nullptr ? other : view->getParent(true); entry != nullptr;
+             entry = entry->getParent(true)) {
+            if (QWidget* entryWidget = detail_animator::widgetOf(entry)) chain.push_back(entryWidget);
+        }
+        const QPoint global = widget->mapToGlobal(QPoint(0, 0));
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            QWidget* entryWidget = *it;
+            // Through global coordinates, so that a background beside the view
+            // (the window it replaces) is placed as well as an ancestor.
+            const QPoint at = entryWidget->mapFromGlobal(global);
+            entryWidget->render(&behind, QPoint(0, 0), QRegion(QRect(at, client)), QWidget::DrawWindowBackground);
+            auto* form = dynamic_cast<IForm*>(IWindow::fromQObject(entryWidget));
+            if (form == nullptr || !form->hasBackgroundStatic()) continue;
+            IStatic* backgroundStatic = form->backgroundStatic();
+            QWidget* staticWidget = detail_animator::widgetOf(&WIN(*backgroundStatic));
+            const CImage* image = backgroundStatic->currentImage();
+            if (staticWidget == nullptr || image == nullptr || image->isNull()) continue;
+            const QPoint staticAt = staticWidget->mapFromGlobal(global);
+            staticWidget->render(&behind, QPoint(0, 0), QRegion(QRect(staticAt, client)), QWidget::DrawChildren);
+        }
+    }
+    // Picture B: the view itself.
+    QPixmap front(client);
+    front.fill(Qt::transparent);
+    widget->render(&front, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+
+    auto* overlay = new QGraphicsView(mainWindow ? widget : widget->parentWidget());
+    overlay->setBackgroundBrush(Qt::NoBrush);
+    overlay->resize(client);
+    overlay->move(mainWindow ? QPoint(0, 0) : widget->pos());
+    overlay->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    overlay->setFrameStyle(QFrame::NoFrame);
+    overlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    overlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!mainWindow) overlay->setWindowFlags(widget->windowFlags());
+    auto* scene = new QGraphicsScene(0, 0, client.width(), client.height(), overlay);
+    scene->setBackgroundBrush(Qt::NoBrush);
+    auto* backItem = new CFadingPixmapItem(behind);
+    backItem->setZValue(1.0);
+    scene->addItem(backItem);
+    auto* frontItem = new CFadingPixmapItem(front);
+    frontItem->setZValue(100.0);
+    if (in) frontItem->setOpacity(0.0);
+    scene->addItem(frontItem);
+    overlay->setScene(scene);
+    m_overlay = overlay;
+    if (!mainWindow && !in) view->showWindowImmediately(false);
+    overlay->show();
+    overlay->raise();
+    overlay->setProperty("fadeInOut", in);
+    auto* animation = new QPropertyAnimation(frontItem, "opacity");
+    animation->setDuration(mainWindow ? 3 * m_duration : m_duration);
+    animation->setEasingCurve(QEasingCurve::InSine);
+    animation->setStartValue(in ? 0.0 : 1.0);
+    animation->setEndValue(in ? 1.0 : 0.0);
+    group()->addAnimation(animation);
 }
 
 void QtViewStackAnimatorBase::resize(IWindow* view, const CPosition& target) {
@@ -209,6 +321,25 @@ void QtViewStackAnimatorBase::backButton(IWindow* button, bool show, IWindow* ti
 }
 
 void QtViewStackAnimatorBase::finishAnimation() {
+    if (!m_overlay.isNull()) {
+        QGraphicsView* overlay = m_overlay.data();
+        if (IWindow* view = IWindow::fromQObject(m_fading)) {
+            auto* widget = qobject_cast<QWidget*>(m_fading.data());
+            const bool ownOverlay = overlay->parentWidget() == widget;
+            if (overlay->property("fadeInOut").toBool()) {
+                if (!ownOverlay) view->showWindowImmediately(true);
+                detail_animator::afterShow(view);
+                m_controller->notifyShowView(false, view, nullptr, true);
+            } else {
+                if (ownOverlay) view->showWindowImmediately(false);
+                m_controller->notifyHideView(false, view, true);
+            }
+        }
+        m_fading.clear();
+        delete overlay->scene();
+        delete overlay;
+        m_overlay.clear();
+    }
     QPointer<QtViewStackAnimatorBase> self(this);
     QPointer<QObject> outgoing = m_outgoing;
     QPointer<QObject> incoming = m_incoming;
@@ -266,12 +397,14 @@ void QtViewStackAnimatorBase::finishAnimation() {
     }
     if (IWindow* window = IWindow::fromQObject(fading)) {
         auto* widget = qobject_cast<QWidget*>(fading.data());
+        widget->setProperty("slideInOut", QVariant());
         for (QWidget* target : detail_animator::opacityTargets(widget)) {
             if (target == widget || qobject_cast<QGraphicsOpacityEffect*>(target->graphicsEffect()) != nullptr) {
                 target->setGraphicsEffect(nullptr);
             }
         }
         if (fadeIn) {
+            detail_animator::afterShow(window);
             controller->notifyShowView(false, window, nullptr, true);
         } else {
             widget->hide();

@@ -9,6 +9,8 @@
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
+#include <QtWidgets/QGraphicsPixmapItem>
+#include <QtWidgets/QGraphicsView>
 
 #include "scl/base/sclposition.h"
 #include "scl/ui/iwindow.h"
@@ -20,6 +22,14 @@ namespace Poker {
 namespace scl {
 
 class CViewStackController;
+
+// A pixmap item whose opacity a property animation can drive.
+class CFadingPixmapItem : public QObject, public QGraphicsPixmapItem {
+    Q_OBJECT
+    Q_PROPERTY(qreal opacity READ opacity WRITE setOpacity)
+public:
+    explicit CFadingPixmapItem(const QPixmap& pixmap);
+};
 
 class QtViewStackAnimatorBase : public QObject {
     Q_OBJECT
@@ -44,7 +54,13 @@ public:
     void popSlide(IWindow* outgoing, IWindow* incoming);
     void edgeSlide(IWindow* view, bool in, int edges);
     void inPlaceSlide(IWindow* view, bool show);
+    // Picture fade: an overlay shows the view's picture fading over what lies
+    // behind it (the other window and its ancestors, else the view's
+    // ancestors); a main window without background fades at once.
     void fade(IWindow* view, bool in, IWindow* other);
+    // Opacity fade: animated opacity effects on the view and its parts.
+    void fadeOpacity(IWindow* view, bool in);
+    QGraphicsView* overlay() const { return m_overlay.data(); }
     void resize(IWindow* view, const CPosition& target);
     void backButton(IWindow* button, bool show, IWindow* title, const CPosition& titlePosition);
 
@@ -68,6 +84,7 @@ protected:
     bool m_isAnimation = false;
     int m_duration = 200;
     QPointer<QParallelAnimationGroup> m_group;
+    QPointer<QGraphicsView> m_overlay;
 };
 
 class QtViewStackAnimator : public QtViewStackAnimatorBase {

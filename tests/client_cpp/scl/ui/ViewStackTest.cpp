@@ -9,7 +9,9 @@
 #include <QtWidgets/QGraphicsOpacityEffect>
 
 #include <QtCore/QParallelAnimationGroup>
+#include <QtCore/QPointer>
 #include <QtCore/QPropertyAnimation>
+#include <QtWidgets/QGraphicsScene>
 
 #include "UiTestSupport.h"
 #include "scl/private/QtViewStackAnimator.h"
@@ -196,10 +198,13 @@ TEST(ViewStack, OpacityFadeReachesIntoCalendarsAndLeavesNoEffectBehind) {
     auto* calendar = new QCalendarWidget(qobject_cast<QWidget*>(panel->qObject()));
     QWidget* table = calendar->findChild<QWidget*>("qt_calendar_calendarview");
     ASSERT_NE(nullptr, table);
+    panel->showWindowImmediately(false);
     CViewStackController controller;
     CSink sink;
     controller.addEventProcessor(&sink);
-    controller.fadeInView(panel, nullptr);
+    QtViewStackAnimator animator(&controller);
+    animator.fadeOpacity(panel, true);
+    animator.start();
     auto* widget = qobject_cast<QWidget*>(panel->qObject());
     EXPECT_FALSE(widget->isHidden());  // shown at once, at opacity 0
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
@@ -211,10 +216,12 @@ TEST(ViewStack, OpacityFadeReachesIntoCalendarsAndLeavesNoEffectBehind) {
     for (QWidget* child : reached) {
         EXPECT_NE(nullptr, qobject_cast<QGraphicsOpacityEffect*>(child->graphicsEffect())) << child->objectName().toStdString();
     }
-    ASSERT_TRUE(waitFor([&] { return !controller.isAnimating(); }, 2000));
+    EXPECT_TRUE(widget->property("slideInOut").toBool());
+    ASSERT_TRUE(waitFor([&] { return !animator.isRunning(); }, 2000));
     EXPECT_EQ(nullptr, widget->graphicsEffect());
+    EXPECT_FALSE(widget->property("slideInOut").isValid());
     for (QWidget* child : reached) EXPECT_EQ(nullptr, child->graphicsEffect());
-    EXPECT_EQ((std::vector<std::string>{"willShow", "didShow*"}), sink.log);
+    EXPECT_EQ((std::vector<std::string>{"didShow*"}), sink.log);
     CViewStackController::destroyView(panel);
     test::processEvents();
 }
@@ -241,6 +248,52 @@ std::vector<std::string> animationsOf(const CViewStackController& controller) {
                           .toStdString());
     }
     return out;
+}
+
+TEST(ViewStack, PictureFadeShowsAnOverlayInThePlaceOfAChildView) {
+    CWidgetForm dialog;
+    dialog.createTopLevelForm(nullptr);
+    dialog.qWidget()->resize(300, 300);
+    dialog.qWidget()->show();
+    auto* panel = new CWidgetForm();
+    panel->createPanel(&dialog);
+    panel->setGeometry(20, 30, 120, 80);
+    panel->showWindowImmediately(true);
+    auto* widget = qobject_cast<QWidget*>(panel->qObject());
+    CViewStackController controller;
+    controller.m_animationDuration = 60;
+    CSink sink;
+    controller.addEventProcessor(&sink);
+
+    controller.fadeOutView(panel);
+    EXPECT_TRUE(panel->isHidden());  // hidden at once: the overlay stands in its place
+    QGraphicsView* overlay = controller.animator()->overlay();
+    ASSERT_NE(nullptr, overlay);
+    EXPECT_EQ(widget->parentWidget(), overlay->parentWidget());
+    EXPECT_EQ(QRect(20, 30, 120, 80), overlay->geometry());
+    EXPECT_TRUE(overlay->isVisible());
+    ASSERT_EQ(2, overlay->scene()->items().size());
+    ASSERT_EQ(1, controller.animator()->animationGroup()->animationCount());
+    auto* fade = qobject_cast<QPropertyAnimation*>(controller.animator()->animationGroup()->animationAt(0));
+    EXPECT_EQ(QByteArray("opacity"), fade->propertyName());
+    EXPECT_EQ(60, fade->duration());
+    EXPECT_EQ(QEasingCurve::InSine, fade->easingCurve().type());
+    QPointer<QGraphicsView> watch(overlay);
+    ASSERT_TRUE(waitFor([&] { return !controller.isAnimating(); }, 2000));
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ((std::vector<std::string>{"willHide", "didHide*"}), sink.log);
+
+    sink.log.clear();
+    controller.fadeInView(panel, nullptr);
+    EXPECT_TRUE(panel->isHidden());  // shown only at the end
+    ASSERT_NE(nullptr, controller.animator()->overlay());
+    ASSERT_TRUE(waitFor([&] { return !controller.isAnimating(); }, 2000));
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(nullptr, controller.animator()->overlay());
+    EXPECT_EQ((std::vector<std::string>{"willShow", "didShow*"}), sink.log);
+    CViewStackController::destroyView(panel);
+    test::processEvents();
 }
 
 TEST(ViewStack, EdgeSlidesAndResizesTakeTheirGeometryAndDurations) {
