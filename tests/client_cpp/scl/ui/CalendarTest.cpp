@@ -122,7 +122,9 @@ TEST_F(CCalendarTest, NavigationBarHeightAndColourShapeTheCaptionStrip) {
     CCalendar native(&m_events, true);
     QtCustomCalendar* nativeWidget = create(native);
     for (QWidget* child : nativeWidget->navigationBar()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (child->objectName() == "qt_calendar_prevmonth") EXPECT_FALSE(child->isHidden());
+        if (child->objectName() == "qt_calendar_prevmonth") {
+            EXPECT_FALSE(child->isHidden());
+        }
     }
 }
 

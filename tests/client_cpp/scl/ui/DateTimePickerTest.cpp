@@ -163,7 +163,9 @@ TEST(DateTimePicker, CalendarStyleDrawsAFaintFocusFrameAndGlyphArrows) {
     const QIcon arrow = style->standardIcon(QStyle::SP_ArrowRight, nullptr, bar);
     ASSERT_FALSE(arrow.isNull());
     const QSize size = arrow.availableSizes().value(0);
-    if (next->iconSize().width() > 0) EXPECT_EQ(next->iconSize().width(), size.width());
+    if (next->iconSize().width() > 0) {
+        EXPECT_EQ(next->iconSize().width(), size.width());
+    }
     // Outside the popup the platform's icon stays.
     QWidget stranger;
     const QIcon platform = style->standardIcon(QStyle::SP_ArrowRight, nullptr, &stranger);
