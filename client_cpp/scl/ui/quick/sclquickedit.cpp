@@ -9,7 +9,6 @@
 #include "scl/ui/imenu.h"
 #include "scl/private/Quick/QtQuickItems.h"
 
-Q_DECLARE_METATYPE(QValidator*)
 
 namespace Poker {
 namespace scl {

@@ -318,6 +318,13 @@ TEST_F(QuickControlsTest, TheEditsDeleteCommandRemovesOnlyTheSelection) {
     quickEdit->menuItemClicked(other.get(), nullptr, tmSelectAll);
     EXPECT_EQ(edit->getSelectionLength(), 0);
 
+    edit->setNumberMaskAsInteger(true, CStringUtf8("en"), 0, 100);
+    EXPECT_NE(itemOf(edit.get())->property("validator").value<QObject*>(), nullptr);
+    EXPECT_EQ(itemOf(edit.get())->property("inputMethodHints").toInt(), static_cast<int>(Qt::ImhPreferNumbers));
+    edit->setNumberMaskAsInteger(false, CStringUtf8("en"), 0, 100);
+    EXPECT_EQ(itemOf(edit.get())->property("validator").value<QObject*>(), nullptr);
+    EXPECT_EQ(itemOf(edit.get())->property("inputMethodHints").toInt(), 0);
+
     edit->setPasswordMode(true);
     EXPECT_EQ(itemOf(edit.get())->property("echoMode").toInt(), 2);
     ASSERT_TRUE(call(quickOf(edit.get()), "onTextChanged"));
