@@ -8,6 +8,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
+#include <QtGui/QHelpEvent>
+#include <QtWidgets/QToolTip>
 
 #include "common/config/QtHelpers.h"
 #include "scl/base/sclcolor.h"
@@ -604,6 +606,84 @@ QtCustomHeaderView::QtCustomHeaderView(CGrid* grid, QWidget* parent)
 QtCustomLabelForColumnItemDelegate::QtCustomLabelForColumnItemDelegate(CGrid* grid, QObject* parent)
     : QItemDelegate(parent), m_grid(grid) {}
 
+std::vector<CGridImageInfo> QtCustomLabelForColumnItemDelegate::cellImages(const QModelIndex& index) const {
+    std::vector<CGridImageInfo> result;
+    if (index.model() == nullptr) return result;
+    const QVariantList list = index.data(Qt::UserRole + 1).toList();
+    const std::vector<CStringUtf8> names = m_grid->getColumnNames();
+    const CStringUtf8 column =
+        index.column() >= 0 && index.column() < static_cast<int>(names.size()) ? names[index.column()] : CStringUtf8();
+    for (const QVariant& element : list) {
+        const QStringList pair = element.toStringList();
+        const CStringUtf8 name = Poker::common::fromQString(pair.value(0));
+        if (name.empty()) continue;
+        CGridImageInfo entry = m_grid->findImage(name);
+        entry.name = name;
+        if (m_grid->eventProcessor() != nullptr) {
+            m_grid->eventProcessor()->gridAdjustCellImage(m_grid, index.row(), column, entry);
+        }
+        const QString toolTip = pair.value(1);
+        if (!toolTip.isEmpty()) entry.toolTip = Poker::common::fromQString(toolTip);
+        result.push_back(entry);
+    }
+    return result;
+}
+
+std::vector<QRect> QtCustomLabelForColumnItemDelegate::layoutCellImages(const std::vector<CGridImageInfo>& entries,
+                                                                        const QRect& cell,
+                                                                        const QModelIndex& index) const {
+    std::vector<QRect> result;
+    const unsigned alignment = index.model() != nullptr ? index.data(Qt::UserRole).toUInt() : 0;
+    const int gap = m_grid->m_spaceBetweenIcons;
+    int offset = 0;
+    for (const CGridImageInfo& entry : entries) {
+        if (entry.image == nullptr || entry.image->isNull()) {
+            result.emplace_back();
+            continue;
+        }
+        const int iw = entry.image->width();
+        const int ih = entry.image->height();
+        int x;
+        if (alignment == 1) {
+            x = cell.left() + (cell.right() + 1 - cell.left() - iw) / 2;
+        } else if (alignment == 0) {
+            x = cell.left() + offset + gap;
+        } else {
+            x = cell.right() - (iw + offset) - gap;
+        }
+        const int y = (cell.top() + cell.bottom()) / 2 - ih / 2;
+        result.emplace_back(x, y, iw, ih);
+        offset += iw + gap;
+    }
+    return result;
+}
+
+bool QtCustomLabelForColumnItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                                   const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (m_grid->isWindow()) {
+        const std::vector<CGridImageInfo> entries = cellImages(index);
+        const std::vector<QRect> places = layoutCellImages(entries, option.rect, index);
+        if (!entries.empty() && entries.size() == places.size()) {
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (entries[i].image == nullptr || entries[i].image->isNull() || !places[i].contains(event->pos())) {
+                    continue;
+                }
+                if (entries[i].toolTip.empty()) break;
+                // Shown as plain text unless the grid shows the client's own rich text.
+                QString tip = Poker::common::toQString(entries[i].toolTip);
+                if (!m_grid->isOwnRichText()) {
+                    tip = QStringLiteral("<p style='white-space:pre'>%1</p>").arg(tip.toHtmlEscaped());
+                }
+                QToolTip::showText(event->globalPos(), tip, nullptr);
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    event->ignore();
+    return QAbstractItemDelegate::helpEvent(event, view, option, index);
+}
+
 void QtCustomLabelForColumnItemDelegate::drawFocus(QPainter* painter, const QStyleOptionViewItem& option,
                                                    const QRect& rect) const {
     if (m_grid->m_drawFocus) QItemDelegate::drawFocus(painter, option, rect);
@@ -689,6 +769,15 @@ void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOp
         painter->restore();
     } else {
         QItemDelegate::paint(painter, text, index);
+    }
+    const std::vector<CGridImageInfo> entries = cellImages(index);
+    const std::vector<QRect> places = layoutCellImages(entries, working.rect, index);
+    if (!entries.empty() && entries.size() == places.size()) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].image != nullptr && !entries[i].image->isNull()) {
+                painter->drawPixmap(places[i], entries[i].image->getPixmap());
+            }
+        }
     }
     if (row != 0 && m_grid->m_rowBorderLineColor != 0) {
         painter->setPen(toQColor(m_grid->m_rowBorderLineColor));

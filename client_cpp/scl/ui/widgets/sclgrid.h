@@ -231,6 +231,15 @@ class QtCustomLabelForColumnItemDelegate : public QItemDelegate {
 public:
     QtCustomLabelForColumnItemDelegate(CGrid* grid, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Shows the tool tip of the cell image under the pointer, else the cell's.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+    // The cell's image entries, adjusted by the grid's event processor.
+    std::vector<CGridImageInfo> cellImages(const QModelIndex& index) const;
+    // One rectangle per entry (empty for an entry without image) by the
+    // column's icons alignment (0 left, 1 centred, else right).
+    std::vector<QRect> layoutCellImages(const std::vector<CGridImageInfo>& entries, const QRect& cell,
+                                        const QModelIndex& index) const;
 
 protected:
     void drawFocus(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect) const override;

@@ -6,7 +6,9 @@
 
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
+#include <QtGui/QHelpEvent>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QToolTip>
 
 #include "UiTestSupport.h"
 #include "common/config/QtHelpers.h"
@@ -177,6 +179,80 @@ TEST(Grid, RowsFollowTheFontAndCellRectsTheHeader) {
     const int headerHeight = grid->header()->frameGeometry().height();
     EXPECT_EQ(headerHeight + 60 - 1 + grid->getFramePosition().top(), rect.y);
     EXPECT_EQ(200 + grid->getFramePosition().left(), rect.x);
+}
+
+// A lobby whose table names carry icons (the seat and speed marks).
+class CIconLobby : public CLobbyForm {
+public:
+    CIconLobby() : CLobbyForm(3) {}
+    std::vector<CGridImageInfo> gridCellImages(CGrid*, int, const CStringUtf8&) override { return icons; }
+    void gridAdjustCellImage(CGrid*, int row, const CStringUtf8& column, CGridImageInfo& image) override {
+        adjusted.push_back(std::to_string(row) + ":" + column.c_str() + ":" + image.name.c_str());
+    }
+    std::vector<CGridImageInfo> icons;
+    std::vector<std::string> adjusted;
+};
+
+TEST(Grid, CellImagesAreLaidOutByTheColumnsAlignmentAndShowTheirToolTips) {
+    CIconLobby form;
+    auto grid = std::make_unique<CGrid>(&form);
+    CPosition position(0, 0, 480, 380, 0, 0);
+    position.widthSet = position.heightSet = true;
+    grid->create(&form, position, CFont(), CFont(), 0, 50);
+    grid->addColumn(CStringUtf8("Table"), CStringUtf8("name"), 200, 0, 0, 0xFF000000u, false);
+    grid->addColumn(CStringUtf8("Stakes"), CStringUtf8("stakes"), 120, 2, 2, 0xFF000000u, false);
+    grid->m_spaceBetweenIcons = 2;
+    for (const char* name : {"seat", "fast", "deep"}) {
+        grid->addImage(CGridImageInfo{CStringUtf8(name), std::make_shared<CImage>(test::makeStrip(16, 16, 1)),
+                                      CStringUtf8("catalogue tip")});
+    }
+    // "unknown" has no image: it takes no place but keeps its slot.
+    form.icons = {CGridImageInfo{CStringUtf8("seat"), nullptr, CStringUtf8("<b>Nick</b>")},
+                  CGridImageInfo{CStringUtf8("unknown"), nullptr, CStringUtf8()},
+                  CGridImageInfo{CStringUtf8("fast"), nullptr, CStringUtf8()},
+                  CGridImageInfo{CStringUtf8("deep"), nullptr, CStringUtf8()}};
+    grid->applySortOrder();
+    auto* delegate = dynamic_cast<QtCustomLabelForColumnItemDelegate*>(grid->tableView()->itemDelegate());
+    ASSERT_NE(nullptr, delegate);
+
+    const QModelIndex left = grid->model()->index(1, 0);
+    const std::vector<CGridImageInfo> entries = delegate->cellImages(left);
+    ASSERT_EQ(4u, entries.size());
+    EXPECT_EQ(CStringUtf8("<b>Nick</b>"), entries[0].toolTip);  // the cell's own tip wins
+    EXPECT_EQ(CStringUtf8("catalogue tip"), entries[2].toolTip);
+    EXPECT_EQ(nullptr, entries[1].image);
+    EXPECT_EQ("1:name:seat", form.adjusted.front());
+    const QRect cell(100, 10, 200, 30);
+    const std::vector<QRect> places = delegate->layoutCellImages(entries, cell, left);
+    EXPECT_EQ((std::vector<QRect>{QRect(102, 16, 16, 16), QRect(), QRect(120, 16, 16, 16), QRect(138, 16, 16, 16)}),
+              places);
+    const std::vector<QRect> right = delegate->layoutCellImages(entries, cell, grid->model()->index(1, 1));
+    EXPECT_EQ(299 - 2 - 1, right[0].right());
+    EXPECT_EQ(right[0].left() - 18, right[2].left());
+    EXPECT_EQ(right[2].left() - 18, right[3].left());
+
+    // Painted where laid out.
+    QTableView* view = grid->tableView();
+    const QRect visual = view->visualRect(left);
+    const QRect first = delegate->layoutCellImages(entries, visual, left)[0];
+    const QImage shot = view->viewport()->grab().toImage();
+    EXPECT_EQ(test::stripColour(0), shot.pixelColor(first.center()));
+
+    // The image's tip, as plain text; an image without a tip falls back to the cell.
+    QStyleOptionViewItem option;
+    option.rect = visual;
+    QHelpEvent onSeat(QEvent::ToolTip, first.center(), view->viewport()->mapToGlobal(first.center()));
+    EXPECT_TRUE(delegate->helpEvent(&onSeat, view, option, left));
+    EXPECT_TRUE(QToolTip::text().contains("&lt;b&gt;Nick&lt;/b&gt;")) << QToolTip::text().toStdString();
+    QToolTip::hideText();
+    form.icons[2].toolTip = CStringUtf8();
+    grid->clearImages();
+    grid->addImage(CGridImageInfo{CStringUtf8("fast"), std::make_shared<CImage>(test::makeStrip(16, 16, 1)),
+                                  CStringUtf8()});
+    const QRect fast = delegate->layoutCellImages(delegate->cellImages(left), visual, left)[2];
+    QHelpEvent onFast(QEvent::ToolTip, fast.center(), view->viewport()->mapToGlobal(fast.center()));
+    delegate->helpEvent(&onFast, view, option, left);
+    EXPECT_FALSE(QToolTip::text().contains("Nick"));
 }
 
 }  // namespace
