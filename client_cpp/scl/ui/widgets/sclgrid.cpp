@@ -599,8 +599,147 @@ void QtCustomTableView::onDoubleClicked(const QModelIndex& index) {
 }
 
 QtCustomHeaderView::QtCustomHeaderView(CGrid* grid, QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent), m_grid(grid) {
-    setSectionsClickable(true);
+    : QHeaderView(Qt::Horizontal, parent), m_grid(grid) {}
+
+int QtCustomHeaderView::positionOf(const QMouseEvent* event) const {
+    return static_cast<int>(std::lround(orientation() == Qt::Horizontal ? event->localPos().x() : event->localPos().y()));
+}
+
+void QtCustomHeaderView::mousePressEvent(QMouseEvent* event) {
+    if (event == nullptr) return;
+    m_pressed = logicalIndexAt(positionOf(event));
+    QHeaderView::mousePressEvent(event);
+    updateSection(m_pressed);
+    if (QWidget::mouseGrabber() == nullptr && viewport() != nullptr) {
+        viewport()->grabMouse();
+        m_grabbed = true;
+    }
+}
+
+void QtCustomHeaderView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event == nullptr) return;
+    if (m_grabbed) {
+        m_grabbed = false;
+        if (QWidget::mouseGrabber() == viewport()) viewport()->releaseMouse();
+    }
+    const int pressed = m_pressed;
+    if (pressed >= 0) {
+        const int section = logicalIndexAt(positionOf(event));
+        if (section == pressed && event->button() == Qt::LeftButton && isSortIndicatorShown()) {
+            const int x = static_cast<int>(std::lround(event->localPos().x()));
+            const int left = sectionPosition(section);
+            const int size = sectionSize(section);
+            // Clicks within 4 pixels of an edge belong to resizing.
+            if (x > left + 4 && x < left + size - 4) {
+                const Qt::SortOrder order =
+                    sortIndicatorSection() == section && sortIndicatorOrder() == Qt::AscendingOrder
+                        ? Qt::DescendingOrder
+                        : Qt::AscendingOrder;
+                setSortIndicator(section, order);
+                if (model() != nullptr) model()->sort(section, order);
+            }
+        }
+    }
+    QHeaderView::mouseReleaseEvent(event);
+    if (pressed >= 0) {
+        m_pressed = -1;
+        updateSection(pressed);
+    }
+}
+
+void QtCustomHeaderView::mouseMoveEvent(QMouseEvent* event) {
+    if (event == nullptr) return;
+    m_hovered = logicalIndexAt(positionOf(event));
+    QHeaderView::mouseMoveEvent(event);
+}
+
+void QtCustomHeaderView::leaveEvent(QEvent* event) {
+    if (event == nullptr) return;
+    m_hovered = -1;
+    QWidget::leaveEvent(event);
+}
+
+void QtCustomHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    const CImage& background = m_grid->m_headerBackgroundImage;
+    if (background.isNull() || m_grid->m_headerFaceImages.isEmpty() || m_grid->m_sortIndicatorImages.isEmpty() ||
+        m_grid->m_sectionSeparatorImages.isEmpty()) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    painter->setFont(font());
+    painter->setPen(toQColor(m_grid->getHeaderFont().getColor()));
+    const QString text =
+        model() != nullptr ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+    QRect textRect = rect;
+    const int padding = m_grid->getHeaderTextPadding();
+    if (padding != -1) textRect.adjust(padding, 0, -padding, 0);
+    const std::vector<CGridColumnInfo>& columns = m_grid->columns();
+    const int alignment = logicalIndex >= 0 && logicalIndex < static_cast<int>(columns.size())
+                              ? columns[static_cast<std::size_t>(logicalIndex)].alignment
+                              : 1;
+    int flags;
+    if (alignment == 0) {
+        flags = Qt::AlignLeft | Qt::AlignVCenter;
+        if (padding == -1) textRect.setLeft(textRect.left() + 4);
+    } else if (alignment == 2) {
+        flags = Qt::AlignRight | Qt::AlignVCenter;
+    } else {
+        flags = Qt::AlignHCenter | Qt::AlignVCenter;
+    }
+    const CImageMatrix& faces = m_grid->m_headerFaceImages;
+    const int faceColumn = faces.cols() >= 2 ? logicalIndex : 0;
+    const CImage* face = &background;
+    if (isSortIndicatorShown() && logicalIndex == m_pressed && faces.rows() > 0 && faceColumn < faces.cols()) {
+        face = &faces.imageAt(faceColumn, 0);
+    } else if (isSortIndicatorShown() && logicalIndex == m_hovered && faces.rows() > 1 && faceColumn < faces.cols()) {
+        face = &faces.imageAt(faceColumn, 1);
+    }
+    if (!face->isNull()) painter->drawPixmap(rect, face->getPixmap());
+
+    const QFontMetrics metrics(font());
+    int w = metrics.horizontalAdvance(text) + metrics.horizontalAdvance(QLatin1Char(' '));
+    if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex) {
+        const CImageMatrix& sorts = m_grid->m_sortIndicatorImages;
+        const int row = sortIndicatorOrder() == Qt::DescendingOrder && sorts.rows() > 1 ? 1 : 0;
+        const CImage& indicator = sorts.imageAt(0, row);
+        const int iw = indicator.width();
+        const int ih = indicator.height();
+        const int W = textRect.right() + 1 - textRect.left();
+        if (w > W - 2 * iw) w = W - 2 * iw;
+        int x;
+        if (alignment == 0) {
+            x = textRect.left() + w + iw;
+            textRect.setRight(textRect.left() + w - 1);
+        } else if (alignment == 1) {
+            x = textRect.left() + (w + W) / 2 + iw;
+        } else {
+            x = textRect.right() + 1 - w - 2 * iw;
+            textRect.setLeft(textRect.right() + 1 - w);
+        }
+        const int y = rect.top() + (rect.height() - ih) / 2;
+        if (!indicator.isNull()) painter->drawPixmap(QRect(x, y, iw, ih), indicator.getPixmap());
+    }
+    painter->drawText(textRect, flags, metrics.elidedText(text, Qt::ElideRight, w));
+
+    if (count() < 1) return;
+    const CImage& separator = m_grid->m_sectionSeparatorImages.imageAt(0, 0);
+    if (separator.isNull()) return;
+    const int sw = separator.width();
+    const int sh = separator.height();
+    const int y = rect.top() + (rect.height() - sh) / 2;
+    const bool last = visualIndex(logicalIndex) == count() - 1;
+    const bool first = visualIndex(logicalIndex) == 0;
+    const QPixmap pixmap = separator.getPixmap();
+    const qreal ratio = pixmap.devicePixelRatio() > 0 ? pixmap.devicePixelRatio() : 1.0;
+    auto part = [&](int x, int width) {
+        return pixmap.copy(QRect(QPointF(x * ratio, 0).toPoint(), QSizeF(width * ratio, sh * ratio).toSize()));
+    };
+    if (sw < 2) {
+        if (!last) painter->drawPixmap(QRect(rect.right() - sw, y, sw, sh), pixmap);
+    } else {
+        if (!last) painter->drawPixmap(QRect(rect.right() - sw / 2, y, sw / 2, sh), part(0, sw / 2 - 1));
+        if (!first) painter->drawPixmap(QRect(rect.left(), y, sw / 2 + 1, sh), part(sw / 2, sw / 2));
+    }
 }
 
 QtCustomLabelForColumnItemDelegate::QtCustomLabelForColumnItemDelegate(CGrid* grid, QObject* parent)

@@ -16,6 +16,8 @@
 #include <QtWidgets/QTableView>
 
 #include "scl/base/sclfont.h"
+#include "scl/base/sclimage.h"
+#include "scl/base/sclimagematrix.h"
 #include "scl/ui/sclcontrolbitmap.h"
 #include "scl/ui/widgets/sclwidgetcontrol.h"
 
@@ -158,6 +160,13 @@ public:
     std::uint32_t m_rowBorderLineColor = 0;
     int m_spaceBetweenIcons = 0;
     bool m_drawFocus = true;
+    // Header look, read by the header view: with all four set it paints the
+    // sections itself.
+    CImage m_headerBackgroundImage;
+    CImageMatrix m_headerFaceImages;        // row 0 pressed, row 1 hovered
+    CImageMatrix m_sortIndicatorImages;     // (0, 0) ascending, (0, 1) descending
+    CImageMatrix m_sectionSeparatorImages;  // (0, 0)
+    int getHeaderTextPadding() const { return m_headerTextPadding; }
 
 private:
     void applyHeaderStyle();
@@ -221,9 +230,23 @@ class QtCustomHeaderView : public QHeaderView {
     Q_OBJECT
 public:
     QtCustomHeaderView(CGrid* grid, QWidget* parent);
+    int hoveredSection() const { return m_hovered; }
+    int pressedSection() const { return m_pressed; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:
+    int positionOf(const QMouseEvent* event) const;
+
     CGrid* m_grid;
+    int m_hovered = -1;
+    int m_pressed = -1;
+    bool m_grabbed = false;
 };
 
 class QtCustomLabelForColumnItemDelegate : public QItemDelegate {

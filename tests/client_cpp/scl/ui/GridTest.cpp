@@ -255,6 +255,108 @@ TEST(Grid, CellImagesAreLaidOutByTheColumnsAlignmentAndShowTheirToolTips) {
     EXPECT_FALSE(QToolTip::text().contains("Nick"));
 }
 
+TEST(Grid, HeaderClicksSortAwayFromTheResizeEdges) {
+    CLobbyForm form(30);
+    auto grid = makeGrid(form);
+    grid->setSortColumn(CStringUtf8("stakes"), true);
+    QHeaderView* header = grid->header();
+    QWidget* viewport = header->viewport();
+    const int y = header->height() / 2;
+    auto click = [&](int x, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(viewport, button, Qt::NoModifier, QPoint(x, y));
+    };
+    struct Case {
+        const char* what;
+        int x;
+        Qt::MouseButton button;
+        const char* column;
+        bool ascending;
+    };
+    // Sections: name 0..199, stakes 200..
+    const Case cases[] = {
+        {"middle of the sort section toggles", 260, Qt::LeftButton, "stakes", false},
+        {"again toggles back", 260, Qt::LeftButton, "stakes", true},
+        {"within 4 px of the left edge", 203, Qt::LeftButton, "stakes", true},
+        {"within 4 px of the right edge of name", 196, Qt::LeftButton, "stakes", true},
+        {"right button never sorts", 100, Qt::RightButton, "stakes", true},
+        {"another section starts ascending", 100, Qt::LeftButton, "name", true},
+        {"then toggles", 100, Qt::LeftButton, "name", false},
+    };
+    for (const Case& c : cases) {
+        click(c.x, c.button);
+        EXPECT_EQ(CStringUtf8(c.column), grid->getSortColumn()) << c.what;
+        EXPECT_EQ(c.ascending, grid->isAscending()) << c.what;
+    }
+    // Pressed on one section and released over another: nothing.
+    const CStringUtf8 before = grid->getSortColumn();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(100, y));
+    auto* custom = qobject_cast<QtCustomHeaderView*>(header);
+    ASSERT_NE(nullptr, custom);
+    EXPECT_EQ(0, custom->pressedSection());
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(260, y));
+    EXPECT_EQ(before, grid->getSortColumn());
+    EXPECT_FALSE(grid->isAscending());
+    EXPECT_EQ(-1, custom->pressedSection());
+    EXPECT_EQ(nullptr, QWidget::mouseGrabber());
+}
+
+// A picture of stacked solid bands, one per colour, each `height` high.
+CImage bands(int width, int height, std::initializer_list<QColor> colours) {
+    QImage image(width, height * static_cast<int>(colours.size()), QImage::Format_ARGB32);
+    int row = 0;
+    for (const QColor& colour : colours) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) image.setPixelColor(x, row * height + y, colour);
+        }
+        ++row;
+    }
+    CImage picture;
+    picture.setPixmap(QPixmap::fromImage(image));
+    return picture;
+}
+
+TEST(Grid, SkinnedHeaderPaintsFacesIndicatorAndSeparators) {
+    CLobbyForm form(5);
+    auto grid = makeGrid(form);
+    grid->m_headerBackgroundImage = bands(20, 20, {Qt::gray});
+    grid->m_headerFaceImages.loadImage(bands(20, 20, {Qt::red, Qt::green}), 1, 2);
+    grid->m_sortIndicatorImages.loadImage(bands(8, 16, {Qt::magenta, Qt::yellow}), 1, 2);
+    grid->m_sectionSeparatorImages.loadImage(bands(1, 10, {Qt::blue}), 1, 1);
+    grid->setSortColumn(CStringUtf8("stakes"), true);
+    QHeaderView* header = grid->header();
+    const QImage shot = header->grab().toImage();
+    const int y = header->height() / 2;
+    EXPECT_EQ(QColor(Qt::gray), shot.pixelColor(100, 1));
+    // A 1-pixel separator just left of the right edge of every section but the last.
+    const int edge = header->sectionPosition(0) + header->sectionSize(0) - 1;
+    EXPECT_EQ(QColor(Qt::blue), shot.pixelColor(edge - 1, y));
+    const int lastEdge = header->sectionPosition(1) + header->sectionSize(1) - 1;
+    EXPECT_NE(QColor(Qt::blue), shot.pixelColor(lastEdge - 1, y));
+    // The ascending indicator in the sort section only.
+    auto has = [&](const QImage& image, QColor colour, int from, int to) {
+        for (int x = from; x < to; ++x) {
+            if (image.pixelColor(x, y) == colour) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(has(shot, Qt::magenta, header->sectionPosition(1), lastEdge));
+    EXPECT_FALSE(has(shot, Qt::magenta, 0, edge));
+    grid->setSortColumn(CStringUtf8("stakes"), false);
+    header->setSortIndicator(1, Qt::DescendingOrder);
+    EXPECT_TRUE(has(header->grab().toImage(), Qt::yellow, header->sectionPosition(1), lastEdge));
+    // The pressed face while the button is down, the hovered one under the mouse.
+    QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(100, y));
+    EXPECT_EQ(QColor(Qt::red), header->grab().toImage().pixelColor(100, 1));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(100, y));
+    QTest::mouseMove(header->viewport(), QPoint(100, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(header->viewport(), &move);
+    EXPECT_EQ(QColor(Qt::green), header->grab().toImage().pixelColor(100, 1));
+    // Without the sort indicator the faces are not used.
+    header->setSortIndicatorShown(false);
+    EXPECT_EQ(QColor(Qt::gray), header->grab().toImage().pixelColor(100, 1));
+}
+
 }  // namespace
 }  // namespace scl
 }  // namespace Poker
