@@ -106,22 +106,13 @@ void QtQuickProgressBar::updateItem() {
     if (images.isEmpty()) return;
     // Row 0 is the empty bar, row 1 (when there is one) the fill.
     detail_quickedititem::publishCell(*this, backgroundItem(), images, 0, "bg");
+    // The fill is the full-size picture of row 1 shown from the left as far
+    // as the value reaches; the component sizes it from the bar's position.
     auto* content = item->property("contentItem").value<QQuickItem*>();
-    if (content == nullptr) return;
-    const CImage& fill = images.imageAt(0, images.rows() > 1 ? 1 : 0);
-    const qreal position = item->property("position").toReal();
-    const IWindow* window = dynamic_cast<const IWindow*>(m_control);
-    const CPosition client = window != nullptr ? window->getPosition() : CPosition();
-    const int width = static_cast<int>(client.width * position);
-    if (width <= 0 || fill.isNull()) {
-        setImageSource(content, CImage(), CStringUtf8("fill"));
-        content->setSize(QSizeF(0, client.height));
-        return;
-    }
-    setImageSource(content, fitImageToControl(fill), CStringUtf8("fill"));
-    content->setClip(true);
-    content->setProperty("fillMode", 6);  // Image.Pad: the left part of the full-size fill
-    content->setSize(QSizeF(width, client.height));
+    QQuickItem* fill = content != nullptr ? content->findChild<QQuickItem*>(QStringLiteral("fillImage")) : nullptr;
+    if (fill == nullptr) return;
+    const CImage& picture = images.imageAt(0, images.rows() > 1 ? 1 : 0);
+    setImageSource(fill, fitImageToControl(picture), CStringUtf8("fill"));
 }
 
 }  // namespace scl

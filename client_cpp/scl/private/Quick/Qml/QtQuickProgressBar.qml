@@ -27,10 +27,21 @@ ProgressBar {
         cache: false
         anchors.fill: parent
     }
-    contentItem: Image {
+    contentItem: Item {
         x: 0
         y: 0
-        fillMode: Image.Stretch
-        cache: false
+        clip: true
+        Image {
+            objectName: "fillImage"
+            x: 0
+            y: 0
+            width: control.visualPosition * control.availableWidth
+            height: parent.height
+            clip: true
+            fillMode: Image.Pad
+            horizontalAlignment: Image.AlignLeft
+            verticalAlignment: Image.AlignTop
+            cache: false
+        }
     }
 }
