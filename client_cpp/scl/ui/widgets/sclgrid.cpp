@@ -130,10 +130,37 @@ void CGrid::create(IWindow* parent, const CPosition& position, const CFont& font
 
 void CGrid::applyHeaderStyle() {
     if (!isWindow()) return;
-    const CStringUtf8 name = Poker::common::fromQString(header()->objectName());
-    header()->setStyleSheet(detail_grid::toQ(
-        tvl::base::formatArg(CStringUtf8("*#%1::section { border: default;padding-left: %2px;padding-right: %3px; }"),
-                             name, static_cast<unsigned>(m_headerTextPadding), static_cast<unsigned>(m_headerTextPadding))));
+    const QString name = header()->objectName();
+    // The header's background: the colour in the middle of the skin's header image.
+    QString background;
+    if (!m_headerBackgroundImage.isNull()) {
+        const QImage image = m_headerBackgroundImage.getPixmap().toImage();
+        if (!image.isNull()) {
+            const QColor colour = image.pixelColor(image.width() / 2, image.height() / 2);
+            background = QStringLiteral("*#%1 { background: #%2; }")
+                             .arg(name, QString::asprintf("%08X", static_cast<unsigned>(colour.rgba())));
+        }
+    }
+    const unsigned padding = static_cast<unsigned>(m_headerTextPadding);
+    header()->setStyleSheet(
+        QStringLiteral("*#%1::section { border: default;padding-left: %2px;padding-right: %3px; }%4")
+            .arg(name)
+            .arg(padding)
+            .arg(padding)
+            .arg(background));
+}
+
+void CGrid::setHeaderTextPadding(int padding) {
+    if (padding == m_headerTextPadding) return;
+    m_headerTextPadding = padding;
+    if (!isWindow()) return;
+    if (padding != -1) {
+        applyHeaderStyle();
+    } else {
+        header()->setStyleSheet(QString());
+    }
+    applyTextStyle();
+    repaint();
 }
 
 void CGrid::addColumn(const CStringUtf8& title, const CStringUtf8& name, int width, int alignment, int iconsAlignment,

@@ -167,6 +167,8 @@ public:
     CImageMatrix m_sortIndicatorImages;     // (0, 0) ascending, (0, 1) descending
     CImageMatrix m_sectionSeparatorImages;  // (0, 0)
     int getHeaderTextPadding() const { return m_headerTextPadding; }
+    // -1: no header style sheet; else the sections' left and right padding.
+    void setHeaderTextPadding(int padding);
 
 private:
     void applyHeaderStyle();

@@ -357,6 +357,23 @@ TEST(Grid, SkinnedHeaderPaintsFacesIndicatorAndSeparators) {
     EXPECT_EQ(QColor(Qt::gray), header->grab().toImage().pixelColor(100, 1));
 }
 
+TEST(Grid, HeaderTextPaddingWritesTheSectionRuleWithTheImagesMiddleColour) {
+    CLobbyForm form(1);
+    auto grid = makeGrid(form);
+    QHeaderView* header = grid->header();
+    const QString name = header->objectName();
+    EXPECT_TRUE(name.startsWith("TVL"));
+    grid->setHeaderTextPadding(-1);
+    EXPECT_TRUE(header->styleSheet().isEmpty());
+    grid->m_headerBackgroundImage = bands(4, 2, {QColor(0x11, 0x22, 0x33), QColor(0xFF, 0x00, 0xFF, 0x80)});
+    grid->setHeaderTextPadding(5);
+    EXPECT_EQ(QString("*#%1::section { border: default;padding-left: 5px;padding-right: 5px; }"
+                      "*#%1 { background: #80FF00FF; }")
+                  .arg(name)
+                  .toStdString(),
+              header->styleSheet().toStdString());
+}
+
 }  // namespace
 }  // namespace scl
 }  // namespace Poker
