@@ -8,6 +8,7 @@
 #include <QtGui/QFont>
 #include <QtGui/QPalette>
 #include <QtWidgets/QToolTip>
+#include <QtQml/QQmlContext>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
@@ -429,6 +430,36 @@ TEST_F(QuickControlsTest, TheRichEditAppendsInsertsAndSelectsWithoutReportingIts
     QObject* busy = itemOf(rich.get())->findChild<QObject*>(QStringLiteral("busyIndicator"));
     ASSERT_NE(busy, nullptr);
     EXPECT_TRUE(busy->property("running").toBool());
+}
+
+TEST_F(QuickControlsTest, TheRichEditReportsTheComponentsTextChangesOnlyWhileItHasTheFocus) {
+    std::unique_ptr<IRichEdit> rich(IRichEdit::createInstance(WindowingSubsystem::wsQuick, &m_events));
+    rich->applySkin(m_parent.get(), CPosition(0, 0, 200, 80, 0, 0), CStringUtf8(""), m_font, 0, 11);
+    QObject* quick = quickOf(rich.get());
+    ASSERT_TRUE(call(quick, "onTextChanged"));
+    EXPECT_EQ(m_events.textChanges, 0);
+    m_window.requestActivate();
+    WIN(rich.get())->setFocus();
+    ASSERT_TRUE(quicktest::waitFor([&]() { return WIN(rich.get())->hasFocus(); }));
+    ASSERT_TRUE(call(quick, "onTextChanged"));
+    EXPECT_EQ(m_events.textChanges, 1);
+}
+
+TEST_F(QuickControlsTest, ASecondItemOfTheSameObjectReplacesTheFirstAndItsContext) {
+    std::unique_ptr<IStatic> label(IStatic::createInstance(WindowingSubsystem::wsQuick));
+    label->applySkin(m_parent.get(), CPosition(0, 0, 60, 20, 0, 0), CStringUtf8("x"), m_font, 0, 1);
+    QtQuickControl* quick = quickOf(label.get());
+    QPointer<QQuickItem> first = quick->item();
+    QPointer<QQmlContext> firstContext = quick->context();
+    const int registered = QtQuickControl::registeredComponents().size();
+    ASSERT_TRUE(quick->createItem(m_window.contentItem()));
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(firstContext.isNull());
+    EXPECT_NE(quick->item(), nullptr);
+    EXPECT_EQ(quick->context()->contextProperty(QStringLiteral("sclControl")).value<QObject*>(), quick);
+    EXPECT_EQ(QtQuickControl::registeredComponents().size(), registered);
+    // The window's object went with the first item.
+    EXPECT_FALSE(WIN(label.get())->isWindow());
 }
 
 TEST_F(QuickControlsTest, RichEditTextInsetsDefaultToAThirdAndAQuarterOfASpace) {

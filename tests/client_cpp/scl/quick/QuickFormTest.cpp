@@ -13,6 +13,8 @@
 #include "scl/private/Quick/QtQuickFormEventWatcher.h"
 #include "scl/base/sclfont.h"
 #include "scl/ui/ibutton.h"
+#include "scl/ui/iedit.h"
+#include "scl/ui/istatic.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/quick/sclquickform.h"
 
@@ -99,6 +101,28 @@ TEST_F(QuickFormTest, APanelIsWrappedOnlyWhenItOverflowsItsParentByMoreThanTwoPi
     wide.checkForScrollable(true);
     EXPECT_EQ(wide.getContentObject(), nullptr);
     EXPECT_EQ(static_cast<QQuickItem*>(wide.qObject())->x(), 4.0);
+}
+
+TEST_F(QuickFormTest, TheFormsContextMenuOpensOnlyForItsFocusedTextControls) {
+    auto* window = qobject_cast<QQuickWindow*>(m_top->qObject());
+    window->show();
+    window->requestActivate();
+    ASSERT_TRUE(quicktest::waitFor([&]() { return window->isExposed(); }));
+    std::unique_ptr<IStatic> label(IStatic::createInstance(WindowingSubsystem::wsQuick));
+    label->applySkin(m_top.get(), CPosition(0, 0, 60, 20, 0, 0), CStringUtf8("label"), CFont(), 0, 1);
+    struct CEditEvents : IEditEvents {
+    } events;
+    std::unique_ptr<IEdit> edit(IEdit::createInstance(WindowingSubsystem::wsQuick, &events));
+    edit->applySkin(m_top.get(), CPosition(0, 30, 80, 20, 0, 0), CStringUtf8("text"), CFont(), 0, 2);
+    WIN(label.get())->setFocus();
+    EXPECT_FALSE(m_top->showContextMenu(CPoint(5, 5), CPoint(5, 5), false));
+    WIN(edit.get())->setFocus();
+    ASSERT_TRUE(quicktest::waitFor([&]() { return IWindow::getFocusWindow() == WIN(edit.get()); }));
+    EXPECT_TRUE(m_top->showContextMenu(WIN(edit.get())->mapToGlobal(CPoint(5, 5)), CPoint(5, 35), false));
+    // Another form's focus is not this form's.
+    CQuickForm other;
+    other.createTopLevelForm(nullptr);
+    EXPECT_FALSE(other.showContextMenu(CPoint(5, 5), CPoint(5, 5), false));
 }
 
 TEST_F(QuickFormTest, APanelOutsideItsParentIsNeverWrapped) {
