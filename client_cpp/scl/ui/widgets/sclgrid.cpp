@@ -13,6 +13,7 @@
 
 #include "common/config/QtHelpers.h"
 #include "scl/base/sclcolor.h"
+#include "scl/base/sclgradient.h"
 #include "scl/base/sclimage.h"
 
 namespace Poker {
@@ -283,10 +284,67 @@ int CGrid::getRowHeight() const { return isWindow() ? tableView()->verticalHeade
 
 void CGrid::setHeaderHeight(int height) {
     m_headerHeight = height;
+    applyHeaderHeight(height);
+}
+
+void CGrid::applyHeaderHeight(int height) {
     if (height >= 1 && isWindow() && getFont().getQFont().pixelSize() <= height) {
         header()->setFixedHeight(height);
         applyTextStyle();
     }
+}
+
+int CGrid::getHeaderHeight() const { return isWindow() ? header()->height() : 0; }
+
+void CGrid::applyRowHeight(int height) {
+    if (isWindow()) tableView()->verticalHeader()->setDefaultSectionSize(height);
+}
+
+void CGrid::setHeaderVisible(bool show) {
+    if (!isWindow()) return;
+    QHeaderView* headerView = header();
+    if (headerView->isHidden() == !show) return;
+    if (show) {
+        headerView->show();
+        headerView->setSectionResizeMode(QHeaderView::Interactive);
+    } else {
+        headerView->setSectionResizeMode(QHeaderView::Fixed);
+        headerView->hide();
+    }
+    applyTextStyle();
+}
+
+bool CGrid::isSortIndicatorShown() const { return isWindow() && header()->isSortIndicatorShown(); }
+
+void CGrid::setSortIndicatorShown(bool shown) {
+    if (isWindow()) header()->setSortIndicatorShown(shown);
+}
+
+void CGrid::setSpaceBetweenIcons(int space) {
+    if (space == m_spaceBetweenIcons) return;
+    m_spaceBetweenIcons = space;
+    if (isWindow()) repaint();
+}
+
+void CGrid::setRowSelectionTextColor(std::uint32_t colour) {
+    m_selectionTextColor = colour;
+    if (isWindow()) repaint();
+}
+
+void CGrid::setHeaderGradient(CGradient* gradient) { m_headerGradient.reset(gradient); }
+
+bool CGrid::applyHeaderGradient() {
+    if (m_headerGradient == nullptr || m_headerGradient->isEmpty() || !isWindow()) return false;
+    QString style = QStringLiteral("*#%1::section { background-color: %2;border: none;%3")
+                        .arg(header()->objectName(), detail_grid::toQ(m_headerGradient->toStyleSheet()),
+                             m_sectionSeparator ? QStringLiteral("border-left: 1px solid #b9b9b9;") : QString());
+    if (m_headerTextPadding != -1) {
+        style += QStringLiteral("padding-left: %1px;padding-right: %2px;").arg(m_headerTextPadding).arg(m_headerTextPadding);
+    }
+    style += QStringLiteral(" }");
+    header()->setStyleSheet(style);
+    applyTextStyle();
+    return true;
 }
 
 void CGrid::setRowSelectionColor(std::uint32_t colour) {

@@ -25,6 +25,7 @@ namespace Poker {
 namespace scl {
 
 class CGrid;
+class CGradient;
 class CImage;
 class QtTableDataModel;
 
@@ -114,6 +115,21 @@ public:
     int getRowHeight() const;
     int getDesignRowHeight() const { return m_rowHeight; }
     void setHeaderHeight(int height);
+    // As setHeaderHeight / setRowHeight without storing the height.
+    void applyHeaderHeight(int height);
+    void applyRowHeight(int height);
+    int getHeaderHeight() const;
+    void setHeaderVisible(bool show);
+    bool isSortIndicatorShown() const;
+    void setSortIndicatorShown(bool shown);
+    void setSpaceBetweenIcons(int space);
+    void setRowSelectionTextColor(std::uint32_t colour);
+    // Takes ownership; applyHeaderGradient (called last by the resource
+    // loader) replaces the header style with it when it has colour stops.
+    void setHeaderGradient(CGradient* gradient);
+    bool applyHeaderGradient();
+    // Adds the separator border to the gradient style.
+    bool m_sectionSeparator = true;
     int getDesignHeaderHeight() const { return m_headerHeight; }
     void setOddRowColor(std::uint32_t colour) { m_oddRowColor = colour; m_oddRowColorSet = true; }
     void setEvenRowColor(std::uint32_t colour) { m_evenRowColor = colour; m_evenRowColorSet = true; }
@@ -178,6 +194,7 @@ private:
     tvl::base::CStringUtf8 m_sortColumn;
     bool m_ascending = true;
     std::map<int, std::shared_ptr<CImage>> m_columnImages;
+    std::unique_ptr<CGradient> m_headerGradient;
     std::vector<CGridImageInfo> m_imageCatalogue;
     int m_headerTextPadding = 5;
     int m_cellTextPadding = 5;

@@ -12,6 +12,7 @@
 
 #include "UiTestSupport.h"
 #include "common/config/QtHelpers.h"
+#include "scl/base/sclgradient.h"
 #include "scl/ui/widgets/sclform.h"
 #include "scl/ui/widgets/sclgrid.h"
 
@@ -372,6 +373,35 @@ TEST(Grid, HeaderTextPaddingWritesTheSectionRuleWithTheImagesMiddleColour) {
                   .arg(name)
                   .toStdString(),
               header->styleSheet().toStdString());
+}
+
+TEST(Grid, HeaderGradientReplacesTheSectionStyleOnlyWithColourStops) {
+    CLobbyForm form(1);
+    auto grid = makeGrid(form);
+    QHeaderView* header = grid->header();
+    const QString before = header->styleSheet();
+    auto* gradient = new CLinearGradient(CPoint(0, 0), CPoint(0, 1));
+    grid->setHeaderGradient(gradient);
+    EXPECT_FALSE(grid->applyHeaderGradient());  // no stops yet
+    EXPECT_EQ(before, header->styleSheet());
+    gradient->setColorAt(0xFF0000FFu, 0.0);
+    gradient->setColorAt(0xFFFF0000u, 1.0);
+    for (bool separator : {true, false}) {
+        grid->m_sectionSeparator = separator;
+        ASSERT_TRUE(grid->applyHeaderGradient());
+        const QString style = header->styleSheet();
+        EXPECT_TRUE(style.startsWith(QString("*#%1::section { background-color: %2;border: none;")
+                                         .arg(header->objectName(), Poker::common::toQString(gradient->toStyleSheet()))))
+            << style.toStdString();
+        EXPECT_EQ(separator, style.contains("border-left: 1px solid #b9b9b9;")) << style.toStdString();
+        EXPECT_TRUE(style.endsWith("padding-left: 5px;padding-right: 5px; }")) << style.toStdString();
+    }
+    grid->setHeaderVisible(false);
+    EXPECT_TRUE(header->isHidden());
+    EXPECT_EQ(QHeaderView::Fixed, header->sectionResizeMode(0));
+    grid->setHeaderVisible(true);
+    EXPECT_FALSE(header->isHidden());
+    EXPECT_EQ(QHeaderView::Interactive, header->sectionResizeMode(0));
 }
 
 }  // namespace
