@@ -445,6 +445,24 @@ TEST_F(QuickControlsTest, TheRichEditReportsTheComponentsTextChangesOnlyWhileItH
     EXPECT_EQ(m_events.textChanges, 1);
 }
 
+TEST_F(QuickControlsTest, ToolTipsAreWrappedInTheTipColourAndOutsideMarkupIsEscaped) {
+    std::unique_ptr<IStatic> label(IStatic::createInstance(WindowingSubsystem::wsQuick));
+    label->applySkin(m_parent.get(), CPosition(0, 0, 60, 20, 0, 0), CStringUtf8("x"), m_font, 0, 1);
+    IControl* control = CTRL(label.get());
+    QQuickItem* item = itemOf(label.get());
+    const QColor colour = QToolTip::palette().brush(QPalette::Current, QPalette::ToolTipText).color();
+    const QString css = QString::fromUtf8(Poker::utils::colorToCss(fromQColor(colour), true).c_str());
+    control->setToolTip(CStringUtf8("Hi"));
+    EXPECT_EQ(item->property("toolTip").toString(), QStringLiteral("<font color=\"%1\">Hi</font>").arg(css));
+    // A nick with markup is shown as typed, not rendered.
+    control->setToolTip(CStringUtf8("<img src=x>"));
+    EXPECT_TRUE(item->property("toolTip").toString().contains(QStringLiteral("&lt;img src=x&gt;")));
+    control->setToolTip(CStringUtf8());
+    EXPECT_EQ(item->property("toolTip").toString(), QString());
+    // The module's components keep the tip in a property, not in an object named "toolTip".
+    EXPECT_TRUE(control->getToolTip().empty());
+}
+
 TEST_F(QuickControlsTest, ASecondItemOfTheSameObjectReplacesTheFirstAndItsContext) {
     std::unique_ptr<IStatic> label(IStatic::createInstance(WindowingSubsystem::wsQuick));
     label->applySkin(m_parent.get(), CPosition(0, 0, 60, 20, 0, 0), CStringUtf8("x"), m_font, 0, 1);
