@@ -5,6 +5,9 @@
 // events for the list's owner and fills each visible cell from its skin
 // description and the owner's data.
 
+#include <cstdint>
+#include <vector>
+
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QTimer>
@@ -19,6 +22,8 @@ namespace scl {
 
 class CFont;
 class CImage;
+class CListCellDataItemDesc;
+class CTouchedListViewCellData;
 class CPosition;
 class ITouchedListView;
 class QtQuickListViewModel;
@@ -35,6 +40,8 @@ public:
     // The ListView named "listView" inside the item; null without an item.
     QQuickItem* listView() const;
     ITouchedListView* listControl() const { return m_list; }
+    // The component shared by every list item of the process.
+    static QQmlComponent* sharedComponent() { return s_component; }
 
     // Operations forwarded by the list controls of both back ends.
     void reloadData();
@@ -82,6 +89,11 @@ private:
     QQuickItem* headerItem() const;
     CPosition prepareImageItem(const QString& baseId, int row, int column, const CImage& image,
                                const CPosition& position, QObject* imageItem);
+    // Places every data item's image and text inside its container; an item
+    // whose image or text went away shows none of it.
+    void prepareDataItems(QObject* cell, const CTouchedListViewCellData& data,
+                          const std::vector<CListCellDataItemDesc>& descs, const QString& idPattern, int row,
+                          int column);
     CPosition prepareTextItem(QObject* textItem, const tvl::base::CStringUtf8& text, const CFont& font,
                               std::uint32_t colour, const CPosition& position);
 

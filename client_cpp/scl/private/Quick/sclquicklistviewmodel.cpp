@@ -24,6 +24,12 @@ int QtQuickListViewModel::columnCount(const QModelIndex&) const {
     return columns < 1 ? 1 : columns;
 }
 
+void QtQuickListViewModel::resetCount(int count) {
+    beginResetModel();
+    m_count = count;
+    endResetModel();
+}
+
 QVariant QtQuickListViewModel::data(const QModelIndex&, int) const { return QVariant(); }
 
 }  // namespace scl

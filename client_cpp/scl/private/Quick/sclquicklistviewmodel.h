@@ -21,6 +21,9 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
+    // Stores a new cell count inside a model reset.
+    void resetCount(int count);
+
     ITouchedListView* m_listView;
     // Cells last loaded; -1 until the first reload.
     int m_count = -1;
