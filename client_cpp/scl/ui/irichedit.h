@@ -91,6 +91,37 @@ public:
     virtual void onContextMenuRequested(const CPoint& globalPos, const CPoint& localPos);
     virtual void checkTextColor() = 0;
     virtual void insertTextAndImages(const tvl::base::CStringUtf8& text, const std::vector<CImagePlace>& places) = 0;
+    // Text-view operations of the chat and information views; the bodies
+    // here are those of a back end without the feature (the widget back end
+    // overrides all of them).
+    virtual bool isFontItalic() const { return false; }
+    virtual void setFontItalic(bool) {}
+    virtual bool isFontUnderline() const { return false; }
+    virtual void setFontUnderline(bool) {}
+    virtual bool getOpenLinks() const { return false; }
+    virtual void setOpenLinks(bool) {}
+    virtual void setTextSelectable(bool) {}
+    // Automatic link detection: without effect in both back ends.
+    virtual void setAutoUrl(bool) {}
+    // -1 as needed, 0 always off, 1 always on.
+    virtual void setVerticalScrollBarPolicy(int) {}
+    virtual void setHorizontalScrollBarPolicy(int) {}
+    virtual void setDocumentMargin(double) {}
+    // true: right clicks go to onContextMenuRequested; false: the default menu.
+    virtual void setContextMenuEnabled(bool) {}
+    virtual void setBusy(bool) {}
+    virtual void clearContents() { clear(); }
+    virtual void deselect() {}
+    virtual void replaceSelection(const tvl::base::CStringUtf8&) {}
+    virtual bool isScrolledToBottom() const { return false; }
+    // Stores both scroll values in m_scrollX and m_scrollY (read the vertical
+    // one there; the Qt Quick back end declares it without a result).
+    virtual void saveScrollPosition() {}
+    virtual void restoreScrollPosition() {}
+    virtual void scrollToTop() {}
+    virtual void scrollToBottom() {}
+    // The row of the text-table cell under the point, -1 outside tables.
+    virtual int getTableRowAt(const CPoint&) const { return -1; }
 
     void setMaxLength(int length) { m_maxLength = length; }
     void setAcceptReturn(bool accept) { m_acceptReturn = accept; }

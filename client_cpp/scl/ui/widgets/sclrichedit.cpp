@@ -1,5 +1,7 @@
 #include "scl/ui/widgets/sclrichedit.h"
 
+#include <QtGui/QTextTable>
+
 #include <QtCore/QMimeData>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextBlock>
@@ -103,6 +105,108 @@ void CWidgetRichEdit::setFontBold(bool bold) {
     QFont font = browser()->font();
     font.setWeight(bold ? 75 : 50);
     browser()->setFont(font);
+}
+
+bool CWidgetRichEdit::isFontItalic() const { return browser()->font().italic(); }
+
+void CWidgetRichEdit::setFontItalic(bool italic) {
+    QFont font = browser()->font();
+    font.setItalic(italic);
+    browser()->setFont(font);
+}
+
+bool CWidgetRichEdit::isFontUnderline() const { return browser()->font().underline(); }
+
+void CWidgetRichEdit::setFontUnderline(bool underline) {
+    QFont font = browser()->font();
+    font.setUnderline(underline);
+    browser()->setFont(font);
+}
+
+bool CWidgetRichEdit::getOpenLinks() const { return browser()->openLinks(); }
+void CWidgetRichEdit::setOpenLinks(bool open) { browser()->setOpenLinks(open); }
+
+void CWidgetRichEdit::setTextSelectable(bool selectable) {
+    QTextBrowser* edit = browser();
+    Qt::TextInteractionFlags flags = edit->textInteractionFlags();
+    flags.setFlag(Qt::TextSelectableByMouse, selectable);
+    edit->setTextInteractionFlags(flags);
+}
+
+void CWidgetRichEdit::setVerticalScrollBarPolicy(int mode) {
+    browser()->setVerticalScrollBarPolicy(static_cast<Qt::ScrollBarPolicy>(mode + 1));
+}
+
+void CWidgetRichEdit::setHorizontalScrollBarPolicy(int mode) {
+    browser()->setHorizontalScrollBarPolicy(static_cast<Qt::ScrollBarPolicy>(mode + 1));
+}
+
+void CWidgetRichEdit::setDocumentMargin(double margin) { browser()->document()->setDocumentMargin(margin); }
+
+void CWidgetRichEdit::setContextMenuEnabled(bool enabled) {
+    browser()->setContextMenuPolicy(enabled ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+}
+
+void CWidgetRichEdit::setBusy(bool busy) { browser()->viewport()->setEnabled(!busy); }
+
+void CWidgetRichEdit::clearContents() {
+    {
+        detail_richedit::CBlock block(browser()->document());
+        browser()->document()->clear();
+    }
+    setFontSize(false, getFont().getSize());
+}
+
+void CWidgetRichEdit::deselect() {
+    QTextCursor cursor = browser()->textCursor();
+    cursor.clearSelection();
+    browser()->setTextCursor(cursor);
+}
+
+void CWidgetRichEdit::replaceSelection(const CStringUtf8& text) {
+    QTextCursor cursor = browser()->textCursor();
+    cursor.insertText(Poker::common::toQString(text));
+    browser()->setTextCursor(cursor);
+}
+
+bool CWidgetRichEdit::isScrolledToBottom() const {
+    const QScrollBar* bar = browser()->verticalScrollBar();
+    return bar != nullptr && bar->value() == bar->maximum();
+}
+
+void CWidgetRichEdit::saveScrollPosition() {
+    const QScrollBar* horizontal = browser()->horizontalScrollBar();
+    const QScrollBar* vertical = browser()->verticalScrollBar();
+    m_scrollX = horizontal != nullptr ? horizontal->value() : 0;
+    m_scrollY = vertical != nullptr ? vertical->value() : 0;
+}
+
+void CWidgetRichEdit::restoreScrollPosition() {
+    if (QScrollBar* horizontal = browser()->horizontalScrollBar()) horizontal->setValue(m_scrollX);
+    if (QScrollBar* vertical = browser()->verticalScrollBar()) vertical->setValue(m_scrollY);
+}
+
+void CWidgetRichEdit::scrollToTop() {
+    if (QScrollBar* vertical = browser()->verticalScrollBar()) {
+        vertical->setValue(vertical->minimum());
+        return;
+    }
+    browser()->moveCursor(QTextCursor::Start);
+}
+
+void CWidgetRichEdit::scrollToBottom() {
+    QScrollBar* vertical = browser()->verticalScrollBar();
+    if (vertical != nullptr && vertical->isVisible() && vertical->maximum() > vertical->minimum()) {
+        vertical->setValue(vertical->maximum());
+        return;
+    }
+    browser()->moveCursor(QTextCursor::End);
+}
+
+int CWidgetRichEdit::getTableRowAt(const CPoint& point) const {
+    const QTextCursor cursor = browser()->cursorForPosition(QPoint(point.x, point.y));
+    const QTextTable* table = cursor.currentTable();
+    return table != nullptr ? table->cellAt(cursor).row() : -1;
 }
 
 bool CWidgetRichEdit::isReadOnly() const { return browser()->isReadOnly(); }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QScrollBar>
+
 #include <QtCore/QUrl>
 #include <QtTest/QTest>
 #include <QtWidgets/QTextBrowser>
@@ -35,6 +40,10 @@ public:
         return takeLinks;
     }
     void richEditTextChanged(IRichEdit*) override { ++changes; }
+    void richEditContextMenuRequested(IRichEdit*, const CPoint&, const CPoint& local) override {
+        menus.push_back(local);
+    }
+    std::vector<CPoint> menus;
     std::vector<CStringUtf8> links;
     bool takeLinks = false;
     int changes = 0;
@@ -173,6 +182,73 @@ TEST_F(CRichEditTest, EditableTextSurvivesASecondSkinReadOnlyTextDoesNot) {
     m_edit->applySkin(&m_form, position, CStringUtf8(), CFont(), 0, 8);
     EXPECT_FALSE(m_edit->hasText());
     EXPECT_TRUE(m_edit->isReadOnly());
+}
+
+TEST_F(CRichEditTest, ChatViewScrollsKeepsItsPlaceAndReplacesTheSelection) {
+    for (int i = 0; i < 60; ++i) m_edit->appendText(CStringUtf8(("line " + std::to_string(i) + "\n").c_str()));
+    QScrollBar* bar = browser()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    m_edit->scrollToBottom();
+    EXPECT_TRUE(m_edit->isScrolledToBottom());
+    m_edit->scrollToTop();
+    EXPECT_EQ(bar->minimum(), bar->value());
+    EXPECT_FALSE(m_edit->isScrolledToBottom());
+    bar->setValue(bar->maximum() / 2);
+    m_edit->saveScrollPosition();
+    const int kept = m_edit->m_scrollY;
+    EXPECT_EQ(bar->maximum() / 2, kept);
+    m_edit->scrollToBottom();
+    m_edit->restoreScrollPosition();
+    EXPECT_EQ(kept, bar->value());
+
+    m_edit->clear();
+    m_edit->appendText(CStringUtf8("Nick folds"));
+    m_edit->select(0, 4);
+    m_edit->replaceSelection(CStringUtf8("Anna"));
+    EXPECT_EQ(CStringUtf8("Anna folds"), m_edit->getTextRange(0, 10));
+    m_edit->replaceSelection(CStringUtf8("!"));  // nothing selected: inserted at the cursor
+    EXPECT_EQ(CStringUtf8("Anna! folds"), m_edit->getTextRange(0, 11));
+    m_edit->select(0, 4);
+    m_edit->deselect();
+    EXPECT_FALSE(m_edit->hasSelection());
+    EXPECT_EQ(4, m_edit->getCursorPosition());
+}
+
+TEST_F(CRichEditTest, ViewSettingsReachTheBrowser) {
+    m_edit->setFontItalic(true);
+    m_edit->setFontUnderline(true);
+    EXPECT_TRUE(m_edit->isFontItalic());
+    EXPECT_TRUE(m_edit->isFontUnderline());
+    EXPECT_FALSE(m_edit->getOpenLinks());
+    m_edit->setVerticalScrollBarPolicy(0);
+    m_edit->setHorizontalScrollBarPolicy(1);
+    EXPECT_EQ(Qt::ScrollBarAlwaysOff, browser()->verticalScrollBarPolicy());
+    EXPECT_EQ(Qt::ScrollBarAlwaysOn, browser()->horizontalScrollBarPolicy());
+    m_edit->setVerticalScrollBarPolicy(-1);
+    EXPECT_EQ(Qt::ScrollBarAsNeeded, browser()->verticalScrollBarPolicy());
+    m_edit->setTextSelectable(false);
+    EXPECT_FALSE(browser()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    m_edit->setTextSelectable(true);
+    EXPECT_TRUE(browser()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    m_edit->setBusy(true);
+    EXPECT_FALSE(browser()->viewport()->isEnabled());
+    m_edit->setBusy(false);
+    m_edit->setDocumentMargin(7);
+    EXPECT_DOUBLE_EQ(7.0, browser()->document()->documentMargin());
+
+    // The owner's menu only when asked for.
+    m_edit->setContextMenuEnabled(true);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(12, 9), browser()->viewport()->mapToGlobal(QPoint(12, 9)));
+    QCoreApplication::sendEvent(browser()->viewport(), &menu);
+    ASSERT_EQ(1u, m_form.menus.size());
+
+    // Rows of a text table under a point.
+    m_edit->clear();
+    m_edit->setFormattedText(CStringUtf8("<table><tr><td>seat 1</td></tr><tr><td>seat 2</td></tr></table>"));
+    const QTextCursor second = browser()->document()->find("seat 2");
+    const QRect place = browser()->cursorRect(second);
+    EXPECT_EQ(1, m_edit->getTableRowAt(CPoint(place.center().x(), place.center().y())));
+    EXPECT_EQ(-1, m_edit->getTableRowAt(CPoint(250, 190)));
 }
 
 }  // namespace
