@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include <QtCore/QVariant>
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextDocumentFragment>
+#include <QtGui/QTextTable>
 #include <QtQuick/QQuickItem>
 
 #include "common/config/QtHelpers.h"
@@ -170,18 +172,18 @@ void CQuickRichEdit::setOpenLinks(bool open) {
     if (m_quickControl != nullptr) richControl()->setOpenLinks(open);
 }
 
-void CQuickRichEdit::setTextInteraction(bool on) {
+void CQuickRichEdit::setTextSelectable(bool on) {
     if (!isWindow()) return;
     detail_quickrichedit::CGuard guard(qRichEditItem());
     qRichEditItem()->setProperty("selectByMouse", on);
 }
 
-void CQuickRichEdit::setVerticalScrollBarMode(int mode) {
-    if (m_quickControl != nullptr) richControl()->showScrollBar(true, mode != 0);
+void CQuickRichEdit::setVerticalScrollBarPolicy(int policy) {
+    if (m_quickControl != nullptr) richControl()->showScrollBar(true, policy == 1);
 }
 
-void CQuickRichEdit::setHorizontalScrollBarMode(int mode) {
-    if (m_quickControl != nullptr) richControl()->showScrollBar(false, mode != 0);
+void CQuickRichEdit::setHorizontalScrollBarPolicy(int policy) {
+    if (m_quickControl != nullptr) richControl()->showScrollBar(false, policy == 1);
 }
 
 int CQuickRichEdit::getCursorPosition() const {
@@ -388,6 +390,34 @@ void CQuickRichEdit::select(int start, int end) {
     if (!isWindow()) return;
     detail_quickrichedit::CGuard guard(qRichEditItem());
     QMetaObject::invokeMethod(qRichEditItem(), "select", Qt::DirectConnection, Q_ARG(int, start), Q_ARG(int, end));
+}
+
+void CQuickRichEdit::replaceSelection(const CStringUtf8& text) {
+    QTextDocument* doc = isWindow() ? document() : nullptr;
+    if (doc == nullptr) return;
+    {
+        detail_quickrichedit::CGuard guard(qRichEditItem());
+        QTextCursor cursor = richControl()->textCursor();
+        cursor.insertText(detail_quickrichedit::toQ(text), appendFormat());
+        moveCursorTo(cursor);
+    }
+    refreshContent();
+}
+
+int CQuickRichEdit::getTableRowAt(const CPoint& point) const {
+    QTextDocument* doc = isWindow() ? document() : nullptr;
+    if (doc == nullptr || doc->documentLayout() == nullptr) return -1;
+    // The point is in the control's coordinates; the document scrolls under it.
+    QQuickItem* area = qRichEditItem();
+    const QPointF inArea = qItem()->mapToItem(area, QPointF(point.x, point.y));
+    const QPointF inDocument(inArea.x() - area->property("leftPadding").toReal(),
+                             inArea.y() - area->property("topPadding").toReal());
+    const int position = doc->documentLayout()->hitTest(inDocument, Qt::FuzzyHit);
+    if (position < 0) return -1;
+    QTextCursor cursor(doc);
+    cursor.setPosition(position);
+    QTextTable* table = cursor.currentTable();
+    return table != nullptr ? table->cellAt(position).row() : -1;
 }
 
 bool CQuickRichEdit::isScrolledToBottom() const {

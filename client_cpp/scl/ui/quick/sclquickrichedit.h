@@ -33,6 +33,8 @@ public:
     void setTextColor(std::uint32_t colour) override { m_textColor = colour; }
     bool isFontBold() const override;
     void setFontBold(bool bold) override;
+    // The text-view operations below override those the interface is being
+    // given; written without "override" so that they build with it and before it.
     bool isFontItalic() const;
     void setFontItalic(bool italic);
     bool isFontUnderline() const;
@@ -45,9 +47,11 @@ public:
     void setCursorPosition(int position) override;
     tvl::base::CStringUtf8 getFormattedText() const override;
     void setFormattedText(const tvl::base::CStringUtf8& html) override;
-    void setTextInteraction(bool on);
-    void setVerticalScrollBarMode(int mode);
-    void setHorizontalScrollBarMode(int mode);
+    void setTextSelectable(bool on);
+    void setTextInteraction(bool on) { setTextSelectable(on); }
+    // 1 shows the bar always, any other policy when needed.
+    void setVerticalScrollBarPolicy(int policy);
+    void setHorizontalScrollBarPolicy(int policy);
     void setFontSize(bool newTextOnly, double points) override;
     void updateImageResources() override;
     void setDocumentMargin(double margin);
@@ -66,6 +70,8 @@ public:
     std::pair<int, int> getSelection() const override;
     void selectAll() override;
     void deselect();
+    void replaceSelection(const tvl::base::CStringUtf8& text);
+    int getTableRowAt(const CPoint& point) const;
     void select(int start, int end) override;
     bool isScrolledToBottom() const;
     void saveScrollPosition();
