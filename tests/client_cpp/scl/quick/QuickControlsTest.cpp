@@ -480,6 +480,39 @@ TEST_F(QuickControlsTest, ASecondItemOfTheSameObjectReplacesTheFirstAndItsContex
     EXPECT_FALSE(WIN(label.get())->isWindow());
 }
 
+TEST_F(QuickControlsTest, TheRichEditReplacesItsSelectionAndScrollsWithinItsContent) {
+    std::unique_ptr<IRichEdit> rich(IRichEdit::createInstance(WindowingSubsystem::wsQuick, &m_events));
+    rich->applySkin(m_parent.get(), CPosition(0, 0, 120, 40, 0, 0), CStringUtf8(""), m_font, 0, 11);
+    auto* quickRich = dynamic_cast<CQuickRichEdit*>(rich.get());
+    rich->appendText(CStringUtf8("one two three"));
+    rich->select(4, 7);
+    quickRich->replaceSelection(CStringUtf8("2"));
+    EXPECT_EQ(WIN(rich.get())->getText(), CStringUtf8("one 2 three"));
+    EXPECT_EQ(m_events.textChanges, 0);
+
+    for (int i = 0; i < 30; ++i) rich->appendText(CStringUtf8("\nline"));
+    QQuickItem* view = itemOf(rich.get());
+    const qreal overflow = view->property("contentHeight").toReal() - view->height();
+    ASSERT_GT(overflow, 10.0);
+    quickRich->scrollToTop();
+    EXPECT_FALSE(quickRich->isScrolledToBottom());
+    quickRich->scrollToBottom();
+    EXPECT_EQ(view->property("contentY").toReal(), overflow);
+    EXPECT_TRUE(quickRich->isScrolledToBottom());
+    view->setProperty("contentY", overflow - 5);
+    EXPECT_TRUE(quickRich->isScrolledToBottom());
+    view->setProperty("contentY", overflow - 5.1);
+    EXPECT_FALSE(quickRich->isScrolledToBottom());
+    // A saved position beyond the content after it shrank is clamped.
+    view->setProperty("contentY", overflow);
+    quickRich->saveScrollPosition();
+    rich->clear();
+    rich->appendText(CStringUtf8("short"));
+    quickRich->restoreScrollPosition();
+    EXPECT_EQ(view->property("contentY").toReal(), 0.0);
+    EXPECT_EQ(rich->m_scrollY, 0);
+}
+
 TEST_F(QuickControlsTest, RichEditTextInsetsDefaultToAThirdAndAQuarterOfASpace) {
     std::unique_ptr<IRichEdit> rich(IRichEdit::createInstance(WindowingSubsystem::wsQuick, &m_events));
     rich->applySkin(m_parent.get(), CPosition(0, 0, 200, 80, 0, 0), CStringUtf8(""), m_font, 0, 11);
