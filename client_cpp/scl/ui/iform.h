@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <QtCore/QSize>
@@ -205,6 +206,8 @@ public:
     // The client size less the extra width and height.
     CSize getContentSize() const;
     void scaleChildControl(IControl* control, const QSize& clientSize);
+    // Orientation-specific (minimum, maximum) sizes: none exist in this system.
+    static std::pair<QSize, QSize> getOrientationSizeLimits() { return {QSize(), QSize()}; }
     static void applyOwnerScreen(QObject* object);
     static CPosition availableScreenGeometry(IWindow* window);
     static CSize availableScreenSize(IWindow* window);

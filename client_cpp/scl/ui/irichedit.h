@@ -136,6 +136,10 @@ public:
     void setEvenRowColor(std::uint32_t colour) { m_evenRowColor = colour; }
     void setNextRowOdd(bool odd) { m_nextRowOdd = odd; }
     bool hasText() const { return getTextLength() != 0; }
+    // The text of a (start, length) pair as getSelection gives it.
+    tvl::base::CStringUtf8 getTextOf(const std::pair<int, int>& range) const {
+        return getTextRange(range.first, range.first + range.second);
+    }
     void notifyLinkActivated(const tvl::base::CStringUtf8& url);
     void insertTextWithImages(const tvl::base::CStringUtf8& text);
     std::vector<CImagePlace> findImagePlaces(const tvl::base::CStringUtf8& text) const;

@@ -208,6 +208,8 @@ TEST_F(CRichEditTest, ChatViewScrollsKeepsItsPlaceAndReplacesTheSelection) {
     EXPECT_EQ(CStringUtf8("Anna folds"), m_edit->getTextRange(0, 10));
     m_edit->replaceSelection(CStringUtf8("!"));  // nothing selected: inserted at the cursor
     EXPECT_EQ(CStringUtf8("Anna! folds"), m_edit->getTextRange(0, 11));
+    m_edit->select(6, 11);
+    EXPECT_EQ(CStringUtf8("folds"), m_edit->getTextOf(m_edit->getSelection()));
     m_edit->select(0, 4);
     m_edit->deselect();
     EXPECT_FALSE(m_edit->hasSelection());
