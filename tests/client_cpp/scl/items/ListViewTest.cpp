@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <QtCore/QMetaObject>
@@ -407,6 +408,25 @@ TEST_F(QuickListTest, BoundsFollowTheBounceModeAndPullToRefresh) {
         EXPECT_EQ(item->listView()->property("boundsBehavior").toInt(), c.behavior) << c.mode << " " << c.cells;
         EXPECT_EQ(item->listView()->property("boundsMovement").toInt(), c.movement) << c.mode << " " << c.cells;
     }
+}
+
+TEST_F(QuickListTest, PullingPastAQuarterRefreshesOnceOnRelease) {
+    list->m_usePullToRefresh = true;
+    create();
+    load(2, 1);  // short enough not to scroll: only the pull moves it
+    auto pull = [&](int distance) {
+        const QPoint start(150, 20);
+        QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 20; ++step) QTest::mouseMove(window.get(), start + QPoint(0, distance * step / 20), 10);
+        QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, start + QPoint(0, distance), 10);
+        QTest::qWait(1300);
+    };
+    pull(35);  // less than a quarter of the 200 pixel list
+    EXPECT_EQ(std::count(owner.log.begin(), owner.log.end(), "refresh"), 0);
+    EXPECT_EQ(item->listView()->property("pullToRefreshIndicator").value<QObject*>(), nullptr);
+    pull(140);
+    EXPECT_EQ(std::count(owner.log.begin(), owner.log.end(), "refresh"), 1);
+    EXPECT_EQ(item->listView()->property("contentY").toDouble(), 0.0) << "the content stays put";
 }
 
 TEST_F(QuickListTest, HeaderCellsAreMadeAndClicksReportedLater) {

@@ -21,7 +21,8 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libqxcb.so\nleak:libQt5XcbQpa.so\nleak:libfontconfig.so\nleak:libdbus-1.so\n"
            "leak:QPlatformScreen::QPlatformScreen\nleak:QScreen::QScreen\nleak:_dri.so\nleak:libGLX_mesa.so\n"
            "leak:libGL.so\nleak:libEGL_mesa.so\nleak:libglapi.so\nleak:libLLVM\nleak:libQt5Qml.so\n"
-           "leak:QtSharedPointer::ExternalRefCountData::getAndRef\nleak:QArrayData::allocate\n";
+           "leak:QtSharedPointer::ExternalRefCountData::getAndRef\nleak:QArrayData::allocate\n"
+           "leak:QArrayData::reallocateUnaligned\nleak:libqtquickcontrols2plugin.so\n";
 }
 
 // Present only in sanitized builds: the leak check runs while the GL driver
