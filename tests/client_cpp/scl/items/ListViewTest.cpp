@@ -169,6 +169,27 @@ TEST_F(QuickListTest, ComponentLoadsAndRowsFollowTheCellCount) {
     EXPECT_EQ(first->height(), 40);
 }
 
+TEST_F(QuickListTest, AHorizontalListStacksARowsCellsVertically) {
+    list->m_isHorizontal = true;
+    create();
+    load(5, 2);
+    QQuickItem* view = item->listView();
+    EXPECT_EQ(view->property("orientation").toInt(), 1);
+    EXPECT_EQ(item->rowSubCellsCount(0), 1);
+    EXPECT_EQ(item->colSubCellsCount(0), 2);
+    EXPECT_EQ(item->colSubCellsCount(2), 1);
+    QQuickItem* second = cell(1, 1);
+    ASSERT_NE(second, nullptr);
+    QQuickItem* first = cell(1, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(second->mapToItem(view, QPointF()).x(), first->mapToItem(view, QPointF()).x());
+    EXPECT_GT(second->mapToItem(view, QPointF()).y(), first->mapToItem(view, QPointF()).y());
+    // Back to vertical: the orientation change resets the model.
+    list->m_isHorizontal = false;
+    item->reloadData();
+    EXPECT_EQ(view->property("orientation").toInt(), 2);
+}
+
 TEST_F(QuickListTest, CellShowsTheOwnersDataAndDropsWhatItLost) {
     create();
     bool withContent = true;
