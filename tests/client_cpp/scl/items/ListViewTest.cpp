@@ -319,6 +319,18 @@ TEST_F(QuickListTest, PlainTextWithoutSizeIsMeasuredRichTextKeepsThePosition) {
     EXPECT_EQ(text->property("height").toInt(), 0);
 }
 
+TEST_F(QuickListTest, AnImageWithoutAGivenSizeTakesItsOwn) {
+    list->cellDesc("").m_dataItems[0].m_position = CPosition(2, 2, 0, 0);
+    owner.fill = [](int, int, bool, Poker::scl::CTouchedListViewCellData& data) {
+        data.findItem("leftImage")->m_image = CImage(24, 12, kRed);
+    };
+    create();
+    load(1, 1);
+    QObject* picture = findNamed(dataItem(cell(0, 0), 0), "image");
+    EXPECT_EQ(picture->property("width").toInt(), 24);
+    EXPECT_EQ(picture->property("height").toInt(), 12);
+}
+
 TEST_F(QuickListTest, TapsReportSelectionAndClicksInOrder) {
     create();
     load(4, 2);
@@ -462,6 +474,13 @@ TEST_F(QuickListTest, HeaderCellsAreMadeAndClicksReportedLater) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->width(), 150);
     EXPECT_EQ(item->headerCellsCount(), 2);
+    // The pressed background shows only while the header cell's button is down.
+    header.m_bgImages.loadImage(CImage(10, 20, kBlue), 1, 2);
+    item->prepareHeaderCell(second, 1, true);
+    EXPECT_TRUE(item->imageProvider()->hasImage("header-cell-bg-sel-1-0"));
+    item->prepareHeaderCell(second, 1, false);
+    EXPECT_FALSE(item->imageProvider()->hasImage("header-cell-bg-sel-1-0"));
+    EXPECT_TRUE(item->imageProvider()->hasImage("header-cell-bg-1-0"));
     item->onHeaderCellClicked(second, 1);
     EXPECT_TRUE(owner.log.empty());
     QTest::qWait(60);
