@@ -319,6 +319,19 @@ TEST_F(QuickListTest, PlainTextWithoutSizeIsMeasuredRichTextKeepsThePosition) {
     EXPECT_EQ(text->property("height").toInt(), 0);
 }
 
+TEST_F(QuickListTest, NewDelegatesAreFilledWithoutAnExtraRefresh) {
+    owner.fill = [](int row, int, bool, Poker::scl::CTouchedListViewCellData& data) {
+        data.findItem("leftText")->m_text = ("Row " + std::to_string(row)).c_str();
+    };
+    create();
+    owner.cells = 3;
+    item->reloadData();
+    settle();
+    QQuickItem* second = cell(1, 0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(findNamed(dataItem(second, 1), "text")->property("text").toString(), QStringLiteral("Row 1"));
+}
+
 TEST_F(QuickListTest, AnImageWithoutAGivenSizeTakesItsOwn) {
     list->cellDesc("").m_dataItems[0].m_position = CPosition(2, 2, 0, 0);
     owner.fill = [](int, int, bool, Poker::scl::CTouchedListViewCellData& data) {
