@@ -1,9 +1,7 @@
 #include "scl/ui/widgets/scldatetimepicker.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QFontMetrics>
 #include <QtGui/QIcon>
-#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCalendarWidget>
@@ -12,7 +10,10 @@
 #include <QtWidgets/QToolButton>
 
 #include "common/config/QtHelpers.h"
+#include "scl/base/sclcolor.h"
 #include "scl/base/sclfont.h"
+#include "scl/base/sclimage.h"
+#include "scl/ui/sclgraphicstext.h"
 
 namespace Poker {
 namespace scl {
@@ -234,33 +235,33 @@ QIcon QtCustomCalendarProxyStyle::standardIcon(StandardPixmap standardIcon, cons
     const QString glyph = right ? QString(QChar(0x25BA)) : QString(QChar(0x25C4));
     const QString buttonName = right ? QStringLiteral("qt_calendar_nextmonth") : QStringLiteral("qt_calendar_prevmonth");
 
-    QFont font = WIN(*m_owner).getFont().getQFont();
-    QColor colour = QColor::fromRgba(qRgba(WIN(*m_owner).getFont().getColor() & 0xFF,
-                                           (WIN(*m_owner).getFont().getColor() >> 8) & 0xFF,
-                                           (WIN(*m_owner).getFont().getColor() >> 16) & 0xFF,
-                                           (WIN(*m_owner).getFont().getColor() >> 24) & 0xFF));
+    // The glyph is a toolkit text item in the picker's font, restyled after
+    // the navigation button when the calendar has one.
+    CGraphicsText arrow;
+    arrow.CControlText::setFont(WIN(*m_owner).getFont());
+    arrow.setTextRaw(Poker::common::fromQString(glyph));
     QColor background = Qt::transparent;
     auto* button = widget->findChild<QToolButton*>(buttonName);
     if (button != nullptr) {
-        font = button->font();
-        colour = button->palette().color(QPalette::ButtonText);
+        CFont font = arrow.getFont();
+        font.getQFont() = button->font();
+        font.setColor(fromQColor(button->palette().color(QPalette::ButtonText)));
+        arrow.CControlText::setFont(font);
         background = button->palette().color(QPalette::Window);
     }
-    const QFontMetrics metrics(font);
-    QSize box(metrics.horizontalAdvance(glyph), metrics.height());
+    arrow.invalidateSize();
+    CSize box = arrow.m_position.getSize();
     if (button != nullptr) {
-        if (button->iconSize().width() > 0) box.setWidth(button->iconSize().width());
-        if (button->iconSize().height() > 0) box.setHeight(button->iconSize().height());
+        if (button->iconSize().width() > 0) box.width = button->iconSize().width();
+        if (button->iconSize().height() > 0) box.height = button->iconSize().height();
     }
-    QImage image(box, QImage::Format_ARGB32_Premultiplied);
-    image.fill(background);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(colour);
-        painter.drawText(QRect(QPoint(0, 0), box), Qt::AlignCenter, glyph);
-    }
-    return QIcon(QPixmap::fromImage(image));
+    CPosition place(box.width / 2, box.height / 2, box.width, box.height, 1, 1);
+    place.widthSet = true;
+    place.heightSet = true;
+    arrow.setPosition(place);
+    CImage image(box.width, box.height, fromQColor(background));
+    arrow.drawTo(image);
+    return QIcon(image.getPixmap());
 }
 
 }  // namespace scl
