@@ -6,6 +6,8 @@
 #include <ctime>
 #include <memory>
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -14,6 +16,7 @@
 #include <QtWidgets/QToolButton>
 
 #include "UiTestSupport.h"
+#include "common/config/QtHelpers.h"
 #include "scl/base/sclfont.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclimagewithpoint.h"
@@ -196,6 +199,33 @@ TEST(GraphicsText, DrawingIntoAGivenPlaceUsesTheFontColourAndAlignment) {
         }
     }
     EXPECT_GT(red, 0);
+}
+
+TEST(GraphicsText, TextOnAVectorPictureSurvivesItsRendering) {
+    const QByteArray svg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"80\" height=\"30\" viewBox=\"0 0 80 30\">"
+                         "<rect width=\"80\" height=\"30\" fill=\"#0000ff\"/></svg>");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("felt.svg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(svg);
+    file.close();
+    CImage image;
+    ASSERT_TRUE(image.load(Poker::common::fromQString(path)));
+    ASSERT_TRUE(image.isVector());
+    CGraphicsText text(CStringUtf8("WWW"), fixedAt(40, 15, 80, 30, 1, 1));
+    text.setFont(sizedFont(14, kRed));
+    text.drawTo(image);
+    // The painted pixmap is now the picture: no later rendering of the
+    // drawing can lose the text.
+    EXPECT_FALSE(image.isVector());
+    const QImage picture = image.getPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) red += qRed(picture.pixel(x, y)) > 200 ? 1 : 0;
+    }
+    EXPECT_GT(red, 10);
+    EXPECT_EQ(qRgb(0, 0, 255), picture.pixel(1, 1));
 }
 
 TEST(GraphicsText, NothingIsDrawnWithoutTextOrPicture) {
