@@ -28,7 +28,7 @@
 
 namespace Poker {
 namespace scl {
-namespace {
+namespace gtext_test {
 
 using tvl::base::CStringUtf8;
 
@@ -485,6 +485,6 @@ TEST(DateTimePickerArrows, GlyphsAreDrawnInTheNavigationButtonsColours) {
     EXPECT_FALSE(pointsRight(previous, previous.pixel(0, 0)));
 }
 
-}  // namespace
+}  // namespace gtext_test
 }  // namespace scl
 }  // namespace Poker
