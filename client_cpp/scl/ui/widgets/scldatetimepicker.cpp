@@ -237,19 +237,16 @@ QIcon QtCustomCalendarProxyStyle::standardIcon(StandardPixmap standardIcon, cons
 
     // The glyph is a toolkit text item in the picker's font, restyled after
     // the navigation button when the calendar has one.
-    CGraphicsText arrow;
-    arrow.CControlText::setFont(WIN(*m_owner).getFont());
-    arrow.setTextRaw(Poker::common::fromQString(glyph));
+    CFont font(WIN(*m_owner).getFont());
     QColor background = Qt::transparent;
     auto* button = widget->findChild<QToolButton*>(buttonName);
     if (button != nullptr) {
-        CFont font = arrow.getFont();
-        font.getQFont() = button->font();
+        font = button->font();
         font.setColor(fromQColor(button->palette().color(QPalette::ButtonText)));
-        arrow.CControlText::setFont(font);
         background = button->palette().color(QPalette::Window);
     }
-    arrow.invalidateSize();
+    CGraphicsText arrow(Poker::common::fromQString(glyph));
+    arrow.setFont(font);
     CSize box = arrow.m_position.getSize();
     if (button != nullptr) {
         if (button->iconSize().width() > 0) box.width = button->iconSize().width();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 
@@ -445,7 +446,7 @@ bool pointsRight(const QImage& picture, QRgb background) {
     return left > right;
 }
 
-TEST(DateTimePickerArrows, GlyphsAreDrawnInTheNavigationButtonsColours) {
+TEST(DateTimePickerArrows, GlyphsTakeTheNavigationButtonsColoursAndFont) {
     CDatePage page;
     std::unique_ptr<IDateTimePicker> picker(IDateTimePicker::createInstance(0, &page, IDateTimePicker::dkDate));
     picker->create(&page, fixedAt(10, 10, 150, 24), CFont(), 0, 30);
@@ -483,6 +484,31 @@ TEST(DateTimePickerArrows, GlyphsAreDrawnInTheNavigationButtonsColours) {
     bar->setLayoutDirection(Qt::LeftToRight);
     const QImage previous = style->standardIcon(QStyle::SP_ArrowLeft, nullptr, bar).pixmap(QSize(24, 20)).toImage();
     EXPECT_FALSE(pointsRight(previous, previous.pixel(0, 0)));
+
+    // The glyph takes the button's font.
+    next->setIconSize(QSize(60, 60));
+    const auto glyphHeight = [&](int pixels) {
+        QFont font = next->font();
+        font.setPixelSize(pixels);
+        next->setFont(font);
+        const QImage icon = style->standardIcon(QStyle::SP_ArrowRight, nullptr, bar).pixmap(QSize(60, 60)).toImage();
+        const QImage argb = icon.convertToFormat(QImage::Format_ARGB32);
+        int top = argb.height();
+        int bottom = -1;
+        for (int y = 0; y < argb.height(); ++y) {
+            for (int x = 0; x < argb.width(); ++x) {
+                if (qRed(argb.pixel(x, y)) > 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        return bottom - top + 1;
+    };
+    const int small = glyphHeight(10);
+    const int large = glyphHeight(40);
+    EXPECT_GT(small, 0);
+    EXPECT_GT(large, 2 * small);
 }
 
 }  // namespace gtext_test
