@@ -1,6 +1,7 @@
 #include "scl/ui/itouchedlistview.h"
 
 #include "scl/ui/sclassert.h"
+#include "scl/ui/widgets/scltouchedlistview.h"
 
 namespace Poker {
 namespace scl {
@@ -92,6 +93,145 @@ CListCellDesc& ITouchedListView::cellDesc(const CStringUtf8& name) {
 CListHeaderCellDesc& ITouchedListView::headerCellDesc(const CStringUtf8& name) {
     SCL_ASSERT(!m_headerCellDesc.empty(), "headerCellDesc", "!m_headerCellDesc.empty()");
     return detail_touchedlist::findOrAddDesc(m_headerCellDesc, name);
+}
+
+// -- The control part (lists developer).
+
+namespace detail_touchedlist {
+
+template <class Desc>
+const Desc& findDescConst(const std::vector<Desc>& list, const CStringUtf8& name) {
+    for (const auto& desc : list) {
+        if (desc.m_name == name) return desc;
+    }
+    return list.front();
+}
+
+template <class Desc>
+bool hasDesc(const std::vector<Desc>& list, const CStringUtf8& name) {
+    for (const auto& desc : list) {
+        if (desc.m_name == name) return true;
+    }
+    return false;
+}
+
+template <class Desc>
+std::vector<CStringUtf8> descNames(const std::vector<Desc>& list) {
+    std::vector<CStringUtf8> names;
+    names.reserve(list.size());
+    for (const auto& desc : list) names.push_back(desc.m_name);
+    return names;
+}
+
+}  // namespace detail_touchedlist
+
+ITouchedListView* ITouchedListView::createInstance(WindowingSubsystem kind, ITouchedListViewEvents* events,
+                                                   bool useSystemScrollBar) {
+    switch (kind) {
+        case WindowingSubsystem::wsWidgets:
+            return new CWidgetTouchedListView(events, useSystemScrollBar);
+        case WindowingSubsystem::wsQuick:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+const CListCellDesc& ITouchedListView::cellDesc(const CStringUtf8& name) const {
+    SCL_ASSERT(!m_cellDesc.empty(), "cellDesc", "!m_cellDesc.empty()");
+    return detail_touchedlist::findDescConst(m_cellDesc, name);
+}
+
+const CListHeaderCellDesc& ITouchedListView::headerCellDesc(const CStringUtf8& name) const {
+    SCL_ASSERT(!m_headerCellDesc.empty(), "headerCellDesc", "!m_headerCellDesc.empty()");
+    return detail_touchedlist::findDescConst(m_headerCellDesc, name);
+}
+
+bool ITouchedListView::hasCellDesc(const CStringUtf8& name) const {
+    return detail_touchedlist::hasDesc(m_cellDesc, name);
+}
+bool ITouchedListView::hasHeaderCellDesc(const CStringUtf8& name) const {
+    return detail_touchedlist::hasDesc(m_headerCellDesc, name);
+}
+std::vector<CStringUtf8> ITouchedListView::cellDescNames() const { return detail_touchedlist::descNames(m_cellDesc); }
+std::vector<CStringUtf8> ITouchedListView::headerCellDescNames() const {
+    return detail_touchedlist::descNames(m_headerCellDesc);
+}
+
+void ITouchedListView::unloadImages() {
+    CControlBitmap::unloadImages();
+    hideBackgroundImage();
+}
+
+void ITouchedListView::reloadImages() {
+    CControlBitmap::reloadImages();
+    showBackgroundImage();
+}
+
+void ITouchedListView::setUseSystemScrollBar(bool use) {
+    if (m_useSystemScrollBar == use) return;
+    m_useSystemScrollBar = use;
+    if (hasNativeList()) reloadData(-1);
+}
+
+void ITouchedListView::setHorizontal(bool horizontal) {
+    if (m_isHorizontal == horizontal) return;
+    m_isHorizontal = horizontal;
+    if (hasNativeList()) reloadData(-1);
+}
+
+void ITouchedListView::create(IWindow*, const CPosition&, const CFont&, std::uint32_t, int) {}
+
+void ITouchedListView::updateBitmap(int column, int row) {
+    m_bitmapColumn = column;
+    m_bitmapRow = row;
+    if (auto* control = dynamic_cast<IControl*>(this)) control->updatePosition();
+    updateBackgroundImage();
+}
+
+void ITouchedListView::finishCreate(IControl& control, const CPosition& position, const CFont& font) {
+    if (!hasNativeList()) return;
+    if (m_cellDesc.size() == 1 && m_cellDesc.front().m_name.empty() && !m_cellDesc.front().m_dataItems.empty()) {
+        m_cellDesc.front().m_dataItems.front().m_font = font;
+    }
+    control.setPosition(position);
+}
+
+bool ITouchedListView::listGetControlSize(IControl& control, CSize& size) const {
+    if (!m_images.isEmpty() && m_bitmapColumn >= 0 && m_bitmapRow >= 0 && m_bitmapColumn < m_images.cols() &&
+        m_bitmapRow < m_images.rows() && !m_images.imageAt(m_bitmapColumn, m_bitmapRow).isNull()) {
+        const CImage& image = m_images.imageAt(m_bitmapColumn, m_bitmapRow);
+        size = CSize(image.width(), image.height());
+        if (control.needsStretch()) {
+            const CImageResize resize = control.getImageResize();
+            size = CSize(resize.scaleWidth(size.width), resize.scaleHeight(size.height));
+        }
+        return true;
+    }
+    size = CSize(control.m_position.width, control.m_position.height);
+    return true;
+}
+
+void ITouchedListView::fitListImages(const CPosition& position) {
+    fitImagesToPosition(m_images, position);
+    for (auto& desc : m_cellDesc) {
+        CPosition cellPosition(0, 0, desc.m_size.width, desc.m_size.height, 0, 0);
+        cellPosition.widthSet = true;
+        cellPosition.heightSet = true;
+        fitImagesToPosition(desc.m_bgImages, cellPosition);
+        for (auto& item : desc.m_dataItems) fitImagesToPosition(item.m_images, item.m_position);
+    }
+    CListHeaderCellDesc& header = m_headerCellDesc.front();
+    CPosition headerPosition(0, 0, header.m_size.width, header.m_size.height, 0, 0);
+    headerPosition.widthSet = true;
+    headerPosition.heightSet = true;
+    fitImagesToPosition(header.m_bgImages, headerPosition);
+    for (auto& item : header.m_dataItems) fitImagesToPosition(item.m_images, item.m_position);
+}
+
+void ITouchedListView::copyFontToCells(const CFont& font) {
+    for (auto& desc : m_cellDesc) {
+        if (!desc.m_dataItems.empty()) desc.m_dataItems.front().m_font = font;
+    }
 }
 
 }  // namespace scl

@@ -13,6 +13,7 @@
 #include "scl/base/sclimagematrix.h"
 #include "scl/base/sclposition.h"
 #include "scl/base/sclresizeinfo.h"
+#include "scl/ui/icontrol.h"
 #include "scl/ui/sclcontrolbitmap.h"
 #include "tvl/Core/StringUtf8.h"
 
@@ -115,6 +116,8 @@ public:
     CImage m_background;
     std::uint32_t m_backgroundColor = 0;
     std::vector<CTouchedListViewCellDataItem> m_items;
+    // A control the widget list shows inside this cell (not owned); null for none.
+    IWindow* m_control = nullptr;
 
     CTouchedListViewCellDataItem* findItem(const tvl::base::CStringUtf8& name);
 };
@@ -154,11 +157,99 @@ public:
     int m_bounceMode = 2;  // 0 bounce only when the content overflows, 1 never, other values always
     int m_bitmapColumn = 0;
     int m_bitmapRow = 0;
+    int m_scrollOrientation = 2;  // handed to the widget list's scroller (2: vertical)
 
     // The description of that name; the empty name gives the default one. An
     // unknown name names the default while it is unnamed, else gets a copy of it.
     CListCellDesc& cellDesc(const tvl::base::CStringUtf8& name);
     CListHeaderCellDesc& headerCellDesc(const tvl::base::CStringUtf8& name);
+
+    // -- The control part (lists developer): the factory, the switches and the
+    // list operations the back ends carry out on their native list.
+
+    // wsWidgets gives the widget list; the QML list has no control class yet: null.
+    static ITouchedListView* createInstance(WindowingSubsystem kind, ITouchedListViewEvents* events,
+                                            bool useSystemScrollBar);
+
+    // Never create: the description of that name, else the default one.
+    const CListCellDesc& cellDesc(const tvl::base::CStringUtf8& name) const;
+    const CListHeaderCellDesc& headerCellDesc(const tvl::base::CStringUtf8& name) const;
+    bool hasCellDesc(const tvl::base::CStringUtf8& name) const;
+    bool hasHeaderCellDesc(const tvl::base::CStringUtf8& name) const;
+    std::vector<tvl::base::CStringUtf8> cellDescNames() const;
+    std::vector<tvl::base::CStringUtf8> headerCellDescNames() const;
+
+    void unloadImages() override;
+    void reloadImages() override;
+
+    virtual void setUseSystemScrollBar(bool use);
+    virtual void setOvershootPolicy(int policy) { m_bounceMode = policy; }
+    virtual void setHorizontal(bool horizontal);
+    virtual void setUsePullToRefresh(bool use) { m_usePullToRefresh = use; }
+    virtual void create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags,
+                        int ctrlId);
+    virtual void updateBitmap(int column, int row);
+    // The list operations; the defaults are those of a list without a native list.
+    virtual int getCurrentIndex() { return -1; }
+    virtual void setCurrentIndex(int) {}
+    virtual void clearSelection() {}
+    virtual void clearSelectionAnimated(int) {}
+    virtual void clearSelectionDelayed() {}
+    virtual void selectCellAnimated(int next) { clearSelectionAnimated(next); }
+    virtual void scrollToTop() {}
+    virtual void reloadData(int) {}
+    virtual void showBackgroundImage() {}
+    virtual void hideBackgroundImage() {}
+    virtual void updateBackgroundImage() {}
+    // Whether the native list exists.
+    virtual bool hasNativeList() const { return false; }
+
+    void reloadData() {
+        if (hasNativeList()) reloadData(-1);
+    }
+    void reloadRow(int row) {
+        if (hasNativeList()) reloadData(row);
+    }
+
+protected:
+    // The shared creation step, run by the implementation template after the
+    // back end made its native list.
+    void finishCreate(IControl& control, const CPosition& position, const CFont& font);
+    bool listGetControlSize(IControl& control, CSize& size) const;
+    void fitListImages(const CPosition& position);
+    void copyFontToCells(const CFont& font);
+};
+
+// Joins the list to a control base of a back end.
+template <class B>
+class CTouchedListViewImpl : public ITouchedListView, public B {
+public:
+    CTouchedListViewImpl(ITouchedListViewEvents* events, bool useSystemScrollBar)
+        : ITouchedListView(events, useSystemScrollBar) {}
+    ~CTouchedListViewImpl() override { B::destroy(); }
+
+    using ITouchedListView::reloadData;
+    bool hasNativeList() const override { return B::isWindow(); }
+    void create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags,
+                int ctrlId) override {
+        createNative(parent, flags, ctrlId);
+        if (B::isWindow()) B::setFont(font);
+        finishCreate(*this, position, font);
+    }
+    void setFont(const CFont& font) override {
+        B::setFont(font);
+        copyFontToCells(B::getFont());
+        if (B::isWindow() && !B::isHidden()) B::repaint();
+    }
+    bool getControlSize(CSize& size) override { return listGetControlSize(*this, size); }
+    void updatePosition() override {
+        B::updatePosition();
+        fitListImages(B::m_position);
+    }
+
+protected:
+    // Saves the parameters, makes the native list and restores them.
+    virtual void createNative(IWindow* parent, std::uint32_t flags, int ctrlId) = 0;
 };
 
 }  // namespace scl

@@ -66,8 +66,10 @@ const ::testing::Environment* const s_environment =
 
 // Qt 5's offscreen platform never frees the screen it makes for the
 // application, and fontconfig keeps its caches for the life of the process;
-// neither is a leak of the code under test.
+// neither is a leak of the code under test. Qt 5 also drops, unfreed, the
+// flick recogniser of a scroller that is let go before it saw a gesture.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libqoffscreen.so\nleak:QPlatformScreen::QPlatformScreen\nleak:QScreen::QScreen\n"
-           "leak:QWindowSystemInterface::handleScreenAdded\nleak:libfontconfig\n";
+           "leak:QWindowSystemInterface::handleScreenAdded\nleak:libfontconfig\n"
+           "leak:QScroller::grabGesture\n";
 }
