@@ -715,8 +715,10 @@ void QtTouchedListObject::onScrollBarFadeAnimationFinished() {
 }
 
 bool QtTouchedListObject::hasAnimatingCell() const {
-    for (QtTouchedListViewCell* cell : cells()) {
-        if (cell->m_animating) return true;
+    if (m_port == nullptr) return false;
+    for (QGraphicsItem* child : m_port->childItems()) {
+        auto* cell = dynamic_cast<QtTouchedListViewCell*>(child);
+        if (cell != nullptr && cell->m_animating) return true;
     }
     return false;
 }
@@ -725,7 +727,9 @@ std::vector<QtTouchedListViewCell*> QtTouchedListObject::cells() const {
     std::vector<QtTouchedListViewCell*> found;
     if (m_port == nullptr) return found;
     for (QGraphicsItem* child : m_port->childItems()) {
-        if (auto* cell = dynamic_cast<QtTouchedListViewCell*>(child)) found.push_back(cell);
+        // A frozen cell is on its way out: it no longer stands for an item.
+        auto* cell = dynamic_cast<QtTouchedListViewCell*>(child);
+        if (cell != nullptr && !cell->m_frozen) found.push_back(cell);
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const QtTouchedListViewCell* a, const QtTouchedListViewCell* b) { return a->m_index < b->m_index; });
@@ -747,7 +751,73 @@ void QtTouchedListObject::refreshCell(QtTouchedListViewCell* cell, int index) {
     cell->setEmbeddedWindow(data.m_control);
 }
 
-void QtTouchedListObject::reloadCells(int) {
+int QtTouchedListObject::lineTop(int line) const {
+    const auto& lines = m_view->m_lines;
+    if (line < 0 || lines.empty()) return 0;
+    if (static_cast<std::size_t>(line) >= lines.size()) return lines.back().first + lines.back().second;
+    return lines[static_cast<std::size_t>(line)].first;
+}
+
+void QtTouchedListObject::slideCell(QtTouchedListViewCell* cell, int line, bool flagAnimating) {
+    QPropertyAnimation* slide =
+        tlv::startAnimation(cell, "pos", cell->pos(), QPointF(cell->pos().x(), lineTop(line)), 450);
+    if (flagAnimating) {
+        cell->m_animating = true;
+        connect(slide, &QAbstractAnimation::finished, cell, &QtTouchedListViewCell::animationFinished);
+    }
+}
+
+void QtTouchedListObject::animateCells(const std::vector<QtTouchedListViewCell*>& existing, int keep, int diff) {
+    ITouchedListView* owner = m_view->m_owner;
+    const int n = static_cast<int>(existing.size());
+    for (int i = 0; i < keep; ++i) refreshCell(existing[static_cast<std::size_t>(i)], i);
+    if (diff > 0) {
+        for (int j = keep; j < keep + diff; ++j) {
+            auto* cell = new QtTouchedListViewCell(owner->m_eventProcessor->listViewCellDescName(owner, j, 0), -1,
+                                                   m_port, m_view);
+            cell->m_index = j;
+            cell->m_descName = owner->m_eventProcessor->listViewCellDescName(owner, j, 0);
+            cell->setZValue(j);
+            cell->updatePosition();
+            tlv::startAnimation(cell, "opacity", 0.0, 1.0, 400);
+            if (j > keep) {
+                CTouchedListViewCellData data;
+                cell->fetchCellData(data);
+                cell->setEmbeddedWindow(data.m_control);
+                slideCell(cell, j, true);
+            }
+        }
+    } else if (diff < 0) {
+        for (int i = keep; i < keep - diff && i < n; ++i) {
+            QtTouchedListViewCell* cell = existing[static_cast<std::size_t>(i)];
+            if (cell == m_touchedCell) m_touchedCell = nullptr;
+            cell->m_frozen = true;
+            cell->m_animating = true;
+            QPropertyAnimation* fade = tlv::startAnimation(cell, "opacity", 1.0, 0.0, 400);
+            if (i == keep) {
+                connect(fade, &QAbstractAnimation::finished, cell, &QtTouchedListViewCell::kill);
+            } else {
+                QPropertyAnimation* slide =
+                    tlv::startAnimation(cell, "pos", cell->pos(), QPointF(cell->pos().x(), lineTop(keep)), 450);
+                connect(slide, &QAbstractAnimation::finished, cell, &QtTouchedListViewCell::kill);
+            }
+        }
+    }
+    const int behind = diff >= 0 ? keep : keep - diff;
+    for (int k = behind; k < n; ++k) {
+        QtTouchedListViewCell* cell = existing[static_cast<std::size_t>(k)];
+        const int index = k + diff;
+        cell->m_index = index;
+        cell->m_descName = owner->m_eventProcessor->listViewCellDescName(owner, index, 0);
+        cell->setZValue(index);
+        CTouchedListViewCellData data;
+        cell->fetchCellData(data);
+        cell->setEmbeddedWindow(data.m_control);
+        slideCell(cell, index, true);
+    }
+}
+
+void QtTouchedListObject::reloadCells(int row) {
     if (m_port == nullptr) return;
     ITouchedListView* owner = m_view->m_owner;
     QPointF position = m_port->pos();
@@ -770,18 +840,28 @@ void QtTouchedListObject::reloadCells(int) {
     QTimer::singleShot(0, m_view, &QtTouchedListView::updateSystemScrollBar);
     std::vector<QtTouchedListViewCell*> existing = cells();
     const int count = m_view->m_itemCount;
-    std::size_t n = existing.size();
-    if (count >= 0 && static_cast<std::size_t>(count) < n) {
-        for (std::size_t i = static_cast<std::size_t>(count); i < n; ++i) {
-            if (existing[i] == m_touchedCell) m_touchedCell = nullptr;
-            delete existing[i];
+    const int perLine = m_view->m_itemsPerLine;
+    const int n = static_cast<int>(existing.size());
+    const int keep = perLine * (row + 1);
+    // Only one item a line with the row's line still there after the change is animated.
+    const bool animated = row >= 0 && perLine == 1 && n % perLine == 0 && keep <= n && keep <= count &&
+                          (count - n >= -1 || keep < count);
+    if (animated) {
+        animateCells(existing, keep, count - n);
+    } else {
+        int kept = n;
+        if (count < kept) {
+            for (int i = count; i < kept; ++i) {
+                if (existing[static_cast<std::size_t>(i)] == m_touchedCell) m_touchedCell = nullptr;
+                delete existing[static_cast<std::size_t>(i)];
+            }
+            kept = std::max(count, 0);
         }
-        n = static_cast<std::size_t>(count);
-    }
-    for (std::size_t i = 0; i < n; ++i) refreshCell(existing[i], static_cast<int>(i));
-    for (int i = static_cast<int>(n); i < count; ++i) {
-        auto* cell = new QtTouchedListViewCell(CStringUtf8(), -1, m_port, m_view);
-        refreshCell(cell, i);
+        for (int i = 0; i < kept; ++i) refreshCell(existing[static_cast<std::size_t>(i)], i);
+        for (int i = kept; i < count; ++i) {
+            auto* cell = new QtTouchedListViewCell(CStringUtf8(), -1, m_port, m_view);
+            refreshCell(cell, i);
+        }
     }
     update();
     if (owner->m_eventProcessor != nullptr) owner->m_eventProcessor->listViewDidReloadData(owner);
@@ -1036,7 +1116,8 @@ void QtTouchedListViewCell::setSelectionOpacity(double opacity) {
     }
 }
 
-void QtTouchedListViewCell::kill() { delete this; }
+// Later: the animation that ends a removed cell is its child and still emitting.
+void QtTouchedListViewCell::kill() { deleteLater(); }
 void QtTouchedListViewCell::animationFinished() { m_animating = false; }
 
 // ---------------------------------------------------------------- header cells

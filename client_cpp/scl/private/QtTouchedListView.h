@@ -138,6 +138,10 @@ private:
     void dropScroller();
     void refreshCell(QtTouchedListViewCell* cell, int index);
     void untouchCell();
+    // The top of a line; past the last line, the end of the content.
+    int lineTop(int line) const;
+    void slideCell(QtTouchedListViewCell* cell, int line, bool flagAnimating);
+    void animateCells(const std::vector<QtTouchedListViewCell*>& existing, int keep, int diff);
 };
 
 class QtTouchedListViewCell : public QGraphicsObject {

@@ -8,6 +8,8 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QScrollBar>
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -406,6 +408,106 @@ TEST_F(CTouchedListTest, UnknownDescriptionNameAddsADescriptionOfThatName) {
     ASSERT_TRUE(m_list->hasCellDesc("nowhere"));
     EXPECT_EQ((std::vector<CStringUtf8>{"named", "nowhere"}), m_list->cellDescNames());
     EXPECT_EQ("nowhere", cells().at(1)->m_descName);
+}
+
+}  // namespace
+}  // namespace scl
+}  // namespace Poker
+
+namespace Poker {
+namespace scl {
+namespace {
+
+TEST_F(CTouchedListTest, ReloadOfARowAnimatesInsertionsAndRemovalsBehindIt) {
+    m_owner.m_count = 5;
+    makeList(200, 400, 200, 40);
+    std::vector<QtTouchedListViewCell*> before = cells();
+
+    // Two items after row 1: the cells of rows 0 and 1 stay, the old rows 2..4 slide to 4..6.
+    m_owner.m_count = 7;
+    m_list->reloadRow(1);
+    std::vector<QtTouchedListViewCell*> after = cells();
+    ASSERT_EQ(7u, after.size());
+    EXPECT_EQ(before[0], after[0]);
+    EXPECT_EQ(before[1], after[1]);
+    EXPECT_EQ(before[2], after[4]);
+    EXPECT_TRUE(after[4]->m_animating);
+    EXPECT_TRUE(view()->m_listObject->hasAnimatingCell());
+    // A release while cells still move is no tap.
+    after[0]->m_touched = true;
+    view()->m_listObject->m_touchedCell = after[0];
+    view()->m_listObject->scrollerStateChanged(QScroller::Inactive);
+    EXPECT_TRUE(m_owner.m_clicks.empty());
+    ASSERT_TRUE(test::waitFor([&] { return !view()->m_listObject->hasAnimatingCell(); }, 3000));
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_DOUBLE_EQ(40.0 * i, cells().at(static_cast<std::size_t>(i))->pos().y()) << i;
+    }
+
+    // Three items after row 0 go: they fade out and are deleted, the rest slide up.
+    m_owner.m_count = 4;
+    m_list->reloadRow(0);
+    EXPECT_EQ(4u, cells().size());
+    EXPECT_EQ(after[4], cells().at(1));
+    ASSERT_TRUE(test::waitFor(
+        [&] {
+            test::processEvents();
+            return view()->port()->childItems().size() == 4 && !view()->m_listObject->hasAnimatingCell();
+        },
+        3000));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(40.0 * i, cells().at(static_cast<std::size_t>(i))->pos().y()) << i;
+        EXPECT_EQ(i, cells().at(static_cast<std::size_t>(i))->m_index);
+    }
+}
+
+TEST_F(CTouchedListTest, HeaderCellsFollowTheItemsPerLineAndPushTheListDown) {
+    m_owner.m_header = true;
+    m_owner.m_count = 6;
+    m_owner.m_columns = 3;
+    m_list.reset(static_cast<CWidgetTouchedListView*>(
+        ITouchedListView::createInstance(WindowingSubsystem::wsWidgets, &m_owner, false)));
+    m_list->cellDesc(CStringUtf8()).m_size = CSize(100, 40);
+    m_list->headerCellDesc(CStringUtf8()).m_size = CSize(100, 25);
+    CPosition position(0, 0, 300, 200, 0, 0);
+    position.widthSet = position.heightSet = true;
+    m_list->create(&m_form, position, CFont(), 0, 7);
+    auto headers = [&] {
+        std::vector<QtTouchedListViewHeaderCell*> found;
+        for (QGraphicsItem* item : view()->m_scene->items()) {
+            if (auto* header = dynamic_cast<QtTouchedListViewHeaderCell*>(item)) found.push_back(header);
+        }
+        return found;
+    };
+    EXPECT_EQ(3u, headers().size());
+    EXPECT_DOUBLE_EQ(25, view()->m_listObject->pos().y());
+    m_owner.m_columns = 2;
+    m_list->reloadData();
+    ASSERT_EQ(2u, headers().size());
+    std::vector<int> xs;
+    for (QtTouchedListViewHeaderCell* header : headers()) xs.push_back(static_cast<int>(header->pos().x()));
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ((std::vector<int>{0, 100}), xs);  // 150 px shares leave the 100 px cells their width
+}
+
+TEST_F(CTouchedListTest, PlatformScrollBarModeFollowsTheContent) {
+    m_owner.m_count = 3;
+    m_list.reset(static_cast<CWidgetTouchedListView*>(
+        ITouchedListView::createInstance(WindowingSubsystem::wsWidgets, &m_owner, true)));
+    m_list->cellDesc(CStringUtf8()).m_size = CSize(200, 40);
+    CPosition position(0, 0, 200, 200, 0, 0);
+    position.widthSet = position.heightSet = true;
+    m_list->create(&m_form, position, CFont(), 0, 7);
+    EXPECT_EQ(nullptr, view()->m_verticalBar);
+    EXPECT_EQ(Qt::ScrollBarAlwaysOff, view()->verticalScrollBarPolicy());  // 120 px in 200
+
+    m_owner.m_count = 10;
+    m_list->reloadData();
+    EXPECT_EQ(Qt::ScrollBarAlwaysOn, view()->verticalScrollBarPolicy());
+    EXPECT_EQ(200, view()->verticalScrollBar()->maximum());
+    // The bar moves the content exactly where it points, without being written back.
+    view()->verticalScrollBar()->setValue(75);
+    EXPECT_DOUBLE_EQ(-75, view()->port()->y());
+    EXPECT_EQ(75, view()->verticalScrollBar()->value());
 }
 
 }  // namespace
