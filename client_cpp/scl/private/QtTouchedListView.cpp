@@ -83,6 +83,9 @@ QtTouchedListView::QtTouchedListView(ITouchedListView* owner, QWidget* parent) :
     setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_scene = new QGraphicsScene();
+    // The whole content moves on every scroll step: a spatial index would be
+    // rebuilt for every cell each time.
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     if (tlv::hasBackgroundImages(m_owner)) {
         setBackgroundBrush(Qt::NoBrush);
         m_scene->setBackgroundBrush(Qt::NoBrush);
@@ -987,6 +990,13 @@ void QtTouchedListViewCell::paintItems(QPainter& painter, const CListCellDescIte
 }
 
 void QtTouchedListViewCell::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    // The scene hands every cell of the content to the painter; a cell the
+    // list object clips away entirely asks its owner for nothing.
+    QtTouchedListObject* clip = m_view->m_listObject;
+    if (clip != nullptr && !m_frozen &&
+        !mapRectToItem(clip, boundingRect()).intersects(clip->boundingRect())) {
+        return;
+    }
     const CListCellDesc& cell = desc();
     CTouchedListViewCellData data;
     const bool selected = isSelected();
