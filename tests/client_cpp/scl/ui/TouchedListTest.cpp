@@ -513,3 +513,120 @@ TEST_F(CTouchedListTest, PlatformScrollBarModeFollowsTheContent) {
 }  // namespace
 }  // namespace scl
 }  // namespace Poker
+
+#include <QtWidgets/QGestureEvent>
+#include <QtWidgets/QGraphicsProxyWidget>
+#include <QtWidgets/QTapAndHoldGesture>
+
+#include "scl/ui/istatic.h"
+
+namespace Poker {
+namespace scl {
+namespace {
+
+// An owner that embeds a label into the cells named in m_embedIn and answers holds.
+class CEmbeddingOwner : public CListOwner {
+public:
+    IWindow* m_control = nullptr;
+    std::vector<int> m_embedIn;
+    std::vector<std::pair<int, CPoint>> m_holds;
+    void listViewCellData(ITouchedListView*, int row, int, bool, CTouchedListViewCellData& data) override {
+        for (int embedded : m_embedIn) {
+            if (embedded == row) data.m_control = m_control;
+        }
+    }
+    bool listViewCellTapAndHold(ITouchedListView*, int row, int, const CPoint& point) override {
+        m_holds.emplace_back(row, point);
+        return m_holdAnswer;
+    }
+};
+
+class CTouchedListEmbedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_form.createTopLevelForm(nullptr);
+        m_form.qWidget()->resize(400, 400);
+        m_form.qWidget()->show();
+        m_owner.m_count = 4;
+        m_list.reset(static_cast<CWidgetTouchedListView*>(
+            ITouchedListView::createInstance(WindowingSubsystem::wsWidgets, &m_owner, false)));
+        m_list->cellDesc(CStringUtf8()).m_size = CSize(200, 40);
+        CPosition position(0, 0, 200, 200, 0, 0);
+        position.widthSet = position.heightSet = true;
+        m_list->create(&m_form, position, CFont(), 0, 7);
+    }
+    QtTouchedListView* view() const { return m_list->graphicsList(); }
+    QtTouchedListViewCell* cell(int index) const {
+        return view()->m_listObject->cells().at(static_cast<std::size_t>(index));
+    }
+
+    CWidgetForm m_form;
+    CEmbeddingOwner m_owner;
+    std::unique_ptr<CWidgetTouchedListView> m_list;
+};
+
+TEST_F(CTouchedListEmbedTest, EmbeddedControlIsCentredAndKeepsItsFirstSize) {
+    std::unique_ptr<IStatic> label(IStatic::createInstance(WindowingSubsystem::wsWidgets));
+    CPosition labelPosition(0, 0, 60, 20, 0, 0);
+    labelPosition.widthSet = labelPosition.heightSet = true;
+    label->applySkin(&m_form, labelPosition, "Join", CFont(), 0, 11);
+    IWindow& labelWindow = WIN(*label);
+    m_owner.m_control = &labelWindow;
+    m_owner.m_embedIn = {1};
+    m_list->reloadData();
+    QPointer<QGraphicsProxyWidget> proxy = cell(1)->m_proxy;
+    ASSERT_NE(nullptr, proxy.data());
+    EXPECT_EQ(qobject_cast<QWidget*>(labelWindow.qObject()), proxy->widget());
+    EXPECT_EQ(QPointF(70, 10), proxy->pos());  // the centre of a 200 x 40 cell
+
+    // The same control again: nothing changes.
+    m_list->reloadData();
+    EXPECT_EQ(proxy.data(), cell(1)->m_proxy.data());
+
+    // Into another cell, resized meanwhile: it keeps the size it had the first time.
+    qobject_cast<QWidget*>(labelWindow.qObject())->setFixedSize(80, 30);
+    m_owner.m_embedIn = {2};
+    m_list->reloadData();
+    test::processEvents();
+    EXPECT_EQ(nullptr, cell(1)->m_proxy.data());
+    ASSERT_NE(nullptr, cell(2)->m_proxy.data());
+    EXPECT_EQ(QSize(60, 20), cell(2)->m_proxy->widget()->size());
+
+    // The list lets the control go before the label itself is destroyed.
+    m_owner.m_embedIn.clear();
+    m_list->reloadData();
+    EXPECT_EQ(nullptr, cell(2)->m_proxy.data());
+}
+
+TEST_F(CTouchedListEmbedTest, TapAndHoldOnTheTouchedCellReportsItsPointAndEndsTheTouchWhenTaken) {
+    QtTouchedListObject* object = view()->m_listObject;
+    const QPointF local(30.4, 12.6);
+    const QPoint global = view()->mapToGlobal(view()->mapFromScene(cell(2)->mapToScene(local)));
+    for (const bool taken : {false, true}) {
+        m_owner.m_holdAnswer = taken;
+        cell(2)->m_touched = true;
+        object->m_touchedCell = cell(2);
+        auto* hold = new QTapAndHoldGesture();
+        hold->setPosition(global);
+        QGestureEvent event(QList<QGesture*>{hold});
+        object->event(&event);
+        delete hold;
+        ASSERT_FALSE(m_owner.m_holds.empty()) << taken;
+        EXPECT_EQ(2, m_owner.m_holds.back().first);
+        EXPECT_EQ(CPoint(30, 13), m_owner.m_holds.back().second);
+        EXPECT_EQ(taken ? nullptr : cell(2), object->m_touchedCell) << taken;
+        EXPECT_EQ(!taken, cell(2)->m_touched) << taken;
+    }
+    EXPECT_EQ(2u, m_owner.m_holds.size());
+    // A hold with no touched cell is not reported.
+    auto* hold = new QTapAndHoldGesture();
+    hold->setPosition(global);
+    QGestureEvent event(QList<QGesture*>{hold});
+    object->event(&event);
+    delete hold;
+    EXPECT_EQ(2u, m_owner.m_holds.size());
+}
+
+}  // namespace
+}  // namespace scl
+}  // namespace Poker
