@@ -630,3 +630,38 @@ TEST_F(CTouchedListEmbedTest, TapAndHoldOnTheTouchedCellReportsItsPointAndEndsTh
 }  // namespace
 }  // namespace scl
 }  // namespace Poker
+
+#include <QtWidgets/QGraphicsPixmapItem>
+
+namespace Poker {
+namespace scl {
+namespace {
+
+TEST_F(CTouchedListTest, BackgroundPictureIsStretchedToTheViewAndFollowsImageUnloading) {
+    m_owner.m_count = 2;
+    m_list.reset(static_cast<CWidgetTouchedListView*>(
+        ITouchedListView::createInstance(WindowingSubsystem::wsWidgets, &m_owner, false)));
+    m_list->m_images.loadImage(test::makeStrip(50, 40, 2), 1, 2);
+    m_list->m_bitmapRow = 1;
+    m_list->cellDesc(CStringUtf8()).m_size = CSize(100, 30);
+    CPosition position(0, 0, 100, 80, 0, 0);
+    position.widthSet = position.heightSet = true;
+    m_list->create(&m_form, position, CFont(), 0, 7);
+    view()->resize(100, 80);
+    test::processEvents();
+    ASSERT_NE(nullptr, view()->m_background);
+    const QImage shown = view()->m_background->pixmap().toImage();
+    EXPECT_EQ(QSize(100, 80), shown.size());
+    EXPECT_EQ(test::stripColour(1).rgb(), shown.pixelColor(90, 70).rgb());
+
+    m_list->updateBitmap(0, 0);
+    EXPECT_EQ(test::stripColour(0).rgb(), view()->m_background->pixmap().toImage().pixelColor(10, 10).rgb());
+    m_list->unloadImages();
+    EXPECT_EQ(nullptr, view()->m_background);
+    m_list->reloadImages();
+    EXPECT_NE(nullptr, view()->m_background);
+}
+
+}  // namespace
+}  // namespace scl
+}  // namespace Poker
