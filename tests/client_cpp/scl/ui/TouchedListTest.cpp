@@ -665,3 +665,61 @@ TEST_F(CTouchedListTest, BackgroundPictureIsStretchedToTheViewAndFollowsImageUnl
 }  // namespace
 }  // namespace scl
 }  // namespace Poker
+
+namespace Poker {
+namespace scl {
+namespace {
+
+// Text of the owner, drawn right-aligned in the item "rightText".
+class CTextOwner : public CListOwner {
+public:
+    void listViewCellData(ITouchedListView*, int, int, bool, CTouchedListViewCellData& data) override {
+        if (CTouchedListViewCellDataItem* item = data.findItem("rightText")) item->m_text = "WWW";
+    }
+};
+
+TEST(TouchedListCellText, RightAlignedTextFollowsTheRightEdgeOfANarrowerCell) {
+    CWidgetForm form;
+    form.createTopLevelForm(nullptr);
+    form.qWidget()->resize(400, 100);
+    form.qWidget()->show();
+    auto rightmostTextPixel = [&](int controlWidth) {
+        CTextOwner owner;
+        owner.m_count = 2;
+        owner.m_columns = 2;
+        std::unique_ptr<CWidgetTouchedListView> list(static_cast<CWidgetTouchedListView*>(
+            ITouchedListView::createInstance(WindowingSubsystem::wsWidgets, &owner, false)));
+        CListCellDesc& desc = list->cellDesc(CStringUtf8());
+        desc.m_size = CSize(200, 30);
+        desc.m_bgColor = 0xff000000u;
+        for (CListCellDataItemDesc& item : desc.m_dataItems) {
+            if (item.m_name != "rightText") continue;
+            item.m_position = CPosition(195, 5, 100, 20, 2, 0);
+            item.m_position.widthSet = item.m_position.heightSet = true;
+            item.m_font.setColor(0xffffffffu);
+        }
+        CPosition position(0, 0, controlWidth, 30, 0, 0);
+        position.widthSet = position.heightSet = true;
+        list->create(&form, position, CFont(), 0, 7);
+        list->graphicsList()->resize(controlWidth, 30);
+        const QImage picture = list->graphicsList()->viewport()->grab().toImage();
+        const int cellWidth = static_cast<int>(list->graphicsList()->m_listObject->cells().at(0)->boundingRect().width());
+        int rightmost = -1;
+        for (int x = 0; x < cellWidth; ++x) {
+            for (int y = 0; y < 30; ++y) {
+                if (qGray(picture.pixel(x, y)) > 128) rightmost = x;
+            }
+        }
+        return std::make_pair(cellWidth, rightmost);
+    };
+    const auto full = rightmostTextPixel(400);
+    const auto narrow = rightmostTextPixel(340);
+    EXPECT_EQ(200, full.first);
+    EXPECT_EQ(170, narrow.first);
+    ASSERT_GT(full.second, 100);
+    EXPECT_EQ(full.second - 30, narrow.second);
+}
+
+}  // namespace
+}  // namespace scl
+}  // namespace Poker
