@@ -634,6 +634,8 @@ void QtTouchedListObject::scrollerStateChanged(QScroller::State state) {
                     m_view->invalidateScene();
                     return;
                 }
+                // A label or a group box takes no press: the cell under it is touched.
+                item = proxy->parentItem();
             }
             QtTouchedListViewCell* cell = dynamic_cast<QtTouchedListViewCell*>(item);
             if (dynamic_cast<QtTouchedListViewHeaderCell*>(item) != nullptr) cell = nullptr;

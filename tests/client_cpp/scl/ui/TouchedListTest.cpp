@@ -723,3 +723,46 @@ TEST(TouchedListCellText, RightAlignedTextFollowsTheRightEdgeOfANarrowerCell) {
 }  // namespace
 }  // namespace scl
 }  // namespace Poker
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace Poker {
+namespace scl {
+namespace {
+
+TEST_F(CTouchedListEmbedTest, PressOnAnEmbeddedButtonStopsTheScrollerAndOnALabelTouchesTheCell) {
+    struct Case {
+        bool button;
+        bool touchesCell;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        QWidget* widget = c.button ? static_cast<QWidget*>(new QPushButton("Sit")) : new QLabel("Seat");
+        widget->resize(80, 30);
+        CWidgetControl control(widget, true);
+        m_owner.m_control = &control;
+        m_owner.m_embedIn = {0};
+        m_list->reloadData();
+        ASSERT_NE(nullptr, cell(0)->m_proxy.data());
+
+        QtTouchedListObject* object = view()->m_listObject;
+        object->setupScroller();
+        ASSERT_TRUE(QScroller::hasScroller(object));
+        const QPointF centre = cell(0)->m_proxy->mapToScene(cell(0)->m_proxy->boundingRect().center());
+        QCursor::setPos(view()->mapToGlobal(view()->mapFromScene(centre)));
+        if (view()->mapToScene(view()->mapFromGlobal(QCursor::pos())) != centre.toPoint()) {
+            GTEST_SKIP() << "the platform cannot place the cursor";
+        }
+        emit QScroller::scroller(object)->stateChanged(QScroller::Pressed);
+        EXPECT_EQ(c.touchesCell ? cell(0) : nullptr, object->m_touchedCell) << c.button;
+        object->scrollerStateChanged(QScroller::Inactive);
+
+        m_owner.m_embedIn.clear();
+        m_list->reloadData();
+        test::processEvents();
+    }
+}
+
+}  // namespace
+}  // namespace scl
+}  // namespace Poker
