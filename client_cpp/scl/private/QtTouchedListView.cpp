@@ -71,7 +71,6 @@ QPropertyAnimation* startAnimation(QObject* target, const QByteArray& property, 
 
 }  // namespace detail_touchedlistview
 
-namespace tlv = detail_touchedlistview;
 
 // ---------------------------------------------------------------- the view
 
@@ -86,7 +85,7 @@ QtTouchedListView::QtTouchedListView(ITouchedListView* owner, QWidget* parent) :
     // The whole content moves on every scroll step: a spatial index would be
     // rebuilt for every cell each time.
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
-    if (tlv::hasBackgroundImages(m_owner)) {
+    if (detail_touchedlistview::hasBackgroundImages(m_owner)) {
         setBackgroundBrush(Qt::NoBrush);
         m_scene->setBackgroundBrush(Qt::NoBrush);
         setBackgroundImage();
@@ -104,10 +103,10 @@ QtTouchedListView::QtTouchedListView(ITouchedListView* owner, QWidget* parent) :
     if (!m_owner->m_useSystemScrollBar) {
         m_verticalBar = new QtTouchedListScrollBar(nullptr, this, true);
         m_verticalBar->setZValue(3.0);
-        m_verticalBar->setPos(width() - tlv::kBarWidth, headerHeight());
+        m_verticalBar->setPos(width() - detail_touchedlistview::kBarWidth, headerHeight());
         m_horizontalBar = new QtTouchedListScrollBar(nullptr, this, false);
         m_horizontalBar->setZValue(3.0);
-        m_horizontalBar->setPos(0, height() - tlv::kBarWidth);
+        m_horizontalBar->setPos(0, height() - detail_touchedlistview::kBarWidth);
         m_scene->addItem(m_verticalBar);
         m_scene->addItem(m_horizontalBar);
     }
@@ -154,7 +153,7 @@ void QtTouchedListView::reloadData(int row) {
                     m_contentHeight -= horizontalScrollBar()->frameGeometry().height();
                 }
             } else {
-                m_contentWidth = tlv::controlOf(m_owner).m_position.width;
+                m_contentWidth = detail_touchedlistview::controlOf(m_owner).m_position.width;
                 if (m_owner->m_useSystemScrollBar && verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
                     m_contentWidth -= verticalScrollBar()->frameGeometry().width();
                 }
@@ -236,7 +235,7 @@ void QtTouchedListView::clearSelectionAnimated(int postSelectedIndex) {
     }
     if (postSelectedIndex >= 0) setProperty("postSelectedIndex", postSelectedIndex);
     for (std::size_t i = 0; i < selected.size(); ++i) {
-        QPropertyAnimation* animation = tlv::startAnimation(selected[i], "selectionOpacity", 1.0, 0.0, 500);
+        QPropertyAnimation* animation = detail_touchedlistview::startAnimation(selected[i], "selectionOpacity", 1.0, 0.0, 500);
         if (i + 1 == selected.size()) {
             connect(animation, &QAbstractAnimation::finished, this, &QtTouchedListView::clearCellsSelection);
         }
@@ -278,7 +277,7 @@ void QtTouchedListView::restoreCellSelection() {
 
 void QtTouchedListView::updateSystemScrollBar() {
     if (!m_owner->m_useSystemScrollBar) return;
-    const CPosition& position = tlv::controlOf(m_owner).m_position;
+    const CPosition& position = detail_touchedlistview::controlOf(m_owner).m_position;
     QtTouchedListViewPort* contentPort = port();
     if (!m_owner->m_isHorizontal && verticalScrollBar() != nullptr) {
         QScrollBar* bar = verticalScrollBar();
@@ -311,8 +310,8 @@ void QtTouchedListView::scrollToTop() {
 }
 
 void QtTouchedListView::setBackgroundImage() {
-    if (m_background != nullptr || !tlv::hasBackgroundImages(m_owner)) return;
-    const CImage* image = tlv::currentBackground(m_owner);
+    if (m_background != nullptr || !detail_touchedlistview::hasBackgroundImages(m_owner)) return;
+    const CImage* image = detail_touchedlistview::currentBackground(m_owner);
     m_background = new QGraphicsPixmapItem(image != nullptr ? image->getPixmap() : QPixmap());
     m_background->setZValue(0.0);
     m_background->setPos(0, 0);
@@ -326,7 +325,7 @@ void QtTouchedListView::removeBackgroundImage() {
 
 void QtTouchedListView::updateBackgroundImage() {
     if (m_background == nullptr) return;
-    const CImage* image = tlv::currentBackground(m_owner);
+    const CImage* image = detail_touchedlistview::currentBackground(m_owner);
     m_background->setPixmap(image != nullptr ? image->getPixmap() : QPixmap());
     m_background->setPos(0, 0);
 }
@@ -347,8 +346,8 @@ void QtTouchedListView::resizeEvent(QResizeEvent* event) {
         images.resize(width(), height());
         updateBackgroundImage();
     }
-    if (m_verticalBar != nullptr) m_verticalBar->setPos(width() - tlv::kBarWidth, headerHeight());
-    if (m_horizontalBar != nullptr) m_horizontalBar->setPos(0, height() - tlv::kBarWidth);
+    if (m_verticalBar != nullptr) m_verticalBar->setPos(width() - detail_touchedlistview::kBarWidth, headerHeight());
+    if (m_horizontalBar != nullptr) m_horizontalBar->setPos(0, height() - detail_touchedlistview::kBarWidth);
     reloadData(-1);
 }
 
@@ -359,7 +358,7 @@ void QtTouchedListView::scrollContentsBy(int dx, int dy) {
     }
     if (m_listObject == nullptr || port() == nullptr) return;
     QScrollEvent event(QPointF(-port()->x() - dx, -port()->y() - dy),
-                       QPointF(tlv::kPlatformBarMark, tlv::kPlatformBarMark), QScrollEvent::ScrollUpdated);
+                       QPointF(detail_touchedlistview::kPlatformBarMark, detail_touchedlistview::kPlatformBarMark), QScrollEvent::ScrollUpdated);
     m_listObject->event(&event);
 }
 
@@ -376,8 +375,8 @@ QtTouchedListScrollBar::QtTouchedListScrollBar(QGraphicsItem* parent, QtTouchedL
     : QGraphicsObject(parent), m_view(view), m_vertical(vertical) {}
 
 QRectF QtTouchedListScrollBar::boundingRect() const {
-    if (m_vertical) return QRectF(0, 0, tlv::kBarWidth, m_view->height() - m_view->headerHeight());
-    return QRectF(0, 0, m_view->width(), tlv::kBarWidth);
+    if (m_vertical) return QRectF(0, 0, detail_touchedlistview::kBarWidth, m_view->height() - m_view->headerHeight());
+    return QRectF(0, 0, m_view->width(), detail_touchedlistview::kBarWidth);
 }
 
 bool QtTouchedListScrollBar::barExtent(double& top, double& length) const {
@@ -398,9 +397,9 @@ bool QtTouchedListScrollBar::barExtent(double& top, double& length) const {
         top = -d;
         if (top + length > trackLength) length = trackLength - top;
     }
-    if (length < tlv::kBarWidth) {
-        length = tlv::kBarWidth;
-        if (top + tlv::kBarWidth > trackLength) top = trackLength - tlv::kBarWidth;
+    if (length < detail_touchedlistview::kBarWidth) {
+        length = detail_touchedlistview::kBarWidth;
+        if (top + detail_touchedlistview::kBarWidth > trackLength) top = trackLength - detail_touchedlistview::kBarWidth;
     }
     return true;
 }
@@ -411,7 +410,7 @@ void QtTouchedListScrollBar::paint(QPainter* painter, const QStyleOptionGraphics
     double length = 0;
     if (!barExtent(top, length)) return;
     const QRectF track = boundingRect();
-    const double w = tlv::kBarWidth;
+    const double w = detail_touchedlistview::kBarWidth;
     const double half = w / 2;
     const double savedOpacity = painter->opacity();
     painter->setOpacity(m_barOpacity);
@@ -510,7 +509,7 @@ bool QtTouchedListObject::event(QEvent* event) {
         }
         case QEvent::Scroll: {
             auto* scroll = static_cast<QScrollEvent*>(event);
-            if (scroll->overshootDistance() == QPointF(tlv::kPlatformBarMark, tlv::kPlatformBarMark) &&
+            if (scroll->overshootDistance() == QPointF(detail_touchedlistview::kPlatformBarMark, detail_touchedlistview::kPlatformBarMark) &&
                 owner->m_useSystemScrollBar) {
                 m_port->setPos(-scroll->contentPos());
                 return true;
@@ -707,7 +706,7 @@ void QtTouchedListObject::showScrollBars(bool vertical, bool horizontal) {
 
 QPropertyAnimation* QtTouchedListObject::startBarFade(QtTouchedListScrollBar* bar) {
     if (bar == nullptr || bar->barOpacity() <= 0) return nullptr;
-    QPropertyAnimation* animation = tlv::startAnimation(bar, "barOpacity", bar->opacity(), 0.0, 500);
+    QPropertyAnimation* animation = detail_touchedlistview::startAnimation(bar, "barOpacity", bar->opacity(), 0.0, 500);
     connect(animation, &QAbstractAnimation::finished, this, &QtTouchedListObject::onScrollBarFadeAnimationFinished);
     return animation;
 }
@@ -765,7 +764,7 @@ int QtTouchedListObject::lineTop(int line) const {
 
 void QtTouchedListObject::slideCell(QtTouchedListViewCell* cell, int line, bool flagAnimating) {
     QPropertyAnimation* slide =
-        tlv::startAnimation(cell, "pos", cell->pos(), QPointF(cell->pos().x(), lineTop(line)), 450);
+        detail_touchedlistview::startAnimation(cell, "pos", cell->pos(), QPointF(cell->pos().x(), lineTop(line)), 450);
     if (flagAnimating) {
         cell->m_animating = true;
         connect(slide, &QAbstractAnimation::finished, cell, &QtTouchedListViewCell::animationFinished);
@@ -784,7 +783,7 @@ void QtTouchedListObject::animateCells(const std::vector<QtTouchedListViewCell*>
             cell->m_descName = owner->m_eventProcessor->listViewCellDescName(owner, j, 0);
             cell->setZValue(j);
             cell->updatePosition();
-            tlv::startAnimation(cell, "opacity", 0.0, 1.0, 400);
+            detail_touchedlistview::startAnimation(cell, "opacity", 0.0, 1.0, 400);
             if (j > keep) {
                 CTouchedListViewCellData data;
                 cell->fetchCellData(data);
@@ -798,12 +797,12 @@ void QtTouchedListObject::animateCells(const std::vector<QtTouchedListViewCell*>
             if (cell == m_touchedCell) m_touchedCell = nullptr;
             cell->m_frozen = true;
             cell->m_animating = true;
-            QPropertyAnimation* fade = tlv::startAnimation(cell, "opacity", 1.0, 0.0, 400);
+            QPropertyAnimation* fade = detail_touchedlistview::startAnimation(cell, "opacity", 1.0, 0.0, 400);
             if (i == keep) {
                 connect(fade, &QAbstractAnimation::finished, cell, &QtTouchedListViewCell::kill);
             } else {
                 QPropertyAnimation* slide =
-                    tlv::startAnimation(cell, "pos", cell->pos(), QPointF(cell->pos().x(), lineTop(keep)), 450);
+                    detail_touchedlistview::startAnimation(cell, "pos", cell->pos(), QPointF(cell->pos().x(), lineTop(keep)), 450);
                 connect(slide, &QAbstractAnimation::finished, cell, &QtTouchedListViewCell::kill);
             }
         }
@@ -901,8 +900,8 @@ int QtTouchedListViewCell::cellWidth(int column) const {
     const int w = desc().m_size.width;
     const int perLine = m_view->m_itemsPerLine;
     if (perLine < 2 || m_view->m_owner->m_isHorizontal) return w;
-    int avail = tlv::controlOf(m_view->m_owner).m_position.width;
-    if (QScrollBar* bar = tlv::shownPlatformBar(m_view, true)) avail -= bar->frameGeometry().width();
+    int avail = detail_touchedlistview::controlOf(m_view->m_owner).m_position.width;
+    if (QScrollBar* bar = detail_touchedlistview::shownPlatformBar(m_view, true)) avail -= bar->frameGeometry().width();
     const int share = avail / perLine;
     if (share >= w) return w;
     if (column + 1 >= perLine) return avail - share * column;
@@ -917,7 +916,7 @@ void QtTouchedListViewCell::updatePosition() {
     int x = 0;
     if (perLine >= 1) {
         x = column() * w0;
-        const std::uint32_t align = tlv::controlOf(m_view->m_owner).m_position.hAnchor;
+        const std::uint32_t align = detail_touchedlistview::controlOf(m_view->m_owner).m_position.hAnchor;
         if (perLine > 1 && (align == 1 || align == 2)) {
             const int lineWidth = w0 * (perLine - 1) + cellWidth(perLine - 1);
             const int freeSpace = m_view->m_contentWidth - lineWidth;
@@ -928,8 +927,8 @@ void QtTouchedListViewCell::updatePosition() {
     }
     const std::size_t line = static_cast<std::size_t>(perLine < 1 ? 0 : row());
     int y = m_view->m_lines.at(line).first;
-    if (QScrollBar* bar = tlv::shownPlatformBar(m_view, true)) x += bar->width() / 2;
-    if (QScrollBar* bar = tlv::shownPlatformBar(m_view, false)) y += bar->height() / 2;
+    if (QScrollBar* bar = detail_touchedlistview::shownPlatformBar(m_view, true)) x += bar->width() / 2;
+    if (QScrollBar* bar = detail_touchedlistview::shownPlatformBar(m_view, false)) y += bar->height() / 2;
     setPos(x, y);
 }
 
@@ -986,7 +985,7 @@ void QtTouchedListViewCell::paintItems(QPainter& painter, const CListCellDescIte
             font.setColor(value.m_textColor);
             const QRect rect = target.toQRect();
             drawControlText(text, font, rect.topLeft(), rect.bottomRight(), static_cast<int>(d->m_position.hAnchor),
-                            static_cast<int>(d->m_position.vAnchor), tlv::windowOf(m_view->m_owner), painter, false);
+                            static_cast<int>(d->m_position.vAnchor), detail_touchedlistview::windowOf(m_view->m_owner), painter, false);
         }
     }
 }
@@ -1052,7 +1051,7 @@ void QtTouchedListViewCell::setEmbeddedWindow(IWindow* window) {
     }
     const CListCellDesc& cell = desc();
     CPoint centre = cell.m_controlCenter;
-    if (centre.x == tlv::kCenterUnset && centre.y == tlv::kCenterUnset) {
+    if (centre.x == detail_touchedlistview::kCenterUnset && centre.y == detail_touchedlistview::kCenterUnset) {
         const QRectF bounds = boundingRect();
         centre = CPoint(static_cast<int>(bounds.width() / 2), static_cast<int>(bounds.height() / 2));
     }
