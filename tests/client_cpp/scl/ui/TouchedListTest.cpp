@@ -766,3 +766,29 @@ TEST_F(CTouchedListEmbedTest, PressOnAnEmbeddedButtonStopsTheScrollerAndOnALabel
 }  // namespace
 }  // namespace scl
 }  // namespace Poker
+
+#include <QtTest/QTest>
+
+namespace Poker {
+namespace scl {
+namespace {
+
+TEST_F(CTouchedListTest, MouseTapThroughTheRealScrollerSelectsAndClicks) {
+    m_owner.m_count = 10;
+    makeList(200, 200, 200, 40);
+    QtTouchedListObject* object = view()->m_listObject;
+    object->setupScroller();
+    const QPoint at = cellCentre(2);
+    QCursor::setPos(view()->viewport()->mapToGlobal(at));
+    if (view()->viewport()->mapFromGlobal(QCursor::pos()) != at) GTEST_SKIP() << "the platform cannot place the cursor";
+    QTest::mousePress(view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(view()->viewport(), Qt::LeftButton, Qt::NoModifier, at, 20);
+    ASSERT_TRUE(test::waitFor([&] { return !m_owner.m_clicks.empty(); }, 3000));
+    EXPECT_EQ(2, std::get<0>(m_owner.m_clicks[0]));
+    EXPECT_EQ(2, m_list->getCurrentIndex());
+    EXPECT_EQ(std::make_pair(2, 0), m_owner.m_selections.back());
+}
+
+}  // namespace
+}  // namespace scl
+}  // namespace Poker
