@@ -11,6 +11,7 @@ packages=(
   qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-window2 qml-module-qtquick-layouts
   qml-module-qtqml-models2 qml-module-qtwebengine xvfb xauth libgl1-mesa-dri imagemagick libxml2-utils
   qtpositioning5-dev
+  qml-module-qtgraphicaleffects
 )
 missing=()
 for p in "${packages[@]}"; do

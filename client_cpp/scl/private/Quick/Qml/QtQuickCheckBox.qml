@@ -1,0 +1,30 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+
+CheckBox {
+    id: control
+    hoverEnabled: true
+    property string toolTip: ""
+
+    ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval * 2
+    ToolTip.timeout: 5000
+    ToolTip.text: toolTip
+    ToolTip.visible: toolTip !== "" && control.hovered
+
+    onClicked: sclControl.onClicked()
+    onCanceled: sclControl.onCanceled()
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Down || event.key === Qt.Key_Up)
+            event.accepted = true
+    }
+
+    indicator: Image {
+        fillMode: Image.Stretch
+        cache: false
+    }
+    contentItem: Label {
+        font: control.font
+        text: control.text
+        verticalAlignment: Text.AlignVCenter
+    }
+}

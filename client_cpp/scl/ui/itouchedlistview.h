@@ -1,0 +1,256 @@
+#pragma once
+
+// The toolkit's touch list: a kinetic list of cells drawn from named cell
+// descriptions and filled, cell by cell, by its owner through
+// ITouchedListViewEvents. This header holds the part both back ends share:
+// the descriptions, the cell data and the list's own switches.
+
+#include <cstdint>
+#include <vector>
+
+#include "scl/base/sclfont.h"
+#include "scl/base/sclimage.h"
+#include "scl/base/sclimagematrix.h"
+#include "scl/base/sclposition.h"
+#include "scl/base/sclresizeinfo.h"
+#include "scl/ui/icontrol.h"
+#include "scl/ui/sclcontrolbitmap.h"
+#include "tvl/Core/StringUtf8.h"
+
+namespace Poker {
+namespace scl {
+
+class ITouchedListView;
+
+// One data item of a cell description: an image and a text at a place in the cell.
+class CListCellDataItemDesc {
+public:
+    explicit CListCellDataItemDesc(const tvl::base::CStringUtf8& name = tvl::base::CStringUtf8());
+
+    tvl::base::CStringUtf8 m_name;
+    CPosition m_position;
+    CFont m_font;
+    bool m_capitalize = false;
+    CResizeInfo m_resize;
+    CResizeInfo m_resizeAlt;
+    CImageMatrix m_images;  // row 0 normal, row 1 selected (pressed for a header cell)
+    tvl::base::CStringUtf8 m_text;
+    // Unscaled geometry kept by saveOriginalGeometry.
+    CPosition m_originalPosition;
+};
+
+// What a description list does with its data items, shared by cells and header cells.
+class CListCellDescItems {
+public:
+    std::vector<CListCellDataItemDesc> m_dataItems;
+
+    // An unnamed item is ignored; an item of a known name replaces it.
+    void addDataItem(const CListCellDataItemDesc& item) {
+        if (item.m_name.empty()) return;
+        for (auto& existing : m_dataItems) {
+            if (existing.m_name == item.m_name) {
+                existing = item;
+                return;
+            }
+        }
+        m_dataItems.push_back(item);
+    }
+    const CListCellDataItemDesc* findDataItem(const tvl::base::CStringUtf8& name) const {
+        for (const auto& item : m_dataItems) {
+            if (item.m_name == name) return &item;
+        }
+        return nullptr;
+    }
+};
+
+class CListCellDesc : public CListCellDescItems {
+public:
+    CListCellDesc();
+
+    tvl::base::CStringUtf8 m_name;
+    CSize m_size;
+    CResizeInfo m_resize;
+    CResizeInfo m_resizeAlt;
+    std::uint32_t m_selTextColor = 0;
+    CImageMatrix m_bgImages;  // rows normal, selected; columns even, odd rows
+    std::uint32_t m_bgColor = 0;
+    std::uint32_t m_bgColorSelected = 0;
+    CPoint m_controlCenter;
+    CSize m_originalSize;
+    CPoint m_originalControlCenter;
+
+    void saveOriginalGeometry();
+};
+
+class CListHeaderCellDesc : public CListCellDescItems {
+public:
+    CListHeaderCellDesc();
+
+    tvl::base::CStringUtf8 m_name;
+    CSize m_size;
+    CResizeInfo m_resize;
+    CResizeInfo m_resizeAlt;
+    CImageMatrix m_bgImages;  // row 0 normal, row 1 pressed
+    std::uint32_t m_bgColor = 0;
+    CSize m_originalSize;
+
+    void saveOriginalGeometry();
+};
+
+class CTouchedListViewCellDataItem {
+public:
+    CTouchedListViewCellDataItem() = default;
+    explicit CTouchedListViewCellDataItem(const tvl::base::CStringUtf8& name) : m_name(name) {}
+
+    tvl::base::CStringUtf8 m_name;
+    CImage m_image;
+    tvl::base::CStringUtf8 m_text;
+    std::uint32_t m_textColor = 0;
+};
+
+// The data of one cell as the owner fills it; a null background means the description's.
+class CTouchedListViewCellData {
+public:
+    CTouchedListViewCellData();
+
+    CImage m_background;
+    std::uint32_t m_backgroundColor = 0;
+    std::vector<CTouchedListViewCellDataItem> m_items;
+    // A control the widget list shows inside this cell (not owned); null for none.
+    IWindow* m_control = nullptr;
+
+    CTouchedListViewCellDataItem* findItem(const tvl::base::CStringUtf8& name);
+};
+
+class ITouchedListViewEvents {
+public:
+    virtual ~ITouchedListViewEvents();
+
+    virtual int listViewCellCount(ITouchedListView* list) = 0;
+    virtual int listViewColumnCount(ITouchedListView* list);
+    virtual tvl::base::CStringUtf8 listViewCellDescName(ITouchedListView* list, int row, int column);
+    virtual void listViewCellData(ITouchedListView* list, int row, int column, bool selected,
+                                  CTouchedListViewCellData& data);
+    virtual void listViewSelectionChanged(ITouchedListView* list, int row, int column);
+    virtual void listViewCellClicked(ITouchedListView* list, int row, int column, const CPoint& point);
+    virtual bool listViewCellTapAndHold(ITouchedListView* list, int row, int column, const CPoint& point);
+    virtual bool listViewHasHeader(ITouchedListView* list);
+    virtual tvl::base::CStringUtf8 listViewHeaderCellDescName(ITouchedListView* list, int index);
+    virtual void listViewHeaderCellData(ITouchedListView* list, int index, CTouchedListViewCellData& data);
+    virtual void listViewHeaderCellClicked(ITouchedListView* list, int index);
+    virtual void listViewWillReloadData(ITouchedListView* list);
+    virtual void listViewDidReloadData(ITouchedListView* list);
+    virtual void listViewRefreshRequested(ITouchedListView* list);
+};
+
+class ITouchedListView : public CControlBitmap {
+public:
+    explicit ITouchedListView(ITouchedListViewEvents* events, bool useSystemScrollBar = false);
+    ~ITouchedListView() override;
+
+    std::vector<CListCellDesc> m_cellDesc;
+    std::vector<CListHeaderCellDesc> m_headerCellDesc;
+    ITouchedListViewEvents* m_eventProcessor;
+    bool m_useSystemScrollBar;
+    bool m_isHorizontal = false;
+    bool m_usePullToRefresh = false;
+    int m_bounceMode = 2;  // 0 bounce only when the content overflows, 1 never, other values always
+    int m_bitmapColumn = 0;
+    int m_bitmapRow = 0;
+    int m_scrollOrientation = 2;  // handed to the widget list's scroller (2: vertical)
+
+    // The description of that name; the empty name gives the default one. An
+    // unknown name names the default while it is unnamed, else gets a copy of it.
+    CListCellDesc& cellDesc(const tvl::base::CStringUtf8& name);
+    CListHeaderCellDesc& headerCellDesc(const tvl::base::CStringUtf8& name);
+
+    // -- The control part (lists developer): the factory, the switches and the
+    // list operations the back ends carry out on their native list.
+
+    // wsWidgets gives the widget list; the QML list has no control class yet: null.
+    static ITouchedListView* createInstance(WindowingSubsystem kind, ITouchedListViewEvents* events,
+                                            bool useSystemScrollBar);
+
+    // Never create: the description of that name, else the default one.
+    const CListCellDesc& cellDesc(const tvl::base::CStringUtf8& name) const;
+    const CListHeaderCellDesc& headerCellDesc(const tvl::base::CStringUtf8& name) const;
+    bool hasCellDesc(const tvl::base::CStringUtf8& name) const;
+    bool hasHeaderCellDesc(const tvl::base::CStringUtf8& name) const;
+    std::vector<tvl::base::CStringUtf8> cellDescNames() const;
+    std::vector<tvl::base::CStringUtf8> headerCellDescNames() const;
+
+    void unloadImages() override;
+    void reloadImages() override;
+
+    virtual void setUseSystemScrollBar(bool use);
+    virtual void setOvershootPolicy(int policy) { m_bounceMode = policy; }
+    virtual void setHorizontal(bool horizontal);
+    virtual void setUsePullToRefresh(bool use) { m_usePullToRefresh = use; }
+    virtual void create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags,
+                        int ctrlId);
+    virtual void updateBitmap(int column, int row);
+    // The list operations; the defaults are those of a list without a native list.
+    virtual int getCurrentIndex() { return -1; }
+    virtual void setCurrentIndex(int) {}
+    virtual void clearSelection() {}
+    virtual void clearSelectionAnimated(int) {}
+    virtual void clearSelectionDelayed() {}
+    virtual void selectCellAnimated(int next) { clearSelectionAnimated(next); }
+    virtual void scrollToTop() {}
+    virtual void reloadData(int) {}
+    virtual void showBackgroundImage() {}
+    virtual void hideBackgroundImage() {}
+    virtual void updateBackgroundImage() {}
+    // Whether the native list exists.
+    virtual bool hasNativeList() const { return false; }
+
+    void reloadData() {
+        if (hasNativeList()) reloadData(-1);
+    }
+    void reloadRow(int row) {
+        if (hasNativeList()) reloadData(row);
+    }
+
+protected:
+    // The shared creation step, run by the implementation template after the
+    // back end made its native list.
+    void finishCreate(IControl& control, const CPosition& position, const CFont& font);
+    bool listGetControlSize(IControl& control, CSize& size) const;
+    void fitListImages(const CPosition& position);
+    void copyFontToCells(const CFont& font);
+};
+
+// Joins the list to a control base of a back end.
+template <class B>
+class CTouchedListViewImpl : public ITouchedListView, public B {
+public:
+    CTouchedListViewImpl(ITouchedListViewEvents* events, bool useSystemScrollBar)
+        : ITouchedListView(events, useSystemScrollBar) {}
+    ~CTouchedListViewImpl() override { B::destroy(); }
+
+    using ITouchedListView::reloadData;
+    bool hasNativeList() const override { return B::isWindow(); }
+    void create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags,
+                int ctrlId) override {
+        createNative(parent, flags, ctrlId);
+        if (B::isWindow()) B::setFont(font);
+        finishCreate(*this, position, font);
+    }
+    void setFont(const CFont& font) override {
+        B::setFont(font);
+        copyFontToCells(B::getFont());
+        if (B::isWindow() && !B::isHidden()) B::repaint();
+    }
+    bool getControlSize(CSize& size) override { return listGetControlSize(*this, size); }
+    void updatePosition() override {
+        B::updatePosition();
+        fitListImages(B::m_position);
+    }
+
+protected:
+    // Saves the parameters, makes the native list and restores them.
+    virtual void createNative(IWindow* parent, std::uint32_t flags, int ctrlId) = 0;
+};
+
+}  // namespace scl
+}  // namespace Poker

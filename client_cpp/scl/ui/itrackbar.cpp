@@ -1,0 +1,63 @@
+#include "scl/ui/itrackbar.h"
+
+#include "scl/base/sclimage.h"
+#include "scl/ui/widgets/scltrackbar.h"
+#include "scl/ui/quick/sclquickrange.h"
+
+namespace Poker {
+namespace scl {
+
+void ITrackBarEvents::trackBarReleased(ITrackBar*) {}
+
+ITrackBar::ITrackBar(ITrackBarEvents* events) : m_eventProcessor(events) {
+    SCL_ASSERT(m_eventProcessor != nullptr, "ITrackBar", "m_eventProcessor != nullptr");
+}
+
+ITrackBar::~ITrackBar() = default;
+
+ITrackBar* ITrackBar::createInstance(WindowingSubsystem kind, ITrackBarEvents* events) {
+    switch (kind) {
+        case WindowingSubsystem::wsWidgets:
+            return new CWidgetTrackBar(events);
+        case WindowingSubsystem::wsQuick:
+            return new CQuickTrackBar(events);
+    }
+    return nullptr;
+}
+
+IControl& ITrackBar::barControl() const { return CTRL(*const_cast<ITrackBar*>(this)); }
+
+void ITrackBar::applySkin(IWindow* parent, const CPosition& position, std::uint32_t flags, int ctrlId) {
+    barControl().m_defaultDrawing = m_images.isEmpty();
+    createControl(parent, position, flags, ctrlId);
+    if (WIN(*this).isWindow()) barControl().setPosition(position);
+}
+
+void ITrackBar::applySkin(IWindow* parent, const CPosition& position, const CImage& background, const CImage& thumb,
+                          std::uint32_t flags, int ctrlId) {
+    if (!background.isNull()) m_images.loadImage(background, 1, 1);
+    if (!thumb.isNull()) m_thumbImages.loadImage(thumb, 1, thumbImageCount(flags));
+    applySkin(parent, position, flags, ctrlId);
+}
+
+void ITrackBar::notifyChanged(std::int32_t value) { m_eventProcessor->trackBarChanged(this, value); }
+void ITrackBar::notifyReleased() { m_eventProcessor->trackBarReleased(this); }
+
+bool ITrackBar::barGetControlSize(CSize& size) {
+    IControl& control = barControl();
+    SCL_ASSERT(m_images.isEmpty() == control.m_defaultDrawing, "getControlSize",
+               "m_images.isEmpty() == TControlImpl::isDefaultDrawing()");
+    if (control.m_defaultDrawing) {
+        size = CSize(control.m_position.width, control.m_position.height);
+        return true;
+    }
+    size = CSize(m_images.cellWidth(), m_images.cellHeight());
+    if (control.needsStretch()) {
+        const CImageResize resize = control.getImageResize();
+        size = CSize(resize.scaleWidth(size.width), resize.scaleHeight(size.height));
+    }
+    return true;
+}
+
+}  // namespace scl
+}  // namespace Poker
