@@ -159,6 +159,10 @@ function(tvl_test name)
   set(properties ENVIRONMENT "TVL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(ARG_GUI)
     list(APPEND properties ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:xcb" LABELS xvfb)
+  else()
+    # The other tests see no X server, as on a developer's console: with one,
+    # libraries that Qt loads for the display leak at exit and fail LeakSanitizer.
+    list(APPEND properties ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -20,11 +20,21 @@ cmake -S "$TVL_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTVL_SANITIZ
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" -j "$TVL_JOBS"
 
-# One X server for the whole run, for the tests that need OpenGL.
+# One X server for the whole run, for the tests that need OpenGL (label
+# "xvfb"). Those run with AddressSanitizer's strict string checks off: the X
+# keyboard library hands counted, unterminated buffers to strndup.
 ctest_status=0
-xvfb-run -a -s "-screen 0 1280x800x24" \
-  ctest --test-dir "$build" -j "$TVL_JOBS" --output-on-failure --timeout 300 | tee "$build/ctest.log" || ctest_status=$?
-summary="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$build/ctest.log" | tail -1 || true)"
+: >"$build/ctest.log"
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+  status=0
+  ctest --test-dir "$1" -j "$2" --output-on-failure --timeout 300 -LE xvfb || status=1
+  ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0" \
+    ctest --test-dir "$1" -j "$2" --output-on-failure --timeout 300 -L xvfb || status=1
+  exit $status' _ "$build" "$TVL_JOBS" | tee "$build/ctest.log" || ctest_status=$?
+# One summary line for both runs, in ctest's own words.
+summary="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$build/ctest.log" |
+  sed -E 's/.*, ([0-9]+) tests failed out of ([0-9]+).*/\1 \2/' |
+  awk '{f += $1; t += $2} END {if (NR) printf "%d%% tests passed, %d tests failed out of %d\n", t ? int(100 * (t - f) / t) : 100, f, t}')"
 
 # The fuzz targets run side by side, each with its own bounded length.
 logs="$build/fuzz-logs"

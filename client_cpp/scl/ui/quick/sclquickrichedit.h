@@ -35,28 +35,28 @@ public:
     void setFontBold(bool bold) override;
     // The text-view operations below override those the interface is being
     // given; written without "override" so that they build with it and before it.
-    bool isFontItalic() const;
-    void setFontItalic(bool italic);
-    bool isFontUnderline() const;
-    void setFontUnderline(bool underline);
+    bool isFontItalic() const override;
+    void setFontItalic(bool italic) override;
+    bool isFontUnderline() const override;
+    void setFontUnderline(bool underline) override;
     bool isReadOnly() const override;
     void setReadOnly(bool readOnly) override;
-    bool getOpenLinks() const;
-    void setOpenLinks(bool open);
+    bool getOpenLinks() const override;
+    void setOpenLinks(bool open) override;
     int getCursorPosition() const override;
     void setCursorPosition(int position) override;
     tvl::base::CStringUtf8 getFormattedText() const override;
     void setFormattedText(const tvl::base::CStringUtf8& html) override;
-    void setTextSelectable(bool on);
+    void setTextSelectable(bool on) override;
     void setTextInteraction(bool on) { setTextSelectable(on); }
     // 1 shows the bar always, any other policy when needed.
-    void setVerticalScrollBarPolicy(int policy);
-    void setHorizontalScrollBarPolicy(int policy);
+    void setVerticalScrollBarPolicy(int policy) override;
+    void setHorizontalScrollBarPolicy(int policy) override;
     void setFontSize(bool newTextOnly, double points) override;
     void updateImageResources() override;
-    void setDocumentMargin(double margin);
-    void setContextMenuEnabled(bool ownerMenu) { m_ownerMenu = ownerMenu; }
-    void setBusy(bool busy);
+    void setDocumentMargin(double margin) override;
+    void setContextMenuEnabled(bool ownerMenu) override { m_ownerMenu = ownerMenu; }
+    void setBusy(bool busy) override;
     int getTextLength() const override;
     tvl::base::CStringUtf8 getPlainText() const override;
     tvl::base::CStringUtf8 getTextRange(int start, int end) const override;
@@ -69,15 +69,15 @@ public:
     bool hasSelection() const override;
     std::pair<int, int> getSelection() const override;
     void selectAll() override;
-    void deselect();
-    void replaceSelection(const tvl::base::CStringUtf8& text);
-    int getTableRowAt(const CPoint& point) const;
+    void deselect() override;
+    void replaceSelection(const tvl::base::CStringUtf8& text) override;
+    int getTableRowAt(const CPoint& point) const override;
     void select(int start, int end) override;
-    bool isScrolledToBottom() const;
-    void saveScrollPosition();
-    void restoreScrollPosition();
-    void scrollToTop();
-    void scrollToBottom();
+    bool isScrolledToBottom() const override;
+    void saveScrollPosition() override;
+    void restoreScrollPosition() override;
+    void scrollToTop() override;
+    void scrollToBottom() override;
     void onTextChanged() override;
     void checkTextColor() override;
     void insertTextAndImages(const tvl::base::CStringUtf8& text, const std::vector<CImagePlace>& places) override;
