@@ -68,20 +68,8 @@ protected:
     }
 
     int served(const std::string& path) {
-        struct Log : Poker::cc::INetworkClientEvents {
-            void networkRequestComplete(Poker::cc::CNetworkClient*, const Poker::cc::CNetworkRequest*, bool,
-                                        const CStringUtf8& t) override {
-                text = t.c_str();
-                done = true;
-            }
-            std::string text;
-            bool done = false;
-        } log;
-        client.executeRequest(new Poker::cc::CNetworkRequest(Poker::cc::CNetworkRequest::GET, coretest::u8(peer.url("/log"))),
-                              &log, true, false);
-        coretest::waitFor([&] { return log.done; });
         int count = 0;
-        for (const QJsonValue& e : QJsonDocument::fromJson(QByteArray::fromStdString(log.text)).array())
+        for (const QJsonValue& e : coretest::peerLog(client, peer))
             count += e.toObject()[QStringLiteral("path")].toString().toStdString().find(path) != std::string::npos;
         return count;
     }
