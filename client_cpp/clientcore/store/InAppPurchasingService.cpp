@@ -6,13 +6,15 @@
 
 #include <QtCore/QDebug>
 
-#include "clientcore/FormatArg.h"
+#include "tvl/Core/StringUtf8.h"
 #include "tvl/Logging/Logger.h"
 
 using tvl::base::CStringUtf8;
 
 namespace Poker {
 namespace cc {
+
+using tvl::base::formatArg;
 
 namespace detail_inapppurchase {
 

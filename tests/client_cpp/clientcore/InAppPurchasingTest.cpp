@@ -207,7 +207,9 @@ TEST_F(InAppPurchasingTest, FailedProductListShowsTheRequestingError) {
     // The error sits at the top level, so data/error is empty.
     EXPECT_EQ(receiver.events[1], "products:failed:");
     ASSERT_EQ(host.alerts.size(), 1u);
-    EXPECT_EQ(host.alerts[0], "error:tarvoline:[common-string.in-app-store.error-requesting-products] [] %2");
+    // One argument: the pattern's "%2" is no placeholder, and "%" before
+    // another character gives that character.
+    EXPECT_EQ(host.alerts[0], "error:tarvoline:[common-string.in-app-store.error-requesting-products] [] 2");
     EXPECT_FALSE(service.isLoaded());
     EXPECT_TRUE(CInAppPurchasingService::pendingRequests().empty());
 }
@@ -252,7 +254,7 @@ TEST_F(InAppPurchasingTest, VerifiedPurchaseIsFinalizedAndReportedAsSuccess) {
     EXPECT_TRUE(CInAppPurchasingService::pendingPurchases().empty());
     EXPECT_EQ(host.settings["PendingPurchases"], "");
     ASSERT_EQ(host.alerts.size(), 1u);
-    EXPECT_EQ(host.alerts[0], "info:tarvoline:[common-string.in-app-store.product-purchased] Gold %2");
+    EXPECT_EQ(host.alerts[0], "info:tarvoline:[common-string.in-app-store.product-purchased] Gold 2");
     EXPECT_TRUE(host.reports.empty()) << "a success is not reported as a failure";
 }
 
