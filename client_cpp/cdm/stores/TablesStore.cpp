@@ -90,40 +90,35 @@ Poker::CTableInfo CTablesStore::getTableInfo(std::uint32_t tableId) {
     return record ? assembleInfo(*record) : Poker::CTableInfo();
 }
 
-Poker::CTableInfoPermanent CTablesStore::getTableInfoPermanent(std::uint32_t tableId) {
+template <typename T>
+T CTablesStore::recordField(std::uint32_t tableId, T CTableRecord::*field) {
     CMutexLocker lock(m_mutex);
     const CTableRecord* record = findRecord(tableId);
-    return record ? record->permanent : Poker::CTableInfoPermanent();
+    return record ? record->*field : T();
+}
+
+Poker::CTableInfoPermanent CTablesStore::getTableInfoPermanent(std::uint32_t tableId) {
+    return recordField(tableId, &CTableRecord::permanent);
 }
 
 Poker::CTableInfoState CTablesStore::getTableInfoState(std::uint32_t tableId) {
-    CMutexLocker lock(m_mutex);
-    const CTableRecord* record = findRecord(tableId);
-    return record ? record->state : Poker::CTableInfoState();
+    return recordField(tableId, &CTableRecord::state);
 }
 
 Poker::CAttributesMixin CTablesStore::getTableAttributes(std::uint32_t tableId) {
-    CMutexLocker lock(m_mutex);
-    const CTableRecord* record = findRecord(tableId);
-    return record ? record->attributes : Poker::CAttributesMixin();
+    return recordField(tableId, &CTableRecord::attributes);
 }
 
 std::vector<Poker::CTablePlayerInfo> CTablesStore::getTablePlayers(std::uint32_t tableId) {
-    CMutexLocker lock(m_mutex);
-    const CTableRecord* record = findRecord(tableId);
-    return record ? record->players : std::vector<Poker::CTablePlayerInfo>();
+    return recordField(tableId, &CTableRecord::players);
 }
 
 std::vector<Poker::CTablePlayerInfo> CTablesStore::getTableWaitList(std::uint32_t tableId) {
-    CMutexLocker lock(m_mutex);
-    const CTableRecord* record = findRecord(tableId);
-    return record ? record->waitList : std::vector<Poker::CTablePlayerInfo>();
+    return recordField(tableId, &CTableRecord::waitList);
 }
 
 std::vector<CTablesStore::GameEntry> CTablesStore::getTableGames(std::uint32_t tableId) {
-    CMutexLocker lock(m_mutex);
-    const CTableRecord* record = findRecord(tableId);
-    return record ? record->games : std::vector<GameEntry>();
+    return recordField(tableId, &CTableRecord::games);
 }
 
 std::vector<std::uint32_t> CTablesStore::getTableGameIds(std::uint32_t tableId, std::uint32_t playerEntryIdx) {
@@ -137,9 +132,7 @@ std::vector<std::uint32_t> CTablesStore::getTableGameIds(std::uint32_t tableId, 
 }
 
 CStringUtf8 CTablesStore::getTableText(std::uint32_t tableId) {
-    CMutexLocker lock(m_mutex);
-    const CTableRecord* record = findRecord(tableId);
-    return record ? record->text : CStringUtf8();
+    return recordField(tableId, &CTableRecord::text);
 }
 
 std::pair<std::int64_t, std::int64_t> CTablesStore::getTableBuyInRange(std::uint32_t tableId) {

@@ -140,6 +140,10 @@ public:
 
 private:
     CTableRecord* findRecord(std::uint32_t tableId);
+    // A copy of one field of a record, taken under the lock; the field's empty
+    // value when the id is unknown.
+    template <typename T>
+    T recordField(std::uint32_t tableId, T CTableRecord::*field);
     CTableRecord& obtainRecord(std::uint32_t tableId);
     static Poker::CTableInfo assembleInfo(const CTableRecord& record);
     // Copies the games (and the flag word) of a table under the lock.
