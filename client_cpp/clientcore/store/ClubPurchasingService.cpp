@@ -196,11 +196,8 @@ void CClubPurchasingService::requestProducts(IClubPurchasingServiceEvents* liste
     parameters.set(CStringUtf8("filter"), CStringUtf8(isFastPurchase ? "{\"isFastPurchase\":{\"operator\":\"=\",\"value\":1}}"
                                                                      : "{\"isFastPurchase\":{\"operator\":\"=\",\"value\":0}}"));
     if (includeProducts) parameters.set(CStringUtf8("include"), CStringUtf8("included-products"));
-    CWebServicesRequestor* requestor = m_host->getWebApiRequestor();
-    const CWebServicesRequestor::SendResult sent =
-        requestor != nullptr
-            ? requestor->sendRequest(static_cast<WebServiceRequestType>(type->second), parameters, clubId, unionId)
-            : CWebServicesRequestor::SendResult{0, CStringUtf8("error-message.operation-failed")};
+    const CWebServicesRequestor::SendResult sent = sendWebServiceRequest(
+        m_host->getWebApiRequestor(), static_cast<WebServiceRequestType>(type->second), parameters, clubId, unionId);
     if (sent.requestId != 0)
         pendingRequests().push_back(PendingRequest{type->second, sent.requestId, nullptr, listener});
     else
@@ -218,11 +215,8 @@ void CClubPurchasingService::purchaseProduct(IClubPurchasingServiceEvents* liste
     if (!extraData.empty()) parameters.set(CStringUtf8("extraData"), extraData);
     if (quantity != 0) parameters.set(CStringUtf8("quantity"), CStringUtf8::fromUInt64(quantity));
     parameters.set(CStringUtf8("productId"), CStringUtf8::fromUInt32(product->m_id));
-    CWebServicesRequestor* requestor = m_host->getWebApiRequestor();
-    const CWebServicesRequestor::SendResult sent =
-        requestor != nullptr
-            ? requestor->sendRequest(static_cast<WebServiceRequestType>(type->second), parameters, clubId, unionId)
-            : CWebServicesRequestor::SendResult{0, CStringUtf8("error-message.operation-failed")};
+    const CWebServicesRequestor::SendResult sent = sendWebServiceRequest(
+        m_host->getWebApiRequestor(), static_cast<WebServiceRequestType>(type->second), parameters, clubId, unionId);
     if (sent.requestId != 0)
         pendingRequests().push_back(PendingRequest{type->second, sent.requestId, product, listener});
     else
