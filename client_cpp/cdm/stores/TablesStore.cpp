@@ -59,29 +59,23 @@ Poker::CTableInfo CTablesStore::assembleInfo(const CTableRecord& record) {
 
 // --- reading ---------------------------------------------------------------
 
-std::vector<Poker::CTableInfo> CTablesStore::getTables(std::int32_t gameType) {
+std::vector<Poker::CTableInfo> CTablesStore::listCashTables(std::int32_t gameType, const std::uint32_t* clubId) {
     CMutexLocker lock(m_mutex);
     std::vector<Poker::CTableInfo> result;
     for (const auto& entry : m_tables) {
         const CTableRecord& record = *entry.second;
         if (record.closed || record.permanent.tour != 0) continue;
         if (gameType != 0 && record.permanent.GT != gameType) continue;
+        if (clubId && (!record.permanent.isClubTable || record.permanent.club != *clubId)) continue;
         result.push_back(assembleInfo(record));
     }
     return result;
 }
 
+std::vector<Poker::CTableInfo> CTablesStore::getTables(std::int32_t gameType) { return listCashTables(gameType, nullptr); }
+
 std::vector<Poker::CTableInfo> CTablesStore::getClubTables(std::uint32_t clubId, std::int32_t gameType) {
-    CMutexLocker lock(m_mutex);
-    std::vector<Poker::CTableInfo> result;
-    for (const auto& entry : m_tables) {
-        const CTableRecord& record = *entry.second;
-        if (record.closed || record.permanent.tour != 0) continue;
-        if (gameType != 0 && record.permanent.GT != gameType) continue;
-        if (!record.permanent.isClubTable || record.permanent.club != clubId) continue;
-        result.push_back(assembleInfo(record));
-    }
-    return result;
+    return listCashTables(gameType, &clubId);
 }
 
 Poker::CTableInfo CTablesStore::getTableInfo(std::uint32_t tableId) {
