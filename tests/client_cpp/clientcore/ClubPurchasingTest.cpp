@@ -43,7 +43,7 @@ public:
     std::vector<std::string> events;
 };
 
-class ClubPurchasingTest : public ::testing::Test {
+class ClubPurchasingTest : public coretest::WebApiTest {
 protected:
     void SetUp() override {
         coretest::app();
@@ -57,14 +57,10 @@ protected:
     }
 
     void answerWith(const std::string& answer, int delayMs = 0) {
-        web.endpoints["webApiUrl"] = peer.url("/answer/" + std::to_string(delayMs) + "/" + coretest::cannedAnswer(answer));
-        if (!requestor) {
-            requestor = std::make_unique<Poker::cc::CWebServicesRequestor>(&web, &client, CStringUtf8("webApiUrl"));
-            host.requestor = requestor.get();
-            service = std::make_unique<CClubPurchasingService>(&host);
-            service->addListener(&receiver);
-        }
-        requestor->updateBaseUrl();
+        if (!serveAnswer(answer, delayMs)) return;
+        host.requestor = requestor.get();
+        service = std::make_unique<CClubPurchasingService>(&host);
+        service->addListener(&receiver);
     }
 
     int served(const std::string& path) {
@@ -74,10 +70,6 @@ protected:
         return count;
     }
 
-    coretest::HttpPeer peer;
-    Poker::cc::CNetworkClient client;
-    coretest::FakeWebHost web;
-    std::unique_ptr<Poker::cc::CWebServicesRequestor> requestor;
     Host host;
     Receiver receiver;
     std::unique_ptr<CClubPurchasingService> service;

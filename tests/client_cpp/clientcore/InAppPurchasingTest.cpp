@@ -120,7 +120,7 @@ public:
     std::vector<std::string> events;
 };
 
-class InAppPurchasingTest : public ::testing::Test {
+class InAppPurchasingTest : public coretest::WebApiTest {
 protected:
     void SetUp() override {
         coretest::app();
@@ -134,18 +134,9 @@ protected:
     }
 
     void answerWith(const std::string& answer, int delayMs = 0) {
-        web.endpoints["webApiUrl"] = peer.url("/answer/" + std::to_string(delayMs) + "/" + coretest::cannedAnswer(answer));
-        if (!requestor) {
-            requestor = std::make_unique<Poker::cc::CWebServicesRequestor>(&web, &client, CStringUtf8("webApiUrl"));
-            host.requestor = requestor.get();
-        }
-        requestor->updateBaseUrl();
+        if (serveAnswer(answer, delayMs)) host.requestor = requestor.get();
     }
 
-    coretest::HttpPeer peer;
-    Poker::cc::CNetworkClient client;
-    coretest::FakeWebHost web;
-    std::unique_ptr<Poker::cc::CWebServicesRequestor> requestor;
     PurchasingHost host;
     Receiver receiver;
 };
