@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <typeinfo>
 
 #include "cdm/Connection.h"
+#include "cdm/ExceptionText.h"
 #include "cdm/ExternalWorker.h"
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
@@ -48,23 +48,6 @@ std::int32_t randomisedInterval(std::int32_t seconds) {
     return static_cast<std::int32_t>(std::lround(randomBetween(seconds, high)));
 }
 
-CStringUtf8 describeException(const char* prefix, const std::exception* e) {
-    CStringUtf8 text(prefix);
-    if (!e)
-        return text + " Unknown exception caught.";
-    text += " Exception ";
-    text += typeid(*e).name();
-    text += " caught. Message: ";
-    text += e->what();
-    if (const auto* base = dynamic_cast<const tvl::base::EException*>(e)) {
-        const char* backtrace = base->getBacktrace();
-        if (backtrace && *backtrace) {
-            text += "\nBacktrace:\n";
-            text += backtrace;
-        }
-    }
-    return text;
-}
 
 }  // namespace detail_model
 
@@ -211,9 +194,9 @@ std::int32_t CClientDataModel::run() {
         CMutexLocker lock(m_dispatcher->mutex());
         m_lobby.disconnect();
     } catch (const std::exception& e) {
-        TVL_LOG_WARN(s_modelLogger, detail_model::describeException("Termination:", &e));
+        TVL_LOG_WARN(s_modelLogger, caughtExceptionText("Termination:", &e));
     } catch (...) {
-        TVL_LOG_WARN(s_modelLogger, detail_model::describeException("Termination:", nullptr));
+        TVL_LOG_WARN(s_modelLogger, caughtExceptionText("Termination:", nullptr));
     }
     return 0;
 }
@@ -235,10 +218,10 @@ void CClientDataModel::runPassGuarded(bool& failed) {
         usleep(detail_model::kPassSleepMicroseconds);
     } catch (const std::exception& e) {
         failed = true;
-        TVL_LOG_ERROR(s_modelLogger, detail_model::describeException("", &e));
+        TVL_LOG_ERROR(s_modelLogger, caughtExceptionText("", &e));
     } catch (...) {
         failed = true;
-        TVL_LOG_ERROR(s_modelLogger, detail_model::describeException("", nullptr));
+        TVL_LOG_ERROR(s_modelLogger, caughtExceptionText("", nullptr));
     }
 }
 

@@ -441,6 +441,9 @@ private:
     void rememberTablePassword(std::uint32_t tableId, const tvl::base::CStringUtf8& password);
     void runPassGuarded(bool& failed);
     void sendRegistered(const std::shared_ptr<CMessage>& message, std::uint64_t requester);
+    // The server accepted the player's own registration in a tournament, or
+    // its cancellation: the store follows and the change is announced.
+    void changeOwnTournament(std::uint32_t tournamentId, bool registered);
     std::shared_ptr<CMessage> createMessage(std::int32_t type);
     void pushNotification(std::unique_ptr<CNotification> notification) { m_notifications.push(std::move(notification)); }
 

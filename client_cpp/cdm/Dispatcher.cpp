@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <set>
-#include <typeinfo>
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
+#include "cdm/ExceptionText.h"
 #include "cdm/MessageTrace.h"
 #include "cdm/Notification.h"
 #include "cdm/NotificationQueue.h"
@@ -104,26 +104,11 @@ void CDispatcher::registerRequest(CServerCB& server, const std::shared_ptr<CMess
     m_requests.emplace(key, std::move(entry));
 }
 
+
 namespace detail_dispatcher {
 
-CStringUtf8 exceptionText(const char* prefix, const CMessage& message, const std::exception* e, bool withBacktrace) {
-    CStringUtf8 text(prefix);
-    text += maskedMessageText(message);
-    if (!e)
-        return text + " Unknown exception caught.";
-    text += " Exception ";
-    text += typeid(*e).name();
-    text += " caught. Message: ";
-    text += e->what();
-    if (withBacktrace) {
-        const auto* base = dynamic_cast<const tvl::base::EException*>(e);
-        const char* backtrace = base ? base->getBacktrace() : nullptr;
-        if (backtrace && *backtrace) {
-            text += "\nBacktrace:\n";
-            text += backtrace;
-        }
-    }
-    return text;
+CStringUtf8 failedMessageText(const CMessage& message) {
+    return CStringUtf8("Exception during handling message:\n") + maskedMessageText(message);
 }
 
 }  // namespace detail_dispatcher
@@ -138,11 +123,13 @@ void CDispatcher::handleMessage(CServerCB& server, const std::shared_ptr<CMessag
         if (message->getType().hasField("srcMsgId"))
             processResponse(detail_dispatcher::fieldAsUInt(*message, "srcMsgId"), server, message);
     } catch (const tvl::base::EException& e) {
-        TVL_LOG_ERROR(s_dispatcherLogger, detail_dispatcher::exceptionText("Exception during handling message:\n", *message, &e, true));
+        TVL_LOG_ERROR(s_dispatcherLogger, caughtExceptionText(detail_dispatcher::failedMessageText(*message), &e));
     } catch (const std::exception& e) {
-        TVL_LOG_ERROR(s_dispatcherLogger, detail_dispatcher::exceptionText("Exception during handling message:\n", *message, &e, false));
+        TVL_LOG_ERROR(s_dispatcherLogger,
+                      caughtExceptionText(detail_dispatcher::failedMessageText(*message), &e, false));
     } catch (...) {
-        TVL_LOG_ERROR(s_dispatcherLogger, detail_dispatcher::exceptionText("Exception during handling message:\n", *message, nullptr, false));
+        TVL_LOG_ERROR(s_dispatcherLogger,
+                      caughtExceptionText(detail_dispatcher::failedMessageText(*message), nullptr, false));
     }
 }
 

@@ -737,5 +737,12 @@ void parseCanChangeNickInfo(CCanChangeNickInfo& info, CWebServicesDataItem& resu
         info.m_remainingPoints = info.m_requiredPoints;
 }
 
+CWebServicesRequestor::SendResult sendWebServiceRequest(CWebServicesRequestor* requestor, WebServiceRequestType type,
+                                                        const CWebServicesDataItem& parameters, std::uint32_t clubId,
+                                                        std::uint32_t unionId) {
+    if (requestor == nullptr) return CWebServicesRequestor::SendResult{0, CStringUtf8("error-message.operation-failed")};
+    return requestor->sendRequest(type, parameters, clubId, unionId);
+}
+
 }  // namespace cc
 }  // namespace Poker

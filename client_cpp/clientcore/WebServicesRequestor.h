@@ -195,5 +195,11 @@ private:
     std::map<const CNetworkRequest*, CPending> m_pending;
 };
 
+// Sends through the requestor, or fails with the text key
+// "error-message.operation-failed" when there is no requestor (yet).
+CWebServicesRequestor::SendResult sendWebServiceRequest(CWebServicesRequestor* requestor, WebServiceRequestType type,
+                                                        const CWebServicesDataItem& parameters, std::uint32_t clubId,
+                                                        std::uint32_t unionId);
+
 }  // namespace cc
 }  // namespace Poker

@@ -1,10 +1,9 @@
 // The log-in road of the lobby link: session opening, protocol check,
 // configuration, log-in answer, forced log-out, account data and balances.
 
-#include <typeinfo>
-
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
+#include "cdm/ExceptionText.h"
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
 #include "common/config/PokerConfiguration.h"
@@ -42,23 +41,6 @@ enum : std::int32_t {
 
 constexpr std::int32_t kNoTfaType = '_';
 
-CStringUtf8 failureText(const char* prefix, const std::exception* e) {
-    CStringUtf8 text(prefix);
-    if (!e)
-        return text + " Unknown exception caught.";
-    text += " Exception ";
-    text += typeid(*e).name();
-    text += " caught. Message: ";
-    text += e->what();
-    if (const auto* base = dynamic_cast<const tvl::base::EException*>(e)) {
-        const char* backtrace = base->getBacktrace();
-        if (backtrace && *backtrace) {
-            text += "\nBacktrace:\n";
-            text += backtrace;
-        }
-    }
-    return text;
-}
 
 }  // namespace detail_login_handlers
 
@@ -179,9 +161,9 @@ void CClientDataModel::handleResult(CServerCB& server, const std::shared_ptr<CMe
             try {
                 server.disconnect();
             } catch (const std::exception& e) {
-                TVL_LOG_WARN(s_loginLogger, dlh::failureText("Protocol inconsistence:", &e));
+                TVL_LOG_WARN(s_loginLogger, caughtExceptionText("Protocol inconsistence:", &e));
             } catch (...) {
-                TVL_LOG_WARN(s_loginLogger, dlh::failureText("Protocol inconsistence:", nullptr));
+                TVL_LOG_WARN(s_loginLogger, caughtExceptionText("Protocol inconsistence:", nullptr));
             }
             auto notification = std::make_unique<CNotification>(ntServerProtocolInconsistence);
             notification->setTag(fieldValue<CStringUtf8>(*message, "text"));

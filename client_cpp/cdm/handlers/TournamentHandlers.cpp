@@ -337,26 +337,29 @@ void CClientDataModel::handlePlayerTournaments(CServerCB& /*server*/, const std:
     pushNotification(std::make_unique<CNotification>(ntPlayerTournamentsUpdated, playerId));
 }
 
+void CClientDataModel::changeOwnTournament(std::uint32_t tournamentId, bool registered) {
+    const std::uint32_t me = m_playerData.getPlayerId();
+    if (registered)
+        m_tournaments.addPlayerTournament(me, tournamentId);
+    else
+        m_tournaments.removePlayerTournament(me, tournamentId);
+    pushNotification(std::make_unique<CNotification>(ntPlayerTournamentsUpdated, me));
+}
+
 void CClientDataModel::handleRegisterInTournamentResponse(CServerCB& /*server*/,
                                                           const std::shared_ptr<CMessage>& request,
                                                           const std::shared_ptr<CMessage>& reply,
                                                           std::uint64_t /*requester*/) {
-    if (!dtn::isSuccess(*reply))
-        return;
-    const std::uint32_t me = m_playerData.getPlayerId();
-    m_tournaments.addPlayerTournament(me, fieldValue<unsigned int>(*request, "tournamentId"));
-    pushNotification(std::make_unique<CNotification>(ntPlayerTournamentsUpdated, me));
+    if (dtn::isSuccess(*reply))
+        changeOwnTournament(fieldValue<unsigned int>(*request, "tournamentId"), true);
 }
 
 void CClientDataModel::handleUnregisterInTournamentResponse(CServerCB& /*server*/,
                                                             const std::shared_ptr<CMessage>& request,
                                                             const std::shared_ptr<CMessage>& reply,
                                                             std::uint64_t /*requester*/) {
-    if (!dtn::isSuccess(*reply))
-        return;
-    const std::uint32_t me = m_playerData.getPlayerId();
-    m_tournaments.removePlayerTournament(me, fieldValue<unsigned int>(*request, "tournamentId"));
-    pushNotification(std::make_unique<CNotification>(ntPlayerTournamentsUpdated, me));
+    if (dtn::isSuccess(*reply))
+        changeOwnTournament(fieldValue<unsigned int>(*request, "tournamentId"), false);
 }
 
 void CClientDataModel::handleSubscribeTournamentResponse(CServerCB& /*server*/,

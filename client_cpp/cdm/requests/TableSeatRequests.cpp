@@ -47,24 +47,28 @@ struct CConversion {
     std::uint32_t acceptedPrecision = kNeutralPrecision;
 };
 
+// Opening a table, to play or to watch, is followed by a request for its
+// state once the open request went out.
+void openTable(CClientDataModel& model, const CRequestSpec& spec, std::uint32_t tableId, std::uint32_t playerEntryIdx,
+               const CStringUtf8& password, std::uint64_t requester) {
+    if (requests::sendRequest(model, spec,
+                              {{"tableId", tableId}, {"password", password}, {"playerEntryIdx", playerEntryIdx}},
+                              {tableId}, requester) != 0)
+        model.requestTableState(tableId, requester);
+}
+
 }  // namespace detail_table_seat_requests
 
 namespace dtsr = detail_table_seat_requests;
 
 void CClientDataModel::requestSelectTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                           const CStringUtf8& password, std::uint64_t requester) {
-    if (requests::sendRequest(*this, dtsr::kSelectTable,
-                              {{"tableId", tableId}, {"password", password}, {"playerEntryIdx", playerEntryIdx}},
-                              {tableId}, requester) != 0)
-        requestTableState(tableId, requester);
+    dtsr::openTable(*this, dtsr::kSelectTable, tableId, playerEntryIdx, password, requester);
 }
 
 void CClientDataModel::requestSubscribeTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                              const CStringUtf8& password, std::uint64_t requester) {
-    if (requests::sendRequest(*this, dtsr::kSubscribeTable,
-                              {{"tableId", tableId}, {"password", password}, {"playerEntryIdx", playerEntryIdx}},
-                              {tableId}, requester) != 0)
-        requestTableState(tableId, requester);
+    dtsr::openTable(*this, dtsr::kSubscribeTable, tableId, playerEntryIdx, password, requester);
 }
 
 void CClientDataModel::requestUnsubscribeTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,

@@ -258,37 +258,41 @@ std::uint32_t CClubsStore::removeTournamentFromClubs(std::uint32_t tournamentId)
     return removeIdFromClubs(tournamentId, true);
 }
 
-std::int64_t CClubsStore::getClubBalance(std::uint32_t clubId, std::int32_t moneyType) {
+std::int64_t CClubsStore::balanceIn(std::uint32_t clubId, Poker::TBalanceList Poker::CClubInfo::*list,
+                                    std::int32_t moneyType) {
     CMutexLocker lock(m_mutex);
     const ClubEntry* club = findClub(clubId);
-    return club ? cclubs::balanceOf(club->info.balanceList, moneyType) : 0;
+    return club ? cclubs::balanceOf(club->info.*list, moneyType) : 0;
+}
+
+void CClubsStore::setBalanceIn(std::uint32_t clubId, Poker::TBalanceList Poker::CClubInfo::*list,
+                               std::int32_t moneyType, std::int64_t amount) {
+    CMutexLocker lock(m_mutex);
+    if (ClubEntry* club = findClub(clubId)) cclubs::replaceBalance(club->info.*list, moneyType, amount);
+}
+
+std::int64_t CClubsStore::getClubBalance(std::uint32_t clubId, std::int32_t moneyType) {
+    return balanceIn(clubId, &Poker::CClubInfo::balanceList, moneyType);
 }
 
 void CClubsStore::setClubBalance(std::uint32_t clubId, std::int32_t moneyType, std::int64_t amount) {
-    CMutexLocker lock(m_mutex);
-    if (ClubEntry* club = findClub(clubId)) cclubs::replaceBalance(club->info.balanceList, moneyType, amount);
+    setBalanceIn(clubId, &Poker::CClubInfo::balanceList, moneyType, amount);
 }
 
 std::int64_t CClubsStore::getClubPlayerBalance(std::uint32_t clubId, std::int32_t moneyType) {
-    CMutexLocker lock(m_mutex);
-    const ClubEntry* club = findClub(clubId);
-    return club ? cclubs::balanceOf(club->info.playerBalanceList, moneyType) : 0;
+    return balanceIn(clubId, &Poker::CClubInfo::playerBalanceList, moneyType);
 }
 
 void CClubsStore::setClubPlayerBalance(std::uint32_t clubId, std::int32_t moneyType, std::int64_t amount) {
-    CMutexLocker lock(m_mutex);
-    if (ClubEntry* club = findClub(clubId)) cclubs::replaceBalance(club->info.playerBalanceList, moneyType, amount);
+    setBalanceIn(clubId, &Poker::CClubInfo::playerBalanceList, moneyType, amount);
 }
 
 std::int64_t CClubsStore::getClubUnionBalance(std::uint32_t clubId, std::int32_t moneyType) {
-    CMutexLocker lock(m_mutex);
-    const ClubEntry* club = findClub(clubId);
-    return club ? cclubs::balanceOf(club->info.unionBalanceList, moneyType) : 0;
+    return balanceIn(clubId, &Poker::CClubInfo::unionBalanceList, moneyType);
 }
 
 void CClubsStore::setClubUnionBalance(std::uint32_t clubId, std::int32_t moneyType, std::int64_t amount) {
-    CMutexLocker lock(m_mutex);
-    if (ClubEntry* club = findClub(clubId)) cclubs::replaceBalance(club->info.unionBalanceList, moneyType, amount);
+    setBalanceIn(clubId, &Poker::CClubInfo::unionBalanceList, moneyType, amount);
 }
 
 void CClubsStore::setTableClub(std::uint32_t tableId, std::uint32_t clubId) {

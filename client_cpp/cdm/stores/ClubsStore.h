@@ -168,6 +168,10 @@ private:
     struct UnionEntry;
 
     ClubEntry* findClub(std::uint32_t clubId);
+    // A club's own, player and union balance lists are read and written alike.
+    std::int64_t balanceIn(std::uint32_t clubId, Poker::TBalanceList Poker::CClubInfo::*list, std::int32_t moneyType);
+    void setBalanceIn(std::uint32_t clubId, Poker::TBalanceList Poker::CClubInfo::*list, std::int32_t moneyType,
+                      std::int64_t amount);
     ClubEntry& obtainClub(std::uint32_t clubId);
     UnionEntry* findUnion(std::uint32_t unionId);
     UnionEntry& obtainUnion(std::uint32_t unionId);

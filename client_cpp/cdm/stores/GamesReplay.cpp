@@ -3,6 +3,7 @@
 // and the notifications a table window needs as the walk goes forwards.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "cdm/NotificationQueue.h"
@@ -74,6 +75,25 @@ bool seatChanged(const Poker::CClientGameStateBase& now, const Poker::CClientGam
     return (now.clientIdx == i) != (before.clientIdx == i);
 }
 
+// What the replay's "actions changed" notification carries; the state
+// outlives the push that runs the fill.
+std::function<void(CNotification&)> actionsChangedFill(const Poker::CClientGameStateBase& state, bool live) {
+    return [&state, live](CNotification& n) {
+        n.setUIntParam(static_cast<std::uint32_t>(state.playerEntryIdx));
+        n.setIntProperty("isLiveGame", live ? 1 : 0);
+        n.setIntProperty("numActions", static_cast<std::int32_t>(state.availableActions.size()));
+    };
+}
+
+// A seat's "avatar changed": the seat index, tagged "!" while the avatar bit is set.
+std::function<void(CNotification&)> avatarChangedFill(const Poker::CClientGameStateBase& state, std::size_t i) {
+    const bool flagged = (state.seats[i].status & kAvatarBit) != 0;
+    return [i, flagged](CNotification& n) {
+        n.setIntParam(static_cast<std::int32_t>(i));
+        n.setTag(flagged ? "!" : "");
+    };
+}
+
 }  // namespace detail_games_replay
 
 namespace greplay = detail_games_replay;
@@ -101,18 +121,9 @@ void CGames::raiseStartNotifications(CReplayPosition& position, const CGameSnaps
     push(ntGameNew, state, position, nullptr);
     push(ntGameNewRound, state, position,
          [&state](CNotification& n) { n.setIntParam(static_cast<std::int32_t>(state.roundN)); });
-    const bool live = position.isLiveGame;
-    push(ntGameActionsChanged, state, position, [&state, live](CNotification& n) {
-        n.setUIntParam(static_cast<std::uint32_t>(state.playerEntryIdx));
-        n.setIntProperty("isLiveGame", live ? 1 : 0);
-        n.setIntProperty("numActions", static_cast<std::int32_t>(state.availableActions.size()));
-    });
+    push(ntGameActionsChanged, state, position, greplay::actionsChangedFill(state, position.isLiveGame));
     for (std::size_t i = 0; i < state.seats.size(); ++i) {
-        const bool flagged = (state.seats[i].status & greplay::kAvatarBit) != 0;
-        push(ntGameAvatarChanged, state, position, [i, flagged](CNotification& n) {
-            n.setIntParam(static_cast<std::int32_t>(i));
-            n.setTag(flagged ? "!" : "");
-        });
+        push(ntGameAvatarChanged, state, position, greplay::avatarChangedFill(state, i));
     }
     raisePhaseNotification(position, state);
 }
@@ -125,20 +136,11 @@ void CGames::raiseChangeNotifications(const CReplayPosition& position, const CGa
         push(ntGameNewRound, state, position,
              [&state](CNotification& n) { n.setIntParam(static_cast<std::int32_t>(state.roundN)); });
     if (!state.availableActions.empty() || !snapshot.hasSameClientView(previous)) {
-        const bool live = position.isLiveGame;
-        push(ntGameActionsChanged, state, position, [&state, live](CNotification& n) {
-            n.setUIntParam(static_cast<std::uint32_t>(state.playerEntryIdx));
-            n.setIntProperty("isLiveGame", live ? 1 : 0);
-            n.setIntProperty("numActions", static_cast<std::int32_t>(state.availableActions.size()));
-        });
+        push(ntGameActionsChanged, state, position, greplay::actionsChangedFill(state, position.isLiveGame));
     }
     for (std::size_t i = 0; i < state.seats.size(); ++i) {
         if (!greplay::seatChanged(state, before, i)) continue;
-        const bool flagged = (state.seats[i].status & greplay::kAvatarBit) != 0;
-        push(ntGameAvatarChanged, state, position, [i, flagged](CNotification& n) {
-            n.setIntParam(static_cast<std::int32_t>(i));
-            n.setTag(flagged ? "!" : "");
-        });
+        push(ntGameAvatarChanged, state, position, greplay::avatarChangedFill(state, i));
     }
     if (state.tableState != before.tableState) raisePhaseNotification(position, state);
 }

@@ -59,29 +59,23 @@ Poker::CTableInfo CTablesStore::assembleInfo(const CTableRecord& record) {
 
 // --- reading ---------------------------------------------------------------
 
-std::vector<Poker::CTableInfo> CTablesStore::getTables(std::int32_t gameType) {
+std::vector<Poker::CTableInfo> CTablesStore::listCashTables(std::int32_t gameType, const std::uint32_t* clubId) {
     CMutexLocker lock(m_mutex);
     std::vector<Poker::CTableInfo> result;
     for (const auto& entry : m_tables) {
         const CTableRecord& record = *entry.second;
         if (record.closed || record.permanent.tour != 0) continue;
         if (gameType != 0 && record.permanent.GT != gameType) continue;
+        if (clubId && (!record.permanent.isClubTable || record.permanent.club != *clubId)) continue;
         result.push_back(assembleInfo(record));
     }
     return result;
 }
 
+std::vector<Poker::CTableInfo> CTablesStore::getTables(std::int32_t gameType) { return listCashTables(gameType, nullptr); }
+
 std::vector<Poker::CTableInfo> CTablesStore::getClubTables(std::uint32_t clubId, std::int32_t gameType) {
-    CMutexLocker lock(m_mutex);
-    std::vector<Poker::CTableInfo> result;
-    for (const auto& entry : m_tables) {
-        const CTableRecord& record = *entry.second;
-        if (record.closed || record.permanent.tour != 0) continue;
-        if (gameType != 0 && record.permanent.GT != gameType) continue;
-        if (!record.permanent.isClubTable || record.permanent.club != clubId) continue;
-        result.push_back(assembleInfo(record));
-    }
-    return result;
+    return listCashTables(gameType, &clubId);
 }
 
 Poker::CTableInfo CTablesStore::getTableInfo(std::uint32_t tableId) {
@@ -90,40 +84,35 @@ Poker::CTableInfo CTablesStore::getTableInfo(std::uint32_t tableId) {
     return record ? assembleInfo(*record) : Poker::CTableInfo();
 }
 
-Poker::CTableInfoPermanent CTablesStore::getTableInfoPermanent(std::uint32_t tableId) {
+template <typename T>
+T CTablesStore::recordField(std::uint32_t tableId, T CTableRecord::*field) {
     CMutexLocker lock(m_mutex);
     const CTableRecord* record = findRecord(tableId);
-    return record ? record->permanent : Poker::CTableInfoPermanent();
+    return record ? record->*field : T();
+}
+
+Poker::CTableInfoPermanent CTablesStore::getTableInfoPermanent(std::uint32_t tableId) {
+    return recordField(tableId, &CTableRecord::permanent);
 }
 
 Poker::CTableInfoState CTablesStore::getTableInfoState(std::uint32_t tableId) {
-    CMutexLocker lock(m_mutex);
-    const CTableRecord* record = findRecord(tableId);
-    return record ? record->state : Poker::CTableInfoState();
+    return recordField(tableId, &CTableRecord::state);
 }
 
 Poker::CAttributesMixin CTablesStore::getTableAttributes(std::uint32_t tableId) {
-    CMutexLocker lock(m_mutex);
-    const CTableRecord* record = findRecord(tableId);
-    return record ? record->attributes : Poker::CAttributesMixin();
+    return recordField(tableId, &CTableRecord::attributes);
 }
 
 std::vector<Poker::CTablePlayerInfo> CTablesStore::getTablePlayers(std::uint32_t tableId) {
-    CMutexLocker lock(m_mutex);
-    const CTableRecord* record = findRecord(tableId);
-    return record ? record->players : std::vector<Poker::CTablePlayerInfo>();
+    return recordField(tableId, &CTableRecord::players);
 }
 
 std::vector<Poker::CTablePlayerInfo> CTablesStore::getTableWaitList(std::uint32_t tableId) {
-    CMutexLocker lock(m_mutex);
-    const CTableRecord* record = findRecord(tableId);
-    return record ? record->waitList : std::vector<Poker::CTablePlayerInfo>();
+    return recordField(tableId, &CTableRecord::waitList);
 }
 
 std::vector<CTablesStore::GameEntry> CTablesStore::getTableGames(std::uint32_t tableId) {
-    CMutexLocker lock(m_mutex);
-    const CTableRecord* record = findRecord(tableId);
-    return record ? record->games : std::vector<GameEntry>();
+    return recordField(tableId, &CTableRecord::games);
 }
 
 std::vector<std::uint32_t> CTablesStore::getTableGameIds(std::uint32_t tableId, std::uint32_t playerEntryIdx) {
@@ -137,9 +126,7 @@ std::vector<std::uint32_t> CTablesStore::getTableGameIds(std::uint32_t tableId, 
 }
 
 CStringUtf8 CTablesStore::getTableText(std::uint32_t tableId) {
-    CMutexLocker lock(m_mutex);
-    const CTableRecord* record = findRecord(tableId);
-    return record ? record->text : CStringUtf8();
+    return recordField(tableId, &CTableRecord::text);
 }
 
 std::pair<std::int64_t, std::int64_t> CTablesStore::getTableBuyInRange(std::uint32_t tableId) {

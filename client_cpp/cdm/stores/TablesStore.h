@@ -140,8 +140,15 @@ public:
 
 private:
     CTableRecord* findRecord(std::uint32_t tableId);
+    // A copy of one field of a record, taken under the lock; the field's empty
+    // value when the id is unknown.
+    template <typename T>
+    T recordField(std::uint32_t tableId, T CTableRecord::*field);
     CTableRecord& obtainRecord(std::uint32_t tableId);
     static Poker::CTableInfo assembleInfo(const CTableRecord& record);
+    // The open cash tables of a game type (0: all), only those of one club
+    // when a club is given.
+    std::vector<Poker::CTableInfo> listCashTables(std::int32_t gameType, const std::uint32_t* clubId);
     // Copies the games (and the flag word) of a table under the lock.
     bool copyGames(std::uint32_t tableId, std::vector<GameEntry>& games, std::uint32_t* flags);
     bool isCompletedGame(std::uint32_t gameId);

@@ -197,10 +197,15 @@ std::vector<std::uint32_t> CTournamentsStore::getTournamentIds() {
     return ids;
 }
 
-Poker::CTournamentInfoEx CTournamentsStore::getTournamentInfo(std::uint32_t tournamentId) {
+template <typename T>
+T CTournamentsStore::recordField(std::uint32_t tournamentId, T CTournamentRecord::*field) {
     CMutexLocker lock(m_mutex);
     const CTournamentRecord* record = findRecord(tournamentId);
-    return record ? record->info : Poker::CTournamentInfoEx();
+    return record ? record->*field : T();
+}
+
+Poker::CTournamentInfoEx CTournamentsStore::getTournamentInfo(std::uint32_t tournamentId) {
+    return recordField(tournamentId, &CTournamentRecord::info);
 }
 
 bool CTournamentsStore::hasTournamentInfoEx(std::uint32_t tournamentId) {
@@ -210,34 +215,24 @@ bool CTournamentsStore::hasTournamentInfoEx(std::uint32_t tournamentId) {
 }
 
 CTournamentExtraInfo CTournamentsStore::getTournamentExtraInfo(std::uint32_t tournamentId) {
-    CMutexLocker lock(m_mutex);
-    const CTournamentRecord* record = findRecord(tournamentId);
-    return record ? record->extraInfo : CTournamentExtraInfo();
+    return recordField(tournamentId, &CTournamentRecord::extraInfo);
 }
 
 std::vector<std::uint32_t> CTournamentsStore::getTournamentTableIds(std::uint32_t tournamentId) {
-    CMutexLocker lock(m_mutex);
-    const CTournamentRecord* record = findRecord(tournamentId);
-    return record ? record->tableIds : std::vector<std::uint32_t>();
+    return recordField(tournamentId, &CTournamentRecord::tableIds);
 }
 
 std::vector<Poker::CTournamentPrizeDistribution> CTournamentsStore::getPrizeDistribution(std::uint32_t tournamentId) {
-    CMutexLocker lock(m_mutex);
-    const CTournamentRecord* record = findRecord(tournamentId);
-    return record ? record->prizeDistribution : std::vector<Poker::CTournamentPrizeDistribution>();
+    return recordField(tournamentId, &CTournamentRecord::prizeDistribution);
 }
 
 std::vector<Poker::CTournamentFuturePrizeDistribution> CTournamentsStore::getFuturePrizeDistribution(
     std::uint32_t tournamentId) {
-    CMutexLocker lock(m_mutex);
-    const CTournamentRecord* record = findRecord(tournamentId);
-    return record ? record->futurePrizeDistribution : std::vector<Poker::CTournamentFuturePrizeDistribution>();
+    return recordField(tournamentId, &CTournamentRecord::futurePrizeDistribution);
 }
 
 std::vector<Poker::CTournamentShootoutRoundInfo> CTournamentsStore::getShootoutRounds(std::uint32_t tournamentId) {
-    CMutexLocker lock(m_mutex);
-    const CTournamentRecord* record = findRecord(tournamentId);
-    return record ? record->shootoutRounds : std::vector<Poker::CTournamentShootoutRoundInfo>();
+    return recordField(tournamentId, &CTournamentRecord::shootoutRounds);
 }
 
 std::vector<Poker::CTournamentInfo> CTournamentsStore::getSatelliteTournaments(std::uint32_t tournamentId) {
@@ -467,9 +462,7 @@ void CTournamentsStore::updateTournamentPlayer(std::uint32_t tournamentId,
 }
 
 std::vector<Poker::CPlayerInTournamentInfo> CTournamentsStore::getTournamentPlayers(std::uint32_t tournamentId) {
-    CMutexLocker lock(m_mutex);
-    const CTournamentRecord* record = findRecord(tournamentId);
-    return record ? record->players : std::vector<Poker::CPlayerInTournamentInfo>();
+    return recordField(tournamentId, &CTournamentRecord::players);
 }
 
 Poker::CPlayerInTournamentInfo CTournamentsStore::getTournamentPlayer(std::uint32_t tournamentId,

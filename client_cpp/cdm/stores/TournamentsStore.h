@@ -149,6 +149,10 @@ public:
 
 private:
     CTournamentRecord* findRecord(std::uint32_t tournamentId);
+    // A copy of one field of a record, taken under the lock; the field's empty
+    // value when the id is unknown.
+    template <typename T>
+    T recordField(std::uint32_t tournamentId, T CTournamentRecord::*field);
     CTournamentRecord& obtainRecord(std::uint32_t tournamentId);
     std::vector<Poker::CTournamentInfo> playerTournamentsLocked(std::uint32_t playerId);
 

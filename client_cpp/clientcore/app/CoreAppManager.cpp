@@ -13,13 +13,12 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
-#include "clientcore/FormatArg.h"
 #include "clientcore/AvatarDownloader.h"
 #include "clientcore/GoogleAnalytics.h"
 #include "clientcore/GuiCallMarshaller.h"
 #include "clientcore/WebServicesRequestor.h"
-#include "clientcore/app/CoreWebServices.h"
 #include "clientcore/app/CoreHelpers.h"
+#include "clientcore/app/CoreWebServices.h"
 #include "clientcore/app/LocalData.h"
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/NotificationSink.h"
@@ -28,12 +27,15 @@
 #include "common/datetime/DateTime.h"
 #include "common/protocol/Message.h"
 #include "tvl/Core/Exception.h"
+#include "tvl/Core/StringUtf8.h"
 #include "tvl/Logging/Logger.h"
 #include "tvl/System/LibraryInit.h"
 #include "tvl/System/SSLInitializer.h"
 
 namespace Poker {
 namespace cc {
+
+using tvl::base::formatArg;
 
 CCoreAppManager* g_appManager = nullptr;
 const char* const kProductWebSite = "https://tarvoline.example/";

@@ -15,10 +15,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "clientcore/FormatArg.h"
+#include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
 namespace cc {
+
+using tvl::base::formatArg;
 
 namespace detail_helpers {
 

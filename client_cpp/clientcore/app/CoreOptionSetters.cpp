@@ -5,14 +5,16 @@
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
-#include "clientcore/FormatArg.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/LocalData.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/datetime/DateTime.h"
+#include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
 namespace cc {
+
+using tvl::base::formatArg;
 
 #define TVL_SERVER_BOOL(setter, key) \
     void CCoreAppManager::setter(bool value) { setServerBool(key, value); }

@@ -7,16 +7,18 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
-#include "clientcore/FormatArg.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/LocalData.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/protocol/Message.h"
 #include "common/records/AccountRecords.h"
+#include "tvl/Core/StringUtf8.h"
 #include "tvl/Logging/Logger.h"
 
 namespace Poker {
 namespace cc {
+
+using tvl::base::formatArg;
 
 namespace detail_core {
 tvl::base::logging::CLogger& coreLogger();

@@ -12,7 +12,6 @@
 
 #include <tinyxml.h>
 
-#include "clientcore/FormatArg.h"
 #include "clientcore/NetworkClient.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/CoreHelpers.h"
@@ -21,12 +20,15 @@
 #include "common/config/StringBundle.h"
 #include "tvl/Config/ConfigItems.h"
 #include "tvl/Core/Exception.h"
+#include "tvl/Core/StringUtf8.h"
 #include "tvl/Logging/Logger.h"
 #include "tvl/Logging/LoggingManager.h"
 #include "tvl/Xml/Xml.h"
 
 namespace Poker {
 namespace cc {
+
+using tvl::base::formatArg;
 
 const char* const kContentRevision = "100001";
 

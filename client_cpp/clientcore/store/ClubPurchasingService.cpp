@@ -34,6 +34,21 @@ char firstLetter(const CClubPurchasingProduct& p) { return p.m_type.empty() ? '\
 
 const CStringUtf8& text(const CWebServicesDataItem& item, const char* key) { return item.getValue(CStringUtf8(key)); }
 
+// The resources of a list answer that carry "attributes", each as one item
+// with the resource's id; the caller's fill reads the rest of the attributes.
+template <typename Item, typename Fill>
+void readResources(const CWebServicesDataItem& items, std::vector<std::shared_ptr<Item>>& target, Fill fill) {
+    target.clear();
+    for (const auto& child : items.m_children) {
+        const CWebServicesDataItem* attributes = child.second.child(CStringUtf8("attributes"));
+        if (attributes == nullptr) continue;
+        auto item = std::make_shared<Item>();
+        item->m_id = child.second.getUInt(CStringUtf8("id"));
+        fill(*item, *attributes);
+        target.push_back(item);
+    }
+}
+
 // A resource of the answer as a product; empty without "attributes".
 std::shared_ptr<CClubPurchasingProduct> parseProduct(const CWebServicesDataItem& resource) {
     const CWebServicesDataItem* attributes = resource.child(CStringUtf8("attributes"));
@@ -181,11 +196,8 @@ void CClubPurchasingService::requestProducts(IClubPurchasingServiceEvents* liste
     parameters.set(CStringUtf8("filter"), CStringUtf8(isFastPurchase ? "{\"isFastPurchase\":{\"operator\":\"=\",\"value\":1}}"
                                                                      : "{\"isFastPurchase\":{\"operator\":\"=\",\"value\":0}}"));
     if (includeProducts) parameters.set(CStringUtf8("include"), CStringUtf8("included-products"));
-    CWebServicesRequestor* requestor = m_host->getWebApiRequestor();
-    const CWebServicesRequestor::SendResult sent =
-        requestor != nullptr
-            ? requestor->sendRequest(static_cast<WebServiceRequestType>(type->second), parameters, clubId, unionId)
-            : CWebServicesRequestor::SendResult{0, CStringUtf8("error-message.operation-failed")};
+    const CWebServicesRequestor::SendResult sent = sendWebServiceRequest(
+        m_host->getWebApiRequestor(), static_cast<WebServiceRequestType>(type->second), parameters, clubId, unionId);
     if (sent.requestId != 0)
         pendingRequests().push_back(PendingRequest{type->second, sent.requestId, nullptr, listener});
     else
@@ -203,11 +215,8 @@ void CClubPurchasingService::purchaseProduct(IClubPurchasingServiceEvents* liste
     if (!extraData.empty()) parameters.set(CStringUtf8("extraData"), extraData);
     if (quantity != 0) parameters.set(CStringUtf8("quantity"), CStringUtf8::fromUInt64(quantity));
     parameters.set(CStringUtf8("productId"), CStringUtf8::fromUInt32(product->m_id));
-    CWebServicesRequestor* requestor = m_host->getWebApiRequestor();
-    const CWebServicesRequestor::SendResult sent =
-        requestor != nullptr
-            ? requestor->sendRequest(static_cast<WebServiceRequestType>(type->second), parameters, clubId, unionId)
-            : CWebServicesRequestor::SendResult{0, CStringUtf8("error-message.operation-failed")};
+    const CWebServicesRequestor::SendResult sent = sendWebServiceRequest(
+        m_host->getWebApiRequestor(), static_cast<WebServiceRequestType>(type->second), parameters, clubId, unionId);
     if (sent.requestId != 0)
         pendingRequests().push_back(PendingRequest{type->second, sent.requestId, product, listener});
     else
@@ -241,50 +250,35 @@ void CClubPurchasingService::listAnswer(std::int32_t type, bool succeeded, CWebS
     const CWebServicesDataItem& items = products != nullptr ? *products : none;
     switch (kind) {
     case 1:
-        m_storeProducts.clear();
-        for (const auto& child : items.m_children) {
-            const CWebServicesDataItem* a = child.second.child(CStringUtf8("attributes"));
-            if (a == nullptr) continue;
-            auto product = std::make_shared<CClubPurchasingProduct>();
-            product->m_id = child.second.getUInt(CStringUtf8("id"));
-            product->m_storeProductId = a->getUInt(CStringUtf8("store-product-id"));
-            product->m_name = detail_clubpurchase::text(*a, "name");
-            product->m_description = detail_clubpurchase::text(*a, "description");
-            product->m_value = detail_clubpurchase::text(*a, "value");
-            product->m_type = detail_clubpurchase::text(*a, "type");
-            product->m_icon = detail_clubpurchase::text(*a, "icon");
-            m_storeProducts.push_back(product);
-        }
+        detail_clubpurchase::readResources(items, m_storeProducts, [](CClubPurchasingProduct& product,
+                                                                      const CWebServicesDataItem& a) {
+            product.m_storeProductId = a.getUInt(CStringUtf8("store-product-id"));
+            product.m_name = detail_clubpurchase::text(a, "name");
+            product.m_description = detail_clubpurchase::text(a, "description");
+            product.m_value = detail_clubpurchase::text(a, "value");
+            product.m_type = detail_clubpurchase::text(a, "type");
+            product.m_icon = detail_clubpurchase::text(a, "icon");
+        });
         break;
     case 3:
-        m_purchases.clear();
-        for (const auto& child : items.m_children) {
-            const CWebServicesDataItem* a = child.second.child(CStringUtf8("attributes"));
-            if (a == nullptr) continue;
-            auto purchase = std::make_shared<CClubPurchase>();
-            purchase->m_id = child.second.getUInt(CStringUtf8("id"));
-            purchase->m_productId = a->getUInt(CStringUtf8("product-id"));
-            purchase->m_expiration = detail_clubpurchase::text(*a, "expiration");
-            m_purchases.push_back(purchase);
-        }
+        detail_clubpurchase::readResources(items, m_purchases, [](CClubPurchase& purchase,
+                                                                  const CWebServicesDataItem& a) {
+            purchase.m_productId = a.getUInt(CStringUtf8("product-id"));
+            purchase.m_expiration = detail_clubpurchase::text(a, "expiration");
+        });
         break;
     case 4:
-        m_features.clear();
-        for (const auto& child : items.m_children) {
-            const CWebServicesDataItem* a = child.second.child(CStringUtf8("attributes"));
-            if (a == nullptr) continue;
-            auto feature = std::make_shared<CClubFeature>();
-            feature->m_id = child.second.getUInt(CStringUtf8("id"));
-            const CStringUtf8& letter = detail_clubpurchase::text(*a, "type");
-            if (!letter.empty()) feature->m_typeLetter = letter.c_str()[0];
-            feature->m_name = detail_clubpurchase::text(*a, "name");
-            feature->m_icon = detail_clubpurchase::text(*a, "icon");
-            feature->m_isActive = a->getBool(CStringUtf8("is-active"));
-            feature->m_expirationDate = detail_clubpurchase::text(*a, "expiration-date");
-            feature->m_value = a->getInt(CStringUtf8("value"));
-            feature->m_canBePurchased = a->getBool(CStringUtf8("can-be-purchased"));
-            m_features.push_back(feature);
-        }
+        detail_clubpurchase::readResources(items, m_features, [](CClubFeature& feature,
+                                                                 const CWebServicesDataItem& a) {
+            const CStringUtf8& letter = detail_clubpurchase::text(a, "type");
+            if (!letter.empty()) feature.m_typeLetter = letter.c_str()[0];
+            feature.m_name = detail_clubpurchase::text(a, "name");
+            feature.m_icon = detail_clubpurchase::text(a, "icon");
+            feature.m_isActive = a.getBool(CStringUtf8("is-active"));
+            feature.m_expirationDate = detail_clubpurchase::text(a, "expiration-date");
+            feature.m_value = a.getInt(CStringUtf8("value"));
+            feature.m_canBePurchased = a.getBool(CStringUtf8("can-be-purchased"));
+        });
         break;
     default:
         if (Products* target = listOfKind(kind)) detail_clubpurchase::parseProductList(data, *target);

@@ -6,13 +6,15 @@
 
 #include <QtCore/QDebug>
 
-#include "clientcore/FormatArg.h"
+#include "tvl/Core/StringUtf8.h"
 #include "tvl/Logging/Logger.h"
 
 using tvl::base::CStringUtf8;
 
 namespace Poker {
 namespace cc {
+
+using tvl::base::formatArg;
 
 namespace detail_inapppurchase {
 
@@ -148,10 +150,8 @@ void CInAppPurchasingService::requestProducts() {
     const std::vector<IInAppPurchasingServiceEvents*> listeners = m_listeners;
     for (IInAppPurchasingServiceEvents* listener : listeners) listener->productsRequestStarted(this);
     if (!m_loaded) resetProducts();
-    CWebServicesRequestor* requestor = m_host->getWebApiRequestor();
     const CWebServicesRequestor::SendResult sent =
-        requestor != nullptr ? requestor->sendRequest(productListType(), CWebServicesDataItem(), 0, 0)
-                             : CWebServicesRequestor::SendResult{0, CStringUtf8("error-message.operation-failed")};
+        sendWebServiceRequest(m_host->getWebApiRequestor(), productListType(), CWebServicesDataItem(), 0, 0);
     if (sent.requestId != 0)
         pendingRequests().push_back(PendingRequest{CStringUtf8(), productListType(), sent.requestId, 0});
     else
@@ -327,10 +327,8 @@ void CInAppPurchasingService::verifyTransaction(const std::shared_ptr<CInAppTran
     parameters.set(CStringUtf8("productId"), productId);
     if (m_isClubsService) parameters.set(CStringUtf8("clubId"), CStringUtf8::fromUInt32(clubId));
     parameters.set(CStringUtf8("receiptData"), transaction->getReceipt());
-    CWebServicesRequestor* requestor = m_host->getWebApiRequestor();
     const CWebServicesRequestor::SendResult sent =
-        requestor != nullptr ? requestor->sendRequest(verificationType(), parameters, 0, 0)
-                             : CWebServicesRequestor::SendResult{0, CStringUtf8("error-message.operation-failed")};
+        sendWebServiceRequest(m_host->getWebApiRequestor(), verificationType(), parameters, 0, 0);
     if (sent.requestId != 0) {
         requests[index].requestId = sent.requestId;
     } else {

@@ -41,20 +41,8 @@ protected:
     void TearDown() override { coretest::drainDeferredDeletes(); }
 
     int served(const std::string& needle) {
-        struct Log : Poker::cc::INetworkClientEvents {
-            void networkRequestComplete(Poker::cc::CNetworkClient*, const Poker::cc::CNetworkRequest*, bool,
-                                        const CStringUtf8& t) override {
-                text = t.c_str();
-                done = true;
-            }
-            std::string text;
-            bool done = false;
-        } log;
-        client.executeRequest(new Poker::cc::CNetworkRequest(Poker::cc::CNetworkRequest::GET, CStringUtf8(peer.url("/log").c_str())),
-                              &log, true, false);
-        coretest::waitFor([&] { return log.done; });
         int count = 0;
-        for (const QJsonValue& e : QJsonDocument::fromJson(QByteArray::fromStdString(log.text)).array())
+        for (const QJsonValue& e : coretest::peerLog(client, peer))
             count += e.toObject()[QStringLiteral("path")].toString().toStdString() == needle;
         return count;
     }

@@ -43,7 +43,7 @@ public:
     std::vector<std::string> events;
 };
 
-class ClubPurchasingTest : public ::testing::Test {
+class ClubPurchasingTest : public coretest::WebApiTest {
 protected:
     void SetUp() override {
         coretest::app();
@@ -57,39 +57,19 @@ protected:
     }
 
     void answerWith(const std::string& answer, int delayMs = 0) {
-        web.endpoints["webApiUrl"] = peer.url("/answer/" + std::to_string(delayMs) + "/" + coretest::cannedAnswer(answer));
-        if (!requestor) {
-            requestor = std::make_unique<Poker::cc::CWebServicesRequestor>(&web, &client, CStringUtf8("webApiUrl"));
-            host.requestor = requestor.get();
-            service = std::make_unique<CClubPurchasingService>(&host);
-            service->addListener(&receiver);
-        }
-        requestor->updateBaseUrl();
+        if (!serveAnswer(answer, delayMs)) return;
+        host.requestor = requestor.get();
+        service = std::make_unique<CClubPurchasingService>(&host);
+        service->addListener(&receiver);
     }
 
     int served(const std::string& path) {
-        struct Log : Poker::cc::INetworkClientEvents {
-            void networkRequestComplete(Poker::cc::CNetworkClient*, const Poker::cc::CNetworkRequest*, bool,
-                                        const CStringUtf8& t) override {
-                text = t.c_str();
-                done = true;
-            }
-            std::string text;
-            bool done = false;
-        } log;
-        client.executeRequest(new Poker::cc::CNetworkRequest(Poker::cc::CNetworkRequest::GET, coretest::u8(peer.url("/log"))),
-                              &log, true, false);
-        coretest::waitFor([&] { return log.done; });
         int count = 0;
-        for (const QJsonValue& e : QJsonDocument::fromJson(QByteArray::fromStdString(log.text)).array())
+        for (const QJsonValue& e : coretest::peerLog(client, peer))
             count += e.toObject()[QStringLiteral("path")].toString().toStdString().find(path) != std::string::npos;
         return count;
     }
 
-    coretest::HttpPeer peer;
-    Poker::cc::CNetworkClient client;
-    coretest::FakeWebHost web;
-    std::unique_ptr<Poker::cc::CWebServicesRequestor> requestor;
     Host host;
     Receiver receiver;
     std::unique_ptr<CClubPurchasingService> service;

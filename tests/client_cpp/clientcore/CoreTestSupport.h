@@ -8,6 +8,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QProcess>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -18,6 +20,8 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+
+#include "clientcore/NetworkClient.h"
 
 namespace coretest {
 
@@ -95,6 +99,26 @@ private:
     int m_port = 0;
     std::string m_scheme;
 };
+
+// The requests the peer served, oldest first, as its "/log" page lists them
+// (read through the given client).
+inline QJsonArray peerLog(Poker::cc::CNetworkClient& client, const HttpPeer& peer) {
+    struct Log : Poker::cc::INetworkClientEvents {
+        void networkRequestComplete(Poker::cc::CNetworkClient*, const Poker::cc::CNetworkRequest*, bool,
+                                    const tvl::base::CStringUtf8& t) override {
+            text = t.c_str();
+            done = true;
+        }
+        std::string text;
+        bool done = false;
+    } log;
+    const std::string url = peer.url("/log");
+    client.executeRequest(new Poker::cc::CNetworkRequest(Poker::cc::CNetworkRequest::GET,
+                                                         tvl::base::CStringUtf8(url.c_str(), url.size())),
+                          &log, true, false);
+    waitFor([&] { return log.done; });
+    return QJsonDocument::fromJson(QByteArray::fromStdString(log.text)).array();
+}
 
 }  // namespace coretest
 

@@ -120,7 +120,7 @@ public:
     std::vector<std::string> events;
 };
 
-class InAppPurchasingTest : public ::testing::Test {
+class InAppPurchasingTest : public coretest::WebApiTest {
 protected:
     void SetUp() override {
         coretest::app();
@@ -134,18 +134,9 @@ protected:
     }
 
     void answerWith(const std::string& answer, int delayMs = 0) {
-        web.endpoints["webApiUrl"] = peer.url("/answer/" + std::to_string(delayMs) + "/" + coretest::cannedAnswer(answer));
-        if (!requestor) {
-            requestor = std::make_unique<Poker::cc::CWebServicesRequestor>(&web, &client, CStringUtf8("webApiUrl"));
-            host.requestor = requestor.get();
-        }
-        requestor->updateBaseUrl();
+        if (serveAnswer(answer, delayMs)) host.requestor = requestor.get();
     }
 
-    coretest::HttpPeer peer;
-    Poker::cc::CNetworkClient client;
-    coretest::FakeWebHost web;
-    std::unique_ptr<Poker::cc::CWebServicesRequestor> requestor;
     PurchasingHost host;
     Receiver receiver;
 };
@@ -207,7 +198,9 @@ TEST_F(InAppPurchasingTest, FailedProductListShowsTheRequestingError) {
     // The error sits at the top level, so data/error is empty.
     EXPECT_EQ(receiver.events[1], "products:failed:");
     ASSERT_EQ(host.alerts.size(), 1u);
-    EXPECT_EQ(host.alerts[0], "error:tarvoline:[common-string.in-app-store.error-requesting-products] [] %2");
+    // One argument: the pattern's "%2" is no placeholder, and "%" before
+    // another character gives that character.
+    EXPECT_EQ(host.alerts[0], "error:tarvoline:[common-string.in-app-store.error-requesting-products] [] 2");
     EXPECT_FALSE(service.isLoaded());
     EXPECT_TRUE(CInAppPurchasingService::pendingRequests().empty());
 }
@@ -252,7 +245,7 @@ TEST_F(InAppPurchasingTest, VerifiedPurchaseIsFinalizedAndReportedAsSuccess) {
     EXPECT_TRUE(CInAppPurchasingService::pendingPurchases().empty());
     EXPECT_EQ(host.settings["PendingPurchases"], "");
     ASSERT_EQ(host.alerts.size(), 1u);
-    EXPECT_EQ(host.alerts[0], "info:tarvoline:[common-string.in-app-store.product-purchased] Gold %2");
+    EXPECT_EQ(host.alerts[0], "info:tarvoline:[common-string.in-app-store.product-purchased] Gold 2");
     EXPECT_TRUE(host.reports.empty()) << "a success is not reported as a failure";
 }
 

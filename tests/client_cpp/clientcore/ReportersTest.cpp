@@ -223,20 +223,8 @@ protected:
     // The POSTs the peer received for a path, oldest first.
     std::vector<QJsonObject> posts(const std::string& path) {
         Poker::cc::CNetworkClient reader;
-        struct Log : Poker::cc::INetworkClientEvents {
-            void networkRequestComplete(Poker::cc::CNetworkClient*, const Poker::cc::CNetworkRequest*, bool,
-                                        const CStringUtf8& t) override {
-                text = t.c_str();
-                done = true;
-            }
-            std::string text;
-            bool done = false;
-        } log;
-        reader.executeRequest(new Poker::cc::CNetworkRequest(Poker::cc::CNetworkRequest::GET, CStringUtf8(peer->url("/log").c_str())),
-                              &log, true, false);
-        coretest::waitFor([&] { return log.done; });
         std::vector<QJsonObject> out;
-        for (const QJsonValue& e : QJsonDocument::fromJson(QByteArray::fromStdString(log.text)).array())
+        for (const QJsonValue& e : coretest::peerLog(reader, *peer))
             if (e.toObject()[QStringLiteral("path")].toString().toStdString() == path) out.push_back(e.toObject());
         return out;
     }

@@ -6,8 +6,13 @@
 #include <QtCore/QByteArray>
 
 #include <map>
+#include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "client_cpp/clientcore/CoreTestSupport.h"
+#include "clientcore/NetworkClient.h"
 #include "clientcore/WebServicesRequestor.h"
 
 namespace coretest {
@@ -46,5 +51,27 @@ inline std::string cannedAnswer(const std::string& text) {
         .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)
         .toStdString();
 }
+
+// A test whose service talks to the web API: the loopback peer serves canned
+// answers to a requestor made on the first answer.
+class WebApiTest : public ::testing::Test {
+protected:
+    // The next request gets the answer after the delay; true when this call
+    // made the requestor.
+    bool serveAnswer(const std::string& answer, int delayMs) {
+        web.endpoints["webApiUrl"] = peer.url("/answer/" + std::to_string(delayMs) + "/" + cannedAnswer(answer));
+        const bool made = !requestor;
+        if (made)
+            requestor = std::make_unique<Poker::cc::CWebServicesRequestor>(&web, &client,
+                                                                           tvl::base::CStringUtf8("webApiUrl"));
+        requestor->updateBaseUrl();
+        return made;
+    }
+
+    HttpPeer peer;
+    Poker::cc::CNetworkClient client;
+    FakeWebHost web;
+    std::unique_ptr<Poker::cc::CWebServicesRequestor> requestor;
+};
 
 }  // namespace coretest

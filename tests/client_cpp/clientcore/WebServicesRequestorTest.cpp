@@ -163,19 +163,7 @@ protected:
 
     QJsonObject lastLogged() {
         coretest::waitFor([] { return false; }, 30);
-        struct Log : Poker::cc::INetworkClientEvents {
-            void networkRequestComplete(CNetworkClient*, const Poker::cc::CNetworkRequest*, bool,
-                                        const CStringUtf8& t) override {
-                text = t.c_str();
-                done = true;
-            }
-            std::string text;
-            bool done = false;
-        } log;
-        client.executeRequest(new Poker::cc::CNetworkRequest(Poker::cc::CNetworkRequest::GET, s(peer.url("/log"))),
-                              &log, true, false);
-        coretest::waitFor([&] { return log.done; });
-        const QJsonArray all = QJsonDocument::fromJson(QByteArray::fromStdString(log.text)).array();
+        const QJsonArray all = coretest::peerLog(client, peer);
         return all.isEmpty() ? QJsonObject() : all.last().toObject();
     }
 

@@ -16,7 +16,9 @@
 #include <memory>
 #include <string>
 
+#include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
+#include "clientcore/app/CoreAppManager.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
 
@@ -77,5 +79,18 @@ inline bool peersRequired() {
     const char* ci = std::getenv("CI");
     return ci != nullptr && std::string(ci) == "true";
 }
+
+// An application manager whose message boxes show nothing, over a data model
+// the test hands in.
+struct CQuietCore : Poker::cc::CCoreAppManager {
+    using Text = tvl::base::CStringUtf8;
+    void showInfoAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showWarningAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showErrorAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showYesNoQuestionDialog(const Text&, const Text&, const std::function<void(bool)>&, const Text&, const Text&,
+                                 bool) override {}
+    void useModel(Poker::cdm::CClientDataModel* model) { m_dataModel.reset(model); }
+    Poker::cdm::CClientDataModel* releaseModel() { return m_dataModel.release(); }
+};
 
 }  // namespace apptest

@@ -18,15 +18,7 @@ namespace corelimitstest {
 using Poker::CPlayerLimitsInfo;
 using tvl::base::CStringUtf8;
 
-struct CCore : Poker::cc::CCoreAppManager {
-    void showInfoAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
-    void showWarningAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
-    void showErrorAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
-    void showYesNoQuestionDialog(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&,
-                                 const CStringUtf8&, const CStringUtf8&, bool) override {}
-    void useModel(Poker::cdm::CClientDataModel* model) { m_dataModel.reset(model); }
-    Poker::cdm::CClientDataModel* releaseModel() { return m_dataModel.release(); }
-};
+using CCore = apptest::CQuietCore;
 
 class LimitsTest : public ::testing::Test {
 protected:

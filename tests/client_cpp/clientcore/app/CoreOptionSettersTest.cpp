@@ -18,13 +18,7 @@ namespace optionsetterstest {
 
 using tvl::base::CStringUtf8;
 
-struct CCore : Poker::cc::CCoreAppManager {
-    void showInfoAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
-    void showWarningAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
-    void showErrorAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
-    void showYesNoQuestionDialog(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&,
-                                 const CStringUtf8&, const CStringUtf8&, bool) override {}
-    void useModel(Poker::cdm::CClientDataModel* model) { m_dataModel.reset(model); }
+struct CCore : apptest::CQuietCore {
     void updateTableHotKeys() override { ++hotKeyUpdates; }
     int hotKeyUpdates = 0;
 };

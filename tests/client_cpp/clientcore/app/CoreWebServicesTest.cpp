@@ -20,14 +20,7 @@ namespace corewebservicestest {
 
 using tvl::base::CStringUtf8;
 
-struct CCore : Poker::cc::CCoreAppManager {
-    void showInfoAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
-    void showWarningAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
-    void showErrorAlertMessage(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&, bool) override {}
-    void showYesNoQuestionDialog(const CStringUtf8&, const CStringUtf8&, const std::function<void(bool)>&,
-                                 const CStringUtf8&, const CStringUtf8&, bool) override {}
-    void useModel(Poker::cdm::CClientDataModel* model) { m_dataModel.reset(model); }
-};
+using CCore = apptest::CQuietCore;
 
 TEST(CoreWebServicesTest, FetchesAWantedAvatarFromTheRoomsWebServiceAndAnnouncesIt) {
     apptest::app();
