@@ -429,7 +429,9 @@ TEST_F(NetworkClientTest, ExecuteFromAnotherThreadRunsOnTheOwnerThread) {
     });
     ASSERT_TRUE(coretest::waitFor([&] { return returned.load(); }));
     worker.join();
-    EXPECT_EQ(client.runningCount(), 1u);  // started before executeRequest returned
+    // Started before executeRequest returned: still running, or already done
+    // when waiting let the owner thread deliver the answer too.
+    EXPECT_TRUE(client.runningCount() == 1u || rec.completed == 1);
     ASSERT_TRUE(coretest::waitFor([&] { return rec.completed == 1; }));
     EXPECT_TRUE(rec.done[0].ok);
     EXPECT_EQ(rec.done[0].tag, 77);
