@@ -614,7 +614,8 @@ void CCoreAppManager::onNTServerCertificateViolation(const cdm::CNotification*) 
     detail_core::certificateViolationShown = true;
     TVL_LOG_ERROR(detail_core::coreLogger(), "The lobby server's certificate was refused");
     showErrorAlertMessage(detail_core::text("common-string.connection-state.disconnected-on-bad-sert"), "tarvoline",
-                          [](bool) { QCoreApplication::quit(); }, true);
+                          // A run ended by a refused room is a failed run for whoever started it.
+                          [](bool) { QCoreApplication::exit(1); }, true);
 }
 
 void CCoreAppManager::onNTNotifyFromServer(const cdm::CNotification* n) {

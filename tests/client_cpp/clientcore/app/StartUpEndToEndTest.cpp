@@ -186,7 +186,7 @@ TEST_F(StartUpTest, ARoomCertificateOfAnotherAuthorityEndsTheRunWithoutALogIn) {
     QProcess client;
     client.setProcessEnvironment(clientEnvironment(certs + "/other.pem", true));
     ASSERT_TRUE(runClient(client));
-    EXPECT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
+    EXPECT_EQ(client.exitCode(), 1) << client.readAllStandardError().toStdString();
     const QString log = logText();
     EXPECT_TRUE(log.contains("The lobby server's certificate was refused"));
     EXPECT_FALSE(log.contains("Logged in"));
