@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QtCore/QSignalBlocker>
 #include <QtCore/QVariant>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
@@ -24,21 +25,9 @@ namespace scl {
 
 using tvl::base::CStringUtf8;
 
+// Programmatic changes raise no text-changed event: each one blocks the
+// area's signals with a QSignalBlocker, which restores them on every way out.
 namespace detail_quickrichedit {
-
-// Programmatic changes raise no text-changed event: the area's signals are
-// blocked for the change and restored on every way out.
-class CGuard {
-public:
-    explicit CGuard(QObject* object) : m_object(object), m_old(object->blockSignals(true)) {}
-    ~CGuard() { m_object->blockSignals(m_old); }
-    CGuard(const CGuard&) = delete;
-    CGuard& operator=(const CGuard&) = delete;
-
-private:
-    QObject* m_object;
-    bool m_old;
-};
 
 QString toQ(const CStringUtf8& text) { return Poker::common::toQString(text); }
 
@@ -108,7 +97,7 @@ void CQuickRichEdit::updateImageResources() {
 
 void CQuickRichEdit::applyRowBackground() {
     if ((m_oddRowColor != 0 || m_evenRowColor != 0) && document() != nullptr) {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::End);
         QTextBlockFormat format = cursor.blockFormat();
@@ -125,7 +114,7 @@ bool CQuickRichEdit::isFontBold() const {
 void CQuickRichEdit::setFontBold(bool bold) {
     if (!isWindow()) return;
     {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         QMetaObject::invokeMethod(qRichEditItem(), "setFontBold", Qt::DirectConnection, Q_ARG(QVariant, bold));
     }
     refreshContent();
@@ -138,7 +127,7 @@ bool CQuickRichEdit::isFontItalic() const {
 void CQuickRichEdit::setFontItalic(bool italic) {
     if (!isWindow()) return;
     {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         QMetaObject::invokeMethod(qRichEditItem(), "setFontItalic", Qt::DirectConnection, Q_ARG(QVariant, italic));
     }
     refreshContent();
@@ -151,7 +140,7 @@ bool CQuickRichEdit::isFontUnderline() const {
 void CQuickRichEdit::setFontUnderline(bool underline) {
     if (!isWindow()) return;
     {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         QMetaObject::invokeMethod(qRichEditItem(), "setFontUnderline", Qt::DirectConnection,
                                   Q_ARG(QVariant, underline));
     }
@@ -162,7 +151,7 @@ bool CQuickRichEdit::isReadOnly() const { return isWindow() && qRichEditItem()->
 
 void CQuickRichEdit::setReadOnly(bool readOnly) {
     if (!isWindow()) return;
-    detail_quickrichedit::CGuard guard(qRichEditItem());
+    const QSignalBlocker guard(qRichEditItem());
     qRichEditItem()->setProperty("readOnly", readOnly);
 }
 
@@ -174,7 +163,7 @@ void CQuickRichEdit::setOpenLinks(bool open) {
 
 void CQuickRichEdit::setTextSelectable(bool on) {
     if (!isWindow()) return;
-    detail_quickrichedit::CGuard guard(qRichEditItem());
+    const QSignalBlocker guard(qRichEditItem());
     qRichEditItem()->setProperty("selectByMouse", on);
 }
 
@@ -192,7 +181,7 @@ int CQuickRichEdit::getCursorPosition() const {
 
 void CQuickRichEdit::setCursorPosition(int position) {
     if (!isWindow()) return;
-    detail_quickrichedit::CGuard guard(qRichEditItem());
+    const QSignalBlocker guard(qRichEditItem());
     qRichEditItem()->setProperty("cursorPosition", position);
 }
 
@@ -204,7 +193,7 @@ CStringUtf8 CQuickRichEdit::getFormattedText() const {
 void CQuickRichEdit::setFormattedText(const CStringUtf8& html) {
     if (!isWindow()) return;
     {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         qRichEditItem()->setProperty("text", detail_quickrichedit::toQ(html));
     }
     refreshContent();
@@ -213,7 +202,7 @@ void CQuickRichEdit::setFormattedText(const CStringUtf8& html) {
 void CQuickRichEdit::setFontSize(bool newTextOnly, double points) {
     if (points <= 0 || !isWindow()) return;
     {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         QMetaObject::invokeMethod(qRichEditItem(), "setFontPointSize", Qt::DirectConnection, Q_ARG(QVariant, points));
         QTextDocument* doc = document();
         if (!newTextOnly && doc != nullptr) {
@@ -279,7 +268,7 @@ void CQuickRichEdit::insertText(int position, const CStringUtf8& text) {
     QTextDocument* doc = isWindow() ? document() : nullptr;
     if (doc == nullptr) return;
     {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         QTextCursor cursor(doc);
         cursor.setPosition(std::max(0, std::min(position, doc->characterCount() - 1)));
         cursor.insertText(detail_quickrichedit::toQ(text), appendFormat());
@@ -291,7 +280,7 @@ void CQuickRichEdit::appendText(const CStringUtf8& text) {
     QTextDocument* doc = isWindow() ? document() : nullptr;
     if (doc == nullptr) return;
     {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         QTextCursor cursor(doc);
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(detail_quickrichedit::toQ(text), appendFormat());
@@ -304,7 +293,7 @@ void CQuickRichEdit::appendHtml(const CStringUtf8& html) {
     QTextDocument* doc = isWindow() ? document() : nullptr;
     if (doc == nullptr) return;
     {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         QTextCursor cursor(doc);
         cursor.movePosition(QTextCursor::End);
         cursor.insertHtml(detail_quickrichedit::toQ(html));
@@ -316,7 +305,7 @@ void CQuickRichEdit::appendHtml(const CStringUtf8& html) {
 void CQuickRichEdit::clear() {
     if (!isWindow()) return;
     {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         QMetaObject::invokeMethod(qRichEditItem(), "clear", Qt::DirectConnection);
     }
     setFontSize(true, getFont().getSize());
@@ -340,7 +329,7 @@ void CQuickRichEdit::insertImage(int position, const CStringUtf8& name) {
     QTextDocument* doc = isWindow() ? document() : nullptr;
     if (doc == nullptr) return;
     {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         QTextCursor cursor(doc);
         cursor.setPosition(std::max(0, std::min(position, doc->characterCount() - 1)));
         placeImage(cursor, name);
@@ -352,7 +341,7 @@ void CQuickRichEdit::appendImage(const CStringUtf8& name) {
     QTextDocument* doc = isWindow() ? document() : nullptr;
     if (doc == nullptr) return;
     {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         QTextCursor cursor(doc);
         cursor.movePosition(QTextCursor::End);
         placeImage(cursor, name);
@@ -376,19 +365,19 @@ std::pair<int, int> CQuickRichEdit::getSelection() const {
 
 void CQuickRichEdit::selectAll() {
     if (!isWindow()) return;
-    detail_quickrichedit::CGuard guard(qRichEditItem());
+    const QSignalBlocker guard(qRichEditItem());
     QMetaObject::invokeMethod(qRichEditItem(), "selectAll", Qt::DirectConnection);
 }
 
 void CQuickRichEdit::deselect() {
     if (!isWindow()) return;
-    detail_quickrichedit::CGuard guard(qRichEditItem());
+    const QSignalBlocker guard(qRichEditItem());
     QMetaObject::invokeMethod(qRichEditItem(), "deselect", Qt::DirectConnection);
 }
 
 void CQuickRichEdit::select(int start, int end) {
     if (!isWindow()) return;
-    detail_quickrichedit::CGuard guard(qRichEditItem());
+    const QSignalBlocker guard(qRichEditItem());
     QMetaObject::invokeMethod(qRichEditItem(), "select", Qt::DirectConnection, Q_ARG(int, start), Q_ARG(int, end));
 }
 
@@ -396,7 +385,7 @@ void CQuickRichEdit::replaceSelection(const CStringUtf8& text) {
     QTextDocument* doc = isWindow() ? document() : nullptr;
     if (doc == nullptr) return;
     {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         QTextCursor cursor = richControl()->textCursor();
         cursor.insertText(detail_quickrichedit::toQ(text), appendFormat());
         moveCursorTo(cursor);
@@ -461,7 +450,7 @@ void CQuickRichEdit::enforceMaxLength() {
     if (text.size() <= m_maxLength) return;
     // Never cut through a character made of two UTF-16 units.
     const int keep = safeCutLength(text, m_maxLength);
-    detail_quickrichedit::CGuard guard(qRichEditItem());
+    const QSignalBlocker guard(qRichEditItem());
     QTextCursor cursor(doc);
     cursor.setPosition(keep);
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -494,7 +483,7 @@ void CQuickRichEdit::insertTextAndImages(const CStringUtf8& text, const std::vec
     QTextDocument* doc = isWindow() ? document() : nullptr;
     if (doc == nullptr) return;
     {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         QTextCursor cursor(doc);
         cursor.movePosition(QTextCursor::End);
         const QTextCharFormat format = appendFormat();
@@ -528,7 +517,7 @@ void CQuickRichEdit::onTextStyleChanged(const CStringUtf8& text) {
     QTextDocument* doc = isWindow() ? document() : nullptr;
     if (doc == nullptr) return;
     {
-        detail_quickrichedit::CGuard guard(qRichEditItem());
+        const QSignalBlocker guard(qRichEditItem());
         doc->clear();
     }
     if (!text.empty()) insertTextWithImages(text);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
@@ -18,20 +19,6 @@ namespace Poker {
 namespace scl {
 
 using tvl::base::CStringUtf8;
-
-namespace detail_combobox {
-
-class CBlock {
-public:
-    explicit CBlock(QObject* object) : m_object(object), m_old(object->blockSignals(true)) {}
-    ~CBlock() { m_object->blockSignals(m_old); }
-
-private:
-    QObject* m_object;
-    bool m_old;
-};
-
-}  // namespace detail_combobox
 
 CWidgetComboBox::CWidgetComboBox(IComboBoxEvents* events) : CComboBoxImpl<CWidgetControl>(events) {}
 
@@ -64,7 +51,7 @@ int CWidgetComboBox::getCount() const { return combo()->count(); }
 int CWidgetComboBox::getCurrentIndex() const { return combo()->currentIndex(); }
 
 void CWidgetComboBox::setCurrentIndex(int index) {
-    detail_combobox::CBlock block(combo());
+    const QSignalBlocker block(combo());
     combo()->setCurrentIndex(index);
     repaint();
 }
@@ -74,14 +61,14 @@ CStringUtf8 CWidgetComboBox::getItemText(int index) const {
 }
 
 void CWidgetComboBox::setItemText(int index, const CStringUtf8& text) {
-    detail_combobox::CBlock block(combo());
+    const QSignalBlocker block(combo());
     combo()->setItemText(index, Poker::common::toQString(text));
 }
 
 std::int64_t CWidgetComboBox::getItemData(int index) const { return combo()->itemData(index, Qt::UserRole).toLongLong(); }
 
 void CWidgetComboBox::setItemData(int index, std::int64_t data) {
-    detail_combobox::CBlock block(combo());
+    const QSignalBlocker block(combo());
     combo()->setItemData(index, QVariant(static_cast<qlonglong>(data)), Qt::UserRole);
 }
 
@@ -93,25 +80,25 @@ CImage CWidgetComboBox::getItemImage(int index) const {
 }
 
 void CWidgetComboBox::setItemImage(int index, const CImage& image) {
-    detail_combobox::CBlock block(combo());
+    const QSignalBlocker block(combo());
     combo()->setItemIcon(index, image.isNull() ? QIcon(QPixmap()) : QIcon(image.getPixmap()));
 }
 
 void CWidgetComboBox::addItem(const CStringUtf8& text, std::int64_t data) {
-    detail_combobox::CBlock block(combo());
+    const QSignalBlocker block(combo());
     const QVariant value = data == 0 ? QVariant() : QVariant(static_cast<qlonglong>(data));
     combo()->insertItem(combo()->count(), Poker::common::toQString(text), value);
 }
 
 void CWidgetComboBox::removeItem(int index) {
-    detail_combobox::CBlock block(combo());
+    const QSignalBlocker block(combo());
     combo()->removeItem(index);
 }
 
 void CWidgetComboBox::setMaxVisibleItems(int count) { combo()->setMaxVisibleItems(count); }
 
 void CWidgetComboBox::clear() {
-    detail_combobox::CBlock block(combo());
+    const QSignalBlocker block(combo());
     combo()->clear();
 }
 
@@ -119,7 +106,7 @@ bool CWidgetComboBox::isEditable() const { return combo()->isEditable(); }
 
 void CWidgetComboBox::setEditable(bool editable) {
     QComboBox* box = combo();
-    detail_combobox::CBlock block(box);
+    const QSignalBlocker block(box);
     if (box->isEditable()) {
         // The combo box deletes its line edit; the control object goes too.
         box->setEditable(false);
@@ -158,7 +145,7 @@ void CWidgetComboBox::setText(const CStringUtf8& text) {
         }
     }
     if (box->isEditable() && box->lineEdit() != nullptr) {
-        detail_combobox::CBlock block(box->lineEdit());
+        const QSignalBlocker block(box->lineEdit());
         box->lineEdit()->setText(qtext);
     }
 }

@@ -1,6 +1,7 @@
 #include "scl/ui/widgets/scldatetimepicker.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -21,16 +22,6 @@ namespace scl {
 using tvl::base::CStringUtf8;
 
 namespace detail_scldatetimepicker {
-
-class CBlock {
-public:
-    explicit CBlock(QObject* object) : m_object(object), m_old(object->blockSignals(true)) {}
-    ~CBlock() { m_object->blockSignals(m_old); }
-
-private:
-    QObject* m_object;
-    bool m_old;
-};
 
 CStringUtf8 isoText(const QDateTime& value) {
     QString text = value.toString(Qt::ISODate);
@@ -87,17 +78,17 @@ CStringUtf8 CWidgetDateTimePicker::getDateTimeUtc() const {
 }
 
 void CWidgetDateTimePicker::setDate(const QDate& date) {
-    detail_scldatetimepicker::CBlock block(edit());
+    const QSignalBlocker block(edit());
     edit()->setDate(date);
 }
 
 void CWidgetDateTimePicker::setTime(const QTime& time) {
-    detail_scldatetimepicker::CBlock block(edit());
+    const QSignalBlocker block(edit());
     edit()->setTime(time);
 }
 
 void CWidgetDateTimePicker::setDateTime(const QDateTime& dateTime) {
-    detail_scldatetimepicker::CBlock block(edit());
+    const QSignalBlocker block(edit());
     edit()->setDateTime(dateTime);
 }
 

@@ -1,5 +1,6 @@
 #include "scl/ui/widgets/scledit.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QKeySequence>
 #include <QtGui/QPainter>
@@ -16,20 +17,6 @@ namespace Poker {
 namespace scl {
 
 using tvl::base::CStringUtf8;
-
-namespace detail_scledit {
-
-class CBlock {
-public:
-    explicit CBlock(QObject* object) : m_object(object), m_old(object->blockSignals(true)) {}
-    ~CBlock() { m_object->blockSignals(m_old); }
-
-private:
-    QObject* m_object;
-    bool m_old;
-};
-
-}  // namespace detail_scledit
 
 CWidgetEdit::CWidgetEdit(IEditEvents* events, bool passwordMode) : CEditImpl<CWidgetControl>(events, passwordMode) {}
 
@@ -67,7 +54,7 @@ CStringUtf8 CWidgetEdit::getPlaceholderText() const { return Poker::common::from
 
 void CWidgetEdit::setPlaceholderText(const CStringUtf8& text) {
     {
-        detail_scledit::CBlock block(lineEdit());
+        const QSignalBlocker block(lineEdit());
         lineEdit()->setPlaceholderText(Poker::common::toQString(text));
     }
     repaint();
@@ -76,7 +63,7 @@ void CWidgetEdit::setPlaceholderText(const CStringUtf8& text) {
 bool CWidgetEdit::isReadOnly() const { return lineEdit()->isReadOnly(); }
 
 void CWidgetEdit::setReadOnly(bool readOnly) {
-    detail_scledit::CBlock block(lineEdit());
+    const QSignalBlocker block(lineEdit());
     lineEdit()->setReadOnly(readOnly);
 }
 
@@ -89,7 +76,7 @@ int CWidgetEdit::getMaxLength() const { return lineEdit()->maxLength(); }
 void CWidgetEdit::setMaxLength(int length) { lineEdit()->setMaxLength(length); }
 
 void CWidgetEdit::appendText(const CStringUtf8& text) {
-    detail_scledit::CBlock block(lineEdit());
+    const QSignalBlocker block(lineEdit());
     lineEdit()->setText(lineEdit()->text() + Poker::common::toQString(text));
 }
 
@@ -99,12 +86,12 @@ int CWidgetEdit::getSelectionLength() const { return lineEdit()->selectedText().
 void CWidgetEdit::setSelection(int start, int length) { lineEdit()->setSelection(start, length); }
 
 void CWidgetEdit::selectAll() {
-    detail_scledit::CBlock block(lineEdit());
+    const QSignalBlocker block(lineEdit());
     lineEdit()->selectAll();
 }
 
 void CWidgetEdit::deselect() {
-    detail_scledit::CBlock block(lineEdit());
+    const QSignalBlocker block(lineEdit());
     lineEdit()->deselect();
 }
 
@@ -142,7 +129,7 @@ void CWidgetEdit::setTextOffsets(const CTextOffsets& offsets) {
 
 void CWidgetEdit::onTextStyleChanged(const CStringUtf8& text) {
     if (!isWindow()) return;
-    detail_scledit::CBlock block(lineEdit());
+    const QSignalBlocker block(lineEdit());
     lineEdit()->setText(Poker::common::toQString(text));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -22,16 +23,6 @@ namespace scl {
 using tvl::base::CStringUtf8;
 
 namespace detail_grid {
-
-class CBlock {
-public:
-    explicit CBlock(QObject* object) : m_object(object), m_old(object->blockSignals(true)) {}
-    ~CBlock() { m_object->blockSignals(m_old); }
-
-private:
-    QObject* m_object;
-    bool m_old;
-};
 
 int alignmentFlags(int alignment) {
     if (alignment == 0) return Qt::AlignVCenter | Qt::AlignLeft;
@@ -238,7 +229,7 @@ int CGrid::getSectionSize(const CStringUtf8& name) const {
 
 void CGrid::resizeSection(int index, int size) {
     if (!isWindow()) return;
-    detail_grid::CBlock block(tableView());
+    const QSignalBlocker block(tableView());
     header()->resizeSection(index, size);
 }
 
@@ -376,10 +367,10 @@ int CGrid::getSelectedRow() const {
 void CGrid::setSelectedRow(int row) {
     if (!isWindow() || row == getSelectedRow()) return;
     QTableView* view = tableView();
-    detail_grid::CBlock blockView(view);
+    const QSignalBlocker blockView(view);
     QItemSelectionModel* selection = view->selectionModel();
     if (selection == nullptr) return;
-    detail_grid::CBlock blockSelection(selection);
+    const QSignalBlocker blockSelection(selection);
     if (row < 0) {
         view->clearSelection();
     } else if (m_model != nullptr) {
@@ -418,7 +409,7 @@ void CGrid::applySortOrder() {
 
 void CGrid::ensureRowVisible(int row) {
     if (!isWindow() || m_model == nullptr) return;
-    detail_grid::CBlock block(tableView());
+    const QSignalBlocker block(tableView());
     tableView()->scrollTo(m_model->index(row, 0), QAbstractItemView::EnsureVisible);
 }
 

@@ -1,5 +1,6 @@
 #include "scl/ui/widgets/scllistbox.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QGuiApplication>
 
 #include "common/config/QtHelpers.h"
@@ -12,16 +13,6 @@ namespace scl {
 using tvl::base::CStringUtf8;
 
 namespace detail_listbox {
-
-class CBlock {
-public:
-    explicit CBlock(QObject* object) : m_object(object), m_old(object->blockSignals(true)) {}
-    ~CBlock() { m_object->blockSignals(m_old); }
-
-private:
-    QObject* m_object;
-    bool m_old;
-};
 
 typedef std::vector<std::pair<CStringUtf8, std::int64_t>> TListItems;
 
@@ -68,7 +59,7 @@ QBrush CListBox::currentBackground() const {
 
 void CListBox::addItem(const CStringUtf8& text, std::int64_t value) {
     QListWidget* widget = list();
-    detail_listbox::CBlock block(widget);
+    const QSignalBlocker block(widget);
     widget->insertItem(widget->count(), Poker::common::toQString(text));
     QListWidgetItem* item = widget->item(widget->count() - 1);
     item->setData(Qt::UserRole, QVariant(static_cast<qlonglong>(value)));
@@ -85,7 +76,7 @@ void CListBox::addItem(const CStringUtf8& text, std::int64_t value) {
 }
 
 void CListBox::clear() {
-    detail_listbox::CBlock block(list());
+    const QSignalBlocker block(list());
     list()->clear();
 }
 
@@ -171,7 +162,7 @@ void CListBox::postCreateControlAndRestoreParams(QObject* object, int ctrlId, TS
     if (!isWindow() || !saved) return;
     for (const auto& item : items) addItem(item.first, item.second);
     if (row >= 0) {
-        detail_listbox::CBlock block(list());
+        const QSignalBlocker block(list());
         list()->setCurrentRow(row);
         if (!m_itemImages.isEmpty()) list()->item(row)->setBackground(currentBackground());
     }

@@ -1,5 +1,6 @@
 #include "scl/ui/widgets/sclmenu.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtCore/QVariant>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QIcon>
@@ -22,18 +23,6 @@ namespace scl {
 using tvl::base::CStringUtf8;
 
 namespace detail_sclmenu {
-
-class CSignalBlock {
-public:
-    explicit CSignalBlock(QObject* object) : m_object(object), m_old(object ? object->blockSignals(true) : false) {}
-    ~CSignalBlock() {
-        if (m_object) m_object->blockSignals(m_old);
-    }
-
-private:
-    QObject* m_object;
-    bool m_old;
-};
 
 QMenu* asMenu(QObject* object) { return qobject_cast<QMenu*>(object); }
 
@@ -140,7 +129,7 @@ IMenuItem* CWidgetMenu::removeMenuItem(IMenuItem* item) {
     if (removed == nullptr) return nullptr;
     auto* widget = qobject_cast<QWidget*>(m_menu.data());
     if (widget != nullptr && removed->qObject() != nullptr) {
-        detail_sclmenu::CSignalBlock block(widget);
+        const QSignalBlocker block(widget);
         widget->removeAction(removed->qObject());
         removed->qObject()->setParent(nullptr);
     }
@@ -162,7 +151,7 @@ CStringUtf8 CWidgetMenu::getTitle() const {
 
 void CWidgetMenu::setTitle(const CStringUtf8& title) {
     SCL_ASSERT(!m_isMenuBar, "setTitle", "!m_isMenuBar");
-    detail_sclmenu::CSignalBlock block(qObject());
+    const QSignalBlocker block(qObject());
     detail_sclmenu::asMenu(qObject())->setTitle(Poker::common::toQString(title));
 }
 
@@ -183,7 +172,7 @@ IMenuItem* CWidgetMenu::getMenuAction() const {
 
 void CWidgetMenu::insertMenuItem(IMenuItem* before, IMenuItem* item) {
     auto* widget = qobject_cast<QWidget*>(qObject());
-    detail_sclmenu::CSignalBlock block(widget);
+    const QSignalBlocker block(widget);
     QAction* action = item->releaseAction();
     if (before != nullptr) {
         widget->insertAction(before->qObject(), action);
@@ -222,7 +211,7 @@ void CWidgetMenuItem::setSubMenu(IMenu* menu) {
     if (menu == m_subMenu) return;
     delete m_subMenu;
     m_subMenu = menu;
-    detail_sclmenu::CSignalBlock block(qObject());
+    const QSignalBlocker block(qObject());
     qObject()->setMenu(menu != nullptr ? qobject_cast<QMenu*>(menu->qObject()) : nullptr);
 }
 
@@ -239,7 +228,7 @@ IMenu* CWidgetMenuItem::getParentMenu() const {
 CStringUtf8 CWidgetMenuItem::getText() const { return Poker::common::fromQString(qObject()->text()); }
 
 void CWidgetMenuItem::setText(const CStringUtf8& text) {
-    detail_sclmenu::CSignalBlock block(qObject());
+    const QSignalBlocker block(qObject());
     if (text == CStringUtf8("-")) {
         qObject()->setSeparator(true);
         return;
@@ -251,7 +240,7 @@ void CWidgetMenuItem::setText(const CStringUtf8& text) {
 bool CWidgetMenuItem::isChecked() const { return qObject()->isChecked(); }
 
 void CWidgetMenuItem::setChecked(bool checked) {
-    detail_sclmenu::CSignalBlock block(qObject());
+    const QSignalBlocker block(qObject());
     if (!qObject()->isCheckable()) qObject()->setCheckable(true);
     qObject()->setChecked(checked);
 }
@@ -259,7 +248,7 @@ void CWidgetMenuItem::setChecked(bool checked) {
 bool CWidgetMenuItem::isEnabled() const { return qObject()->isEnabled(); }
 
 void CWidgetMenuItem::setEnabled(bool enabled) {
-    detail_sclmenu::CSignalBlock block(qObject());
+    const QSignalBlocker block(qObject());
     qObject()->setEnabled(enabled);
 }
 
@@ -268,13 +257,13 @@ void CWidgetMenuItem::setData(std::int64_t data) { qObject()->setData(QVariant(s
 
 void CWidgetMenuItem::setShortcut(const CStringUtf8& keys, bool applicationWide) {
     if (keys.empty()) return;
-    detail_sclmenu::CSignalBlock block(qObject());
+    const QSignalBlocker block(qObject());
     qObject()->setShortcut(QKeySequence(Poker::common::toQString(keys), QKeySequence::NativeText));
     if (applicationWide) qObject()->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void CWidgetMenuItem::setIcon(const CImage& image) {
-    detail_sclmenu::CSignalBlock block(qObject());
+    const QSignalBlocker block(qObject());
     qObject()->setIcon(image.isNull() ? QIcon() : QIcon(image.getPixmap()));
 }
 

@@ -1,5 +1,6 @@
 #include "scl/ui/widgets/sclrichedit.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QTextTable>
 
 #include <QtCore/QMimeData>
@@ -19,16 +20,6 @@ namespace scl {
 using tvl::base::CStringUtf8;
 
 namespace detail_richedit {
-
-class CBlock {
-public:
-    explicit CBlock(QObject* object) : m_object(object), m_old(object->blockSignals(true)) {}
-    ~CBlock() { m_object->blockSignals(m_old); }
-
-private:
-    QObject* m_object;
-    bool m_old;
-};
 
 QString toQ(const CStringUtf8& text) { return Poker::common::toQString(text); }
 
@@ -52,7 +43,7 @@ void CWidgetRichEdit::createControl(IWindow* parent, const CPosition& position, 
     auto* edit = new QtCustomRichEdit(this, parentWidget);
     postCreateControlAndRestoreParams(edit, ctrlId, params);
     if (!isWindow()) return;
-    detail_richedit::CBlock block(edit);
+    const QSignalBlocker block(edit);
     edit->setAlignment(toQtAlignment(position.hAnchor, position.vAnchor));
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     edit->setTabChangesFocus(true);
@@ -69,14 +60,14 @@ void CWidgetRichEdit::createControl(IWindow* parent, const CPosition& position, 
 void CWidgetRichEdit::addImage(const CStringUtf8& name, const CImage& image) {
     IRichEdit::addImage(name, image);
     if (!isWindow()) return;
-    detail_richedit::CBlock block(browser()->document());
+    const QSignalBlocker block(browser()->document());
     browser()->document()->addResource(QTextDocument::ImageResource, QUrl(detail_richedit::toQ(name)),
                                        image.getPixmap().toImage());
 }
 
 void CWidgetRichEdit::updateImageResources() {
     if (!isWindow()) return;
-    detail_richedit::CBlock block(browser()->document());
+    const QSignalBlocker block(browser()->document());
     for (const auto& entry : m_namedImages) {
         browser()->document()->addResource(QTextDocument::ImageResource, QUrl(detail_richedit::toQ(entry.first)),
                                            entry.second.getPixmap().toImage());
@@ -95,7 +86,7 @@ void CWidgetRichEdit::applyRowBackground() {
 std::uint32_t CWidgetRichEdit::getTextColor() const { return fromQColor(browser()->textColor()); }
 
 void CWidgetRichEdit::setTextColor(std::uint32_t colour) {
-    detail_richedit::CBlock block(browser());
+    const QSignalBlocker block(browser());
     browser()->setTextColor(toQColor(colour));
 }
 
@@ -151,7 +142,7 @@ void CWidgetRichEdit::setBusy(bool busy) { browser()->viewport()->setEnabled(!bu
 
 void CWidgetRichEdit::clearContents() {
     {
-        detail_richedit::CBlock block(browser()->document());
+        const QSignalBlocker block(browser()->document());
         browser()->document()->clear();
     }
     setFontSize(false, getFont().getSize());
@@ -222,14 +213,14 @@ void CWidgetRichEdit::setCursorPosition(int position) {
 CStringUtf8 CWidgetRichEdit::getFormattedText() const { return Poker::common::fromQString(browser()->toHtml()); }
 
 void CWidgetRichEdit::setFormattedText(const CStringUtf8& html) {
-    detail_richedit::CBlock block(browser());
+    const QSignalBlocker block(browser());
     browser()->setHtml(detail_richedit::toQ(html));
 }
 
 void CWidgetRichEdit::setFontSize(bool newTextOnly, double points) {
     if (points <= 0 || !isWindow()) return;
     QTextBrowser* edit = browser();
-    detail_richedit::CBlock block(edit);
+    const QSignalBlocker block(edit);
     if (!newTextOnly) {
         const QTextCursor kept = edit->textCursor();
         QTextCursor all(edit->document());
@@ -260,7 +251,7 @@ CStringUtf8 CWidgetRichEdit::getTextRange(int start, int end) const {
 }
 
 void CWidgetRichEdit::insertText(int position, const CStringUtf8& text) {
-    detail_richedit::CBlock block(browser());
+    const QSignalBlocker block(browser());
     QTextCursor cursor = browser()->textCursor();
     cursor.clearSelection();
     cursor.setPosition(position);
@@ -280,7 +271,7 @@ QTextCharFormat CWidgetRichEdit::appendFormat() const {
 
 void CWidgetRichEdit::appendText(const CStringUtf8& text) {
     QTextBrowser* edit = browser();
-    detail_richedit::CBlock block(edit);
+    const QSignalBlocker block(edit);
     QTextCursor cursor = edit->textCursor();
     cursor.clearSelection();
     cursor.movePosition(QTextCursor::End);
@@ -292,7 +283,7 @@ void CWidgetRichEdit::appendText(const CStringUtf8& text) {
 
 void CWidgetRichEdit::appendHtml(const CStringUtf8& html) {
     QTextBrowser* edit = browser();
-    detail_richedit::CBlock block(edit);
+    const QSignalBlocker block(edit);
     QTextCursor cursor = edit->textCursor();
     cursor.movePosition(QTextCursor::End);
     cursor.insertHtml(detail_richedit::toQ(html));
@@ -301,7 +292,7 @@ void CWidgetRichEdit::appendHtml(const CStringUtf8& html) {
 
 void CWidgetRichEdit::clear() {
     {
-        detail_richedit::CBlock block(browser());
+        const QSignalBlocker block(browser());
         browser()->clear();
     }
     setFontSize(true, getFont().getSize());
@@ -321,7 +312,7 @@ void CWidgetRichEdit::placeImage(QTextCursor& cursor, const CStringUtf8& name) {
 }
 
 void CWidgetRichEdit::insertImage(int position, const CStringUtf8& name) {
-    detail_richedit::CBlock block(browser());
+    const QSignalBlocker block(browser());
     QTextCursor cursor = browser()->textCursor();
     cursor.clearSelection();
     cursor.setPosition(position);
@@ -329,7 +320,7 @@ void CWidgetRichEdit::insertImage(int position, const CStringUtf8& name) {
 }
 
 void CWidgetRichEdit::appendImage(const CStringUtf8& name) {
-    detail_richedit::CBlock block(browser());
+    const QSignalBlocker block(browser());
     QTextCursor cursor = browser()->textCursor();
     cursor.clearSelection();
     cursor.movePosition(QTextCursor::End);
@@ -345,12 +336,12 @@ std::pair<int, int> CWidgetRichEdit::getSelection() const {
 }
 
 void CWidgetRichEdit::selectAll() {
-    detail_richedit::CBlock block(browser());
+    const QSignalBlocker block(browser());
     browser()->selectAll();
 }
 
 void CWidgetRichEdit::select(int start, int end) {
-    detail_richedit::CBlock block(browser());
+    const QSignalBlocker block(browser());
     QTextCursor cursor = browser()->textCursor();
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
@@ -383,7 +374,7 @@ void CWidgetRichEdit::checkTextColor() {
 
 void CWidgetRichEdit::insertTextAndImages(const CStringUtf8& text, const std::vector<CImagePlace>& places) {
     QTextBrowser* edit = browser();
-    detail_richedit::CBlock block(edit);
+    const QSignalBlocker block(edit);
     QTextCursor cursor = edit->textCursor();
     cursor.clearSelection();
     cursor.movePosition(QTextCursor::End);
@@ -410,7 +401,7 @@ void CWidgetRichEdit::getText(CStringUtf8& out) const {
 
 void CWidgetRichEdit::setText(const CStringUtf8& text) {
     if (!isWindow()) return;
-    detail_richedit::CBlock block(browser());
+    const QSignalBlocker block(browser());
     browser()->setPlainText(detail_richedit::toQ(text));
 }
 

@@ -1,5 +1,6 @@
 #include "scl/ui/widgets/scltrackbar.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOptionSlider>
 
@@ -9,20 +10,6 @@ namespace Poker {
 namespace scl {
 
 using tvl::base::CStringUtf8;
-
-namespace detail_trackbar {
-
-class CBlock {
-public:
-    explicit CBlock(QObject* object) : m_object(object), m_old(object->blockSignals(true)) {}
-    ~CBlock() { m_object->blockSignals(m_old); }
-
-private:
-    QObject* m_object;
-    bool m_old;
-};
-
-}  // namespace detail_trackbar
 
 CWidgetTrackBar::CWidgetTrackBar(ITrackBarEvents* events) : CTrackBarImpl<CWidgetControl>(events) {}
 
@@ -45,32 +32,32 @@ void CWidgetTrackBar::createControl(IWindow* parent, const CPosition&, std::uint
 
 int CWidgetTrackBar::getMinimum() const { return slider()->minimum(); }
 void CWidgetTrackBar::setMinimum(int value) {
-    detail_trackbar::CBlock block(slider());
+    const QSignalBlocker block(slider());
     slider()->setMinimum(value);
 }
 int CWidgetTrackBar::getMaximum() const { return slider()->maximum(); }
 void CWidgetTrackBar::setMaximum(int value) {
-    detail_trackbar::CBlock block(slider());
+    const QSignalBlocker block(slider());
     slider()->setMaximum(value);
 }
 int CWidgetTrackBar::getSingleStep() const { return slider()->singleStep(); }
 void CWidgetTrackBar::setSingleStep(int value) {
-    detail_trackbar::CBlock block(slider());
+    const QSignalBlocker block(slider());
     slider()->setSingleStep(value);
 }
 int CWidgetTrackBar::getPageStep() const { return slider()->pageStep(); }
 void CWidgetTrackBar::setPageStep(int value) {
-    detail_trackbar::CBlock block(slider());
+    const QSignalBlocker block(slider());
     slider()->setPageStep(value);
 }
 int CWidgetTrackBar::getValue() const { return slider()->value(); }
 void CWidgetTrackBar::setValue(int value) {
-    detail_trackbar::CBlock block(slider());
+    const QSignalBlocker block(slider());
     slider()->setValue(value);
 }
 bool CWidgetTrackBar::isSliderDown() const { return isWindow() && slider()->isSliderDown(); }
 void CWidgetTrackBar::setSliderDown(bool down) {
-    detail_trackbar::CBlock block(slider());
+    const QSignalBlocker block(slider());
     slider()->setSliderDown(down);
 }
 
