@@ -332,6 +332,12 @@ public:
 
 private:
     CXmlElem root() const;
+    // A control's picture from the node's "img" (one cell) or "imgm" (a
+    // matrix). When the picture declares its size, that size fills what the
+    // position leaves unset and the picture is read in the scaling context of
+    // the declared size to the control's size under the last resize rule.
+    void readSizedImages(const CXmlElem& node, scl::CPosition& position, const scl::CResizeInfo& lastRule,
+                         scl::CImageMatrix& images);
     // A position element read alone (no ancestors), scaled by the context.
     scl::CPosition parseLocalPosition(const CXmlElem& element) const;
     CXmlElem lookup(const CStringUtf8& path, bool raise) const;

@@ -27,23 +27,10 @@ using detail_frame::firstChild;
 
 namespace detail_controls {
 
-void setOffsetsThenArea(scl::IWindow& window, const scl::CTextOffsets& o) {
-    window.setTextOffsets(o.left, o.top, o.right, o.bottom);
-    window.setTextArea(o.left, o.top, o.right, o.bottom);
-}
-
-void setAreaThenOffsets(scl::IWindow& window, const scl::CTextOffsets& o) {
-    window.setTextArea(o.left, o.top, o.right, o.bottom);
-    window.setTextOffsets(o.left, o.top, o.right, o.bottom);
-}
-
 // "hasHot" and "hasDisabled" of an image element: "true" sets, any other value clears.
 void readStripBits(const CXmlElem& img, std::uint32_t& flags) {
+    detail_frame::readHotBit(img, flags);
     detail_frame::readAttributes(img, {
-        {"hasHot", EAttrKind::exactTrue, [&](const CAttrValue& v) {
-             flags = v.flag ? (flags | detail_frame::sbHot | detail_frame::sbHotRow)
-                            : (flags & ~(detail_frame::sbHot | detail_frame::sbHotRow));
-         }},
         {"hasDisabled", EAttrKind::exactTrue, [&](const CAttrValue& v) {
              flags = v.flag ? (flags | detail_frame::sbDisabledRow) : (flags & ~detail_frame::sbDisabledRow);
          }},
@@ -66,6 +53,34 @@ std::int32_t CResLoader::checkBoxImageRows(std::uint32_t flags) {
     if ((flags & detail_frame::sbHotRow) == 0) --rows;
     if (flags & detail_frame::sbDisabledRow) ++rows;
     return rows;
+}
+
+void CResLoader::readSizedImages(const CXmlElem& node, scl::CPosition& position, const scl::CResizeInfo& lastRule,
+                                 scl::CImageMatrix& images) {
+    const CXmlElem img = firstChild(node, "img");
+    const CXmlElem imgm = img.isNull() ? firstChild(node, "imgm") : CXmlElem();
+    const CXmlElem sized = !img.isNull() ? img : firstChild(imgm, "img");
+    scl::CSize declared;
+    if (!sized.isNull() && readImageSize(sized, declared)) {
+        scl::CImageResize scaler = makeScaler();
+        scaler.setResizeInfo(lastRule);
+        const bool scaling = isScalingNeeded();
+        if (!position.widthSet) position.width = scaling ? scaler.scaleWidth(declared.width) : declared.width;
+        if (!position.heightSet) position.height = scaling ? scaler.scaleHeight(declared.height) : declared.height;
+        // The picture is scaled from its declared size to the control's size.
+        CScalingContextGuard guard(*this);
+        setWindowSizes(declared, position.getSize());
+        clearSafeAreaInsets();
+        if (!img.isNull()) {
+            buildImageMatrix(img, images, 1, 1);
+        } else {
+            parseImageMatrix(imgm, images);
+        }
+    } else if (!img.isNull()) {
+        buildImageMatrix(img, images, 1, 1);
+    } else if (!imgm.isNull()) {
+        parseImageMatrix(imgm, images);
+    }
 }
 
 scl::CPosition CResLoader::parseLocalPosition(const CXmlElem& element) const {
@@ -145,7 +160,7 @@ void CResLoader::loadButton(scl::IWindow* parent, std::uint32_t ctrlId, const CS
             {"adjust-width", EAttrKind::exactTrue, [&](const CAttrValue& v) { control->m_adjustWidth = v.flag; }},
         });
     }
-    detail_controls::setAreaThenOffsets(window, frame.readOffsets());
+    detail_frame::setAreaThenOffsets(window, frame.readOffsets());
     const CStringUtf8& shown = useText && !altCaption.empty() ? altCaption : caption;
     control->applySkin(parent, frame.position, shown, font, frame.flags, static_cast<int>(ctrlId),
                        hasAlt ? &fontAlt : nullptr, hasHover ? &fontHover : nullptr);
@@ -187,7 +202,7 @@ void CResLoader::loadCheckBox(scl::IWindow* parent, std::uint32_t ctrlId, const 
             x = scaler.scaleX(x);
             y = scaler.scaleY(y);
         }
-        detail_controls::setOffsetsThenArea(window, scl::CTextOffsets{x, y, 0, 0});
+        detail_frame::setOffsetsThenArea(window, scl::CTextOffsets{x, y, 0, 0});
     }
     CStringUtf8 shown = caption;
     detail_frame::readAttributes(frame.node, {
@@ -212,31 +227,8 @@ void CResLoader::loadStatic(scl::IWindow* parent, std::uint32_t ctrlId, const CS
         {"capitalize", EAttrKind::exactTrue, [&](const CAttrValue& v) { window.setUpperCase(v.flag); }},
     });
     const scl::CResizeInfo lastRule = frame.readResizeRules(ctl);
-    const CXmlElem img = firstChild(frame.node, "img");
-    const CXmlElem imgm = img.isNull() ? firstChild(frame.node, "imgm") : CXmlElem();
-    const CXmlElem sized = !img.isNull() ? img : firstChild(imgm, "img");
-    scl::CSize declared;
-    if (!sized.isNull() && readImageSize(sized, declared)) {
-        scl::CImageResize scaler = makeScaler();
-        scaler.setResizeInfo(lastRule);
-        const bool scaling = isScalingNeeded();
-        if (!frame.position.widthSet) frame.position.width = scaling ? scaler.scaleWidth(declared.width) : declared.width;
-        if (!frame.position.heightSet) frame.position.height = scaling ? scaler.scaleHeight(declared.height) : declared.height;
-        // The picture is scaled from its declared size to the static's size.
-        CScalingContextGuard guard(*this);
-        setWindowSizes(declared, frame.position.getSize());
-        clearSafeAreaInsets();
-        if (!img.isNull()) {
-            buildImageMatrix(img, control->m_images, 1, 1);
-        } else if (!imgm.isNull()) {
-            parseImageMatrix(imgm, control->m_images);
-        }
-    } else if (!img.isNull()) {
-        buildImageMatrix(img, control->m_images, 1, 1);
-    } else if (!imgm.isNull()) {
-        parseImageMatrix(imgm, control->m_images);
-    }
-    detail_controls::setOffsetsThenArea(window, frame.readOffsets());
+    readSizedImages(frame.node, frame.position, lastRule, control->m_images);
+    detail_frame::setOffsetsThenArea(window, frame.readOffsets());
     detail_frame::readAttributes(frame.node, {
         {"adjust-font", EAttrKind::exactTrue, [&](const CAttrValue& v) { window.setAdjustFont(v.flag); }},
     });

@@ -63,6 +63,24 @@ CControlFrame::CControlFrame(const CResLoader& resLoader, scl::IWindow* parentWi
                              std::uint32_t styleFlags)
     : loader(resLoader), parent(parentWindow), path(nodePath), position(defaultSkinPosition()), flags(styleFlags) {}
 
+void readHotBit(const CXmlElem& img, std::uint32_t& flags) {
+    readAttributes(img, {
+        {"hasHot", EAttrKind::exactTrue, [&](const CAttrValue& v) {
+             flags = v.flag ? (flags | sbHot | sbHotRow) : (flags & ~(sbHot | sbHotRow));
+         }},
+    });
+}
+
+void setOffsetsThenArea(scl::IWindow& window, const scl::CTextOffsets& o) {
+    window.setTextOffsets(o.left, o.top, o.right, o.bottom);
+    window.setTextArea(o.left, o.top, o.right, o.bottom);
+}
+
+void setAreaThenOffsets(scl::IWindow& window, const scl::CTextOffsets& o) {
+    window.setTextArea(o.left, o.top, o.right, o.bottom);
+    window.setTextOffsets(o.left, o.top, o.right, o.bottom);
+}
+
 void CControlFrame::readPosition(bool safeAreaOffset) {
     node = loader.getNode(path);
     position = defaultSkinPosition();
@@ -103,6 +121,13 @@ bool CControlFrame::readStateImages(const char* child, scl::CImageMatrix& matrix
     const CXmlElem element = firstChild(node, child);
     if (element.isNull()) return false;
     return loader.buildImageMatrix(element, matrix, 1, rows);
+}
+
+void CControlFrame::readHotStateImages(scl::CImageMatrix& matrix) {
+    const CXmlElem img = firstChild(node, "img");
+    if (img.isNull()) return;
+    readHotBit(img, flags);
+    loader.buildImageMatrix(img, matrix, 1, CResLoader::checkBoxImageRows(flags));
 }
 
 }  // namespace detail_frame

@@ -70,6 +70,12 @@ void readAttributes(const tvl::base::xml::CXmlElem& node, std::initializer_list<
 tvl::base::xml::CXmlElem firstChild(const tvl::base::xml::CXmlElem& element, const char* name);
 bool hasAttr(const tvl::base::xml::CXmlElem& element, const char* name);
 bool attrIs(const tvl::base::xml::CXmlElem& element, const char* name, const char* value);
+// "hasHot" of an image element: "true" sets the hot bits, any other value clears them.
+void readHotBit(const tvl::base::xml::CXmlElem& img, std::uint32_t& flags);
+// A control's text offsets and text area from the same offsets, in the order
+// each control has always set them.
+void setOffsetsThenArea(scl::IWindow& window, const scl::CTextOffsets& offsets);
+void setAreaThenOffsets(scl::IWindow& window, const scl::CTextOffsets& offsets);
 
 // The working data of one control load.
 class CControlFrame {
@@ -92,6 +98,9 @@ public:
     void applyVisibility(scl::IWindow& window) const;
     // State images: the child as one column of `rows` rows; false without it.
     bool readStateImages(const char* child, scl::CImageMatrix& matrix, std::int32_t rows) const;
+    // The "img" child as a check box's state strip, its "hasHot" first
+    // changing the hot bits of the flags; nothing without the child.
+    void readHotStateImages(scl::CImageMatrix& matrix);
 
     const CResLoader& loader;
     scl::IWindow* parent;

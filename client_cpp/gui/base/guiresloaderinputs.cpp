@@ -41,8 +41,7 @@ void CResLoader::loadEdit(scl::IWindow* parent, std::uint32_t ctrlId, const CStr
         {"bgcolor", EAttrKind::colour, [&](const CAttrValue& v) { control->setBackgroundColor(v.number); }},
     });
     const scl::CTextOffsets offsets = frame.readOffsets();
-    window.setTextArea(offsets.left, offsets.top, offsets.right, offsets.bottom);
-    window.setTextOffsets(offsets.left, offsets.top, offsets.right, offsets.bottom);
+    detail_frame::setAreaThenOffsets(window, offsets);
 }
 
 void CResLoader::loadProgressBar(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path,
@@ -99,16 +98,7 @@ void CResLoader::loadComboBox(scl::IWindow* parent, std::uint32_t ctrlId, const 
     frame.readTabStop();
     frame.readResizeRules(ctl);
     control->m_images.clear();
-    const CXmlElem img = detail_frame::firstChild(frame.node, "img");
-    if (!img.isNull()) {
-        detail_frame::readAttributes(img, {
-            {"hasHot", EAttrKind::exactTrue, [&](const CAttrValue& v) {
-                 frame.flags = v.flag ? (frame.flags | detail_frame::sbHot | detail_frame::sbHotRow)
-                                      : (frame.flags & ~(detail_frame::sbHot | detail_frame::sbHotRow));
-             }},
-        });
-        buildImageMatrix(img, control->m_images, 1, checkBoxImageRows(frame.flags));
-    }
+    frame.readHotStateImages(control->m_images);
     detail_frame::readAttributes(frame.node, {
         {"align", EAttrKind::hAlign, [&](const CAttrValue& v) { control->setHorizontalAlignment(static_cast<std::int32_t>(v.number)); }},
         {"valign", EAttrKind::vAlign, [&](const CAttrValue& v) { control->setVerticalAlignment(static_cast<std::int32_t>(v.number)); }},
@@ -132,8 +122,7 @@ void CResLoader::loadComboBox(scl::IWindow* parent, std::uint32_t ctrlId, const 
         {"editable", EAttrKind::exactTrue, [&](const CAttrValue& v) { control->setEditable(v.flag); }},
     });
     const scl::CTextOffsets offsets = frame.readOffsets();
-    window.setTextOffsets(offsets.left, offsets.top, offsets.right, offsets.bottom);
-    window.setTextArea(offsets.left, offsets.top, offsets.right, offsets.bottom);
+    detail_frame::setOffsetsThenArea(window, offsets);
 }
 
 void CResLoader::loadDateEdit(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
@@ -147,16 +136,7 @@ void CResLoader::loadDateEdit(scl::IWindow* parent, std::uint32_t ctrlId, const 
     frame.readTabStop();
     frame.readResizeRules(ctl);
     control->m_images.clear();
-    const CXmlElem img = detail_frame::firstChild(frame.node, "img");
-    if (!img.isNull()) {
-        detail_frame::readAttributes(img, {
-            {"hasHot", EAttrKind::exactTrue, [&](const CAttrValue& v) {
-                 frame.flags = v.flag ? (frame.flags | detail_frame::sbHot | detail_frame::sbHotRow)
-                                      : (frame.flags & ~(detail_frame::sbHot | detail_frame::sbHotRow));
-             }},
-        });
-        buildImageMatrix(img, control->m_images, 1, checkBoxImageRows(frame.flags));
-    }
+    frame.readHotStateImages(control->m_images);
     control->create(parent, frame.position, font, frame.flags, static_cast<int>(ctrlId));
     if (window.windowingSubsystem() != scl::WindowingSubsystem::wsQuick) {
         CXmlElem source = detail_frame::firstChild(frame.node, "style-sheet");
@@ -177,34 +157,11 @@ void CResLoader::loadSwipeView(scl::IWindow* parent, std::uint32_t ctrlId, const
     control->m_images.clear();
     control->m_indicatorImages.clear();
     const scl::CResizeInfo lastRule = frame.readResizeRules(ctl);
-    const CXmlElem img = detail_frame::firstChild(frame.node, "img");
-    const CXmlElem imgm = img.isNull() ? detail_frame::firstChild(frame.node, "imgm") : CXmlElem();
-    const CXmlElem sized = !img.isNull() ? img : detail_frame::firstChild(imgm, "img");
-    scl::CSize declared;
-    if (!sized.isNull() && readImageSize(sized, declared)) {
-        scl::CImageResize scaler = makeScaler();
-        scaler.setResizeInfo(lastRule);
-        const bool scaling = isScalingNeeded();
-        if (!frame.position.widthSet) frame.position.width = scaling ? scaler.scaleWidth(declared.width) : declared.width;
-        if (!frame.position.heightSet) frame.position.height = scaling ? scaler.scaleHeight(declared.height) : declared.height;
-        CScalingContextGuard guard(*this);
-        setWindowSizes(declared, frame.position.getSize());
-        clearSafeAreaInsets();
-        if (!img.isNull()) {
-            buildImageMatrix(img, control->m_images, 1, 1);
-        } else {
-            parseImageMatrix(imgm, control->m_images);
-        }
-    } else if (!img.isNull()) {
-        buildImageMatrix(img, control->m_images, 1, 1);
-    } else if (!imgm.isNull()) {
-        parseImageMatrix(imgm, control->m_images);
-    }
+    readSizedImages(frame.node, frame.position, lastRule, control->m_images);
     const CXmlElem indicator = detail_frame::firstChild(frame.node, "page-indicator");
     if (!indicator.isNull()) buildImageMatrix(indicator.child("img"), control->m_indicatorImages, 1, 2);
     const scl::CTextOffsets offsets = frame.readOffsets();
-    window.setTextOffsets(offsets.left, offsets.top, offsets.right, offsets.bottom);
-    window.setTextArea(offsets.left, offsets.top, offsets.right, offsets.bottom);
+    detail_frame::setOffsetsThenArea(window, offsets);
     control->applySkin(parent, frame.position, frame.flags, static_cast<int>(ctrlId));
     frame.applyVisibility(window);
 }
@@ -227,8 +184,7 @@ void CResLoader::loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CS
     }
     frame.readResizeRules(ctl);
     const scl::CTextOffsets offsets = frame.readOffsets();
-    window.setTextArea(offsets.left, offsets.top, offsets.right, offsets.bottom);
-    window.setTextOffsets(offsets.left, offsets.top, offsets.right, offsets.bottom);
+    detail_frame::setAreaThenOffsets(window, offsets);
     detail_frame::readAttributes(frame.node, {
         {"vertical", EAttrKind::exactTrue, [&](const CAttrValue& v) { control->m_vertical = v.flag; }},
     });

@@ -46,9 +46,7 @@ void CResLoader::loadTextView(scl::IWindow* parent, std::uint32_t ctrlId, const 
     frame.readResizeRules(ctl);
     control->applySkin(parent, frame.position, CStringUtf8(), font, frame.flags, static_cast<int>(ctrlId));
     frame.applyVisibility(window);
-    const scl::CTextOffsets offsets = frame.readOffsets();
-    window.setTextOffsets(offsets.left, offsets.top, offsets.right, offsets.bottom);
-    window.setTextArea(offsets.left, offsets.top, offsets.right, offsets.bottom);
+    detail_frame::setOffsetsThenArea(window, frame.readOffsets());
     CStringUtf8 text;
     if (readNodeText(path, text, "text")) control->setFormattedText(text);
 
