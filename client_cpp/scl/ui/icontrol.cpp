@@ -4,7 +4,9 @@
 #include <QtGui/QCursor>
 #include <QtWidgets/QMainWindow>
 
+#include "scl/base/sclimagematrix.h"
 #include "scl/ui/iform.h"
+#include "scl/ui/sclassert.h"
 
 namespace Poker {
 namespace scl {
@@ -109,6 +111,22 @@ bool IControl::needsStretch() const {
     const IForm* form = detail_icontrol::firstFormFrom(&window);
     if (form == nullptr) return false;
     return detail_icontrol::formNeedsStretch(form, ruleFor(form));
+}
+
+bool IControl::imageCellControlSize(const CImageMatrix& images, bool keepSetSides, CSize& size) const {
+    SCL_ASSERT(images.isEmpty() == m_defaultDrawing, "getControlSize",
+               "m_images.isEmpty() == TControlImpl::isDefaultDrawing()");
+    if (m_defaultDrawing) {
+        size = CSize(m_position.width, m_position.height);
+        return true;
+    }
+    size.width = keepSetSides && m_position.widthSet ? size.width : images.cellWidth();
+    size.height = keepSetSides && m_position.heightSet ? size.height : images.cellHeight();
+    if (needsStretch()) {
+        const CImageResize resize = getImageResize();
+        size = CSize(resize.scaleWidth(size.width), resize.scaleHeight(size.height));
+    }
+    return true;
 }
 
 bool IControl::needsStretchIn(const IWindow* parent) const {

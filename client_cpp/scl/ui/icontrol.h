@@ -22,6 +22,7 @@ namespace Poker {
 namespace scl {
 
 class IForm;
+class CImageMatrix;
 
 // Values kept across a re-creation; each layer takes its own from the front.
 typedef std::list<std::any> TSavedParams;
@@ -72,6 +73,11 @@ public:
     bool needsStretch() const;
     bool needsStretchIn(const IWindow* parent) const;
     CImageResize getImageResize() const;
+    // The size of a control drawn from one cell of its images: its position's
+    // size while it draws by default; otherwise the cell's size (with
+    // `keepSetSides`, `size` stays on the sides its position sets), stretched
+    // as its images are.
+    bool imageCellControlSize(const CImageMatrix& images, bool keepSetSides, CSize& size) const;
     // Moves the object without replacing the anchored position.
     void moveWindow(int x, int y, int width, int height);
 

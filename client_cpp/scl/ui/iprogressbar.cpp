@@ -59,22 +59,7 @@ int IProgressBar::filledLength(int minimum, int maximum, int value, int length) 
     return static_cast<int>(clamped * length);
 }
 
-bool IProgressBar::barGetControlSize(CSize& size) {
-    IControl& control = barControl();
-    SCL_ASSERT(m_images.isEmpty() == control.m_defaultDrawing, "getControlSize",
-               "m_images.isEmpty() == TControlImpl::isDefaultDrawing()");
-    if (control.m_defaultDrawing) {
-        size = CSize(control.m_position.width, control.m_position.height);
-        return true;
-    }
-    size.width = control.m_position.widthSet ? size.width : m_images.cellWidth();
-    size.height = control.m_position.heightSet ? size.height : m_images.cellHeight();
-    if (control.needsStretch()) {
-        const CImageResize resize = control.getImageResize();
-        size = CSize(resize.scaleWidth(size.width), resize.scaleHeight(size.height));
-    }
-    return true;
-}
+bool IProgressBar::barGetControlSize(CSize& size) { return barControl().imageCellControlSize(m_images, true, size); }
 
 }  // namespace scl
 }  // namespace Poker

@@ -43,21 +43,7 @@ void ITrackBar::applySkin(IWindow* parent, const CPosition& position, const CIma
 void ITrackBar::notifyChanged(std::int32_t value) { m_eventProcessor->trackBarChanged(this, value); }
 void ITrackBar::notifyReleased() { m_eventProcessor->trackBarReleased(this); }
 
-bool ITrackBar::barGetControlSize(CSize& size) {
-    IControl& control = barControl();
-    SCL_ASSERT(m_images.isEmpty() == control.m_defaultDrawing, "getControlSize",
-               "m_images.isEmpty() == TControlImpl::isDefaultDrawing()");
-    if (control.m_defaultDrawing) {
-        size = CSize(control.m_position.width, control.m_position.height);
-        return true;
-    }
-    size = CSize(m_images.cellWidth(), m_images.cellHeight());
-    if (control.needsStretch()) {
-        const CImageResize resize = control.getImageResize();
-        size = CSize(resize.scaleWidth(size.width), resize.scaleHeight(size.height));
-    }
-    return true;
-}
+bool ITrackBar::barGetControlSize(CSize& size) { return barControl().imageCellControlSize(m_images, false, size); }
 
 }  // namespace scl
 }  // namespace Poker

@@ -1,4 +1,5 @@
-// The progress bar on the widget back end.
+// The progress bar on the widget back end, and the size that image-drawn
+// range controls take from their pictures.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "scl/base/sclfont.h"
 #include "scl/ui/widgets/sclform.h"
 #include "scl/ui/widgets/sclprogressbar.h"
+#include "scl/ui/widgets/scltrackbar.h"
 
 namespace Poker {
 namespace scl {
@@ -110,6 +112,52 @@ TEST_F(CBarTest, CaptionFollowsTheFormat) {
     EXPECT_EQ(CStringUtf8("3 of 10"), bar->captionText());
     bar->setTextFormat(CStringUtf8("done 100%%"));
     EXPECT_EQ(CStringUtf8("done 100%"), bar->captionText());
+}
+
+namespace detail_progressbartest {
+class CNoTrackBarEvents : public ITrackBarEvents {
+public:
+    void trackBarChanged(ITrackBar*, std::int32_t) override {}
+};
+}  // namespace detail_progressbartest
+
+// A bar keeps the sides its position sets and takes the others from its
+// picture; a track bar always takes its picture's size; a control without
+// pictures is as big as its position.
+TEST_F(CBarTest, ImageDrawnControlsTakeTheirSizeFromTheirPicture) {
+    detail_progressbartest::CNoTrackBarEvents events;
+    std::unique_ptr<ITrackBar> track(ITrackBar::createInstance(WindowingSubsystem::wsWidgets, &events));
+    track->m_images.loadImage(test::makeStrip(60, 12, 1), 1, 1);
+    CPosition position(0, 0, 90, 30, 0, 0);
+    position.widthSet = true;
+    track->applySkin(&m_form, position, 0, 6);
+    CSize trackSize(7, 9);
+    ASSERT_TRUE(CTRL(*track).getControlSize(trackSize));
+    EXPECT_EQ(CSize(60, 12), trackSize);
+
+    struct {
+        bool widthSet;
+        bool heightSet;
+        CSize expected;
+    } const cases[] = {
+        {false, false, CSize(101, 10)},
+        {true, false, CSize(7, 10)},
+        {false, true, CSize(101, 9)},
+        {true, true, CSize(7, 9)},
+    };
+    auto bar = makeBar(1, 101, 10, true);
+    for (const auto& c : cases) {
+        CTRL(*bar).m_position.widthSet = c.widthSet;
+        CTRL(*bar).m_position.heightSet = c.heightSet;
+        CSize size(7, 9);
+        ASSERT_TRUE(CTRL(*bar).getControlSize(size));
+        EXPECT_EQ(c.expected, size) << c.widthSet << c.heightSet;
+    }
+
+    auto plain = makeBar(1, 80, 16, false);
+    CSize plainSize(7, 9);
+    ASSERT_TRUE(CTRL(*plain).getControlSize(plainSize));
+    EXPECT_EQ(CSize(80, 16), plainSize);
 }
 
 }  // namespace
