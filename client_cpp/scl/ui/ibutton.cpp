@@ -20,13 +20,7 @@ IButton::IButton(IButtonEvents* events, bool clickOnPress, bool adjustWidth)
 IButton::~IButton() = default;
 
 IButton* IButton::createInstance(WindowingSubsystem kind, IButtonEvents* events, bool clickOnPress, bool adjustWidth) {
-    switch (kind) {
-        case WindowingSubsystem::wsWidgets:
-            return new CWidgetButton(events, clickOnPress, adjustWidth);
-        case WindowingSubsystem::wsQuick:
-            return new CQuickButton(events, clickOnPress, adjustWidth);
-    }
-    return nullptr;
+    return createForSubsystem<IButton, CWidgetButton, CQuickButton>(kind, events, clickOnPress, adjustWidth);
 }
 
 int IButton::getImageCount(std::uint32_t flags) {

@@ -18,13 +18,7 @@ ICheckBox::~ICheckBox() = default;
 
 ICheckBox* ICheckBox::createInstance(WindowingSubsystem kind, ICheckBoxEvents* events) {
     SCL_ASSERT(events != nullptr, "createInstance", "eventProcessor != nullptr");
-    switch (kind) {
-        case WindowingSubsystem::wsWidgets:
-            return new CWidgetCheckBox(events);
-        case WindowingSubsystem::wsQuick:
-            return new CQuickCheckBox(events);
-    }
-    return nullptr;
+    return createForSubsystem<ICheckBox, CWidgetCheckBox, CQuickCheckBox>(kind, events);
 }
 
 int ICheckBox::getImageCount(std::uint32_t flags) {

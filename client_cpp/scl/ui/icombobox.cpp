@@ -14,13 +14,7 @@ void IComboBoxEvents::comboBoxPopupWillShow(IComboBox*) {}
 IComboBox::~IComboBox() = default;
 
 IComboBox* IComboBox::createInstance(WindowingSubsystem kind, IComboBoxEvents* events) {
-    switch (kind) {
-        case WindowingSubsystem::wsWidgets:
-            return new CWidgetComboBox(events);
-        case WindowingSubsystem::wsQuick:
-            return new CQuickComboBox(events);
-    }
-    return nullptr;
+    return createForSubsystem<IComboBox, CWidgetComboBox, CQuickComboBox>(kind, events);
 }
 
 IControl& IComboBox::comboControl() const { return CTRL(*const_cast<IComboBox*>(this)); }

@@ -45,13 +45,7 @@ IEdit::IEdit(IEditEvents* events, bool passwordMode) : m_passwordMode(passwordMo
 IEdit::~IEdit() = default;
 
 IEdit* IEdit::createInstance(WindowingSubsystem kind, IEditEvents* events, bool passwordMode) {
-    switch (kind) {
-        case WindowingSubsystem::wsWidgets:
-            return new CWidgetEdit(events, passwordMode);
-        case WindowingSubsystem::wsQuick:
-            return new CQuickEdit(events, passwordMode);
-    }
-    return nullptr;
+    return createForSubsystem<IEdit, CWidgetEdit, CQuickEdit>(kind, events, passwordMode);
 }
 
 IWindow& IEdit::editWindow() const { return WIN(*const_cast<IEdit*>(this)); }

@@ -50,13 +50,7 @@ IForm::~IForm() {
 }
 
 IForm* IForm::createInstance(WindowingSubsystem kind) {
-    switch (kind) {
-        case WindowingSubsystem::wsWidgets:
-            return new CWidgetForm();
-        case WindowingSubsystem::wsQuick:
-            return new CQuickForm();
-    }
-    return nullptr;
+    return createForSubsystem<IForm, CWidgetForm, CQuickForm>(kind);
 }
 
 IWindow& IForm::formWindow() const { return WIN(*const_cast<IForm*>(this)); }

@@ -14,13 +14,7 @@ IProgressBar::IProgressBar(int orientation) : m_orientation(orientation), m_text
 IProgressBar::~IProgressBar() = default;
 
 IProgressBar* IProgressBar::createInstance(WindowingSubsystem kind, int orientation) {
-    switch (kind) {
-        case WindowingSubsystem::wsWidgets:
-            return new CWidgetProgressBar(orientation);
-        case WindowingSubsystem::wsQuick:
-            return new CQuickProgressBar(orientation);
-    }
-    return nullptr;
+    return createForSubsystem<IProgressBar, CWidgetProgressBar, CQuickProgressBar>(kind, orientation);
 }
 
 IControl& IProgressBar::barControl() const { return CTRL(*const_cast<IProgressBar*>(this)); }

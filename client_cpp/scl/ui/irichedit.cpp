@@ -23,13 +23,7 @@ IRichEdit::IRichEdit(IRichEditEvents* events) : m_eventProcessor(events) {
 IRichEdit::~IRichEdit() = default;
 
 IRichEdit* IRichEdit::createInstance(WindowingSubsystem kind, IRichEditEvents* events) {
-    switch (kind) {
-        case WindowingSubsystem::wsWidgets:
-            return new CWidgetRichEdit(events);
-        case WindowingSubsystem::wsQuick:
-            return new CQuickRichEdit(events);
-    }
-    return nullptr;
+    return createForSubsystem<IRichEdit, CWidgetRichEdit, CQuickRichEdit>(kind, events);
 }
 
 IControl& IRichEdit::editControl() const { return CTRL(*const_cast<IRichEdit*>(this)); }

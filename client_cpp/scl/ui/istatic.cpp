@@ -21,13 +21,7 @@ bool IStaticEvents::helpHintRequested(IStatic*, const QPoint&, CStringUtf8&) { r
 IStatic::~IStatic() = default;
 
 IStatic* IStatic::createInstance(WindowingSubsystem kind, CCharImageSet* charImages) {
-    switch (kind) {
-        case WindowingSubsystem::wsWidgets:
-            return new CWidgetStatic(charImages);
-        case WindowingSubsystem::wsQuick:
-            return new CQuickStatic(charImages);
-    }
-    return nullptr;
+    return createForSubsystem<IStatic, CWidgetStatic, CQuickStatic>(kind, charImages);
 }
 
 IWindow& IStatic::labelWindow() const { return WIN(*const_cast<IStatic*>(this)); }

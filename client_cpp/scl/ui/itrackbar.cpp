@@ -16,13 +16,7 @@ ITrackBar::ITrackBar(ITrackBarEvents* events) : m_eventProcessor(events) {
 ITrackBar::~ITrackBar() = default;
 
 ITrackBar* ITrackBar::createInstance(WindowingSubsystem kind, ITrackBarEvents* events) {
-    switch (kind) {
-        case WindowingSubsystem::wsWidgets:
-            return new CWidgetTrackBar(events);
-        case WindowingSubsystem::wsQuick:
-            return new CQuickTrackBar(events);
-    }
-    return nullptr;
+    return createForSubsystem<ITrackBar, CWidgetTrackBar, CQuickTrackBar>(kind, events);
 }
 
 IControl& ITrackBar::barControl() const { return CTRL(*const_cast<ITrackBar*>(this)); }

@@ -7,6 +7,7 @@
 // name "TVL<address>"), owns the window's timers and leaves everything that
 // touches Qt's drawing classes to the back ends.
 
+#include <utility>
 #include <vector>
 
 #include <QtCore/QPointer>
@@ -28,6 +29,19 @@ namespace scl {
 class CImage;
 
 enum class WindowingSubsystem : int { wsWidgets = 0, wsQuick = 1 };
+
+// The factories of the interfaces with both back ends: the widget or the
+// Qt Quick implementation made from the same arguments, null for any other kind.
+template <class TInterface, class TWidgets, class TQuick, class... TArgs>
+TInterface* createForSubsystem(WindowingSubsystem kind, TArgs&&... args) {
+    switch (kind) {
+        case WindowingSubsystem::wsWidgets:
+            return new TWidgets(std::forward<TArgs>(args)...);
+        case WindowingSubsystem::wsQuick:
+            return new TQuick(std::forward<TArgs>(args)...);
+    }
+    return nullptr;
+}
 
 class IWindow : public CControlText, public CTimersHolder {
 public:
