@@ -155,12 +155,7 @@ bool IButton::buttonGetControlSize(CSize& size) {
         size = CSize(control.m_position.width, control.m_position.height);
         return true;
     }
-    size = CSize(m_images.cellWidth(), m_images.cellHeight());
-    if (control.needsStretch()) {
-        const CImageResize resize = control.getImageResize();
-        size.width = resize.scaleWidth(size.width);
-        size.height = resize.scaleHeight(size.height);
-    }
+    size = control.stretchedCellSize(m_images);
     return true;
 }
 

@@ -85,11 +85,7 @@ bool ICheckBox::boxGetControlSize(CSize& size) {
         size = CSize(offset.x + text.width, text.height > 20 ? text.height : 20);
         return true;
     }
-    CSize cell(m_images.cellWidth(), m_images.cellHeight());
-    if (control.needsStretch()) {
-        const CImageResize resize = control.getImageResize();
-        cell = CSize(resize.scaleWidth(cell.width), resize.scaleHeight(cell.height));
-    }
+    const CSize cell = control.stretchedCellSize(m_images);
     size.width = offset.x + text.width > cell.width ? offset.x + text.width : cell.width;
     size.height = offset.y + text.height > cell.height ? offset.y + text.height : cell.height;
     return true;

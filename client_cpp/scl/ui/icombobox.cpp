@@ -52,20 +52,7 @@ void IComboBox::notifyPopupWillShow() {
     if (m_eventProcessor != nullptr && WIN(*this).isWindow()) m_eventProcessor->comboBoxPopupWillShow(this);
 }
 
-bool IComboBox::comboGetControlSize(CSize& size) {
-    IControl& control = comboControl();
-    if (control.m_defaultDrawing) {
-        const CPosition frame = WIN(*this).getFramePosition();
-        size = CSize(control.m_position.width, frame.height >= 1 ? frame.height : control.m_position.height);
-        return true;
-    }
-    size = CSize(m_images.cellWidth(), m_images.cellHeight());
-    if (control.needsStretch()) {
-        const CImageResize resize = control.getImageResize();
-        size = CSize(resize.scaleWidth(size.width), resize.scaleHeight(size.height));
-    }
-    return true;
-}
+bool IComboBox::comboGetControlSize(CSize& size) { return comboControl().framedCellControlSize(m_images, size); }
 
 IComboBox::TItems IComboBox::items() const {
     TItems result;

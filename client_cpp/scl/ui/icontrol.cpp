@@ -122,11 +122,28 @@ bool IControl::imageCellControlSize(const CImageMatrix& images, bool keepSetSide
     }
     size.width = keepSetSides && m_position.widthSet ? size.width : images.cellWidth();
     size.height = keepSetSides && m_position.heightSet ? size.height : images.cellHeight();
-    if (needsStretch()) {
-        const CImageResize resize = getImageResize();
-        size = CSize(resize.scaleWidth(size.width), resize.scaleHeight(size.height));
-    }
+    size = stretchedSize(size);
     return true;
+}
+
+bool IControl::framedCellControlSize(const CImageMatrix& images, CSize& size) const {
+    if (m_defaultDrawing) {
+        const CPosition frame = controlWindow().getFramePosition();
+        size = CSize(m_position.width, frame.height >= 1 ? frame.height : m_position.height);
+        return true;
+    }
+    size = stretchedCellSize(images);
+    return true;
+}
+
+CSize IControl::stretchedCellSize(const CImageMatrix& images) const {
+    return stretchedSize(CSize(images.cellWidth(), images.cellHeight()));
+}
+
+CSize IControl::stretchedSize(const CSize& size) const {
+    if (!needsStretch()) return size;
+    const CImageResize resize = getImageResize();
+    return CSize(resize.scaleWidth(size.width), resize.scaleHeight(size.height));
 }
 
 bool IControl::needsStretchIn(const IWindow* parent) const {

@@ -78,6 +78,14 @@ public:
     // `keepSetSides`, `size` stays on the sides its position sets), stretched
     // as its images are.
     bool imageCellControlSize(const CImageMatrix& images, bool keepSetSides, CSize& size) const;
+    // The same for a control with a native frame (a combo box, a date
+    // picker): drawn by default, its position's width and its frame's height
+    // (the position's height until it has a frame); else its stretched cell.
+    bool framedCellControlSize(const CImageMatrix& images, CSize& size) const;
+    // A size scaled by the control's image resize when it stretches.
+    CSize stretchedSize(const CSize& size) const;
+    // The size of one cell of the images, stretched as the control stretches them.
+    CSize stretchedCellSize(const CImageMatrix& images) const;
     // Moves the object without replacing the anchored position.
     void moveWindow(int x, int y, int width, int height);
 

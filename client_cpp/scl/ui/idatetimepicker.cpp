@@ -273,20 +273,7 @@ bool IDateTimePicker::setSecond(const CStringUtf8& text) {
     return detail_datetimepicker::parseNumber(text, value) && setSecond(value);
 }
 
-bool IDateTimePicker::pickerGetControlSize(CSize& size) {
-    IControl& control = pickerControl();
-    if (control.m_defaultDrawing) {
-        const CPosition frame = WIN(*this).getFramePosition();
-        size = CSize(control.m_position.width, frame.height >= 1 ? frame.height : control.m_position.height);
-        return true;
-    }
-    size = CSize(m_images.cellWidth(), m_images.cellHeight());
-    if (control.needsStretch()) {
-        const CImageResize resize = control.getImageResize();
-        size = CSize(resize.scaleWidth(size.width), resize.scaleHeight(size.height));
-    }
-    return true;
-}
+bool IDateTimePicker::pickerGetControlSize(CSize& size) { return pickerControl().framedCellControlSize(m_images, size); }
 
 }  // namespace scl
 }  // namespace Poker

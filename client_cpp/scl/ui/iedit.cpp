@@ -238,11 +238,7 @@ bool IEdit::editGetControlSize(CSize& size) {
         size = CSize(control.m_position.width, control.m_position.height);
         return true;
     }
-    size = CSize(m_images.cellWidth(), m_images.cellHeight());
-    if (control.needsStretch()) {
-        const CImageResize resize = control.getImageResize();
-        size = CSize(resize.scaleWidth(size.width), resize.scaleHeight(size.height));
-    }
+    size = control.stretchedCellSize(m_images);
     return true;
 }
 

@@ -171,12 +171,7 @@ bool IStatic::staticGetControlSize(CSize& size) {
         size = labelWindow().getTextSize(m_text, limit);
         return true;
     }
-    size = CSize(m_images.cellWidth(), m_images.cellHeight());
-    if (control.needsStretch()) {
-        const CImageResize resize = control.getImageResize();
-        size.width = resize.scaleWidth(size.width);
-        size.height = resize.scaleHeight(size.height);
-    }
+    size = control.stretchedCellSize(m_images);
     return true;
 }
 

@@ -200,11 +200,7 @@ bool ITouchedListView::listGetControlSize(IControl& control, CSize& size) const 
     if (!m_images.isEmpty() && m_bitmapColumn >= 0 && m_bitmapRow >= 0 && m_bitmapColumn < m_images.cols() &&
         m_bitmapRow < m_images.rows() && !m_images.imageAt(m_bitmapColumn, m_bitmapRow).isNull()) {
         const CImage& image = m_images.imageAt(m_bitmapColumn, m_bitmapRow);
-        size = CSize(image.width(), image.height());
-        if (control.needsStretch()) {
-            const CImageResize resize = control.getImageResize();
-            size = CSize(resize.scaleWidth(size.width), resize.scaleHeight(size.height));
-        }
+        size = control.stretchedSize(CSize(image.width(), image.height()));
         return true;
     }
     size = CSize(control.m_position.width, control.m_position.height);

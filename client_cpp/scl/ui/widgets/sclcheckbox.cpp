@@ -109,13 +109,9 @@ void paintCheckBoxSkin(QWidget* widget, ICheckBox* owner, int row, double factor
     painter.setOpacity(painter.opacity() * factor);
     if (row >= owner->m_images.rows()) row = 0;
     const CImage& image = owner->m_images.imageAt(0, row);
-    int width = image.width();
-    int height = image.height();
-    if (control.needsStretch()) {
-        const CImageResize resize = control.getImageResize();
-        width = resize.scaleWidth(width);
-        height = resize.scaleHeight(height);
-    }
+    const CSize size = control.stretchedSize(CSize(image.width(), image.height()));
+    const int width = size.width;
+    const int height = size.height;
     painter.drawPixmap(QRect(0, (widget->height() - height) / 2, width, height), image.getPixmap());
     const CStringUtf8 caption = window.getText();
     if (caption.empty()) return;
