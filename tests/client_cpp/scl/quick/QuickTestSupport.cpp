@@ -1,7 +1,5 @@
 #include "QuickTestSupport.h"
 
-#include <QtGui/QPainter>
-#include <QtGui/QPixmap>
 #include <QtQml/QQmlEngine>
 #include <QtQml/QQmlError>
 #include <QtWidgets/QApplication>
@@ -22,25 +20,6 @@ QStringList& warningStore() {
 }
 
 }  // namespace
-
-QColor stripColour(int row) { return QColor(40 * row + 20, 100, 200); }
-
-CImage makeStrip(int width, int height, int rows) {
-    QPixmap pixmap(width, height * rows);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    for (int row = 0; row < rows; ++row) painter.fillRect(0, row * height, width, height, stripColour(row));
-    painter.end();
-    CImage image;
-    image.setPixmap(pixmap);
-    return image;
-}
-
-void processEvents() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QStringList takeQmlWarnings() {
     QStringList taken;

@@ -11,6 +11,7 @@
 #include <QtCore/QThread>
 #include <QtGui/QColor>
 
+#include "client_cpp/scl/SclTestSkins.h"
 #include "scl/base/sclimage.h"
 
 class QQuickWindow;
@@ -20,10 +21,9 @@ namespace scl {
 namespace quicktest {
 
 // A vertical strip of `rows` cells, row r filled with stripColour(r).
-CImage makeStrip(int width, int height, int rows);
-QColor stripColour(int row);
-
-void processEvents();
+using testskins::makeStrip;
+using testskins::stripColour;
+using testskins::processEvents;
 
 template <class Predicate>
 bool waitFor(Predicate predicate, int timeoutMs = 3000) {

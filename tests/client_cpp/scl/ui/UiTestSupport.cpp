@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include <QtGui/QPainter>
-#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -11,25 +9,6 @@
 namespace Poker {
 namespace scl {
 namespace test {
-
-QColor stripColour(int row) { return QColor(40 * row + 20, 100, 200); }
-
-CImage makeStrip(int width, int height, int rows) {
-    QPixmap pixmap(width, height * rows);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    for (int row = 0; row < rows; ++row) painter.fillRect(0, row * height, width, height, stripColour(row));
-    painter.end();
-    CImage image;
-    image.setPixmap(pixmap);
-    return image;
-}
-
-void processEvents() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 namespace {
 

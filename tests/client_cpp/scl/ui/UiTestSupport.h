@@ -6,6 +6,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
+#include "client_cpp/scl/SclTestSkins.h"
 #include "scl/base/sclimage.h"
 
 namespace Poker {
@@ -18,11 +19,10 @@ bool waitFor(Predicate predicate, int timeoutMs = 2000);
 
 // A vertical strip of `rows` cells of width x height, each cell filled with
 // its own colour (row r gets red = 40 * r + 20), as the skin's state images.
-CImage makeStrip(int width, int height, int rows);
+using testskins::makeStrip;
 // The colour a state-strip cell of row r is filled with.
-QColor stripColour(int row);
-
-void processEvents();
+using testskins::stripColour;
+using testskins::processEvents;
 
 }  // namespace test
 }  // namespace scl
