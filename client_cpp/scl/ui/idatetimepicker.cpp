@@ -36,6 +36,13 @@ bool parseNumber(const CStringUtf8& text, int& value) {
     }
 }
 
+// A setter of one field from its text: false when the text is no number.
+template <class TSetter>
+bool setNumberText(const CStringUtf8& text, TSetter setter) {
+    int value = 0;
+    return parseNumber(text, value) && setter(value);
+}
+
 }  // namespace detail_datetimepicker
 
 void IDateTimePickerEvents::dateTimeChanged(IDateTimePicker*) {}
@@ -249,28 +256,22 @@ bool IDateTimePicker::setMinute(int minute) { return changeTime(-1, minute, -1);
 bool IDateTimePicker::setSecond(int second) { return changeTime(-1, -1, second); }
 
 bool IDateTimePicker::setYear(const CStringUtf8& text) {
-    int value = 0;
-    return detail_datetimepicker::parseNumber(text, value) && setYear(value);
+    return detail_datetimepicker::setNumberText(text, [this](int value) { return setYear(value); });
 }
 bool IDateTimePicker::setMonth(const CStringUtf8& text) {
-    int value = 0;
-    return detail_datetimepicker::parseNumber(text, value) && setMonth(value);
+    return detail_datetimepicker::setNumberText(text, [this](int value) { return setMonth(value); });
 }
 bool IDateTimePicker::setDay(const CStringUtf8& text) {
-    int value = 0;
-    return detail_datetimepicker::parseNumber(text, value) && setDay(value);
+    return detail_datetimepicker::setNumberText(text, [this](int value) { return setDay(value); });
 }
 bool IDateTimePicker::setHour(const CStringUtf8& text) {
-    int value = 0;
-    return detail_datetimepicker::parseNumber(text, value) && setHour(value);
+    return detail_datetimepicker::setNumberText(text, [this](int value) { return setHour(value); });
 }
 bool IDateTimePicker::setMinute(const CStringUtf8& text) {
-    int value = 0;
-    return detail_datetimepicker::parseNumber(text, value) && setMinute(value);
+    return detail_datetimepicker::setNumberText(text, [this](int value) { return setMinute(value); });
 }
 bool IDateTimePicker::setSecond(const CStringUtf8& text) {
-    int value = 0;
-    return detail_datetimepicker::parseNumber(text, value) && setSecond(value);
+    return detail_datetimepicker::setNumberText(text, [this](int value) { return setSecond(value); });
 }
 
 bool IDateTimePicker::pickerGetControlSize(CSize& size) { return pickerControl().framedCellControlSize(m_images, size); }
