@@ -58,6 +58,16 @@ IButton* findButton(IWindow& form, int id1, int id2) {
     return nullptr;
 }
 
+// A form's activation, from a focus change of a Qt Quick window or an
+// activation change of a widget window.
+void reportActivation(IForm& form, bool active) {
+    if (active) {
+        form.formActivated(true, form.isActiveForm(false));
+    } else {
+        form.formActivated(false, false);
+    }
+}
+
 }  // namespace detail_watcher
 
 QtFormEventWatcherBase::QtFormEventWatcherBase(IForm* form)
@@ -427,11 +437,7 @@ bool QtFormEventWatcherBase::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             if (watched == object && window.isTopLevel() && quick) {
-                if (type == QEvent::FocusIn) {
-                    m_form->formActivated(true, m_form->isActiveForm(false));
-                } else {
-                    m_form->formActivated(false, false);
-                }
+                detail_watcher::reportActivation(*m_form, type == QEvent::FocusIn);
             }
             return false;
         case QEvent::Enter: {
@@ -463,13 +469,7 @@ bool QtFormEventWatcherBase::eventFilter(QObject* watched, QEvent* event) {
             return false;
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate:
-            if (window.isTopLevel() && !quick) {
-                if (type == QEvent::WindowActivate) {
-                    m_form->formActivated(true, m_form->isActiveForm(false));
-                } else {
-                    m_form->formActivated(false, false);
-                }
-            }
+            if (window.isTopLevel() && !quick) detail_watcher::reportActivation(*m_form, type == QEvent::WindowActivate);
             return false;
         case QEvent::Wheel: {
             auto* wheel = static_cast<QWheelEvent*>(event);
