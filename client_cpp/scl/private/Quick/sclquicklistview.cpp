@@ -519,26 +519,32 @@ QString QtQuickListView::prepareCell(QObject* cellObject, int modelIndex, int su
 
     const CImageMatrix& bgImages = desc.m_bgImages;
     const int bgColumn = (modelIndex % 2 == 1 && !bgImages.isEmpty() && bgImages.cols() >= 2) ? 1 : 0;
+    prepareCellBackground(cell, QStringLiteral("cell-bg"), modelIndex, bgImages, bgColumn, selected, desc.m_size, data);
+    prepareDataItems(cell, data, desc.m_dataItems, QStringLiteral("cell-item-%1"), modelIndex, subIndex);
+    return QString();
+}
+
+void QtQuickListView::prepareCellBackground(QQuickItem* cell, const QString& baseId, int row,
+                                            const CImageMatrix& bgImages, int bgColumn, bool highlighted,
+                                            const CSize& size, CTouchedListViewCellData& data) {
     const bool ownBackground = !data.m_background.isNull();
     if (!ownBackground && !bgImages.isEmpty()) data.m_background = bgImages.imageAt(bgColumn, 0);
     if (QObject* fill = detail_quicklistview::findDescendant(cell, QStringLiteral("bg-fill"))) {
         fill->setProperty("color", toQColor(data.m_backgroundColor));
         fill->setProperty("visible", data.m_background.isNull());
     }
-    CPosition whole(0, 0, desc.m_size.width, desc.m_size.height, 0, 0);
+    CPosition whole(0, 0, size.width, size.height, 0, 0);
     whole.widthSet = true;
     whole.heightSet = true;
-    prepareImageItem(QStringLiteral("cell-bg"), modelIndex, 0, data.m_background, whole,
+    prepareImageItem(baseId, row, 0, data.m_background, whole,
                      detail_quicklistview::findDescendant(cell, QStringLiteral("bg")));
-    // A background of the form's own disables the selected background image.
-    CImage selectedBg;
-    if (!ownBackground && selected && !bgImages.isEmpty() && bgImages.rows() >= 2) {
-        selectedBg = bgImages.imageAt(bgColumn, 1);
+    // A background of the form's own disables the highlighted background image.
+    CImage highlightedBg;
+    if (!ownBackground && highlighted && !bgImages.isEmpty() && bgImages.rows() >= 2) {
+        highlightedBg = bgImages.imageAt(bgColumn, 1);
     }
-    prepareImageItem(QStringLiteral("cell-bg-sel"), modelIndex, 0, selectedBg, whole,
+    prepareImageItem(baseId + QStringLiteral("-sel"), row, 0, highlightedBg, whole,
                      detail_quicklistview::findDescendant(cell, QStringLiteral("bg-sel")));
-    prepareDataItems(cell, data, desc.m_dataItems, QStringLiteral("cell-item-%1"), modelIndex, subIndex);
-    return QString();
 }
 
 void QtQuickListView::prepareDataItems(QObject* cell, const CTouchedListViewCellData& data,
@@ -601,22 +607,8 @@ QString QtQuickListView::prepareHeaderCell(QObject* cellObject, int modelIndex, 
     data.m_background = CImage();
     events->listViewHeaderCellData(m_list, modelIndex, data);
 
-    const CImageMatrix& bgImages = desc.m_bgImages;
-    const bool ownBackground = !data.m_background.isNull();
-    if (!ownBackground && !bgImages.isEmpty()) data.m_background = bgImages.imageAt(0, 0);
-    if (QObject* fill = detail_quicklistview::findDescendant(cell, QStringLiteral("bg-fill"))) {
-        fill->setProperty("color", toQColor(data.m_backgroundColor));
-        fill->setProperty("visible", data.m_background.isNull());
-    }
-    CPosition whole(0, 0, desc.m_size.width, desc.m_size.height, 0, 0);
-    whole.widthSet = true;
-    whole.heightSet = true;
-    prepareImageItem(QStringLiteral("header-cell-bg"), modelIndex, 0, data.m_background, whole,
-                     detail_quicklistview::findDescendant(cell, QStringLiteral("bg")));
-    CImage pressedBg;
-    if (!ownBackground && isPressed && !bgImages.isEmpty() && bgImages.rows() >= 2) pressedBg = bgImages.imageAt(0, 1);
-    prepareImageItem(QStringLiteral("header-cell-bg-sel"), modelIndex, 0, pressedBg, whole,
-                     detail_quicklistview::findDescendant(cell, QStringLiteral("bg-sel")));
+    prepareCellBackground(cell, QStringLiteral("header-cell-bg"), modelIndex, desc.m_bgImages, 0, isPressed, desc.m_size,
+                          data);
     prepareDataItems(cell, data, desc.m_dataItems, QStringLiteral("header-cell-item-%1"), modelIndex, 0);
     return QString();
 }

@@ -22,6 +22,7 @@ namespace scl {
 
 class CFont;
 class CImage;
+class CImageMatrix;
 class CListCellDataItemDesc;
 class CTouchedListViewCellData;
 class CPosition;
@@ -89,6 +90,11 @@ private:
     QQuickItem* headerItem() const;
     CPosition prepareImageItem(const QString& baseId, int row, int column, const CImage& image,
                                const CPosition& position, QObject* imageItem);
+    // A cell's background: the cell's own picture, else row 0 of the skin's
+    // column, or the fill colour without either; over it row 1 of the column
+    // while `highlighted`, unless the cell has a picture of its own.
+    void prepareCellBackground(QQuickItem* cell, const QString& baseId, int row, const CImageMatrix& bgImages,
+                               int bgColumn, bool highlighted, const CSize& size, CTouchedListViewCellData& data);
     // Places every data item's image and text inside its container; an item
     // whose image or text went away shows none of it.
     void prepareDataItems(QObject* cell, const CTouchedListViewCellData& data,
