@@ -33,10 +33,8 @@ CImage plain(int w, int h, QColor colour) {
 class AvatarsTest : public ::testing::Test {
 protected:
     void load(const QByteArray& xml) {
-        m_tree.write("skins/client/base/res.xml", xml);
         m_tree.write("skins/client/base/default.png", pngBytes(64, 64, Qt::blue));
-        m_provider.setRootPath(m_tree.path("skins/client/base"));
-        m_loader.loadDocument(m_tree.path("skins/client/base/res.xml"));
+        m_tree.loadBaseSkin(xml, m_provider, m_loader);
     }
 
     skintest::CContentTree m_tree;

@@ -130,10 +130,8 @@ const char kControlsLayout[] = R"(<res>
 class ControlLoadersTest : public ::testing::Test {
 protected:
     ControlLoadersTest() {
-        m_tree.write("skins/client/base/res.xml", kControlsLayout);
         m_tree.write("skins/client/base/strip.png", pngBytes(100, 112));
-        m_provider.setRootPath(m_tree.path("skins/client/base"));
-        m_loader.loadDocument(m_tree.path("skins/client/base/res.xml"));
+        m_tree.loadBaseSkin(kControlsLayout, m_provider, m_loader);
     }
     std::unique_ptr<IButton> button(const char* node, std::uint32_t flags = 0, const char* caption = "Cap",
                                     const char* alt = "") {

@@ -65,10 +65,8 @@ const char kGrids[] = R"(<res>
 class GridLoaderTest : public ::testing::Test {
 protected:
     GridLoaderTest() {
-        m_tree.write("skins/client/base/res.xml", kGrids);
         m_tree.write("skins/client/base/cell.png", pngBytes(20, 20));
-        m_provider.setRootPath(m_tree.path("skins/client/base"));
-        m_loader.loadDocument(m_tree.path("skins/client/base/res.xml"));
+        m_tree.loadBaseSkin(kGrids, m_provider, m_loader);
     }
     skintest::CContentTree m_tree;
     CResFSDataProvider m_provider;

@@ -46,12 +46,10 @@ const char kLists[] = R"(<res>
 
 TEST(ListViewLoaderTest, CellTemplatesAndDataItems) {
     skintest::CContentTree tree;
-    tree.write("skins/client/base/res.xml", kLists);
     tree.write("skins/client/base/bg.png", pngBytes(300, 100));
     CResFSDataProvider provider;
-    provider.setRootPath(tree.path("skins/client/base"));
     CResLoader loader(&provider, nullptr);
-    loader.loadDocument(tree.path("skins/client/base/res.xml"));
+    tree.loadBaseSkin(kLists, provider, loader);
     Poker::CStringsBundle::instance().withBundle([](Poker::CStringBundle& b) { b.setString("menu.title", "Main menu"); });
 
     CListEvents events;

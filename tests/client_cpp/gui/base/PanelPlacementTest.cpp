@@ -54,9 +54,7 @@ const char kPanels[] = R"(<res>
 class PanelPlacementTest : public ::testing::Test {
 protected:
     PanelPlacementTest() {
-        m_tree.write("skins/client/base/res.xml", kPanels);
-        m_provider.setRootPath(m_tree.path("skins/client/base"));
-        m_loader.loadDocument(m_tree.path("skins/client/base/res.xml"));
+        m_tree.loadBaseSkin(kPanels, m_provider, m_loader);
         m_host.reset(IForm::createInstance(WindowingSubsystem::wsWidgets));
         m_host->createTopLevelForm(nullptr);
     }

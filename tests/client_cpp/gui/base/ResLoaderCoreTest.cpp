@@ -21,9 +21,7 @@ namespace {
 class ResLoaderCoreTest : public ::testing::Test {
 protected:
     void load(const QByteArray& xml) {
-        m_tree.write("skins/client/base/res.xml", xml);
-        m_provider.setRootPath(m_tree.path("skins/client/base"));
-        m_loader.loadDocument(m_tree.path("skins/client/base/res.xml"));
+        m_tree.loadBaseSkin(xml, m_provider, m_loader);
     }
     void setLanguage(const char* code) { Poker::CStringsBundle::instance().setVariant(code); }
 

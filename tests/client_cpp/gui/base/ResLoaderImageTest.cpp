@@ -28,9 +28,7 @@ namespace {
 class ResLoaderImageTest : public ::testing::Test {
 protected:
     void load(const QByteArray& xml) {
-        m_tree.write("skins/client/base/res.xml", xml);
-        m_provider.setRootPath(m_tree.path("skins/client/base"));
-        m_loader.loadDocument(m_tree.path("skins/client/base/res.xml"));
+        m_tree.loadBaseSkin(xml, m_provider, m_loader);
     }
     void png(const QString& name, int width, int height) { m_tree.write("skins/client/base/" + name, pngBytes(width, height, Qt::red)); }
     CXmlElem img(const char* path) { return m_loader.getNode(path).child("img"); }
@@ -153,12 +151,10 @@ TEST_F(ResLoaderImageTest, ImageSetChoiceWhenScaled) {
     };
     for (const auto& c : cases) {
         skintest::CContentTree tree;
-        tree.write("skins/client/base/res.xml", "<res><b><resize w='K' h='K'/><img src='btn.png'/></b></res>");
         for (const auto& f : c.files) tree.write(QString("skins/client/base/") + f.first, pngBytes(f.second.width, f.second.height));
         CResFSDataProvider provider;
-        provider.setRootPath(tree.path("skins/client/base"));
         CResLoader loader(&provider, nullptr);
-        loader.loadDocument(tree.path("skins/client/base/res.xml"));
+        tree.loadBaseSkin("<res><b><resize w='K' h='K'/><img src='btn.png'/></b></res>", provider, loader);
         loader.setWindowSizes({1000, 800}, {1500, 1200});
         loader.setAspectRatio(c.ratioClass);
         Poker::scl::CImageResize scaler = loader.makeScaler();

@@ -51,9 +51,7 @@ const char kLayout[] = R"(<res>
 class ResLoaderLayoutTest : public ::testing::Test {
 protected:
     ResLoaderLayoutTest() {
-        m_tree.write("skins/client/base/res.xml", kLayout);
-        m_provider.setRootPath(m_tree.path("skins/client/base"));
-        m_loader.loadDocument(m_tree.path("skins/client/base/res.xml"));
+        m_tree.loadBaseSkin(kLayout, m_provider, m_loader);
     }
     CPosition pos(const char* path) {
         CPosition p;

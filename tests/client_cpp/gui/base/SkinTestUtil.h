@@ -66,6 +66,15 @@ public:
     tvl::base::CStringUtf8 root() const { return u8(m_root); }
     tvl::base::CStringUtf8 path(const QString& relative) const { return u8(m_root + relative); }
 
+    // Writes the base skin's resource document and loads it through the
+    // provider rooted at the base skin.
+    template <class TProvider, class TLoader>
+    void loadBaseSkin(const QByteArray& xml, TProvider& provider, TLoader& loader) const {
+        write("skins/client/base/res.xml", xml);
+        provider.setRootPath(path("skins/client/base"));
+        loader.loadDocument(path("skins/client/base/res.xml"));
+    }
+
     void write(const QString& relative, const QByteArray& bytes) const {
         const QString full = m_root + relative;
         QDir().mkpath(QFileInfo(full).path());

@@ -15,11 +15,9 @@ namespace {
 class TextViewReadersTest : public ::testing::Test {
 protected:
     TextViewReadersTest() {
-        m_tree.write("skins/client/base/res.xml",
-                     "<res><chat><colorset player='#FF0000' dealer=' '/><background_colors odd='#00FF00'/></chat>"
-                     "<plain/></res>");
-        m_provider.setRootPath(m_tree.path("skins/client/base"));
-        m_loader.loadDocument(m_tree.path("skins/client/base/res.xml"));
+        m_tree.loadBaseSkin("<res><chat><colorset player='#FF0000' dealer=' '/><background_colors odd='#00FF00'/></chat>"
+                            "<plain/></res>",
+                            m_provider, m_loader);
     }
     skintest::CContentTree m_tree;
     CResFSDataProvider m_provider;
