@@ -18,6 +18,12 @@ CXmlElem firstChild(const CXmlElem& element, const char* name) {
     return CXmlElem(element->FirstChildElement(name));
 }
 
+CXmlElem parentOf(const CXmlElem& element) {
+    if (element.isNull()) return CXmlElem();
+    TiXmlNode* parent = element->Parent();
+    return CXmlElem(parent != nullptr ? parent->ToElement() : nullptr);
+}
+
 bool hasAttr(const CXmlElem& element, const char* name) {
     return !element.isNull() && element->Attribute(name) != nullptr;
 }

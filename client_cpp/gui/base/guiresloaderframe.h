@@ -68,6 +68,8 @@ struct CAttrRow {
 void readAttributes(const tvl::base::xml::CXmlElem& node, std::initializer_list<CAttrRow> rows);
 
 tvl::base::xml::CXmlElem firstChild(const tvl::base::xml::CXmlElem& element, const char* name);
+// The parent element, null at the document or for a null element.
+tvl::base::xml::CXmlElem parentOf(const tvl::base::xml::CXmlElem& element);
 bool hasAttr(const tvl::base::xml::CXmlElem& element, const char* name);
 bool attrIs(const tvl::base::xml::CXmlElem& element, const char* name, const char* value);
 // "hasHot" of an image element: "true" sets the hot bits, any other value clears them.

@@ -8,6 +8,7 @@
 #include "common/config/StringBundle.h"
 #include "gui/base/guiresdataprovider.h"
 #include "gui/base/guiresloader.h"
+#include "gui/base/guiresloaderframe.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
 #include "scl/base/sclimage.h"
@@ -22,16 +23,8 @@ namespace gui {
 
 namespace detail_image {
 
-CXmlElem parentOf(const CXmlElem& element) {
-    if (element.isNull()) return CXmlElem();
-    TiXmlNode* parent = element->Parent();
-    return CXmlElem(parent != nullptr ? parent->ToElement() : nullptr);
-}
-
-CXmlElem firstChild(const CXmlElem& element, const char* name) {
-    if (element.isNull()) return CXmlElem();
-    return CXmlElem(element->FirstChildElement(name));
-}
+using detail_frame::firstChild;
+using detail_frame::parentOf;
 
 const char* attr(const CXmlElem& element, const char* name) {
     return element.isNull() ? nullptr : element->Attribute(name);

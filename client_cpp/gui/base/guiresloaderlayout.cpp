@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gui/base/guiresloader.h"
+#include "gui/base/guiresloaderframe.h"
 #include "scl/base/sclfont.h"
 #include "scl/ui/iwindow.h"
 
@@ -27,16 +28,8 @@ void ParseSingleFontNode(const CXmlElem& fontNode, scl::CFont& font);
 
 namespace detail_layout {
 
-CXmlElem parentOf(const CXmlElem& element) {
-    if (element.isNull()) return CXmlElem();
-    TiXmlNode* parent = element->Parent();
-    return CXmlElem(parent != nullptr ? parent->ToElement() : nullptr);
-}
-
-CXmlElem firstChild(const CXmlElem& element, const char* name) {
-    if (element.isNull()) return CXmlElem();
-    return CXmlElem(element->FirstChildElement(name));
-}
+using detail_frame::firstChild;
+using detail_frame::parentOf;
 
 CXmlAttribute findAttr(const CXmlElem& element, const char* name) {
     if (element.isNull()) return CXmlAttribute();
