@@ -93,10 +93,7 @@ void CQuickButton::applyTextStyle() {
         item->setProperty("topPadding", 0);
         item->setProperty("bottomPadding", 0);
     } else {
-        item->setProperty("leftPadding", offsets.left);
-        item->setProperty("topPadding", offsets.top);
-        item->setProperty("rightPadding", offsets.right);
-        item->setProperty("bottomPadding", offsets.bottom);
+        setItemPadding(item, offsets);
     }
     item->setProperty("capitalize", isUpperCase());
     if (auto* content = item->property("contentItem").value<QQuickItem*>()) {

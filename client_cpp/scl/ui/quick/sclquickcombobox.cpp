@@ -115,10 +115,7 @@ void CQuickComboBox::applyTextStyle() {
     QQuickItem* item = qItem();
     if (QQuickItem* content = static_cast<QtQuickComboBox*>(m_quickControl)->contentItem()) {
         const CTextOffsets& offsets = getTextOffsets();
-        content->setProperty("leftPadding", static_cast<qreal>(offsets.left));
-        content->setProperty("topPadding", static_cast<qreal>(offsets.top));
-        content->setProperty("rightPadding", static_cast<qreal>(offsets.right));
-        content->setProperty("bottomPadding", static_cast<qreal>(offsets.bottom));
+        setItemPadding(content, offsets);
         content->setProperty("horizontalAlignment",
                              static_cast<int>(toQtHorizontalAlignment(static_cast<unsigned>(m_horizontalAlignment))));
         content->setProperty("verticalAlignment",

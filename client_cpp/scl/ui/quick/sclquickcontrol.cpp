@@ -13,6 +13,13 @@ namespace scl {
 
 using tvl::base::CStringUtf8;
 
+void CQuickControl::setItemPadding(QObject* item, const CTextOffsets& offsets) {
+    item->setProperty("leftPadding", static_cast<qreal>(offsets.left));
+    item->setProperty("topPadding", static_cast<qreal>(offsets.top));
+    item->setProperty("rightPadding", static_cast<qreal>(offsets.right));
+    item->setProperty("bottomPadding", static_cast<qreal>(offsets.bottom));
+}
+
 CQuickControl::CQuickControl() = default;
 CQuickControl::CQuickControl(QObject* object, bool owns) : CControlImpl<CQuickWindow>(object, owns) {}
 

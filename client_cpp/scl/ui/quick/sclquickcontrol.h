@@ -32,6 +32,8 @@ public:
     QtQuickControl* m_quickControl = nullptr;
 
 protected:
+    // The text offsets as the item's four padding properties.
+    static void setItemPadding(QObject* item, const CTextOffsets& offsets);
     // Steps 3 to 5 of creating a control: the new object replaces the old
     // one, makes its item under the parent's object and the item becomes the
     // window; without an item the object is dropped. True when the window exists.

@@ -179,10 +179,7 @@ void CQuickEdit::applyTextStyle() {
     if (!isWindow()) return;
     QQuickItem* item = qItem();
     const CTextOffsets& offsets = getTextOffsets();
-    item->setProperty("leftPadding", static_cast<qreal>(offsets.left));
-    item->setProperty("topPadding", static_cast<qreal>(offsets.top));
-    item->setProperty("rightPadding", static_cast<qreal>(offsets.right));
-    item->setProperty("bottomPadding", static_cast<qreal>(offsets.bottom));
+    setItemPadding(item, offsets);
     if (m_quickControl != nullptr) m_quickControl->updateItem();
 }
 

@@ -60,10 +60,7 @@ void CQuickTrackBar::applyTextStyle() {
     if (!isWindow()) return;
     QQuickItem* item = qItem();
     const CTextOffsets& offsets = getTextOffsets();
-    item->setProperty("leftPadding", offsets.left);
-    item->setProperty("topPadding", offsets.top);
-    item->setProperty("rightPadding", offsets.right);
-    item->setProperty("bottomPadding", offsets.bottom);
+    setItemPadding(item, offsets);
     if (m_quickControl != nullptr) m_quickControl->updateItem();
 }
 

@@ -89,10 +89,7 @@ void CQuickStatic::applyTextStyle() {
     if (!isWindow()) return;
     QQuickItem* item = qItem();
     const CTextOffsets& offsets = getTextOffsets();
-    item->setProperty("leftPadding", offsets.left);
-    item->setProperty("topPadding", offsets.top);
-    item->setProperty("rightPadding", offsets.right);
-    item->setProperty("bottomPadding", offsets.bottom);
+    setItemPadding(item, offsets);
     item->setProperty("horizontalAlignment", static_cast<int>(toQtHorizontalAlignment(m_position.hAnchor)));
     item->setProperty("verticalAlignment", static_cast<int>(toQtVerticalAlignment(m_position.vAnchor)));
     item->setProperty("capitalize", isUpperCase());

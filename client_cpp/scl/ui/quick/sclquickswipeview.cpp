@@ -176,10 +176,7 @@ void CQuickSwipeView::applyTextStyle() {
     if (!isWindow()) return;
     QQuickItem* view = qSwipeViewItem();
     const CTextOffsets& offsets = getTextOffsets();
-    view->setProperty("leftPadding", static_cast<qreal>(offsets.left));
-    view->setProperty("topPadding", static_cast<qreal>(offsets.top));
-    view->setProperty("rightPadding", static_cast<qreal>(offsets.right));
-    view->setProperty("bottomPadding", static_cast<qreal>(offsets.bottom));
+    setItemPadding(view, offsets);
     if (m_quickControl != nullptr) m_quickControl->updateItem();
 }
 
