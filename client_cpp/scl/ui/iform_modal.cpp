@@ -338,6 +338,19 @@ struct CBoxParents {
     IForm* ownerForm = nullptr;
 };
 
+// Makes the dialog of a box form the factory gave, under its owner or
+// application-modal without one; null (the form deleted) when no window came.
+IForm* openBoxForm(IForm* boxForm, IForm* ownerForm) {
+    if (boxForm == nullptr) return nullptr;
+    boxForm->createDialog(ownerForm);
+    if (!WIN(*boxForm).isWindow()) {
+        delete boxForm;
+        return nullptr;
+    }
+    if (ownerForm == nullptr) WIN(*boxForm).setModal(true, true);
+    return boxForm;
+}
+
 CBoxParents boxParents(IForm& form, IWindow& window) {
     CBoxParents parents;
     if (window.isWindow()) parents.anchor = window.isTopLevel() ? &window : window.getTopParent(false);
@@ -395,17 +408,10 @@ int IForm::showMessageBox(int kind, const CStringUtf8& text, const CStringUtf8& 
     const CBoxParents parents = boxParents(*this, window);
     IForm* boxForm = nullptr;
     if (messageBoxFactory) {
-        boxForm = messageBoxFactory(kind, text, caption, isQuestion, checkBoxText, checked != nullptr && *checked,
-                                    yesText, noText);
-        if (boxForm != nullptr) {
-            boxForm->createDialog(parents.ownerForm);
-            if (!WIN(*boxForm).isWindow()) {
-                delete boxForm;
-                boxForm = nullptr;
-            } else if (parents.ownerForm == nullptr) {
-                WIN(*boxForm).setModal(true, true);
-            }
-        }
+        boxForm = detail_iform_modal::openBoxForm(
+            messageBoxFactory(kind, text, caption, isQuestion, checkBoxText, checked != nullptr && *checked, yesText,
+                              noText),
+            parents.ownerForm);
     }
     QPointer<QtCustomMessageBox> qtBox;
     QObject* boxObject = nullptr;
@@ -466,16 +472,9 @@ void IForm::showMessageBoxAsync(int kind, const CStringUtf8& text, const CString
     const CBoxParents parents = boxParents(*this, window);
     IForm* boxForm = nullptr;
     if (messageBoxFactory) {
-        boxForm = messageBoxFactory(kind, text, caption, isQuestion, checkBoxText, checked, yesText, noText);
-        if (boxForm != nullptr) {
-            boxForm->createDialog(parents.ownerForm);
-            if (!WIN(*boxForm).isWindow()) {
-                delete boxForm;
-                boxForm = nullptr;
-            } else if (parents.ownerForm == nullptr) {
-                WIN(*boxForm).setModal(true, true);
-            }
-        }
+        boxForm = detail_iform_modal::openBoxForm(
+            messageBoxFactory(kind, text, caption, isQuestion, checkBoxText, checked, yesText, noText),
+            parents.ownerForm);
     }
     QtCustomMessageBox* qtBox = nullptr;
     QObject* boxObject = nullptr;
