@@ -28,8 +28,11 @@ ctest_status=0
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   status=0
   ctest --test-dir "$1" -j "$2" --output-on-failure --timeout 300 -LE xvfb || status=1
+  # The shared X server now and then refuses a connection when many of these
+  # start at once ("could not connect to display"): half the jobs, and a test
+  # that fails is run once more before it counts as failed.
   ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0" \
-    ctest --test-dir "$1" -j "$2" --output-on-failure --timeout 300 -L xvfb || status=1
+    ctest --test-dir "$1" -j "$((($2 + 1) / 2))" --repeat until-pass:2 --output-on-failure --timeout 300 -L xvfb || status=1
   exit $status' _ "$build" "$TVL_JOBS" | tee "$build/ctest.log" || ctest_status=$?
 # One summary line for both runs, in ctest's own words.
 summary="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$build/ctest.log" |
