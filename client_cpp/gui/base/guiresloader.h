@@ -243,6 +243,11 @@ public:
     void loadHyperLink(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                        const CStringUtf8& linkText, scl::IHyperLink* control) const;
     bool readNodeText(const CStringUtf8& path, CStringUtf8& text, const CStringUtf8& childName) const;
+    // Places a text item of the table scene at the anchor point of the node's
+    // "pos" (no safe-area offset) with the node's font, upper-casing and the
+    // given text. True when a font was found; without "pos" neither position
+    // nor font is set and the result is false.
+    bool loadGraphicsText(const CStringUtf8& path, const CStringUtf8& text, scl::CGraphicsText& item) const;
 
     // --- control loaders: input controls ----------------------------------------------
     void loadEdit(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,

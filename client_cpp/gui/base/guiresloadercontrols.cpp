@@ -8,6 +8,7 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icontrol.h"
+#include "scl/ui/sclgraphicstext.h"
 #include "scl/ui/ihyperlink.h"
 #include "scl/ui/iinfotip.h"
 #include "scl/ui/istatic.h"
@@ -304,6 +305,33 @@ bool CResLoader::readNodeText(const CStringUtf8& path, CStringUtf8& text, const 
         text = CStringUtf8(QString::fromUtf8(text.c_str()).toUpper().toUtf8().constData());
     }
     return true;
+}
+
+bool CResLoader::loadGraphicsText(const CStringUtf8& path, const CStringUtf8& text, scl::CGraphicsText& item) const {
+    CControlFrame frame(*this, nullptr, path, 0);
+    frame.readPosition(false);
+    bool fontFound = false;
+    if (!firstChild(frame.node, "pos").isNull()) {
+        // The skin gives the text's box; the item keeps the point its anchors name.
+        scl::CPosition position = frame.position;
+        if (position.widthSet) {
+            if (position.hAnchor == 2) position.x += position.width;
+            else if (position.hAnchor == 1) position.x += position.width / 2;
+        }
+        if (position.heightSet) {
+            if (position.vAnchor == 2) position.y += position.height;
+            else if (position.vAnchor == 1) position.y += position.height / 2;
+        }
+        item.setPosition(position);
+        scl::CFont font;
+        fontFound = frame.readFont(font, "font");
+        if (fontFound) item.setFont(font);
+    }
+    detail_frame::readAttributes(frame.node, {
+        {"capitalize", EAttrKind::exactTrue, [&](const CAttrValue& v) { item.setUpperCase(v.flag); }},
+    });
+    item.setText(text);
+    return fontFound;
 }
 
 void CResLoader::loadHyperLink(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,

@@ -28,6 +28,7 @@
 #include "scl/ui/widgets/sclwidgetcontrol.h"
 #include "scl/ui/itrackbar.h"
 #include "scl/ui/iwindow.h"
+#include "scl/ui/sclgraphicstext.h"
 #include "support/ExceptionText.h"
 
 using tvl::base::CStringUtf8;
@@ -125,6 +126,13 @@ const char kControlsLayout[] = R"(<res>
       <icons><icon id='star' src='strip.png' w='8' h='8'/></icons>
       <colorset player='#FF0000' dealer=' '/><background_colors odd='#00FF00'/></chat>
   </chatpanel>
+  <scene>
+    <gtr capitalize='true'><pos x='10' y='5' w='100' h='30' align='right' valign='bottom'/><font size='14'/></gtr>
+    <gtc capitalize='TRUE'><pos x='10' y='5' w='101' h='31' align='center' valign='middle'/></gtc>
+    <gtn><pos x='10' y='5' align='right' valign='bottom'/></gtn>
+    <gtnopos capitalize='true'><font size='14'/></gtnopos>
+    <inked><font size='9'/><gti><pos x='1' y='2'/></gti></inked>
+  </scene>
 </res>)";
 
 class ControlLoadersTest : public ::testing::Test {
@@ -347,4 +355,42 @@ TEST_F(ControlLoadersTest, SwipeViewPictureAndPageDots) {
     EXPECT_EQ(CTRL(&view)->m_position.width, 120);
     EXPECT_EQ(view.m_indicatorImages.rows(), 2);
     EXPECT_THROW(m_loader.loadSwipeView(nullptr, 41, "/dlg/swbad", 0, &view), tvl::base::xml::EElementNotFound);
+}
+
+TEST_F(ControlLoadersTest, GraphicsTextSitsAtTheAnchorPointOfItsBox) {
+    struct Case {
+        const char* node;
+        int x, y;
+        bool font;
+        const char* text;
+    } cases[] = {
+        {"gtr", 110, 35, true, "POT"},   // right and bottom edges; capitalize "true"
+        {"gtc", 60, 20, false, "pot"},   // half of 101 and 31 truncated; only exactly "true" upper-cases
+        {"gtn", 10, 5, false, "pot"},    // no w or h: the anchors do not move the point
+    };
+    for (const auto& c : cases) {
+        CGraphicsText item;
+        EXPECT_EQ(m_loader.loadGraphicsText(CStringUtf8("/scene/") + c.node, "pot", item), c.font) << c.node;
+        EXPECT_EQ(item.m_position.x, c.x) << c.node;
+        EXPECT_EQ(item.m_position.y, c.y) << c.node;
+        EXPECT_EQ(str(item.getText()), c.text) << c.node;
+    }
+    CGraphicsText big;
+    m_loader.loadGraphicsText("/scene/gtr", "pot", big);
+    EXPECT_EQ(big.getFont().getSize(), 14.0);
+    CGraphicsText inherited;
+    EXPECT_TRUE(m_loader.loadGraphicsText("/scene/inked/gti", "pot", inherited));  // the ancestor's font
+    EXPECT_EQ(inherited.getFont().getSize(), 9.0);
+}
+
+TEST_F(ControlLoadersTest, GraphicsTextWithoutPosKeepsPositionAndFont) {
+    CGraphicsText item(CPosition(3, 4, 50, 20));
+    const double defaultSize = item.getFont().getSize();
+    EXPECT_FALSE(m_loader.loadGraphicsText("/scene/gtnopos", "pot", item));
+    EXPECT_EQ(item.m_position.x, 3);
+    EXPECT_EQ(item.m_position.y, 4);
+    EXPECT_EQ(item.getFont().getSize(), defaultSize);
+    EXPECT_EQ(str(item.getText()), "POT");
+    EXPECT_THROW(m_loader.loadGraphicsText("/scene/none", "pot", item), tvl::base::xml::EElementNotFound);
+    EXPECT_EQ(str(item.getText()), "POT");
 }
