@@ -297,6 +297,14 @@ public:
     // the list's own creation step.
     void loadListViewDescriptions(scl::IWindow* parent, const CStringUtf8& path, scl::ITouchedListView& list,
                                   scl::CPosition& position, scl::CFont& font) const;
+    // Loads the descriptions, then creates the list's window under the parent
+    // and shows it unless the node's "visible" is "false" or flag 0x40 is set.
+    // "tabStop" "false" adds flag 0x800. XML errors leave as exceptions.
+    void loadListView(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                      scl::ITouchedListView& list) const;
+    // The same for the list held by the pointer, which must not be null.
+    void loadListView(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                      scl::ITouchedListView*& list) const;
 
     // --- web views ----------------------------------------------------------------------
     // Position and size, scroll bars, link handling, page address and the

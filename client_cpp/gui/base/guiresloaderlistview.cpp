@@ -1,4 +1,6 @@
-// Touch lists: background, rules, and the cell and header-cell templates.
+// Touch lists: background, rules, the cell and header-cell templates, and creating the list from them.
+
+#include <cassert>
 
 #include "common/config/StringBundle.h"
 #include "gui/base/guipokerdialog.h"
@@ -201,6 +203,26 @@ void CResLoader::loadListViewDescriptions(scl::IWindow* parent, const CStringUtf
         detail_listview::readItems(load, desc, cell, true);
         desc.saveOriginalGeometry();
     }
+}
+
+void CResLoader::loadListView(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                              scl::ITouchedListView& list) const {
+    scl::IWindow& window = *scl::WIN(&list);
+    scl::CPosition position;
+    scl::CFont font;
+    // Every description is complete before the list's window exists.
+    loadListViewDescriptions(parent, path, list, position, font);
+    detail_frame::CControlFrame frame(*this, parent, path, flags);
+    frame.node = getNode(path);
+    frame.readTabStop();
+    list.create(parent, position, font, frame.flags, static_cast<int>(ctrlId));
+    frame.applyVisibility(window);
+}
+
+void CResLoader::loadListView(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                              scl::ITouchedListView*& list) const {
+    assert(list != nullptr);
+    loadListView(parent, ctrlId, path, flags, *list);
 }
 
 }  // namespace gui

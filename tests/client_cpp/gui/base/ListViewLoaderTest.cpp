@@ -9,6 +9,7 @@
 #include "scl/base/sclfont.h"
 #include "scl/base/sclimagematrix.h"
 #include "scl/ui/itouchedlistview.h"
+#include "scl/ui/iwindow.h"
 #include "scl/ui/widgets/sclwidgetcontrol.h"
 
 using tvl::base::CStringUtf8;
@@ -40,6 +41,9 @@ const char kLists[] = R"(<res>
     <header-cell><bg/><text><pos x='1' y='1' w='10' h='10'/></text></header-cell>
   </lst>
   <bad><cell id='x'/></bad>
+  <shown><pos x='5' y='6' w='200' h='120'/><font size='13'/>
+    <cell id='row'><pos w='200' h='30'/><bg><normal color='#404040'/></bg></cell></shown>
+  <hidden visible='false' tabStop='false'><pos w='50' h='60'/></hidden>
 </res>)";
 
 }  // namespace
@@ -87,4 +91,50 @@ TEST(ListViewLoaderTest, CellTemplatesAndDataItems) {
     CTestList broken(&events);
     EXPECT_THROW(loader.loadListViewDescriptions(nullptr, "/bad", broken, position, font), tvl::base::xml::EElementNotFound);
     Poker::CStringsBundle::instance().withBundle([](Poker::CStringBundle& b) { b.removeString("menu.title"); });
+}
+
+TEST(ListViewLoaderTest, LoadedListIsCreatedAndShownAsTheNodeSays) {
+    skintest::CContentTree tree;
+    tree.write("skins/client/base/bg.png", pngBytes(300, 100));
+    CResFSDataProvider provider;
+    CResLoader loader(&provider, nullptr);
+    tree.loadBaseSkin(kLists, provider, loader);
+    CListEvents events;
+
+    struct Case {
+        const char* path;
+        std::uint32_t flags;
+        bool visible;
+        bool tabStop;
+        CPosition position;
+    } cases[] = {
+        {"/shown", 0, true, true, CPosition(5, 6, 200, 120)},
+        {"/shown", 0x40, false, true, CPosition(5, 6, 200, 120)},  // the caller keeps it hidden
+        {"/hidden", 0, false, false, CPosition(0, 0, 50, 60)},     // visible and tabStop "false"
+    };
+    for (const auto& c : cases) {
+        ITouchedListView* list = ITouchedListView::createInstance(WindowingSubsystem::wsWidgets, &events, false);
+        ASSERT_NE(list, nullptr);
+        std::unique_ptr<ITouchedListView> owner(list);
+        loader.loadListView(nullptr, 42, c.path, c.flags, list);
+        IWindow& window = WIN(*list);
+        ASSERT_TRUE(list->hasNativeList()) << c.path;
+        EXPECT_EQ(window.getCtrlId(), 42) << c.path;
+        EXPECT_EQ(window.isVisible(), c.visible) << c.path << " " << c.flags;
+        EXPECT_EQ(window.isTabStop(), c.tabStop) << c.path;
+        const CPosition& at = CTRL(list)->m_position;
+        EXPECT_EQ(CPosition(at.x, at.y, at.width, at.height), c.position) << c.path;
+    }
+
+    // The descriptions are loaded before the list exists and survive its creation.
+    std::unique_ptr<ITouchedListView> list(ITouchedListView::createInstance(WindowingSubsystem::wsWidgets, &events, false));
+    loader.loadListView(nullptr, 1, "/shown", 0, *list);
+    ASSERT_TRUE(list->hasCellDesc("row"));
+    EXPECT_EQ(list->cellDesc(CStringUtf8("row")).m_size, CSize(200, 30));
+    EXPECT_EQ(list->cellDesc(CStringUtf8("row")).m_bgColor, 0xFF404040u);
+    EXPECT_DOUBLE_EQ(WIN(*list).getFont().getSize(), 13.0);
+
+    std::unique_ptr<ITouchedListView> missing(ITouchedListView::createInstance(WindowingSubsystem::wsWidgets, &events, false));
+    EXPECT_THROW(loader.loadListView(nullptr, 1, "/none", 0, *missing), tvl::base::xml::EElementNotFound);
+    EXPECT_FALSE(missing->hasNativeList());
 }
