@@ -46,7 +46,7 @@ enum class AnswerRule {
     DataUnlessErrors,
 };
 
-struct CRequestSpec {
+struct CRequestShape {
     std::int32_t type;
     const char* name;
     CNetworkRequest::EMethod method;
@@ -58,7 +58,7 @@ struct CRequestSpec {
     AnswerRule answer;
 };
 
-const CRequestSpec kRequests[] = {
+const CRequestShape kRequests[] = {
 #define TVL_WS_REQUEST(type, name, method, path, pathChild, pathRule, params, endpoint, answer) \
     {type, #name, CNetworkRequest::method, path, pathChild, PathRule::pathRule, ParamRule::params, endpoint, AnswerRule::answer},
 #include "clientcore/WebServiceRequests.def"
@@ -82,10 +82,10 @@ constexpr bool checkUniqueKinds(std::int32_t t) {
 }
 static_assert(checkUniqueKinds(1) && checkUniqueKinds(43) && !checkUniqueKinds(44), "kinds 1 to 43");
 
-const CRequestSpec* findSpec(std::int32_t type) {
+const CRequestShape* findShape(std::int32_t type) {
     if (type < 1 || type > kWebServiceRequestTypeCount) return nullptr;
-    const CRequestSpec* spec = &kRequests[type - 1];
-    return spec->type == type ? spec : nullptr;
+    const CRequestShape* shape = &kRequests[type - 1];
+    return shape->type == type ? shape : nullptr;
 }
 
 QString qtext(const CStringUtf8& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
@@ -391,24 +391,24 @@ void CWebServicesRequestor::onNotificationType(std::int32_t type) {
 }
 
 const char* CWebServicesRequestor::getRequestName(WebServiceRequestType type) {
-    const detail_wsreq::CRequestSpec* spec = detail_wsreq::findSpec(type);
-    return spec == nullptr ? "" : spec->name;
+    const detail_wsreq::CRequestShape* shape = detail_wsreq::findShape(type);
+    return shape == nullptr ? "" : shape->name;
 }
 
 const char* CWebServicesRequestor::getRequestEndpoint(WebServiceRequestType type) {
-    const detail_wsreq::CRequestSpec* spec = detail_wsreq::findSpec(type);
-    return spec == nullptr ? "" : spec->endpoint;
+    const detail_wsreq::CRequestShape* shape = detail_wsreq::findShape(type);
+    return shape == nullptr ? "" : shape->endpoint;
 }
 
 CStringUtf8 CWebServicesRequestor::getRequestPath(WebServiceRequestType type, const CWebServicesDataItem& parameters,
                                                   std::uint32_t clubId, std::uint32_t unionId) const {
     using detail_wsreq::PathRule;
-    const detail_wsreq::CRequestSpec* spec = detail_wsreq::findSpec(type);
-    if (spec == nullptr) return CStringUtf8();
+    const detail_wsreq::CRequestShape* shape = detail_wsreq::findShape(type);
+    if (shape == nullptr) return CStringUtf8();
     CStringUtf8 path = detail_wsreq::fillArg(
-        spec->path, spec->pathChild[0] != '\0' ? detail_wsreq::pathValue(parameters.getValue(CStringUtf8(spec->pathChild)))
+        shape->path, shape->pathChild[0] != '\0' ? detail_wsreq::pathValue(parameters.getValue(CStringUtf8(shape->pathChild)))
                                                : CStringUtf8());
-    switch (spec->pathRule) {
+    switch (shape->pathRule) {
     case PathRule::UnionClubPrefix:
         if (unionId != 0) path = "unions/" + path;
         else if (clubId != 0) path = "clubs/" + path;
@@ -426,7 +426,7 @@ CStringUtf8 CWebServicesRequestor::getRequestPath(WebServiceRequestType type, co
     case PathRule::Fixed:
         break;
     }
-    if (spec->params == detail_wsreq::ParamRule::PathQuery)
+    if (shape->params == detail_wsreq::ParamRule::PathQuery)
         for (const auto& child : parameters.m_children) path = addUrlParameter(path, child.first, child.second.m_value);
     return path;
 }
@@ -453,7 +453,7 @@ CWebServicesRequestor::SendResult CWebServicesRequestor::sendRequest(WebServiceR
                                   CStringUtf8::fromInt32(type));
         return result;
     }
-    const detail_wsreq::CRequestSpec& spec = *detail_wsreq::findSpec(type);
+    const detail_wsreq::CRequestShape& shape = *detail_wsreq::findShape(type);
     CStringUtf8 url = m_host->buildWebPageUrl(m_baseUrl + path);
     if (m_optionName == CStringUtf8("webApiUrl")) {
         const CStringUtf8 clientId = m_host->getWebApiClientId();
@@ -463,14 +463,14 @@ CWebServicesRequestor::SendResult CWebServicesRequestor::sendRequest(WebServiceR
         }
         url = addUrlParameter(url, CStringUtf8("clientId"), clientId);
     }
-    if (spec.params == ParamRule::Query)
+    if (shape.params == ParamRule::Query)
         for (const auto& child : parameters.m_children) url = addUrlParameter(url, child.first, child.second.m_value);
-    if (spec.params == ParamRule::Login)
+    if (shape.params == ParamRule::Login)
         url = addUrlParameter(url, CStringUtf8("identityProvider"), parameters.getValue(CStringUtf8("identityProvider")));
 
-    auto* request = new CNetworkRequest(spec.method, url);
+    auto* request = new CNetworkRequest(shape.method, url);
     request->m_checkModified = false;
-    switch (spec.params) {
+    switch (shape.params) {
     case ParamRule::OwnTextAsNick:
         request->addFormData(CStringUtf8("nick"), parameters.m_value);
         break;
@@ -540,10 +540,10 @@ void CWebServicesRequestor::networkRequestComplete(CNetworkClient* client, const
             if (!document.isNull() && document.isObject()) {
                 const QJsonObject answer = document.object();
                 const QJsonValue code = answer.value(QStringLiteral("code"));
-                const detail_wsreq::CRequestSpec* spec = detail_wsreq::findSpec(pending.type);
-                const bool codeRequired = spec != nullptr && (spec->answer == detail_wsreq::AnswerRule::NickInfo ||
-                                                              spec->answer == detail_wsreq::AnswerRule::NickAvailability ||
-                                                              spec->answer == detail_wsreq::AnswerRule::FriendsCount);
+                const detail_wsreq::CRequestShape* shape = detail_wsreq::findShape(pending.type);
+                const bool codeRequired = shape != nullptr && (shape->answer == detail_wsreq::AnswerRule::NickInfo ||
+                                                              shape->answer == detail_wsreq::AnswerRule::NickAvailability ||
+                                                              shape->answer == detail_wsreq::AnswerRule::FriendsCount);
                 if (!(code.isUndefined() && codeRequired)) {
                     const int number = code.isUndefined() ? 0 : code.toInt(0);
                     if (number == 0) {
@@ -616,8 +616,8 @@ bool CWebServicesRequestor::parseResponse(WebServiceRequestType type, const QJso
                                           CWebServicesDataItem& result) const {
     using detail_wsreq::AnswerRule;
     namespace r = detail_wsresp;
-    const detail_wsreq::CRequestSpec* spec = detail_wsreq::findSpec(type);
-    if (spec == nullptr) {
+    const detail_wsreq::CRequestShape* shape = detail_wsreq::findShape(type);
+    if (shape == nullptr) {
         result.setError(-1,
                         detail_wsreq::fillArg(
                             m_host->getDisplayText(CStringUtf8("error-message.web-service.unknown-request-type")).c_str(),
@@ -627,7 +627,7 @@ bool CWebServicesRequestor::parseResponse(WebServiceRequestType type, const QJso
     }
     const CStringUtf8 data("data");
     CWebServicesDataItem payload;
-    switch (spec->answer) {
+    switch (shape->answer) {
     case AnswerRule::NickInfo:
         if (!r::isObject(answer, "data")) return false;
         r::copy(payload, answer.value(QLatin1String("data")).toObject(),

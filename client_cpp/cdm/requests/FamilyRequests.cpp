@@ -23,7 +23,7 @@ using tvl::base::CStringUtf8;
 
 namespace detail_family_requests {
 
-using requests::CRequestSpec;
+using requests::CRequestShape;
 using requests::EPending;
 using requests::EVariant;
 
@@ -33,19 +33,19 @@ constexpr std::int32_t kChat = 0;
 constexpr std::int32_t kGetClubTablesList = 508;
 constexpr std::int32_t kGetClubTournamentsList = 560;
 
-const CRequestSpec kCreateTournament{"requestCreateTournament", 101, EVariant::untraced, EPending::none, nullptr};
-const CRequestSpec kCreateTournamentForClub{"requestCreateTournament", 559, EVariant::untraced, EPending::none,
+const CRequestShape kCreateTournament{"requestCreateTournament", 101, EVariant::untraced, EPending::none, nullptr};
+const CRequestShape kCreateTournamentForClub{"requestCreateTournament", 559, EVariant::untraced, EPending::none,
                                             nullptr};
-const CRequestSpec kCreateTable{"requestCreateTable", 18, EVariant::untraced, EPending::none, nullptr};
-const CRequestSpec kCreateTableForClub{"requestCreateTable", 505, EVariant::untraced, EPending::none, nullptr};
-const CRequestSpec kLobbyChat{"requestPostLobbyChat", kChat, EVariant::untraced, EPending::none, nullptr};
-const CRequestSpec kSubscribe{"requestSubscribeTournament", 184, EVariant::untraced, EPending::none, nullptr};
-const CRequestSpec kUnsubscribe{"requestUnsubscribeTournament", 185, EVariant::untraced, EPending::none, nullptr};
-const CRequestSpec kHandsListForReplay{"requestHandsListForReplay", 771, EVariant::guardedBool, EPending::byType,
+const CRequestShape kCreateTable{"requestCreateTable", 18, EVariant::untraced, EPending::none, nullptr};
+const CRequestShape kCreateTableForClub{"requestCreateTable", 505, EVariant::untraced, EPending::none, nullptr};
+const CRequestShape kLobbyChat{"requestPostLobbyChat", kChat, EVariant::untraced, EPending::none, nullptr};
+const CRequestShape kSubscribe{"requestSubscribeTournament", 184, EVariant::untraced, EPending::none, nullptr};
+const CRequestShape kUnsubscribe{"requestUnsubscribeTournament", 185, EVariant::untraced, EPending::none, nullptr};
+const CRequestShape kHandsListForReplay{"requestHandsListForReplay", 771, EVariant::guardedBool, EPending::byType,
                                        nullptr};
-const CRequestSpec kClubTablesList{"requestClubTablesList", kGetClubTablesList, EVariant::untraced, EPending::none,
+const CRequestShape kClubTablesList{"requestClubTablesList", kGetClubTablesList, EVariant::untraced, EPending::none,
                                    nullptr};
-const CRequestSpec kClubUnionUpdate{"requestClubUnionUpdate", 586, EVariant::untraced, EPending::none, nullptr};
+const CRequestShape kClubUnionUpdate{"requestClubUnionUpdate", 586, EVariant::untraced, EPending::none, nullptr};
 
 // Whether a pending request of the type for the same field value is younger
 // than the refresh interval of the option (seconds, with the option

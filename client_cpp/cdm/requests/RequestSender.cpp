@@ -117,31 +117,31 @@ void writeTracedFailure(const char* builder, std::initializer_list<CTraceArg> tr
 
 namespace detail_request_sender {
 
-bool isPending(CClientDataModel& model, const CRequestSpec& spec, std::initializer_list<CField> fields) {
-    switch (spec.pending) {
+bool isPending(CClientDataModel& model, const CRequestShape& shape, std::initializer_list<CField> fields) {
+    switch (shape.pending) {
         case EPending::none:
             return false;
         case EPending::byType:
-            return model.dispatcher().isRequestPending(spec.type);
+            return model.dispatcher().isRequestPending(shape.type);
         case EPending::byField:
             for (const CField& field : fields)
-                if (std::strcmp(field.name, spec.pendingField) == 0)
-                    return model.dispatcher().isRequestPending(spec.type, field.value.asUInt32(), spec.pendingField);
+                if (std::strcmp(field.name, shape.pendingField) == 0)
+                    return model.dispatcher().isRequestPending(shape.type, field.value.asUInt32(), shape.pendingField);
             throw tvl::base::ELogicError(CStringUtf8("ERROR: pending check on a field the request does not set: ") +
-                                         spec.pendingField);
+                                         shape.pendingField);
     }
     return false;
 }
 
 // Steps 2 to 5 of the frame. `made` receives the id as soon as the message
 // exists, for the failure line.
-std::uint32_t buildAndSend(CClientDataModel& model, const CRequestSpec& spec, std::initializer_list<CField> fields,
+std::uint32_t buildAndSend(CClientDataModel& model, const CRequestShape& shape, std::initializer_list<CField> fields,
                            std::uint64_t requester, std::uint32_t& made) {
-    std::shared_ptr<CMessage> message = CMessageFactory::instance().createInstance(spec.type);
+    std::shared_ptr<CMessage> message = CMessageFactory::instance().createInstance(shape.type);
     made = message->getId();
     for (const CField& field : fields)
         field.value.applyTo(*message, field.name);
-    if (spec.variant != EVariant::queued)
+    if (shape.variant != EVariant::queued)
         model.dispatcher().registerRequest(model.lobby(), message, requester);
     model.lobby().send(message);
     return made;
@@ -149,32 +149,32 @@ std::uint32_t buildAndSend(CClientDataModel& model, const CRequestSpec& spec, st
 
 }  // namespace detail_request_sender
 
-std::uint32_t sendRequest(CClientDataModel& model, const CRequestSpec& spec, std::initializer_list<CField> fields,
+std::uint32_t sendRequest(CClientDataModel& model, const CRequestShape& shape, std::initializer_list<CField> fields,
                           std::initializer_list<CTraceArg> trace, std::uint64_t requester, bool skipPending) {
     std::uint32_t made = 0;
-    switch (spec.variant) {
+    switch (shape.variant) {
         case EVariant::untraced:
         case EVariant::queued:
-            if (!skipPending && drs::isPending(model, spec, fields))
+            if (!skipPending && drs::isPending(model, shape, fields))
                 return 0;
-            return drs::buildAndSend(model, spec, fields, requester, made);
+            return drs::buildAndSend(model, shape, fields, requester, made);
         case EVariant::traced:
-            if (!skipPending && drs::isPending(model, spec, fields))
+            if (!skipPending && drs::isPending(model, shape, fields))
                 return 0;
             try {
-                return drs::buildAndSend(model, spec, fields, requester, made);
+                return drs::buildAndSend(model, shape, fields, requester, made);
             } catch (const tvl::base::ELogicError& e) {
-                writeTracedFailure(spec.builder, trace, e.what(), spec.type, made);
+                writeTracedFailure(shape.builder, trace, e.what(), shape.type, made);
                 return 0;
             }
         case EVariant::guardedBool:
             try {
-                if (!skipPending && drs::isPending(model, spec, fields))
+                if (!skipPending && drs::isPending(model, shape, fields))
                     return 0;
-                return drs::buildAndSend(model, spec, fields, requester, made);
+                return drs::buildAndSend(model, shape, fields, requester, made);
             } catch (const tvl::base::ELogicError& e) {
-                CStringUtf8 line = CStringUtf8("CClientDataModel::") + spec.builder + " : " + e.what();
-                line += CStringUtf8(" [request type ") + CStringUtf8::fromInt64(spec.type) +
+                CStringUtf8 line = CStringUtf8("CClientDataModel::") + shape.builder + " : " + e.what();
+                line += CStringUtf8(" [request type ") + CStringUtf8::fromInt64(shape.type) +
                         (made != 0 ? CStringUtf8(", id ") + CStringUtf8::fromUInt32(made) : CStringUtf8(", no id")) +
                         "]";
                 TVL_LOG_WARN(drs::sm_logger, line);

@@ -41,7 +41,7 @@ enum class EPending : std::uint8_t {
     byField,   // a pending request of the type with the same value in `pendingField`
 };
 
-struct CRequestSpec {
+struct CRequestShape {
     const char* builder;  // the member's name, for the log lines
     std::int32_t type;
     EVariant variant;
@@ -143,7 +143,7 @@ CFieldValue recordListArg(const std::vector<R>& records) {
 // Runs the frame for one builder. Returns the id of the message handed to
 // the lobby link, or 0 when nothing was sent (pending, refused, or a traced
 // failure). skipPending is a builder's force flag.
-std::uint32_t sendRequest(CClientDataModel& model, const CRequestSpec& spec, std::initializer_list<CField> fields,
+std::uint32_t sendRequest(CClientDataModel& model, const CRequestShape& shape, std::initializer_list<CField> fields,
                           std::initializer_list<CTraceArg> trace, std::uint64_t requester, bool skipPending = false);
 
 // The WARN line of a traced failure ("ClientDM.Requests"). The message's type

@@ -102,9 +102,9 @@ std::int64_t signedAmount(std::int64_t amount, bool negate) {
 #define TVL_REQUEST_UNPAREN(...) __VA_ARGS__
 #define TVL_REQUEST(ret, builder, params, type, name, variant, pending, pendingField, skip, requester, fields, trace) \
     ret CClientDataModel::builder params {                                                                              \
-        static const requests::CRequestSpec spec{#builder, type, requests::EVariant::variant,                          \
+        static const requests::CRequestShape shape{#builder, type, requests::EVariant::variant,                          \
                                                  requests::EPending::pending, pendingField};                           \
-        return static_cast<ret>(requests::sendRequest(*this, spec, {TVL_REQUEST_UNPAREN fields},                       \
+        return static_cast<ret>(requests::sendRequest(*this, shape, {TVL_REQUEST_UNPAREN fields},                       \
                                                       {TVL_REQUEST_UNPAREN trace}, requester, skip));                  \
     }
 #include "cdm/requests/RequestTable.def"

@@ -17,7 +17,7 @@ using tvl::base::CStringUtf8;
 
 namespace detail_table_seat_requests {
 
-using requests::CRequestSpec;
+using requests::CRequestShape;
 using requests::EPending;
 using requests::EVariant;
 
@@ -30,15 +30,15 @@ constexpr std::uint32_t kNeutralPrecision = 5;
 // demands it ('E').
 constexpr char kGpsEnforced = 'E';
 
-const CRequestSpec kSelectTable{"requestSelectTable", 9, EVariant::traced, EPending::none, nullptr};
-const CRequestSpec kSubscribeTable{"requestSubscribeTable", 668, EVariant::traced, EPending::none, nullptr};
-const CRequestSpec kLeaveTable{"requestUnsubscribeTable", 10, EVariant::traced, EPending::none, nullptr};
-const CRequestSpec kTournamentConfirm{"requestTournamentConfirm", 21, EVariant::untraced, EPending::none, nullptr};
-const CRequestSpec kTablesList{"requestTablesList", kGetTablesList, EVariant::traced, EPending::none, nullptr};
+const CRequestShape kSelectTable{"requestSelectTable", 9, EVariant::traced, EPending::none, nullptr};
+const CRequestShape kSubscribeTable{"requestSubscribeTable", 668, EVariant::traced, EPending::none, nullptr};
+const CRequestShape kLeaveTable{"requestUnsubscribeTable", 10, EVariant::traced, EPending::none, nullptr};
+const CRequestShape kTournamentConfirm{"requestTournamentConfirm", 21, EVariant::untraced, EPending::none, nullptr};
+const CRequestShape kTablesList{"requestTablesList", kGetTablesList, EVariant::traced, EPending::none, nullptr};
 // Inside a guard of the builder's own, which also covers the position report.
-const CRequestSpec kSitDownPlain{"requestSitDown", kSitDown, EVariant::untraced, EPending::none, nullptr};
-const CRequestSpec kByNick{"requestPlayerTablesByNick", 157, EVariant::untraced, EPending::none, nullptr};
-const CRequestSpec kByPlayerId{"requestPlayerTablesByPlayerId", 170, EVariant::untraced, EPending::none, nullptr};
+const CRequestShape kSitDownPlain{"requestSitDown", kSitDown, EVariant::untraced, EPending::none, nullptr};
+const CRequestShape kByNick{"requestPlayerTablesByNick", 157, EVariant::untraced, EPending::none, nullptr};
+const CRequestShape kByPlayerId{"requestPlayerTablesByPlayerId", 170, EVariant::untraced, EPending::none, nullptr};
 
 struct CConversion {
     bool useCurrencyConversion = false;
@@ -49,9 +49,9 @@ struct CConversion {
 
 // Opening a table, to play or to watch, is followed by a request for its
 // state once the open request went out.
-void openTable(CClientDataModel& model, const CRequestSpec& spec, std::uint32_t tableId, std::uint32_t playerEntryIdx,
+void openTable(CClientDataModel& model, const CRequestShape& shape, std::uint32_t tableId, std::uint32_t playerEntryIdx,
                const CStringUtf8& password, std::uint64_t requester) {
-    if (requests::sendRequest(model, spec,
+    if (requests::sendRequest(model, shape,
                               {{"tableId", tableId}, {"password", password}, {"playerEntryIdx", playerEntryIdx}},
                               {tableId}, requester) != 0)
         model.requestTableState(tableId, requester);
