@@ -3,6 +3,8 @@
 // log-in through the placeholder windows), headless. Reported per run: the
 // time to the core's "Logged in" and the client's peak resident memory.
 
+#include "TestSourceDir.h"
+
 #include <benchmark/benchmark.h>
 
 #include <signal.h>

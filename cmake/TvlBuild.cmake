@@ -169,6 +169,20 @@ function(tvl_test name)
     PROPERTIES ${properties})
 endfunction()
 
+# tvl_use_test_programs(<target>)
+# The target runs the test room and the client: TVL_TESTROOM and TVL_CLIENT
+# become calls into one small source that alone holds their built paths (as
+# with TVL_SOURCE_DIR), and the programs are built before the target.
+function(tvl_use_test_programs target)
+  set(programs_cpp "${PROJECT_SOURCE_DIR}/tests/support/TestPrograms.cpp")
+  target_sources(${target} PRIVATE "${programs_cpp}")
+  set_source_files_properties("${programs_cpp}" PROPERTIES
+    COMPILE_DEFINITIONS "TVL_BUILT_TESTROOM=\"$<TARGET_FILE:tarvoline-testroom>\";TVL_BUILT_CLIENT=\"$<TARGET_FILE:tarvoline>\""
+    SKIP_UNITY_BUILD_INCLUSION ON)
+  target_compile_definitions(${target} PRIVATE "TVL_TESTROOM=tvlTestRoomProgram()" "TVL_CLIENT=tvlClientProgram()")
+  add_dependencies(${target} tarvoline-testroom tarvoline)
+endfunction()
+
 function(_tvl_unity target)
   if(TVL_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TVL_UNITY_BATCH})

@@ -9,3 +9,11 @@
 // TVL_SOURCE_DIR from the environment when set (CTest sets it), else the
 // checkout the program was built from.
 const char* tvlTestSourceDir();
+
+// The test room and the client programs of this build, for the tests that run
+// them: the environment's TVL_TESTROOM and TVL_CLIENT when set, else the
+// programs built beside the test. Programs that use them call
+// tvl_use_test_programs() in CMake, which defines TVL_TESTROOM and TVL_CLIENT
+// as these calls.
+const char* tvlTestRoomProgram();
+const char* tvlClientProgram();
