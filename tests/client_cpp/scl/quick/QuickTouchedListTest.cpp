@@ -3,6 +3,7 @@
 // holds, drags, the wheel and pulls, and the list operations a form calls.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "scl/private/Quick/QtQuickControl.h"
 #include "scl/private/Quick/QtQuickImageProvider.h"
 #include "scl/private/Quick/sclquicklistview.h"
+#include "scl/ui/quick/sclquickform.h"
 #include "scl/ui/quick/sclquicktouchedlistview.h"
 #include "tvl/Core/Exception.h"
 
@@ -497,6 +499,58 @@ TEST_F(QuickTouchedListTest, AListDestroyedRightAfterATapReportsNothingMore) {
     m_list.reset();
     settle(100);
     EXPECT_EQ(m_owner.count("click"), 0);
+}
+
+struct CSwitchCase {
+    const char* what;
+    std::function<void(ITouchedListView&)> change;
+    int reloads;
+};
+
+TEST_F(QuickTouchedListTest, SwitchesReloadALiveListOnlyWhenTheyChange) {
+    create();
+    load(30);
+    const CSwitchCase cases[] = {
+        {"horizontal", [](ITouchedListView& list) { list.setHorizontal(true); }, 1},
+        {"horizontal again", [](ITouchedListView& list) { list.setHorizontal(true); }, 0},
+        {"system scroll bar", [](ITouchedListView& list) { list.setUseSystemScrollBar(true); }, 1},
+        {"system scroll bar again", [](ITouchedListView& list) { list.setUseSystemScrollBar(true); }, 0},
+        {"overshoot", [](ITouchedListView& list) { list.setOvershootPolicy(1); }, 0},
+    };
+    for (const CSwitchCase& c : cases) {
+        const int before = m_owner.willReload;
+        c.change(*m_list);
+        EXPECT_EQ(m_owner.willReload - before, c.reloads) << c.what;
+    }
+    EXPECT_EQ(view()->property("orientation").toInt(), 1) << "the list runs left to right";
+    // The overshoot policy takes effect at the next reload: 1 never lets the list pass its ends.
+    m_list->reloadData();
+    EXPECT_EQ(view()->property("boundsBehavior").toInt(), 0);
+}
+
+// A form of the QML back end as the parent: the list's object goes under
+// the form's item and taps reach the list through the form's window.
+TEST_F(QuickTouchedListTest, OnAFormTheListTakesTapsThroughTheFormsWindow) {
+    CQuickForm form;
+    form.createTopLevelForm(nullptr);
+    ASSERT_TRUE(form.isWindow());
+    form.setClientSize(300, 260);
+    auto* window = qobject_cast<QQuickWindow*>(form.qObject());
+    ASSERT_NE(window, nullptr);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    CPosition position(20, 30, 200, 160, 0, 0);
+    position.widthSet = position.heightSet = true;
+    m_list->create(&form, position, m_font, 0, 9);
+    ASSERT_TRUE(m_list->hasNativeList());
+    EXPECT_TRUE(window->contentItem()->isAncestorOf(m_list->qItem()));
+    EXPECT_EQ(m_list->getParent(false), &form);
+    load(5);
+    const QPoint at = m_list->qItem()->mapToScene(QPointF(60, 2 * kCellHeight + 10)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    settle(100);
+    EXPECT_EQ(m_owner.log, (std::vector<std::string>{"selection 2,0", "click 2,0 at 60,10"}));
+    m_list.reset();
 }
 
 const char kQuickListSkin[] = R"(<res>
