@@ -29,7 +29,8 @@ QQuickItem* CQuickTouchedListView::listViewItem() const {
 
 void CQuickTouchedListView::createNative(IWindow* parent, std::uint32_t flags, int ctrlId) {
     SCL_ASSERT(m_eventProcessor != nullptr, "create", "m_eventProcessor != nullptr");
-    // The list keeps its state images: no no-images flag here.
+    // The list's pictures are its background, not state images: unlike the
+    // other QML controls it never sets the no-images flag.
     TSavedParams params = saveParams(flags);
     createQuickItem(new QtQuickListView(this), parent, ctrlId, params);
 }

@@ -167,8 +167,8 @@ protected:
     QQuickItem* view() const { return m_list->listViewItem(); }
     // The window point of a place inside cell `row` (single column).
     QPoint inCell(int row, int x, int y) const {
-        const QPointF at = view()->mapToScene(QPointF(x, y + row * kCellHeight - view()->property("contentY").toDouble()));
-        return at.toPoint();
+        const double scrolled = view()->property("contentY").toDouble();
+        return view()->mapToScene(QPointF(x, y + row * kCellHeight - scrolled)).toPoint();
     }
     QQuickItem* cellItem(int row) const {
         QQuickItem* delegate = nullptr;
@@ -255,7 +255,8 @@ TEST_F(QuickTouchedListTest, CreatingMakesTheListComponentUnderTheParentAtItsPos
 }
 
 TEST_F(QuickTouchedListTest, CreatingWithoutAnOwnerIsAProgrammingError) {
-    std::unique_ptr<ITouchedListView> orphan(ITouchedListView::createInstance(WindowingSubsystem::wsQuick, nullptr, false));
+    std::unique_ptr<ITouchedListView> orphan(
+        ITouchedListView::createInstance(WindowingSubsystem::wsQuick, nullptr, false));
     ASSERT_NE(orphan, nullptr);
     try {
         orphan->create(m_parent.get(), CPosition(0, 0, 50, 50, 0, 0), m_font, 0, 1);
@@ -567,7 +568,8 @@ TEST_F(QuickTouchedListTest, TheSkinLoaderCreatesAndShowsTheQuickList) {
     gui::CResLoader loader(&provider, nullptr);
     tree.loadBaseSkin(kQuickListSkin, provider, loader);
 
-    std::unique_ptr<ITouchedListView> list(ITouchedListView::createInstance(WindowingSubsystem::wsQuick, &m_owner, false));
+    std::unique_ptr<ITouchedListView> list(
+        ITouchedListView::createInstance(WindowingSubsystem::wsQuick, &m_owner, false));
     loader.loadListView(m_parent.get(), 42, "/lst", 0, *list);
     ASSERT_TRUE(list->hasNativeList());
     IWindow& window = *WIN(list.get());
@@ -590,7 +592,8 @@ TEST_F(QuickTouchedListTest, TheSkinLoaderCreatesAndShowsTheQuickList) {
     EXPECT_EQ(cell->size(), QSizeF(200, 40)) << "the skin's cell size";
     EXPECT_EQ(findNamedObject(cell, "bg-fill")->property("color").value<QColor>(), QColor(0x40, 0x40, 0x40));
 
-    std::unique_ptr<ITouchedListView> hidden(ITouchedListView::createInstance(WindowingSubsystem::wsQuick, &m_owner, false));
+    std::unique_ptr<ITouchedListView> hidden(
+        ITouchedListView::createInstance(WindowingSubsystem::wsQuick, &m_owner, false));
     loader.loadListView(m_parent.get(), 43, "/hidden", 0, *hidden);
     ASSERT_TRUE(hidden->hasNativeList());
     EXPECT_FALSE(WIN(hidden.get())->isVisible());
