@@ -1,5 +1,6 @@
 #include "scl/ui/itouchedlistview.h"
 
+#include "scl/ui/quick/sclquicktouchedlistview.h"
 #include "scl/ui/sclassert.h"
 #include "scl/ui/widgets/scltouchedlistview.h"
 
@@ -131,7 +132,7 @@ ITouchedListView* ITouchedListView::createInstance(WindowingSubsystem kind, ITou
         case WindowingSubsystem::wsWidgets:
             return new CWidgetTouchedListView(events, useSystemScrollBar);
         case WindowingSubsystem::wsQuick:
-            return nullptr;
+            return new CQuickTouchedListView(events, useSystemScrollBar);
     }
     return nullptr;
 }

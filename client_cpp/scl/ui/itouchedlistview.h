@@ -167,7 +167,7 @@ public:
     // -- The control part (lists developer): the factory, the switches and the
     // list operations the back ends carry out on their native list.
 
-    // wsWidgets gives the widget list; the QML list has no control class yet: null.
+    // wsWidgets gives the widget list, wsQuick the QML list; any other kind null.
     static ITouchedListView* createInstance(WindowingSubsystem kind, ITouchedListViewEvents* events,
                                             bool useSystemScrollBar);
 
