@@ -745,6 +745,18 @@ void CImage::drawInto(const CPosition& sourceRect, int x, int y, CImage& destina
         layer = &destination;
         if (!m_unloaded && !(destination.m_svgRenderer && !destination.m_prerender))
             destination.m_pixmap = detail_image::canvas(target.width, target.height, screenPixelRatio());
+        // A part of a composite keeps only the layers that fall into the part,
+        // placed relative to it: a layer left at its place in the whole would be
+        // drawn over the part when the part is stretched or reloaded later.
+        std::vector<CLayer> kept;
+        for (CLayer& part : destination.m_layers) {
+            const CPoint at(part.first.x - sourceRect.x, part.first.y - sourceRect.y);
+            const CSize& size = part.second.m_targetSize;
+            if (at.x >= target.width || at.y >= target.height || at.x + size.width <= 0 || at.y + size.height <= 0)
+                continue;
+            kept.emplace_back(at, std::move(part.second));
+        }
+        destination.m_layers.swap(kept);
     }
     if (shade)
         layer->m_brightness = value;

@@ -145,6 +145,32 @@ TEST_F(ImageDraw, CompositesKeepTheirLayersThroughResizeAndReload) {
     EXPECT_TRUE(sameColour(kBlue, colourOf(twice, 50, 20)));
 }
 
+TEST_F(ImageDraw, APartOfACompositeKeepsOnlyItsOwnLayers) {
+    // Two columns drawn as layers; each cut column must stay its own colour
+    // when it is stretched, which draws the layers again.
+    CImage strip(20, 10, 0x00000000u);
+    CImage(10, 10, 0xFF0000FFu).drawTo(0, 0, strip, 255);
+    CImage(10, 10, 0xFFFF0000u).drawTo(10, 0, strip, 255);
+    ASSERT_EQ(2u, strip.getLayers().size());
+
+    const struct {
+        int column;
+        QColor colour;
+    } columns[] = {{0, kRed}, {1, kBlue}};
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.column);
+        CImage part;
+        strip.copyTo(CPosition(c.column * 10, 0, 10, 10, 0, 0), part);
+        ASSERT_EQ(1u, part.getLayers().size());
+        EXPECT_EQ(CPoint(0, 0), part.getLayers()[0].first);
+        EXPECT_TRUE(sameColour(c.colour, colourOf(part, 5, 5)));
+        CImage stretched;
+        part.resize(30, 30, stretched);
+        EXPECT_TRUE(sameColour(c.colour, colourOf(stretched, 5, 5)));
+        EXPECT_TRUE(sameColour(c.colour, colourOf(stretched, 25, 25)));
+    }
+}
+
 TEST_F(ImageDraw, ShadingDarkensOnlyOpaquePixels) {
     QImage picture(10, 10, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);

@@ -103,7 +103,7 @@ TEST(TouchedListDescriptions, FirstNamedDescriptionTakesTheDefaultsPlaceAndConst
     EXPECT_EQ(1u, list->headerCellDescNames().size());
 }
 
-TEST(TouchedListDescriptions, OnlyTheWidgetKindHasAControlClass) {
+TEST(TouchedListDescriptions, TheWidgetKindMakesTheWidgetListAndUnknownKindsNone) {
     CListOwner owner;
     std::unique_ptr<ITouchedListView> list(ITouchedListView::createInstance(WindowingSubsystem::wsWidgets, &owner, true));
     ASSERT_NE(nullptr, dynamic_cast<CWidgetTouchedListView*>(list.get()));
