@@ -193,7 +193,7 @@ void CResLoader::loadCalendar(scl::IWindow* parent, std::uint32_t ctrlId, const 
          }},
         {"color", EAttrKind::colour, [&](const CAttrValue& v) { calendar.setNavigationBarColor(v.number); }},
     });
-    calendar.create(parent, frame.position, font, frame.flags, static_cast<int>(ctrlId));
+    calendar.applySkin(parent, frame.position, font, frame.flags, static_cast<int>(ctrlId));
     frame.applyVisibility(calendar);
 }
 
