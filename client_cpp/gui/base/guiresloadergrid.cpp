@@ -165,14 +165,14 @@ void CResLoader::loadGrid(scl::IWindow* parent, std::uint32_t ctrlId, const CStr
             {"row-border-line-color", EAttrKind::colour, [&](const CAttrValue& v) { border = v.number; }},
         });
         grid.setRowSelectionColor(selection);
-        grid.m_selectionTextColor = selectionText;
+        grid.setRowSelectionTextColor(selectionText);
         grid.setRowBorderLineColor(border);
     }
 
     const CXmlElem icons = firstChild(frame.node, "icons");
     if (!icons.isNull()) {
         if (const char* space = icons->Attribute("space-between-icons")) {
-            grid.m_spaceBetweenIcons = static_cast<int>(CStringUtf8(space).toUInt32(10));
+            grid.setSpaceBetweenIcons(static_cast<int>(CStringUtf8(space).toUInt32(10)));
         }
         std::vector<CSkinIcon> list;
         readIconList(frame.node, list);
