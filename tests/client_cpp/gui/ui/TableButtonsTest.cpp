@@ -258,3 +258,19 @@ TEST(TableButtonsTest, KeyNamesAreStoredApartFromTypes) {
     EXPECT_EQ(std::string(button->getPreFlopTypeName().c_str()), "cbt.bb");
     EXPECT_EQ(std::string(button->getPostFlopTypeName().c_str()), "cbt.percent");
 }
+
+TEST(TableButtonsTest, ButtonsWithoutAWindowYetClearTheirTextSafely) {
+    CClicks clicks;
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<IActionButton> action(IActionButton::createInstance(kind, &clicks));
+        action->addAction(1);
+        EXPECT_FALSE(action->setAction(2));
+        EXPECT_EQ(action->getAction(), 0);
+        EXPECT_TRUE(action->setAction(1));
+        std::unique_ptr<IChangeCashButton> cash(IChangeCashButton::createInstance(kind, &clicks));
+        EXPECT_TRUE(cash->switchToPostFlop());
+        EXPECT_TRUE(cash->selectType(cbtNone));
+        EXPECT_EQ(cash->getType(), cbtNone);
+    }
+}
