@@ -196,17 +196,21 @@ TEST_F(GridHeaderSkinTest, GradientSeparatorAndPaddingStyleTheSections) {
 TEST_F(GridHeaderSkinTest, SectionSeparatorSwitch) {
     struct CCase {
         const char* node;
-        bool separator;
+        bool before;
+        bool after;
     };
-    // Only a present "enabled" other than exactly "true" turns it off.
-    const CCase cases[] = {{"graded", false}, {"bare", true}, {"sep1", false}, {"sep2", true}, {"nohead", true}};
+    // Only a present "enabled" other than exactly "true" turns it off; a
+    // grid without a header keeps what it had.
+    const CCase cases[] = {
+        {"graded", true, false}, {"bare", false, true}, {"sep1", true, false},
+        {"sep2", false, true},   {"nohead", false, false},
+    };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.node);
         CGrid grid(&m_events);
-        grid.setSectionSeparator(!c.separator);
-        if (std::string(c.node) == "nohead") grid.setSectionSeparator(true);
+        grid.setSectionSeparator(c.before);
         m_loader.loadGrid(&m_pageWindow, 3, CStringUtf8("/lobby/") + c.node, 0, grid);
-        EXPECT_EQ(grid.hasSectionSeparator(), c.separator);
+        EXPECT_EQ(grid.hasSectionSeparator(), c.after);
     }
 }
 
