@@ -19,7 +19,8 @@ constexpr int kTypeCount = static_cast<int>(sizeof(kTypeKeys) / sizeof(kTypeKeys
 }  // namespace detail_changecash
 
 IChangeCashButton::IChangeCashButton()
-    : m_preFlopTypeName(detail_changecash::kTypeKeys[cbtNone]), m_postFlopTypeName(detail_changecash::kTypeKeys[cbtNone]) {}
+    : m_preFlopTypeName(detail_changecash::kTypeKeys[cbtNone]),
+      m_postFlopTypeName(detail_changecash::kTypeKeys[cbtNone]) {}
 
 IChangeCashButton::~IChangeCashButton() = default;
 
@@ -73,14 +74,17 @@ bool IChangeCashButton::selectType(ChangeCashButtonType type) {
 std::map<ChangeCashButtonType, tvl::base::CStringUtf8> IChangeCashButton::getTypeNames() {
     std::map<ChangeCashButtonType, tvl::base::CStringUtf8> names;
     for (int value = 0; value < detail_changecash::kTypeCount; ++value) {
-        names.emplace(static_cast<ChangeCashButtonType>(value), tvl::base::CStringUtf8(detail_changecash::kTypeKeys[value]));
+        names.emplace(static_cast<ChangeCashButtonType>(value),
+                      tvl::base::CStringUtf8(detail_changecash::kTypeKeys[value]));
     }
     return names;
 }
 
 ChangeCashButtonType IChangeCashButton::typeFromName(const tvl::base::CStringUtf8& name) {
     for (int value = cbtMin; value < detail_changecash::kTypeCount; ++value) {
-        if (name == tvl::base::CStringUtf8(detail_changecash::kTypeKeys[value])) return static_cast<ChangeCashButtonType>(value);
+        if (name == tvl::base::CStringUtf8(detail_changecash::kTypeKeys[value])) {
+            return static_cast<ChangeCashButtonType>(value);
+        }
     }
     return cbtNone;
 }
