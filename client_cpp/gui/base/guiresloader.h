@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "scl/base/sclposition.h"
 #include "scl/base/sclresizeinfo.h"
+#include "scl/ui/sclassert.h"
 #include "tvl/Core/StringUtf8.h"
 #include "tvl/Xml/Xml.h"
 
@@ -52,6 +54,7 @@ struct CButtonIcon;
 }  // namespace scl
 
 namespace gui {
+class IActionButton;
 class IResDataProvider;
 class INLSTagProvider;
 class IPokerPanel;
@@ -86,6 +89,11 @@ public:
         scl::CSize window;
         CSafeAreaInsets insets;
     };
+
+    // Picks the forms of the control loaders that take the pointer holding
+    // a control of class T, whose interface is TInterface.
+    template <class TInterface, class T>
+    using EnableIfControl = std::enable_if_t<std::is_base_of<TInterface, T>::value, int>;
 
     CResLoader(IResDataProvider* dataProvider, INLSTagProvider* nlsTagProvider);
     ~CResLoader();
@@ -243,6 +251,11 @@ public:
     void loadHyperLink(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                        const CStringUtf8& linkText, scl::IHyperLink* control) const;
     bool readNodeText(const CStringUtf8& path, CStringUtf8& text, const CStringUtf8& childName) const;
+    // Loads the button as a button with images and no caption, then gives it
+    // the key of every child "action" of its node (attribute "type"), in
+    // document order, each once.
+    void loadActionButton(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                          IActionButton* control) const;
     // Places a text item of the table scene at the anchor point of the node's
     // "pos" (no safe-area offset) with the node's font, upper-casing and the
     // given text. True when a font was found; without "pos" neither position
@@ -275,6 +288,88 @@ public:
     void loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                     scl::ITrackBar* control) const;
 
+    // --- the control loaders by the pointer that holds the control ------------------------
+    // Each forwards to the form above with the pointed-to control, which must
+    // not be null. They are templates over the holder's class, so a form's
+    // pointer of a concrete class finds them, while a pointer of the control
+    // interface itself goes straight to the form above.
+    template <class T, EnableIfControl<scl::IButton, T> = 0>
+    void loadButton(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                    const CStringUtf8& caption, T*& control, const CStringUtf8& altCaption = CStringUtf8(),
+                    bool loadImages = true) const {
+        loadButton(parent, ctrlId, path, flags, caption, heldControl<scl::IButton>(control), altCaption, loadImages);
+    }
+    template <class T, EnableIfControl<IActionButton, T> = 0>
+    void loadActionButton(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                          T*& control) const {
+        loadActionButton(parent, ctrlId, path, flags, heldControl<IActionButton>(control));
+    }
+    template <class T, EnableIfControl<scl::ICheckBox, T> = 0>
+    void loadCheckBox(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                      const CStringUtf8& caption, T*& control) const {
+        loadCheckBox(parent, ctrlId, path, flags, caption, heldControl<scl::ICheckBox>(control));
+    }
+    template <class T, EnableIfControl<scl::IStatic, T> = 0>
+    void loadStatic(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                    const CStringUtf8& caption, T*& control) {
+        loadStatic(parent, ctrlId, path, flags, caption, heldControl<scl::IStatic>(control));
+    }
+    template <class T, EnableIfControl<scl::IStatic, T> = 0>
+    void loadStatic(scl::IWindow* parent, std::uint32_t ctrlId, const CXmlElem& element, std::uint32_t flags,
+                    const CStringUtf8& caption, T*& control) const {
+        loadStatic(parent, ctrlId, element, flags, caption, heldControl<scl::IStatic>(control));
+    }
+    template <class T, EnableIfControl<scl::IInfoTip, T> = 0>
+    void loadInfoTip(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                     const CStringUtf8& caption, T*& control) const {
+        loadInfoTip(parent, ctrlId, path, flags, caption, heldControl<scl::IInfoTip>(control));
+    }
+    template <class T, EnableIfControl<scl::IHyperLink, T> = 0>
+    void loadHyperLink(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                       const CStringUtf8& linkText, T*& control) const {
+        loadHyperLink(parent, ctrlId, path, flags, linkText, heldControl<scl::IHyperLink>(control));
+    }
+    template <class T, EnableIfControl<scl::IEdit, T> = 0>
+    void loadEdit(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                  const CStringUtf8& caption, T*& control) const {
+        loadEdit(parent, ctrlId, path, flags, caption, heldControl<scl::IEdit>(control));
+    }
+    template <class T, EnableIfControl<scl::ITrackBar, T> = 0>
+    void loadSlider(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                    T*& control) const {
+        loadSlider(parent, ctrlId, path, flags, heldControl<scl::ITrackBar>(control));
+    }
+    template <class T, EnableIfControl<scl::IProgressBar, T> = 0>
+    void loadProgressBar(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                         T*& control) const {
+        loadProgressBar(parent, ctrlId, path, flags, heldControl<scl::IProgressBar>(control));
+    }
+    template <class T, EnableIfControl<scl::IComboBox, T> = 0>
+    void loadComboBox(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                      T*& control) const {
+        loadComboBox(parent, ctrlId, path, flags, heldControl<scl::IComboBox>(control));
+    }
+    template <class T, EnableIfControl<scl::IDateTimePicker, T> = 0>
+    void loadDateEdit(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                      T*& control) const {
+        loadDateEdit(parent, ctrlId, path, flags, heldControl<scl::IDateTimePicker>(control));
+    }
+    template <class T, EnableIfControl<scl::ISwipeView, T> = 0>
+    void loadSwipeView(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                       T*& control) {
+        loadSwipeView(parent, ctrlId, path, flags, heldControl<scl::ISwipeView>(control));
+    }
+    template <class T, EnableIfControl<scl::CListBox, T> = 0>
+    void loadListBox(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                     T*& control) const {
+        loadListBox(parent, ctrlId, path, flags, heldControl<scl::CListBox>(control));
+    }
+    template <class T, EnableIfControl<scl::CCalendar, T> = 0>
+    void loadCalendar(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                      T*& control) const {
+        loadCalendar(parent, ctrlId, path, flags, *heldControl<scl::CCalendar>(control));
+    }
+
     // --- gradients --------------------------------------------------------------------
     // Reads a gradient element into the owner; only linear gradients are
     // built (a radial or conical one leaves the owner as it was). True.
@@ -289,6 +384,13 @@ public:
     void loadTextView(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                       scl::IRichEdit* control, const std::vector<const char*>& colorNames,
                       const CStringUtf8& iconMatrixPath = CStringUtf8()) const;
+    // The same for the text view held by the pointer, which must not be null.
+    template <class T, EnableIfControl<scl::IRichEdit, T> = 0>
+    void loadTextView(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                      T*& control, const std::vector<const char*>& colorNames,
+                      const CStringUtf8& iconMatrixPath = CStringUtf8()) const {
+        loadTextView(parent, ctrlId, path, flags, heldControl<scl::IRichEdit>(control), colorNames, iconMatrixPath);
+    }
 
     // --- touch lists ------------------------------------------------------------------
     // Reads a touch list's node into the list: its background bitmap (with
@@ -311,6 +413,12 @@ public:
     // local default and error pages of an embedded web page.
     void loadWebView(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
                      scl::IBanner* control) const;
+    // The same for the web view held by the pointer, which must not be null.
+    template <class T, EnableIfControl<scl::IBanner, T> = 0>
+    void loadWebView(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
+                     T*& control) const {
+        loadWebView(parent, ctrlId, path, flags, heldControl<scl::IBanner>(control));
+    }
 
     // --- text-view and web-view readers ------------------------------------------------
     // One colour per name: the child's attribute of that name, else the
@@ -344,6 +452,13 @@ public:
     static std::int32_t checkBoxImageRows(std::uint32_t flags);
 
 private:
+    // The control a loader's pointer form was given, as its interface; a
+    // null pointer is a programming error.
+    template <class TInterface, class T>
+    static TInterface* heldControl(T* control) {
+        SCL_ASSERT(control != nullptr, "CResLoader", "control != nullptr");
+        return static_cast<TInterface*>(control);
+    }
     CXmlElem root() const;
     // A control's picture from the node's "img" (one cell) or "imgm" (a
     // matrix). When the picture declares its size, that size fills what the

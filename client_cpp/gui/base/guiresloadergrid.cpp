@@ -2,9 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiresloaderframe.h"
+#include "scl/base/sclgradient.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclimagematrix.h"
 #include "scl/ui/widgets/sclcalendar.h"
@@ -50,18 +52,46 @@ void CResLoader::loadGrid(scl::IWindow* parent, std::uint32_t ctrlId, const CStr
     scl::CFont font;
     frame.readFont(font, "font");
     scl::CFont headerFont;
+    // The header's look is in the grid before its window exists: the window
+    // is styled from it.
     const CXmlElem header = firstChild(frame.node, "header");
-    if (!header.isNull()) parseFont(header, headerFont, "font");
+    std::unique_ptr<scl::CGradient> gradient;
+    if (!header.isNull()) {
+        parseFont(header, headerFont, "font");
+        const std::pair<const char*, void (scl::CGrid::*)(const scl::CImageMatrix&)> matrices[] = {
+            {"item-sep-img", &scl::CGrid::setSectionSeparatorImages},
+            {"item-sort-img", &scl::CGrid::setSortIndicatorImages},
+            {"face-img", &scl::CGrid::setHeaderFaceImages},
+        };
+        for (const auto& entry : matrices) {
+            const CXmlElem element = firstChild(header, entry.first);
+            if (element.isNull()) continue;
+            scl::CImageMatrix images;
+            parseImageMatrix(element, images);
+            (grid.*entry.second)(images);
+        }
+        const CXmlElem backgroundImage = firstChild(header, "bkgnd-img");
+        if (!backgroundImage.isNull()) {
+            scl::CImage image;
+            parseImageAttribute(backgroundImage, image);
+            grid.setHeaderBackgroundImage(image);
+        }
+        const CXmlElem gradientElement = firstChild(header, "gradient");
+        if (!gradientElement.isNull()) parseGradient(gradientElement, gradient);
+        const CXmlElem separator = firstChild(header, "section-separator");
+        grid.setSectionSeparator(separator.isNull() || !detail_frame::hasAttr(separator, "enabled") ||
+                                 detail_frame::attrIs(separator, "enabled", "true"));
+    }
+    // A skin without a (linear) gradient leaves none from an earlier skin.
+    grid.setHeaderGradient(gradient.release());
     const CXmlElem background = firstChild(frame.node, "bkgnd-color");
-    const bool hasBackground = !background.isNull();
-    const std::uint32_t backgroundColour = hasBackground ? parseColorText(background.attribute("value").text()) : 0;
+    if (!background.isNull()) grid.setBackgroundColor(parseColorText(background.attribute("value").text()));
     frame.readTabStop();
     frame.readResizeRules(grid);
     const bool scaling = isScalingNeeded();
     scl::CImageResize scaler = makeScaler();
 
     grid.create(parent, frame.position, font, headerFont, frame.flags, static_cast<int>(ctrlId));
-    if (hasBackground) grid.setBackgroundColor(backgroundColour);
     frame.applyVisibility(grid);
 
     // Columns naming the same picture (or the same plain box) share it.
@@ -135,14 +165,14 @@ void CResLoader::loadGrid(scl::IWindow* parent, std::uint32_t ctrlId, const CStr
             {"row-border-line-color", EAttrKind::colour, [&](const CAttrValue& v) { border = v.number; }},
         });
         grid.setRowSelectionColor(selection);
-        grid.m_selectionTextColor = selectionText;
+        grid.setRowSelectionTextColor(selectionText);
         grid.setRowBorderLineColor(border);
     }
 
     const CXmlElem icons = firstChild(frame.node, "icons");
     if (!icons.isNull()) {
         if (const char* space = icons->Attribute("space-between-icons")) {
-            grid.m_spaceBetweenIcons = static_cast<int>(CStringUtf8(space).toUInt32(10));
+            grid.setSpaceBetweenIcons(static_cast<int>(CStringUtf8(space).toUInt32(10)));
         }
         std::vector<CSkinIcon> list;
         readIconList(frame.node, list);
@@ -151,11 +181,12 @@ void CResLoader::loadGrid(scl::IWindow* parent, std::uint32_t ctrlId, const CStr
 
     const CXmlElem settings = firstChild(frame.node, "settings");
     if (!settings.isNull()) {
-        std::int32_t rowHeight = 0, headerHeight = 0, cellPadding = 0;
-        bool hasCellPadding = false;
+        std::int32_t rowHeight = 0, headerHeight = 0, headerPadding = 0, cellPadding = 0;
+        bool hasHeaderPadding = false, hasCellPadding = false;
         detail_frame::readAttributes(settings, {
             {"row-height", EAttrKind::integer, [&](const CAttrValue& v) { rowHeight = v.integer; }},
             {"header-height", EAttrKind::integer, [&](const CAttrValue& v) { headerHeight = v.integer; }},
+            {"header-text-padding", EAttrKind::integer, [&](const CAttrValue& v) { headerPadding = v.integer; hasHeaderPadding = true; }},
             {"cell-text-padding", EAttrKind::integer, [&](const CAttrValue& v) { cellPadding = v.integer; hasCellPadding = true; }},
             {"draw-focus", EAttrKind::exactTrue, [&](const CAttrValue& v) { grid.m_drawFocus = v.flag; }},
         });
@@ -165,12 +196,17 @@ void CResLoader::loadGrid(scl::IWindow* parent, std::uint32_t ctrlId, const CStr
             sizes.setResizeInfo(rule);
             rowHeight = sizes.scaleY(rowHeight);
             headerHeight = sizes.scaleY(headerHeight);
-            cellPadding = sizes.scaleY(cellPadding);
+            // -1 stands for no padding at all and is no length to scale.
+            if (hasHeaderPadding && headerPadding != -1) headerPadding = sizes.scaleY(headerPadding);
+            if (hasCellPadding && cellPadding != -1) cellPadding = sizes.scaleY(cellPadding);
         }
         grid.setHeaderHeight(headerHeight);
         grid.setRowHeight(rowHeight);
+        if (hasHeaderPadding) grid.setHeaderTextPadding(headerPadding);
         if (hasCellPadding) grid.setCellTextPadding(cellPadding);
     }
+    // Last, so that a skin gradient replaces the header style built so far.
+    grid.applyHeaderGradient();
 }
 
 void CResLoader::loadCalendar(scl::IWindow* parent, std::uint32_t ctrlId, const CStringUtf8& path, std::uint32_t flags,
@@ -193,7 +229,7 @@ void CResLoader::loadCalendar(scl::IWindow* parent, std::uint32_t ctrlId, const 
          }},
         {"color", EAttrKind::colour, [&](const CAttrValue& v) { calendar.setNavigationBarColor(v.number); }},
     });
-    calendar.create(parent, frame.position, font, frame.flags, static_cast<int>(ctrlId));
+    calendar.applySkin(parent, frame.position, font, frame.flags, static_cast<int>(ctrlId));
     frame.applyVisibility(calendar);
 }
 

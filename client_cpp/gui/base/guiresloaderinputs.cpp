@@ -137,7 +137,7 @@ void CResLoader::loadDateEdit(scl::IWindow* parent, std::uint32_t ctrlId, const 
     frame.readResizeRules(ctl);
     control->m_images.clear();
     frame.readHotStateImages(control->m_images);
-    control->create(parent, frame.position, font, frame.flags, static_cast<int>(ctrlId));
+    control->applySkin(parent, frame.position, font, frame.flags, static_cast<int>(ctrlId));
     if (window.windowingSubsystem() != scl::WindowingSubsystem::wsQuick) {
         CXmlElem source = detail_frame::firstChild(frame.node, "style-sheet");
         if (source.isNull()) source = detail_frame::firstChild(getNode(CStringUtf8()), "calendar-style-sheet");

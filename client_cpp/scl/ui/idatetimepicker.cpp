@@ -70,8 +70,8 @@ IDateTimePicker* IDateTimePicker::createInstance(int uiKind, IDateTimePickerEven
 
 IControl& IDateTimePicker::pickerControl() const { return CTRL(*const_cast<IDateTimePicker*>(this)); }
 
-void IDateTimePicker::create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags,
-                             int ctrlId) {
+void IDateTimePicker::applySkin(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags,
+                                int ctrlId) {
     pickerControl().m_defaultDrawing = m_images.isEmpty();
     createControl(parent, flags, ctrlId);
     IWindow& window = WIN(*this);

@@ -46,8 +46,14 @@ public:
 
     static IDateTimePicker* createInstance(int uiKind, IDateTimePickerEvents* events, unsigned kind);
 
-    virtual void create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags,
-                        int ctrlId);
+    // Builds the control's widget or item under the parent, or re-skins it,
+    // with the position, font, style flags and control id.
+    virtual void applySkin(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags,
+                           int ctrlId);
+    // The same, for code that builds the control without a skin node.
+    void create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags, int ctrlId) {
+        applySkin(parent, position, font, flags, ctrlId);
+    }
     virtual tvl::base::CStringUtf8 getDateFormatted() const = 0;
     virtual tvl::base::CStringUtf8 getDate() const = 0;
     virtual tvl::base::CStringUtf8 getTimeFormatted() const = 0;

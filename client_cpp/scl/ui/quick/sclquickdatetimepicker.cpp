@@ -24,9 +24,9 @@ void CQuickDateTimePicker::createControl(IWindow* parent, std::uint32_t flags, i
     createQuickItem(new QtQuickDateTimePicker(this), parent, ctrlId, params);
 }
 
-void CQuickDateTimePicker::create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags,
-                                  int ctrlId) {
-    IDateTimePicker::create(parent, position, font, flags, ctrlId);
+void CQuickDateTimePicker::applySkin(IWindow* parent, const CPosition& position, const CFont& font,
+                                     std::uint32_t flags, int ctrlId) {
+    IDateTimePicker::applySkin(parent, position, font, flags, ctrlId);
     if (isWindow()) applyTextStyle();
 }
 

@@ -14,8 +14,8 @@ public:
     CQuickDateTimePicker(IDateTimePickerEvents* events, std::uint32_t kind);
     ~CQuickDateTimePicker() override;
 
-    void create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags,
-                int ctrlId) override;
+    void applySkin(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags,
+                   int ctrlId) override;
     tvl::base::CStringUtf8 getDateFormatted() const override;
     tvl::base::CStringUtf8 getDate() const override;
     tvl::base::CStringUtf8 getTimeFormatted() const override;

@@ -93,8 +93,8 @@ CStringUtf8 CCalendar::buildStyleSheet() const {
     return sheet;
 }
 
-void CCalendar::create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags,
-                       int ctrlId) {
+void CCalendar::applySkin(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags,
+                          int ctrlId) {
     TSavedParams params = saveParams(flags);
     QWidget* parentWidget = nullptr;
     if (parent != nullptr && parent->isWindow()) parentWidget = qobject_cast<QWidget*>(parent->qObject());

@@ -39,7 +39,13 @@ public:
     // Unparsable text selects today; nothing is reported.
     void setSelectedDateText(const tvl::base::CStringUtf8& text);
 
-    void create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags, int ctrlId);
+    // Builds the calendar's widget under the parent, or re-skins it, with the
+    // position, font, style flags and control id.
+    void applySkin(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags, int ctrlId);
+    // The same, for code that builds the calendar without a skin node.
+    void create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags, int ctrlId) {
+        applySkin(parent, position, font, flags, ctrlId);
+    }
     // > 0: bar shown at least that high; 0: hidden; < 0: shown as Qt makes it.
     void setNavigationBarHeight(int height);
     int navigationBarHeight() const { return m_navigationBarHeight; }

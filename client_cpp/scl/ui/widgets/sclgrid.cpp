@@ -324,6 +324,30 @@ void CGrid::setRowSelectionTextColor(std::uint32_t colour) {
 
 void CGrid::setHeaderGradient(CGradient* gradient) { m_headerGradient.reset(gradient); }
 
+void CGrid::repaintHeader() {
+    if (isWindow()) header()->viewport()->update();
+}
+
+void CGrid::setHeaderBackgroundImage(const CImage& image) {
+    m_headerBackgroundImage = image;
+    repaintHeader();
+}
+
+void CGrid::setHeaderFaceImages(const CImageMatrix& images) {
+    m_headerFaceImages = images;
+    repaintHeader();
+}
+
+void CGrid::setSortIndicatorImages(const CImageMatrix& images) {
+    m_sortIndicatorImages = images;
+    repaintHeader();
+}
+
+void CGrid::setSectionSeparatorImages(const CImageMatrix& images) {
+    m_sectionSeparatorImages = images;
+    repaintHeader();
+}
+
 bool CGrid::applyHeaderGradient() {
     if (m_headerGradient == nullptr || m_headerGradient->isEmpty() || !isWindow()) return false;
     QString style = QStringLiteral("*#%1::section { background-color: %2;border: none;%3")

@@ -130,6 +130,17 @@ public:
     bool applyHeaderGradient();
     // Adds the separator border to the gradient style.
     bool m_sectionSeparator = true;
+    void setSectionSeparator(bool separator) { m_sectionSeparator = separator; }
+    bool hasSectionSeparator() const { return m_sectionSeparator; }
+    // The header's pictures. With all four set the header paints its
+    // sections itself; the background's middle colour also becomes the
+    // header's background when the header style is built (at creation and
+    // when the header padding changes). A live header is repainted.
+    void setHeaderBackgroundImage(const CImage& image);
+    void setHeaderFaceImages(const CImageMatrix& images);
+    void setSortIndicatorImages(const CImageMatrix& images);
+    void setSectionSeparatorImages(const CImageMatrix& images);
+    const CGradient* getHeaderGradient() const { return m_headerGradient.get(); }
     int getDesignHeaderHeight() const { return m_headerHeight; }
     void setOddRowColor(std::uint32_t colour) { m_oddRowColor = colour; m_oddRowColorSet = true; }
     void setEvenRowColor(std::uint32_t colour) { m_evenRowColor = colour; m_evenRowColorSet = true; }
@@ -188,6 +199,7 @@ public:
 
 private:
     void applyHeaderStyle();
+    void repaintHeader();
 
     std::vector<CGridColumnInfo> m_columns;
     CFont m_headerFont;

@@ -25,6 +25,7 @@
 #include "scl/ui/irichedit.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/iswipeview.h"
+#include "scl/ui/widgets/scldatetimepicker.h"
 #include "scl/ui/widgets/sclwidgetcontrol.h"
 #include "scl/ui/itrackbar.h"
 #include "scl/ui/iwindow.h"
@@ -345,6 +346,37 @@ TEST_F(ControlLoadersTest, DateEditRows) {
     m_loader.loadDateEdit(nullptr, 40, "/dlg/de2", 0x0A, date.get());
     EXPECT_EQ(date->m_images.rows(), 2);  // "yes" is not "true": the hover row goes
     EXPECT_NE(CTRL(date.get())->m_flags & 0x800u, 0u);
+}
+
+namespace {
+
+// A widget date edit that records how it was skinned.
+class CRecordingDateEdit : public CWidgetDateTimePicker {
+public:
+    explicit CRecordingDateEdit(IDateTimePickerEvents* events) : CWidgetDateTimePicker(events, dkDate) {}
+    void applySkin(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t flags,
+                   int ctrlId) override {
+        ++m_skinned;
+        m_flags = flags;
+        CWidgetDateTimePicker::applySkin(parent, position, font, flags, ctrlId);
+    }
+    int m_skinned = 0;
+    std::uint32_t m_flags = 0;
+};
+
+}  // namespace
+
+TEST_F(ControlLoadersTest, DateEditIsBuiltAndReskinnedThroughItsApplySkin) {
+    CRecordingDateEdit date(&m_events);
+    m_loader.loadDateEdit(nullptr, 40, "/dlg/de2", 0x40, &date);
+    EXPECT_EQ(date.m_skinned, 1);
+    EXPECT_EQ(date.m_flags, 0x840u);
+    ASSERT_TRUE(WIN(&date)->isWindow());
+    EXPECT_EQ(WIN(&date)->getCtrlId(), 40);
+    EXPECT_FALSE(WIN(&date)->isVisible());
+    m_loader.loadDateEdit(nullptr, 41, "/dlg/de1", 0, &date);
+    EXPECT_EQ(date.m_skinned, 2);
+    EXPECT_EQ(WIN(&date)->getCtrlId(), 41);
 }
 
 TEST_F(ControlLoadersTest, SwipeViewPictureAndPageDots) {
