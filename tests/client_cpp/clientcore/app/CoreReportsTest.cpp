@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
@@ -13,8 +16,10 @@
 #include "cdm/MessageFields.h"
 #include "clientcore/WebEngage.h"
 #include "clientcore/app/CoreAppManager.h"
+#include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/LocalData.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/config/ValueTextConverter.h"
 #include "common/records/TableInfo.h"
 
 namespace corereportstest {
@@ -189,6 +194,38 @@ TEST(CoreAccessorsTest, PrizePoolsAreCopiedAndTheScreenIsAskedAsItIs) {
     EXPECT_EQ(Poker::cc::screenOrientation(), 2);
     EXPECT_FALSE(Poker::cc::isScreenOrientationInverted());
     Poker::cc::setPlatformOrientation(1);
+}
+
+TEST(CoreAccessorsTest, ReloadedTextsReachTheEnumerationTexts) {
+    apptest::app();
+    CReportsCore core;
+    const QString strings = QString::fromUtf8((Poker::cc::getContentFolder() + "strings.txt").c_str());
+    QFile file(strings);
+    const bool existed = file.open(QIODevice::ReadOnly);
+    const QByteArray before = existed ? file.readAll() : QByteArray();
+    file.close();
+    const auto write = [&strings](const QByteArray& text) {
+        QDir().mkpath(QFileInfo(strings).absolutePath());
+        QFile out(strings);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(text);
+    };
+    const std::vector<Poker::CValueTextConverter::CItem> rows = {{'P', "mt.real", "Real", "%1"},
+                                                                 {'T', "mt.tour", "chips", "%1"}};
+    Poker::g_moneyTypeConverter.setItems(rows);
+    write("enum.mt.tour:=Tournament chips\n");
+    core.reloadStrings();
+    EXPECT_EQ(Poker::g_moneyTypeConverter.findByValue('T').text, "Tournament chips");
+    EXPECT_EQ(Poker::g_moneyTypeConverter.findByValue('P').text, "Real") << "rows without a text of their own stay";
+    if (existed)
+        write(before);
+    else
+        QFile::remove(strings);
+    try {
+        core.reloadStrings();
+    } catch (const std::exception&) {
+        // Without a strings file the bundle stays empty, as before the test.
+    }
 }
 
 }  // namespace corereportstest
