@@ -19,14 +19,9 @@
 namespace Poker {
 namespace cc {
 
-namespace detail_corenotes {
-
-tvl::base::logging::CLogger& notesLogger() {
-    static tvl::base::logging::CLogger logger("CC.CoreAppManager");
-    return logger;
-}
-
-}  // namespace detail_corenotes
+namespace detail_core {
+tvl::base::logging::CLogger& coreLogger();
+}  // namespace detail_core
 
 void CCoreAppManager::loadLegacyPlayerNotes() {
     const tvl::base::CStringUtf8 path = getAppSupportFolder() + "PlayerNotes.xml";
@@ -35,7 +30,7 @@ void CCoreAppManager::loadLegacyPlayerNotes() {
     } catch (const tvl::base::EException& e) {
         // A missing file is the usual case and no news.
         if (QFile::exists(QString::fromUtf8(path.c_str())))
-            TVL_LOG_WARN(detail_corenotes::notesLogger(),
+            TVL_LOG_WARN(detail_core::coreLogger(),
                          tvl::base::CStringUtf8("Unable to load player notes: ") + e.what());
     }
 }
@@ -95,7 +90,7 @@ void CCoreAppManager::applyReceivedPlayerNote(const tvl::base::CStringUtf8&, con
     try {
         note->fromXml(value);
     } catch (const tvl::base::EException& e) {
-        TVL_LOG_WARN(detail_corenotes::notesLogger(),
+        TVL_LOG_WARN(detail_core::coreLogger(),
                      tvl::base::CStringUtf8("Unable to load received player note from XML: ") + e.what());
         return;
     }
