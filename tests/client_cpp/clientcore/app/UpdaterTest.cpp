@@ -11,8 +11,10 @@
 #include <QtCore/QStandardPaths>
 
 #include "AppTestSupport.h"
+#include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/Updater.h"
+#include "tvl/Core/Exception.h"
 
 namespace updatertest {
 
@@ -184,6 +186,26 @@ TEST_F(UpdaterTest, ForcingTheVersionListInstallsItAlone) {
     Poker::cc::applyUpdateList(files, true);
     EXPECT_TRUE(files.empty());
     EXPECT_EQ(read(loaderIni), "[Version]\nMajor=99\n");
+    if (before == "<missing>")
+        QFile::remove(loaderIni);
+    else
+        write(loaderIni, before);
+}
+
+TEST_F(UpdaterTest, TheCoresInstallationCheckFinishesAPendingUpdateOfAnInstalledClient) {
+    apptest::CQuietCore core;
+    const QString loaderIni = content() + "Loader.ini";
+    const QByteArray before = read(loaderIni);
+    QFile::remove(loaderIni);
+    write(content() + "upd/c.txt.tmp", "fresh");
+    write(listPath(), "[Content]\nupd/c.txt=1\n");
+    EXPECT_THROW(core.checkInstallation(), tvl::base::EException) << "no installed version list";
+    EXPECT_FALSE(QFile::exists(content() + "upd/c.txt")) << "nothing is installed into a client that is not there";
+
+    write(loaderIni, "[Version]\nMajor=1\n");
+    core.checkInstallation();
+    EXPECT_EQ(read(content() + "upd/c.txt"), "fresh");
+    EXPECT_FALSE(QFile::exists(listPath()));
     if (before == "<missing>")
         QFile::remove(loaderIni);
     else
