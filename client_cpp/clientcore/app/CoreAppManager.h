@@ -273,9 +273,11 @@ public:
     // A note received in the player's options list; a damaged value is
     // skipped with a warning.
     void applyReceivedPlayerNote(const tvl::base::CStringUtf8& key, const tvl::base::CStringUtf8& value);
-    // The server's answer to a save or removal of a note key; once nothing
-    // is changed any more the local file has served its purpose.
+    // The server's answer to a save or removal of a note key: the note's
+    // pending save is counted off, and it is clean once none is left.
     void confirmPlayerNoteSave(const tvl::base::CStringUtf8& key, bool accepted);
+    // After an accepted answer: the local file goes once every note of it
+    // has reached the server.
     void finishPlayerNoteConfirmations(bool accepted);
 
     // Stores a complete remembered log-in in one step.
