@@ -140,6 +140,10 @@ bool deleteFile(const tvl::base::CStringUtf8& path) {
 
 bool replaceFile(const tvl::base::CStringUtf8& temporary, const tvl::base::CStringUtf8& destination) {
     const QString target = detail_updater::qs(destination);
+    // Without its new file the installed one stays: nothing here would fetch
+    // it again, and the client would start without it.
+    if (!QFileInfo::exists(detail_updater::qs(temporary)))
+        return false;
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
         QFile::remove(target);
     QDir().mkpath(QFileInfo(target).absolutePath());

@@ -40,7 +40,8 @@ void applyUpdateList(CUpdateFileMap& files, bool forceLoaderIni);
 // Completes the installation that update.filelist describes, if there is one.
 void finishPendingUpdate();
 
-// Deletes the destination, then renames the temporary file to it.
+// Deletes the destination, then renames the temporary file to it; without a
+// temporary file nothing changes (false).
 bool replaceFile(const tvl::base::CStringUtf8& temporary, const tvl::base::CStringUtf8& destination);
 // Unpacks an archive into its own folder and deletes it; the paths written,
 // or none after an error (the archive then stays).

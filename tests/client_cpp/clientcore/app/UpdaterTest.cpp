@@ -107,21 +107,30 @@ TEST_F(UpdaterTest, TheListFormatIsReadAsItsWritersMeanIt) {
 TEST_F(UpdaterTest, APendingUpdateIsInstalledAndWhatFailsStaysPending) {
     write(content() + "upd/a.txt", "old");
     write(content() + "upd/a.txt.tmp", "new");
+    write(content() + "upd/kept.txt", "installed");
     write(content() + "upd/deep/b.txt.tmp", "made");
     write(listPath(),
           "[Content]\nupd/a.txt=2\nupd/deep/b.txt=1\nupd/missing.txt=4\n../outside.txt=1\n"
+          "upd/kept.txt=3\n"
           "[App]\nupd/app.bin=9\n");
     write(content() + "outside.txt.tmp", "x");
     Poker::cc::finishPendingUpdate();
     EXPECT_EQ(read(content() + "upd/a.txt"), "new");
     EXPECT_FALSE(QFile::exists(content() + "upd/a.txt.tmp"));
     EXPECT_EQ(read(content() + "upd/deep/b.txt"), "made");
-    EXPECT_EQ(read(listPath()), "[Content]\nupd/missing.txt=4\n")
-        << "only the file that could not be moved stays; the application is not the client's to replace";
+    EXPECT_EQ(read(content() + "upd/kept.txt"), "installed") << "a file whose new copy is missing stays installed";
+    CUpdateFileMap left;
+    CUpdateFileMap leftVersions;
+    Poker::cc::readUpdateList(Poker::cc::getUpdateListPath(), left, leftVersions);
+    EXPECT_EQ(left.at("Content").size(), 2u);
+    EXPECT_EQ(value(left, "Content", "upd/missing.txt"), "4") << "the files that could not be moved stay pending";
+    EXPECT_EQ(value(left, "Content", "upd/kept.txt"), "3");
+    EXPECT_TRUE(left.at("App").empty()) << "the application is not the client's to replace";
     EXPECT_FALSE(QFile::exists(content() + "../outside.txt"));
     QFile::remove(content() + "outside.txt.tmp");
 
     write(content() + "upd/missing.txt.tmp", "late");
+    write(content() + "upd/kept.txt.tmp", "replaced");
     CUpdateFileMap files;
     CUpdateFileMap versions;
     Poker::cc::readUpdateList(Poker::cc::getUpdateListPath(), files, versions);
@@ -129,6 +138,7 @@ TEST_F(UpdaterTest, APendingUpdateIsInstalledAndWhatFailsStaysPending) {
     EXPECT_TRUE(files.empty());
     EXPECT_FALSE(QFile::exists(listPath())) << "nothing left pending: the list goes";
     EXPECT_EQ(read(content() + "upd/missing.txt"), "late");
+    EXPECT_EQ(read(content() + "upd/kept.txt"), "replaced");
 
     CUpdateFileMap empty;
     write(listPath(), "[Content]\n");
