@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -194,6 +196,23 @@ TEST(CoreAccessorsTest, PrizePoolsAreCopiedAndTheScreenIsAskedAsItIs) {
     EXPECT_EQ(Poker::cc::screenOrientation(), 2);
     EXPECT_FALSE(Poker::cc::isScreenOrientationInverted());
     Poker::cc::setPlatformOrientation(1);
+}
+
+TEST(CoreAccessorsTest, TheTimeZoneOffsetIsInWholeMinutesEastOfUtc) {
+    apptest::app();
+    const QByteArray saved = qgetenv("TZ");
+    const bool had = qEnvironmentVariableIsSet("TZ");
+    const std::pair<const char*, int> cases[] = {{"UTC0", 0}, {"IST-5:30", 330}, {"EST5", -300}, {"NPT-5:45", 345}};
+    for (const auto& c : cases) {
+        qputenv("TZ", c.first);
+        tzset();
+        EXPECT_EQ(Poker::cc::localTimeZoneOffsetMinutes(), c.second) << c.first;
+    }
+    if (had)
+        qputenv("TZ", saved);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 TEST(CoreAccessorsTest, ReloadedTextsReachTheEnumerationTexts) {
