@@ -4,6 +4,7 @@
 #include <QtCore/QVariant>
 
 #include "clientcore/app/LocalData.h"
+#include "tvl/Core/Exception.h"
 
 namespace Poker {
 namespace cc {
@@ -27,9 +28,13 @@ QByteArray CSavedLoginData::sealPassword(const tvl::base::CStringUtf8& nick, con
     ok = true;
     if (password.empty())
         return QByteArray();
-    const QByteArray sealed =
-        CSettingsCipher().encrypt(QByteArray(password.c_str(), static_cast<int>(password.size())),
-                                  detail_savedlogin::passwordContext(nick));
+    QByteArray sealed;
+    try {
+        sealed = CSettingsCipher().encrypt(QByteArray(password.c_str(), static_cast<int>(password.size())),
+                                           detail_savedlogin::passwordContext(nick));
+    } catch (const tvl::base::EException&) {
+        // No installation key can be kept: the password is not written.
+    }
     ok = !sealed.isEmpty();
     return sealed;
 }
@@ -37,7 +42,12 @@ QByteArray CSavedLoginData::sealPassword(const tvl::base::CStringUtf8& nick, con
 tvl::base::CStringUtf8 CSavedLoginData::openPassword(const tvl::base::CStringUtf8& nick, const QByteArray& sealed) {
     if (sealed.isEmpty())
         return tvl::base::CStringUtf8();
-    const QByteArray plain = CSettingsCipher().decrypt(sealed, detail_savedlogin::passwordContext(nick));
+    QByteArray plain;
+    try {
+        plain = CSettingsCipher().decrypt(sealed, detail_savedlogin::passwordContext(nick));
+    } catch (const tvl::base::EException&) {
+        return tvl::base::CStringUtf8();
+    }
     if (plain.isEmpty() || plain.contains('\0'))
         return tvl::base::CStringUtf8();
     // Bytes that are not UTF-8 are no password.

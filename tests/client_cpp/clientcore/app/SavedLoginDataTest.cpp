@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
 
 #include "AppTestSupport.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
 #include "clientcore/app/CoreAppManager.h"
+#include "clientcore/app/LocalData.h"
 #include "clientcore/app/SavedLoginData.h"
 
 namespace savedlogintest {
@@ -118,6 +121,27 @@ TEST_F(SavedLoginTest, AnEmptyPasswordIsAnEmptyByteArray) {
     back.load();
     EXPECT_TRUE(back.password.empty());
     EXPECT_EQ(back.nick, "Alice");
+}
+
+TEST_F(SavedLoginTest, WithoutAKeyThePasswordIsNeitherWrittenNorReadAndNothingThrows) {
+    full().save();
+    const QByteArray stored = QSettings().value("UserPwd").toByteArray();
+    const QString keyPath = Poker::cc::CSettingsCipher::installationKeyPath();
+    ASSERT_TRUE(QFile::rename(keyPath, keyPath + ".aside"));
+    ASSERT_TRUE(QDir().mkpath(keyPath)) << "a folder where the key should be: no key can be kept";
+    CSavedLoginData data = full();
+    data.password = "changed";
+    EXPECT_NO_THROW(data.save());
+    EXPECT_EQ(QSettings().value("UserPwd").toByteArray(), stored) << "the earlier password stays";
+    CSavedLoginData back;
+    EXPECT_NO_THROW(back.load());
+    EXPECT_TRUE(back.password.empty());
+    EXPECT_EQ(back.nick, "Alice");
+    QDir(keyPath).removeRecursively();
+    QFile::remove(keyPath + ".new");
+    ASSERT_TRUE(QFile::rename(keyPath + ".aside", keyPath));
+    back.load();
+    EXPECT_EQ(back.password, "pa\xc3\xa9ss w0rd");
 }
 
 struct CAlertCore : apptest::CQuietCore {
