@@ -16,6 +16,7 @@
 #include "clientcore/AvatarDownloader.h"
 #include "clientcore/GoogleAnalytics.h"
 #include "clientcore/GuiCallMarshaller.h"
+#include "clientcore/WebEngage.h"
 #include "clientcore/WebServicesRequestor.h"
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/CoreWebServices.h"
@@ -91,6 +92,7 @@ CCoreAppManager::CCoreAppManager()
 CCoreAppManager::~CCoreAppManager() {
     m_currencyRefreshTimer.reset();
     m_analytics.reset();
+    m_marketing.reset();
     m_avatarDownloader.reset();
     m_webApiRequestor.reset();
     m_servicesRequestor.reset();
@@ -136,8 +138,9 @@ void CCoreAppManager::stopApp() {
             m_analytics->reportSessionEnd(m_analyticsUserId);
         m_analytics->sendBatch();
     }
-    // The reporter is a receiver of the HTTP client, which goes below.
+    // The reporters are receivers of the HTTP client, which goes below.
     m_analytics.reset();
+    m_marketing.reset();
     // The HTTP client's receivers go before the client does.
     m_servicesRequestor.reset();
     m_webApiRequestor.reset();
@@ -149,6 +152,7 @@ void CCoreAppManager::stopApp() {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     CCoreSimpleAppManager::stopApp();
+    m_playerNotes.clear();
     m_notificationPump.reset();
     m_dataModel.reset();
     if (m_initialized && m_initializers->isInitialized() && !m_initializers->isShutDown())
@@ -429,10 +433,6 @@ void CCoreAppManager::reportSitToTableClick() {
         m_analytics->reportSitToTableClick(m_analyticsUserId);
 }
 
-void CCoreAppManager::sendApplicationFailureEvent(const tvl::base::CStringUtf8&) {
-    // The marketing reporter is not created in this product (its switch is off).
-}
-
 CWebServicesRequestor* CCoreAppManager::getWebServicesRequestor() {
     if (!m_servicesRequestor && m_dataModel && m_notificationPump)
     {
@@ -457,6 +457,7 @@ void CCoreAppManager::initAvatarsAndPlayerNotes() {
         !QDir().mkpath(QString::fromUtf8(m_avatarFolder.c_str())))
         throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot create ") + m_avatarFolder);
     m_avatarDownloader.reset(new CAvatarDownloader(m_webHost.get(), getNetworkClient(), &m_avatarFolder));
+    loadLegacyPlayerNotes();
 }
 
 void CCoreAppManager::onNotification(const cdm::CNotification* n) {
@@ -581,6 +582,7 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
         setLastSessionAuth(auth);
     const std::uint64_t requester = requesterOf(this);
     m_dataModel->requestLobbyState(requester);
+    uploadPlayerNotesAtLogin();
     loadPlayerSpecificOptions();
     m_dataModel->requestFullPlayerOptionsList(requester);
     m_dataModel->requestBalance(requester);

@@ -34,6 +34,8 @@ class QTimer;
 
 namespace Poker {
 class CMessage;
+class CTableInfoPermanent;
+class CTournamentInfo;
 namespace cdm {
 class CClientDataModel;
 class CNotification;
@@ -44,6 +46,7 @@ namespace cc {
 
 class CAvatarDownloader;
 class CGoogleAnalytics;
+class CWebEngage;
 class CCoreWebHost;
 class CNotificationPumpBase;
 class CNotificationSinkBase;
@@ -258,6 +261,61 @@ public:
     const CFavoriteSeats& favoriteSeats() const { return m_favoriteSeats; }
     const CFavoriteTables& favoriteTables() const { return m_favoriteTables; }
 
+    // --- local data: player notes, remembered log-in, reports, updater hook ---
+    CPlayerNote* getPlayerNote(std::uint32_t playerId) const { return m_playerNotes.get(playerId); }
+    const CPlayerNotes& playerNotes() const { return m_playerNotes; }
+    // The notes file of older clients, read at start; a damaged file is a
+    // warning and the notes read so far stay.
+    void loadLegacyPlayerNotes();
+    // At log-in: the store learns its owner, then every note of the local
+    // file (or every changed note) goes to the server.
+    void uploadPlayerNotesAtLogin();
+    // A note received in the player's options list; a damaged value is
+    // skipped with a warning.
+    void applyReceivedPlayerNote(const tvl::base::CStringUtf8& key, const tvl::base::CStringUtf8& value);
+    // The server's answer to a save or removal of a note key: the note's
+    // pending save is counted off, and it is clean once none is left.
+    void confirmPlayerNoteSave(const tvl::base::CStringUtf8& key, bool accepted);
+    // After an accepted answer: the local file goes once every note of it
+    // has reached the server.
+    void finishPlayerNoteConfirmations(bool accepted);
+
+    // Stores a complete remembered log-in in one step.
+    void saveLoginData(const tvl::base::CStringUtf8& nick, const tvl::base::CStringUtf8& password, bool saveUser,
+                       bool savePassword, const tvl::base::CStringUtf8& guestNick,
+                       const tvl::base::CStringUtf8& guestPassword, const tvl::base::CStringUtf8& alphaCode,
+                       const tvl::base::CStringUtf8& numericCode, bool saveAlphaCode, bool saveNumericCode);
+
+    // Forwards to the analytics and marketing reporters: each only with its
+    // product switch on, its reporter present and, where it carries the
+    // player, a player logged in.
+    void reportSignUpToAnalytics();
+    void reportLoginToAnalytics();
+    void reportRegisteredEvent();
+    void reportLoginSuccessEvent();
+    void reportLoginFailureEvent(const tvl::base::CStringUtf8& login);
+    void reportProfileEditEvent(std::uint32_t playerId, bool succeeded, const cdm::CNotification* n,
+                                std::int32_t requestType);
+    void reportTournamentRegistration(const CTournamentInfo& tournament, std::int32_t requestType);
+    void reportCashGameRegistration(const CTableInfoPermanent& table, std::int64_t amount, std::int32_t players);
+    void sendAppStartEvent();
+    void sendAppInstallUpdateEvent();
+    void sendButtonClickedEvent(const tvl::base::CStringUtf8& buttonName);
+    void sendCashGameNetworkHandlingEvent(std::uint32_t tableId);
+    // The round comes first here and last at the reporter.
+    void sendDropEvent(std::int32_t round, std::uint32_t tableId, std::uint32_t gameId);
+    void sendDeclareEvent(std::uint32_t tableId, std::uint32_t gameId);
+    void sendTableEvent(std::uint32_t tableId, std::uint32_t gameId, const tvl::base::CStringUtf8& eventName);
+    CWebEngage* marketingReporter() const { return m_marketing.get(); }
+
+    // The installation check also finishes an update left pending.
+    void checkInstallation() override;
+    // Reloaded texts reach the enumeration texts too.
+    void reloadStrings() override;
+    // A copy of the prize pools received for a spin tournament; empty for
+    // an unknown one (the map is not changed).
+    std::vector<std::int64_t> getSpinPrizePools(std::uint32_t tournamentId) const;
+
 protected:
     void setServerBool(const char* key, bool value);
     void setPlayerList(const char* list, std::uint32_t playerId, bool on);
@@ -312,13 +370,19 @@ protected:
     std::int32_t m_playerCustomSubRate = -1;
     bool m_showLoginMessage = true;
     bool m_fastTournamentRegistration = false;
-    std::map<std::uint32_t, CPlayerNote> m_playerNotes;
+    CPlayerNotes m_playerNotes;
     bool m_accountUpdateSeen = false;
     std::uint64_t m_loginRetryGeneration = 0;
     tvl::base::CStringUtf8 m_lastCurrencyRefresh;
     std::unique_ptr<QTimer> m_currencyRefreshTimer;
     std::map<std::uint32_t, CPlayerLimitsInfo> m_playerLimits;
     bool m_wasAuthorised = false;
+
+    // --- local data: player notes, remembered log-in, reports, updater hook ---
+    bool marketingForPlayer() const;
+    bool loggedIn() const;
+    std::uint32_t loggedInPlayerId() const;
+    std::unique_ptr<CWebEngage> m_marketing;
 };
 
 // The one application manager of the process (null before it exists and

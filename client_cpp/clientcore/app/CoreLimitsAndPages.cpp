@@ -8,6 +8,7 @@
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/LocalData.h"
+#include "clientcore/app/SavedLoginData.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
 #include "common/datetime/DateTime.h"
@@ -43,6 +44,9 @@ std::int64_t readNumber(const CMessage& message, const char* name) {
     int narrow = 0;
     if (readField(message, name, narrow))
         return narrow;
+    unsigned int unsignedNarrow = 0;
+    if (readField(message, name, unsignedNarrow))
+        return unsignedNarrow;
     bool flag = false;
     if (readField(message, name, flag))
         return flag ? 1 : 0;
@@ -226,19 +230,51 @@ void CCoreAppManager::onNTResultReply(const cdm::CNotification* n) {
         return;
     const std::int64_t code = detail_limits::readNumber(reply, "resultCode");
     const std::uint32_t requestType = request.getType().getId();
+    const bool marketing = common::CPokerConfiguration::instance()->useWebengage();
+    const bool profileEdit = requestType >= 39 && requestType <= 41;
     if (code != 0) {
+        if (code == 3 && marketing && request.getType().hasField("login")) {
+            tvl::base::CStringUtf8 login;
+            if (detail_limits::readField(request, "login", login))
+                reportLoginFailureEvent(login);
+        }
         if (code == 5)
             m_extraUrlParameters.clear();
+        if (profileEdit && marketing && loggedIn())
+            reportProfileEditEvent(loggedInPlayerId(), false, n, static_cast<std::int32_t>(requestType));
         return;
     }
     const auto text = [](const char* key) { return CStringsBundle::instance().getString(key); };
+    if (profileEdit && marketing && loggedIn())
+        reportProfileEditEvent(loggedInPlayerId(), true, n, static_cast<std::int32_t>(requestType));
     switch (requestType) {
+        case 11: {
+            if (!m_dataModel)
+                break;
+            const std::uint32_t tableId = static_cast<std::uint32_t>(detail_limits::readNumber(request, "tableId"));
+            const CTableInfoPermanent table = m_dataModel->tables().getTableInfoPermanent(tableId);
+            const CTableInfoState state = m_dataModel->tables().getTableInfoState(tableId);
+            const std::int64_t cash = detail_limits::readNumber(request, "cash");
+            if (cash != 0 && marketing && loggedIn())
+                reportCashGameRegistration(table, cash, static_cast<std::int32_t>(state.plrs));
+            break;
+        }
         case 36:
             m_newAccount = true;
             break;
-        case 39:
+        case 39: {
+            // The remembered log-in follows a changed password, when the
+            // player chose to keep it.
+            CSavedLoginData saved;
+            saved.load();
+            tvl::base::CStringUtf8 newPassword;
+            if (saved.savePassword && detail_limits::readField(request, "newPassword", newPassword)) {
+                saved.password = newPassword;
+                saved.save();
+            }
             showInfoAlertMessage(text("info-message.pwd-changed"), text("common-string.server"), true);
             break;
+        }
         case 40:
             showInfoAlertMessage(text("info-message.mailing-address-changed"), text("common-string.server"), true);
             break;
@@ -246,10 +282,15 @@ void CCoreAppManager::onNTResultReply(const cdm::CNotification* n) {
             showInfoAlertMessage(text("info-message.email-address-changed"), text("common-string.server"), true);
             break;
         case 45:
-        case 46:
-            requestTournamentDetails(static_cast<std::uint32_t>(detail_limits::readNumber(request, "tournamentId")),
-                                     this, true, true, -1);
+        case 46: {
+            const std::uint32_t tournamentId =
+                static_cast<std::uint32_t>(detail_limits::readNumber(request, "tournamentId"));
+            requestTournamentDetails(tournamentId, this, true, true, -1);
+            if (marketing && loggedIn() && m_dataModel)
+                reportTournamentRegistration(m_dataModel->tournaments().getTournamentInfo(tournamentId),
+                                             static_cast<std::int32_t>(requestType));
             break;
+        }
         case 412:
             applyPlayerLimitsRequest(request);
             break;
@@ -274,6 +315,14 @@ void CCoreAppManager::onNTAccountUpdated(const cdm::CNotification*) {
                     ? m_dataModel->chooseDisplayName(m_dataModel->playerData().getAccountData().nickName,
                                                      m_dataModel->playerData().getAccountData().displayName)
                     : tvl::base::CStringUtf8(std::to_string(m_dataModel->playerData().getPlayerId()).c_str());
+            if (m_newAccount)
+                reportSignUpToAnalytics();
+            reportLoginToAnalytics();
+        }
+        if (!m_accountUpdateSeen && config.useWebengage()) {
+            if (m_newAccount)
+                reportRegisteredEvent();
+            reportLoginSuccessEvent();
         }
         if (!m_accountUpdateSeen && config.useResponsibleGaming() && !m_dataModel->isRequestPending(5)) {
             for (std::int32_t moneyType : m_dataModel->currencies().getPossibleMoneyTypes()) {

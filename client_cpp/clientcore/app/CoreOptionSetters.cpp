@@ -259,43 +259,5 @@ void CCoreAppManager::setShowLoginMessage(bool show) {
     m_dataModel->requestCustomOptionsQuery("HideLoginMessage", !show, requesterOf(this));
 }
 
-bool CCoreAppManager::setPlayerNote(std::uint32_t playerId, const tvl::base::CStringUtf8& nick,
-                                    const tvl::base::CStringUtf8& text) {
-    auto it = m_playerNotes.find(playerId);
-    if (it == m_playerNotes.end()) {
-        CPlayerNote note;
-        note.playerId = playerId;
-        note.nick = nick;
-        note.note = text;
-        note.modified = Poker::utcNowAsString();
-        it = m_playerNotes.emplace(playerId, note).first;
-    } else {
-        if (it->second.note == text)
-            return false;
-        it->second.note = text;
-        it->second.modified = Poker::utcNowAsString();
-    }
-    it->second.dirty = true;
-    if (m_dataModel)
-        m_dataModel->requestCustomOptionsQuery(it->second.optionKey(), it->second.toXml(), requesterOf(this));
-    ++it->second.unconfirmedUploads;
-    return true;
-}
-
-void CCoreAppManager::removePlayerNote(std::uint32_t playerId) {
-    auto it = m_playerNotes.find(playerId);
-    if (it == m_playerNotes.end())
-        return;
-    const tvl::base::CStringUtf8 key = it->second.optionKey();
-    m_playerNotes.erase(it);
-    if (m_dataModel)
-        m_dataModel->requestRemoveCustomOption(key, requesterOf(this));
-}
-
-const CPlayerNote* CCoreAppManager::findPlayerNote(std::uint32_t playerId) const {
-    auto it = m_playerNotes.find(playerId);
-    return it == m_playerNotes.end() ? nullptr : &it->second;
-}
-
 }  // namespace cc
 }  // namespace Poker

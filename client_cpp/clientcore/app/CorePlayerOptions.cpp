@@ -89,15 +89,7 @@ void CCoreAppManager::onNTCustomOptionsResponse(const cdm::CNotification* n) {
         for (const CPlayerOptionInfo& option : cdm::recordListField<CPlayerOptionInfo>(reply, "optionsList")) {
             const std::string key = option.key.c_str();
             if (key.rfind("player_note_", 0) == 0) {
-                CPlayerNote note;
-                try {
-                    note.fromXml(option.value);
-                } catch (const std::exception& e) {
-                    TVL_LOG_WARN(detail_core::coreLogger(), tvl::base::CStringUtf8("Damaged player note: ") + e.what());
-                    continue;
-                }
-                m_playerNotes[note.playerId] = note;
-                m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(61, note.playerId));
+                applyReceivedPlayerNote(option.key, option.value);
             } else if (key.rfind("player_avatar_backlight_", 0) == 0) {
                 continue;  // the backlights are kept by the table options
             } else if (key == "ConsiderReRegisterInSpin") {
@@ -146,14 +138,7 @@ void CCoreAppManager::onNTCustomOptionsResponse(const cdm::CNotification* n) {
         for (const CPlayerOptionInfo& option : cdm::recordListField<CPlayerOptionInfo>(request, "optionsList")) {
             const std::string key = option.key.c_str();
             if (key.rfind("player_note_", 0) == 0) {
-                const std::uint32_t id = CPlayerNote::playerIdOfKey(option.key);
-                if (id == 0)
-                    continue;
-                m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(61, id));
-                auto note = m_playerNotes.find(id);
-                if (note != m_playerNotes.end() && note->second.unconfirmedUploads > 0 &&
-                    --note->second.unconfirmedUploads == 0 && accepted)
-                    note->second.dirty = false;
+                confirmPlayerNoteSave(option.key, accepted);
                 continue;
             }
             if (!accepted)
@@ -165,6 +150,7 @@ void CCoreAppManager::onNTCustomOptionsResponse(const cdm::CNotification* n) {
             if (global && settings.contains(option.key))
                 settings.remove(option.key);
         }
+        finishPlayerNoteConfirmations(accepted);
         if (accepted)
             m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(75));
     }

@@ -22,6 +22,12 @@ public:
     // An empty text reads the global settings key "FavoriteSeat" instead.
     void fromText(const tvl::base::CStringUtf8& text);
 
+    // The same under the names the lobby and table forms use.
+    void load(const tvl::base::CStringUtf8& text) { fromText(text); }
+    tvl::base::CStringUtf8 toString() const { return toText(); }
+    std::uint32_t getSeat(std::int32_t size) const { return seatFor(size); }
+    void setSeat(std::int32_t size, std::uint32_t seat) { set(size, seat); }
+
 private:
     std::map<std::int32_t, std::uint32_t> m_seats;
 };
@@ -34,6 +40,9 @@ public:
     tvl::base::CStringUtf8 toText() const;
     // An empty text reads the global settings key "FavoriteTable" instead.
     void fromText(const tvl::base::CStringUtf8& text);
+
+    void load(const tvl::base::CStringUtf8& text) { fromText(text); }
+    tvl::base::CStringUtf8 toString() const { return toText(); }
 
 private:
     std::set<std::uint32_t> m_ids;

@@ -10,6 +10,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 #include <QtWidgets/QApplication>
@@ -31,7 +33,7 @@ constexpr int kKeyBytes = 32;
 constexpr int kNonceBytes = 12;
 constexpr int kTagBytes = 16;
 
-QByteArray gcm(const QByteArray& key, const QByteArray& input, bool seal) {
+QByteArray gcm(const QByteArray& key, const QByteArray& input, bool seal, const QByteArray& context = QByteArray()) {
     if (key.size() != kKeyBytes)
         return QByteArray();
     std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
@@ -48,6 +50,9 @@ QByteArray gcm(const QByteArray& key, const QByteArray& input, bool seal) {
         out.resize(kNonceBytes + input.size() + kTagBytes);
         auto* o = reinterpret_cast<unsigned char*>(out.data());
         if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, k, o) != 1 ||
+            (!context.isEmpty() &&
+             EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(context.constData()),
+                               context.size()) != 1) ||
             EVP_EncryptUpdate(ctx.get(), o + kNonceBytes, &len, reinterpret_cast<const unsigned char*>(input.constData()),
                               input.size()) != 1 ||
             EVP_EncryptFinal_ex(ctx.get(), o + kNonceBytes + len, &len) != 1 ||
@@ -63,6 +68,9 @@ QByteArray gcm(const QByteArray& key, const QByteArray& input, bool seal) {
     auto* o = reinterpret_cast<unsigned char*>(out.data());
     QByteArray tag = input.right(kTagBytes);
     if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, k, in) != 1 ||
+        (!context.isEmpty() &&
+         EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(context.constData()),
+                           context.size()) != 1) ||
         EVP_DecryptUpdate(ctx.get(), o, &len, in + kNonceBytes, bodySize) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagBytes, tag.data()) != 1 ||
         EVP_DecryptFinal_ex(ctx.get(), o + len, &len) != 1)
@@ -110,6 +118,14 @@ void CSettings::setInt(const tvl::base::CStringUtf8& key, int value) {
     m_settings->setValue(detail_local::qs(key), value);
 }
 
+bool CSettings::getBool(const tvl::base::CStringUtf8& key, bool def) const {
+    return m_settings->value(detail_local::qs(key), def).toBool();
+}
+
+void CSettings::setBool(const tvl::base::CStringUtf8& key, bool value) {
+    m_settings->setValue(detail_local::qs(key), value);
+}
+
 void CSettings::setByteArray(const tvl::base::CStringUtf8& key, const char* data, int length) {
     m_settings->setValue(detail_local::qs(key), QByteArray(data, length));
 }
@@ -148,6 +164,14 @@ QByteArray CSettingsCipher::encrypt(const QByteArray& plain) const {
 
 QByteArray CSettingsCipher::decrypt(const QByteArray& sealed) const {
     return detail_local::gcm(m_key, sealed, false);
+}
+
+QByteArray CSettingsCipher::encrypt(const QByteArray& plain, const QByteArray& context) const {
+    return detail_local::gcm(m_key, plain, true, context);
+}
+
+QByteArray CSettingsCipher::decrypt(const QByteArray& sealed, const QByteArray& context) const {
+    return detail_local::gcm(m_key, sealed, false, context);
 }
 
 QString CSettingsCipher::installationKeyPath() {
@@ -210,6 +234,24 @@ bool isLaunchTokenValid(tvl::base::CStringUtf8& token) {
     then.setTimeSpec(Qt::UTC);
     return then.secsTo(now) < 601;
 }
+
+std::int32_t screenOrientation() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return 2;
+    const Qt::ScreenOrientation o = screen->orientation();
+    return o == Qt::PortraitOrientation || o == Qt::InvertedPortraitOrientation ? 1 : 2;
+}
+
+bool isScreenOrientationInverted() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return false;
+    const Qt::ScreenOrientation o = screen->orientation();
+    return o == Qt::InvertedPortraitOrientation || o == Qt::InvertedLandscapeOrientation;
+}
+
+void setPlatformOrientation(std::int32_t) {}
 
 CSingleInstanceGuard::CSingleInstanceGuard() = default;
 

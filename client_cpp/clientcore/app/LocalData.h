@@ -8,6 +8,7 @@
 // a random key made once per installation and kept in a file of mode 0600
 // beside the settings, never with a key compiled into the program.
 
+#include <cstdint>
 #include <memory>
 
 #include <QtCore/QByteArray>
@@ -36,6 +37,8 @@ public:
     tvl::base::CStringUtf8 getString(const tvl::base::CStringUtf8& key, const tvl::base::CStringUtf8& def) const;
     void setString(const tvl::base::CStringUtf8& key, const tvl::base::CStringUtf8& text);
     void setInt(const tvl::base::CStringUtf8& key, int value);
+    bool getBool(const tvl::base::CStringUtf8& key, bool def) const;
+    void setBool(const tvl::base::CStringUtf8& key, bool value);
     void setByteArray(const tvl::base::CStringUtf8& key, const char* data, int length);
     void remove(const tvl::base::CStringUtf8& key);
     // The settings store's own file.
@@ -63,6 +66,10 @@ public:
     QByteArray encrypt(const QByteArray& plain) const;
     // Empty on failure (wrong key, damaged text).
     QByteArray decrypt(const QByteArray& sealed) const;
+    // Sealed for one context (such as the nick a password belongs to): the
+    // text opens only with the same context.
+    QByteArray encrypt(const QByteArray& plain, const QByteArray& context) const;
+    QByteArray decrypt(const QByteArray& sealed, const QByteArray& context) const;
 
     // The key file of the installation: "install.key" in the settings folder,
     // 32 random bytes, mode 0600. Made when missing; an unreadable or short
@@ -79,6 +86,15 @@ tvl::base::CStringUtf8 createLaunchToken();
 // True for a token made in the last 600 seconds (or in the future); the
 // token is replaced by its deciphered time text.
 bool isLaunchTokenValid(tvl::base::CStringUtf8& token);
+
+// The primary screen's orientation: 1 (portrait) for a portrait or inverted
+// portrait screen, else 2 (landscape), 2 also without a screen.
+std::int32_t screenOrientation();
+// True for an inverted portrait or inverted landscape screen.
+bool isScreenOrientationInverted();
+// The platform's hook for a form's orientation; a desktop window does not
+// turn, so it does nothing here.
+void setPlatformOrientation(std::int32_t orientation);
 
 // One running client per user and installation: the first instance listens
 // on a local socket named after its data folder; a second one finds it there

@@ -271,12 +271,12 @@ TEST_F(OptionSettersTest, NotesGoToTheServerAsEscapedXmlAndComeBackWhole) {
     const std::string value = sent()[0].substr(sent()[0].find('=') + 1);
     Poker::cc::CPlayerNote back;
     back.fromXml(value.c_str());
-    EXPECT_EQ(back.playerId, 77u);
-    EXPECT_EQ(back.note, "bluffs <always> & \"often\"");
-    EXPECT_EQ(core.findPlayerNote(77)->unconfirmedUploads, 1);
+    EXPECT_EQ(back.getPlayerId(), 77u);
+    EXPECT_EQ(back.getNote(), "bluffs <always> & \"often\"");
+    EXPECT_EQ(core.findPlayerNote(77)->getPendingSaves(), 1);
     EXPECT_THROW(back.fromXml("<other/>"), tvl::base::EException);
-    EXPECT_EQ(Poker::cc::CPlayerNote::playerIdOfKey("player_note_12"), 12u);
-    EXPECT_EQ(Poker::cc::CPlayerNote::playerIdOfKey("player_note_x"), 0u);
+    EXPECT_EQ(Poker::cc::CPlayerNote::idFromKey("player_note_12"), 12u);
+    EXPECT_EQ(Poker::cc::CPlayerNote::idFromKey("player_note_x"), 0u);
 
     core.setAutoRebuy(true, 10, 50);
     core.setAutoRebuy(true, 10, 60);

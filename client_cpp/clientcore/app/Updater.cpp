@@ -1,0 +1,285 @@
+#include "clientcore/app/Updater.h"
+
+#include <zip.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QString>
+
+#include "clientcore/app/CoreHelpers.h"
+#include "tvl/Core/Exception.h"
+#include "tvl/Logging/Logger.h"
+
+namespace Poker {
+namespace cc {
+
+namespace detail_updater {
+
+tvl::base::logging::CLogger updaterLogger("CC.Updater");
+
+QString qs(const tvl::base::CStringUtf8& text) {
+    return QString::fromUtf8(text.c_str());
+}
+
+tvl::base::CStringUtf8 utf8(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return tvl::base::CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// One leading and one trailing double quote go, each on its own.
+QByteArray unquoted(QByteArray text) {
+    text = text.trimmed();
+    if (text.startsWith('"'))
+        text.remove(0, 1);
+    if (text.endsWith('"'))
+        text.chop(1);
+    return text;
+}
+
+const char* const kFileSections[] = {"Content", "App", "App-MacOSX"};
+const char* const kVersionSections[] = {"Version", "Version-MacOSX"};
+
+}  // namespace detail_updater
+
+bool isConfinedUpdateName(const tvl::base::CStringUtf8& name) {
+    const QString text = detail_updater::qs(name);
+    if (text.isEmpty() || text.startsWith('/'))
+        return false;
+    for (const QString& step : text.split('/'))
+        if (step == "..")
+            return false;
+    return true;
+}
+
+void readIniSection(QFile& file, const tvl::base::CStringUtf8& section, CUpdateSection& entries) {
+    if (!file.seek(0))
+        throw tvl::base::EOSError("File seek");
+    const QByteArray header = QByteArray("[") + section.c_str() + "]";
+    bool inside = false;
+    while (!file.atEnd()) {
+        QByteArray raw = file.readLine();
+        if (raw.isEmpty() && file.error() != QFile::NoError)
+            break;
+        // A NUL also ends a line; carriage returns are dropped anywhere.
+        const int nul = raw.indexOf('\0');
+        if (nul >= 0)
+            raw.truncate(nul);
+        raw.replace('\r', QByteArray());
+        const QByteArray line = raw.trimmed();
+        if (!inside) {
+            inside = line == header;
+            continue;
+        }
+        if (line.isEmpty() || line.startsWith(';'))
+            continue;
+        if (line.startsWith('['))
+            break;
+        const int eq = line.indexOf('=');
+        if (eq < 0)
+            continue;
+        QByteArray key = detail_updater::unquoted(line.left(eq));
+        if (key.isEmpty())
+            continue;
+        key.replace('\\', '/');
+        const QByteArray value = detail_updater::unquoted(line.mid(eq + 1));
+        entries[tvl::base::CStringUtf8(key.constData(), static_cast<std::size_t>(key.size()))] =
+            tvl::base::CStringUtf8(value.constData(), static_cast<std::size_t>(value.size()));
+    }
+}
+
+void readUpdateList(const tvl::base::CStringUtf8& path, CUpdateFileMap& files, CUpdateFileMap& versions) {
+    QFile file(detail_updater::qs(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    try {
+        for (const char* name : detail_updater::kVersionSections)
+            readIniSection(file, name, versions[name]);
+        for (const char* name : detail_updater::kFileSections) {
+            CUpdateSection& section = files[name];
+            readIniSection(file, name, section);
+            for (auto it = section.begin(); it != section.end();) {
+                if (isConfinedUpdateName(it->first)) {
+                    ++it;
+                    continue;
+                }
+                TVL_LOG_WARN(detail_updater::updaterLogger,
+                             tvl::base::CStringUtf8("Update entry outside its folder dropped: ") + it->first);
+                it = section.erase(it);
+            }
+        }
+    } catch (const tvl::base::EException&) {
+        // What was read so far stands.
+    }
+}
+
+void writeUpdateList(const tvl::base::CStringUtf8& path, const CUpdateFileMap& files) {
+    QFile file(detail_updater::qs(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot write ") + path);
+    QByteArray text;
+    for (const auto& section : files) {
+        if (section.second.empty())
+            continue;
+        text += QByteArray("[") + section.first.c_str() + "]\n";
+        for (const auto& entry : section.second)
+            text += QByteArray(entry.first.c_str()) + "=" + entry.second.c_str() + "\n";
+    }
+    if (file.write(text) != text.size() || !file.flush())
+        throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot write ") + path);
+}
+
+bool deleteFile(const tvl::base::CStringUtf8& path) {
+    return QFile::remove(detail_updater::qs(path));
+}
+
+bool replaceFile(const tvl::base::CStringUtf8& temporary, const tvl::base::CStringUtf8& destination) {
+    const QString target = detail_updater::qs(destination);
+    // Without its new file the installed one stays: nothing here would fetch
+    // it again, and the client would start without it.
+    if (!QFileInfo::exists(detail_updater::qs(temporary)))
+        return false;
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+        QFile::remove(target);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    return QFile::rename(detail_updater::qs(temporary), target);
+}
+
+std::vector<tvl::base::CStringUtf8> unpackArchive(const tvl::base::CStringUtf8& archive,
+                                                  const tvl::base::CStringUtf8& suffix) {
+    std::vector<tvl::base::CStringUtf8> written;
+    QString folder = QFileInfo(detail_updater::qs(archive)).absolutePath();
+    if (!folder.endsWith('/'))
+        folder += '/';
+    int error = 0;
+    std::unique_ptr<zip_t, int (*)(zip_t*)> zip(zip_open(archive.c_str(), ZIP_RDONLY, &error), zip_close);
+    const auto fail = [&](const QString& why) {
+        TVL_LOG_DEBUG(detail_updater::updaterLogger,
+                      tvl::base::CStringUtf8("Error unpacking ") + archive + ": " + detail_updater::utf8(why));
+        return std::vector<tvl::base::CStringUtf8>();
+    };
+    if (!zip)
+        return fail(QString("cannot open the archive (%1)").arg(error));
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    if (count < 0)
+        return fail("cannot count its entries");
+    written.reserve(static_cast<std::size_t>(count));
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const char* rawName = zip_get_name(zip.get(), static_cast<zip_uint64_t>(index), ZIP_FL_ENC_GUESS);
+        if (rawName == nullptr)
+            return fail("cannot read an entry's name");
+        const tvl::base::CStringUtf8 name(rawName);
+        if (!isConfinedUpdateName(name)) {
+            TVL_LOG_WARN(detail_updater::updaterLogger,
+                         tvl::base::CStringUtf8("Archive entry outside its folder skipped: ") + name);
+            continue;
+        }
+        const QString target = folder + detail_updater::qs(name) + detail_updater::qs(suffix);
+        if (detail_updater::qs(name).endsWith('/')) {
+            if (!QDir().mkpath(target))
+                return fail("cannot create " + target);
+            continue;
+        }
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+            return fail("cannot create the folder of " + target);
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
+            zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(index), 0), zip_fclose);
+        if (!entry)
+            return fail("cannot open " + detail_updater::qs(name));
+        // Never write through a link left at the target's place.
+        if (QFileInfo(target).isSymLink())
+            QFile::remove(target);
+        QFile out(target);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return fail("cannot write " + target);
+        char buffer[16384];
+        for (;;) {
+            const zip_int64_t n = zip_fread(entry.get(), buffer, sizeof buffer);
+            if (n < 0)
+                return fail("cannot read " + detail_updater::qs(name));
+            if (n == 0)
+                break;
+            if (out.write(buffer, n) != n)
+                return fail("cannot write " + target);
+        }
+        written.push_back(detail_updater::utf8(target));
+    }
+    zip.reset();
+    deleteFile(archive);
+    return written;
+}
+
+tvl::base::CStringUtf8 getSectionFolder(const tvl::base::CStringUtf8& section) {
+    // The application itself is replaced by this platform's installer, never
+    // by the client: only the content folder is written here.
+    return section == "Content" ? getContentFolder() : tvl::base::CStringUtf8();
+}
+
+tvl::base::CStringUtf8 getUpdateListPath() {
+    return getAppDataFolder() + "update.filelist";
+}
+
+void applyUpdateList(CUpdateFileMap& files, bool forceLoaderIni) {
+    if (forceLoaderIni) {
+        CUpdateSection& content = files["Content"];
+        if (content.find("Loader.ini") == content.end())
+            content["Loader.ini"] = tvl::base::CStringUtf8();
+    }
+    CUpdateFileMap result;
+    bool keep = false;
+    for (const auto& section : files) {
+        const tvl::base::CStringUtf8 folder = getSectionFolder(section.first);
+        for (const auto& entry : section.second) {
+            if (folder.empty()) {
+                TVL_LOG_WARN(detail_updater::updaterLogger,
+                             tvl::base::CStringUtf8("Not installed by the client: ") + section.first + "/" + entry.first);
+                continue;
+            }
+            if (!isConfinedUpdateName(entry.first))
+                continue;
+            const tvl::base::CStringUtf8 destination = folder + entry.first;
+            if (!replaceFile(destination + ".tmp", destination)) {
+                result[section.first][entry.first] = entry.second;
+                continue;
+            }
+            const QString suffix = QFileInfo(detail_updater::qs(destination)).suffix().toLower();
+            if (suffix == "zip") {
+                if (unpackArchive(destination, tvl::base::CStringUtf8()).empty()) {
+                    result[section.first][entry.first] = entry.second;
+                    keep = true;
+                }
+            } else if (suffix == "apk") {
+                result[section.first][entry.first] = entry.second;
+                keep = true;
+            }
+        }
+    }
+    if (!result.empty()) {
+        if (!keep)
+            writeUpdateList(getUpdateListPath(), result);
+        files = result;
+        return;
+    }
+    deleteFile(getUpdateListPath());
+    files.clear();
+}
+
+void finishPendingUpdate() {
+    CUpdateFileMap files;
+    CUpdateFileMap versions;
+    readUpdateList(getUpdateListPath(), files, versions);
+    if (!files.empty()) {
+        TVL_LOG_INFO(detail_updater::updaterLogger, "Finishing the pending update");
+        // A client that has just relaunched this one must have ended first.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    applyUpdateList(files, false);
+}
+
+}  // namespace cc
+}  // namespace Poker

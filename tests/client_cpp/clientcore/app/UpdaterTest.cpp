@@ -1,0 +1,225 @@
+// Finishing a pending content update: the list format, what is installed
+// from the temporary files, what stays pending, and archives unpacked in
+// place without any entry leaving the content folder.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+
+#include "AppTestSupport.h"
+#include "clientcore/app/CoreAppManager.h"
+#include "clientcore/app/CoreHelpers.h"
+#include "clientcore/app/Updater.h"
+#include "tvl/Core/Exception.h"
+
+namespace updatertest {
+
+using Poker::cc::CUpdateFileMap;
+using tvl::base::CStringUtf8;
+
+QString content() {
+    return QString::fromUtf8(Poker::cc::getContentFolder().c_str());
+}
+
+QString listPath() {
+    return QString::fromUtf8(Poker::cc::getUpdateListPath().c_str());
+}
+
+void write(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(text);
+}
+
+QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+std::string value(const CUpdateFileMap& map, const char* section, const char* key) {
+    const auto s = map.find(section);
+    if (s == map.end())
+        return "<no section>";
+    const auto e = s->second.find(key);
+    return e == s->second.end() ? "<none>" : e->second.c_str();
+}
+
+class UpdaterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        apptest::app();
+        QDir(content() + "upd").removeRecursively();
+        QFile::remove(listPath());
+    }
+    void TearDown() override { SetUp(); }
+};
+
+TEST_F(UpdaterTest, TheListFormatIsReadAsItsWritersMeanIt) {
+    const QString path = apptest::home() + "/format.filelist";
+    write(path,
+          "stray=before any section\r\n"
+          "; a comment\n"
+          "[Content]   \r\n"
+          "  \"a b.txt\" = \"1.2\"  \n"
+          "dir\\sub\\file.png=3\n"
+          "\"\"=ignored\n"
+          "no equals sign\n"
+          "twice=1\n"
+          "twice=2\n"
+          "empty=\n"
+          "[content]\n"
+          "lower=1\n"
+          "[App]\n"
+          "../escape.bin=1\n"
+          "/abs.bin=1\n"
+          "ok/app.bin=5\n"
+          "[Version]\n"
+          "Major=7\n"
+          "[Content]\n"
+          "second=1\n");
+    CUpdateFileMap files;
+    CUpdateFileMap versions;
+    Poker::cc::readUpdateList(path.toUtf8().constData(), files, versions);
+    EXPECT_EQ(value(files, "Content", "a b.txt"), "1.2");
+    EXPECT_EQ(value(files, "Content", "dir/sub/file.png"), "3") << "backslashes become slashes";
+    EXPECT_EQ(value(files, "Content", "twice"), "2") << "the last value of a key wins";
+    EXPECT_EQ(value(files, "Content", "empty"), "");
+    EXPECT_EQ(value(files, "Content", "lower"), "<none>") << "another letter case ends the section";
+    EXPECT_EQ(value(files, "Content", "second"), "<none>") << "only the first section of a name is read";
+    EXPECT_EQ(value(files, "Content", "stray"), "<none>");
+    EXPECT_EQ(files.at("Content").size(), 4u);
+    EXPECT_EQ(value(files, "App", "ok/app.bin"), "5");
+    EXPECT_EQ(files.at("App").size(), 1u) << "names outside their folder are dropped";
+    EXPECT_TRUE(files.at("App-MacOSX").empty());
+    EXPECT_EQ(value(versions, "Version", "Major"), "7");
+    EXPECT_TRUE(versions.at("Version-MacOSX").empty());
+
+    CUpdateFileMap none;
+    Poker::cc::readUpdateList((apptest::home() + "/missing.filelist").toUtf8().constData(), none, versions);
+    EXPECT_TRUE(none.empty()) << "a missing list is no list";
+}
+
+TEST_F(UpdaterTest, APendingUpdateIsInstalledAndWhatFailsStaysPending) {
+    write(content() + "upd/a.txt", "old");
+    write(content() + "upd/a.txt.tmp", "new");
+    write(content() + "upd/kept.txt", "installed");
+    write(content() + "upd/deep/b.txt.tmp", "made");
+    write(listPath(),
+          "[Content]\nupd/a.txt=2\nupd/deep/b.txt=1\nupd/missing.txt=4\n../outside.txt=1\n"
+          "upd/kept.txt=3\n"
+          "[App]\nupd/app.bin=9\n");
+    write(content() + "outside.txt.tmp", "x");
+    Poker::cc::finishPendingUpdate();
+    EXPECT_EQ(read(content() + "upd/a.txt"), "new");
+    EXPECT_FALSE(QFile::exists(content() + "upd/a.txt.tmp"));
+    EXPECT_EQ(read(content() + "upd/deep/b.txt"), "made");
+    EXPECT_EQ(read(content() + "upd/kept.txt"), "installed") << "a file whose new copy is missing stays installed";
+    CUpdateFileMap left;
+    CUpdateFileMap leftVersions;
+    Poker::cc::readUpdateList(Poker::cc::getUpdateListPath(), left, leftVersions);
+    EXPECT_EQ(left.at("Content").size(), 2u);
+    EXPECT_EQ(value(left, "Content", "upd/missing.txt"), "4") << "the files that could not be moved stay pending";
+    EXPECT_EQ(value(left, "Content", "upd/kept.txt"), "3");
+    EXPECT_TRUE(left.at("App").empty()) << "the application is not the client's to replace";
+    EXPECT_FALSE(QFile::exists(content() + "../outside.txt"));
+    QFile::remove(content() + "outside.txt.tmp");
+
+    write(content() + "upd/missing.txt.tmp", "late");
+    write(content() + "upd/kept.txt.tmp", "replaced");
+    CUpdateFileMap files;
+    CUpdateFileMap versions;
+    Poker::cc::readUpdateList(Poker::cc::getUpdateListPath(), files, versions);
+    Poker::cc::applyUpdateList(files, false);
+    EXPECT_TRUE(files.empty());
+    EXPECT_FALSE(QFile::exists(listPath())) << "nothing left pending: the list goes";
+    EXPECT_EQ(read(content() + "upd/missing.txt"), "late");
+    EXPECT_EQ(read(content() + "upd/kept.txt"), "replaced");
+
+    CUpdateFileMap empty;
+    write(listPath(), "[Content]\n");
+    Poker::cc::applyUpdateList(empty, false);
+    EXPECT_FALSE(QFile::exists(listPath()));
+}
+
+TEST_F(UpdaterTest, ArchivesAreUnpackedInPlaceAndNoEntryLeavesTheFolder) {
+    const QString python = QStandardPaths::findExecutable("python3");
+    if (python.isEmpty()) {
+        if (apptest::peersRequired())
+            FAIL() << "python3 is needed to write the test archives";
+        GTEST_SKIP() << "no python3";
+    }
+    const QString archive = content() + "upd/pack.zip";
+    QDir().mkpath(content() + "upd");
+    const QString script =
+        "import sys, zipfile\n"
+        "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+        "    z.writestr('inner/x.txt', 'unpacked')\n"
+        "    z.writestr('../escape.txt', 'bad')\n"
+        "    z.writestr('/abs-escape.txt', 'bad')\n"
+        "    z.writestr('inner/empty/', '')\n";
+    QProcess zipper;
+    zipper.start(python, {"-c", script, archive + ".tmp"});
+    ASSERT_TRUE(zipper.waitForFinished(10000));
+    ASSERT_EQ(zipper.exitCode(), 0) << zipper.readAllStandardError().toStdString();
+
+    CUpdateFileMap files;
+    files["Content"]["upd/pack.zip"] = "1";
+    Poker::cc::applyUpdateList(files, false);
+    EXPECT_TRUE(files.empty());
+    EXPECT_EQ(read(content() + "upd/inner/x.txt"), "unpacked");
+    EXPECT_TRUE(QFileInfo(content() + "upd/inner/empty").isDir());
+    EXPECT_FALSE(QFile::exists(content() + "escape.txt"));
+    EXPECT_FALSE(QFile::exists("/abs-escape.txt"));
+    EXPECT_FALSE(QFile::exists(archive)) << "an unpacked archive is deleted";
+
+    // A damaged archive stays, and the list is left exactly as it was.
+    write(archive + ".tmp", "this is no zip archive");
+    write(listPath(), "[Content]\nupd/pack.zip=2\n; left by the last run\n");
+    files.clear();
+    files["Content"]["upd/pack.zip"] = "2";
+    Poker::cc::applyUpdateList(files, false);
+    EXPECT_EQ(value(files, "Content", "upd/pack.zip"), "2");
+    EXPECT_TRUE(QFile::exists(archive));
+    EXPECT_EQ(read(listPath()), "[Content]\nupd/pack.zip=2\n; left by the last run\n");
+}
+
+TEST_F(UpdaterTest, ForcingTheVersionListInstallsItAlone) {
+    const QString loaderIni = content() + "Loader.ini";
+    const QByteArray before = read(loaderIni);
+    write(loaderIni + ".tmp", "[Version]\nMajor=99\n");
+    CUpdateFileMap files;
+    Poker::cc::applyUpdateList(files, true);
+    EXPECT_TRUE(files.empty());
+    EXPECT_EQ(read(loaderIni), "[Version]\nMajor=99\n");
+    if (before == "<missing>")
+        QFile::remove(loaderIni);
+    else
+        write(loaderIni, before);
+}
+
+TEST_F(UpdaterTest, TheCoresInstallationCheckFinishesAPendingUpdateOfAnInstalledClient) {
+    apptest::CQuietCore core;
+    const QString loaderIni = content() + "Loader.ini";
+    const QByteArray before = read(loaderIni);
+    QFile::remove(loaderIni);
+    write(content() + "upd/c.txt.tmp", "fresh");
+    write(listPath(), "[Content]\nupd/c.txt=1\n");
+    EXPECT_THROW(core.checkInstallation(), tvl::base::EException) << "no installed version list";
+    EXPECT_FALSE(QFile::exists(content() + "upd/c.txt")) << "nothing is installed into a client that is not there";
+
+    write(loaderIni, "[Version]\nMajor=1\n");
+    core.checkInstallation();
+    EXPECT_EQ(read(content() + "upd/c.txt"), "fresh");
+    EXPECT_FALSE(QFile::exists(listPath()));
+    if (before == "<missing>")
+        QFile::remove(loaderIni);
+    else
+        write(loaderIni, before);
+}
+
+}  // namespace updatertest
