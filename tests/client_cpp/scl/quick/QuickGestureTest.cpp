@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QtGui/QScreen>
+#include <QtGui/QTouchDevice>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
@@ -65,12 +66,13 @@ protected:
         m_window->resize(400, 400);
         m_window->show();
         ASSERT_TRUE(quicktest::waitFor([&]() { return m_window->isExposed(); }));
-        m_form->setGestureFlags(1);
         m_watcher = qobject_cast<QtQuickFormEventWatcher*>(m_form->m_eventWatcher);
         ASSERT_NE(m_watcher, nullptr);
-        // Shown and flagged: both recognizers run.
-        m_watcher->grabSwipeGesture(true);
-        m_watcher->grabTapAndHoldGesture(true);
+        // Flagged while shown, then focused: both recognizers run.
+        m_form->setGestureFlags(1);
+        EXPECT_TRUE(m_watcher->hasRecognizer(QtQuickFormEventWatcher::kSwipeGestureType));
+        m_window->requestActivate();
+        EXPECT_TRUE(quicktest::waitFor([&]() { return m_watcher->hasRecognizer(Qt::TapAndHoldGesture); }));
         m_form->events.clear();
     }
     void TearDown() override {
@@ -179,6 +181,26 @@ TEST_F(QuickGestureTest, AHeldPressIsATapAndHoldAtTheWholePixelPosition) {
     EXPECT_EQ(m_form->taps.front(), CPoint(30, 40));
     EXPECT_EQ(m_form->events, (std::vector<std::string>{"down", "tap", "up"}));
     EXPECT_TRUE(m_form->swipes.empty());
+}
+
+TEST_F(QuickGestureTest, ATouchHeldStillIsATapAndHoldAndASecondFingerCancelsIt) {
+    static QTouchDevice* device = QTest::createTouchDevice();
+    QTest::touchEvent(m_window, device).press(0, QPoint(60, 70), m_window);
+    QTest::touchEvent(m_window, device).move(0, QPoint(70, 75), m_window);
+    EXPECT_TRUE(quicktest::waitFor([&]() { return !m_form->taps.empty(); }, 1500));
+    QTest::touchEvent(m_window, device).release(0, QPoint(70, 75), m_window);
+    quicktest::processEvents();
+    ASSERT_EQ(m_form->taps.size(), 1u);
+    EXPECT_EQ(m_form->taps.front(), CPoint(60, 70));
+
+    m_form->taps.clear();
+    QTest::touchEvent(m_window, device).press(0, QPoint(60, 70), m_window);
+    QTest::touchEvent(m_window, device).stationary(0).press(1, QPoint(120, 70), m_window);
+    QTest::touchEvent(m_window, device).move(0, QPoint(61, 70), m_window).stationary(1);
+    EXPECT_FALSE(quicktest::waitFor([&]() { return !m_form->taps.empty(); }, 1000));
+    QTest::touchEvent(m_window, device).release(0, QPoint(61, 70), m_window).release(1, QPoint(120, 70), m_window);
+    quicktest::processEvents();
+    EXPECT_EQ(m_watcher->activeGesture(Qt::TapAndHoldGesture), nullptr);
 }
 
 TEST(QuickGestureState, AStateKeptBesideTheGestureWinsOverQtsOwn) {
