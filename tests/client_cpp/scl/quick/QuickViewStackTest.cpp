@@ -152,6 +152,35 @@ TEST_F(QuickViewStackTest, PushAndPopSlideTheViewsAndEndInTheirPlaces) {
     EXPECT_EQ((std::vector<std::string>{"willHide", "willShow", "didHide", "didShow+"}), sink.log);
 }
 
+TEST_F(QuickViewStackTest, AFormInAScrollViewSlidesWithItsScrollView) {
+    // Taller than the dialog: wrapped in a scroll view.
+    CQuickForm* root = makePanel(0, 40, 400, 600);
+    root->checkForScrollable(true);
+    QQuickItem* view = root->scrollView();
+    ASSERT_NE(nullptr, view);
+    CViewStackController stack(root, info(), nullptr, nullptr, nullptr, false);
+    stack.m_animationDuration = 60;
+    CQuickForm* next = makePanel(0, 40, 400, 300, false);
+    stack.pushView(next, info(), true);
+    QQmlListReference list(stack.animator()->animationGroup(), "animations");
+    ASSERT_EQ(2, list.count());
+    EXPECT_EQ(view, list.at(0)->property("target").value<QQuickItem*>());
+    EXPECT_EQ(std::string("xAnimator 60 0>-400 OutCubic"), describe(list.at(0)));
+    ASSERT_TRUE(settle(stack));
+    EXPECT_EQ(0.0, view->x());
+    EXPECT_EQ(0.0, item(root)->x());
+    stack.popView(true);
+    QQmlListReference back(stack.animator()->animationGroup(), "animations");
+    ASSERT_EQ(2, back.count());
+    EXPECT_EQ(view, back.at(1)->property("target").value<QQuickItem*>());
+    EXPECT_EQ(std::string("xAnimator 60 -400>0 OutCubic"), describe(back.at(1)));
+    ASSERT_TRUE(settle(stack));
+    EXPECT_EQ(0.0, view->x());
+    EXPECT_EQ(40.0, view->y());
+    EXPECT_EQ(0.0, item(root)->x());
+    EXPECT_FALSE(root->isHidden());
+}
+
 TEST_F(QuickViewStackTest, AReplacedViewIsTheOneThatLeavesOnThePop) {
     CQuickForm* root = makePanel(0, 0, 300, 300);
     CViewStackController stack(root, info(), nullptr, nullptr, nullptr, false);
