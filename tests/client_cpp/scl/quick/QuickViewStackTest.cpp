@@ -53,7 +53,7 @@ public:
 };
 
 // One animation of a group, as "objectName duration from>to easing".
-std::string describe(QObject* animation) {
+std::string describeQuickAnimation(QObject* animation) {
     const auto easing = animation->property("easing").value<QEasingCurve>().type();
     return QString("%1 %2 %3>%4 %5")
         .arg(animation->objectName())
@@ -64,12 +64,12 @@ std::string describe(QObject* animation) {
         .toStdString();
 }
 
-std::vector<std::string> animationsOf(const CViewStackController& controller) {
+std::vector<std::string> quickAnimationsOf(const CViewStackController& controller) {
     std::vector<std::string> out;
     QObject* group = controller.animator() != nullptr ? controller.animator()->animationGroup() : nullptr;
     if (group == nullptr) return out;
     QQmlListReference list(group, "animations");
-    for (int i = 0; i < list.count(); ++i) out.push_back(describe(list.at(i)));
+    for (int i = 0; i < list.count(); ++i) out.push_back(describeQuickAnimation(list.at(i)));
     return out;
 }
 
@@ -120,7 +120,7 @@ TEST_F(QuickViewStackTest, PushAndPopSlideTheViewsAndEndInTheirPlaces) {
     EXPECT_EQ(QStringLiteral("parallelAnimation"), animator->animationGroup()->objectName());
     // The outgoing view leaves to the left, the new one comes from the right.
     EXPECT_EQ((std::vector<std::string>{"xAnimator 250 0>-400 OutCubic", "xAnimator 250 400>0 OutCubic"}),
-              animationsOf(stack));
+              quickAnimationsOf(stack));
     EXPECT_FALSE(next->isHidden());
     // A second animated push meanwhile is refused and its view destroyed.
     QPointer<QObject> refused = makePanel(0, 40, 100, 100)->qObject();
@@ -141,7 +141,7 @@ TEST_F(QuickViewStackTest, PushAndPopSlideTheViewsAndEndInTheirPlaces) {
     QPointer<QObject> popped = next->qObject();
     stack.popView(true);
     EXPECT_EQ((std::vector<std::string>{"xAnimator 250 0>400 OutCubic", "xAnimator 250 -400>0 OutCubic"}),
-              animationsOf(stack));
+              quickAnimationsOf(stack));
     ASSERT_TRUE(settle(stack));
     quicktest::processEvents();
     EXPECT_TRUE(popped.isNull());
@@ -165,7 +165,7 @@ TEST_F(QuickViewStackTest, AFormInAScrollViewSlidesWithItsScrollView) {
     QQmlListReference list(stack.animator()->animationGroup(), "animations");
     ASSERT_EQ(2, list.count());
     EXPECT_EQ(view, list.at(0)->property("target").value<QQuickItem*>());
-    EXPECT_EQ(std::string("xAnimator 60 0>-400 OutCubic"), describe(list.at(0)));
+    EXPECT_EQ(std::string("xAnimator 60 0>-400 OutCubic"), describeQuickAnimation(list.at(0)));
     ASSERT_TRUE(settle(stack));
     EXPECT_EQ(0.0, view->x());
     EXPECT_EQ(0.0, item(root)->x());
@@ -173,7 +173,7 @@ TEST_F(QuickViewStackTest, AFormInAScrollViewSlidesWithItsScrollView) {
     QQmlListReference back(stack.animator()->animationGroup(), "animations");
     ASSERT_EQ(2, back.count());
     EXPECT_EQ(view, back.at(1)->property("target").value<QQuickItem*>());
-    EXPECT_EQ(std::string("xAnimator 60 -400>0 OutCubic"), describe(back.at(1)));
+    EXPECT_EQ(std::string("xAnimator 60 -400>0 OutCubic"), describeQuickAnimation(back.at(1)));
     ASSERT_TRUE(settle(stack));
     EXPECT_EQ(0.0, view->x());
     EXPECT_EQ(40.0, view->y());
@@ -195,7 +195,7 @@ TEST_F(QuickViewStackTest, AReplacedViewIsTheOneThatLeavesOnThePop) {
     QPointer<QObject> leaving = second->qObject();
     stack.popView(true);
     EXPECT_EQ((std::vector<std::string>{"xAnimator 60 0>300 OutCubic", "xAnimator 60 -300>0 OutCubic"}),
-              animationsOf(stack));
+              quickAnimationsOf(stack));
     ASSERT_TRUE(settle(stack));
     quicktest::processEvents();
     EXPECT_TRUE(leaving.isNull());
@@ -211,7 +211,7 @@ TEST_F(QuickViewStackTest, FadesRunHalfTheDurationAndRestoreTheView) {
     controller.addEventProcessor(&sink);
 
     controller.fadeOutView(panel);
-    EXPECT_EQ(std::vector<std::string>{"opacityAnimator 125 1>0 InSine"}, animationsOf(controller));
+    EXPECT_EQ(std::vector<std::string>{"opacityAnimator 125 1>0 InSine"}, quickAnimationsOf(controller));
     EXPECT_TRUE(panel->qObject()->property("isFadeAnimation").toBool());
     EXPECT_FALSE(panel->qObject()->property("fadeInOut").toBool());
     ASSERT_TRUE(settle(controller));
@@ -223,7 +223,7 @@ TEST_F(QuickViewStackTest, FadesRunHalfTheDurationAndRestoreTheView) {
 
     sink.log.clear();
     controller.fadeInView(panel, nullptr);
-    EXPECT_EQ(std::vector<std::string>{"opacityAnimator 125 0>1 InSine"}, animationsOf(controller));
+    EXPECT_EQ(std::vector<std::string>{"opacityAnimator 125 0>1 InSine"}, quickAnimationsOf(controller));
     // Seen from the start, at opacity 0.
     EXPECT_EQ(0.0, item(panel)->opacity());
     EXPECT_FALSE(panel->isHidden());
@@ -286,7 +286,7 @@ TEST_F(QuickViewStackTest, EdgeSlidesMoveOnTheirAxisAndReturnHome) {
         } else {
             controller.slideOutView(c.view, c.edges);
         }
-        EXPECT_EQ(c.expected, animationsOf(controller));
+        EXPECT_EQ(c.expected, quickAnimationsOf(controller));
         ASSERT_TRUE(settle(controller));
         EXPECT_EQ(!c.in, c.view->isHidden());
         EXPECT_EQ(home.topLeft(), c.view->getFramePosition().topLeft());
