@@ -64,15 +64,18 @@ protected:
         m_window = qobject_cast<QQuickWindow*>(m_form->qObject());
         ASSERT_NE(m_window, nullptr);
         m_window->resize(400, 400);
+        // Test programs share one X server: a window that takes no focus
+        // keeps its gestures when another program's window is activated.
+        m_window->setFlag(Qt::WindowDoesNotAcceptFocus);
         m_window->show();
         ASSERT_TRUE(quicktest::waitFor([&]() { return m_window->isExposed(); }));
         m_watcher = qobject_cast<QtQuickFormEventWatcher*>(m_form->m_eventWatcher);
         ASSERT_NE(m_watcher, nullptr);
-        // Flagged while shown, then focused: both recognizers run.
+        // Flagged while shown: the swipe recognizer runs; tap-and-hold comes
+        // with the focus, which this window does not take.
         m_form->setGestureFlags(1);
         EXPECT_TRUE(m_watcher->hasRecognizer(QtQuickFormEventWatcher::kSwipeGestureType));
-        m_window->requestActivate();
-        EXPECT_TRUE(quicktest::waitFor([&]() { return m_watcher->hasRecognizer(Qt::TapAndHoldGesture); }));
+        m_watcher->grabTapAndHoldGesture(true);
         m_form->events.clear();
     }
     void TearDown() override {
@@ -201,6 +204,25 @@ TEST_F(QuickGestureTest, ATouchHeldStillIsATapAndHoldAndASecondFingerCancelsIt) 
     QTest::touchEvent(m_window, device).release(0, QPoint(61, 70), m_window).release(1, QPoint(120, 70), m_window);
     quicktest::processEvents();
     EXPECT_EQ(m_watcher->activeGesture(Qt::TapAndHoldGesture), nullptr);
+}
+
+TEST_F(QuickGestureTest, ATopLevelFormSwitchesItsGesturesWithItsFocus) {
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(m_window, &out);
+    EXPECT_EQ(m_watcher->recognizerCount(), 0);
+    drag({{50, 200}, {110, 200}, {170, 200}});
+    EXPECT_TRUE(m_form->swipes.empty());
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(m_window, &in);
+    EXPECT_TRUE(m_watcher->hasRecognizer(QtQuickFormEventWatcher::kSwipeGestureType));
+    EXPECT_TRUE(m_watcher->hasRecognizer(Qt::TapAndHoldGesture));
+    drag({{50, 200}, {110, 200}, {170, 200}});
+    EXPECT_EQ(m_form->swipes.size(), 1u);
+    // Without the gesture flag, focus switches nothing on.
+    m_form->setGestureFlags(0);
+    QCoreApplication::sendEvent(m_window, &out);
+    QCoreApplication::sendEvent(m_window, &in);
+    EXPECT_FALSE(m_watcher->hasRecognizer(QtQuickFormEventWatcher::kSwipeGestureType));
 }
 
 TEST(QuickGestureState, AStateKeptBesideTheGestureWinsOverQtsOwn) {
