@@ -26,7 +26,7 @@ QWidget* widgetOf(IWindow* window) {
     return window != nullptr && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
 }
 
-IWindow* windowOf(const QPointer<QObject>& object) { return object.isNull() ? nullptr : IWindow::fromQObject(object); }
+IWindow* windowOf(const QPointer<QObject>& object) { return QtViewStackAnimatorBase::liveWindow(object); }
 
 void afterShow(IWindow* window) {
     if (auto* form = dynamic_cast<IForm*>(window)) {
@@ -71,6 +71,13 @@ QtViewStackAnimatorBase::~QtViewStackAnimatorBase() {
     // Each back end's destructor stops a running transition first.
     Q_ASSERT_X(!m_isAnimation, "~QtViewStackAnimatorBase", "!m_isAnimation");
     if (!m_group.isNull()) delete m_group.data();
+}
+
+IWindow* QtViewStackAnimatorBase::liveWindow(const QPointer<QObject>& object) {
+    // A view being destroyed has let go of its object before the object
+    // goes: it is no longer a window and takes no part.
+    IWindow* window = object.isNull() ? nullptr : IWindow::fromQObject(object.data());
+    return window != nullptr && window->isWindow() ? window : nullptr;
 }
 
 bool QtViewStackAnimatorBase::hasViews() const {
@@ -148,8 +155,10 @@ void QtViewStackAnimatorBase::resizeView(IWindow* view, const CPosition& rect) {
 }
 
 void QtViewStackAnimatorBase::stop() {
-    if (m_group.isNull()) return;
-    if (m_isAnimation) stopAnimation();
+    // A running transition whose group went (with a view it belonged to) is
+    // completed too, so that the animator does not stay busy for ever.
+    if (m_group.isNull() && !m_isAnimation) return;
+    if (m_isAnimation && !m_group.isNull()) stopAnimation();
     finishAnimation();
     if (!m_group.isNull()) delete m_group.data();
     m_group.clear();

@@ -92,6 +92,10 @@ public:
     int duration() const { return m_duration; }
     void setDuration(int duration) { m_duration = duration; }
 
+    // The live window of a view's object, or null once the view is gone or
+    // being destroyed.
+    static IWindow* liveWindow(const QPointer<QObject>& object);
+
 protected:
     // Whether a view waits for the completion of a transition.
     bool hasViews() const;

@@ -208,6 +208,9 @@ void QtQuickViewStackAnimator::startAnimation() {
     }
     m_isAnimation = true;
     connect(m_group.data(), SIGNAL(stopped()), this, SLOT(onAnimationDone()));
+    // The group is a child of a view's object: a view deleted while the
+    // transition runs takes the group with it, and the transition ends there.
+    connect(m_group.data(), SIGNAL(destroyed()), this, SLOT(onAnimationDone()));
     QMetaObject::invokeMethod(m_group.data(), "start", Qt::DirectConnection);
 }
 
@@ -231,7 +234,7 @@ void QtQuickViewStackAnimator::fadeInOut(bool in, IWindow*) {
         return;
     }
     // Faded at once and nothing else prepared: the fade is over now.
-    IWindow* view = IWindow::fromQObject(m_fading);
+    IWindow* view = liveWindow(m_fading);
     m_fading.clear();
     if (view == nullptr) return;
     if (in) {
@@ -243,8 +246,8 @@ void QtQuickViewStackAnimator::fadeInOut(bool in, IWindow*) {
 }
 
 void QtQuickViewStackAnimator::animateOpacity(bool in) {
-    IWindow* view = m_fading.isNull() ? nullptr : IWindow::fromQObject(m_fading);
-    if (view == nullptr || !view->isWindow()) return;
+    IWindow* view = liveWindow(m_fading);
+    if (view == nullptr) return;
     if (view->isTopLevel()) {
         view->showWindowImmediately(in);
         return;
@@ -267,7 +270,7 @@ void QtQuickViewStackAnimator::animateOpacity(bool in) {
 }
 
 void QtQuickViewStackAnimator::applyViewGeometry(const CPosition& rect) {
-    IWindow* view = m_incoming.isNull() ? nullptr : IWindow::fromQObject(m_incoming);
+    IWindow* view = liveWindow(m_incoming);
     if (view == nullptr) return;
     const CPoint topLeft = rect.topLeft();
     view->setGeometry(topLeft.x, topLeft.y, rect.width, rect.height);
@@ -331,12 +334,12 @@ void QtQuickViewStackAnimator::animateMove(IWindow* view, bool in, bool moveX, b
 void QtQuickViewStackAnimator::finishAnimation() {
     if (!m_fading.isNull() && m_fading->property("isFadeAnimation").toBool()) {
         const bool in = m_fading->property("fadeInOut").toBool();
-        IWindow* view = IWindow::fromQObject(m_fading);
+        IWindow* view = liveWindow(m_fading);
         QQuickItem* target = view != nullptr && !view->isTopLevel() ? targetItem(view) : nullptr;
         m_fading->setProperty("fadeInOut", QVariant());
         m_fading->setProperty("isFadeAnimation", QVariant());
         m_fading.clear();
-        if (view != nullptr && view->isWindow()) {
+        if (view != nullptr) {
             if (in) {
                 view->showWindowImmediately(true);
                 if (auto* form = dynamic_cast<IForm*>(view)) form->checkForScrollable(false);

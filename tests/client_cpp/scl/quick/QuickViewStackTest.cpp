@@ -296,6 +296,32 @@ TEST_F(QuickViewStackTest, EdgeSlidesMoveOnTheirAxisAndReturnHome) {
     CViewStackController::destroyView(panel);
 }
 
+TEST_F(QuickViewStackTest, AViewDeletedWhileItSlidesEndsTheTransition) {
+    CQuickForm* panel = makePanel(10, 20, 100, 50);
+    CQuickForm* other = makePanel(10, 100, 100, 50);
+    CViewStackController controller;
+    controller.m_animationDuration = 5000;
+    CQuickSink sink;
+    controller.addEventProcessor(&sink);
+    // The group of the transition belongs to the first view's object.
+    controller.slideOutViews({panel, other}, CViewStackController::eLeft, true);
+    ASSERT_TRUE(controller.isAnimating());
+    QPointer<QObject> gone = panel->qObject();
+    CViewStackController::destroyView(panel);
+    quicktest::processEvents();
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_FALSE(controller.isAnimating());
+    // The other view completes; the deleted one drops out.
+    EXPECT_EQ(std::vector<IWindow*>{other}, sink.hidden);
+    EXPECT_TRUE(other->isHidden());
+    EXPECT_EQ(CPoint(10, 100), other->getFramePosition().topLeft());
+    controller.m_animationDuration = 40;
+    controller.slideInView(other, CViewStackController::eLeft);
+    ASSERT_TRUE(settle(controller));
+    EXPECT_FALSE(other->isHidden());
+    CViewStackController::destroyView(other);
+}
+
 TEST_F(QuickViewStackTest, AResizeIsAppliedAtOnceAndTheNextOneIsTaken) {
     CQuickForm* panel = makePanel(10, 20, 100, 50);
     CViewStackController controller;
