@@ -5,6 +5,7 @@
 
 #include <QtCore/QParallelAnimationGroup>
 #include <QtCore/QPropertyAnimation>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QScrollArea>
 
 #include "UiTestSupport.h"
@@ -157,6 +158,56 @@ TEST_F(ViewStackAnimatorTest, GeometryHelpersLookThroughTheScrollArea) {
     EXPECT_EQ(plain->getFramePosition(), QtViewStackAnimatorBase::frameGeometryOf(plain));
     CViewStackController::destroyView(wrapped);
     CViewStackController::destroyView(plain);
+}
+
+}  // namespace
+}  // namespace scl
+}  // namespace Poker
+
+namespace Poker {
+namespace scl {
+namespace {
+
+class CFadeSink : public IViewStackControllerEvents {
+public:
+    void viewStackDidShowView(CViewStackController*, IWindow*, CViewStackItemInfo*, bool) override { ++shown; }
+    void viewStackDidHideView(CViewStackController*, IWindow*, bool) override { ++hidden; }
+    int shown = 0;
+    int hidden = 0;
+};
+
+TEST(ViewStackMainWindowFade, WithoutABackgroundAtOnceAndOverABackgroundThreeTimesAsLong) {
+    CWidgetForm lobby;
+    lobby.createTopLevelForm(nullptr);
+    lobby.qWidget()->resize(300, 200);
+    lobby.qWidget()->show();
+    CWidgetForm main;
+    main.createTopLevelForm(nullptr);
+    ASSERT_NE(nullptr, main.qForm());
+    main.qForm()->resize(300, 200);
+    main.qForm()->show();
+    CViewStackController controller;
+    CFadeSink sink;
+    controller.addEventProcessor(&sink);
+
+    controller.fadeOutView(&main);
+    EXPECT_TRUE(main.isHidden());
+    EXPECT_EQ(1, sink.hidden);
+    EXPECT_FALSE(controller.animator()->hasGroup());
+    EXPECT_FALSE(controller.isAnimating());
+
+    controller.fadeInView(&main, &lobby);
+    auto* animator = qobject_cast<QtViewStackAnimator*>(controller.animator());
+    ASSERT_NE(nullptr, animator->overlay());
+    // The overlay lies inside the main window, which is shown from the start.
+    EXPECT_EQ(main.qForm(), animator->overlay()->parentWidget());
+    EXPECT_FALSE(main.isHidden());
+    ASSERT_EQ(1, animator->parallelGroup()->animationCount());
+    EXPECT_EQ(600, animator->parallelGroup()->animationAt(0)->duration());
+    animator->stop();
+    EXPECT_EQ(nullptr, animator->overlay());
+    EXPECT_EQ(1, sink.shown);
+    EXPECT_FALSE(main.isHidden());
 }
 
 }  // namespace
