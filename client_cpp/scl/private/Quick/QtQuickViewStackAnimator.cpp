@@ -340,13 +340,15 @@ void QtQuickViewStackAnimator::finishAnimation() {
         m_fading->setProperty("isFadeAnimation", QVariant());
         m_fading.clear();
         if (view != nullptr) {
+            // Full opacity after either fade, also when the fade was stopped
+            // half way.
+            if (target != nullptr) target->setOpacity(1);
             if (in) {
                 view->showWindowImmediately(true);
                 if (auto* form = dynamic_cast<IForm*>(view)) form->checkForScrollable(false);
                 m_controller->notifyShowView(false, view, nullptr, true);
             } else {
                 view->showWindowImmediately(false);
-                if (target != nullptr) target->setOpacity(1);
                 m_controller->notifyHideView(false, view, true);
             }
         }

@@ -235,6 +235,20 @@ TEST_F(QuickViewStackTest, FadesRunHalfTheDurationAndRestoreTheView) {
     CViewStackController::destroyView(panel);
 }
 
+TEST_F(QuickViewStackTest, AFadeInStoppedHalfWayLeavesTheViewOpaque) {
+    CQuickForm* panel = makePanel(20, 30, 120, 80, false);
+    CViewStackController controller;
+    controller.m_animationDuration = 5000;
+    controller.fadeInView(panel, nullptr);
+    ASSERT_TRUE(controller.isAnimating());
+    quicktest::waitFor([&]() { return item(panel)->opacity() > 0; }, 500);
+    controller.animator()->stop();
+    EXPECT_FALSE(controller.isAnimating());
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(1.0, item(panel)->opacity());
+    CViewStackController::destroyView(panel);
+}
+
 TEST_F(QuickViewStackTest, ATopLevelViewFadesAtOnceAndTheNextFadeStillRuns) {
     CQuickForm other;
     other.createTopLevelForm(nullptr);
