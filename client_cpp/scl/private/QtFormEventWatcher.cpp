@@ -293,11 +293,29 @@ bool QtFormEventWatcherBase::handleKeyPress(QObject*, QEvent* event) {
     return false;
 }
 
+Qt::GestureState QtFormEventWatcherBase::gestureStateOf(const QGesture* gesture) {
+    const QVariant kept = gesture->property(kGestureStateProperty);
+    return kept.isValid() ? static_cast<Qt::GestureState>(kept.toInt()) : gesture->state();
+}
+
+void QtFormEventWatcherBase::setGestureState(QGesture* gesture, Qt::GestureState state) {
+    gesture->setProperty(kGestureStateProperty, static_cast<int>(state));
+}
+
+QGesture* QtFormEventWatcherBase::findGesture(QGestureEvent* event, Qt::GestureType type) {
+    if (QGesture* gesture = event->gesture(type)) return gesture;
+    for (QGesture* gesture : event->gestures()) {
+        auto* swipe = qobject_cast<QtSwipeGesture*>(gesture);
+        if (swipe != nullptr && swipe->gestureType() == type) return swipe;
+    }
+    return nullptr;
+}
+
 bool QtFormEventWatcherBase::handleGesture(QEvent* event) {
     auto* gestureEvent = static_cast<QGestureEvent*>(event);
     IWindow& window = WIN(*m_form);
     if (QGesture* tap = gestureEvent->gesture(Qt::TapAndHoldGesture)) {
-        if (tap->state() != Qt::GestureStarted || m_form->getGestureFlags() == 0) return false;
+        if (gestureStateOf(tap) != Qt::GestureStarted || m_form->getGestureFlags() == 0) return false;
         const QPointF pos = static_cast<QTapAndHoldGesture*>(tap)->position();
         const CPoint point = window.mapFromGlobal(CPoint(static_cast<int>(pos.x()), static_cast<int>(pos.y())));
         m_form->formTapAndHold(point);
@@ -305,9 +323,9 @@ bool QtFormEventWatcherBase::handleGesture(QEvent* event) {
         return true;
     }
     if (m_swipeGestureType == Qt::CustomGesture) return false;
-    auto* swipe = static_cast<QtSwipeGesture*>(gestureEvent->gesture(m_swipeGestureType));
+    auto* swipe = qobject_cast<QtSwipeGesture*>(findGesture(gestureEvent, m_swipeGestureType));
     if (swipe == nullptr) return false;
-    if (swipe->state() != Qt::GestureFinished) return true;
+    if (gestureStateOf(swipe) != Qt::GestureFinished) return true;
     int direction = 0;
     if (swipe->m_horizontal == QSwipeGesture::Left) direction |= 1;
     if (swipe->m_horizontal == QSwipeGesture::Right) direction |= 2;
@@ -562,11 +580,12 @@ QGestureRecognizer::Result QtGestureRecognizer::recognize(QGesture* gesture, QOb
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton && mouse->buttons() == Qt::LeftButton) {
                 result = MayBeGesture;
-                const bool running = swipe->m_tracking && swipe->state() != Qt::GestureFinished &&
-                                     swipe->state() != Qt::GestureCanceled;
+                const Qt::GestureState state = QtFormEventWatcherBase::gestureStateOf(swipe);
+                const bool running =
+                    swipe->m_tracking && state != Qt::GestureFinished && state != Qt::GestureCanceled;
                 if (!running) startTracking(mouse->globalPos());
             } else {
-                result = swipe->state() == Qt::NoGesture ? Ignore : CancelGesture;
+                result = QtFormEventWatcherBase::gestureStateOf(swipe) == Qt::NoGesture ? Ignore : CancelGesture;
             }
             break;
         }
@@ -585,7 +604,7 @@ QGestureRecognizer::Result QtGestureRecognizer::recognize(QGesture* gesture, QOb
             const int dx = point.x() - swipe->m_last.x();
             const int dy = point.y() - swipe->m_last.y();
             if (std::abs(dx) < kStepDistance && std::abs(dy) < kStepDistance) {
-                result = swipe->state() != Qt::NoGesture ? TriggerGesture : MayBeGesture;
+                result = QtFormEventWatcherBase::gestureStateOf(swipe) != Qt::NoGesture ? TriggerGesture : MayBeGesture;
                 break;
             }
             swipe->m_angle = QLineF(swipe->m_start, point).angle();
@@ -611,7 +630,7 @@ QGestureRecognizer::Result QtGestureRecognizer::recognize(QGesture* gesture, QOb
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton) {
-                result = swipe->state() != Qt::NoGesture ? FinishGesture : CancelGesture;
+                result = QtFormEventWatcherBase::gestureStateOf(swipe) != Qt::NoGesture ? FinishGesture : CancelGesture;
             }
             break;
         }

@@ -17,6 +17,7 @@
 
 #include "scl/base/sclposition.h"
 
+class QGestureEvent;
 class QTimer;
 
 namespace Poker {
@@ -32,6 +33,16 @@ public:
 
     explicit QtFormEventWatcherBase(IForm* form);
     ~QtFormEventWatcherBase() override;
+
+    // The state a gesture watcher gave a gesture outside Qt's own gesture
+    // manager (which alone can write QGesture::state) is kept in this
+    // property; gestures from Qt's manager carry none.
+    static constexpr const char* kGestureStateProperty = "sclGestureState";
+    static Qt::GestureState gestureStateOf(const QGesture* gesture);
+    static void setGestureState(QGesture* gesture, Qt::GestureState state);
+    // The gesture of the type in the event, also a swipe gesture made outside
+    // Qt's gesture manager, whose type only the gesture itself knows.
+    static QGesture* findGesture(QGestureEvent* event, Qt::GestureType type);
 
     virtual void grabSwipeGesture(bool grab) = 0;
     virtual void grabTapAndHoldGesture(bool grab) = 0;
@@ -90,18 +101,26 @@ public:
 // A swipe made by dragging with the left mouse button.
 class QtSwipeGesture : public QGesture {
     Q_OBJECT
+    Q_PROPERTY(Qt::GestureType gestureType READ gestureType WRITE setGestureType)
     Q_PROPERTY(int horizontalDirection READ horizontalDirection)
     Q_PROPERTY(int verticalDirection READ verticalDirection)
     Q_PROPERTY(qreal swipeAngle READ swipeAngle)
 public:
     explicit QtSwipeGesture(QObject* parent = nullptr) : QGesture(parent) {}
 
+    // Qt's gesture manager gives its gestures their registered type; a
+    // watcher that recognises gestures itself sets the type here.
+    Qt::GestureType gestureType() const {
+        return m_gestureType != Qt::CustomGesture ? m_gestureType : QGesture::gestureType();
+    }
+    void setGestureType(Qt::GestureType type) { m_gestureType = type; }
     int horizontalDirection() const { return m_horizontal; }
     int verticalDirection() const { return m_vertical; }
     qreal swipeAngle() const { return m_angle; }
     QPoint startPoint() const { return m_start; }
     QPoint lastPoint() const { return m_last; }
 
+    Qt::GestureType m_gestureType = Qt::CustomGesture;
     bool m_tracking = false;
     int m_horizontal = 0;
     int m_vertical = 0;

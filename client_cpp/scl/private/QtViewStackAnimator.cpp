@@ -3,9 +3,9 @@
 #include <QtCore/QParallelAnimationGroup>
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QVariant>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QGraphicsOpacityEffect>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QMainWindow>
@@ -25,6 +25,8 @@ namespace detail_animator {
 QWidget* widgetOf(IWindow* window) {
     return window != nullptr && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
 }
+
+IWindow* windowOf(const QPointer<QObject>& object) { return QtViewStackAnimatorBase::liveWindow(object); }
 
 void afterShow(IWindow* window) {
     if (auto* form = dynamic_cast<IForm*>(window)) {
@@ -52,91 +54,138 @@ std::vector<QWidget*> opacityTargets(QWidget* view) {
     return targets;
 }
 
+QPoint topLeftOf(const CPosition& frame) {
+    const CPoint point = frame.topLeft();
+    return QPoint(point.x, point.y);
+}
+
 }  // namespace detail_animator
+
+CFadingPixmapItem::CFadingPixmapItem(const QPixmap& pixmap) : QObject(nullptr), QGraphicsPixmapItem(pixmap) {}
 
 QtViewStackAnimatorBase::QtViewStackAnimatorBase(CViewStackController* controller)
     : QObject(nullptr), m_controller(controller) {}
 
 QtViewStackAnimatorBase::~QtViewStackAnimatorBase() {
-    if (!m_overlay.isNull()) {
-        delete m_overlay->scene();
-        delete m_overlay.data();
-    }
+    disconnect();
+    // Each back end's destructor stops a running transition first.
+    Q_ASSERT_X(!m_isAnimation, "~QtViewStackAnimatorBase", "!m_isAnimation");
     if (!m_group.isNull()) delete m_group.data();
 }
 
-CFadingPixmapItem::CFadingPixmapItem(const QPixmap& pixmap) : QObject(nullptr), QGraphicsPixmapItem(pixmap) {}
+IWindow* QtViewStackAnimatorBase::liveWindow(const QPointer<QObject>& object) {
+    // A view being destroyed has let go of its object before the object
+    // goes: it is no longer a window and takes no part.
+    IWindow* window = object.isNull() ? nullptr : IWindow::fromQObject(object.data());
+    return window != nullptr && window->isWindow() ? window : nullptr;
+}
 
-QParallelAnimationGroup* QtViewStackAnimatorBase::animationGroup() const { return m_group.data(); }
+bool QtViewStackAnimatorBase::hasViews() const {
+    return !m_outgoing.isNull() || !m_incoming.isNull() || !m_fading.isNull() || !m_sliding.empty();
+}
 
-QParallelAnimationGroup* QtViewStackAnimatorBase::group() {
-    if (m_group.isNull()) {
-        m_group = new QParallelAnimationGroup();
-        connect(m_group.data(), SIGNAL(finished()), this, SLOT(onAnimationDone()));
+CPosition QtViewStackAnimatorBase::frameGeometryOf(IWindow* view) {
+    if (auto* form = dynamic_cast<IForm*>(view)) return form->getFrameGeometry();
+    return view->getFramePosition();
+}
+
+QObject* QtViewStackAnimatorBase::animationTarget(IWindow* view) {
+    if (auto* form = dynamic_cast<IForm*>(view)) {
+        if (QObject* content = form->getContentObject()) return content;
     }
-    return m_group.data();
+    return view->qObject();
 }
 
-void QtViewStackAnimatorBase::addMove(QObject* target, const QPoint& from, const QPoint& to, int duration) {
-    auto* animation = new QPropertyAnimation(target, "pos");
-    animation->setDuration(duration);
-    animation->setStartValue(from);
-    animation->setEndValue(to);
-    animation->setEasingCurve(QEasingCurve::OutCubic);
-    group()->addAnimation(animation);
+void QtViewStackAnimatorBase::showAndPlace(IWindow* window, bool show, IWindow* other, const CPosition& position) {
+    if (window != nullptr && window->isWindow()) window->showWindowImmediately(show);
+    if (other == nullptr || !other->isWindow()) return;
+    if (auto* control = dynamic_cast<IControl*>(other)) {
+        control->setPosition(position);
+    } else {
+        other->setPosition(position);
+    }
 }
 
-void QtViewStackAnimatorBase::start() {
-    if (m_group.isNull() || m_isAnimation) return;
-    m_isAnimation = true;
-    m_group->start();
+void QtViewStackAnimatorBase::pushViews(IWindow* outgoing, IWindow* incoming, int outgoingLeaves) {
+    if (m_isAnimation || !m_outgoing.isNull() || !m_incoming.isNull()) return;
+    if (outgoing == nullptr && incoming == nullptr) return;
+    m_outgoing = outgoing != nullptr ? outgoing->qObject() : nullptr;
+    m_incoming = incoming != nullptr ? incoming->qObject() : nullptr;
+    m_outgoingLeaves = outgoingLeaves != 0;
+    slideViews(outgoing != nullptr ? frameGeometryOf(outgoing).width : 0);
+}
+
+void QtViewStackAnimatorBase::popViews(IWindow* outgoing, IWindow* incoming, int outgoingLeaves) {
+    if (m_isAnimation || !m_outgoing.isNull() || !m_incoming.isNull()) return;
+    if (outgoing == nullptr && incoming == nullptr) return;
+    m_outgoing = outgoing != nullptr ? outgoing->qObject() : nullptr;
+    m_incoming = incoming != nullptr ? incoming->qObject() : nullptr;
+    m_outgoingLeaves = outgoingLeaves != 0;
+    slideViews(outgoing != nullptr ? -frameGeometryOf(outgoing).width : 0);
+}
+
+void QtViewStackAnimatorBase::fadeView(IWindow* view, IWindow* background, bool in) {
+    if (m_isAnimation || !m_fading.isNull() || view == nullptr) return;
+    m_fading = view->qObject();
+    fadeInOut(in, background);
+}
+
+void QtViewStackAnimatorBase::fadeViewOpacity(IWindow* view, bool in) {
+    if (m_isAnimation || !m_fading.isNull() || view == nullptr) return;
+    m_fading = view->qObject();
+    view->qObject()->setProperty("slideInOut", in);
+    animateOpacity(in);
+    if (in && view->isWindow()) view->showWindowImmediately(true);
+}
+
+void QtViewStackAnimatorBase::slideView(IWindow* view, bool in, int edges) {
+    if (m_isAnimation || view == nullptr || !view->isWindow()) return;
+    for (const QPointer<QObject>& sliding : m_sliding) {
+        if (sliding.data() == view->qObject()) return;
+    }
+    m_sliding.emplace_back(view->qObject());
+    slideInOut(in, edges);
+}
+
+void QtViewStackAnimatorBase::resizeView(IWindow* view, const CPosition& rect) {
+    if (m_isAnimation || !m_incoming.isNull() || view == nullptr || !view->isWindow()) return;
+    m_incoming = view->qObject();
+    view->qObject()->setProperty("isResizing", true);
+    applyViewGeometry(rect);
 }
 
 void QtViewStackAnimatorBase::stop() {
-    if (m_group.isNull()) return;
-    // The animations stay where they are; the completion makes only its own moves.
-    if (m_isAnimation) m_group->stop();
+    // A running transition whose group went (with a view it belonged to) is
+    // completed too, so that the animator does not stay busy for ever.
+    if (m_group.isNull() && !m_isAnimation) return;
+    if (m_isAnimation && !m_group.isNull()) stopAnimation();
     finishAnimation();
+    if (!m_group.isNull()) delete m_group.data();
+    m_group.clear();
 }
 
-void QtViewStackAnimatorBase::onAnimationDone() { finishAnimation(); }
-
-// The incoming view enters from dx beside its place, the outgoing one leaves
-// by dx the other way (push: dx = the outgoing width; pop: minus it).
-void QtViewStackAnimatorBase::slideViews(QWidget* in, QWidget* out, int dx) {
+void QtViewStackAnimatorBase::slideViews(int dx) {
+    IWindow* incoming = detail_animator::windowOf(m_incoming);
+    IWindow* outgoing = detail_animator::windowOf(m_outgoing);
     QPoint incomingEnd;
-    if (in != nullptr) {
-        incomingEnd = in->pos();
-        in->move(incomingEnd + QPoint(dx, 0));
-        in->show();
+    if (incoming != nullptr) {
+        const CPosition frame = frameGeometryOf(incoming);
+        incomingEnd = detail_animator::topLeftOf(frame);
+        incoming->move(incomingEnd.x() + dx, incomingEnd.y());
+        incoming->showWindowImmediately(true);
     }
-    if (out != nullptr) addMove(out, out->pos(), out->pos() - QPoint(dx, 0), m_duration);
-    if (in != nullptr) addMove(in, in->pos(), incomingEnd, m_duration);
+    QPoint outgoingEnd;
+    if (outgoing != nullptr) outgoingEnd = detail_animator::topLeftOf(frameGeometryOf(outgoing)) - QPoint(dx, 0);
+    animateSlide(incoming, outgoing, incomingEnd, outgoingEnd);
 }
 
-void QtViewStackAnimatorBase::pushSlide(IWindow* outgoing, IWindow* incoming) {
-    QWidget* in = detail_animator::widgetOf(incoming);
-    QWidget* out = detail_animator::widgetOf(outgoing);
-    m_outgoing = out;
-    m_incoming = in;
-    m_outgoingLeaves = false;
-    slideViews(in, out, out != nullptr ? out->frameGeometry().width() : 0);
-}
-
-void QtViewStackAnimatorBase::popSlide(IWindow* outgoing, IWindow* incoming) {
-    QWidget* in = detail_animator::widgetOf(incoming);
-    QWidget* out = detail_animator::widgetOf(outgoing);
-    m_outgoing = out;
-    m_incoming = in;
-    m_outgoingLeaves = true;
-    slideViews(in, out, out != nullptr ? -out->frameGeometry().width() : 0);
-}
-
-void QtViewStackAnimatorBase::edgeSlide(IWindow* view, bool in, int edges) {
-    QWidget* widget = detail_animator::widgetOf(view);
-    if (widget == nullptr) return;
-    const QPoint home = widget->pos();
-    widget->setProperty("originalPos", home);
+void QtViewStackAnimatorBase::slideInOut(bool in, int edges) {
+    if (m_sliding.empty()) return;
+    IWindow* view = detail_animator::windowOf(m_sliding.back());
+    if (view == nullptr) return;
+    const CPosition frame = frameGeometryOf(view);
+    const QPoint home = detail_animator::topLeftOf(frame);
+    view->qObject()->setProperty("originalPos", home);
     QPoint start = home;
     QPoint end = home;
     const bool left = (edges & CViewStackController::eLeft) != 0;
@@ -145,57 +194,209 @@ void QtViewStackAnimatorBase::edgeSlide(IWindow* view, bool in, int edges) {
     const bool bottom = (edges & CViewStackController::eBottom) != 0;
     const bool moveX = left != right;
     const bool moveY = top != bottom;
-    const QWidget* parent = widget->parentWidget();
-    const QSize parentSize = parent != nullptr ? parent->size() : QSize();
-    const QSize frame = widget->frameGeometry().size();
+    IWindow* parent = view->getParent(true);
+    const CPosition area = parent != nullptr ? parent->getPosition() : CPosition();
     if (moveY) {
-        const int y = bottom ? parentSize.height() : -frame.height();
+        const int y = bottom ? area.height : -frame.height;
         (in ? start : end).setY(y);
     }
     if (moveX) {
-        const int x = right ? parentSize.width() : -frame.width();
+        const int x = right ? area.width : -frame.width;
         (in ? start : end).setX(x);
     }
-    widget->move(start);
-    if (in) widget->show();
-    widget->setProperty("slideInOut", in);
+    view->move(start.x(), start.y());
+    if (in) view->showWindowImmediately(true);
+    view->qObject()->setProperty("slideInOut", in);
+    animateMove(view, in, moveX, moveY, start, end);
+}
+
+void QtViewStackAnimatorBase::finishAnimation() {
+    // The state is taken first, so that a sink told below may start the next
+    // transition.
+    const QPointer<QObject> outgoing = m_outgoing;
+    const QPointer<QObject> incoming = m_incoming;
+    const QPointer<QObject> fading = m_fading;
+    std::vector<QPointer<QObject>> sliding;
+    sliding.swap(m_sliding);
+    const bool leaves = m_outgoingLeaves;
+    m_outgoing.clear();
+    m_incoming.clear();
+    m_fading.clear();
+    m_outgoingLeaves = false;
+    m_isAnimation = false;
+    if (!m_group.isNull()) {
+        m_group->disconnect(this);
+        m_group->deleteLater();
+        m_group.clear();
+    }
+    CViewStackController* controller = m_controller;
+
+    if (IWindow* out = detail_animator::windowOf(outgoing)) {
+        controller->notifyHideView(false, out, true);
+        if (leaves) {
+            CViewStackController::destroyView(out);
+        } else if (out->isWindow()) {
+            out->showWindowImmediately(false);
+            if (IWindow* in = detail_animator::windowOf(incoming)) {
+                const QPoint to = detail_animator::topLeftOf(frameGeometryOf(in));
+                out->move(to.x(), to.y());
+            }
+        }
+    }
+
+    if (IWindow* window = detail_animator::windowOf(fading)) {
+        const bool in = fading->property("slideInOut").toBool();
+        fading->setProperty("slideInOut", QVariant());
+        if (auto* widget = qobject_cast<QWidget*>(fading.data())) {
+            for (QWidget* target : detail_animator::opacityTargets(widget)) {
+                if (target == widget || qobject_cast<QGraphicsOpacityEffect*>(target->graphicsEffect()) != nullptr) {
+                    target->setGraphicsEffect(nullptr);
+                }
+            }
+        }
+        if (in) {
+            detail_animator::afterShow(window);
+            controller->notifyShowView(false, window, nullptr, true);
+        } else {
+            window->showWindowImmediately(false);
+            controller->notifyHideView(false, window, true);
+        }
+    } else {
+        for (const QPointer<QObject>& object : sliding) {
+            IWindow* window = detail_animator::windowOf(object);
+            if (window == nullptr) continue;
+            const bool in = object->property("slideInOut").toBool();
+            const QPoint home = object->property("originalPos").toPoint();
+            object->setProperty("slideInOut", QVariant());
+            object->setProperty("originalPos", QVariant());
+            if (in) {
+                if (detail_animator::topLeftOf(frameGeometryOf(window)) != home) window->move(home.x(), home.y());
+                detail_animator::afterShow(window);
+                controller->notifyShowView(false, window, nullptr, true);
+            } else {
+                window->showWindowImmediately(false);
+                window->move(home.x(), home.y());
+                controller->notifyHideView(false, window, true);
+            }
+        }
+    }
+
+    if (IWindow* in = detail_animator::windowOf(incoming)) {
+        detail_animator::afterShow(in);
+        const bool resized = incoming->property("isResizing").toBool();
+        incoming->setProperty("isResizing", QVariant());
+        if (resized) {
+            controller->notifyResizeView(false, in, true);
+        } else {
+            controller->notifyShowView(false, in, nullptr, true);
+        }
+    }
+}
+
+QtViewStackAnimator::~QtViewStackAnimator() {
+    disconnect();
+    stop();
+    if (!m_overlay.isNull()) {
+        delete m_overlay->scene();
+        delete m_overlay.data();
+    }
+}
+
+QParallelAnimationGroup* QtViewStackAnimator::parallelGroup() const {
+    return qobject_cast<QParallelAnimationGroup*>(m_group.data());
+}
+
+QParallelAnimationGroup* QtViewStackAnimator::group() {
+    if (m_group.isNull()) m_group = new QParallelAnimationGroup();
+    return parallelGroup();
+}
+
+void QtViewStackAnimator::addPropertyAnimation(QObject* target, const char* property, const QVariant& from,
+                                               const QVariant& to, int duration, int easing) {
+    auto* animation = new QPropertyAnimation(target, property);
+    animation->setDuration(duration);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setEasingCurve(static_cast<QEasingCurve::Type>(easing));
+    group()->addAnimation(animation);
+}
+
+void QtViewStackAnimator::startAnimation() {
+    QParallelAnimationGroup* running = parallelGroup();
+    if (m_isAnimation || running == nullptr) return;
+    m_isAnimation = true;
+    connect(running, SIGNAL(finished()), this, SLOT(onAnimationDone()));
+    running->start(QAbstractAnimation::KeepWhenStopped);
+}
+
+void QtViewStackAnimator::stopAnimation() {
+    // stop() does not emit finished(): the caller completes the transition.
+    if (QParallelAnimationGroup* running = parallelGroup()) running->stop();
+}
+
+void QtViewStackAnimator::onAnimationDone() { finishAnimation(); }
+
+void QtViewStackAnimator::animateSlide(IWindow* incoming, IWindow* outgoing, const QPoint& incomingEnd,
+                                       const QPoint& outgoingEnd) {
+    if (outgoing != nullptr) {
+        if (auto* target = qobject_cast<QWidget*>(animationTarget(outgoing))) {
+            addPropertyAnimation(target, "pos", target->pos(), outgoingEnd, m_duration, QEasingCurve::OutCubic);
+        }
+    }
+    if (incoming != nullptr) {
+        if (auto* target = qobject_cast<QWidget*>(animationTarget(incoming))) {
+            addPropertyAnimation(target, "pos", target->pos(), incomingEnd, m_duration, QEasingCurve::OutCubic);
+        }
+    }
+}
+
+void QtViewStackAnimator::animateMove(IWindow* view, bool in, bool moveX, bool, const QPoint& from,
+                                      const QPoint& to) {
+    auto* target = qobject_cast<QWidget*>(animationTarget(view));
+    if (target == nullptr) return;
     // Horizontal slides take twice the duration, vertical ones going out one
     // and a half; a static control's three times as long.
     int duration = moveX ? 2 * m_duration : (!in ? m_duration + m_duration / 2 : m_duration);
     if (dynamic_cast<IStatic*>(view) != nullptr) duration *= 3;
-    addMove(widget, start, end, duration);
-    m_sliding.emplace_back(widget);
+    addPropertyAnimation(target, "pos", from, to, duration, QEasingCurve::OutCubic);
 }
 
-void QtViewStackAnimatorBase::inPlaceSlide(IWindow* view, bool show) {
-    edgeSlide(view, show, CViewStackController::eBottom);
+void QtViewStackAnimator::applyViewGeometry(const CPosition& rect) {
+    if (m_isAnimation) return;
+    IWindow* view = detail_animator::windowOf(m_incoming);
+    if (view == nullptr) return;
+    const CPosition frame = view->getFramePosition();
+    const CPosition client = view->getPosition();
+    const QPoint from = detail_animator::topLeftOf(frame);
+    const QPoint to = detail_animator::topLeftOf(rect);
+    if (from != to) addPropertyAnimation(m_incoming, "pos", from, to, m_duration / 2, QEasingCurve::OutCubic);
+    const QSize extra(frame.width - client.width, frame.height - client.height);
+    addPropertyAnimation(m_incoming, "size", QSize(client.width, client.height),
+                         QSize(rect.width, rect.height) - extra, m_duration / 2, QEasingCurve::OutCubic);
 }
 
-void QtViewStackAnimatorBase::fadeOpacity(IWindow* view, bool in) {
-    QWidget* widget = detail_animator::widgetOf(view);
-    if (widget == nullptr || !m_fading.isNull()) return;
-    m_fading = widget;
-    m_fadeIn = in;
-    widget->setProperty("slideInOut", in);
+void QtViewStackAnimator::animateOpacity(bool in) {
+    auto* widget = qobject_cast<QWidget*>(m_fading.data());
+    if (widget == nullptr) return;
     for (QWidget* target : detail_animator::opacityTargets(widget)) {
         target->setGraphicsEffect(
             QtCustomGraphicsOpacityEffect::createAnimated(group(), in ? 1.0 : 0.0, in ? 0.0 : 1.0));
     }
-    if (in) view->showWindowImmediately(true);
 }
 
-void QtViewStackAnimatorBase::fade(IWindow* view, bool in, IWindow* other) {
+void QtViewStackAnimator::fadeInOut(bool in, IWindow* background) {
+    IWindow* view = detail_animator::windowOf(m_fading);
     QWidget* widget = detail_animator::widgetOf(view);
-    if (widget == nullptr || !m_fading.isNull()) return;
-    if (QWidget* replaced = detail_animator::widgetOf(other)) m_outgoing = replaced;
-    m_fading = widget;
-    m_fadeIn = in;
+    if (widget == nullptr) {
+        m_fading.clear();
+        return;
+    }
     const bool mainWindow = qobject_cast<QMainWindow*>(widget) != nullptr;
     auto* viewForm = dynamic_cast<IForm*>(view);
-    auto* otherForm = dynamic_cast<IForm*>(other);
-    const bool orientationsDiffer = viewForm != nullptr && otherForm != nullptr &&
-                                    viewForm->getOrientation() != otherForm->getOrientation();
-    if (mainWindow && (other == nullptr || orientationsDiffer)) {
+    auto* backgroundForm = dynamic_cast<IForm*>(background);
+    const bool orientationsDiffer = viewForm != nullptr && backgroundForm != nullptr &&
+                                    viewForm->getOrientation() != backgroundForm->getOrientation();
+    if (mainWindow && (background == nullptr || orientationsDiffer)) {
         // At once, without a picture.
         view->showWindowImmediately(in);
         if (in) {
@@ -213,7 +414,7 @@ void QtViewStackAnimatorBase::fade(IWindow* view, bool in, IWindow* other) {
     // Picture A: what lies behind the view.
     QPixmap behind(client);
     if (mainWindow) {
-        QWidget* source = detail_animator::widgetOf(other);
+        QWidget* source = detail_animator::widgetOf(background);
         if (source == nullptr) source = QApplication::activeWindow();
         if (source == nullptr) {
             view->showWindowImmediately(in);
@@ -229,7 +430,7 @@ void QtViewStackAnimatorBase::fade(IWindow* view, bool in, IWindow* other) {
     } else {
         behind.fill(Qt::transparent);
         std::vector<QWidget*> chain;
-        for (IWindow* entry = other != nullptr ? other : view->getParent(true); entry != nullptr;
+        for (IWindow* entry = background != nullptr ? background : view->getParent(true); entry != nullptr;
              entry = entry->getParent(true)) {
             if (QWidget* entryWidget = detail_animator::widgetOf(entry)) chain.push_back(entryWidget);
         }
@@ -279,53 +480,15 @@ void QtViewStackAnimatorBase::fade(IWindow* view, bool in, IWindow* other) {
     overlay->show();
     overlay->raise();
     overlay->setProperty("fadeInOut", in);
-    auto* animation = new QPropertyAnimation(frontItem, "opacity");
-    animation->setDuration(mainWindow ? 3 * m_duration : m_duration);
-    animation->setEasingCurve(QEasingCurve::InSine);
-    animation->setStartValue(in ? 0.0 : 1.0);
-    animation->setEndValue(in ? 1.0 : 0.0);
-    group()->addAnimation(animation);
+    addPropertyAnimation(frontItem, "opacity", in ? 0.0 : 1.0, in ? 1.0 : 0.0, mainWindow ? 3 * m_duration : m_duration,
+                         QEasingCurve::InSine);
 }
 
-void QtViewStackAnimatorBase::resize(IWindow* view, const CPosition& target) {
-    QWidget* widget = detail_animator::widgetOf(view);
-    if (widget == nullptr) return;
-    m_resizing = widget;
-    widget->setProperty("isResizing", true);
-    const QPoint topLeft(target.left(), target.top());
-    if (widget->pos() != topLeft) {
-        auto* move = new QPropertyAnimation(widget, "pos");
-        move->setDuration(m_duration / 2);
-        move->setStartValue(widget->pos());
-        move->setEndValue(topLeft);
-        move->setEasingCurve(QEasingCurve::OutCubic);
-        group()->addAnimation(move);
-    }
-    const QSize frameExtra = widget->frameGeometry().size() - widget->size();
-    auto* size = new QPropertyAnimation(widget, "size");
-    size->setDuration(m_duration / 2);
-    size->setStartValue(widget->size());
-    size->setEndValue(QSize(target.width, target.height) - frameExtra);
-    size->setEasingCurve(QEasingCurve::OutCubic);
-    group()->addAnimation(size);
-}
-
-void QtViewStackAnimatorBase::backButton(IWindow* button, bool show, IWindow* title, const CPosition& titlePosition) {
-    if (button != nullptr && button->isWindow()) button->showWindowImmediately(show);
-    if (title == nullptr || !title->isWindow()) return;
-    if (auto* control = dynamic_cast<IControl*>(title)) {
-        control->setPosition(titlePosition);
-    } else {
-        title->setPosition(titlePosition);
-    }
-}
-
-void QtViewStackAnimatorBase::finishAnimation() {
+void QtViewStackAnimator::finishAnimation() {
     if (!m_overlay.isNull()) {
         QGraphicsView* overlay = m_overlay.data();
-        if (IWindow* view = IWindow::fromQObject(m_fading)) {
-            auto* widget = qobject_cast<QWidget*>(m_fading.data());
-            const bool ownOverlay = overlay->parentWidget() == widget;
+        if (IWindow* view = detail_animator::windowOf(m_fading)) {
+            const bool ownOverlay = overlay->parentWidget() == m_fading.data();
             if (overlay->property("fadeInOut").toBool()) {
                 if (!ownOverlay) view->showWindowImmediately(true);
                 detail_animator::afterShow(view);
@@ -340,81 +503,7 @@ void QtViewStackAnimatorBase::finishAnimation() {
         delete overlay;
         m_overlay.clear();
     }
-    QPointer<QtViewStackAnimatorBase> self(this);
-    QPointer<QObject> outgoing = m_outgoing;
-    QPointer<QObject> incoming = m_incoming;
-    QPointer<QObject> fading = m_fading;
-    QPointer<QObject> resizing = m_resizing;
-    std::vector<QPointer<QObject>> sliding;
-    sliding.swap(m_sliding);
-    const bool leaves = m_outgoingLeaves;
-    const bool fadeIn = m_fadeIn;
-    m_outgoing.clear();
-    m_incoming.clear();
-    m_fading.clear();
-    m_resizing.clear();
-    m_outgoingLeaves = false;
-    m_isAnimation = false;
-    if (!m_group.isNull()) {
-        m_group->disconnect(this);
-        m_group->deleteLater();
-        m_group.clear();
-    }
-    CViewStackController* controller = m_controller;
-    if (IWindow* out = IWindow::fromQObject(outgoing)) {
-        auto* widget = qobject_cast<QWidget*>(outgoing.data());
-        if (widget != nullptr && !fading.isNull()) {
-            widget->hide();
-        } else if (widget != nullptr) {
-            widget->hide();
-            if (incoming != nullptr) widget->move(qobject_cast<QWidget*>(incoming.data())->pos());
-        }
-        if (fading.isNull()) {
-            controller->notifyHideView(false, out, true);
-            if (leaves) CViewStackController::destroyView(out);
-        }
-    }
-    if (IWindow* in = IWindow::fromQObject(incoming)) {
-        detail_animator::afterShow(in);
-        controller->notifyShowView(false, in, nullptr, true);
-    }
-    for (const QPointer<QObject>& object : sliding) {
-        auto* widget = qobject_cast<QWidget*>(object.data());
-        IWindow* window = IWindow::fromQObject(object);
-        if (widget == nullptr || window == nullptr) continue;
-        const bool in = widget->property("slideInOut").toBool();
-        if (!in) {
-            widget->hide();
-            widget->move(widget->property("originalPos").toPoint());
-        }
-        widget->setProperty("slideInOut", QVariant());
-        widget->setProperty("originalPos", QVariant());
-        if (in) {
-            controller->notifyShowView(false, window, nullptr, true);
-        } else {
-            controller->notifyHideView(false, window, true);
-        }
-    }
-    if (IWindow* window = IWindow::fromQObject(fading)) {
-        auto* widget = qobject_cast<QWidget*>(fading.data());
-        widget->setProperty("slideInOut", QVariant());
-        for (QWidget* target : detail_animator::opacityTargets(widget)) {
-            if (target == widget || qobject_cast<QGraphicsOpacityEffect*>(target->graphicsEffect()) != nullptr) {
-                target->setGraphicsEffect(nullptr);
-            }
-        }
-        if (fadeIn) {
-            detail_animator::afterShow(window);
-            controller->notifyShowView(false, window, nullptr, true);
-        } else {
-            widget->hide();
-            controller->notifyHideView(false, window, true);
-        }
-    }
-    if (IWindow* window = IWindow::fromQObject(resizing)) {
-        resizing->setProperty("isResizing", QVariant());
-        controller->notifyResizeView(false, window, true);
-    }
+    QtViewStackAnimatorBase::finishAnimation();
 }
 
 }  // namespace scl

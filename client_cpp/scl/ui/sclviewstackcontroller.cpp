@@ -4,6 +4,7 @@
 
 #include "common/config/StringBundle.h"
 #include "scl/private/QtViewStackAnimator.h"
+#include "scl/private/Quick/QtQuickViewStackAnimator.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
@@ -148,7 +149,11 @@ QtViewStackAnimatorBase* CViewStackController::animatorFor(IWindow* window) {
         m_animator.clear();
     }
     if (m_animator.isNull()) {
-        if (kind == WindowingSubsystem::wsWidgets) m_animator = new QtViewStackAnimator(this);
+        if (kind == WindowingSubsystem::wsWidgets) {
+            m_animator = new QtViewStackAnimator(this);
+        } else if (kind == WindowingSubsystem::wsQuick) {
+            m_animator = new QtQuickViewStackAnimator(this);
+        }
     }
     if (!m_animator.isNull() && m_animationDuration > 0) m_animator->setDuration(m_animationDuration);
     return m_animator.data();
@@ -244,7 +249,7 @@ void CViewStackController::pushView(IWindow* view, CViewStackItemInfo* info, boo
     const bool prepared = groupPrepared();
     QtViewStackAnimatorBase* animator = animated ? animatorFor(m_views.front().view) : nullptr;
     if (animator != nullptr) {
-        animator->pushSlide(previous.view, view);
+        animator->pushViews(previous.view, view, 0);
         notifyHideView(true, previous.view, true);
     } else {
         notifyHideView(true, previous.view, false);
@@ -263,7 +268,7 @@ void CViewStackController::pushView(IWindow* view, CViewStackItemInfo* info, boo
     }
     updateBar(m_views.back(), back);
     if (animator != nullptr) {
-        if (!prepared) animator->start();
+        if (!prepared) animator->startAnimation();
         return;
     }
     notifyHideView(false, previous.view, false);
@@ -278,7 +283,7 @@ void CViewStackController::popView(bool animated) {
     if (animated) {
         if (isAnimating()) return;
         animator = animatorFor(m_views.front().view);
-        if (animator != nullptr) animator->popSlide(top.view, m_views[m_views.size() - 2].view);
+        if (animator != nullptr) animator->popViews(top.view, m_views[m_views.size() - 2].view, 1);
     }
     notifyHideView(true, top.view, animator != nullptr);
     m_views.pop_back();
@@ -293,7 +298,7 @@ void CViewStackController::popView(bool animated) {
     }
     updateBar(next, back);
     if (animator != nullptr) {
-        animator->start();
+        animator->startAnimation();
         return;
     }
     if (top.view->isWindow()) top.view->showWindowImmediately(false);
@@ -414,21 +419,21 @@ void CViewStackController::slideViews(const std::vector<IWindow*>& views, int ed
         } else {
             notifyHideView(true, view, true);
         }
-        if (animator != nullptr) animator->edgeSlide(view, in, edges);
+        if (animator != nullptr) animator->slideView(view, in, edges);
     }
-    if (animator != nullptr && start) animator->start();
+    if (animator != nullptr && start) animator->startAnimation();
 }
 
 void CViewStackController::slideInView(IWindow* view, int edges) {
     const bool prepared = groupPrepared();
     slideViews({view}, edges, true, false);
-    if (!prepared && !m_animator.isNull()) m_animator->start();
+    if (!prepared && !m_animator.isNull()) m_animator->startAnimation();
 }
 
 void CViewStackController::slideOutView(IWindow* view, int edges) {
     const bool prepared = groupPrepared();
     slideViews({view}, edges, false, false);
-    if (!prepared && !m_animator.isNull()) m_animator->start();
+    if (!prepared && !m_animator.isNull()) m_animator->startAnimation();
 }
 
 void CViewStackController::slideInViews(const std::vector<IWindow*>& views, int edges, bool start) {
@@ -450,8 +455,8 @@ void CViewStackController::fadeInView(IWindow* view, IWindow* other) {
     }
     const bool prepared = groupPrepared();
     if (QtViewStackAnimatorBase* animator = animatorFor(view)) {
-        animator->fade(view, true, other);
-        if (!prepared) animator->start();
+        animator->fadeView(view, other, true);
+        if (!prepared) animator->startAnimation();
     }
 }
 
@@ -465,8 +470,8 @@ void CViewStackController::fadeOutView(IWindow* view) {
     }
     const bool prepared = groupPrepared();
     if (QtViewStackAnimatorBase* animator = animatorFor(view)) {
-        animator->fade(view, false, nullptr);
-        if (!prepared) animator->start();
+        animator->fadeView(view, nullptr, false);
+        if (!prepared) animator->startAnimation();
     }
 }
 
@@ -475,8 +480,8 @@ void CViewStackController::resizeView(IWindow* view, const CPosition& target) {
     notifyResizeView(true, view, true);
     const bool prepared = groupPrepared();
     if (QtViewStackAnimatorBase* animator = animatorFor(view)) {
-        animator->resize(view, target);
-        if (!prepared) animator->start();
+        animator->resizeView(view, target);
+        if (!prepared) animator->startAnimation();
     }
 }
 

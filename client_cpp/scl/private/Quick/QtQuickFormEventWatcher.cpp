@@ -31,15 +31,6 @@ void stopTimer(QGesture* gesture) {
     gesture->setProperty(kTimerId, 0);
 }
 
-// QGesture's state can only be written by Qt's own gesture manager, which
-// Qt Quick windows do not have: the state this watcher gives a gesture is
-// kept in a property beside it.
-const char* const kGestureState = "sclGestureState";
-
-void setGestureState(QGesture* gesture, Qt::GestureState state) {
-    gesture->setProperty(kGestureState, static_cast<int>(state));
-}
-
 }  // namespace detail_quickwatcher
 
 QtQuickFormEventWatcher::QtQuickFormEventWatcher(IForm* form) : QtFormEventWatcherBase(form) {
@@ -94,14 +85,6 @@ void QtQuickFormEventWatcher::deliver(QGesture* gesture) {
     QGestureEvent event(QList<QGesture*>() << gesture);
     event.setAccepted(gesture, false);
     QCoreApplication::sendEvent(target, &event);
-    // A filter that reads QGesture::state sees no state here; a started
-    // tap-and-hold nobody took still reaches the form.
-    const int state = gesture->property(detail_quickwatcher::kGestureState).toInt();
-    auto* tap = qobject_cast<QTapAndHoldGesture*>(gesture);
-    if (tap == nullptr || state != Qt::GestureStarted || event.isAccepted(gesture) || !formAlive()) return;
-    if (m_form->getGestureFlags() == 0) return;
-    const QPointF pos = tap->position();
-    m_form->formTapAndHold(WIN(*m_form).mapFromGlobal(CPoint(static_cast<int>(pos.x()), static_cast<int>(pos.y()))));
 }
 
 void QtQuickFormEventWatcher::processGesture(QGestureRecognizer* recognizer, int type, QObject* watched,
@@ -116,7 +99,7 @@ void QtQuickFormEventWatcher::processGesture(QGestureRecognizer* recognizer, int
         gesture = fresh;
         if (formAlive()) fresh->setProperty("SclTargetObj", QVariant::fromValue(formObject()));
         if (auto* swipe = qobject_cast<QtSwipeGesture*>(fresh)) {
-            swipe->setProperty("sclGestureType", kSwipeGestureType);
+            swipe->setGestureType(static_cast<Qt::GestureType>(kSwipeGestureType));
         } else if (qobject_cast<QTapAndHoldGesture*>(fresh) != nullptr) {
             fresh->installEventFilter(this);
         }
@@ -127,10 +110,9 @@ void QtQuickFormEventWatcher::processGesture(QGestureRecognizer* recognizer, int
         return;
     }
     QGesture* current = gesture.data();
-    const int stateNow = current->property(detail_quickwatcher::kGestureState).toInt();
-    const bool noStateYet = stateNow == Qt::NoGesture;
+    const bool noStateYet = gestureStateOf(current) == Qt::NoGesture;
     auto finish = [&](Qt::GestureState state) {
-        detail_quickwatcher::setGestureState(current, state);
+        setGestureState(current, state);
         deliver(current);
         if (wasActive) {
             m_activeGestures.remove(type);
@@ -142,17 +124,17 @@ void QtQuickFormEventWatcher::processGesture(QGestureRecognizer* recognizer, int
     if (result & QGestureRecognizer::MayBeGesture) {
         if (wasActive) {
             if (qobject_cast<QtSwipeGesture*>(current) != nullptr) {
-                detail_quickwatcher::setGestureState(current, Qt::GestureUpdated);
+                setGestureState(current, Qt::GestureUpdated);
             }
             return;
         }
         if (qobject_cast<QtSwipeGesture*>(current) != nullptr) {
-            detail_quickwatcher::setGestureState(current, Qt::GestureStarted);
+            setGestureState(current, Qt::GestureStarted);
         }
         m_activeGestures.insert(type, current);
         deliver(current);
     } else if (result & QGestureRecognizer::TriggerGesture) {
-        detail_quickwatcher::setGestureState(current, noStateYet ? Qt::GestureStarted : Qt::GestureUpdated);
+        setGestureState(current, noStateYet ? Qt::GestureStarted : Qt::GestureUpdated);
         if (!wasActive) m_activeGestures.insert(type, current);
         deliver(current);
     } else if (result & QGestureRecognizer::FinishGesture) {

@@ -21,6 +21,18 @@ public:
     ~QtQuickViewStackAnimator() override;
 
     WindowingSubsystem windowingSubsystem() const override { return WindowingSubsystem::wsQuick; }
+    void startAnimation() override;
+    void stopAnimation() override;
+    void fadeInOut(bool in, IWindow* background) override;
+    void animateOpacity(bool in) override;
+    void applyViewGeometry(const CPosition& rect) override;
+    void animateSlide(IWindow* incoming, IWindow* outgoing, const QPoint& incomingEnd,
+                      const QPoint& outgoingEnd) override;
+    void animateMove(IWindow* view, bool in, bool moveX, bool moveY, const QPoint& from, const QPoint& to) override;
+    void finishAnimation() override;
+
+    // The item that moves or fades for a view (see animationTarget).
+    static QQuickItem* targetItem(IWindow* view);
 
     // The parent of a group must be a QQuickWindow or a QQuickItem.
     static QObject* createParallelAnimationGroup(QObject* parent);
@@ -33,6 +45,18 @@ public:
     static QQuickItem* createFastBlurItem(QQuickItem* source);
     // Appends the animation to the group's "animations" through its QML function.
     static bool addAnimation(QObject* group, QObject* animation);
+
+protected slots:
+    void onAnimationDone();
+
+private:
+    // The transition's group, made under the view's object when missing.
+    QObject* ensureGroup(IWindow* view);
+    // Deletes the group when nothing joined it: animations of an earlier
+    // operation of the same transition stay.
+    void dropEmptyGroup();
+    bool addAnimator(QObject* (*factory)(QObject*), QQuickItem* target, int duration, qreal from, qreal to,
+                     int easing);
 };
 
 }  // namespace scl

@@ -203,8 +203,8 @@ TEST(ViewStack, OpacityFadeReachesIntoCalendarsAndLeavesNoEffectBehind) {
     CSink sink;
     controller.addEventProcessor(&sink);
     QtViewStackAnimator animator(&controller);
-    animator.fadeOpacity(panel, true);
-    animator.start();
+    animator.fadeViewOpacity(panel, true);
+    animator.startAnimation();
     auto* widget = qobject_cast<QWidget*>(panel->qObject());
     EXPECT_FALSE(widget->isHidden());  // shown at once, at opacity 0
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
@@ -226,11 +226,17 @@ TEST(ViewStack, OpacityFadeReachesIntoCalendarsAndLeavesNoEffectBehind) {
     test::processEvents();
 }
 
+QtViewStackAnimator* widgetAnimator(const CViewStackController& controller) {
+    return qobject_cast<QtViewStackAnimator*>(controller.animator());
+}
+
 // The "pos"/"size" animations of the transition being prepared, as
 // (property, duration, start, end) texts.
 std::vector<std::string> animationsOf(const CViewStackController& controller) {
     std::vector<std::string> out;
-    QParallelAnimationGroup* group = controller.animator() != nullptr ? controller.animator()->animationGroup() : nullptr;
+    QParallelAnimationGroup* group = controller.animator() != nullptr
+                                         ? qobject_cast<QParallelAnimationGroup*>(controller.animator()->animationGroup())
+                                         : nullptr;
     if (group == nullptr) return out;
     for (int i = 0; i < group->animationCount(); ++i) {
         auto* animation = qobject_cast<QPropertyAnimation*>(group->animationAt(i));
@@ -267,14 +273,14 @@ TEST(ViewStack, PictureFadeShowsAnOverlayInThePlaceOfAChildView) {
 
     controller.fadeOutView(panel);
     EXPECT_TRUE(panel->isHidden());  // hidden at once: the overlay stands in its place
-    QGraphicsView* overlay = controller.animator()->overlay();
+    QGraphicsView* overlay = widgetAnimator(controller)->overlay();
     ASSERT_NE(nullptr, overlay);
     EXPECT_EQ(widget->parentWidget(), overlay->parentWidget());
     EXPECT_EQ(QRect(20, 30, 120, 80), overlay->geometry());
     EXPECT_TRUE(overlay->isVisible());
     ASSERT_EQ(2, overlay->scene()->items().size());
-    ASSERT_EQ(1, controller.animator()->animationGroup()->animationCount());
-    auto* fade = qobject_cast<QPropertyAnimation*>(controller.animator()->animationGroup()->animationAt(0));
+    ASSERT_EQ(1, widgetAnimator(controller)->parallelGroup()->animationCount());
+    auto* fade = qobject_cast<QPropertyAnimation*>(widgetAnimator(controller)->parallelGroup()->animationAt(0));
     EXPECT_EQ(QByteArray("opacity"), fade->propertyName());
     EXPECT_EQ(60, fade->duration());
     EXPECT_EQ(QEasingCurve::InSine, fade->easingCurve().type());
@@ -287,10 +293,10 @@ TEST(ViewStack, PictureFadeShowsAnOverlayInThePlaceOfAChildView) {
     sink.log.clear();
     controller.fadeInView(panel, nullptr);
     EXPECT_TRUE(panel->isHidden());  // shown only at the end
-    ASSERT_NE(nullptr, controller.animator()->overlay());
+    ASSERT_NE(nullptr, widgetAnimator(controller)->overlay());
     ASSERT_TRUE(waitFor([&] { return !controller.isAnimating(); }, 2000));
     EXPECT_FALSE(panel->isHidden());
-    EXPECT_EQ(nullptr, controller.animator()->overlay());
+    EXPECT_EQ(nullptr, widgetAnimator(controller)->overlay());
     EXPECT_EQ((std::vector<std::string>{"willShow", "didShow*"}), sink.log);
     CViewStackController::destroyView(panel);
     test::processEvents();
