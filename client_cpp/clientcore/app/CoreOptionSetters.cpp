@@ -213,10 +213,14 @@ void CCoreAppManager::loadGameOptions() {
 #define TVL_GAME_OPTION_KEPT(key) \
     if (stored(#key, value))      \
         gui::CGameOptionsHolder::set##key(value);
+#define TVL_GAME_OPTION_KEPT_VIRTUAL(key) \
+    if (stored(#key, value))              \
+        set##key(value);
 #include "clientcore/app/GameOptionsTable.def"
 #undef TVL_GAME_OPTION
 #undef TVL_GAME_OPTION_FIXED
 #undef TVL_GAME_OPTION_KEPT
+#undef TVL_GAME_OPTION_KEPT_VIRTUAL
     if (settings.contains("ChineseLeavedCardsDisplayOption"))
         gui::CGameOptionsHolder::setChineseLeavedCardsDisplayOption(
             static_cast<std::uint32_t>(settings.getInt("ChineseLeavedCardsDisplayOption", 1)));
