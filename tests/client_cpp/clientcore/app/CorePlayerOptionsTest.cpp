@@ -26,6 +26,8 @@ using Options = std::vector<std::pair<const char*, const char*>>;
 struct CCore : apptest::CQuietCore {
     void updateTableHotKeys() override { ++hotKeyUpdates; }
     int hotKeyUpdates = 0;
+    using apptest::CQuietCore::startGeoLocation;
+    const tvl::base::CStringUtf8& lastGeoReport() const { return m_lastGeoReport; }
 };
 
 // Keys of the settings store that the tests write; removed around each test.
@@ -337,8 +339,14 @@ TEST_F(PlayerOptionsTest, TheLogInUploadSendsDirtyNotesTheOldSubRateAndValidBack
 }
 
 TEST_F(PlayerOptionsTest, GeoLocationAndStoreServicesAreMadeOnceAndOnlyWhenTheyCanBe) {
+    core.startGeoLocation();
     EXPECT_EQ(core.getGeoLocationProcessor(), nullptr) << "no geo-location switch is on";
     setSwitch("useGeoLocationReporting", true);
+    Poker::common::CPokerConfiguration::instance()->setProperty("geoLocationReportingIntervalSeconds", 60u);
+    core.startGeoLocation();
+    Poker::common::CPokerConfiguration::instance()->setProperty("geoLocationReportingIntervalSeconds", 0u);
+    EXPECT_EQ(std::string(core.lastGeoReport().c_str()), "0000-00-00 00:00:00")
+        << "reports are rate-limited from the start";
     Poker::cc::CGeoLocationProcessor* geo = core.getGeoLocationProcessor();
     ASSERT_NE(geo, nullptr);
     EXPECT_EQ(core.getGeoLocationProcessor(), geo);
