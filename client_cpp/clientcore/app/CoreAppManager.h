@@ -12,15 +12,15 @@
 #include <memory>
 #include <vector>
 
+#include "clientcore/GeoLocationProcessor.h"
 #include "clientcore/WebPageUrl.h"
 #include "clientcore/WebServicesRequestor.h"
 #include "clientcore/app/CoreSimpleAppManager.h"
 #include "clientcore/app/Favorites.h"
 #include "clientcore/app/PlayerNotes.h"
 #include "common/records/AccountRecords.h"
-#include "gui/ui/gameoptionsholder.h"
-#include "clientcore/GeoLocationProcessor.h"
 #include "clientcore/app/QueuedNotificationSink.h"
+#include "gui/ui/gameoptionsholder.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace tvl {

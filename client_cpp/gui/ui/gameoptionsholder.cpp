@@ -148,7 +148,9 @@ bool CGameOptionsHolder::getPlayerAvatarBacklight(std::uint32_t playerId, std::u
 }
 
 void CGameOptionsHolder::setChangeCashButtons(const CChangeCashPresets& presets) { m_changeCashButtons = presets; }
-void CGameOptionsHolder::setHidePlayerAvatar(std::uint32_t playerId, bool hidden) { m_hiddenAvatars[playerId] = hidden; }
+void CGameOptionsHolder::setHidePlayerAvatar(std::uint32_t playerId, bool hidden) {
+    m_hiddenAvatars[playerId] = hidden;
+}
 
 void CGameOptionsHolder::setHidePlayerPopupChatMessages(std::uint32_t playerId, bool hidden) {
     m_hiddenPopupChat[playerId] = hidden;

@@ -31,9 +31,11 @@ struct CCore : apptest::CQuietCore {
 };
 
 // Keys of the settings store that the tests write; removed around each test.
-const char* const kTouchedKeys[] = {"ChangeCashBtn1PreKey", "ChangeCashBtn1PostKey", "ChangeCashBBValue1",
-                                    "ChangeCashPercent1",   "TableHotKeys_UseHotKeys", "TableHotKeys_FoldHotKeySequence",
-                                    "RunItTwice",           "PlayerSubRate_42",        "PlayerSpecificOptions"};
+const char* const kTouchedKeys[] = {"ChangeCashBtn1PreKey",    "ChangeCashBtn1PostKey",
+                                    "ChangeCashBBValue1",      "ChangeCashPercent1",
+                                    "TableHotKeys_UseHotKeys", "TableHotKeys_FoldHotKeySequence",
+                                    "RunItTwice",              "PlayerSubRate_42",
+                                    "PlayerSpecificOptions"};
 
 class PlayerOptionsTest : public ::testing::Test {
 protected:
