@@ -272,9 +272,13 @@ TEST_F(PlayerOptionsTest, ConfirmedSetsDropTheOldLocalCopiesOnlyOnSuccess) {
     core.setPlayerAvatarBacklight(8, 0xFF000000u);
     core.dataModel()->requestCustomOptionsQuery("AutoRebuyEnabled", true, Poker::cc::requesterOf(&core));
     core.dataModel()->requestCustomOptionsQuery("PlayerCustomSubRate", std::int32_t(3), Poker::cc::requesterOf(&core));
+    core.setPlayerNote(3, "nick", "folds a lot");
 
     confirmAll(5);
     EXPECT_EQ(announced(75), 0u) << "a refused set announces nothing";
+    ASSERT_NE(core.findPlayerNote(3), nullptr);
+    EXPECT_EQ(core.findPlayerNote(3)->unconfirmedUploads, 0) << "a refusal still answers the upload";
+    EXPECT_TRUE(core.findPlayerNote(3)->dirty) << "a refused note stays to be sent again";
     for (const char* key : {"TableHotKeys_UseHotKeys", "ChangeCashBtn1PostKey",
                             "PlayerSpecificOptions/42/AvatarsBacklight", "PlayerSpecificOptions/42/AutoRebuyEnabled",
                             "PlayerSubRate_42"})
@@ -288,6 +292,7 @@ TEST_F(PlayerOptionsTest, ConfirmedSetsDropTheOldLocalCopiesOnlyOnSuccess) {
         EXPECT_FALSE(QSettings().contains(key)) << key;
     EXPECT_TRUE(QSettings().contains("ChangeCashBtn1PostKey"))
         << "bet-size copies go only while the product has the buttons";
+    EXPECT_FALSE(core.findPlayerNote(3)->dirty);
 }
 
 TEST_F(PlayerOptionsTest, LoadingTheLocalOptionsTakesTheListsAndCarriesOldValuesToTheServer) {
