@@ -278,11 +278,12 @@ public:
     void uploadPlayerOptionsAtLogin();
 
     // --- geo-location and store services, made on first use --------------------
-    // Null while neither geo-location switch of the product is on.
-    CGeoLocationProcessor* getGeoLocationProcessor();
     // Null while there is no data model.
     CInAppPurchasingService* getInAppPurchasingService();
     CInAppPurchasingService* getClubsInAppPurchasingService();
+    // Null while neither geo-location switch of the product is on.
+    CGeoLocationProcessor* getGeoLocationProcessor();
+    // Null while there is no data model.
     CClubPurchasingService* getClubPurchasingService();
     void geoLocationUpdated(CGeoLocationProcessor* processor, double latitude, double longitude) override;
     void geoLocationError(CGeoLocationProcessor* processor, const tvl::base::CStringUtf8& message,
@@ -353,12 +354,12 @@ protected:
     void sendStraddles(bool autoChanged, bool noChanged);
     void startGeoLocation();
     void deleteStoreServices();
-    std::unique_ptr<CGeoLocationProcessor> m_geoLocationProcessor;
-    tvl::base::CStringUtf8 m_lastGeoReport;
     std::unique_ptr<CCoreStoreHost> m_storeHost;
     std::unique_ptr<CInAppPurchasingService> m_inAppPurchasing;
     std::unique_ptr<CInAppPurchasingService> m_clubsInAppPurchasing;
+    std::unique_ptr<CGeoLocationProcessor> m_geoLocationProcessor;
     std::unique_ptr<CClubPurchasingService> m_clubPurchasingService;
+    tvl::base::CStringUtf8 m_lastGeoReport = "0000-00-00 00:00:00";
 };
 
 // The one application manager of the process (null before it exists and

@@ -1,5 +1,6 @@
-// The services the core makes on first use: the geo-location processor and
-// the store services for the player's and the clubs' purchases.
+// The store services the core makes on first use (the player's and the
+// clubs' purchases, club products) with what they need of the core, and the
+// start of the geo-location processor.
 
 #include "cdm/ClientDataModel.h"
 #include "clientcore/GeoLocationProcessor.h"
@@ -25,15 +26,6 @@ bool geoLocationWanted() {
 
 }  // namespace detail_geostore
 
-CGeoLocationProcessor* CCoreAppManager::getGeoLocationProcessor() {
-    if (!m_geoLocationProcessor && detail_geostore::geoLocationWanted()) {
-        const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
-        m_geoLocationProcessor.reset(new CGeoLocationProcessor(
-            getWebApiRequestor(), config.useGeoLocationCheckForLogin(), config.webApiClientId()));
-    }
-    return m_geoLocationProcessor.get();
-}
-
 void CCoreAppManager::startGeoLocation() {
     if (!detail_geostore::geoLocationWanted())
         return;
@@ -43,14 +35,6 @@ void CCoreAppManager::startGeoLocation() {
     if (config.useGeoLocationReporting() && config.geoLocationReportingIntervalSeconds() != 0)
         m_lastGeoReport = Poker::zeroDateTime();
 }
-
-void CCoreAppManager::geoLocationUpdated(CGeoLocationProcessor*, double latitude, double longitude) {
-    if (!common::CPokerConfiguration::instance()->useGeoLocationReporting() || !m_dataModel)
-        return;
-    m_dataModel->setGeoLocation(latitude, longitude);
-}
-
-void CCoreAppManager::geoLocationError(CGeoLocationProcessor*, const tvl::base::CStringUtf8&, bool) {}
 
 CInAppPurchasingService* CCoreAppManager::getInAppPurchasingService() {
     if (!m_inAppPurchasing && m_dataModel) {
@@ -68,15 +52,6 @@ CInAppPurchasingService* CCoreAppManager::getClubsInAppPurchasingService() {
         m_clubsInAppPurchasing.reset(new CInAppPurchasingService(m_storeHost.get(), true));
     }
     return m_clubsInAppPurchasing.get();
-}
-
-CClubPurchasingService* CCoreAppManager::getClubPurchasingService() {
-    if (!m_clubPurchasingService && m_dataModel) {
-        if (!m_storeHost)
-            m_storeHost.reset(new CCoreStoreHost(*this));
-        m_clubPurchasingService.reset(new CClubPurchasingService(m_storeHost.get()));
-    }
-    return m_clubPurchasingService.get();
 }
 
 void CCoreAppManager::deleteStoreServices() {
