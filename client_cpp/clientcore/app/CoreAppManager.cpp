@@ -590,7 +590,9 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
         setLastSessionAuth(auth);
     const std::uint64_t requester = requesterOf(this);
     m_dataModel->requestLobbyState(requester);
-    uploadPlayerOptionsAtLogin();
+    uploadPlayerNotesAtLogin();
+    loadPlayerSpecificOptions();
+    uploadLegacyPlayerOptions();
     m_dataModel->requestFullPlayerOptionsList(requester);
     m_dataModel->requestBalance(requester);
     m_dataModel->requestPlayerTournaments(m_dataModel->playerData().getPlayerId(), requester);

@@ -273,9 +273,16 @@ public:
     // Only for a player whose level allows a chat colour of their own.
     void setPlayerChatColor(const std::uint32_t& colour) override;
     void setDisplayFlagOnAvatar(bool on) override;
-    // At log-in: notes not yet on the server, the local options, and the
-    // values older clients kept only locally (sub rate, avatar backlights).
-    void uploadPlayerOptionsAtLogin();
+    // At log-in, after the local options: the values older clients kept only
+    // locally (sub rate, avatar backlights) go to the server.
+    void uploadLegacyPlayerOptions();
+    // Notes about other players as player options: changed notes go to the
+    // server at log-in, received ones replace the kept ones, confirmations
+    // count off the pending saves.
+    void uploadPlayerNotesAtLogin();
+    void applyReceivedPlayerNote(const tvl::base::CStringUtf8& key, const tvl::base::CStringUtf8& value);
+    void confirmPlayerNoteSave(const tvl::base::CStringUtf8& key, bool accepted);
+    void finishPlayerNoteConfirmations(bool accepted);
 
     // --- geo-location and store services, made on first use --------------------
     // Null while there is no data model.

@@ -215,20 +215,10 @@ void CCoreAppManager::loadPlayerSpecificOptions() {
     }
 }
 
-void CCoreAppManager::uploadPlayerOptionsAtLogin() {
+void CCoreAppManager::uploadLegacyPlayerOptions() {
     if (!m_dataModel)
         return;
     const std::uint64_t requester = requesterOf(this);
-    for (auto& entry : m_playerNotes) {
-        CPlayerNote& note = entry.second;
-        if (!note.dirty)
-            continue;
-        m_dataModel->requestCustomOptionsQuery(note.optionKey(), note.toXml(), requester);
-        ++note.unconfirmedUploads;
-    }
-
-    loadPlayerSpecificOptions();
-
     const std::uint32_t me = m_dataModel->playerData().getPlayerId();
     CSettings settings;
     const tvl::base::CStringUtf8 subRate = detail_options::subRateKey(me);
@@ -282,15 +272,7 @@ void CCoreAppManager::onNTCustomOptionsResponse(const cdm::CNotification* n) {
             const CStringUtf8& key = option.key;
             const CStringUtf8& value = option.value;
             if (key.startsWith(detail_options::kNotePrefix)) {
-                CPlayerNote note;
-                try {
-                    note.fromXml(value);
-                } catch (const std::exception& e) {
-                    detail_options::warn(CStringUtf8("Unable to load received player note from XML: ") + e.what());
-                    continue;
-                }
-                m_playerNotes[note.playerId] = note;
-                m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(61, note.playerId));
+                applyReceivedPlayerNote(key, value);
             } else if (key.startsWith(detail_options::kBacklightPrefix)) {
                 try {
                     const std::uint32_t id =
@@ -381,17 +363,7 @@ void CCoreAppManager::onNTCustomOptionsResponse(const cdm::CNotification* n) {
         for (const CPlayerOptionInfo& option : cdm::recordListField<CPlayerOptionInfo>(request, "optionsList")) {
             const CStringUtf8& key = option.key;
             if (key.startsWith(detail_options::kNotePrefix)) {
-                const std::uint32_t id = CPlayerNote::playerIdOfKey(key);
-                if (id == 0)
-                    continue;
-                m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(61, id));
-                auto note = m_playerNotes.find(id);
-                if (note != m_playerNotes.end()) {
-                    if (note->second.unconfirmedUploads > 0)
-                        --note->second.unconfirmedUploads;
-                    if (note->second.unconfirmedUploads == 0 && accepted)
-                        note->second.dirty = false;
-                }
+                confirmPlayerNoteSave(key, accepted);
                 continue;
             }
             if (key.startsWith(detail_options::kBacklightPrefix)) {
@@ -410,6 +382,7 @@ void CCoreAppManager::onNTCustomOptionsResponse(const cdm::CNotification* n) {
             else if (detail_options::oneOf(key, detail_options::kGlobalCopies) || playeroptions::findHotKeyField(key))
                 removeHeld(key);
         }
+        finishPlayerNoteConfirmations(accepted);
         if (backlights && accepted)
             removeHeld(detail_options::groupKey(me, "AvatarsBacklight"));
         if (accepted)

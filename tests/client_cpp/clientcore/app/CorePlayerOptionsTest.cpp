@@ -330,7 +330,8 @@ TEST_F(PlayerOptionsTest, TheLogInUploadSendsDirtyNotesTheOldSubRateAndValidBack
     settings.sync();
     core.setPlayerNote(3, "nick", "calls too much");
     const std::size_t noteSends = sent().size();
-    core.uploadPlayerOptionsAtLogin();
+    // The core's log-in steps.
+    core.onNotification(apptest::note(Poker::cdm::ntAuthorizationStateUpdated).get());
 
     std::vector<std::string> after = sent();
     after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(noteSends));
