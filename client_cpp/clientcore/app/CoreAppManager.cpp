@@ -19,6 +19,7 @@
 #include "clientcore/WebEngage.h"
 #include "clientcore/WebServicesRequestor.h"
 #include "clientcore/app/CoreHelpers.h"
+#include "clientcore/app/CoreStoreHost.h"
 #include "clientcore/app/CoreWebServices.h"
 #include "clientcore/app/LocalData.h"
 #include "clientcore/app/NotificationPump.h"
@@ -87,13 +88,16 @@ CCoreAppManager::CCoreAppManager()
     m_initializers->add(new tvl::base::config::CSocketInitializer(), true);
     m_initializers->add(new tvl::base::config::CSSLInitializer(), true);
     m_initializers->add(new tvl::base::config::CLegacyInit(), true);
+    gui::CGameOptionsHolder::setLockTableOrientation(defaultLockTableOrientation());
 }
 
 CCoreAppManager::~CCoreAppManager() {
     m_currencyRefreshTimer.reset();
     m_analytics.reset();
     m_marketing.reset();
+    m_geoLocationProcessor.reset();
     m_avatarDownloader.reset();
+    deleteStoreServices();
     m_webApiRequestor.reset();
     m_servicesRequestor.reset();
     m_appStateWatcher.reset();
@@ -124,6 +128,7 @@ bool CCoreAppManager::startApp(bool installContent, bool connectNow) {
         throw;
     }
     TVL_LOG_INFO(detail_core::coreLogger(), "The app manager has been started.");
+    startGeoLocation();
     return true;
 }
 
@@ -141,6 +146,10 @@ void CCoreAppManager::stopApp() {
     // The reporters are receivers of the HTTP client, which goes below.
     m_analytics.reset();
     m_marketing.reset();
+    if (common::CPokerConfiguration::instance()->useGeoLocationCheckForLogin() ||
+        common::CPokerConfiguration::instance()->useGeoLocationReporting())
+        m_geoLocationProcessor.reset();
+    deleteStoreServices();
     // The HTTP client's receivers go before the client does.
     m_servicesRequestor.reset();
     m_webApiRequestor.reset();
@@ -584,6 +593,7 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
     m_dataModel->requestLobbyState(requester);
     uploadPlayerNotesAtLogin();
     loadPlayerSpecificOptions();
+    uploadLegacyPlayerOptions();
     m_dataModel->requestFullPlayerOptionsList(requester);
     m_dataModel->requestBalance(requester);
     m_dataModel->requestPlayerTournaments(m_dataModel->playerData().getPlayerId(), requester);

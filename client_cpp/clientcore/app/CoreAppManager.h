@@ -12,14 +12,15 @@
 #include <memory>
 #include <vector>
 
+#include "clientcore/GeoLocationProcessor.h"
 #include "clientcore/WebPageUrl.h"
 #include "clientcore/WebServicesRequestor.h"
 #include "clientcore/app/CoreSimpleAppManager.h"
 #include "clientcore/app/Favorites.h"
-#include "clientcore/app/GameOptions.h"
 #include "clientcore/app/PlayerNotes.h"
 #include "common/records/AccountRecords.h"
 #include "clientcore/app/QueuedNotificationSink.h"
+#include "gui/ui/gameoptionsholder.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace tvl {
@@ -45,6 +46,9 @@ class CServerAddress;
 namespace cc {
 
 class CAvatarDownloader;
+class CClubPurchasingService;
+class CCoreStoreHost;
+class CInAppPurchasingService;
 class CGoogleAnalytics;
 class CWebEngage;
 class CCoreWebHost;
@@ -52,7 +56,11 @@ class CNotificationPumpBase;
 class CNotificationSinkBase;
 class QtAppStateWatcher;
 
-class CCoreAppManager : public CCoreSimpleAppManager, public IQueuedNotificationSink, public IWebServicesRequestorEvents {
+class CCoreAppManager : public CCoreSimpleAppManager,
+                        public IQueuedNotificationSink,
+                        public gui::CGameOptionsHolder,
+                        public IWebServicesRequestorEvents,
+                        public IGeoLocationProcessorEvents {
 public:
     CCoreAppManager();
     ~CCoreAppManager() override;
@@ -80,9 +88,9 @@ public:
     bool fastTournamentRegistration() const { return m_fastTournamentRegistration; }
 
     // --- option accessors of the player ---------------------------------------
-    void setQuickSeatingEnabled(bool enabled);
-    void setQuickSeatingAmountInBb(int amount);
-    void setAutoRebuy(bool enabled, std::int64_t minLimitInBb, std::int64_t amountInBb);
+    void setQuickSeatingEnabled(bool enabled) override;
+    void setQuickSeatingAmountInBb(std::int64_t amount) override;
+    void setAutoRebuy(bool enabled, std::int64_t minLimitInBb, std::int64_t amountInBb) override;
     void setFastTournamentRegistration(bool on);
     void setConsiderReRegisterInSpin(bool on);
     void setDailyResetStatistics(bool on);
@@ -238,22 +246,6 @@ public:
     const CUrlParameters& extraUrlParameters() const { return m_extraUrlParameters; }
     bool isNewAccount() const { return m_newAccount; }
 
-    // --- option setters: the change also reaches the server or the settings ----
-#define TVL_SERVER_BOOL(setter, key) void setter(bool value);
-#include "clientcore/app/ServerBoolOptions.def"
-#undef TVL_SERVER_BOOL
-    // Setting one straddle option clears the other; both flags go to the
-    // server so that it never keeps the two of them on.
-    void setAutoStraddle(bool value);
-    void setNoStraddle(bool value);
-    void setHidePlayerAvatar(std::uint32_t playerId, bool hidden);
-    void setHidePlayerPopupChatMessages(std::uint32_t playerId, bool hidden);
-    void setBlockPlayerChatMessages(std::uint32_t playerId, bool blocked);
-    void setChineseLeavedCardsDisplayOption(int option);
-    void setChinesePocketCardsSortOrder(int order);
-    void setDisplayFlagOnAvatar(bool on);
-    const CCoreGameOptions& gameOptions() const { return m_gameOptions; }
-
     // --- favourites: sent to the server as options, announced to the lobby ---
     void setFavoriteSeat(std::uint32_t tableSize, std::uint32_t seat);
     void addFavoriteTable(std::uint32_t tableId);
@@ -315,11 +307,46 @@ public:
     // A copy of the prize pools received for a spin tournament; empty for
     // an unknown one (the map is not changed).
     std::vector<std::int64_t> getSpinPrizePools(std::uint32_t tournamentId) const;
+    // --- player options: the table options of the holder, kept by the server,
+    // the per-player settings group or the global settings ---------------------
+    // A change made anywhere in the client reaches its store here. The options
+    // the server keeps change only while a player is logged in.
+#define TVL_SERVER_BOOL(setter, getter, key) void setter(bool value) override;
+#include "clientcore/app/ServerBoolOptions.def"
+#undef TVL_SERVER_BOOL
+    void setChangeCashButtons(const gui::CChangeCashPresets& presets) override;
+    void setHidePlayerAvatar(std::uint32_t playerId, bool hidden) override;
+    void setPlayerAvatarBacklight(std::uint32_t playerId, const std::uint32_t& colour) override;
+    void removePlayerAvatarBacklight(std::uint32_t playerId) override;
+    void setHidePlayerPopupChatMessages(std::uint32_t playerId, bool hidden) override;
+    void setBlockPlayerChatMessages(std::uint32_t playerId, bool blocked) override;
+    void setTableHotKeys(const gui::CTableHotKeys& hotKeys) override;
+    void setChineseLeavedCardsDisplayOption(std::uint32_t option) override;
+    void setChinesePocketCardsSortOrder(std::uint32_t order) override;
+    // Setting one straddle option clears the other; both flags go to the
+    // server so that it never keeps the two of them on.
+    void setAutoStraddle(bool value) override;
+    void setNoStraddle(bool value) override;
+    // Only for a player whose level allows a chat colour of their own.
+    void setPlayerChatColor(const std::uint32_t& colour) override;
+    void setDisplayFlagOnAvatar(bool on) override;
+    // At log-in, after the local options: the values older clients kept only
+    // locally (sub rate, avatar backlights) go to the server.
+    void uploadLegacyPlayerOptions();
+
+    // --- geo-location and store services, made on first use --------------------
+    // Null while there is no data model.
+    CInAppPurchasingService* getInAppPurchasingService();
+    CInAppPurchasingService* getClubsInAppPurchasingService();
+    // Null while neither geo-location switch of the product is on.
+    CGeoLocationProcessor* getGeoLocationProcessor();
+    // Null while there is no data model.
+    CClubPurchasingService* getClubPurchasingService();
+    void geoLocationUpdated(CGeoLocationProcessor* processor, double latitude, double longitude) override;
+    void geoLocationError(CGeoLocationProcessor* processor, const tvl::base::CStringUtf8& message,
+                          bool accessDenied) override;
 
 protected:
-    void setServerBool(const char* key, bool value);
-    void setPlayerList(const char* list, std::uint32_t playerId, bool on);
-    void sendStraddles(bool autoChanged, bool noChanged);
     bool setAmountLimit(std::uint32_t type, bool active, std::uint32_t moneyType, std::int64_t amount,
                         IQueuedNotificationSink* requester);
     void onNTResponse(const cdm::CNotification* n);
@@ -358,7 +385,6 @@ protected:
     tvl::base::CStringUtf8 m_tfaInfoText;
     int m_installationKind = 0;
     CUrlParameters m_extraUrlParameters;
-    CCoreGameOptions m_gameOptions;
     CFavoriteSeats m_favoriteSeats;
     std::vector<std::pair<std::uint32_t, std::int32_t>> m_tableAttention;
     std::uint32_t m_actingTableId = 0;
@@ -383,6 +409,19 @@ protected:
     bool loggedIn() const;
     std::uint32_t loggedInPlayerId() const;
     std::unique_ptr<CWebEngage> m_marketing;
+    // --- player options, geo-location and store services ------------------------
+    // Sends a server-kept bool; true when the holder is to take the value.
+    bool sendServerBool(const char* key, bool value, bool current);
+    void storePlayerList(const char* list, const std::vector<std::uint32_t>& ids);
+    void sendStraddles(bool autoChanged, bool noChanged);
+    void startGeoLocation();
+    void deleteStoreServices();
+    std::unique_ptr<CCoreStoreHost> m_storeHost;
+    std::unique_ptr<CInAppPurchasingService> m_inAppPurchasing;
+    std::unique_ptr<CInAppPurchasingService> m_clubsInAppPurchasing;
+    std::unique_ptr<CGeoLocationProcessor> m_geoLocationProcessor;
+    std::unique_ptr<CClubPurchasingService> m_clubPurchasingService;
+    tvl::base::CStringUtf8 m_lastGeoReport = "0000-00-00 00:00:00";
 };
 
 // The one application manager of the process (null before it exists and

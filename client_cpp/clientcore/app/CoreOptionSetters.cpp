@@ -7,8 +7,11 @@
 #include "cdm/Notification.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/LocalData.h"
+#include "clientcore/app/PlayerOptionFields.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/datetime/DateTime.h"
+#include "common/records/PromotionRecords.h"
+#include "scl/base/sclcolor.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
@@ -16,86 +19,169 @@ namespace cc {
 
 using tvl::base::formatArg;
 
-#define TVL_SERVER_BOOL(setter, key) \
-    void CCoreAppManager::setter(bool value) { setServerBool(key, value); }
+namespace detail_setters {
+
+bool loggedIn(const std::unique_ptr<cdm::CClientDataModel>& model) {
+    return model && model->credentials().isAuthorised();
+}
+
+tvl::base::CStringUtf8 backlightKey(std::uint32_t playerId) {
+    return tvl::base::CStringUtf8("player_avatar_backlight_") + tvl::base::CStringUtf8::fromUInt32(playerId);
+}
+
+}  // namespace detail_setters
+
+#define TVL_SERVER_BOOL(setter, getter, key)      \
+    void CCoreAppManager::setter(bool value) {     \
+        if (sendServerBool(key, value, getter()))  \
+            gui::CGameOptionsHolder::setter(value); \
+    }
 #include "clientcore/app/ServerBoolOptions.def"
 #undef TVL_SERVER_BOOL
 
-void CCoreAppManager::setServerBool(const char* key, bool value) {
-    if (!m_dataModel || !m_dataModel->credentials().isAuthorised())
-        return;
-    if (value == m_gameOptions.getBool(key)) {
+bool CCoreAppManager::sendServerBool(const char* key, bool value, bool current) {
+    if (!detail_setters::loggedIn(m_dataModel))
+        return false;
+    if (value == current) {
         // A value still kept under the old global key is handed to the server.
         if (CSettings().contains(key))
             m_dataModel->requestCustomOptionsQuery(key, value, requesterOf(this));
-        return;
+        return false;
     }
     m_dataModel->requestCustomOptionsQuery(key, value, requesterOf(this));
-    m_gameOptions.setBool(key, value);
+    return true;
 }
 
 void CCoreAppManager::sendStraddles(bool autoChanged, bool noChanged) {
     if (autoChanged)
-        m_dataModel->requestCustomOptionsQuery("AutoStraddle", m_gameOptions.getAutoStraddle(), requesterOf(this));
+        m_dataModel->requestCustomOptionsQuery("AutoStraddle", isAutoStraddle(), requesterOf(this));
     if (noChanged)
-        m_dataModel->requestCustomOptionsQuery("NoStraddle", m_gameOptions.getNoStraddle(), requesterOf(this));
+        m_dataModel->requestCustomOptionsQuery("NoStraddle", isNoStraddle(), requesterOf(this));
 }
 
 void CCoreAppManager::setAutoStraddle(bool value) {
-    if (!m_dataModel || !m_dataModel->credentials().isAuthorised() || value == m_gameOptions.getAutoStraddle())
+    if (!detail_setters::loggedIn(m_dataModel) || value == isAutoStraddle())
         return;
-    const bool otherBefore = m_gameOptions.getNoStraddle();
-    m_gameOptions.setAutoStraddle(value);
-    sendStraddles(true, otherBefore != m_gameOptions.getNoStraddle());
+    const bool otherBefore = isNoStraddle();
+    gui::CGameOptionsHolder::setAutoStraddle(value);
+    sendStraddles(true, otherBefore != isNoStraddle());
 }
 
 void CCoreAppManager::setNoStraddle(bool value) {
-    if (!m_dataModel || !m_dataModel->credentials().isAuthorised() || value == m_gameOptions.getNoStraddle())
+    if (!detail_setters::loggedIn(m_dataModel) || value == isNoStraddle())
         return;
-    const bool otherBefore = m_gameOptions.getAutoStraddle();
-    m_gameOptions.setNoStraddle(value);
-    sendStraddles(otherBefore != m_gameOptions.getAutoStraddle(), true);
+    const bool otherBefore = isAutoStraddle();
+    gui::CGameOptionsHolder::setNoStraddle(value);
+    sendStraddles(otherBefore != isAutoStraddle(), true);
 }
 
-void CCoreAppManager::setPlayerList(const char* list, std::uint32_t playerId, bool on) {
-    m_gameOptions.setPlayerFlag(list, playerId, on);
-    std::ostringstream ids;
+void CCoreAppManager::setChangeCashButtons(const gui::CChangeCashPresets& presets) {
+    if (!detail_setters::loggedIn(m_dataModel))
+        return;
+    const gui::CChangeCashPresets before = getChangeCashButtons();
+    gui::CGameOptionsHolder::setChangeCashButtons(presets);
+    CSettings settings;
+    const std::uint64_t me = requesterOf(this);
+    for (const playeroptions::CChangeCashField& field : playeroptions::changeCashFields()) {
+        if (playeroptions::sameField(before, presets, field) && !settings.contains(field.key))
+            continue;
+        const int i = field.button;
+        switch (field.kind) {
+        case playeroptions::FieldKind::Unsigned:
+            m_dataModel->requestCustomOptionsQuery(field.key, static_cast<std::uint32_t>(presets.m_percents[i]), me);
+            break;
+        case playeroptions::FieldKind::Double:
+            m_dataModel->requestCustomOptionsQuery(field.key, presets.m_bbValues[i], me);
+            break;
+        default:
+            m_dataModel->requestCustomOptionsQuery(field.key, playeroptions::fieldText(presets, field), me);
+            break;
+        }
+    }
+}
+
+void CCoreAppManager::setTableHotKeys(const gui::CTableHotKeys& hotKeys) {
+    if (!detail_setters::loggedIn(m_dataModel))
+        return;
+    const gui::CTableHotKeys before = m_tableHotKeys;
+    gui::CGameOptionsHolder::setTableHotKeys(hotKeys);
+    updateTableHotKeys();
+    CSettings settings;
+    for (const playeroptions::CHotKeyField& field : playeroptions::hotKeyFields()) {
+        if (playeroptions::sameField(before, hotKeys, field) && !settings.contains(field.key))
+            continue;
+        if (field.kind == playeroptions::FieldKind::Bool)
+            m_dataModel->requestCustomOptionsQuery(field.key, hotKeys.*field.flag, requesterOf(this));
+        else
+            m_dataModel->requestCustomOptionsQuery(field.key, playeroptions::fieldText(hotKeys, field),
+                                                   requesterOf(this));
+    }
+}
+
+void CCoreAppManager::storePlayerList(const char* list, const std::vector<std::uint32_t>& ids) {
+    std::ostringstream text;
     const char* separator = "";
-    for (std::uint32_t id : m_gameOptions.playersFlagged(list)) {
-        ids << separator << id;
+    for (std::uint32_t id : ids) {
+        text << separator << id;
         separator = ",";
     }
     const std::uint32_t owner = m_dataModel ? m_dataModel->playerData().getPlayerId() : 0;
-    CSettings().setString(formatArg("%1/%2", "PlayerSpecificOptions", std::to_string(owner).c_str()) + "/" + list,
-                          ids.str().c_str());
+    CSettings().setString(formatArg("%1/%2/%3", "PlayerSpecificOptions", std::to_string(owner).c_str(), list),
+                          text.str().c_str());
 }
 
 void CCoreAppManager::setHidePlayerAvatar(std::uint32_t playerId, bool hidden) {
-    setPlayerList("HidePlayerAvatar", playerId, hidden);
+    gui::CGameOptionsHolder::setHidePlayerAvatar(playerId, hidden);
+    storePlayerList("HidePlayerAvatar", getHiddenAvatarPlayers());
 }
 
 void CCoreAppManager::setHidePlayerPopupChatMessages(std::uint32_t playerId, bool hidden) {
-    setPlayerList("HidePlayerPopupChatMessages", playerId, hidden);
+    gui::CGameOptionsHolder::setHidePlayerPopupChatMessages(playerId, hidden);
+    storePlayerList("HidePlayerPopupChatMessages", getHiddenPopupChatPlayers());
 }
 
 void CCoreAppManager::setBlockPlayerChatMessages(std::uint32_t playerId, bool blocked) {
-    setPlayerList("BlockPlayerChatMessages", playerId, blocked);
+    gui::CGameOptionsHolder::setBlockPlayerChatMessages(playerId, blocked);
+    storePlayerList("BlockPlayerChatMessages", getBlockedChatPlayers());
 }
 
-void CCoreAppManager::setChineseLeavedCardsDisplayOption(int option) {
-    m_gameOptions.chineseLeavedCardsDisplayOption = option;
-    CSettings().setInt("ChineseLeavedCardsDisplayOption", option);
+void CCoreAppManager::setPlayerAvatarBacklight(std::uint32_t playerId, const std::uint32_t& colour) {
+    gui::CGameOptionsHolder::setPlayerAvatarBacklight(playerId, colour);
+    if (m_dataModel)
+        m_dataModel->requestCustomOptionsQuery(detail_setters::backlightKey(playerId),
+                                               utils::colorToHexString(colour, true), requesterOf(this));
 }
 
-void CCoreAppManager::setChinesePocketCardsSortOrder(int order) {
-    m_gameOptions.chinesePocketCardsSortOrder = order;
-    CSettings().setInt("ChinesePocketCardsSortOrder", order);
+void CCoreAppManager::removePlayerAvatarBacklight(std::uint32_t playerId) {
+    gui::CGameOptionsHolder::removePlayerAvatarBacklight(playerId);
+    if (m_dataModel)
+        m_dataModel->requestRemoveCustomOption(detail_setters::backlightKey(playerId), requesterOf(this));
+}
+
+void CCoreAppManager::setChineseLeavedCardsDisplayOption(std::uint32_t option) {
+    gui::CGameOptionsHolder::setChineseLeavedCardsDisplayOption(option);
+    CSettings().setInt("ChineseLeavedCardsDisplayOption", static_cast<int>(option));
+}
+
+void CCoreAppManager::setChinesePocketCardsSortOrder(std::uint32_t order) {
+    gui::CGameOptionsHolder::setChinesePocketCardsSortOrder(order);
+    CSettings().setInt("ChinesePocketCardsSortOrder", static_cast<int>(order));
+}
+
+void CCoreAppManager::setPlayerChatColor(const std::uint32_t& colour) {
+    if (colour == getPlayerChatColor() || !detail_setters::loggedIn(m_dataModel))
+        return;
+    if (!m_dataModel->getCurrentPlayerLevelInfo().allowChangeChatColor())
+        return;
+    gui::CGameOptionsHolder::setPlayerChatColor(colour);
+    m_dataModel->requestCustomOptionsQuery("PlayerChatColor", utils::colorToHexString(colour, false),
+                                           requesterOf(this));
 }
 
 void CCoreAppManager::setDisplayFlagOnAvatar(bool on) {
-    if (on == m_gameOptions.displayFlagOnAvatar)
+    if (on == isDisplayFlagOnAvatar())
         return;
-    m_gameOptions.displayFlagOnAvatar = on;
+    gui::CGameOptionsHolder::setDisplayFlagOnAvatar(on);
     if (m_dataModel)
         m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(75));
 }
@@ -109,39 +195,38 @@ namespace cc {
 void CCoreAppManager::loadGameOptions() {
     CSettings settings;
     const CMiniConfig* server = m_dataModel ? &m_dataModel->miniConfig() : nullptr;
-    auto apply = [this](const char* key, bool value) {
-        const std::string k = key;
-        if (k == "AutoStraddle")
-            m_gameOptions.setAutoStraddle(value);
-        else if (k == "DisplayFlagOnAvatar")
-            m_gameOptions.displayFlagOnAvatar = value;
-        else
-            m_gameOptions.setBool(k, value);
-    };
     auto stored = [&settings](const char* key, bool& value) {
         if (!settings.contains(key))
             return false;
         value = settings.value(key).toBool();
         return true;
     };
+    // Loading calls the holder's own setters: nothing goes to the server.
     bool value = false;
-#define TVL_GAME_OPTION(key, option)                                                         \
-    if (stored(#key, value))                                                                 \
-        apply(#key, value);                                                                  \
-    else if (server)                                                                         \
-        apply(#key, server->getBool(EMiniOption::option));
-#define TVL_GAME_OPTION_FIXED(key, fallback) apply(#key, stored(#key, value) ? value : (fallback));
+#define TVL_GAME_OPTION(key, option)                             \
+    if (stored(#key, value))                                     \
+        gui::CGameOptionsHolder::set##key(value);                \
+    else if (server)                                             \
+        gui::CGameOptionsHolder::set##key(server->getBool(EMiniOption::option));
+#define TVL_GAME_OPTION_FIXED(key, fallback) \
+    gui::CGameOptionsHolder::set##key(stored(#key, value) ? value : (fallback));
 #define TVL_GAME_OPTION_KEPT(key) \
     if (stored(#key, value))      \
-        apply(#key, value);
+        gui::CGameOptionsHolder::set##key(value);
+#define TVL_GAME_OPTION_KEPT_VIRTUAL(key) \
+    if (stored(#key, value))              \
+        set##key(value);
 #include "clientcore/app/GameOptionsTable.def"
 #undef TVL_GAME_OPTION
 #undef TVL_GAME_OPTION_FIXED
 #undef TVL_GAME_OPTION_KEPT
+#undef TVL_GAME_OPTION_KEPT_VIRTUAL
     if (settings.contains("ChineseLeavedCardsDisplayOption"))
-        m_gameOptions.chineseLeavedCardsDisplayOption = settings.getInt("ChineseLeavedCardsDisplayOption", 1);
+        gui::CGameOptionsHolder::setChineseLeavedCardsDisplayOption(
+            static_cast<std::uint32_t>(settings.getInt("ChineseLeavedCardsDisplayOption", 1)));
     if (settings.contains("ChinesePocketCardsSortOrder"))
-        m_gameOptions.chinesePocketCardsSortOrder = settings.getInt("ChinesePocketCardsSortOrder", 0);
+        gui::CGameOptionsHolder::setChinesePocketCardsSortOrder(
+            static_cast<std::uint32_t>(settings.getInt("ChinesePocketCardsSortOrder", 0)));
     if (m_dataModel && settings.contains("Lobby/DisplayMoneyType")) {
         const int moneyType = settings.getInt("Lobby/DisplayMoneyType", '_');
         // Only a money type that the room offers.
@@ -191,29 +276,29 @@ void CCoreAppManager::setQuickSeatingEnabled(bool enabled) {
     if (!m_dataModel || !m_dataModel->credentials().isAuthorised())
         return;
     CSettings().setInt(detail_accessors::playerKey(*m_dataModel, "QuickSeatingEnabled"), enabled ? 1 : 0);
-    m_gameOptions.quickSeatingEnabled = enabled;
+    gui::CGameOptionsHolder::setQuickSeatingEnabled(enabled);
 }
 
-void CCoreAppManager::setQuickSeatingAmountInBb(int amount) {
+void CCoreAppManager::setQuickSeatingAmountInBb(std::int64_t amount) {
     if (!m_dataModel || !m_dataModel->credentials().isAuthorised())
         return;
-    CSettings().setInt(detail_accessors::playerKey(*m_dataModel, "QuickSeatingAmountInBb"), amount);
-    m_gameOptions.quickSeatingAmountInBb = amount;
+    CSettings().setInt(detail_accessors::playerKey(*m_dataModel, "QuickSeatingAmountInBb"), static_cast<int>(amount));
+    gui::CGameOptionsHolder::setQuickSeatingAmountInBb(amount);
 }
 
 void CCoreAppManager::setAutoRebuy(bool enabled, std::int64_t minLimitInBb, std::int64_t amountInBb) {
     if (!m_dataModel || !m_dataModel->credentials().isAuthorised())
         return;
     const std::uint64_t me = requesterOf(this);
-    if (enabled != m_gameOptions.autoRebuyEnabled)
+    if (enabled != isAutoRebuyEnabled())
         m_dataModel->requestCustomOptionsQuery("AutoRebuyEnabled", enabled, me);
-    if (minLimitInBb != m_gameOptions.autoRebuyMinLimitInBb)
+    if (minLimitInBb != getAutoRebuyMinLimitInBb())
         m_dataModel->requestCustomOptionsQuery("AutoRebuyMinLimitInBb", minLimitInBb, me);
-    if (amountInBb != m_gameOptions.autoRebuyAmountInBb)
+    if (amountInBb != getAutoRebuyAmountInBb())
         m_dataModel->requestCustomOptionsQuery("AutoRebuyAmountInBb", amountInBb, me);
-    m_gameOptions.autoRebuyEnabled = enabled;
-    m_gameOptions.autoRebuyMinLimitInBb = minLimitInBb;
-    m_gameOptions.autoRebuyAmountInBb = amountInBb;
+    gui::CGameOptionsHolder::setAutoRebuyEnabled(enabled);
+    gui::CGameOptionsHolder::setAutoRebuyMinLimitInBb(minLimitInBb);
+    gui::CGameOptionsHolder::setAutoRebuyAmountInBb(amountInBb);
     m_dataModel->notificationQueue().push(std::make_unique<cdm::CNotification>(77));
 }
 

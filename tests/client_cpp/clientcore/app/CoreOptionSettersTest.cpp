@@ -51,7 +51,7 @@ TEST_F(OptionSettersTest, TurningOneStraddleOnSendsTheOtherWhenItIsCleared) {
     core.setNoStraddle(true);
     EXPECT_EQ(sent(), std::vector<std::string>{"NoStraddle=1"});
     core.setAutoStraddle(true);
-    EXPECT_FALSE(core.gameOptions().getNoStraddle());
+    EXPECT_FALSE(core.isNoStraddle());
     EXPECT_EQ(sent(), (std::vector<std::string>{"NoStraddle=1", "AutoStraddle=1", "NoStraddle=0"}))
         << "the server must learn that no-straddle is off too";
     core.setAutoStraddle(true);
@@ -68,15 +68,15 @@ TEST_F(OptionSettersTest, ServerBoolsAreSentOnChangeOrWhileAnOldGlobalKeyRemains
     core.setRunItTwice(false);
     EXPECT_EQ(sent(), std::vector<std::string>{"RunItTwice=0"});
     QSettings().remove("RunItTwice");
-    core.setShowRatesSliderButtons(true);
-    EXPECT_EQ(sent().back(), "ShowRatesSliderButtons=1");
-    EXPECT_TRUE(core.gameOptions().getBool("ShowRatesSliderButtons"));
+    core.setShowRatesSliderButtons(false);
+    EXPECT_EQ(sent().back(), "ShowRatesSliderButtons=0");
+    EXPECT_FALSE(core.isShowRatesSliderButtons());
 
     core.dataModel()->credentials().setAuthorised(false);
-    core.setShowRatesSliderButtons(false);
+    core.setShowRatesSliderButtons(true);
     core.setAutoStraddle(true);
     EXPECT_EQ(sent().size(), 2u) << "nothing is sent while nobody is logged in";
-    EXPECT_TRUE(core.gameOptions().getBool("ShowRatesSliderButtons")) << "nor is the option changed";
+    EXPECT_FALSE(core.isShowRatesSliderButtons()) << "nor is the option changed";
 }
 
 TEST_F(OptionSettersTest, PerPlayerListsAreStoredAscendingAndTheFlagOnAvatarIsAnnounced) {
@@ -88,8 +88,8 @@ TEST_F(OptionSettersTest, PerPlayerListsAreStoredAscendingAndTheFlagOnAvatarIsAn
     core.setHidePlayerAvatar(5, false);
     EXPECT_EQ(QSettings().value(key).toString(), "");
 
-    core.setDisplayFlagOnAvatar(true);
-    core.setDisplayFlagOnAvatar(true);
+    core.setDisplayFlagOnAvatar(false);
+    core.setDisplayFlagOnAvatar(false);
     std::size_t announced = 0;
     while (auto n = core.dataModel()->notificationQueue().pop())
         announced += n->getKind() == 75 ? 1 : 0;
@@ -169,10 +169,10 @@ TEST_F(OptionSettersTest, LoadingGameOptionsTakesStoredValuesAndDefaultsAndSends
     settings.sync();
     const char before = core.dataModel()->getSelectedMoneyType();
     core.loadGameOptions();
-    EXPECT_TRUE(core.gameOptions().getBool("RunItTwice"));
-    EXPECT_FALSE(core.gameOptions().getBool("UseFoldAsFastFold"));
-    EXPECT_TRUE(core.gameOptions().displayFlagOnAvatar);
-    EXPECT_EQ(core.gameOptions().getBool("Animation"),
+    EXPECT_TRUE(core.isRunItTwice());
+    EXPECT_FALSE(core.isUseFoldAsFastFold());
+    EXPECT_TRUE(core.isDisplayFlagOnAvatar());
+    EXPECT_EQ(core.isAnimation(),
               core.dataModel()->miniConfig().getBool(Poker::EMiniOption::Animation))
         << "an absent key takes the server's default";
     EXPECT_EQ(core.dataModel()->getSelectedMoneyType(), before) << "a money type the room does not offer is ignored";
@@ -227,8 +227,8 @@ TEST_F(OptionSettersTest, AppliesTheServersOptionListAndDropsOldCopiesOnceConfir
     n->setMessage(answer);
     n->setRequester(Poker::cc::requesterOf(&core));
     core.onNotification(n.get());
-    EXPECT_TRUE(core.gameOptions().getBool("RunItTwice")) << "the value is trimmed before it is read";
-    EXPECT_TRUE(core.gameOptions().getNoStraddle());
+    EXPECT_TRUE(core.isRunItTwice()) << "the value is trimmed before it is read";
+    EXPECT_TRUE(core.isNoStraddle());
     EXPECT_FALSE(core.showLoginMessage());
     EXPECT_EQ(core.playerCustomSubRate(), 7);
     EXPECT_EQ(core.favoriteTables().toText(), "2;5");
@@ -242,7 +242,7 @@ TEST_F(OptionSettersTest, AppliesTheServersOptionListAndDropsOldCopiesOnceConfir
     other->setMessage(otherAnswer);
     other->setRequester(999);
     core.onNotification(other.get());
-    EXPECT_TRUE(core.gameOptions().getBool("RunItTwice"));
+    EXPECT_TRUE(core.isRunItTwice());
 
     // The server confirms a set: the old global copy goes.
     QSettings().setValue("RunItTwice", 1);
