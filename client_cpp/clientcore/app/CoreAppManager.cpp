@@ -89,6 +89,7 @@ CCoreAppManager::CCoreAppManager()
 }
 
 CCoreAppManager::~CCoreAppManager() {
+    stopDeviceServices();
     m_currencyRefreshTimer.reset();
     m_analytics.reset();
     m_avatarDownloader.reset();
@@ -138,6 +139,7 @@ void CCoreAppManager::stopApp() {
     }
     // The reporter is a receiver of the HTTP client, which goes below.
     m_analytics.reset();
+    stopDeviceServices();
     // The HTTP client's receivers go before the client does.
     m_servicesRequestor.reset();
     m_webApiRequestor.reset();
@@ -469,7 +471,8 @@ void CCoreAppManager::onNotification(const cdm::CNotification* n) {
         m_avatarDownloader->onNotification(static_cast<std::int32_t>(n->getKind()), n->getProperty("objectId"));
     switch (n->getKind()) {
         case cdm::ntDisconnected:
-            return;  // reported only to analytics, which is off
+            onNTDisconnected(n);
+            return;
         case cdm::ntReady:
             onNTReady(n);
             return;
@@ -487,6 +490,9 @@ void CCoreAppManager::onNotification(const cdm::CNotification* n) {
             return;
         case 49:
             onNTServerCertificateViolation(n);
+            return;
+        case cdm::ntIpResolverRequested:
+            onNTAddressResolveRequired(n);
             return;
         case cdm::ntMessage:
             switch (detail_core::messageType(n->getMessage())) {
@@ -518,14 +524,14 @@ void CCoreAppManager::onNTReady(const cdm::CNotification*) {
         m_webApiRequestor->updateBaseUrl();
     loadGameOptions();
     ensureAnalyticsReporter();
+    startMarketingReporter();
     if (!m_dataModel)
         return;
     m_maxTableDialogsNumber =
         static_cast<std::uint32_t>(m_dataModel->miniConfig().getUIntValue("MaxTableDialogsNumber", 2147483647));
-    if (common::CPokerConfiguration::instance()->useContextBanners())
-        requestBannerPlaces();
     storeUpdateEndpoints(updateEndpointsText(m_dataModel->miniConfig().getEndpointUrls("UpdateURL"),
                                              m_dataModel->miniConfig().getReservedEndpoints()));
+    startDeviceServicesAtReady();
 }
 
 tvl::base::CStringUtf8 CCoreAppManager::updateEndpointsText(
@@ -570,6 +576,7 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
         m_dailyResetStatistics = false;
         m_playerCustomSubRate = -1;
         m_showLoginMessage = true;
+        m_pendingPlayerTablesRequest = 0;
         return;
     }
     m_wasAuthorised = true;
@@ -584,6 +591,7 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
     loadPlayerSpecificOptions();
     m_dataModel->requestFullPlayerOptionsList(requester);
     m_dataModel->requestBalance(requester);
+    requestPlayerTables();
     m_dataModel->requestPlayerTournaments(m_dataModel->playerData().getPlayerId(), requester);
     if (common::CPokerConfiguration::instance()->mainLobbyCurrencyExchangeRateUpdatePeriodInMinutes() != 0) {
         if (m_lastCurrencyRefresh.empty() || m_lastCurrencyRefresh == Poker::zeroDateTime())
@@ -594,6 +602,7 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
             m_currencyRefreshTimer->start(10000);
         }
     }
+    startServicesAtLogin();
 }
 
 void CCoreAppManager::onNTServerProtocolInconsistence(const cdm::CNotification* n) {

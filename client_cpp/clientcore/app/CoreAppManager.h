@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "clientcore/GeoLocationProcessor.h"
+#include "clientcore/NetworkClient.h"
 #include "clientcore/WebPageUrl.h"
 #include "clientcore/WebServicesRequestor.h"
 #include "clientcore/app/CoreSimpleAppManager.h"
@@ -43,13 +45,20 @@ class CServerAddress;
 namespace cc {
 
 class CAvatarDownloader;
+class CClubPurchasingService;
 class CGoogleAnalytics;
+class CWebEngage;
+class IDevicePlatform;
 class CCoreWebHost;
 class CNotificationPumpBase;
 class CNotificationSinkBase;
 class QtAppStateWatcher;
 
-class CCoreAppManager : public CCoreSimpleAppManager, public IQueuedNotificationSink, public IWebServicesRequestorEvents {
+class CCoreAppManager : public CCoreSimpleAppManager,
+                        public IQueuedNotificationSink,
+                        public IWebServicesRequestorEvents,
+                        public INetworkClientEvents,
+                        public IGeoLocationProcessorEvents {
 public:
     CCoreAppManager();
     ~CCoreAppManager() override;
@@ -258,6 +267,35 @@ public:
     const CFavoriteSeats& favoriteSeats() const { return m_favoriteSeats; }
     const CFavoriteTables& favoriteTables() const { return m_favoriteTables; }
 
+    // --- server state, device registration and log-in services ----------------
+    // Asks the address resolver to place this session (auth) of the lobby or of
+    // a game server; the session goes only to an https resolver the server trusts.
+    void postIpResolverRequest(const tvl::base::CStringUtf8& auth, bool lobby);
+    // The resolver's answer is not read.
+    void networkRequestComplete(CNetworkClient*, const CNetworkRequest*, bool, const tvl::base::CStringUtf8&) override {}
+    // The marketing reporter, made once per run when the lobby is first ready.
+    void startMarketingReporter();
+    CWebEngage* marketingReporter() const { return m_marketing.get(); }
+    // Push messages: the platform hands over its device token; the device is
+    // registered with the web API and opened messages are reported.
+    void setPushDeviceToken(const tvl::base::CStringUtf8& token);
+    const tvl::base::CStringUtf8& pushDeviceToken() const { return m_pushDeviceToken; }
+    void registerPushDevice();
+    void reportOpenedPushNotifications();
+    void sendAppsFlyerId();
+    // The platform's push service; the desktop one until another is set.
+    void setDevicePlatform(std::unique_ptr<IDevicePlatform> platform);
+    IDevicePlatform& devicePlatform();
+    // Made on first use while a geo-location switch is on; null otherwise.
+    CGeoLocationProcessor* getGeoLocationProcessor();
+    // Made on first use while the data model exists.
+    CClubPurchasingService* getClubPurchasingService();
+    // A new position goes to the server at most once per configured interval.
+    void geoLocationUpdated(CGeoLocationProcessor* processor, double latitude, double longitude) override;
+    void geoLocationError(CGeoLocationProcessor*, const tvl::base::CStringUtf8&, bool) override {}
+    std::uint32_t pendingPlayerTablesRequest() const { return m_pendingPlayerTablesRequest; }
+    const tvl::base::CStringUtf8& lastGeoReport() const { return m_lastGeoReport; }
+
 protected:
     void setServerBool(const char* key, bool value);
     void setPlayerList(const char* list, std::uint32_t playerId, bool on);
@@ -319,6 +357,31 @@ protected:
     std::unique_ptr<QTimer> m_currencyRefreshTimer;
     std::map<std::uint32_t, CPlayerLimitsInfo> m_playerLimits;
     bool m_wasAuthorised = false;
+
+    // --- server state, device registration and log-in services ----------------
+    void onNTDisconnected(const cdm::CNotification* n);
+    void onNTAddressResolveRequired(const cdm::CNotification* n);
+    // What a ready lobby starts: geo-location, push registration, banners.
+    void startDeviceServicesAtReady();
+    // What a log-in starts: the player's tables, store products, push
+    // registration, the geo-location check and the attribution binding.
+    void requestPlayerTables();
+    void startServicesAtLogin();
+    // Sends the marketing reporter's last events and drops the services that
+    // listen to the web API requestors, before those go.
+    void stopDeviceServices();
+    virtual CGeoLocationProcessor* createGeoLocationProcessor();
+    // Passes the stored position to the lobby server.
+    virtual void sendDeviceLocation();
+
+    std::unique_ptr<CWebEngage> m_marketing;
+    std::unique_ptr<CGeoLocationProcessor> m_geoLocationProcessor;
+    std::unique_ptr<CClubPurchasingService> m_clubPurchasingService;
+    std::unique_ptr<IDevicePlatform> m_devicePlatform;
+    tvl::base::CStringUtf8 m_pushDeviceToken;
+    bool m_appsFlyerBound = false;
+    tvl::base::CStringUtf8 m_lastGeoReport = "0000-00-00 00:00:00";
+    std::uint32_t m_pendingPlayerTablesRequest = 0;
 };
 
 // The one application manager of the process (null before it exists and

@@ -1,20 +1,23 @@
 #pragma once
 
-// What the web API requestors and the avatar downloader need of the core:
-// the server's endpoint options, the page address builder, the display texts
-// and the notifications of ready or failed avatars.
+// What the web API requestors, the avatar downloader, the marketing reporter
+// and the club store need of the core: the server's endpoint options, the
+// page address builder, the display texts, the notifications of ready or
+// failed avatars, the logged-in player's identity and the core's requestor.
 
 #include <cstdint>
 
 #include "clientcore/AvatarDownloader.h"
+#include "clientcore/WebEngage.h"
 #include "clientcore/WebServicesRequestor.h"
+#include "clientcore/store/ClubPurchasingService.h"
 
 namespace Poker {
 namespace cc {
 
 class CCoreAppManager;
 
-class CCoreWebHost : public IWebServicesHost, public IAvatarHost {
+class CCoreWebHost : public IWebServicesHost, public IAvatarHost, public IWebEngageHost, public IClubPurchasingHost {
 public:
     explicit CCoreWebHost(CCoreAppManager& core) : m_core(core) {}
     virtual ~CCoreWebHost() = default;
@@ -30,6 +33,16 @@ public:
     void postAvatarReady(std::uint32_t avatarId) override;
     void postAvatarFailed(std::uint32_t avatarId, const tvl::base::CStringUtf8& text) override;
     void dropCachedImages(const tvl::base::CStringUtf8&) override {}
+
+    std::uint32_t getLoggedInPlayerId() override;
+    tvl::base::CStringUtf8 getAccountPhone() override;
+    tvl::base::CStringUtf8 getAccountEmail() override;
+    tvl::base::CStringUtf8 getAccountNickname() override;
+    tvl::base::CStringUtf8 getDeviceString() override;
+
+    CWebServicesRequestor* getWebApiRequestor() override;
+    CNetworkClient* getNetworkClient() override;
+    void reloadClubLists() override;
 
 private:
     CCoreAppManager& m_core;
