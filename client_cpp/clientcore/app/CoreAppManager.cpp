@@ -89,7 +89,7 @@ CCoreAppManager::CCoreAppManager()
 }
 
 CCoreAppManager::~CCoreAppManager() {
-    stopDeviceServices();
+    releaseDeviceServices();
     m_currencyRefreshTimer.reset();
     m_analytics.reset();
     m_avatarDownloader.reset();

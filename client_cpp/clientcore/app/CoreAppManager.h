@@ -367,9 +367,11 @@ protected:
     // registration, the geo-location check and the attribution binding.
     void requestPlayerTables();
     void startServicesAtLogin();
-    // Sends the marketing reporter's last events and drops the services that
-    // listen to the web API requestors, before those go.
+    // Sends the marketing reporter's last events, then drops the services.
     void stopDeviceServices();
+    // Drops the services that listen to the web API requestors or use the
+    // HTTP client, before those go.
+    void releaseDeviceServices();
     virtual CGeoLocationProcessor* createGeoLocationProcessor();
     // Passes the stored position to the lobby server.
     virtual void sendDeviceLocation();

@@ -41,7 +41,8 @@ std::map<tvl::base::CStringUtf8, tvl::base::CStringUtf8> parsePushPayload(const 
     // Either a quoted one-character key with a quoted value, as in the JSON
     // of the push service, or key=value.
     static const QRegularExpression pair(QStringLiteral("([\"|]\\w[\"|]):([\"|][^\"]*[\"|])|(\\w*)=([^{,]\\w*)"));
-    static const QRegularExpression quoteOrSlash(QStringLiteral("[\"/]"));
+    // JSON escapes leave backslashes before inner quotes; neither stays.
+    static const QRegularExpression quoteOrSlash(QStringLiteral("[\"/\\\\]"));
     const QString text = QString::fromUtf8(payload.c_str(), static_cast<int>(payload.size()));
     std::map<tvl::base::CStringUtf8, tvl::base::CStringUtf8> pairs;
     int from = 0;

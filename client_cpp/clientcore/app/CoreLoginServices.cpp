@@ -3,6 +3,9 @@
 // geo-location check and the attribution binding; and the orderly end of
 // those services when the application stops.
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+
 #include "cdm/ClientDataModel.h"
 #include "clientcore/GeoLocationProcessor.h"
 #include "clientcore/WebEngage.h"
@@ -67,7 +70,17 @@ void CCoreAppManager::stopDeviceServices() {
         if (m_dataModel && m_dataModel->credentials().isAuthorised())
             m_marketing->sendExitApplicationEvent(m_dataModel->playerData().getPlayerId());
         m_marketing->sendEvents();
+        // The last events get a short while to go out: the HTTP client goes
+        // with the application, and cutting them off at once sends nothing.
+        QElapsedTimer waited;
+        waited.start();
+        while (getNetworkClient()->runningCountOf(m_marketing.get()) > 0 && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
     }
+    releaseDeviceServices();
+}
+
+void CCoreAppManager::releaseDeviceServices() {
     // Each listens to the web API requestor or uses the HTTP client, which
     // go after them.
     m_geoLocationProcessor.reset();
