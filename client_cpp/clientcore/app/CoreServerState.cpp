@@ -2,6 +2,8 @@
 // lost connection reported to the optional reporters, the address resolver
 // asked to place a session, and the machine's position passed to the lobby.
 
+#include <unordered_map>
+
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
 #include "clientcore/GoogleAnalytics.h"
@@ -9,6 +11,7 @@
 #include "clientcore/WebEngage.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/config/StringBundle.h"
 #include "common/datetime/DateTime.h"
 #include "tvl/Logging/Logger.h"
 
@@ -18,6 +21,21 @@ namespace cc {
 namespace detail_core {
 tvl::base::logging::CLogger& coreLogger();
 }  // namespace detail_core
+
+tvl::base::CStringUtf8 CCoreAppManager::getFeatureLabelText(char code) {
+    static const std::unordered_map<char, const char*> labels = {
+        {'R', "dlg.account.label-features-rabbit-hunting"},
+        {'B', "dlg.account.label-features-number-of-timebanks"},
+        {'E', "dlg.account.label-features-number-of-emojies"},
+        {'N', "dlg.account.label-features-number-of-change-user-name"},
+        {'C', "dlg.account.label-features-number-of-extra-clubs"},
+        {'O', "dlg.account.label-features-show-opponent-statistics"},
+        {'V', "dlg.account.label-features-vip-card"},
+    };
+    const auto found = labels.find(code);
+    return found == labels.end() ? tvl::base::CStringUtf8()
+                                 : CStringsBundle::instance().getString(tvl::base::CStringUtf8(found->second));
+}
 
 void CCoreAppManager::onNTDisconnected(const cdm::CNotification* n) {
     const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();

@@ -31,6 +31,7 @@
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/NotificationPump.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/config/StringBundle.h"
 #include "common/datetime/DateTime.h"
 
 namespace coredevicetest {
@@ -447,6 +448,18 @@ TEST_F(DeviceServicesTest, PositionsReachTheServerAtMostOncePerInterval) {
         EXPECT_EQ(core.positionsSent, c.sent) << "interval " << c.interval;
     }
     Poker::g_timeSource.reset();
+}
+
+TEST(FeatureLabelTest, KnownFeatureCodesHaveTheirDisplayTextOthersNone) {
+    apptest::app();
+    Poker::CStringsBundle::instance().withBundle([](auto& bundle) {
+        bundle.setString("dlg.account.label-features-rabbit-hunting", "Rabbit hunting");
+        bundle.setString("dlg.account.label-features-vip-card", "VIP card");
+    });
+    EXPECT_EQ(Poker::cc::CCoreAppManager::getFeatureLabelText('R'), CStringUtf8("Rabbit hunting"));
+    EXPECT_EQ(Poker::cc::CCoreAppManager::getFeatureLabelText('V'), CStringUtf8("VIP card"));
+    EXPECT_EQ(Poker::cc::CCoreAppManager::getFeatureLabelText('Z'), CStringUtf8());
+    EXPECT_EQ(Poker::cc::CCoreAppManager::getFeatureLabelText('r'), CStringUtf8()) << "codes are case-sensitive";
 }
 
 }  // namespace coredevicetest
