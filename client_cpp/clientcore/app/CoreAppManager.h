@@ -292,7 +292,8 @@ public:
     CClubPurchasingService* getClubPurchasingService();
     // A new position goes to the server at most once per configured interval.
     void geoLocationUpdated(CGeoLocationProcessor* processor, double latitude, double longitude) override;
-    void geoLocationError(CGeoLocationProcessor*, const tvl::base::CStringUtf8&, bool) override {}
+    void geoLocationError(CGeoLocationProcessor* processor, const tvl::base::CStringUtf8& message,
+                          bool accessDenied) override;
     std::uint32_t pendingPlayerTablesRequest() const { return m_pendingPlayerTablesRequest; }
     const tvl::base::CStringUtf8& lastGeoReport() const { return m_lastGeoReport; }
     // The display text of an account feature's one-character code; empty for

@@ -21,12 +21,6 @@
 namespace Poker {
 namespace cc {
 
-CClubPurchasingService* CCoreAppManager::getClubPurchasingService() {
-    if (!m_clubPurchasingService && m_dataModel)
-        m_clubPurchasingService.reset(new CClubPurchasingService(m_webHost.get()));
-    return m_clubPurchasingService.get();
-}
-
 void CCoreAppManager::requestPlayerTables() {
     if (!m_dataModel)
         return;

@@ -79,23 +79,6 @@ void CCoreAppManager::postIpResolverRequest(const tvl::base::CStringUtf8& auth, 
     getNetworkClient()->executeRequest(request, this, true, false);
 }
 
-CGeoLocationProcessor* CCoreAppManager::createGeoLocationProcessor() {
-    const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
-    return new CGeoLocationProcessor(getWebApiRequestor(), config.useGeoLocationCheckForLogin(),
-                                     config.webApiClientId());
-}
-
-CGeoLocationProcessor* CCoreAppManager::getGeoLocationProcessor() {
-    const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
-    if (!m_geoLocationProcessor && (config.useGeoLocationCheckForLogin() || config.useGeoLocationReporting())) {
-        m_geoLocationProcessor.reset(createGeoLocationProcessor());
-        // The core passes positions on and, through the GUI side, enforces
-        // the verdicts, so it listens from the start.
-        m_geoLocationProcessor->addListener(this);
-    }
-    return m_geoLocationProcessor.get();
-}
-
 void CCoreAppManager::geoLocationUpdated(CGeoLocationProcessor*, double latitude, double longitude) {
     const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
     if (!config.useGeoLocationReporting() || !m_dataModel)
@@ -103,7 +86,8 @@ void CCoreAppManager::geoLocationUpdated(CGeoLocationProcessor*, double latitude
     m_dataModel->setGeoLocation(latitude, longitude);
     if (const std::uint32_t interval = config.geoLocationReportingIntervalSeconds()) {
         const tvl::base::CStringUtf8 now = Poker::utcNowAsString();
-        if (m_lastGeoReport != Poker::zeroDateTime() &&
+        // Nothing reported yet: an empty or zero time.
+        if (!m_lastGeoReport.empty() && m_lastGeoReport != Poker::zeroDateTime() &&
             Poker::timeDiffMs(now, m_lastGeoReport) / 1000.0 < static_cast<double>(interval))
             return;
         m_lastGeoReport = now;
