@@ -295,7 +295,6 @@ public:
     void geoLocationError(CGeoLocationProcessor* processor, const tvl::base::CStringUtf8& message,
                           bool accessDenied) override;
     std::uint32_t pendingPlayerTablesRequest() const { return m_pendingPlayerTablesRequest; }
-    const tvl::base::CStringUtf8& lastGeoReport() const { return m_lastGeoReport; }
     // The display text of an account feature's one-character code; empty for
     // a code without a label.
     static tvl::base::CStringUtf8 getFeatureLabelText(char code);
