@@ -16,12 +16,14 @@
 #include <QtNetwork/QSslCertificate>
 #include <QtNetwork/QSslConfiguration>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "ProductSwitches.h"
 #include "cdm/ClientDataModel.h"
 #include "client_cpp/common/config/ConfigTestUtil.h"
 #include "clientcore/NetworkClient.h"
@@ -38,23 +40,7 @@ namespace coredevicetest {
 
 using tvl::base::CStringUtf8;
 
-// Product switches set for one test and put back afterwards.
-class Switches {
-public:
-    Switches& set(const char* name, const QVariant& value) {
-        auto& config = *Poker::common::CPokerConfiguration::instance();
-        m_saved.emplace_back(name, config.property(name));
-        config.setProperty(name, value);
-        return *this;
-    }
-    ~Switches() {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it)
-            Poker::common::CPokerConfiguration::instance()->setProperty(it->first.c_str(), it->second);
-    }
-
-private:
-    std::vector<std::pair<std::string, QVariant>> m_saved;
-};
+using Switches = apptest::CProductSwitches;
 
 // The room's web service on loopback, plain or (with a certificate) https.
 class WebService {

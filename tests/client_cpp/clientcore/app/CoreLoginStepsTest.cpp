@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "ProductSwitches.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
 #include "client_cpp/common/config/ConfigTestUtil.h"
@@ -29,22 +30,7 @@ namespace coreloginsteps {
 
 using tvl::base::CStringUtf8;
 
-class Switches {
-public:
-    Switches& set(const char* name, const QVariant& value) {
-        auto& config = *Poker::common::CPokerConfiguration::instance();
-        m_saved.emplace_back(name, config.property(name));
-        config.setProperty(name, value);
-        return *this;
-    }
-    ~Switches() {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it)
-            Poker::common::CPokerConfiguration::instance()->setProperty(it->first.c_str(), it->second);
-    }
-
-private:
-    std::vector<std::pair<std::string, QVariant>> m_saved;
-};
+using Switches = apptest::CProductSwitches;
 
 class CFakeSource : public QGeoPositionInfoSource {
 public:
