@@ -366,6 +366,20 @@ TEST_F(TlsWebServiceTest, StoppingSendsTheMarketingEventsWithTheExitBeforeTheHtt
     EXPECT_EQ(names, (std::vector<std::string>{"App Start", "App_Install_Update", "Exit Application"}));
 }
 
+TEST_F(DeviceServicesTest, StoppingWithTheMarketingServiceUnreachableEndsCleanly) {
+    // Nothing listens on port 9: the last events fail, and nothing of them
+    // may outlive the HTTP client (the address sanitizer watches).
+    writeClientIni("[Services]\nWebEngageURL=https://127.0.0.1:9/events\nWebEngageAuthorization=Bearer t\n");
+    switches.set("useWebengage", true);
+    CCore core;
+    core.setInstallationKind(1);
+    core.notify(Poker::cdm::ntReady);
+    core.dataModel()->credentials().markLoggedIn();
+    core.stopApp();
+    EXPECT_EQ(core.marketingReporter(), nullptr);
+    apptest::spin(300);
+}
+
 TEST_F(DeviceServicesTest, TheMarketingReporterStartsOnceAtReadyWithTheStartEvents) {
     writeClientIni("[Services]\nWebEngageURL=https://127.0.0.1:9/events\nWebEngageAuthorization=Bearer t\n");
     {
