@@ -18,12 +18,14 @@
 #include "clientcore/GuiCallMarshaller.h"
 #include "clientcore/WebEngage.h"
 #include "clientcore/WebServicesRequestor.h"
+#include "clientcore/app/CoreDevicePlatform.h"
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/CoreStoreHost.h"
 #include "clientcore/app/CoreWebServices.h"
 #include "clientcore/app/LocalData.h"
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/NotificationSink.h"
+#include "clientcore/store/ClubPurchasingService.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
 #include "common/datetime/DateTime.h"
@@ -92,6 +94,7 @@ CCoreAppManager::CCoreAppManager()
 }
 
 CCoreAppManager::~CCoreAppManager() {
+    releaseDeviceServices();
     m_currencyRefreshTimer.reset();
     m_analytics.reset();
     m_marketing.reset();
@@ -145,10 +148,7 @@ void CCoreAppManager::stopApp() {
     }
     // The reporters are receivers of the HTTP client, which goes below.
     m_analytics.reset();
-    m_marketing.reset();
-    if (common::CPokerConfiguration::instance()->useGeoLocationCheckForLogin() ||
-        common::CPokerConfiguration::instance()->useGeoLocationReporting())
-        m_geoLocationProcessor.reset();
+    stopDeviceServices();
     deleteStoreServices();
     // The HTTP client's receivers go before the client does.
     m_servicesRequestor.reset();
@@ -479,7 +479,8 @@ void CCoreAppManager::onNotification(const cdm::CNotification* n) {
         m_avatarDownloader->onNotification(static_cast<std::int32_t>(n->getKind()), n->getProperty("objectId"));
     switch (n->getKind()) {
         case cdm::ntDisconnected:
-            return;  // reported only to analytics, which is off
+            onNTDisconnected(n);
+            return;
         case cdm::ntReady:
             onNTReady(n);
             return;
@@ -497,6 +498,9 @@ void CCoreAppManager::onNotification(const cdm::CNotification* n) {
             return;
         case 49:
             onNTServerCertificateViolation(n);
+            return;
+        case cdm::ntIpResolverRequested:
+            onNTAddressResolveRequired(n);
             return;
         case cdm::ntMessage:
             switch (detail_core::messageType(n->getMessage())) {
@@ -528,14 +532,14 @@ void CCoreAppManager::onNTReady(const cdm::CNotification*) {
         m_webApiRequestor->updateBaseUrl();
     loadGameOptions();
     ensureAnalyticsReporter();
+    startMarketingReporter();
     if (!m_dataModel)
         return;
     m_maxTableDialogsNumber =
         static_cast<std::uint32_t>(m_dataModel->miniConfig().getUIntValue("MaxTableDialogsNumber", 2147483647));
-    if (common::CPokerConfiguration::instance()->useContextBanners())
-        requestBannerPlaces();
     storeUpdateEndpoints(updateEndpointsText(m_dataModel->miniConfig().getEndpointUrls("UpdateURL"),
                                              m_dataModel->miniConfig().getReservedEndpoints()));
+    startDeviceServicesAtReady();
 }
 
 tvl::base::CStringUtf8 CCoreAppManager::updateEndpointsText(
@@ -580,6 +584,7 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
         m_dailyResetStatistics = false;
         m_playerCustomSubRate = -1;
         m_showLoginMessage = true;
+        m_pendingPlayerTablesRequest = 0;
         return;
     }
     m_wasAuthorised = true;
@@ -596,6 +601,7 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
     uploadLegacyPlayerOptions();
     m_dataModel->requestFullPlayerOptionsList(requester);
     m_dataModel->requestBalance(requester);
+    requestPlayerTables();
     m_dataModel->requestPlayerTournaments(m_dataModel->playerData().getPlayerId(), requester);
     if (common::CPokerConfiguration::instance()->mainLobbyCurrencyExchangeRateUpdatePeriodInMinutes() != 0) {
         if (m_lastCurrencyRefresh.empty() || m_lastCurrencyRefresh == Poker::zeroDateTime())
@@ -606,6 +612,7 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
             m_currencyRefreshTimer->start(10000);
         }
     }
+    startServicesAtLogin();
 }
 
 void CCoreAppManager::onNTServerProtocolInconsistence(const cdm::CNotification* n) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "clientcore/GeoLocationProcessor.h"
+#include "clientcore/NetworkClient.h"
 #include "clientcore/WebPageUrl.h"
 #include "clientcore/WebServicesRequestor.h"
 #include "clientcore/app/CoreSimpleAppManager.h"
@@ -51,6 +52,7 @@ class CCoreStoreHost;
 class CInAppPurchasingService;
 class CGoogleAnalytics;
 class CWebEngage;
+class IDevicePlatform;
 class CCoreWebHost;
 class CNotificationPumpBase;
 class CNotificationSinkBase;
@@ -60,6 +62,7 @@ class CCoreAppManager : public CCoreSimpleAppManager,
                         public IQueuedNotificationSink,
                         public gui::CGameOptionsHolder,
                         public IWebServicesRequestorEvents,
+                        public INetworkClientEvents,
                         public IGeoLocationProcessorEvents {
 public:
     CCoreAppManager();
@@ -342,9 +345,32 @@ public:
     CGeoLocationProcessor* getGeoLocationProcessor();
     // Null while there is no data model.
     CClubPurchasingService* getClubPurchasingService();
+    // A new position goes to the server at most once per configured interval.
     void geoLocationUpdated(CGeoLocationProcessor* processor, double latitude, double longitude) override;
     void geoLocationError(CGeoLocationProcessor* processor, const tvl::base::CStringUtf8& message,
                           bool accessDenied) override;
+    // --- server state, device registration and log-in services ----------------
+    // Asks the address resolver to place this session (auth) of the lobby or of
+    // a game server; the session goes only to an https resolver the server trusts.
+    void postIpResolverRequest(const tvl::base::CStringUtf8& auth, bool lobby);
+    // The resolver's answer is not read.
+    void networkRequestComplete(CNetworkClient*, const CNetworkRequest*, bool, const tvl::base::CStringUtf8&) override {}
+    // The marketing reporter, made once per run when the lobby is first ready.
+    void startMarketingReporter();
+    // Push messages: the platform hands over its device token; the device is
+    // registered with the web API and opened messages are reported.
+    void setPushDeviceToken(const tvl::base::CStringUtf8& token);
+    const tvl::base::CStringUtf8& pushDeviceToken() const { return m_pushDeviceToken; }
+    void registerPushDevice();
+    void reportOpenedPushNotifications();
+    void sendAppsFlyerId();
+    // The platform's push service; the desktop one until another is set.
+    void setDevicePlatform(std::unique_ptr<IDevicePlatform> platform);
+    IDevicePlatform& devicePlatform();
+    std::uint32_t pendingPlayerTablesRequest() const { return m_pendingPlayerTablesRequest; }
+    // The display text of an account feature's one-character code; empty for
+    // a code without a label.
+    static tvl::base::CStringUtf8 getFeatureLabelText(char code);
 
 protected:
     bool setAmountLimit(std::uint32_t type, bool active, std::uint32_t moneyType, std::int64_t amount,
@@ -422,6 +448,28 @@ protected:
     std::unique_ptr<CGeoLocationProcessor> m_geoLocationProcessor;
     std::unique_ptr<CClubPurchasingService> m_clubPurchasingService;
     tvl::base::CStringUtf8 m_lastGeoReport = "0000-00-00 00:00:00";
+    // --- server state, device registration and log-in services ----------------
+    void onNTDisconnected(const cdm::CNotification* n);
+    void onNTAddressResolveRequired(const cdm::CNotification* n);
+    // What a ready lobby starts: geo-location, push registration, banners.
+    void startDeviceServicesAtReady();
+    // What a log-in starts: the player's tables, store products, push
+    // registration, the geo-location check and the attribution binding.
+    void requestPlayerTables();
+    void startServicesAtLogin();
+    // Sends the marketing reporter's last events, then drops the services.
+    void stopDeviceServices();
+    // Drops the services that listen to the web API requestors or use the
+    // HTTP client, before those go.
+    void releaseDeviceServices();
+    virtual CGeoLocationProcessor* createGeoLocationProcessor();
+    // Passes the stored position to the lobby server.
+    virtual void sendDeviceLocation();
+
+    std::unique_ptr<IDevicePlatform> m_devicePlatform;
+    tvl::base::CStringUtf8 m_pushDeviceToken;
+    bool m_appsFlyerBound = false;
+    std::uint32_t m_pendingPlayerTablesRequest = 0;
 };
 
 // The one application manager of the process (null before it exists and

@@ -56,6 +56,27 @@ void CCoreWebHost::postAvatarFailed(std::uint32_t avatarId, const tvl::base::CSt
     m_core.dataModel()->notificationQueue().push(std::move(n));
 }
 
+std::uint32_t CCoreWebHost::getLoggedInPlayerId() {
+    cdm::CClientDataModel* model = m_core.dataModel();
+    return model && model->credentials().isAuthorised() ? model->playerData().getPlayerId() : 0;
+}
+
+tvl::base::CStringUtf8 CCoreWebHost::getAccountPhone() {
+    return m_core.dataModel() ? m_core.dataModel()->playerData().getAccountData().phoneNumber : tvl::base::CStringUtf8();
+}
+
+tvl::base::CStringUtf8 CCoreWebHost::getAccountEmail() {
+    return m_core.dataModel() ? m_core.dataModel()->playerData().getAccountData().eMail : tvl::base::CStringUtf8();
+}
+
+tvl::base::CStringUtf8 CCoreWebHost::getAccountNickname() {
+    return m_core.dataModel() ? m_core.dataModel()->playerData().getAccountData().nickName : tvl::base::CStringUtf8();
+}
+
+tvl::base::CStringUtf8 CCoreWebHost::getDeviceString() {
+    return cdm::CClientDataModel::getDeviceLabel();
+}
+
 }  // namespace cc
 }  // namespace Poker
 
@@ -85,6 +106,11 @@ void CCoreAppManager::webServiceRequestDidFinish(CWebServicesRequestor* requesto
                      ", ID: " + std::to_string(id).c_str() + ", succeeded: " + (succeeded ? "yes" : "no"));
     if (!succeeded)
         return;
+    if (type == wsrtAppsFlyerBind) {
+        if (common::CPokerConfiguration::instance()->enableAppsFlyer())
+            m_appsFlyerBound = true;
+        return;
+    }
     if (type == wsrtBannerPlaces) {
         const CWebServicesDataItem* data = result.child("data");
         const CWebServicesDataItem* items = data ? data->child("items") : nullptr;

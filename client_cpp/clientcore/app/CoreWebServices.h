@@ -1,12 +1,14 @@
 #pragma once
 
-// What the web API requestors and the avatar downloader need of the core:
-// the server's endpoint options, the page address builder, the display texts
-// and the notifications of ready or failed avatars.
+// What the web API requestors, the avatar downloader and the marketing
+// reporter need of the core: the server's endpoint options, the
+// page address builder, the display texts, the notifications of ready or
+// failed avatars, the logged-in player's identity and the core's requestor.
 
 #include <cstdint>
 
 #include "clientcore/AvatarDownloader.h"
+#include "clientcore/WebEngage.h"
 #include "clientcore/WebServicesRequestor.h"
 
 namespace Poker {
@@ -14,7 +16,7 @@ namespace cc {
 
 class CCoreAppManager;
 
-class CCoreWebHost : public IWebServicesHost, public IAvatarHost {
+class CCoreWebHost : public IWebServicesHost, public IAvatarHost, public IWebEngageHost {
 public:
     explicit CCoreWebHost(CCoreAppManager& core) : m_core(core) {}
     virtual ~CCoreWebHost() = default;
@@ -30,6 +32,13 @@ public:
     void postAvatarReady(std::uint32_t avatarId) override;
     void postAvatarFailed(std::uint32_t avatarId, const tvl::base::CStringUtf8& text) override;
     void dropCachedImages(const tvl::base::CStringUtf8&) override {}
+
+    std::uint32_t getLoggedInPlayerId() override;
+    tvl::base::CStringUtf8 getAccountPhone() override;
+    tvl::base::CStringUtf8 getAccountEmail() override;
+    tvl::base::CStringUtf8 getAccountNickname() override;
+    tvl::base::CStringUtf8 getDeviceString() override;
+
 
 private:
     CCoreAppManager& m_core;
