@@ -32,6 +32,7 @@ class CLibrariesInitializer;
 }  // namespace base
 }  // namespace tvl
 
+class QImage;
 class QTimer;
 
 namespace Poker {
@@ -345,6 +346,9 @@ public:
     CGeoLocationProcessor* getGeoLocationProcessor();
     // Null while there is no data model.
     CClubPurchasingService* getClubPurchasingService();
+    // The icon of a club product of the platform store; false while there is
+    // no data model or the icon is not there (yet).
+    bool getClubProductIcon(std::uint32_t productId, QImage& image);
     // A new position goes to the server at most once per configured interval.
     void geoLocationUpdated(CGeoLocationProcessor* processor, double latitude, double longitude) override;
     void geoLocationError(CGeoLocationProcessor* processor, const tvl::base::CStringUtf8& message,

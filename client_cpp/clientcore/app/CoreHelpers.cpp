@@ -6,8 +6,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
-#include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 
@@ -15,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/config/QtHelpers.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
@@ -132,7 +131,8 @@ tvl::base::CStringUtf8 readTextFile(const tvl::base::CStringUtf8& path) {
 }
 
 void openUrlInBrowser(const tvl::base::CStringUtf8& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(url.c_str())));
+    // Only web pages and mail go to the desktop; anything else is refused there.
+    Poker::common::openUrl(url);
 }
 
 int localTimeZoneOffsetMinutes() {

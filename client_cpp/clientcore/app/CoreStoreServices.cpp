@@ -54,6 +54,11 @@ CInAppPurchasingService* CCoreAppManager::getClubsInAppPurchasingService() {
     return m_clubsInAppPurchasing.get();
 }
 
+bool CCoreAppManager::getClubProductIcon(std::uint32_t productId, QImage& image) {
+    CClubPurchasingService* service = getClubPurchasingService();
+    return service != nullptr && service->getProductIcon('P', productId, image);
+}
+
 void CCoreAppManager::deleteStoreServices() {
     // The services listen to the web API requestors: they go first.
     m_inAppPurchasing.reset();

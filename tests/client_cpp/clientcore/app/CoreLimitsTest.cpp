@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QSettings>
+#include <QtCore/QUrl>
+#include <QtGui/QImage>
 
 #include "AppTestSupport.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
 #include "clientcore/app/CoreAppManager.h"
+#include "clientcore/app/CoreHelpers.h"
+#include "common/config/QtHelpers.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/datetime/DateTime.h"
 
@@ -113,6 +117,29 @@ TEST(WebPagesTest, TheSessionGoesOnlyToTrustedHttpsPages) {
     const std::string file = core.buildWebPageUrl("file:///tmp/page.html").c_str();
     EXPECT_NE(file.find("playerId=0"), std::string::npos) << file;
     EXPECT_EQ(file.find("secret-session"), std::string::npos) << "local files never get the session";
+}
+
+
+std::vector<std::string> g_openedPages;
+void recordOpenedPage(const QUrl& url) { g_openedPages.push_back(url.toString().toStdString()); }
+
+TEST(WebPagesTest, OnlyWebPagesAndMailReachTheDesktopAndTheClubIconNeedsAModel) {
+    apptest::app();
+    const Poker::common::TUrlOpener previous = Poker::common::setUrlOpener(&recordOpenedPage);
+    g_openedPages.clear();
+    CCore core;
+    QImage icon;
+    EXPECT_FALSE(core.getClubProductIcon(7, icon)) << "no data model, no store";
+    core.useModel(new Poker::cdm::CClientDataModel(CStringUtf8(), CStringUtf8(), false));
+    EXPECT_FALSE(core.getClubProductIcon(7, icon)) << "an unknown product has no icon";
+    core.openWebPage("https://example.com/help", {});
+    core.openWebPage("file:///etc/passwd", {});
+    core.openWebPage("poker://table/1", {});
+    Poker::cc::openUrlInBrowser("mailto:support@example.com");
+    Poker::common::setUrlOpener(previous);
+    ASSERT_EQ(g_openedPages.size(), 2u) << ::testing::PrintToString(g_openedPages);
+    EXPECT_EQ(g_openedPages[0].rfind("https://example.com/help", 0), 0u);
+    EXPECT_EQ(g_openedPages[1], "mailto:support@example.com");
 }
 
 }  // namespace corelimitstest
