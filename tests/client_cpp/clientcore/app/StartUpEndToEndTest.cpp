@@ -93,6 +93,8 @@ protected:
             QFile::remove(bundle + "/content/" + name);
             QFile::copy(source + name, bundle + "/content/" + name);
         }
+        // The skins shipped with the program.
+        QFile::link(QString(TVL_SOURCE_DIR) + "/skins", bundle + "/content/skins");
         QFile ini(bundle + "/content/Client.ini");
         EXPECT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write(QString("[Connection]\nEnableWebSockets=false\nLobbyAddress=127.0.0.1\nLobbyClientPort=%1\nCAFile=%2\n")
@@ -155,7 +157,7 @@ TEST_F(StartUpTest, LogsInGetsLobbyNotificationsOnTheGuiThreadLogsOutAndStopsWit
     for (const char* line : {"The simple app manager has been started.", "The app manager has been started.",
                              "Logged in", "Lobby notifications arrive on the GUI thread", "Logged out, closing",
                              "The app manager is being stopped", "MSG[t=369", "All libraries have been shut down",
-                             "Web Service request finished. Type: 35, ID: 1, succeeded: yes"})
+                             "Web Service request finished. Type: 35, ID: 1, succeeded: yes", "Skins loaded from"})
         EXPECT_TRUE(log.contains(line)) << "missing in the log: " << line;
     EXPECT_LT(log.indexOf("Logged in"), log.indexOf("Logged out, closing"));
     // The session the room granted is kept for the next connection, not in the clear.
