@@ -63,6 +63,9 @@ public:
     // The label's text for the current state.
     tvl::base::CStringUtf8 stateText() const;
     EState state() const { return static_cast<EState>(m_state.load()); }
+    // The progress last reported: files checked of all files shipped.
+    std::uint32_t progressValue() const { return m_value; }
+    std::uint32_t progressMaximum() const { return m_maximum; }
     scl::CWidgetStatic* label() const { return m_label.get(); }
     scl::CWidgetProgressBar* progressBar() const { return m_progressBar.get(); }
     scl::CWidgetButton* cancelButton() const { return m_cancelButton.get(); }

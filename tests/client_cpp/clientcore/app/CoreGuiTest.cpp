@@ -183,8 +183,8 @@ TEST_F(CoreGuiSinkTest, AFormOwnerGetsTheServerErrorOnItsOwnFormNotAsAnApplicati
     ASSERT_NE(nullptr, box);
     EXPECT_EQ(CStringUtf8("Table is closed\n"), box->m_text);
     EXPECT_EQ(std::vector<std::uint32_t>{Poker::cdm::ntResponse}, owner.kinds);
-    owner.closeMessageBoxes();
-    apptest::spin(20);
+    box->button(CMessageBoxForm::ctOk)->click();
+    EXPECT_TRUE(apptest::waitFor([&] { return !owner.hasMessageBoxes(); }, 3000));
 }
 
 TEST_F(CoreGuiSinkTest, AHookThatDestroysTheOwnersWindowEndsTheDelivery) {
@@ -331,3 +331,10 @@ TEST(CoreGuiSkinsTest, TheSkinsReachTheCoresFoldersSettingsAndIdiom) {
 }
 
 }  // namespace coreguitest
+
+// fontconfig keeps its caches for the life of the process once a toolkit form
+// has drawn text, and Qt's offscreen platform never frees its screen; neither
+// is a leak of the client.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libqoffscreen.so\nleak:QWindowSystemInterface::handleScreenAdded\n";
+}
