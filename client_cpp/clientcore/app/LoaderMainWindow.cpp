@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 
 #include "clientcore/app/CoreHelpers.h"
 #include "common/config/StringBundle.h"
@@ -75,6 +76,16 @@ bool skinHasNode(const gui::CResLoader& loader, const tvl::base::CStringUtf8& pa
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// Unattended runs (tests, benchmarks) answer the window's questions with
+// TARVOLINE_AUTO_ANSWER ("yes" or "no") instead of asking.
+bool autoAnswer(int& result) {
+    const QByteArray value = qgetenv("TARVOLINE_AUTO_ANSWER");
+    if (value.isEmpty())
+        return false;
+    result = value == "yes" ? 5 : 6;
+    return true;
 }
 
 }  // namespace detail_loader
@@ -197,7 +208,8 @@ void CLoaderMainWindow::runCheck() {
     const QString content = qs(m_contentFolder);
     std::vector<QString> files;
     if (QFileInfo(bundle).isDir()) {
-        QDirIterator it(bundle, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QDirIterator it(bundle, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
         while (it.hasNext())
             files.push_back(QDir(bundle).relativeFilePath(it.next()));
     }
@@ -277,16 +289,33 @@ void CLoaderMainWindow::onFinished() {
         startCloseTimer();
         return;
     }
-    TVL_LOG_ERROR(detail_loader::loaderLogger(), stateText());
+    {
+        std::lock_guard<std::mutex> lock(m_textLock);
+        TVL_LOG_ERROR(detail_loader::loaderLogger(), tvl::base::CStringUtf8("Content check failed: ") + m_failure);
+    }
+    ask(gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.retry")), [this](int result) {
+        if (result == 5)
+            startCheck();
+        else
+            startCloseTimer();
+    });
+}
+
+void CLoaderMainWindow::ask(const tvl::base::CStringUtf8& question, const std::function<void(int)>& onAnswer) {
+    // The answer comes when the window may be gone already.
     QPointer<QObject> guard = qObject();
-    askQuestionAsync(gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.retry")),
-                     tvl::base::CStringUtf8(detail_loader::kCaption), [this, guard](int result, bool) {
-                         if (guard.isNull())
-                             return;
-                         if (result == 5)
-                             startCheck();
-                         else
-                             startCloseTimer();
+    int result = 0;
+    if (detail_loader::autoAnswer(result)) {
+        QTimer::singleShot(0, [guard, onAnswer, result] {
+            if (!guard.isNull())
+                onAnswer(result);
+        });
+        return;
+    }
+    askQuestionAsync(question, tvl::base::CStringUtf8(detail_loader::kCaption),
+                     [guard, onAnswer](int answer, bool) {
+                         if (!guard.isNull())
+                             onAnswer(answer);
                      });
 }
 
@@ -310,14 +339,12 @@ void CLoaderMainWindow::onTimerFired(scl::CTimer* timer) {
 bool CLoaderMainWindow::formMayClose(int result) {
     if (result == -1)
         return true;
-    QPointer<QObject> guard = qObject();
-    askQuestionAsync(gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.confirm-cancel")),
-                     tvl::base::CStringUtf8(detail_loader::kCaption), [this, guard](int answer, bool) {
-                         if (guard.isNull() || answer != 5)
-                             return;
-                         m_cancel = true;
-                         startCloseTimer();
-                     });
+    ask(gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.confirm-cancel")), [this](int answer) {
+        if (answer != 5)
+            return;
+        m_cancel = true;
+        startCloseTimer();
+    });
     return false;
 }
 

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -89,6 +90,8 @@ private:
     void updateState();
     void onFinished();
     void startCloseTimer();
+    // A Yes/No question titled "tarvoline"; the answer is 5 for Yes.
+    void ask(const tvl::base::CStringUtf8& question, const std::function<void(int)>& onAnswer);
 
     QEventLoop* m_eventLoop;
     tvl::base::CStringUtf8 m_contentFolder;

@@ -50,6 +50,9 @@ class LoaderWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         apptest::app();
+        // The questions are answered here through the boxes themselves.
+        autoAnswer = qgetenv("TARVOLINE_AUTO_ANSWER");
+        qunsetenv("TARVOLINE_AUTO_ANSWER");
         Poker::scl::IForm::messageBoxFactory = Poker::cc::createMessageBoxForm;
         ASSERT_TRUE(dir.isValid());
         bundle = dir.path() + "/bundle/";
@@ -64,6 +67,7 @@ protected:
     void TearDown() override {
         *answering = false;
         Poker::scl::IForm::messageBoxFactory = nullptr;
+        qputenv("TARVOLINE_AUTO_ANSWER", autoAnswer);
     }
 
     // Runs the window in its loop as the entry does; false when the loop did
@@ -109,6 +113,7 @@ protected:
     QString bundle;
     QString content;
     int answered = 0;
+    QByteArray autoAnswer;
     // Cleared when the test ends: a pending answer never reaches another test.
     std::shared_ptr<bool> answering = std::make_shared<bool>(true);
 };

@@ -203,4 +203,28 @@ TEST_F(StartUpTest, NoCertificateAuthorityMeansNoConnectionAtAll) {
     EXPECT_FALSE(logText().contains("Connected to"));
 }
 
+TEST_F(StartUpTest, ContentTheLoaderCannotPutBackEndsTheStartWithOneAndNoLobby) {
+    // A first run installs this build's content.
+    QProcess first;
+    first.setProcessEnvironment(clientEnvironment(certs + "/ca.pem", true));
+    ASSERT_TRUE(runClient(first));
+    ASSERT_EQ(first.exitCode(), 0);
+    // A folder stands where a shipped picture must be installed; newer than
+    // the picture, so the installation leaves it, but the loader's check
+    // cannot put the picture back. Unattended, its retry question is answered No.
+    const QString blocked = dir.path() + "/home/cache/Tarvoline/content/skins/client/base/preview.png";
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    ASSERT_TRUE(run("touch", {"-d", "2100-01-01", blocked}));
+    QProcess client;
+    client.setProcessEnvironment(clientEnvironment(certs + "/ca.pem", true));
+    ASSERT_TRUE(runClient(client));
+    EXPECT_EQ(client.exitCode(), 1) << client.readAllStandardError().toStdString();
+    const QString log = logText();
+    EXPECT_TRUE(log.contains("Cannot copy")) << "the loader says what failed";
+    EXPECT_TRUE(log.contains("The app manager is being stopped"));
+    EXPECT_FALSE(log.contains("Connecting to")) << "no lobby connection without the loader's consent";
+    EXPECT_FALSE(log.contains("Logged in"));
+}
+
 }  // namespace startuptest
