@@ -227,6 +227,54 @@ TEST_F(CoreGuiSinkTest, TheBusyCursorGoesOnTheOwnersFormAndAGoneOwnerIsLeftAlone
     EXPECT_EQ(nullptr, QApplication::overrideCursor());
 }
 
+// A main lobby as far as the alerts need one.
+struct CLobbyForm : CShownForm, Poker::gui::IPokerDialog {
+    CStringUtf8 getFormNodeName() const override { return CStringUtf8("/main-lobby"); }
+};
+
+TEST(CoreGuiAlerts, AlertsOnTheMainLobbyAreItsOwnBoxesAndAnswerTheirCallbacks) {
+    apptest::app();
+    CFactoryScope factory;
+    const QByteArray unattended = qgetenv("TARVOLINE_AUTO_ANSWER");
+    qunsetenv("TARVOLINE_AUTO_ANSWER");
+    Poker::cc::CAppManager app(nullptr);
+    CLobbyForm lobby;
+    app.setMainLobby(&lobby);
+    EXPECT_EQ(&lobby, app.mainLobby());
+    const struct {
+        bool question;
+        CMessageBoxForm::EControl press;
+        bool expected;
+    } cases[] = {{false, CMessageBoxForm::ctOk, true},
+                 {true, CMessageBoxForm::ctYes, true},
+                 {true, CMessageBoxForm::ctNo, false}};
+    for (const auto& c : cases) {
+        int answers = 0;
+        bool answer = !c.expected;
+        auto done = [&](bool yes) {
+            ++answers;
+            answer = yes;
+        };
+        if (c.question)
+            app.showYesNoQuestionDialog(CStringUtf8("Rebuy?"), CStringUtf8("Table"), done, CStringUtf8("Rebuy"),
+                                        CStringUtf8("Leave"), true);
+        else
+            app.showWarningAlertMessage(CStringUtf8("Low balance"), CStringUtf8("Cashier"), done, true);
+        ASSERT_TRUE(lobby.hasMessageBoxes());
+        CMessageBoxForm* box = openBox();
+        ASSERT_NE(nullptr, box);
+        if (c.question)
+            EXPECT_EQ(CStringUtf8("Rebuy"), box->button(CMessageBoxForm::ctYes)->getText());
+        box->button(c.press)->click();
+        ASSERT_TRUE(apptest::waitFor([&] { return answers == 1; }, 3000));
+        EXPECT_EQ(c.expected, answer);
+    }
+    // A lobby whose window is gone is no longer the main lobby.
+    lobby.destroy();
+    EXPECT_EQ(nullptr, app.mainLobby());
+    qputenv("TARVOLINE_AUTO_ANSWER", unattended);
+}
+
 // The helper with and without creators.
 class CoreGuiHelperTest : public ::testing::Test {
 protected:
