@@ -17,7 +17,11 @@
 #include "AppTestSupport.h"
 #include "clientcore/app/LoaderMainWindow.h"
 #include "clientcore/app/MessageBoxForm.h"
+#include "gui/base/guiskinenvironment.h"
+#include "gui/base/guiskinsmanager.h"
 #include "scl/ui/widgets/sclbutton.h"
+#include "scl/ui/widgets/sclprogressbar.h"
+#include "scl/ui/widgets/sclstatic.h"
 
 namespace loaderwindowtest {
 
@@ -191,6 +195,38 @@ TEST_F(LoaderWindowTest, CancelAsksFirstAndANoLeavesTheCheckRunning) {
     ASSERT_TRUE(ended);
     EXPECT_TRUE(window.continueStart());
     EXPECT_EQ(CLoaderMainWindow::stDone, window.state());
+}
+
+TEST_F(LoaderWindowTest, TheClientSkinsLoaderNodeLaysTheWindowOut) {
+    // A client skin with a loader layout, inside the content folder.
+    const QString skin = content + "skins/client/test/";
+    ASSERT_TRUE(writeFile(skin + "res.xml",
+                          "<res><font face=\"Arial\" size=\"10\" color=\"#202020\"/>"
+                          "<loader><pos w=\"320\" h=\"110\"/>"
+                          "<label><pos x=\"12\" y=\"8\" w=\"296\" h=\"30\"/></label>"
+                          "<progressbar><pos x=\"12\" y=\"44\" w=\"296\" h=\"12\"/></progressbar>"
+                          "<button><pos x=\"218\" y=\"70\" w=\"90\" h=\"26\"/></button>"
+                          "</loader></res>"));
+    Poker::gui::skinEnvironment().contentFolder = [this] { return utf8(content); };
+    Poker::gui::CClientSkinsManager::instance().SetSkinPath(utf8(skin));
+    QEventLoop loop;
+    CLoaderMainWindow window(&loop, utf8(content), utf8(bundle));
+    window.createTopLevelForm(nullptr);
+    ASSERT_TRUE(window.isWindow());
+    // The sizes of the skin's nodes, not those of the plain layout.
+    auto size = [](const Poker::scl::CPosition& p) { return std::vector<int>{p.width, p.height}; };
+    EXPECT_EQ((std::vector<int>{296, 30}), size(window.label()->getPosition()));
+    EXPECT_EQ((std::vector<int>{296, 12}), size(window.progressBar()->getPosition()));
+    window.show(true);
+    bool ended = true;
+    QTimer::singleShot(15000, &loop, [&] {
+        ended = false;
+        loop.quit();
+    });
+    loop.exec(QEventLoop::DialogExec);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(window.continueStart());
+    Poker::gui::resetSkinEnvironment();
 }
 
 }  // namespace loaderwindowtest
