@@ -19,6 +19,7 @@
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/NotificationSink.h"
 #include "clientcore/app/Placeholders.h"
+#include "common/config/StringBundle.h"
 #include "common/records/TableInfo.h"
 #include "common/records/TournamentInfoEx.h"
 #include "gui/base/guiskinenvironment.h"
@@ -347,6 +348,28 @@ TEST_F(CoreGuiHelperTest, AChangedPasswordIsSentOnlyWhenTheDialogIsAccepted) {
     helper.showChangePasswordDialog(model.get(), nullptr, nullptr, CStringUtf8("player"));
     EXPECT_EQ(2, asked);
     EXPECT_TRUE(model->hasPendingRequests());
+}
+
+TEST_F(CoreGuiHelperTest, TheRestorePasswordPageCarriesTheNickAndModeOnlyWhenGiven) {
+    apptest::CQuietCore core;
+    core.useModel(new Poker::cdm::CClientDataModel(CStringUtf8(), CStringUtf8(), false));
+    Poker::cc::g_appManager = &core;
+    std::vector<std::string> pages;
+    Poker::main::formCreators().restorePassword = [&](Poker::cdm::CClientDataModel*, Poker::cc::CNotificationPump*,
+                                                      Poker::gui::IPokerDialog*, const CStringUtf8& url) {
+        pages.push_back(url.c_str());
+    };
+    const CStringUtf8 variant = Poker::CStringsBundle::instance().getVariant();
+    Poker::CStringsBundle::instance().setVariant(CStringUtf8("de"));
+    helper.showRestorePasswordDialog(core.dataModel(), nullptr, nullptr, CStringUtf8("bob&x=1"), true);
+    helper.showRestorePasswordDialog(core.dataModel(), nullptr, nullptr, CStringUtf8(), false);
+    Poker::CStringsBundle::instance().setVariant(variant);
+    Poker::cc::g_appManager = nullptr;
+    ASSERT_EQ(2u, pages.size());
+    EXPECT_NE(std::string::npos, pages[0].find("lang=de")) << pages[0];
+    EXPECT_NE(std::string::npos, pages[0].find("widget-forgot-password%5Bnick%5D=bob%26x%3D1")) << pages[0];
+    EXPECT_NE(std::string::npos, pages[0].find("widget-forgot-password%5Bmode%5D=1")) << pages[0];
+    EXPECT_EQ(std::string::npos, pages[1].find("widget-forgot-password")) << pages[1];
 }
 
 TEST(CoreGuiSkinsTest, TheSkinsReachTheCoresFoldersSettingsAndIdiom) {
