@@ -1,6 +1,7 @@
 #include "clientcore/app/LoaderMainWindow.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QEventLoop>
@@ -200,8 +201,9 @@ void CLoaderMainWindow::report(EState state, std::uint32_t value, std::uint32_t 
     m_marshaller->marshal(method, false, nullptr);
 }
 
-// Worker thread: every file shipped with the program must be installed with
-// the same size; one that is missing or differs is copied again.
+// Worker thread: every file shipped with the program must be installed; one
+// that is missing, or older than the shipped one, is copied again. A newer
+// installed file is the updater's and stays.
 void CLoaderMainWindow::runCheck() {
     using detail_loader::qs;
     const QString bundle = qs(m_bundleFolder);
@@ -223,7 +225,9 @@ void CLoaderMainWindow::runCheck() {
         const QString from = bundle + files[i];
         const QString to = content + files[i];
         const QFileInfo installed(to);
-        if (!installed.isFile() || installed.size() != QFileInfo(from).size()) {
+        const QFileInfo shipped(from);
+        if (!installed.isFile() ||
+            shipped.lastModified().toSecsSinceEpoch() > installed.lastModified().toSecsSinceEpoch()) {
             report(stInstalling, i, count, mtProgress);
             QDir().mkpath(QFileInfo(to).absolutePath());
             QFile::remove(to);

@@ -2,7 +2,7 @@
 
 // The small window the program shows at start, before the main lobby: it
 // checks the installed content against the content shipped with the program
-// on a worker thread, puts back what is missing or differs, shows the
+// on a worker thread, puts back what is missing or older, shows the
 // progress, asks to retry after a failure and to confirm a cancel, and closes
 // itself, quitting the entry's event loop. Afterwards continueStart() tells
 // whether the start may go on. The window is a toolkit widget form laid out

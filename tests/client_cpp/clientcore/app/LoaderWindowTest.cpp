@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
@@ -40,6 +41,13 @@ QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Makes the file an hour older.
+bool age(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) &&
+           f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+}
+
 CMessageBoxForm* visibleBox() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (!widget->isVisible())
@@ -64,9 +72,11 @@ protected:
         ASSERT_TRUE(writeFile(bundle + "Client.ini", "[Connection]\nLobbyAddress=127.0.0.1\n"));
         ASSERT_TRUE(writeFile(bundle + "skins/client/base/res.xml", "<res/>"));
         ASSERT_TRUE(writeFile(bundle + "strings.txt", "a=b\n"));
-        // Installed: one file as shipped, one cut short, one missing.
+        // Installed: one file as shipped, one older than shipped and cut
+        // short, one missing.
         ASSERT_TRUE(writeFile(content + "strings.txt", "a=b\n"));
         ASSERT_TRUE(writeFile(content + "Client.ini", "[Conn"));
+        ASSERT_TRUE(age(content + "Client.ini"));
     }
     void TearDown() override {
         *answering = false;
@@ -135,6 +145,17 @@ TEST_F(LoaderWindowTest, PutsBackMissingAndDifferingFilesShowsTheProgressAndLets
     EXPECT_EQ(3u, window.progressValue());
     EXPECT_FALSE(window.isWindow());
     EXPECT_EQ(0, answered);
+}
+
+TEST_F(LoaderWindowTest, AnInstalledFileNewerThanTheShippedOneIsTheUpdatersAndStays) {
+    ASSERT_TRUE(age(bundle + "strings.txt"));
+    ASSERT_TRUE(writeFile(content + "strings.txt", "a=updated\n"));
+    QEventLoop loop;
+    CLoaderMainWindow window(&loop, utf8(content), utf8(bundle));
+    ASSERT_TRUE(run(window, loop));
+    EXPECT_TRUE(window.continueStart());
+    EXPECT_EQ(QByteArray("a=updated\n"), readFile(content + "strings.txt"));
+    EXPECT_EQ(readFile(bundle + "Client.ini"), readFile(content + "Client.ini"));
 }
 
 TEST_F(LoaderWindowTest, AFailedCheckAsksToRetryAndOnlyASuccessfulRetryLetsTheStartGoOn) {
