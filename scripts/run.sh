@@ -49,6 +49,7 @@ HTTP_PORT=$(sed -n 's/^http=//p' "$RUN/http-ports.txt")
 
 cp "$TVL_ROOT/tools/testroom/http/content/strings.txt" "$TVL_ROOT/tools/testroom/http/content/Loader.ini" \
   "$BUNDLE/content/"
+ln -sfn "$TVL_ROOT/skins" "$BUNDLE/content/skins"
 cat > "$BUNDLE/content/Client.ini" <<INI
 [Connection]
 EnableWebSockets=false

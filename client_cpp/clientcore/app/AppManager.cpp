@@ -1,6 +1,7 @@
 #include "clientcore/app/AppManager.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QCursor>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QApplication>
@@ -9,6 +10,9 @@
 
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/NotificationSink.h"
+#include "gui/base/guipokerdialog.h"
+#include "gui/base/guiresdataprovider.h"
+#include "scl/ui/iform.h"
 #include "tvl/Logging/Logger.h"
 
 namespace Poker {
@@ -61,10 +65,23 @@ CNotificationPump* CAppManager::pump() const {
 }
 
 void CAppManager::connectToLobby() {
+    // The loader may have changed the content; the skins look again.
+    gui::clearFileSystemCache();
     CCoreAppManager::connectToLobby();
 }
 
-void CAppManager::requestLogin(const LoginCallback& callback, QWidget* parent) {
+void CAppManager::setMainLobby(gui::IPokerDialog* lobby) {
+    m_mainLobby = lobby;
+    auto* window = dynamic_cast<scl::IWindow*>(lobby);
+    m_mainLobbyWindow = window && window->isWindow() ? window->qObject() : nullptr;
+}
+
+gui::IPokerDialog* CAppManager::mainLobby() const {
+    return m_mainLobbyWindow.isNull() ? nullptr : m_mainLobby;
+}
+
+void CAppManager::requestLogin(const LoginCallback& callback, gui::IPokerDialog* parent) {
+    setNewAccount(false);
     if (m_helper)
         m_helper->performLogin(dataModel(), pump(), callback, parent);
 }
@@ -79,7 +96,24 @@ void CAppManager::showAlert(EAlert kind, const tvl::base::CStringUtf8& text, con
             QTimer::singleShot(0, [callback, answer] { callback(answer); });
         return;
     }
-    QWidget* parent = onMainLobby && m_mainLobby ? m_mainLobby.data() : QApplication::activeWindow();
+    // On a toolkit form the box is the form's own (the factory's box); the
+    // main lobby when asked for and registered, else the active window.
+    scl::IForm* form = onMainLobby ? dynamic_cast<scl::IForm*>(mainLobby()) : nullptr;
+    if (!form && QApplication::activeWindow())
+        form = dynamic_cast<scl::IForm*>(scl::IWindow::fromQObject(QApplication::activeWindow()));
+    if (form && scl::WIN(*form).isWindow()) {
+        static const int kinds[] = {scl::IForm::mkInformation, scl::IForm::mkWarning, scl::IForm::mkCritical,
+                                    scl::IForm::mkQuestion};
+        const bool question = kind == alQuestion;
+        form->showMessageBoxAsync(kinds[kind], text, caption, question, false, tvl::base::CStringUtf8(), false,
+                                  [callback, question](int result, bool) {
+                                      if (callback)
+                                          callback(result == (question ? 5 : 1));
+                                  },
+                                  yesText, noText);
+        return;
+    }
+    QWidget* parent = QApplication::activeWindow();
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical,
                                               QMessageBox::Question};
     auto* box = new QMessageBox(icons[kind], detail_appmanager::qs(caption), detail_appmanager::qs(text),
@@ -125,11 +159,12 @@ void CAppManager::showYesNoQuestionDialog(const tvl::base::CStringUtf8& text, co
 void CAppManager::setBusyCursor(IQueuedNotificationSink* owner, bool busy) {
     if (owner && !CNotificationSinkBase::isSinkAlive(owner))
         return;
-    if (auto* widget = dynamic_cast<QWidget*>(owner)) {
+    auto* form = dynamic_cast<scl::IForm*>(owner);
+    if (form && scl::WIN(*form).isWindow()) {
         if (busy)
-            widget->setCursor(Qt::BusyCursor);
+            scl::WIN(*form).setCursor(QCursor(Qt::BusyCursor));
         else
-            widget->unsetCursor();
+            scl::WIN(*form).unsetCursor();
         return;
     }
     if (busy) {

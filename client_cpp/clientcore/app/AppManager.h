@@ -2,8 +2,8 @@
 
 // The GUI side of the application manager, the one layer that is
 // instantiated: alerts as non-blocking message boxes, the busy cursor, the
-// main lobby's registration and the log-in through the helper. Until the
-// toolkit's forms exist its windows are plain Qt widgets.
+// main lobby's registration, the log-in through the helper and the skins at
+// start-up. Every window it needs it asks the helper for.
 
 #include <functional>
 
@@ -12,9 +12,10 @@
 #include "clientcore/app/AppManagerHelper.h"
 #include "clientcore/app/CoreAppManager.h"
 
-class QWidget;
-
 namespace Poker {
+namespace gui {
+class IPokerDialog;
+}
 namespace cc {
 
 class CNotificationPump;
@@ -40,11 +41,22 @@ public:
                                  const tvl::base::CStringUtf8& noText, bool onMainLobby) override;
     void setBusyCursor(IQueuedNotificationSink* owner, bool busy) override;
 
-    void setMainLobby(QWidget* lobby) { m_mainLobby = lobby; }
-    QWidget* mainLobby() const { return m_mainLobby.data(); }
-    void requestLogin(const LoginCallback& callback, QWidget* parent);
+    // The main lobby: the default parent of the dialogs the manager opens.
+    void setMainLobby(gui::IPokerDialog* lobby);
+    gui::IPokerDialog* mainLobby() const;
+    void requestLogin(const LoginCallback& callback, gui::IPokerDialog* parent);
     CNotificationPump* pump() const;
     IAppManagerHelper* helper() const { return m_helper; }
+
+    // --- start-up of the GUI side: skins and the hooks the skins call ----------
+    void loadSkins() override;
+    // Points the skins' hooks at the core: content folder, player settings,
+    // sound reload, avatar folder and idiom.
+    static void installSkinEnvironment();
+    // Loads the sounds of the client skin again; there are no sounds yet.
+    virtual void reloadSounds() {}
+    // False when the installation had no client skin to load.
+    bool skinsLoaded() const { return m_skinsLoaded; }
 
 private:
     enum EAlert { alInfo, alWarning, alError, alQuestion };
@@ -53,8 +65,11 @@ private:
                    const tvl::base::CStringUtf8& noText, bool onMainLobby);
 
     IAppManagerHelper* m_helper;
-    QPointer<QWidget> m_mainLobby;
+    gui::IPokerDialog* m_mainLobby = nullptr;
+    // The main lobby's window object: the lobby counts as gone with it.
+    QPointer<QObject> m_mainLobbyWindow;
     int m_busyOverrides = 0;
+    bool m_skinsLoaded = false;
 };
 
 }  // namespace cc

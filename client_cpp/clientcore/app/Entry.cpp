@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include <QtCore/QEventLoop>
 #include <QtGui/QPixmapCache>
 #include <QtQuick/QQuickWindow>
 #include <QtWidgets/QApplication>
@@ -13,9 +14,14 @@
 #include "cdm/Notification.h"
 #include "clientcore/app/AppManager.h"
 #include "clientcore/app/CoreHelpers.h"
+#include "clientcore/app/LoaderMainWindow.h"
+#include "clientcore/app/MessageBoxForm.h"
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/Placeholders.h"
 #include "common/config/PokerConfiguration.h"
+#include "gui/base/guiresdataprovider.h"
+#include "scl/private/platforms/linux/sclwebhost.h"
+#include "scl/ui/iform.h"
 #include "tvl/Core/Exception.h"
 
 namespace Poker {
@@ -42,9 +48,36 @@ void versionError(const char* text) {
         cc::openUrlInBrowser(cc::kProductWebSite);
 }
 
+// The loader window refused the start.
+struct CStartRefused {};
+
+// The loader window in a local loop; true when the start may go on, and the
+// lobby connection is then made.
+bool runLoaderWindow(cc::CAppManager& appManager) {
+    {
+        QEventLoop loop;
+        forms::CLoaderMainWindow loader(&loop);
+        loader.createTopLevelForm(nullptr);
+        if (loader.isWindow()) {
+            loader.show(true);
+            appManager.platformWindowShown(false);
+            loop.exec(QEventLoop::DialogExec);
+            if (!loader.continueStart())
+                return false;
+        }
+    }
+    // Also without a loader window: the connection is made here, or never.
+    appManager.connectToLobby();
+    return true;
+}
+
 }  // namespace detail_entry
 
 int mainWrapped(int argc, char** argv) {
+    {
+        scl::IForm::TMessageBoxFactory factory(cc::createMessageBoxForm);
+        scl::IForm::messageBoxFactory.swap(factory);
+    }
     initProductConfiguration();
     cc::platformName() = "desktop";
     CAppManagerHelper helper;
@@ -52,6 +85,8 @@ int mainWrapped(int argc, char** argv) {
     cc::g_appManager = appManager.get();
     cc::setUiIdiom(1);
     QQuickWindow::setDefaultAlphaBuffer(true);
+    // Qt WebEngine takes its schemes only before the application exists.
+    scl::QtWebHost::registerUrlSchemes();
     auto app = std::make_unique<QApplication>(argc, argv);
     QPixmapCache::setCacheLimit(102400);
     cc::rotateLogFiles(cc::getAppSupportFolder() + "logs/");
@@ -68,6 +103,8 @@ int mainWrapped(int argc, char** argv) {
 
     int exitCode = 1;
     std::unique_ptr<cc::CPlaceholderMainLobby> mainLobby;
+    // Set once the event loop has ended: a failure after it keeps its result.
+    bool afterLoop = false;
     bool run = false;
     bool started = false;
     try {
@@ -80,9 +117,9 @@ int mainWrapped(int argc, char** argv) {
         }
         started = true;
         appManager->getNetworkClient();
-        // No loader window yet: start-up proceeds and the lobby connection
-        // is made here, as the loader would have made it when it closed.
-        appManager->connectToLobby();
+        if (!detail_entry::runLoaderWindow(*appManager))
+            throw detail_entry::CStartRefused();
+        gui::enableFileSystemCache(true);
 
         const bool initialLogin = common::CPokerConfiguration::instance()->requireDesktopInitialLogin();
         auto continuation = [&](int result, bool) {
@@ -104,7 +141,10 @@ int mainWrapped(int argc, char** argv) {
                 queue.push(std::make_unique<cdm::CNotification>(75));
             }
             mainLobby.reset(new cc::CPlaceholderMainLobby(appManager->dataModel(), appManager->pump()));
-            mainLobby->show();
+            mainLobby->createTopLevelForm(nullptr);
+            if (!mainLobby->isWindow())
+                return;
+            mainLobby->show(true);
             appManager->setMainLobby(mainLobby.get());
             appManager->platformWindowShown(false);
             appManager->pump()->resume();
@@ -118,20 +158,26 @@ int mainWrapped(int argc, char** argv) {
         }
         exitCode = run ? QApplication::exec() : 1;
         mainLobby.reset();
+        afterLoop = true;
+        closeCashier();
+    } catch (const detail_entry::CStartRefused&) {
+        // The loader window said no: the cashier goes, the lobby never came.
+        closeCashier();
+        exitCode = 1;
     } catch (const tvl::base::xml::EXmlException& e) {
         mainLobby.reset();
         detail_entry::critical(e.what());
-        exitCode = 1;
+        exitCode = afterLoop ? exitCode : 1;
     } catch (const tvl::base::EIncorrectVersionError& e) {
         mainLobby.reset();
         detail_entry::versionError(e.what());
-        exitCode = 1;
+        exitCode = afterLoop ? exitCode : 1;
     } catch (const std::exception& e) {
         // Any other start-up failure (a folder that cannot be made, no
         // certificate authority to trust): said plainly, and no connection.
         mainLobby.reset();
         detail_entry::critical(e.what());
-        exitCode = 1;
+        exitCode = afterLoop ? exitCode : 1;
     }
     if (started || cc::g_appManager)
         appManager->stopApp();

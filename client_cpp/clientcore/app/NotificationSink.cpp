@@ -330,12 +330,5 @@ void CNotificationSinkBase::showErrorMessage() {
                                             std::function<void(bool)>(), true);
 }
 
-bool CNotificationSink::getOwnerGuard(QPointer<QObject>& guard) {
-    if (!m_window)
-        return false;
-    guard = m_window;
-    return true;
-}
-
 }  // namespace cc
 }  // namespace Poker

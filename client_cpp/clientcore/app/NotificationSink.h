@@ -71,6 +71,9 @@ public:
     bool isAuthorizationRequired(N n) override;
     bool isRequestPending(N n) override;
 
+protected:
+    IQueuedNotificationSink* owner() const { return m_owner; }
+
 private:
     bool ownerUsable() const;
     bool isOwnReply(N n, std::int32_t code, bool lobbyOnly) const;
@@ -89,19 +92,16 @@ private:
     tvl::base::CStringUtf8 m_lastErrorText;
 };
 
-// The forms' sink: guards a window owner and shows errors on the owner's form.
-// Until the toolkit's forms exist, a QWidget owner stands for a window.
+// The forms' sink: guards an owner that is a toolkit window, so that a hook
+// that destroys the window ends the delivery, and shows the server's errors
+// on the owner's form.
 class CNotificationSink : public CNotificationSinkBase {
     Q_OBJECT
 
 public:
     using CNotificationSinkBase::CNotificationSinkBase;
-    // The owner's window object, when the owner has one.
-    void setOwnerWindow(QObject* window) { m_window = window; }
     bool getOwnerGuard(QPointer<QObject>& guard) override;
-
-private:
-    QPointer<QObject> m_window;
+    bool showFormMessageBoxWithError(bool) override;
 };
 
 }  // namespace cc

@@ -1,23 +1,21 @@
 #include "clientcore/app/Placeholders.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
-#include <QtWidgets/QDialogButtonBox>
-#include <QtWidgets/QFormLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QListWidget>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
-#include "common/protocol/Message.h"
 #include "clientcore/app/AppManager.h"
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/NotificationSink.h"
+#include "common/protocol/Message.h"
+#include "scl/base/sclfont.h"
+#include "scl/ui/widgets/sclbutton.h"
+#include "scl/ui/widgets/scledit.h"
+#include "scl/ui/widgets/sclstatic.h"
 #include "tvl/Logging/Logger.h"
 
 namespace Poker {
@@ -32,48 +30,77 @@ tvl::base::logging::CLogger& lobbyLogger() {
 }
 
 CAppManager* appManager() {
-    return static_cast<CAppManager*>(g_appManager);
+    return dynamic_cast<CAppManager*>(g_appManager);
 }
+
+scl::CPosition placed(int x, int y, int width, int height) {
+    scl::CPosition position(x, y, width, height);
+    position.widthSet = true;
+    position.heightSet = true;
+    return position;
+}
+
+const std::size_t kShownLines = 14;
 
 }  // namespace detail_placeholders
 
 CPlaceholderMainLobby::CPlaceholderMainLobby(cdm::CClientDataModel* model, CNotificationPump* pump)
     : m_model(model), m_sink(new CNotificationSink(model, pump, true)) {
-    setWindowTitle("Tarvoline");
-    auto* layout = new QVBoxLayout(this);
-    m_status = new QLabel(this);
-    m_list = new QListWidget(this);
-    auto* logout = new QPushButton("Log out", this);
-    layout->addWidget(m_status);
-    layout->addWidget(m_list);
-    layout->addWidget(logout);
-    connect(logout, &QPushButton::clicked, this, [this] {
-        if (g_appManager)
-            g_appManager->logout(this);
-    });
-    resize(480, 360);
-    m_sink->setOwnerWindow(this);
     m_sink->attachNotifications(this);
-    updateStatus();
 }
 
 CPlaceholderMainLobby::~CPlaceholderMainLobby() {
     m_sink.reset();
+    m_logout.reset();
+    m_list.reset();
+    m_status.reset();
+}
+
+void CPlaceholderMainLobby::postCreateWindow(QObject* object, int ctrlId) {
+    scl::CWidgetForm::postCreateWindow(object, ctrlId);
+    using detail_placeholders::placed;
+    setText(tvl::base::CStringUtf8("Tarvoline"));
+    m_status.reset(new scl::CWidgetStatic());
+    m_status->applySkin(this, placed(12, 10, 456, 20), tvl::base::CStringUtf8(), scl::CFont(), 0, ctStatus);
+    m_list.reset(new scl::CWidgetStatic());
+    m_list->applySkin(this, placed(12, 36, 456, 270), tvl::base::CStringUtf8(), scl::CFont(), 0, ctList);
+    m_list->setWordWrap(true);
+    m_logout.reset(new scl::CWidgetButton(this, false, false));
+    m_logout->applySkin(this, placed(378, 316, 90, 26), getString(tvl::base::CStringUtf8("Log out")), scl::CFont(), 0,
+                        ctLogout);
+    setFormPosition(0, 0, 480, 354);
+    centerWindow();
+    updateStatus();
+}
+
+tvl::base::CStringUtf8 CPlaceholderMainLobby::statusText() const {
+    const bool in = m_model && m_model->credentials().isAuthorised();
+    return in ? tvl::base::CStringUtf8("Logged in as ") + m_model->credentials().getLogin()
+              : tvl::base::CStringUtf8("Not logged in");
 }
 
 void CPlaceholderMainLobby::updateStatus() {
-    const bool in = m_model && m_model->credentials().isAuthorised();
-    m_status->setText(in ? QString("Logged in as %1").arg(QString::fromUtf8(m_model->credentials().getLogin().c_str()))
-                         : QString("Not logged in"));
+    if (!m_status || !m_list)
+        return;
+    m_status->setText(statusText());
+    tvl::base::CStringUtf8 lines;
+    for (const tvl::base::CStringUtf8& line : m_lines)
+        lines += line + "\n";
+    m_list->setText(lines);
+}
+
+void CPlaceholderMainLobby::buttonClicked(scl::IButton* button) {
+    if (scl::WIN(*button).getCtrlId() == ctLogout && g_appManager)
+        g_appManager->logout(this);
 }
 
 void CPlaceholderMainLobby::onNotification(const cdm::CNotification* n) {
     ++m_received;
     const std::uint32_t kind = n->getKind();
     if (kind != cdm::ntBeginRequest && kind != cdm::ntEndRequest) {
-        m_list->addItem(QString::fromUtf8(CNotificationPumpBase::getNotificationTypeName(kind).c_str()));
-        if (m_list->count() > 500)
-            delete m_list->takeItem(0);
+        m_lines.push_back(CNotificationPumpBase::getNotificationTypeName(kind));
+        if (m_lines.size() > detail_placeholders::kShownLines)
+            m_lines.pop_front();
     }
     updateStatus();
     const bool in = m_model->credentials().isAuthorised();
@@ -108,21 +135,8 @@ void CPlaceholderMainLobby::onNotification(const cdm::CNotification* n) {
 }
 
 CPlaceholderLoginDialog::CPlaceholderLoginDialog(cdm::CClientDataModel* model, CNotificationPump* pump,
-                                                 const LoginCallback& callback, QWidget* parent)
-    : QDialog(parent), m_model(model), m_pump(pump), m_callback(callback), m_sink(new CNotificationSink(model, pump, true)) {
-    setWindowTitle("Log in");
-    setAttribute(Qt::WA_DeleteOnClose);
-    auto* form = new QFormLayout(this);
-    m_login = new QLineEdit(QString::fromUtf8(qgetenv("TARVOLINE_LOGIN")), this);
-    m_password = new QLineEdit(QString::fromUtf8(qgetenv("TARVOLINE_PASSWORD")), this);
-    m_password->setEchoMode(QLineEdit::Password);
-    form->addRow("Login", m_login);
-    form->addRow("Password", m_password);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPlaceholderLoginDialog::submit);
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { finishWith(0); });
-    m_sink->setOwnerWindow(this);
+                                                 const LoginCallback& callback)
+    : m_model(model), m_pump(pump), m_callback(callback), m_sink(new CNotificationSink(model, pump, true)) {
     m_sink->attachNotifications(this);
     // A log-in before the main lobby exists receives its answers although the
     // pump is still held; it holds the pump again when it closes. Opened later,
@@ -131,8 +145,6 @@ CPlaceholderLoginDialog::CPlaceholderLoginDialog(cdm::CClientDataModel* model, C
         m_resumedPump = true;
         m_pump->resume();
     }
-    if (!m_login->text().isEmpty() && !m_password->text().isEmpty())
-        QTimer::singleShot(0, this, &CPlaceholderLoginDialog::submit);
 }
 
 CPlaceholderLoginDialog::~CPlaceholderLoginDialog() {
@@ -141,13 +153,64 @@ CPlaceholderLoginDialog::~CPlaceholderLoginDialog() {
         m_pump->hold();
     if (!m_finished && m_callback)
         m_callback(0, false);
+    m_cancel.reset();
+    m_ok.reset();
+    m_password.reset();
+    m_login.reset();
+}
+
+void CPlaceholderLoginDialog::postCreateWindow(QObject* object, int ctrlId) {
+    scl::CWidgetForm::postCreateWindow(object, ctrlId);
+    using detail_placeholders::placed;
+    setText(tvl::base::CStringUtf8("Log in"));
+    m_login.reset(new scl::CWidgetEdit(this, false));
+    m_login->applySkin(this, placed(12, 12, 276, 24), tvl::base::CStringUtf8(qgetenv("TARVOLINE_LOGIN").constData()),
+                       scl::CFont(), 0, ctLogin);
+    m_login->setPlaceholderText(tvl::base::CStringUtf8("Login"));
+    m_password.reset(new scl::CWidgetEdit(this, true));
+    m_password->applySkin(this, placed(12, 44, 276, 24),
+                          tvl::base::CStringUtf8(qgetenv("TARVOLINE_PASSWORD").constData()), scl::CFont(), 0,
+                          ctPassword);
+    m_password->setPlaceholderText(tvl::base::CStringUtf8("Password"));
+    m_ok.reset(new scl::CWidgetButton(this, false, false));
+    m_ok->applySkin(this, placed(100, 80, 90, 26), getString(tvl::base::CStringUtf8("common-string.button.ok")),
+                    scl::CFont(), 0, ctOk);
+    m_cancel.reset(new scl::CWidgetButton(this, false, false));
+    m_cancel->applySkin(this, placed(198, 80, 90, 26),
+                        getString(tvl::base::CStringUtf8("common-string.button.cancel")), scl::CFont(), 0, ctCancel);
+    setFormPosition(0, 0, 300, 118);
+    centerWindow();
+    if (!m_login->getText().empty() && !m_password->getText().empty()) {
+        QPointer<QObject> guard = qObject();
+        QTimer::singleShot(0, [this, guard] {
+            if (!guard.isNull())
+                submit();
+        });
+    }
+}
+
+void CPlaceholderLoginDialog::formClosing(int result) {
+    scl::CWidgetForm::formClosing(result);
+    if (!m_finished) {
+        m_finished = true;
+        if (m_callback)
+            m_callback(0, false);
+    }
+    // The window goes now; the object after the close has unwound.
+    QTimer::singleShot(0, [this] { delete this; });
+}
+
+void CPlaceholderLoginDialog::buttonClicked(scl::IButton* button) {
+    const int id = scl::WIN(*button).getCtrlId();
+    if (id == ctOk)
+        submit();
+    else if (id == ctCancel)
+        finishWith(0);
 }
 
 void CPlaceholderLoginDialog::submit() {
     if (g_appManager)
-        g_appManager->login(tvl::base::CStringUtf8(m_login->text().toUtf8().constData()),
-                            tvl::base::CStringUtf8(m_password->text().toUtf8().constData()), tvl::base::CStringUtf8(),
-                            '_', this);
+        g_appManager->login(m_login->getText(), m_password->getText(), tvl::base::CStringUtf8(), '_', this);
 }
 
 void CPlaceholderLoginDialog::finishWith(int result) {
@@ -156,7 +219,7 @@ void CPlaceholderLoginDialog::finishWith(int result) {
     m_finished = true;
     if (m_callback)
         m_callback(result, false);
-    close();
+    closeForm(result);
 }
 
 void CPlaceholderLoginDialog::onNotification(const cdm::CNotification* n) {
@@ -165,14 +228,4 @@ void CPlaceholderLoginDialog::onNotification(const cdm::CNotification* n) {
 }
 
 }  // namespace cc
-
-namespace main {
-
-void CAppManagerHelper::performLogin(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
-                                     const cc::LoginCallback& callback, QWidget* parent) {
-    auto* dialog = new cc::CPlaceholderLoginDialog(model, pump, callback, parent);
-    dialog->show();
-}
-
-}  // namespace main
 }  // namespace Poker

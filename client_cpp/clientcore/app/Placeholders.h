@@ -1,8 +1,9 @@
 #pragma once
 
-// Stand-ins for the forms that the toolkit will provide: a main lobby that
-// lists the notifications it receives, a log-in window, and the helper that
-// opens them. They are plain Qt widgets and go away when the real forms come.
+// Stand-ins for the forms that later come from the forms library: a main
+// lobby that lists the notifications it receives and a log-in window, both
+// toolkit forms; the creators through which the helper makes the other
+// windows (null until the forms register theirs); and the helper itself.
 //
 // For unattended runs the log-in window fills itself from the environment
 // variables TARVOLINE_LOGIN and TARVOLINE_PASSWORD and submits at once, and
@@ -10,52 +11,79 @@
 // the account and ends the program when the log-out has gone through.
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
-
-#include <QtWidgets/QDialog>
-#include <QtWidgets/QWidget>
+#include <vector>
 
 #include "clientcore/app/AppManagerHelper.h"
 #include "clientcore/app/QueuedNotificationSink.h"
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
+#include "gui/base/guipokerdialog.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/iedit.h"
+#include "scl/ui/widgets/sclform.h"
 
 namespace Poker {
+namespace scl {
+class CWidgetButton;
+class CWidgetEdit;
+class CWidgetStatic;
+}  // namespace scl
+
 namespace cc {
 
 class CNotificationSink;
 
-class CPlaceholderMainLobby : public QWidget, public IQueuedNotificationSink {
+class CPlaceholderMainLobby : public scl::CWidgetForm,
+                              public gui::IPokerDialog,
+                              public IQueuedNotificationSink,
+                              public scl::IButtonEvents {
 public:
+    enum EControl { ctStatus = 100, ctList = 101, ctLogout = 102 };
+
     CPlaceholderMainLobby(cdm::CClientDataModel* model, CNotificationPump* pump);
     ~CPlaceholderMainLobby() override;
 
+    tvl::base::CStringUtf8 getFormNodeName() const override { return tvl::base::CStringUtf8("/main-lobby"); }
+    void postCreateWindow(QObject* object, int ctrlId) override;
+    void buttonClicked(scl::IButton* button) override;
     void onNotification(const cdm::CNotification* n) override;
     std::uint32_t getHandlerOverrideMask() override { return 0; }
 
     std::size_t received() const { return m_received; }
+    tvl::base::CStringUtf8 statusText() const;
 
 private:
     void updateStatus();
 
     cdm::CClientDataModel* m_model;
     std::unique_ptr<CNotificationSink> m_sink;
-    QLabel* m_status;
-    QListWidget* m_list;
+    std::unique_ptr<scl::CWidgetStatic> m_status;
+    std::unique_ptr<scl::CWidgetStatic> m_list;
+    std::unique_ptr<scl::CWidgetButton> m_logout;
+    std::deque<tvl::base::CStringUtf8> m_lines;
     std::size_t m_received = 0;
     bool m_loginAsked = false;
     bool m_sawAccount = false;
     bool m_loggingOut = false;
 };
 
-class CPlaceholderLoginDialog : public QDialog, public IQueuedNotificationSink {
+// A top-level form that deletes itself once it has closed.
+class CPlaceholderLoginDialog : public scl::CWidgetForm,
+                                public gui::IPokerDialog,
+                                public IQueuedNotificationSink,
+                                public scl::IButtonEvents,
+                                public scl::IEditEvents {
 public:
-    CPlaceholderLoginDialog(cdm::CClientDataModel* model, CNotificationPump* pump, const LoginCallback& callback,
-                            QWidget* parent);
+    enum EControl { ctLogin = 100, ctPassword = 101, ctOk = 102, ctCancel = 103 };
+
+    CPlaceholderLoginDialog(cdm::CClientDataModel* model, CNotificationPump* pump, const LoginCallback& callback);
     ~CPlaceholderLoginDialog() override;
 
+    tvl::base::CStringUtf8 getFormNodeName() const override { return tvl::base::CStringUtf8("/login"); }
+    void postCreateWindow(QObject* object, int ctrlId) override;
+    void formClosing(int result) override;
+    void buttonClicked(scl::IButton* button) override;
     void onNotification(const cdm::CNotification* n) override;
     std::uint32_t getHandlerOverrideMask() override { return 0; }
 
@@ -67,8 +95,10 @@ private:
     CNotificationPump* m_pump;
     LoginCallback m_callback;
     std::unique_ptr<CNotificationSink> m_sink;
-    QLineEdit* m_login;
-    QLineEdit* m_password;
+    std::unique_ptr<scl::CWidgetEdit> m_login;
+    std::unique_ptr<scl::CWidgetEdit> m_password;
+    std::unique_ptr<scl::CWidgetButton> m_ok;
+    std::unique_ptr<scl::CWidgetButton> m_cancel;
     bool m_finished = false;
     bool m_resumedPump = false;
 };
@@ -77,16 +107,81 @@ private:
 
 namespace main {
 
+// The windows the forms library makes. Each creator is empty until the forms
+// register theirs; the helper then answers null or does nothing, as a window
+// that cannot be made is answered.
+struct CFormCreators {
+    using Text = tvl::base::CStringUtf8;
+    using Model = cdm::CClientDataModel*;
+    using Pump = cc::CNotificationPump*;
+    using Parent = gui::IPokerDialog*;
+
+    std::function<gui::IPokerDialog*(Model, Pump, const CTableInfo&, std::uint32_t entryIndex,
+                                     gui::CPokerDialogsHolder*)>
+        pokerTable;
+    // Creates the rummy table window and initialises it with the entry.
+    std::function<gui::IPokerDialog*(Model, Pump, const CTableInfo&, std::uint32_t entryIndex,
+                                     gui::CPokerDialogsHolder*)>
+        rummyTable;
+    // The open lobby of the tournament brought to the front, else a new one
+    // (combined, or classic when the skin has no combined layout) registered
+    // in the holder under the tournament id.
+    std::function<gui::IPokerDialog*(Model, Pump, std::uint32_t tournamentId, gui::CPokerDialogsHolder*)>
+        tournamentLobby;
+    std::function<std::vector<gui::IPokerDialog*>(std::uint32_t tournamentId, gui::CPokerDialogsHolder*)>
+        tournamentLobbies;
+    // The log-in window; the placeholder until the forms register theirs.
+    std::function<void(Model, Pump, Parent, const cc::LoginCallback&)> login;
+    std::function<void(Model, Pump, const Text& login, const Text& password, Parent)> activateAccount;
+    std::function<void(Model, Pump, Parent, const Text&, const Text&, const Text&, const Text&, const Text&, bool)>
+        newAccount;
+    // Whether the skin has the two-factor code dialog's layout.
+    std::function<bool(Model, Pump)> tfaCodeLayout;
+    std::function<void(Model, Pump, Parent)> tfaCode;
+    // Runs the change-password dialog; on 1 it gives the old and new passwords.
+    std::function<int(Model, Pump, Parent, const Text& login, Text& oldPassword, Text& newPassword)> changePassword;
+    // Runs the registration-completion dialog; -1 when the skin has none.
+    std::function<int(Model, Pump, Parent)> registrationCompletion;
+    std::function<void(Model, Pump, Parent, const Text& url)> restorePassword;
+    // The single web cashier: open it on its default page, and close it.
+    std::function<void()> showCashier;
+    std::function<void()> closeCashier;
+};
+
+CFormCreators& formCreators();
+
 class CAppManagerHelper : public cc::IAppManagerHelper {
 public:
+    gui::IPokerDialog* createTableDialog(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
+                                         const CTableInfo& table, std::uint32_t entryIndex,
+                                         gui::CPokerDialogsHolder* holder) override;
+    gui::IPokerDialog* showTournamentLobby(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
+                                           std::uint32_t tournamentId, bool flag,
+                                           gui::CPokerDialogsHolder* holder) override;
+    std::vector<gui::IPokerDialog*> getTournamentLobbyDialogs(std::uint32_t tournamentId,
+                                                              gui::CPokerDialogsHolder* holder) override;
     void performLogin(cdm::CClientDataModel* model, cc::CNotificationPump* pump, const cc::LoginCallback& callback,
-                      QWidget* parent) override;
-    void confirmTournamentRegistration(cdm::CClientDataModel*, cc::CNotificationPump*, std::uint32_t,
-                                       const cc::LoginCallback& callback) override {
-        callback(5, false);
-    }
-    void showCashier() override {}
+                      gui::IPokerDialog* parent) override;
+    void confirmTournamentRegistration(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
+                                       const CTournamentInfoEx& tournament, std::int32_t option,
+                                       const cc::LoginCallback& callback) override;
+    void showActivateAccountDialog(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
+                                   gui::IPokerDialog* parent) override;
+    void showNewAccountDialog(cdm::CClientDataModel* model, cc::CNotificationPump* pump, gui::IPokerDialog* parent,
+                              const tvl::base::CStringUtf8& a, const tvl::base::CStringUtf8& b,
+                              const tvl::base::CStringUtf8& c, const tvl::base::CStringUtf8& d,
+                              const tvl::base::CStringUtf8& e, bool flag) override;
+    bool isTfaCodeDialogMissing(cdm::CClientDataModel* model, cc::CNotificationPump* pump) override;
+    void sendTfaCode(cdm::CClientDataModel* model, cc::CNotificationPump* pump, gui::IPokerDialog* parent) override;
+    void showChangePasswordDialog(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
+                                  gui::IPokerDialog* parent, const tvl::base::CStringUtf8& loginName) override;
+    void showRegistrationCompletion(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
+                                    gui::IPokerDialog* parent) override;
+    void showCashier() override;
 };
+
+// Closes the single cashier window, if the forms made one.
+void closeCashier();
 
 // The whole start-up, run and shut-down; the result is the exit code.
 int mainWrapped(int argc, char** argv);

@@ -93,6 +93,8 @@ protected:
             QFile::remove(bundle + "/content/" + name);
             QFile::copy(source + name, bundle + "/content/" + name);
         }
+        // The skins shipped with the program.
+        QFile::link(QString(TVL_SOURCE_DIR) + "/skins", bundle + "/content/skins");
         QFile ini(bundle + "/content/Client.ini");
         EXPECT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write(QString("[Connection]\nEnableWebSockets=false\nLobbyAddress=127.0.0.1\nLobbyClientPort=%1\nCAFile=%2\n")
@@ -155,7 +157,7 @@ TEST_F(StartUpTest, LogsInGetsLobbyNotificationsOnTheGuiThreadLogsOutAndStopsWit
     for (const char* line : {"The simple app manager has been started.", "The app manager has been started.",
                              "Logged in", "Lobby notifications arrive on the GUI thread", "Logged out, closing",
                              "The app manager is being stopped", "MSG[t=369", "All libraries have been shut down",
-                             "Web Service request finished. Type: 35, ID: 1, succeeded: yes"})
+                             "Web Service request finished. Type: 35, ID: 1, succeeded: yes", "Skins loaded from"})
         EXPECT_TRUE(log.contains(line)) << "missing in the log: " << line;
     EXPECT_LT(log.indexOf("Logged in"), log.indexOf("Logged out, closing"));
     // The session the room granted is kept for the next connection, not in the clear.
@@ -199,6 +201,30 @@ TEST_F(StartUpTest, NoCertificateAuthorityMeansNoConnectionAtAll) {
     EXPECT_EQ(client.exitCode(), 1);
     EXPECT_TRUE(client.readAllStandardError().contains("Cannot read the certificate authority"));
     EXPECT_FALSE(logText().contains("Connected to"));
+}
+
+TEST_F(StartUpTest, ContentTheLoaderCannotPutBackEndsTheStartWithOneAndNoLobby) {
+    // A first run installs this build's content.
+    QProcess first;
+    first.setProcessEnvironment(clientEnvironment(certs + "/ca.pem", true));
+    ASSERT_TRUE(runClient(first));
+    ASSERT_EQ(first.exitCode(), 0);
+    // A folder stands where a shipped picture must be installed; newer than
+    // the picture, so the installation leaves it, but the loader's check
+    // cannot put the picture back. Unattended, its retry question is answered No.
+    const QString blocked = dir.path() + "/home/cache/Tarvoline/content/skins/client/base/preview.png";
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    ASSERT_TRUE(run("touch", {"-d", "2100-01-01", blocked}));
+    QProcess client;
+    client.setProcessEnvironment(clientEnvironment(certs + "/ca.pem", true));
+    ASSERT_TRUE(runClient(client));
+    EXPECT_EQ(client.exitCode(), 1) << client.readAllStandardError().toStdString();
+    const QString log = logText();
+    EXPECT_TRUE(log.contains("Cannot copy")) << "the loader says what failed";
+    EXPECT_TRUE(log.contains("The app manager is being stopped"));
+    EXPECT_FALSE(log.contains("Connecting to")) << "no lobby connection without the loader's consent";
+    EXPECT_FALSE(log.contains("Logged in"));
 }
 
 }  // namespace startuptest

@@ -1,0 +1,116 @@
+#pragma once
+
+// The small window the program shows at start, before the main lobby: it
+// checks the installed content against the content shipped with the program
+// on a worker thread, puts back what is missing or older, shows the
+// progress, asks to retry after a failure and to confirm a cancel, and closes
+// itself, quitting the entry's event loop. Afterwards continueStart() tells
+// whether the start may go on. The window is a toolkit widget form laid out
+// from the client skin's "/loader" node when the skin has one.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "clientcore/GuiCallMarshaller.h"
+#include "gui/base/guiskinls.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/widgets/sclform.h"
+#include "tvl/Core/StringUtf8.h"
+
+class QEventLoop;
+
+namespace Poker {
+namespace scl {
+class CWidgetButton;
+class CWidgetProgressBar;
+class CWidgetStatic;
+}  // namespace scl
+
+namespace forms {
+
+class CLoaderMainWindow : public scl::CWidgetForm,
+                          public gui::CSkinLS,
+                          public cc::IGuiCallMarshaller,
+                          public scl::IButtonEvents {
+public:
+    // The states of the check, as the label shows them.
+    enum EState {
+        stNone = 0,
+        stChecking = 3,
+        stInstalling = 5,
+        stDone = 6,
+        stFailed = 7,
+        stCanceled = 8,
+    };
+    enum EControl { ctCancel = 7, ctProgressBar = 11801 };
+    static const int kCloseTimer = 1000;
+
+    // The window quits `loop` when it closes, or the application without one.
+    // The installed content is `contentFolder`; `bundleFolder` is what the
+    // program ships (both end with "/").
+    CLoaderMainWindow(QEventLoop* loop, const tvl::base::CStringUtf8& contentFolder,
+                      const tvl::base::CStringUtf8& bundleFolder);
+    explicit CLoaderMainWindow(QEventLoop* loop);
+    // Waits for the worker to stop.
+    ~CLoaderMainWindow() override;
+
+    bool continueStart() const { return m_continueStart; }
+
+    // The label's text for the current state.
+    tvl::base::CStringUtf8 stateText() const;
+    EState state() const { return static_cast<EState>(m_state.load()); }
+    // The progress last reported: files checked of all files shipped.
+    std::uint32_t progressValue() const { return m_value; }
+    std::uint32_t progressMaximum() const { return m_maximum; }
+    scl::CWidgetStatic* label() const { return m_label.get(); }
+    scl::CWidgetProgressBar* progressBar() const { return m_progressBar.get(); }
+    scl::CWidgetButton* cancelButton() const { return m_cancelButton.get(); }
+
+    CStringsBundle& getTextTable() const override;
+    void postCreateWindow(QObject* object, int ctrlId) override;
+    bool formMayClose(int result) override;
+    void formClosing(int result) override;
+    void onTimerFired(scl::CTimer* timer) override;
+    int invokeMarshalledCall(int methodId, const std::vector<void*>& args) override;
+    void buttonClicked(scl::IButton* button) override;
+
+private:
+    enum EMethod { mtFinished = 0, mtProgress = 1 };
+
+    void loadSkin();
+    void startCheck();
+    void stopWorker();
+    void runCheck();
+    void report(EState state, std::uint32_t value, std::uint32_t maximum, EMethod method);
+    void updateState();
+    void onFinished();
+    void startCloseTimer();
+    // A Yes/No question titled "tarvoline"; the answer is 5 for Yes.
+    void ask(const tvl::base::CStringUtf8& question, const std::function<void(int)>& onAnswer);
+
+    QEventLoop* m_eventLoop;
+    tvl::base::CStringUtf8 m_contentFolder;
+    tvl::base::CStringUtf8 m_bundleFolder;
+    std::unique_ptr<cc::CGuiCallMarshaller> m_marshaller;
+    std::thread m_worker;
+    std::atomic<bool> m_cancel{false};
+    std::atomic<int> m_state{stNone};
+    std::atomic<std::uint32_t> m_value{0};
+    std::atomic<std::uint32_t> m_maximum{0};
+    mutable std::mutex m_textLock;
+    tvl::base::CStringUtf8 m_failure;  // the failure's text, under m_textLock
+    bool m_continueStart = false;
+    std::unique_ptr<scl::CWidgetStatic> m_bgLogo;
+    std::unique_ptr<scl::CWidgetStatic> m_label;
+    std::unique_ptr<scl::CWidgetStatic> m_progressBarBg;
+    std::unique_ptr<scl::CWidgetProgressBar> m_progressBar;
+    std::unique_ptr<scl::CWidgetButton> m_cancelButton;
+};
+
+}  // namespace forms
+}  // namespace Poker
