@@ -217,6 +217,8 @@ public:
     // Completes a non-blocking box (used by the message-box watcher).
     void runPostModalFunc(QObject* watcher, QObject* box, int result, bool isQuestion,
                           const TModalCallback& callback);
+    // Gives a box form the factory made to its watcher, which deletes it.
+    void handOverBoxForm(QObject* watcher, QObject* box);
 
     // Message boxes the form has open, oldest first.
     bool hasMessageBoxes() const { return !m_messageBoxes.empty(); }

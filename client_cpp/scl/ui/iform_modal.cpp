@@ -263,11 +263,24 @@ void IForm::onModalDialogFinished(QObject* watcher, QObject* finished, int resul
         runPostModalFunc(watcher, finished, result, isQuestion, callback);
         return;
     }
+    // A box closed through closeMessageBoxes has left the list and had its
+    // callback there; a box form the factory made still goes with the watcher.
+    handOverBoxForm(watcher, finished);
+}
+
+void IForm::handOverBoxForm(QObject* watcher, QObject* box) {
+    IForm* boxForm = dynamic_cast<IForm*>(IWindow::fromQObject(box));
+    auto* boxWatcher = qobject_cast<QtMessageBoxWatcher*>(watcher);
+    if (boxWatcher != nullptr && boxForm != nullptr && boxForm != this && WIN(*boxForm).isWindow())
+        boxWatcher->setMessageBoxFormToDelete(boxForm);
 }
 
 void IForm::runPostModalFunc(QObject* watcher, QObject* box, int result, bool isQuestion,
                              const TModalCallback& callback) {
-    if (!callback) return;
+    if (!callback) {
+        handOverBoxForm(watcher, box);
+        return;
+    }
     auto* qtBox = qobject_cast<QMessageBox*>(box);
     if (!messageBoxFactory) {
         const QCheckBox* check = qtBox != nullptr ? qtBox->checkBox() : nullptr;
@@ -283,7 +296,7 @@ void IForm::runPostModalFunc(QObject* watcher, QObject* box, int result, bool is
     IForm* boxForm = dynamic_cast<IForm*>(IWindow::fromQObject(box));
     auto* data = dynamic_cast<CMessageBoxFormData*>(boxForm);
     callback(result, data != nullptr && data->isChecked());
-    if (auto* boxWatcher = qobject_cast<QtMessageBoxWatcher*>(watcher)) boxWatcher->setMessageBoxFormToDelete(boxForm);
+    handOverBoxForm(watcher, box);
 }
 
 void IForm::addMessageBox(QObject* box) {

@@ -432,6 +432,45 @@ TEST(MessageBox, CloseMessageBoxesCompletesEveryOpenBoxWithZero) {
     EXPECT_FALSE(form.hasMessageBoxes());
 }
 
+TEST(MessageBox, ClosingAllBoxesDeletesTheBoxFormsTheFactoryMade) {
+    // A skinned box form is owned by its watcher; closing every box at once
+    // must still hand it over, or it stays behind for the rest of the run.
+    static int alive = 0;
+    struct CCountedBoxForm : CWidgetForm, CMessageBoxFormData {
+        CCountedBoxForm(const CStringUtf8& text)
+            : CMessageBoxFormData(1, text, CStringUtf8(), false, CStringUtf8(), false, CStringUtf8(), CStringUtf8()) {
+            ++alive;
+        }
+        ~CCountedBoxForm() override { --alive; }
+    };
+    IForm::messageBoxFactory = [](int, const CStringUtf8& text, const CStringUtf8&, bool, const CStringUtf8&, bool,
+                                  const CStringUtf8&, const CStringUtf8&) -> IForm* {
+        return new CCountedBoxForm(text);
+    };
+    {
+        CWidgetForm form;
+        form.createTopLevelForm(nullptr);
+        form.qWidget()->show();
+        std::vector<int> results;
+        form.showInformationMessageAsync(CStringUtf8("one"), CStringUtf8(), [&](int r, bool) { results.push_back(r); });
+        form.askQuestionAsync(CStringUtf8("two"), CStringUtf8(), [&](int r, bool) { results.push_back(r); });
+        EXPECT_EQ(2, alive);
+        form.closeMessageBoxes();
+        test::processEvents();
+        EXPECT_EQ((std::vector<int>{0, 0}), results);
+        EXPECT_EQ(0, alive);
+
+        // A box shown without a callback goes too once it is answered.
+        form.showInformationMessageAsync(CStringUtf8("three"), CStringUtf8(), nullptr);
+        EXPECT_EQ(1, alive);
+        form.closeLastMessageBox();
+        test::processEvents();
+        EXPECT_EQ(0, alive);
+    }
+    IForm::messageBoxFactory = nullptr;
+    test::processEvents();
+}
+
 TEST(MessageBox, FormDataAddsALineFeedToOneLineTexts) {
     struct {
         const char* text;
