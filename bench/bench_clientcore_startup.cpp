@@ -84,6 +84,8 @@ void BM_StartUpToLoggedIn(benchmark::State& state) {
     sh("mkdir -p " + c + "bundle/content");
     sh("cp " + std::string(TVL_SOURCE_DIR) + "/tools/testroom/http/content/strings.txt " +
        std::string(TVL_SOURCE_DIR) + "/tools/testroom/http/content/Loader.ini " + c + "bundle/content/");
+    // The skins shipped with the program, as an installation has them.
+    sh("ln -s " + std::string(TVL_SOURCE_DIR) + "/skins " + c + "bundle/content/skins");
     std::ofstream(c + "bundle/content/Client.ini")
         << "[Connection]\nEnableWebSockets=false\nLobbyAddress=127.0.0.1\nLobbyClientPort=" << port
         << "\nCAFile=" << c << "ca.pem\n";
