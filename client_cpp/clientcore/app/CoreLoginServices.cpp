@@ -13,6 +13,7 @@
 #include "clientcore/app/CoreDevicePlatform.h"
 #include "clientcore/app/CoreWebServices.h"
 #include "clientcore/store/ClubPurchasingService.h"
+#include "clientcore/store/InAppPurchasingService.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
@@ -34,8 +35,14 @@ void CCoreAppManager::requestPlayerTables() {
 
 void CCoreAppManager::startServicesAtLogin() {
     const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
-    // The in-app store has no back end on the desktop (enableInAppPurchasing
-    // is off there), so no platform purchasing service is asked here.
+    // The platform's store; its switch is a constant that is off on the desktop.
+    if (config.enableInAppPurchasing()) {
+        CInAppPurchasingService* stores[] = {getInAppPurchasingService(),
+                                             config.useClubsParadigm() ? getClubsInAppPurchasingService() : nullptr};
+        for (CInAppPurchasingService* service : stores)
+            if (service != nullptr && !service->isLoaded())
+                service->requestProducts();
+    }
     if (CClubPurchasingService* store = getClubPurchasingService()) {
         store->requestProducts(nullptr, 5, 0, 0, true, false);
         if (config.useClubsParadigm())
