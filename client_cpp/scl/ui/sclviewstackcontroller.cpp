@@ -22,9 +22,11 @@ void IViewStackControllerEvents::viewStackDidResizeView(CViewStackController*, I
 
 namespace detail_viewstack {
 
+ViewStackTextLookup g_textLookup = nullptr;
+
 CStringUtf8 textOf(const CViewStackItemInfo* info, const CStringUtf8& key) {
-    if (info == nullptr || info->m_skin == nullptr || key.empty()) return CStringUtf8();
-    return info->m_skin->getText(key);
+    if (info == nullptr || info->m_skin == nullptr || key.empty() || g_textLookup == nullptr) return CStringUtf8();
+    return g_textLookup(*info->m_skin, key);
 }
 
 void afterShow(IWindow* view) {
@@ -34,6 +36,9 @@ void afterShow(IWindow* view) {
 }
 
 }  // namespace detail_viewstack
+
+void setViewStackTextLookup(ViewStackTextLookup lookup) { detail_viewstack::g_textLookup = lookup; }
+ViewStackTextLookup viewStackTextLookup() { return detail_viewstack::g_textLookup; }
 
 CViewStackController::CViewStackController() = default;
 
