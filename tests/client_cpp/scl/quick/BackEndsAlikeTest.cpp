@@ -235,6 +235,37 @@ TEST_F(BackEndsAlikeTest, ALabelWithAShadowPlacesItsTextAlikeOnBothBackEnds) {
     }
 }
 
+TEST_F(BackEndsAlikeTest, AProgressBarShowsItsValueTextAtTheSamePlaceOnBothBackEnds) {
+    const WindowingSubsystem kinds[] = {WindowingSubsystem::wsWidgets, WindowingSubsystem::wsQuick};
+    CFont font;
+    font.setSize(14);
+    font.setBold(true);
+    QRegion text[2];
+    for (int k = 0; k < 2; ++k) {
+        std::unique_ptr<IProgressBar> bar(IProgressBar::createInstance(kinds[k], 1));
+        bar->m_images.loadImage(quicktest::makeStrip(120, 24, 2), 1, 2);
+        bar->applySkin(parentFor(kinds[k]), CPosition(0, 0, 120, 24, 0, 0), font, 0, 2);
+        bar->setTextFormat(CStringUtf8("%1%%"));
+        bar->setValue(42);
+        EXPECT_FALSE(bar->isTextVisible()) << k;
+        bar->setTextVisible(true);
+        quicktest::processEvents();
+        const QImage picture = grab(WIN(bar.get()));
+        ASSERT_EQ(QSize(120, 24), picture.size()) << k;
+        text[k] = pixelsNear(picture, Qt::black, 60);
+    }
+    // "42%" in black, centred on the bar: the same box within two pixels.
+    const QRect box[2] = {text[0].boundingRect(), text[1].boundingRect()};
+    ASSERT_GT(areaOf(text[0]), 40);
+    EXPECT_GT(box[0].width(), 20);
+    for (int edge = 0; edge < 4; ++edge) {
+        const int a[] = {box[0].left(), box[0].top(), box[0].right(), box[0].bottom()};
+        const int b[] = {box[1].left(), box[1].top(), box[1].right(), box[1].bottom()};
+        EXPECT_LE(std::abs(a[edge] - b[edge]), 2) << "edge " << edge;
+    }
+    EXPECT_LE(std::abs((box[0].left() + box[0].right()) - 119), 3);
+}
+
 }  // namespace
 }  // namespace scl
 }  // namespace Poker
