@@ -201,16 +201,29 @@ TEST_F(BackEndsAlikeTest, ALabelWithAShadowPlacesItsTextAlikeOnBothBackEnds) {
     struct CAnchorCase {
         int horizontal;
         int vertical;
+        CTextOffsets offsets;
+        const char* text;
     };
-    for (const CAnchorCase anchors : {CAnchorCase{1, 1}, CAnchorCase{0, 0}, CAnchorCase{2, 2}}) {
-        SCOPED_TRACE(testing::Message() << "anchors " << anchors.horizontal << "," << anchors.vertical);
+    const CAnchorCase cases[] = {
+        {1, 1, {}, "Fold"},
+        {0, 0, {}, "Fold"},
+        {2, 2, {}, "Fold"},
+        {0, 0, {12, 6, 0, 0}, "Fold"},
+        {2, 2, {0, 0, 14, 5}, "Fold"},
+        {0, 1, {}, "Fold the hand"},  // elided at the right
+    };
+    for (const CAnchorCase& anchors : cases) {
+        SCOPED_TRACE(testing::Message() << anchors.text << " anchors " << anchors.horizontal << "," << anchors.vertical << " offsets "
+                                        << anchors.offsets.left << "," << anchors.offsets.top << ","
+                                        << anchors.offsets.right << "," << anchors.offsets.bottom);
         QImage pictures[2];
         for (int k = 0; k < 2; ++k) {
             std::unique_ptr<IStatic> label(IStatic::createInstance(kinds[k]));
             CPosition position(0, 0, 120, 40, anchors.horizontal, anchors.vertical);
             position.widthSet = position.heightSet = true;
-            label->applySkin(quicktest::makeStrip(120, 40, 1), parentFor(kinds[k]), position, CStringUtf8("Fold"),
-                             font, 0, 3);
+            WIN(label.get())->setTextOffsets(anchors.offsets);
+            label->applySkin(quicktest::makeStrip(120, 40, 1), parentFor(kinds[k]), position,
+                             CStringUtf8(anchors.text), font, 0, 3);
             quicktest::processEvents();
             pictures[k] = grab(WIN(label.get()));
             ASSERT_EQ(QSize(120, 40), pictures[k].size()) << k;
