@@ -7,6 +7,7 @@
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
+#include "tvl/Logging/Logger.h"
 
 namespace Poker {
 namespace scl {
@@ -25,7 +26,16 @@ namespace detail_viewstack {
 ViewStackTextLookup g_textLookup = nullptr;
 
 CStringUtf8 textOf(const CViewStackItemInfo* info, const CStringUtf8& key) {
-    if (info == nullptr || info->m_skin == nullptr || key.empty() || g_textLookup == nullptr) return CStringUtf8();
+    if (info == nullptr || info->m_skin == nullptr || key.empty()) return CStringUtf8();
+    if (g_textLookup == nullptr) {
+        static bool told = false;
+        if (!told) {
+            told = true;
+            static tvl::base::logging::CLogger logger("Poker.Scl.ViewStack");
+            TVL_LOG_WARN(logger, CStringUtf8("View stack texts asked for before the skins' texts were installed: ") + key);
+        }
+        return CStringUtf8();
+    }
     return g_textLookup(*info->m_skin, key);
 }
 
