@@ -26,7 +26,8 @@ class QtViewStackAnimatorBase;
 
 // The skins' text class sits above the toolkit, so the view stack reaches
 // its texts through this look-up, which the skins fill at start
-// (Poker::gui::installViewStackTexts). Until then every text is empty.
+// (Poker::gui::installViewStackTexts). Until then every text is empty and
+// the first one asked for is logged.
 using ViewStackTextLookup = tvl::base::CStringUtf8 (*)(const gui::CSkinLS& skin, const tvl::base::CStringUtf8& key);
 void setViewStackTextLookup(ViewStackTextLookup lookup);
 ViewStackTextLookup viewStackTextLookup();
