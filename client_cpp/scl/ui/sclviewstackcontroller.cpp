@@ -8,6 +8,7 @@
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
+#include "tvl/Logging/Logger.h"
 
 namespace Poker {
 namespace scl {
@@ -23,9 +24,20 @@ void IViewStackControllerEvents::viewStackDidResizeView(CViewStackController*, I
 
 namespace detail_viewstack {
 
+ViewStackTextLookup g_textLookup = nullptr;
+
 CStringUtf8 textOf(const CViewStackItemInfo* info, const CStringUtf8& key) {
     if (info == nullptr || info->m_skin == nullptr || key.empty()) return CStringUtf8();
-    return info->m_skin->getText(key);
+    if (g_textLookup == nullptr) {
+        static bool told = false;
+        if (!told) {
+            told = true;
+            static tvl::base::logging::CLogger logger("Poker.Scl.ViewStack");
+            TVL_LOG_WARN(logger, CStringUtf8("View stack texts asked for before the skins' texts were installed: ") + key);
+        }
+        return CStringUtf8();
+    }
+    return g_textLookup(*info->m_skin, key);
 }
 
 void afterShow(IWindow* view) {
@@ -35,6 +47,9 @@ void afterShow(IWindow* view) {
 }
 
 }  // namespace detail_viewstack
+
+void setViewStackTextLookup(ViewStackTextLookup lookup) { detail_viewstack::g_textLookup = lookup; }
+ViewStackTextLookup viewStackTextLookup() { return detail_viewstack::g_textLookup; }
 
 CViewStackController::CViewStackController() = default;
 

@@ -14,28 +14,31 @@
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
+namespace gui {
+class CSkinLS;
+}  // namespace gui
+
 namespace scl {
 
 class CViewStackController;
 class IWindow;
 class QtViewStackAnimatorBase;
 
-// Where the texts of a view come from; the skins' text source implements it.
-class IViewStackTextSource {
-public:
-    virtual tvl::base::CStringUtf8 getText(const tvl::base::CStringUtf8& key) const = 0;
-
-protected:
-    ~IViewStackTextSource() = default;
-};
+// The skins' text class sits above the toolkit, so the view stack reaches
+// its texts through this look-up, which the skins fill at start
+// (Poker::gui::installViewStackTexts). Until then every text is empty and
+// the first one asked for is logged.
+using ViewStackTextLookup = tvl::base::CStringUtf8 (*)(const gui::CSkinLS& skin, const tvl::base::CStringUtf8& key);
+void setViewStackTextLookup(ViewStackTextLookup lookup);
+ViewStackTextLookup viewStackTextLookup();
 
 class CViewStackItemInfo {
 public:
-    CViewStackItemInfo(const IViewStackTextSource* skin, const tvl::base::CStringUtf8& titleKey,
+    CViewStackItemInfo(const gui::CSkinLS* skin, const tvl::base::CStringUtf8& titleKey,
                        const tvl::base::CStringUtf8& backTitleKey, const tvl::base::CStringUtf8& rightButtonKey)
         : m_skin(skin), m_titleKey(titleKey), m_backTitleKey(backTitleKey), m_rightButtonKey(rightButtonKey) {}
 
-    const IViewStackTextSource* m_skin;
+    const gui::CSkinLS* m_skin;
     tvl::base::CStringUtf8 m_titleKey;
     tvl::base::CStringUtf8 m_backTitleKey;
     tvl::base::CStringUtf8 m_rightButtonKey;

@@ -22,23 +22,33 @@
 #include "scl/ui/widgets/sclstatic.h"
 
 namespace Poker {
-namespace scl {
-namespace {
+namespace gui {
 
-using tvl::base::CStringUtf8;
-using test::waitFor;
-
-class CTexts : public IViewStackTextSource {
+// The skins' text class lives above the toolkit and is not linked into this
+// program; the view stack only hands its pointer to the look-up, so a small
+// table of this program's own takes its place (the real one is exercised
+// with the skins' tests).
+class CSkinLS {
 public:
-    CStringUtf8 getText(const CStringUtf8& key) const override {
+    tvl::base::CStringUtf8 getText(const tvl::base::CStringUtf8& key) const {
         const auto it = texts.find(key.c_str());
-        return it == texts.end() ? CStringUtf8() : CStringUtf8(it->second.c_str());
+        return it == texts.end() ? tvl::base::CStringUtf8() : tvl::base::CStringUtf8(it->second.c_str());
     }
     std::map<std::string, std::string> texts = {
         {"t.lobby", "Lobby"},   {"b.lobby", "Back to lobby"}, {"t.table", "Table %1"},
         {"b.table", "Tables"},  {"t.cash", "Cash & Chips"},   {"r.cash", "Deposit"},
     };
 };
+
+}  // namespace gui
+
+namespace scl {
+namespace {
+
+using tvl::base::CStringUtf8;
+using test::waitFor;
+
+CStringUtf8 viewStackTestText(const gui::CSkinLS& skin, const CStringUtf8& key) { return skin.getText(key); }
 
 // Records what the sinks are told, as text.
 class CSink : public IViewStackControllerEvents {
@@ -66,6 +76,7 @@ public:
 class CStackTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        setViewStackTextLookup(&viewStackTestText);
         m_dialog.createTopLevelForm(nullptr);
         m_dialog.qWidget()->resize(400, 400);
         m_dialog.qWidget()->show();
@@ -86,6 +97,7 @@ protected:
     void TearDown() override {
         m_stack.reset();
         test::processEvents();
+        setViewStackTextLookup(nullptr);
     }
     IWindow* makeView() {
         auto* panel = new CWidgetForm();
@@ -100,7 +112,7 @@ protected:
 
     CWidgetForm m_dialog;
     CButtonSink m_buttons;
-    CTexts m_texts;
+    gui::CSkinLS m_texts;
     CSink m_sink;
     std::unique_ptr<CWidgetButton> m_back;
     std::unique_ptr<CWidgetButton> m_right;

@@ -19,6 +19,7 @@
 #include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>
 
+#include "WebTestServer.h"
 #include "client_cpp/common/config/ConfigTestUtil.h"
 #include "common/config/MiniConfig.h"
 #include "common/config/QtHelpers.h"
@@ -35,23 +36,6 @@ using tvl::base::CStringUtf8;
 
 // Named, not anonymous: the fixture below holds a TestClient.
 namespace webtest {
-
-// Processes GUI events until the condition holds or the time is up.
-bool waitUntil(const std::function<bool()>& condition, int milliseconds = 15000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-// Lets the event loop run for a while (to show that something does not happen).
-void settle(int milliseconds) {
-    waitUntil([] { return false; }, milliseconds);
-}
 
 std::string text(const CStringUtf8& value) { return std::string(value.c_str()); }
 
@@ -99,55 +83,27 @@ void recordOpened(const QUrl& url) { s_opened.push_back(url); }
 
 using namespace webtest;
 
-// One python3 http.server on loopback for the whole program, serving pages
-// written at start; it ends by itself after five minutes at the latest.
+// The pages come from one python3 http.server on loopback for the suite.
 class WebHost : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_dir = new QTemporaryDir;
-        ASSERT_TRUE(s_dir->isValid());
+        CPageServer::start();
         writePage("index.html",
                   "<html><head><title>Index</title></head>"
                   "<body style=\"background:#ff0000;margin:0;height:100%\">"
                   "<a id=\"other\" href=\"other.html\">other</a>"
                   "<a id=\"file\" href=\"file:///etc/hostname\">file</a></body></html>");
         writePage("other.html", "<html><head><title>Other</title></head><body>other page</body></html>");
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        s_port = probe.serverPort();
-        probe.close();
-        s_server = new QProcess;
-        s_server->setWorkingDirectory(s_dir->path());
-        s_server->start(QStringLiteral("timeout"),
-                        {QStringLiteral("300"), QStringLiteral("/usr/bin/python3"), QStringLiteral("-m"),
-                         QStringLiteral("http.server"), QString::number(s_port), QStringLiteral("--bind"),
-                         QStringLiteral("127.0.0.1")});
-        ASSERT_TRUE(s_server->waitForStarted(5000)) << "python3 http.server did not start";
-        const bool up = waitUntil(
-            [] {
-                QTcpSocket socket;
-                socket.connectToHost(QHostAddress::LocalHost, s_port);
-                return socket.waitForConnected(200);
-            },
-            10000);
-        ASSERT_TRUE(up) << "python3 http.server does not answer";
         Poker::common::setUrlOpener(&recordOpened);
     }
 
     static void TearDownTestSuite() {
         Poker::common::setUrlOpener(nullptr);
-        if (s_server) {
-            s_server->kill();
-            s_server->waitForFinished(5000);
-            delete s_server;
-            s_server = nullptr;
-        }
-        delete s_dir;
-        s_dir = nullptr;
+        CPageServer::stop();
     }
 
     void SetUp() override {
-        ASSERT_NE(s_server, nullptr);
+        ASSERT_TRUE(CPageServer::running());
         QtWebHost::setTrustPolicy(nullptr);
         s_opened.clear();
         m_form.resize(400, 300);
@@ -163,22 +119,9 @@ protected:
         QtWebHost::setTrustPolicy(nullptr);
     }
 
-    static void writePage(const char* name, const char* html) {
-        QFile file(s_dir->filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(html);
-    }
-
-    static CStringUtf8 page(const char* name) {
-        return Poker::common::fromQString(QStringLiteral("http://127.0.0.1:%1/%2").arg(s_port).arg(QLatin1String(name)));
-    }
-
-    // Trusts exactly the pages of the local server, as the configuration
-    // trusts the room's https hosts.
-    static void trustLocalServer() {
-        QtWebHost::setTrustPolicy(
-            [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1") && url.port() == s_port; });
-    }
+    static void writePage(const char* name, const char* html) { CPageServer::writePage(name, html); }
+    static CStringUtf8 page(const char* name) { return CPageServer::page(name); }
+    static void trustLocalServer() { CPageServer::trustIt(); }
 
     CStringUtf8 title() { return m_banner->runJavaScript("document.title", false); }
 
@@ -187,18 +130,11 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return m_banner->webContentLoaded(); })) << name;
     }
 
-    static QTemporaryDir* s_dir;
-    static QProcess* s_server;
-    static quint16 s_port;
-
     QWidget m_form;
     TestClient m_client;
     QtWebBannerWidget* m_banner = nullptr;
 };
 
-QTemporaryDir* WebHost::s_dir = nullptr;
-QProcess* WebHost::s_server = nullptr;
-quint16 WebHost::s_port = 0;
 
 TEST_F(WebHost, LoadsAPageFromTheServerAndRunsScripts) {
     load("index.html");

@@ -5,8 +5,10 @@ ProgressBar {
     id: control
     property string toolTip: ""
     property color color: "black"
+    // Above the fill, which is made after it and would otherwise cover it.
     property Item textItem: Label {
         parent: control
+        z: 1
         anchors.fill: parent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
