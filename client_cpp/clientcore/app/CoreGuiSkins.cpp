@@ -9,6 +9,7 @@
 #include "clientcore/app/LocalData.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
+#include "gui/base/guiviewstacktexts.h"
 #include "tvl/Logging/Logger.h"
 
 namespace Poker {
@@ -52,6 +53,8 @@ void CAppManager::installSkinEnvironment() {
     };
     env.avatarCacheFolder = [] { return g_appManager ? g_appManager->avatarFolder() : tvl::base::CStringUtf8(); };
     env.idiom = detail_coreguiskins::layoutIdiom(uiIdiom());
+    // View stacks take their titles and button captions from the skins' texts.
+    gui::installViewStackTexts();
 }
 
 void CAppManager::loadSkins() {

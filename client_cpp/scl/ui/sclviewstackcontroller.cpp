@@ -500,5 +500,7 @@ void CViewStackController::resizeView(IWindow* view, const CPosition& target) {
     }
 }
 
+QtViewStackAnimatorBase* CViewStackController::animator() const { return m_animator.data(); }
+
 }  // namespace scl
 }  // namespace Poker

@@ -111,7 +111,7 @@ public:
     static void destroyView(IWindow* view);
     static tvl::base::CStringUtf8 titleText(const CViewStackItemInfo* info);
     // The current animator (null before the first animated operation).
-    QtViewStackAnimatorBase* animator() const { return m_animator.data(); }
+    QtViewStackAnimatorBase* animator() const;
 
     bool m_manageBackButton = true;
     std::int32_t m_animationDuration = -1;

@@ -23,6 +23,7 @@
 #include "common/records/TableInfo.h"
 #include "common/records/TournamentInfoEx.h"
 #include "gui/base/guiskinenvironment.h"
+#include "scl/ui/sclviewstackcontroller.h"
 #include "scl/ui/widgets/sclbutton.h"
 #include "scl/ui/widgets/sclcheckbox.h"
 
@@ -398,6 +399,9 @@ TEST(CoreGuiSkinsTest, TheSkinsReachTheCoresFoldersSettingsAndIdiom) {
     EXPECT_EQ(CStringUtf8("x"), env.readSetting(CStringUtf8("SelectedClientSkin"), CStringUtf8("x")));
     // Without an application manager there is no avatar folder.
     EXPECT_EQ(CStringUtf8(), env.avatarCacheFolder());
+    // View stacks read their texts from the skins from now on.
+    EXPECT_NE(nullptr, Poker::scl::viewStackTextLookup());
+    Poker::scl::setViewStackTextLookup(nullptr);
     Poker::gui::resetSkinEnvironment();
 }
 

@@ -25,11 +25,6 @@ namespace Poker {
 namespace scl {
 namespace {
 
-class CNoTexts : public IViewStackTextSource {
-public:
-    tvl::base::CStringUtf8 getText(const tvl::base::CStringUtf8&) const override { return {}; }
-};
-
 // What the sinks are told, as text: "didShow+" carries an item info.
 class CQuickSink : public IViewStackControllerEvents {
 public:
@@ -95,14 +90,13 @@ protected:
         panel->showWindowImmediately(visible);
         return panel;
     }
-    CViewStackItemInfo* info() { return new CViewStackItemInfo(&m_texts, {}, {}, {}); }
+    CViewStackItemInfo* info() { return new CViewStackItemInfo(nullptr, {}, {}, {}); }
     static QQuickItem* item(IWindow* view) { return qobject_cast<QQuickItem*>(view->qObject()); }
     static bool settle(const CViewStackController& controller) {
         return quicktest::waitFor([&]() { return !controller.isAnimating(); }, 3000);
     }
 
     std::unique_ptr<CQuickForm> m_dialog;
-    CNoTexts m_texts;
 };
 
 TEST_F(QuickViewStackTest, PushAndPopSlideTheViewsAndEndInTheirPlaces) {

@@ -19,11 +19,6 @@ namespace {
 
 using test::waitFor;
 
-class CAnimatorTexts : public IViewStackTextSource {
-public:
-    tvl::base::CStringUtf8 getText(const tvl::base::CStringUtf8&) const override { return {}; }
-};
-
 class CShownViews : public IViewStackControllerEvents {
 public:
     void viewStackDidShowView(CViewStackController*, IWindow* view, CViewStackItemInfo* info, bool) override {
@@ -61,7 +56,6 @@ protected:
     }
 
     CWidgetForm m_dialog;
-    CAnimatorTexts m_texts;
 };
 
 TEST_F(ViewStackAnimatorTest, AFormInAScrollAreaSlidesWithItsScrollArea) {
@@ -71,14 +65,14 @@ TEST_F(ViewStackAnimatorTest, AFormInAScrollAreaSlidesWithItsScrollArea) {
     auto* area = qobject_cast<QScrollArea*>(root->getContentObject());
     ASSERT_NE(nullptr, area);
     EXPECT_EQ(QRect(0, 40, 400, 360), area->geometry());
-    CViewStackController stack(root, new CViewStackItemInfo(&m_texts, {}, {}, {}), nullptr, nullptr, nullptr, false);
+    CViewStackController stack(root, new CViewStackItemInfo(nullptr, {}, {}, {}), nullptr, nullptr, nullptr, false);
     CShownViews sink;
     stack.addEventProcessor(&sink);
     stack.m_animationDuration = 40;
 
     CWidgetForm* next = makePanel(0, 40, 400, 300);
     next->showWindowImmediately(false);
-    stack.pushView(next, new CViewStackItemInfo(&m_texts, {}, {}, {}), true);
+    stack.pushView(next, new CViewStackItemInfo(nullptr, {}, {}, {}), true);
     const std::vector<QPropertyAnimation*> push = animations(stack.animator());
     ASSERT_EQ(2u, push.size());
     // The outgoing form leaves by its scroll area's width, the area moving.
