@@ -116,16 +116,32 @@ bool INetworkClientEvents::isSuccessfulResponse(CNetworkClient*, const CNetworkR
     return text == CStringUtf8("ok:0:success");
 }
 
+// Counts a receiver call while it runs and tells afterwards whether the
+// client survived it.
+class CNetworkCallScope {
+public:
+    explicit CNetworkCallScope(CNetworkClient* client) : m_client(client) { ++client->m_callDepth; }
+    ~CNetworkCallScope() {
+        if (!m_client.isNull()) --m_client->m_callDepth;
+    }
+    CNetworkCallScope(const CNetworkCallScope&) = delete;
+    CNetworkCallScope& operator=(const CNetworkCallScope&) = delete;
+
+    bool clientAlive() const noexcept { return !m_client.isNull(); }
+
+private:
+    QPointer<CNetworkClient> m_client;
+};
+
 // --- CNetworkRequestWatcher ----------------------------------------------------
 
 CNetworkRequestWatcher::CNetworkRequestWatcher(CNetworkClient* client, CNetworkRequest* request,
                                                QNetworkReply* reply, INetworkClientEvents* events)
-    : m_client(client), m_request(request), m_reply(reply), m_events(events) {
-    if (m_reply == nullptr) {
+    : m_client(client), m_request(request), m_reply(reply), m_events(events), m_rejected(reply == nullptr) {
+    if (m_rejected) {
         QTimer::singleShot(0, this, &CNetworkRequestWatcher::abortRequest);
         return;
     }
-    m_reply->setParent(nullptr);
     const bool toFile = m_request->m_method == CNetworkRequest::GET && !m_request->m_filePath.empty();
     if (toFile) {
         m_file = new QFile(detail_netclient::qtext(m_request->m_filePath + ".downloading"));
@@ -140,6 +156,7 @@ CNetworkRequestWatcher::CNetworkRequestWatcher(CNetworkClient* client, CNetworkR
 }
 
 CNetworkRequestWatcher::~CNetworkRequestWatcher() {
+    m_client->forgetEnded(this);
     delete m_request;
     if (m_reply != nullptr) {
         disconnectReply();
@@ -150,11 +167,9 @@ CNetworkRequestWatcher::~CNetworkRequestWatcher() {
 
 void CNetworkRequestWatcher::discard() {
     m_finished = true;
-    if (m_reply != nullptr) {
-        disconnectReply();
-        delete m_reply;
-        m_reply = nullptr;
-    }
+    disconnectReply();
+    m_reply = nullptr;
+    dropTemporaryFile();
 }
 
 void CNetworkRequestWatcher::connectReply() {
@@ -178,6 +193,7 @@ void CNetworkRequestWatcher::dropTemporaryFile() {
 
 void CNetworkRequestWatcher::onStarted() {
     if (m_finished || m_reply == nullptr) return;
+    const CNetworkCallScope scope(m_client);
     m_events->networkRequestStarted(m_client, m_request);
 }
 
@@ -194,11 +210,13 @@ qint64 reportedTotal(qint64 done, qint64 total) {
 
 void CNetworkRequestWatcher::onDownloadProgress(qint64 done, qint64 total) {
     if (m_finished || m_request->m_method != CNetworkRequest::GET) return;
+    const CNetworkCallScope scope(m_client);
     m_events->networkRequestProgress(m_client, m_request, done, detail_netclient::reportedTotal(done, total));
 }
 
 void CNetworkRequestWatcher::onUploadProgress(qint64 done, qint64 total) {
     if (m_finished || m_request->m_method != CNetworkRequest::POST) return;
+    const CNetworkCallScope scope(m_client);
     m_events->networkRequestProgress(m_client, m_request, done, detail_netclient::reportedTotal(done, total));
 }
 
@@ -260,13 +278,27 @@ void CNetworkRequestWatcher::onFinished() {
 CNetworkClient::CNetworkClient() : m_manager(new QNetworkAccessManager()), m_ownerThread(QThread::currentThread()) {}
 
 CNetworkClient::~CNetworkClient() {
-    std::vector<CNetworkRequestWatcher*> running;
-    running.swap(m_running);
-    for (CNetworkRequestWatcher* watcher : running) {
+    std::vector<CNetworkRequestWatcher*> watchers;
+    watchers.swap(m_running);
+    watchers.insert(watchers.end(), m_ended.begin(), m_ended.end());
+    m_ended.clear();
+    for (CNetworkRequestWatcher* watcher : watchers) {
         watcher->discard();
         delete watcher;
     }
-    delete m_manager;
+    if (m_callDepth == 0) {
+        // Deletes the replies first, then stops the network thread.
+        delete m_manager;
+    } else {
+        // Deleted from a receiver's call, which one of the replies is
+        // signalling: they all go with the manager once that call is over.
+        m_manager->deleteLater();
+    }
+}
+
+void CNetworkClient::forgetEnded(CNetworkRequestWatcher* watcher) noexcept {
+    const auto found = std::find(m_ended.begin(), m_ended.end(), watcher);
+    if (found != m_ended.end()) m_ended.erase(found);
 }
 
 std::size_t CNetworkClient::runningCountOf(const INetworkClientEvents* events) const noexcept {
@@ -394,7 +426,9 @@ void CNetworkClient::cancelOnOwnerThread(INetworkClientEvents* events) {
         const auto found = std::find_if(m_running.begin(), m_running.end(),
                                         [events](CNetworkRequestWatcher* w) { return w->events() == events; });
         if (found == m_running.end()) return;
+        const CNetworkCallScope scope(this);
         (*found)->abortRequest();
+        if (!scope.clientAlive()) return;
     }
 }
 
@@ -402,6 +436,9 @@ void CNetworkClient::requestFinished(CNetworkRequestWatcher* watcher, QNetworkRe
     const auto found = std::find(m_running.begin(), m_running.end(), watcher);
     if (found == m_running.end()) return;
     m_running.erase(found);
+    // Scheduled before the receiver hears of it, which may delete the client.
+    m_ended.push_back(watcher);
+    watcher->deleteLater();
     try {
         if (reply == nullptr)
             complete(watcher, false, CStringUtf8());
@@ -413,11 +450,11 @@ void CNetworkClient::requestFinished(CNetworkRequestWatcher* watcher, QNetworkRe
         // Nothing may leave a Qt slot; the receiver's own failure is its to report.
         qWarning("CNetworkClient: a receiver failed on completion: %s", e.what());
     }
-    watcher->deleteLater();
 }
 
 void CNetworkClient::complete(CNetworkRequestWatcher* watcher, bool succeeded, CStringUtf8 text) {
     if (!succeeded && text.empty()) text = detail_netclient::kOperationFailed;
+    const CNetworkCallScope scope(this);
     watcher->events()->networkRequestComplete(this, watcher->request(), succeeded, text);
 }
 
@@ -441,9 +478,11 @@ void CNetworkClient::processGETCompletion(CNetworkRequestWatcher* watcher, QNetw
     } else {
         const QByteArray body = reply->readAll();
         succeeded = true;
+        const CNetworkCallScope scope(this);
         if (!watcher->events()->networkRequestDataReceived(this, request, true, body.constData(), body.size())) {
             if (!detail_netclient::bodyText(body, text)) succeeded = false;
         }
+        if (!scope.clientAlive()) return;
     }
     complete(watcher, succeeded, text);
 }
@@ -451,6 +490,7 @@ void CNetworkClient::processGETCompletion(CNetworkRequestWatcher* watcher, QNetw
 void CNetworkClient::processPOSTCompletion(CNetworkRequestWatcher* watcher, QNetworkReply* reply) {
     const CNetworkRequest* request = watcher->request();
     INetworkClientEvents* events = watcher->events();
+    const CNetworkCallScope scope(this);
     bool networkError = reply->error() != QNetworkReply::NoError;
     const QVariant statusValue = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     int status = statusValue.isValid() ? statusValue.toInt() : 200;
@@ -485,6 +525,7 @@ void CNetworkClient::processPOSTCompletion(CNetworkRequestWatcher* watcher, QNet
         }
         succeeded = events->isSuccessfulResponse(this, request, text);
     }
+    if (!scope.clientAlive()) return;
     complete(watcher, succeeded, text);
 }
 

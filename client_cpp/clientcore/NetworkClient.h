@@ -6,9 +6,12 @@
 // created the client. executeRequest and cancelRequests may be called from any
 // thread: off the owner thread they block until the owner thread has run them,
 // so the owner thread must run an event loop and must never wait for them.
+// The client may be deleted at any moment on its owner thread, a receiver's
+// call included: what is running ends without completing.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QThread>
 #include <QtCore/QVariant>
 #include <QtNetwork/QNetworkRequest>
@@ -105,8 +108,9 @@ public:
 
     CNetworkRequest* request() const noexcept { return m_request; }
     INetworkClientEvents* events() const noexcept { return m_events; }
-    bool isRejected() const noexcept { return m_reply == nullptr; }
-    // Ends the request without completing it (the client is going away).
+    bool isRejected() const noexcept { return m_rejected; }
+    // Ends the request without completing it and lets go of its reply, which
+    // stays with the access manager (the client is going away).
     void discard();
 
 public slots:
@@ -124,10 +128,14 @@ private:
 
     CNetworkClient* m_client;
     CNetworkRequest* m_request;
-    QNetworkReply* m_reply;
+    // A child of the access manager, as Qt's replies are: the manager then
+    // deletes whatever reply is left before its network thread goes, which a
+    // reply outliving it does not survive.
+    QPointer<QNetworkReply> m_reply;
     QFile* m_file = nullptr;
     INetworkClientEvents* m_events;
     bool m_finished = false;
+    bool m_rejected;
 };
 
 class CNetworkClient : public QObject {
@@ -165,6 +173,7 @@ public slots:
 
 private:
     friend class CNetworkRequestWatcher;
+    friend class CNetworkCallScope;
 
     bool isOwnerThread() const noexcept { return QThread::currentThread() == m_ownerThread; }
     void executeOnOwnerThread(CNetworkRequest* request, INetworkClientEvents* events, bool multipart,
@@ -176,8 +185,16 @@ private:
     void processPOSTCompletion(CNetworkRequestWatcher* watcher, QNetworkReply* reply);
     void complete(CNetworkRequestWatcher* watcher, bool succeeded, tvl::base::CStringUtf8 text);
 
+    void forgetEnded(CNetworkRequestWatcher* watcher) noexcept;
+
     QNetworkAccessManager* m_manager;
     std::vector<CNetworkRequestWatcher*> m_running;
+    // Ended and waiting for deferred deletion; deleted with the client at the
+    // latest, so none of them outlives it.
+    std::vector<CNetworkRequestWatcher*> m_ended;
+    // How many receiver calls are under way; the client deleted in one of
+    // them must not delete the reply that is signalling.
+    int m_callDepth = 0;
     QThread* m_ownerThread;
     int m_transferTimeout = 0;
 };

@@ -26,6 +26,7 @@
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/NotificationSink.h"
 #include "clientcore/store/ClubPurchasingService.h"
+#include "common/config/MiniConfig.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
 #include "common/datetime/DateTime.h"
@@ -525,6 +526,24 @@ void CCoreAppManager::onNotification(const cdm::CNotification* n) {
     }
 }
 
+namespace detail_core {
+
+// The update sources as pairs of a download address and its test address:
+// those of the option "UpdateURL", else each address of the update list (its
+// base, then its test address).
+CMiniConfig::CUrlPairs updateEndpointPairs(const CMiniConfig& config) {
+    CMiniConfig::CUrlPairs pairs = config.getEndpointUrls("UpdateURL");
+    if (!pairs.empty())
+        return pairs;
+    const CMiniConfig::ListOption list = config.getListOption("update");
+    for (const CMiniConfig::ListOptionItem& item : list.items)
+        pairs.emplace_back(CMiniConfig::buildUrl(item.endpoint, tvl::base::CStringUtf8()),
+                           CMiniConfig::buildUrl(item.endpoint, item.path));
+    return pairs;
+}
+
+}  // namespace detail_core
+
 void CCoreAppManager::onNTReady(const cdm::CNotification*) {
     if (m_servicesRequestor)
         m_servicesRequestor->updateBaseUrl();
@@ -537,8 +556,14 @@ void CCoreAppManager::onNTReady(const cdm::CNotification*) {
         return;
     m_maxTableDialogsNumber =
         static_cast<std::uint32_t>(m_dataModel->miniConfig().getUIntValue("MaxTableDialogsNumber", 2147483647));
-    storeUpdateEndpoints(updateEndpointsText(m_dataModel->miniConfig().getEndpointUrls("UpdateURL"),
-                                             m_dataModel->miniConfig().getReservedEndpoints()));
+    {
+        // All three sources from one configuration, even when the server
+        // sends a new one meanwhile.
+        const CMiniConfig& config = m_dataModel->miniConfig();
+        tvl::base::CMutexLocker lock(config.mutex());
+        storeUpdateEndpoints(
+            updateEndpointsText(detail_core::updateEndpointPairs(config), config.getReservedEndpoints()));
+    }
     startDeviceServicesAtReady();
 }
 

@@ -77,9 +77,6 @@ void CCoreAppManager::stopDeviceServices() {
         waited.start();
         while (getNetworkClient()->runningCountOf(m_marketing.get()) > 0 && waited.elapsed() < 2000)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
-        // What ended leaves objects for deferred deletion that refer to the
-        // HTTP client's replies; they go while the client still exists.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     releaseDeviceServices();
 }

@@ -619,6 +619,17 @@ CMiniConfig::Endpoint CMiniConfig::getEndpoint(const CStringUtf8& name) const {
     return e ? *e : Endpoint();
 }
 
+CMiniConfig::ListOption CMiniConfig::getListOption(const CStringUtf8& name) const {
+    CMutexLocker lock(m_mutex);
+    ListOption list;
+    const Endpoint* e = findEndpoint(name);
+    if (e == nullptr) return list;
+    list.name = e->name;
+    list.items.reserve(e->urls.size());
+    for (const EndpointUrl& u : e->urls) list.items.push_back(ListOptionItem{u.url, u.ping});
+    return list;
+}
+
 CStringUtf8 CMiniConfig::getEndpointBaseUrl(const CStringUtf8& name, bool onlyAvailable) const {
     CMutexLocker lock(m_mutex);
     const Endpoint* e = findEndpoint(name);

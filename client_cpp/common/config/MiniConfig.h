@@ -67,6 +67,19 @@ public:
 
     using CUrlPairs = std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>>;
 
+    // A named list of the server's addresses, as the core reads the group of
+    // update sources: the endpoint group of that name, each address an item
+    // whose path is its test address.
+    struct ListOptionItem {
+        tvl::base::CStringUtf8 endpoint;
+        tvl::base::CStringUtf8 path;
+    };
+
+    struct ListOption {
+        tvl::base::CStringUtf8 name;  // empty when the server sent no such list
+        std::vector<ListOptionItem> items;
+    };
+
     // The defaults; those that follow the product configuration read it now.
     CMiniConfig();
     ~CMiniConfig();
@@ -136,6 +149,7 @@ public:
     tvl::base::CStringUtf8 getAvatarUrl() const;
     std::vector<Endpoint> getEndpoints() const;
     Endpoint getEndpoint(const tvl::base::CStringUtf8& name) const;
+    ListOption getListOption(const tvl::base::CStringUtf8& name) const;
     tvl::base::CStringUtf8 getEndpointBaseUrl(const tvl::base::CStringUtf8& name, bool onlyAvailable) const;
     CUrlPairs getEndpointUrlPairs(const tvl::base::CStringUtf8& name) const;
     EndpointUrl selectEndpointUrl(const tvl::base::CStringUtf8& name) const;

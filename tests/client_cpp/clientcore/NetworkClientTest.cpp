@@ -34,7 +34,7 @@ struct Completion {
     bool onOwnerThread = false;
 };
 
-class Recorder : public Poker::cc::INetworkClientEvents {
+class Recorder final : public Poker::cc::INetworkClientEvents {
 public:
     void networkRequestStarted(CNetworkClient*, const CNetworkRequest*) override { ++started; }
     void networkRequestProgress(CNetworkClient*, const CNetworkRequest*, qint64 done, qint64 total) override {
@@ -469,6 +469,109 @@ TEST_F(NetworkClientTest, UnreachableServerAndDestroyedClient) {
     }
     coretest::waitFor([] { return false; }, 200);
     EXPECT_EQ(silent.completed, 0);  // a client that goes away completes nothing
+}
+
+TEST_F(NetworkClientTest, DeletingTheClientRightAfterRequestsEndIsSafe) {
+    CORETEST_REQUIRE_PEER(peer);
+    // A request that has just ended, and the client deleted before the event
+    // loop runs again (what the core's stop does with its last reports): the
+    // request's remains must go with the client, not crash the network
+    // thread later.
+    enum class Ending { GetCancelled, GetCompleted, GetDuplicate, PostCancelled, PostCompleted };
+    for (const Ending ending :
+         {Ending::GetCancelled, Ending::GetCompleted, Ending::GetDuplicate, Ending::PostCancelled,
+          Ending::PostCompleted}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        auto* local = new CNetworkClient();
+        auto* rec = new Recorder();
+        if (ending == Ending::PostCancelled || ending == Ending::PostCompleted) {
+            auto* post = new CNetworkRequest(CNetworkRequest::POST, CStringUtf8(peer.url("/form").c_str()));
+            post->addFormData(CStringUtf8("a"), CStringUtf8("1"));
+            local->executeRequest(post, rec, true, false);
+        } else {
+            local->executeRequest(get(ending == Ending::GetCompleted ? "/plain/t" : "/slow/800/x"), rec, true,
+                                  false);
+        }
+        if (ending == Ending::GetDuplicate) local->executeRequest(get("/slow/800/x"), rec, true, false);
+        if (ending == Ending::GetCompleted || ending == Ending::PostCompleted)
+            ASSERT_TRUE(coretest::waitFor([&] { return rec->completed == 1; }));
+        local->cancelRequests(rec);
+        EXPECT_EQ(rec->completed, ending == Ending::GetDuplicate ? 2 : 1);
+        delete rec;
+        delete local;
+        coretest::drainDeferredDeletes();
+        coretest::waitFor([] { return false; }, 100);
+    }
+}
+
+// Deletes the client from inside one of its calls.
+class ClientDeleter final : public Poker::cc::INetworkClientEvents {
+public:
+    enum EWhen { AtStart, AtProgress, AtData, AtJudging, AtCompletion };
+
+    explicit ClientDeleter(EWhen when) : m_when(when) {}
+
+    void networkRequestStarted(CNetworkClient* client, const CNetworkRequest*) override { hit(AtStart, client); }
+    void networkRequestProgress(CNetworkClient* client, const CNetworkRequest*, qint64, qint64) override {
+        hit(AtProgress, client);
+    }
+    bool networkRequestDataReceived(CNetworkClient* client, const CNetworkRequest*, bool, const char*,
+                                    qint64) override {
+        hit(AtData, client);
+        return true;
+    }
+    bool isSuccessfulResponse(CNetworkClient* client, const CNetworkRequest*, const CStringUtf8&) override {
+        hit(AtJudging, client);
+        return true;
+    }
+    void networkRequestComplete(CNetworkClient* client, const CNetworkRequest*, bool, const CStringUtf8&) override {
+        if (deleted) ++completedAfter;
+        hit(AtCompletion, client);
+    }
+
+    bool deleted = false;
+    int completedAfter = 0;  // completions heard after the client was deleted
+
+private:
+    void hit(EWhen when, CNetworkClient* client) {
+        if (when != m_when || deleted) return;
+        deleted = true;
+        delete client;
+    }
+
+    EWhen m_when;
+};
+
+TEST_F(NetworkClientTest, DeletingTheClientFromItsOwnReceiverCallIsSafe) {
+    CORETEST_REQUIRE_PEER(peer);
+    const struct {
+        ClientDeleter::EWhen when;
+        CNetworkRequest::EMethod method;
+        const char* path;
+    } cases[] = {
+        {ClientDeleter::AtStart, CNetworkRequest::GET, "/slow/300/x"},
+        {ClientDeleter::AtProgress, CNetworkRequest::GET, "/plain/t"},
+        {ClientDeleter::AtData, CNetworkRequest::GET, "/plain/t"},
+        {ClientDeleter::AtCompletion, CNetworkRequest::GET, "/plain/t"},
+        {ClientDeleter::AtProgress, CNetworkRequest::POST, "/form"},
+        {ClientDeleter::AtJudging, CNetworkRequest::POST, "/form"},
+        {ClientDeleter::AtCompletion, CNetworkRequest::POST, "/form"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " at " + std::to_string(c.when));
+        ClientDeleter deleter(c.when);
+        auto* local = new CNetworkClient();
+        auto* request = new CNetworkRequest(c.method, CStringUtf8(peer.url(c.path).c_str()));
+        if (c.method == CNetworkRequest::POST) request->addFormData(CStringUtf8("a"), CStringUtf8("1"));
+        local->executeRequest(request, &deleter, true, false);
+        // A second request of the same receiver is still running when the
+        // client goes: it must end without a word.
+        local->executeRequest(get("/slow/600/y"), &deleter, true, false);
+        ASSERT_TRUE(coretest::waitFor([&] { return deleter.deleted; }));
+        coretest::waitFor([] { return false; }, 300);
+        coretest::drainDeferredDeletes();
+        EXPECT_EQ(deleter.completedAfter, 0);
+    }
 }
 
 TEST(NetworkClientFormat, HttpDateIsEnglishGmt) {
