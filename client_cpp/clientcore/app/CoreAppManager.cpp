@@ -146,6 +146,7 @@ void CCoreAppManager::stopApp() {
         if (m_dataModel && m_dataModel->credentials().isAuthorised())
             m_analytics->reportSessionEnd(m_analyticsUserId);
         m_analytics->sendBatch();
+        waitForLastReports(m_analytics.get());
     }
     // The reporters are receivers of the HTTP client, which goes below.
     m_analytics.reset();

@@ -463,6 +463,8 @@ protected:
     void startServicesAtLogin();
     // Sends the marketing reporter's last events, then drops the services.
     void stopDeviceServices();
+    // Lets a reporter's last requests finish, for at most 2 s.
+    void waitForLastReports(const INetworkClientEvents* reporter);
     // Drops the services that listen to the web API requestors or use the
     // HTTP client, before those go.
     void releaseDeviceServices();

@@ -71,14 +71,19 @@ void CCoreAppManager::stopDeviceServices() {
         if (m_dataModel && m_dataModel->credentials().isAuthorised())
             m_marketing->sendExitApplicationEvent(m_dataModel->playerData().getPlayerId());
         m_marketing->sendEvents();
-        // The last events get a short while to go out: the HTTP client goes
-        // with the application, and cutting them off at once sends nothing.
-        QElapsedTimer waited;
-        waited.start();
-        while (getNetworkClient()->runningCountOf(m_marketing.get()) > 0 && waited.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+        waitForLastReports(m_marketing.get());
     }
     releaseDeviceServices();
+}
+
+void CCoreAppManager::waitForLastReports(const INetworkClientEvents* reporter) {
+    // The last reports get a short while to go out: the HTTP client goes
+    // with the application, and cutting them off at once sends nothing.
+    CNetworkClient* client = getNetworkClient();
+    QElapsedTimer waited;
+    waited.start();
+    while (client->runningCountOf(reporter) > 0 && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
 }
 
 void CCoreAppManager::releaseDeviceServices() {
