@@ -10,7 +10,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "clientcore/app/CoreAppManager.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
+#include "scl/ui/iwindow.h"
 
 namespace apptest {
 
@@ -92,5 +95,25 @@ struct CQuietCore : Poker::cc::CCoreAppManager {
     void useModel(Poker::cdm::CClientDataModel* model) { m_dataModel.reset(model); }
     Poker::cdm::CClientDataModel* releaseModel() { return m_dataModel.release(); }
 };
+
+// The custom-options requests (type 385) the core has sent, oldest first.
+inline std::vector<std::shared_ptr<Poker::CMessage>> optionRequests(Poker::cc::CCoreAppManager& core) {
+    std::vector<std::shared_ptr<Poker::CMessage>> out;
+    core.dataModel()->dispatcher().collectRequestsOfType(385, out);
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->getId() < b->getId(); });
+    return out;
+}
+
+// The visible top-level window of the given form class, or null.
+template <class Form>
+Form* visibleForm() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* form = dynamic_cast<Form*>(Poker::scl::IWindow::fromQObject(widget)))
+            return form;
+    }
+    return nullptr;
+}
 
 }  // namespace apptest

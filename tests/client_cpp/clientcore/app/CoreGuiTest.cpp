@@ -34,17 +34,6 @@ using Poker::scl::CWidgetForm;
 using Poker::scl::IForm;
 using tvl::base::CStringUtf8;
 
-// The visible message box the factory made, or null.
-CMessageBoxForm* openBox() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (!widget->isVisible())
-            continue;
-        if (auto* box = dynamic_cast<CMessageBoxForm*>(Poker::scl::IWindow::fromQObject(widget)))
-            return box;
-    }
-    return nullptr;
-}
-
 // Installs the program's factory for one test.
 struct CFactoryScope {
     CFactoryScope() { IForm::messageBoxFactory = Poker::cc::createMessageBoxForm; }
@@ -93,7 +82,7 @@ TEST(CoreGuiMessageBox, TheFactorysBoxAnswersWithTheToolkitsResultsAndKeepsTheCh
         else
             form.askQuestionAsync(CStringUtf8("Leave?"), CStringUtf8("Table"), done);
         CMessageBoxForm* box = nullptr;
-        ASSERT_TRUE(apptest::waitFor([&] { return (box = openBox()) != nullptr; }, 3000));
+        ASSERT_TRUE(apptest::waitFor([&] { return (box = apptest::visibleForm<CMessageBoxForm>()) != nullptr; }, 3000));
         // Only the buttons of the box's style exist.
         EXPECT_EQ(c.question, box->button(CMessageBoxForm::ctOk) == nullptr);
         EXPECT_EQ(c.question, box->button(CMessageBoxForm::ctYes) != nullptr);
@@ -181,7 +170,7 @@ TEST_F(CoreGuiSinkTest, AFormOwnerGetsTheServerErrorOnItsOwnFormNotAsAnApplicati
     modelPump.pumpNotifications();
     ASSERT_TRUE(apptest::waitFor([&] { return owner.hasMessageBoxes(); }, 3000));
     EXPECT_TRUE(app.alerts.empty());
-    CMessageBoxForm* box = openBox();
+    CMessageBoxForm* box = apptest::visibleForm<CMessageBoxForm>();
     ASSERT_NE(nullptr, box);
     EXPECT_EQ(CStringUtf8("Table is closed\n"), box->m_text);
     EXPECT_EQ(std::vector<std::uint32_t>{Poker::cdm::ntResponse}, owner.kinds);
@@ -263,7 +252,7 @@ TEST(CoreGuiAlerts, AlertsOnTheMainLobbyAreItsOwnBoxesAndAnswerTheirCallbacks) {
         else
             app.showWarningAlertMessage(CStringUtf8("Low balance"), CStringUtf8("Cashier"), done, true);
         ASSERT_TRUE(lobby.hasMessageBoxes());
-        CMessageBoxForm* box = openBox();
+        CMessageBoxForm* box = apptest::visibleForm<CMessageBoxForm>();
         ASSERT_NE(nullptr, box);
         if (c.question)
             EXPECT_EQ(CStringUtf8("Rebuy"), box->button(CMessageBoxForm::ctYes)->getText());

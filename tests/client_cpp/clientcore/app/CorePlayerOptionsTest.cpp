@@ -65,12 +65,7 @@ protected:
         Poker::common::CPokerConfiguration::instance()->setProperty(name, on);
     }
 
-    std::vector<std::shared_ptr<Poker::CMessage>> requests() {
-        std::vector<std::shared_ptr<Poker::CMessage>> out;
-        core.dataModel()->dispatcher().collectRequestsOfType(385, out);
-        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->getId() < b->getId(); });
-        return out;
-    }
+    std::vector<std::shared_ptr<Poker::CMessage>> requests() { return apptest::optionRequests(core); }
 
     // The options sent so far, oldest first, as "key=value" ("-key" for a remove).
     std::vector<std::string> sent() {

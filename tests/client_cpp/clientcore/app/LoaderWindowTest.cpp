@@ -48,16 +48,6 @@ bool age(const QString& path) {
            f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
 }
 
-CMessageBoxForm* visibleBox() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (!widget->isVisible())
-            continue;
-        if (auto* box = dynamic_cast<CMessageBoxForm*>(Poker::scl::IWindow::fromQObject(widget)))
-            return box;
-    }
-    return nullptr;
-}
-
 class LoaderWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -109,7 +99,7 @@ protected:
         QTimer::singleShot(20, [this, button, before, tries, live] {
             if (!*live)
                 return;
-            if (CMessageBoxForm* box = visibleBox()) {
+            if (CMessageBoxForm* box = apptest::visibleForm<CMessageBoxForm>()) {
                 if (before)
                     before();
                 ++answered;
@@ -204,7 +194,7 @@ TEST_F(LoaderWindowTest, CancelAsksFirstAndANoLeavesTheCheckRunning) {
     window.cancelButton()->click();
     EXPECT_TRUE(window.isWindow()) << "the cancel must be confirmed first";
     // Answered before the check can report: the cancel is forgotten.
-    CMessageBoxForm* box = visibleBox();
+    CMessageBoxForm* box = apptest::visibleForm<CMessageBoxForm>();
     ASSERT_NE(nullptr, box);
     box->button(CMessageBoxForm::ctNo)->click();
     bool ended = true;

@@ -165,12 +165,7 @@ protected:
 
     static QString legacyPath() { return QString::fromUtf8((Poker::cc::getAppSupportFolder() + "PlayerNotes.xml").c_str()); }
 
-    std::vector<std::shared_ptr<Poker::CMessage>> requests() {
-        std::vector<std::shared_ptr<Poker::CMessage>> out;
-        core.dataModel()->dispatcher().collectRequestsOfType(385, out);
-        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->getId() < b->getId(); });
-        return out;
-    }
+    std::vector<std::shared_ptr<Poker::CMessage>> requests() { return apptest::optionRequests(core); }
     // "I key" or "R key" per request, oldest first.
     std::vector<std::string> sent() {
         std::vector<std::string> out;
