@@ -140,8 +140,7 @@ void CCoreAppManager::stopApp() {
     TVL_LOG_INFO(detail_core::coreLogger(), "The app manager is being stopped");
     m_appStateWatcher.reset();
     m_currencyRefreshTimer.reset();
-    m_loginRetryPending = false;
-    ++m_loginRetryGeneration;
+    m_loginRetryTimer.reset();
     if (detail_core::analyticsOn() && m_analytics) {
         if (m_dataModel && m_dataModel->credentials().isAuthorised())
             m_analytics->reportSessionEnd(m_analyticsUserId);
@@ -370,18 +369,44 @@ void CCoreAppManager::onLoginFailed(N n) {
         return;
     const tvl::base::CStringUtf8 login = prefix + digits.c_str();
     // A later failure replaces a retry that has not run yet.
-    const std::uint64_t generation = ++m_loginRetryGeneration;
-    m_loginRetryPending = true;
-    QTimer::singleShot(0, [this, generation, login, requester] {
-        if (generation != m_loginRetryGeneration || !m_dataModel)
+    m_loginRetryTimer.reset(new scl::CTimer(this, 0xFFFFFFFFu));
+    m_loginRetryTimer->setName(login + "\n" +
+                               QString::number(static_cast<qulonglong>(reinterpret_cast<std::uintptr_t>(requester)), 16)
+                                   .toUpper()
+                                   .toUtf8()
+                                   .constData());
+    // Fires at the next pass of the GUI event loop.
+    m_loginRetryTimer->start(0, 0);
+}
+
+void CCoreAppManager::onTimerFired(scl::CTimer* timer) {
+    const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
+    if (!config.phoneNumberLogonPrefix().empty() && timer != nullptr && timer == m_loginRetryTimer.get()) {
+        const std::string name = timer->getName().c_str();
+        // The timer is not used again; it may go while it reports.
+        m_loginRetryTimer.reset();
+        const std::size_t feed = name.find('\n');
+        const std::string login = name.substr(0, feed);
+        std::uintptr_t address = 0;
+        if (feed != std::string::npos) {
+            bool ok = false;
+            address = static_cast<std::uintptr_t>(
+                QString::fromStdString(name.substr(feed + 1)).toULongLong(&ok, 16));
+            if (!ok)
+                address = 0;
+        }
+        if (login.empty() || !m_dataModel || m_dataModel->credentials().isAuthorised())
             return;
-        m_loginRetryPending = false;
-        if (m_dataModel->credentials().isAuthorised())
-            return;
+        auto* requester = reinterpret_cast<IQueuedNotificationSink*>(address);
         const tvl::base::CStringUtf8 password = m_dataModel->credentials().getPassword();
-        m_dataModel->login(login, password, tvl::base::CStringUtf8(), '_',
-                           CNotificationSinkBase::isSinkAlive(requester) ? requesterOf(requester) : 0);
-    });
+        m_dataModel->login(tvl::base::CStringUtf8(login.c_str()), password, tvl::base::CStringUtf8(), '_',
+                           requester != nullptr && CNotificationSinkBase::isSinkAlive(requester) ? requesterOf(requester)
+                                                                                                : 0);
+        return;
+    }
+    if (config.mainLobbyCurrencyExchangeRateUpdatePeriodInMinutes() != 0 && timer != nullptr &&
+        timer == m_currencyRefreshTimer.get())
+        onCurrencyRefreshTick();
 }
 
 void CCoreAppManager::onCurrencyRefreshTick() {
@@ -633,9 +658,8 @@ void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n)
         if (m_lastCurrencyRefresh.empty() || m_lastCurrencyRefresh == Poker::zeroDateTime())
             m_lastCurrencyRefresh = Poker::utcNowAsString();
         if (!m_currencyRefreshTimer) {
-            m_currencyRefreshTimer.reset(new QTimer());
-            QObject::connect(m_currencyRefreshTimer.get(), &QTimer::timeout, [this] { onCurrencyRefreshTick(); });
-            m_currencyRefreshTimer->start(10000);
+            m_currencyRefreshTimer.reset(new scl::CTimer(this, 0xFFFFFFFFu));
+            m_currencyRefreshTimer->start(10000, 1);
         }
     }
     startServicesAtLogin();

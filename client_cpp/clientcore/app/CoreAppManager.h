@@ -22,6 +22,7 @@
 #include "common/records/AccountRecords.h"
 #include "clientcore/app/QueuedNotificationSink.h"
 #include "gui/ui/gameoptionsholder.h"
+#include "scl/ui/scltimer.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace tvl {
@@ -33,7 +34,6 @@ class CLibrariesInitializer;
 }  // namespace tvl
 
 class QImage;
-class QTimer;
 
 namespace Poker {
 class CMessage;
@@ -64,7 +64,8 @@ class CCoreAppManager : public CCoreSimpleAppManager,
                         public gui::CGameOptionsHolder,
                         public IWebServicesRequestorEvents,
                         public INetworkClientEvents,
-                        public IGeoLocationProcessorEvents {
+                        public IGeoLocationProcessorEvents,
+                        public scl::ITimerEvents {
 public:
     CCoreAppManager();
     ~CCoreAppManager() override;
@@ -159,7 +160,9 @@ public:
     void onLoginFailed(N n) override;
     // The currency refresh tick (every 10 seconds after the first log-in).
     void onCurrencyRefreshTick();
-    bool hasPendingLoginRetry() const { return m_loginRetryPending; }
+    bool hasPendingLoginRetry() const { return m_loginRetryTimer != nullptr; }
+    // The core's toolkit timers: the log-in retry and the currency refresh.
+    void onTimerFired(scl::CTimer* timer) override;
 
     // Reporting forwards: each reports only when its product switch is on,
     // its reporter exists and (where the report carries the player) a
@@ -419,7 +422,6 @@ protected:
     std::vector<std::pair<std::uint32_t, std::int32_t>> m_tableAttention;
     std::uint32_t m_actingTableId = 0;
     CFavoriteTables m_favoriteTables;
-    bool m_loginRetryPending = false;
     bool m_newAccount = false;
     bool m_considerReRegisterInSpin = true;
     bool m_dailyResetStatistics = false;
@@ -428,9 +430,11 @@ protected:
     bool m_fastTournamentRegistration = false;
     CPlayerNotes m_playerNotes;
     bool m_accountUpdateSeen = false;
-    std::uint64_t m_loginRetryGeneration = 0;
     tvl::base::CStringUtf8 m_lastCurrencyRefresh;
-    std::unique_ptr<QTimer> m_currencyRefreshTimer;
+    // The pending phone-number retry: its name carries the login, a line feed
+    // and the requesting sink's address in hexadecimal.
+    std::unique_ptr<scl::CTimer> m_loginRetryTimer;
+    std::unique_ptr<scl::CTimer> m_currencyRefreshTimer;
     std::map<std::uint32_t, CPlayerLimitsInfo> m_playerLimits;
     bool m_wasAuthorised = false;
 

@@ -88,6 +88,7 @@ struct CCore : apptest::CQuietCore {
     }
     using CCoreAppManager::m_currencyRefreshTimer;
     using CCoreAppManager::m_lastCurrencyRefresh;
+    using CCoreAppManager::m_loginRetryTimer;
     int positionsHeard = 0;
     int positionsSent = 0;
 };
@@ -123,10 +124,11 @@ TEST_F(LoginStepsTest, ALogInRequestsThePlayersStateAndALogOutForgetsThePerLogIn
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(core.pendingPlayerTablesRequest(), tables[0]->getId());
     EXPECT_FALSE(Poker::cdm::fieldValue<bool>(*tables[0], "synchronous"));
-    QTimer* timer = core.m_currencyRefreshTimer.get();
+    Poker::scl::CTimer* timer = core.m_currencyRefreshTimer.get();
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->interval(), 10000);
+    EXPECT_TRUE(timer->isRepeating());
+    EXPECT_EQ(timer->getId(), 0xFFFFFFFFu);
 
     core.setPlayerCustomSubRate(3);
     core.authorization(false);
@@ -219,6 +221,31 @@ TEST_F(PhoneRetryTest, ARefusedLogInOfDigitsIsRetriedOnceWithThePrefixAtTheNextP
     ASSERT_EQ(logins(), std::vector<std::string>{"+79161234567"});
     const auto sent = core.sent(4);
     EXPECT_EQ(Poker::cdm::fieldValue<CStringUtf8>(*sent[0], "password"), CStringUtf8("pw"));
+}
+
+TEST_F(PhoneRetryTest, TheRetryTimerCarriesTheLoginAndTheFormAndOtherTimersAreIgnored) {
+    core.dataModel()->credentials().setLogin("916", "pw");
+    core.onLoginFailed(refusal(3).get());
+    ASSERT_TRUE(core.hasPendingLoginRetry());
+    Poker::scl::CTimer* retry = core.m_loginRetryTimer.get();
+    EXPECT_EQ(retry->getId(), 0xFFFFFFFFu);
+    const std::string name = retry->getName().c_str();
+    const std::string hex = QString::number(static_cast<qulonglong>(Poker::cc::requesterOf(&form)), 16)
+                                .toUpper()
+                                .toStdString();
+    EXPECT_EQ(name, "+7916\n" + hex);
+
+    // A timer that is not the core's own is ignored, the retry stays.
+    Poker::scl::CTimer stranger(&core, 0xFFFFFFFFu);
+    core.onTimerFired(&stranger);
+    EXPECT_TRUE(logins().empty());
+    EXPECT_TRUE(core.hasPendingLoginRetry());
+
+    // A requester part that is no hexadecimal number sends the log-in without one.
+    retry->setName("+7916\nnot-hex");
+    core.onTimerFired(retry);
+    EXPECT_FALSE(core.hasPendingLoginRetry()) << "the timer is not used again";
+    ASSERT_EQ(logins(), std::vector<std::string>{"+7916"});
 }
 
 TEST_F(PhoneRetryTest, NoRetryForALoginThatIsNotDigitsAGoneFormOrWithoutThePhoneOption) {
