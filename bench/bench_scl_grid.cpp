@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchApplication.h"
+
 #include <QtCore/QItemSelectionModel>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -42,17 +44,6 @@ constexpr int kGridBenchWidth = 640;
 constexpr int kGridBenchHeight = 480;
 const char* const kGridBenchColumns[] = {"name", "game", "stakes", "players"};
 constexpr int kGridBenchColumnCount = 4;
-
-QApplication& gridApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_scl_grid";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: the offscreen platform does not survive being torn
-    // down from a static destructor at exit.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // The cell texts of one row, the same for both sides.
 std::string gridBenchText(int row, int column) {
@@ -102,7 +93,7 @@ struct CGridBenchSide {
 };
 
 CGridBenchSide makeGridSide() {
-    gridApplication();
+    benchApplication("bench_scl_grid");
     CGridBenchSide side;
     side.owner = std::make_unique<CGridBenchOwner>();
     side.owner->createTopLevelForm(nullptr);

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchApplication.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,16 +22,6 @@
 #include "scl/ui/widgets/sclwidgetcontrol.h"
 
 namespace {
-
-QApplication& itemsApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
-    static int argc = 1;
-    static char name[] = "bench_scl_items";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: the shared QML engine outlives every benchmark.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 class CBenchList : public Poker::scl::ITouchedListView, public Poker::scl::CWidgetControl {
 public:
@@ -51,7 +43,7 @@ public:
 };
 
 struct CItemsAppFirst {
-    CItemsAppFirst() { itemsApplication(); }
+    CItemsAppFirst() { benchApplication("bench_scl_items", "xcb"); }
 };
 
 struct CBenchListFixture {
@@ -102,7 +94,7 @@ BENCHMARK(BM_ReloadSameCount)->Unit(benchmark::kMicrosecond);
 // Baseline: the same order of property writes (45 visible cells, about ten
 // writes each) on plain items, without looking anything up.
 void BM_BaselinePlainPropertyWrites(benchmark::State& state) {
-    itemsApplication();
+    benchApplication("bench_scl_items", "xcb");
     std::vector<std::unique_ptr<QQuickItem>> items;
     for (int i = 0; i < 45 * 4; ++i) items.push_back(std::make_unique<QQuickItem>());
     for (auto _ : state) {

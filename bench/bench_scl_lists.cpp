@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchApplication.h"
+
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -23,17 +25,6 @@ namespace {
 
 using namespace Poker::scl;
 using tvl::base::CStringUtf8;
-
-QApplication& listsApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_scl_lists";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: the offscreen platform does not survive being torn
-    // down from a static destructor at exit.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 class CBenchOwner : public ITouchedListViewEvents {
 public:
@@ -56,7 +47,7 @@ void wheel(QWidget* viewport, int delta) {
 }
 
 void BM_KineticListScrollAndPaint(benchmark::State& state) {
-    listsApplication();
+    benchApplication("bench_scl_lists");
     const int count = static_cast<int>(state.range(0));
     CBenchOwner owner(count);
     CWidgetForm form;
@@ -90,7 +81,7 @@ void BM_KineticListScrollAndPaint(benchmark::State& state) {
 BENCHMARK(BM_KineticListScrollAndPaint)->Arg(1000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainListWidgetScrollAndPaint(benchmark::State& state) {
-    listsApplication();
+    benchApplication("bench_scl_lists");
     const int count = static_cast<int>(state.range(0));
     QListWidget widget;
     widget.resize(320, 640);

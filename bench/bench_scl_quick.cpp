@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchApplication.h"
+
 #include <memory>
 #include <vector>
 
@@ -22,16 +24,6 @@ namespace {
 
 using namespace Poker::scl;
 using tvl::base::CStringUtf8;
-
-QApplication& quickApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
-    static int argc = 1;
-    static char name[] = "bench_scl_quick";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: the shared QML engine outlives every benchmark.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 class CBenchEvents : public IButtonEvents, public IEditEvents {
 public:
@@ -83,7 +75,7 @@ struct CQuickFormFixture {
 };
 
 void BM_QuickFormCreate(benchmark::State& state) {
-    quickApplication();
+    benchApplication("bench_scl_quick", "xcb");
     for (auto _ : state) {
         CQuickFormFixture fixture;
         fixture.build(static_cast<int>(state.range(0)));
@@ -101,7 +93,7 @@ void BM_QuickFormCreate(benchmark::State& state) {
 BENCHMARK(BM_QuickFormCreate)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void BM_QuickFormLayout(benchmark::State& state) {
-    quickApplication();
+    benchApplication("bench_scl_quick", "xcb");
     CQuickFormFixture fixture;
     fixture.build(static_cast<int>(state.range(0)));
     bool grow = true;
@@ -115,7 +107,7 @@ BENCHMARK(BM_QuickFormLayout)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // Baseline: plain items made and placed, without components or the toolkit.
 void BM_PlainItemsCreateAndPlace(benchmark::State& state) {
-    quickApplication();
+    benchApplication("bench_scl_quick", "xcb");
     QQuickWindow window;
     for (auto _ : state) {
         std::vector<QQuickItem*> items;

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchApplication.h"
+
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtCore/QString>
@@ -21,17 +23,6 @@
 namespace {
 
 using namespace Poker::scl;
-
-QApplication& textPainterApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_scl_textpainter";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: the offscreen platform does not survive being torn
-    // down from a static destructor at exit.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // range(0): 0 one line, 1 several wrapped lines; range(1): 0 no shadow,
 // 1 an offset shadow, 2 a blurred and offset shadow.
@@ -64,7 +55,7 @@ QString benchText(int lines) {
 }
 
 void BM_DrawControlText(benchmark::State& state) {
-    textPainterApplication();
+    benchApplication("bench_scl_textpainter");
     const CFont font = benchFont(static_cast<int>(state.range(1)));
     const QString text = benchText(static_cast<int>(state.range(0)));
     const CBenchCaption measurer;
@@ -81,7 +72,7 @@ BENCHMARK(BM_DrawControlText)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_PlainDrawTextQt(benchmark::State& state) {
-    textPainterApplication();
+    benchApplication("bench_scl_textpainter");
     const QFont font = benchFont(0).getQFont();
     const QString text = benchText(static_cast<int>(state.range(0)));
     QPixmap target(240, 80);

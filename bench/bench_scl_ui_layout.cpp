@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchApplication.h"
+
 #include <memory>
 #include <vector>
 
@@ -21,17 +23,6 @@ namespace {
 using namespace Poker::scl;
 using tvl::base::CStringUtf8;
 
-QApplication& application() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_scl_ui_layout";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: the offscreen platform does not survive being torn
-    // down from a static destructor at exit.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 class CBenchForm : public CWidgetForm, public IButtonEvents {
 public:
     void buttonClicked(IButton*) override {}
@@ -41,7 +32,7 @@ public:
 // buttons, on a grid, each stretched proportionally.
 struct CScaledForm {
     explicit CScaledForm(int count) {
-        application();
+        benchApplication("bench_scl_ui_layout");
         form.m_originalSize = CSize(1280, 800);
         form.createTopLevelForm(nullptr);
         form.qWidget()->resize(1280, 800);
@@ -81,7 +72,7 @@ void BM_ScaleFormLayout(benchmark::State& state) {
 }
 
 void BM_QtSetGeometryBaseline(benchmark::State& state) {
-    application();
+    benchApplication("bench_scl_ui_layout");
     QWidget parent;
     parent.resize(1920, 1200);
     std::vector<QWidget*> children;
