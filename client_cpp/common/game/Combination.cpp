@@ -41,8 +41,19 @@ std::size_t partSizeOf(const CGameParameters& params, EHandPart part) {
 
 }  // namespace
 
+namespace {
+
+// Every combination carries the default parameters of its game type; known
+// game types copy a prebuilt set instead of deriving it again.
+CGameParameters evaluationParameters(std::uint32_t gameType) {
+    const CGameParameters* prebuilt = CGameParameters::findEvaluationDefaults(gameType);
+    return prebuilt != nullptr ? *prebuilt : CGameParameters(gameType, 'F', 0, 0, 0);
+}
+
+}  // namespace
+
 CCombination::CCombination(std::uint32_t gameType, int lowestCard)
-    : m_params(gameType, 'F', 0, 0, 0), m_kind(0), m_isLow(false), m_evaluateRules(0), m_suitCompareRules(0),
+    : m_params(evaluationParameters(gameType)), m_kind(0), m_isLow(false), m_evaluateRules(0), m_suitCompareRules(0),
       m_lowestCard(0) {
     std::fill(m_cards, m_cards + kSlots, CCardsSet::HIDDEN_CARD);
     setRuleSettings(lowestCard);
@@ -68,7 +79,7 @@ CCombination::CCombination(const CStringUtf8& code) : CCombination('H', 0) {
     bool isLow = false;
     std::uint32_t gameType = 'H';
     const int kind = parseCode(code, cards, isLow, gameType);
-    m_params = CGameParameters(gameType, 'F', 0, 0, 0);
+    m_params = evaluationParameters(gameType);
     setRuleSettings(0);
     m_isLow = isLow;
     setCards(cards, kind);

@@ -256,6 +256,10 @@ int CCombination::compare(const CCombination& a, const CCombination& b) {
         return compareLow(a, b) * D;
     }
 
+    // Two hands without a qualifying low (kind 0 of an eight-or-better low)
+    // share the low half: their kickers do not decide it.
+    if (a.m_kind == 0 && a.m_isLow && b.m_isLow) return 0;
+
     int r = 0;
     switch (a.m_kind) {
         case -4: case -3: case -2: case -1: r = compareLow(a, b); break;

@@ -120,9 +120,16 @@ const SGameRow* findGame(std::uint32_t gameType) {
     return nullptr;
 }
 
+// Chinese poker games name every turn alike: the list of n turns is the
+// last n + 2 entries of this one.
+const char* const kTurnRounds[] = {"round-name.turn", "round-name.turn", "round-name.turn", "round-name.turn",
+                                   "round-name.turn", "round-name.turn", "round-name.turn", "round-name.turn",
+                                   "round-name.turn", "round-name.show-down", "round-name.finished"};
+constexpr std::size_t kMaxTurns = sizeof(kTurnRounds) / sizeof(kTurnRounds[0]) - 2;
+
 template <std::size_t N>
-void assignRounds(std::vector<CStringUtf8>& out, const char* const (&names)[N]) {
-    out.assign(names, names + N);
+CStaticTexts roundsOf(const char* const (&names)[N]) {
+    return CStaticTexts(names, N);
 }
 
 bool isBlindFamily(EFamily family) {
@@ -138,6 +145,23 @@ bool isOneOf(std::uint32_t value, std::initializer_list<std::uint32_t> values) {
 }
 
 }  // namespace
+
+CCardFaces::CCardFaces(const char* text) : m_text(text), m_count(std::char_traits<char>::length(text)) {}
+
+const CGameParameters* CGameParameters::findEvaluationDefaults(std::uint32_t gameType) {
+    // Built once, before any caller can read it, and never changed.
+    struct STable {
+        const CGameParameters* byType[256] = {};
+        std::vector<CGameParameters> built;
+        STable() {
+            built.reserve(sizeof(kGames) / sizeof(kGames[0]));
+            for (const SGameRow& row : kGames) built.emplace_back(row.gameType, 'F', 0, 0, 0);
+            for (const CGameParameters& p : built) byType[p.m_gameType & 0xFF] = &p;
+        }
+    };
+    static const STable table;
+    return gameType < 256 ? table.byType[gameType] : nullptr;
+}
 
 CGameParameters::CGameParameters(std::uint32_t gameType) : CGameParameters(gameType, 'F', 100, 200, 0) {}
 
@@ -230,8 +254,7 @@ void CGameParameters::initBy(std::uint32_t gameType, std::uint32_t potType, std:
     m_frontRowSize = game->rows ? 3 : 0;
     m_middleRowSize = game->rows ? 5 : 0;
     m_backRowSize = game->rows ? 5 : 0;
-    m_openCards.clear();
-    for (const char* c = game->open; *c != '\0'; ++c) m_openCards.push_back(*c == 'u');
+    m_openCards = CCardFaces(game->open);
     m_boardCards = game->board;
     m_flopCards = game->flop;
     m_preDealtBoardCards = game->preDealt;
@@ -242,16 +265,16 @@ void CGameParameters::initBy(std::uint32_t gameType, std::uint32_t potType, std:
     m_baseCount = game->baseCount;
 
     switch (game->rounds) {
-        case ROUNDS_BLINDS: assignRounds(m_roundNames, kBlindRounds); break;
-        case ROUNDS_TRIPLE_DRAW: assignRounds(m_roundNames, kTripleDrawRounds); break;
-        case ROUNDS_SINGLE_DRAW: assignRounds(m_roundNames, kSingleDrawRounds); break;
-        case ROUNDS_TELESINA: assignRounds(m_roundNames, kTelesinaRounds); break;
-        case ROUNDS_STUD: assignRounds(m_roundNames, kStudRounds); break;
-        case ROUNDS_TURNS:
-            m_roundNames.assign(game->turns, CStringUtf8("round-name.turn"));
-            m_roundNames.emplace_back("round-name.show-down");
-            m_roundNames.emplace_back("round-name.finished");
+        case ROUNDS_BLINDS: m_roundNames = roundsOf(kBlindRounds); break;
+        case ROUNDS_TRIPLE_DRAW: m_roundNames = roundsOf(kTripleDrawRounds); break;
+        case ROUNDS_SINGLE_DRAW: m_roundNames = roundsOf(kSingleDrawRounds); break;
+        case ROUNDS_TELESINA: m_roundNames = roundsOf(kTelesinaRounds); break;
+        case ROUNDS_STUD: m_roundNames = roundsOf(kStudRounds); break;
+        case ROUNDS_TURNS: {
+            const std::size_t turns = game->turns < kMaxTurns ? game->turns : kMaxTurns;
+            m_roundNames = CStaticTexts(kTurnRounds + (kMaxTurns - turns), turns + 2);
             break;
+        }
         case ROUNDS_NONE:
             break;
     }

@@ -9,6 +9,7 @@
 // 'F' fixed limit, 'P' pot limit, 'U' no limit, and the Chinese scoring types
 // 'O', 'T' and 'W'.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,40 @@ namespace Poker {
 
 // The high or the low hand of a split game.
 enum EHandPart { HAND_PART_HIGH = 0, HAND_PART_LOW = 1 };
+
+// A list of texts that live as long as the program (the betting-round name
+// keys): copying the list copies two words.
+class CStaticTexts {
+public:
+    CStaticTexts() = default;
+    CStaticTexts(const char* const* first, std::size_t count) : m_first(first), m_count(count) {}
+
+    const char* const* begin() const { return m_first; }
+    const char* const* end() const { return m_first + m_count; }
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    const char* operator[](std::size_t i) const { return m_first[i]; }
+
+private:
+    const char* const* m_first = nullptr;
+    std::size_t m_count = 0;
+};
+
+// Which hole cards are dealt face up, in dealing order, over a static text of
+// 'u' (up) and 'd' (down).
+class CCardFaces {
+public:
+    CCardFaces() = default;
+    explicit CCardFaces(const char* text);
+
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    bool operator[](std::size_t i) const { return m_text[i] == 'u'; }
+
+private:
+    const char* m_text = "";
+    std::size_t m_count = 0;
+};
 
 class CGameParameters {
 public:
@@ -67,6 +102,10 @@ public:
     int getShortDeckKind() const;
     static std::vector<std::uint32_t> getChineseGameTypes();
     static bool isKnownGameType(std::uint32_t gameType);
+    // The parameters of a known game type with pot type 'F' and all amounts
+    // 0, built once: what every combination of that game type carries.
+    // Null for an unknown game type.
+    static const CGameParameters* findEvaluationDefaults(std::uint32_t gameType);
 
     std::uint32_t m_gameType;
     std::uint32_t m_potType;
@@ -88,9 +127,9 @@ public:
     std::uint64_t m_middleRowSize;
     std::uint64_t m_backRowSize;
     std::uint64_t m_maxHoleCardsUsed;
-    std::vector<bool> m_openCards;
+    CCardFaces m_openCards;
     bool m_nonStudFlag;
-    std::vector<tvl::base::CStringUtf8> m_roundNames;
+    CStaticTexts m_roundNames;
     std::uint64_t m_showDownRound;
 };
 

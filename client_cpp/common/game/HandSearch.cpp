@@ -1,5 +1,7 @@
 #include "common/game/HandSearch.h"
 
+#include "common/game/HandRank.h"
+
 #include <algorithm>
 
 #include "tvl/Core/Exception.h"
@@ -25,9 +27,10 @@ public:
     CHandSearch(CEvaluationInput& input, ESearchMode mode, std::uint32_t kind)
         : m_input(input), m_mode(mode), m_kind(kind), m_work(input.m_gameType, input.m_lowestCard),
           m_best(m_work), m_target(0) {
-        // Descending for the high part; equal cards keep no defined order.
+        // Descending for the high part; equal cards keep the order they were
+        // given in, so that the direct ranking picks the same cards.
         const CGameParameters& params = m_work.m_params;
-        std::sort(input.m_entries, input.m_entries + input.m_cardCount,
+        std::stable_sort(input.m_entries, input.m_entries + input.m_cardCount,
                   [&params](const CEvaluationInput::SEntry& a, const CEvaluationInput::SEntry& b) {
                       return params.compareCards(a.card, b.card, HAND_PART_HIGH) > 0;
                   });
@@ -125,6 +128,12 @@ CEvaluationInput::CEvaluationInput(std::uint32_t gameType, const CCards& ownCard
 }
 
 CCombination findBestHigh(CEvaluationInput& input) {
+    CCombination best(input.m_gameType, input.m_lowestCard);
+    if (!detail_hand_rank::findBestHighDirect(input, best)) best = findBestHighBySearch(input);
+    return best;
+}
+
+CCombination findBestHighBySearch(CEvaluationInput& input) {
     detail_hand_search::CHandSearch search(input, detail_hand_search::SEARCH_HIGH, 0);
     search.run();
     return search.best();

@@ -41,8 +41,13 @@ public:
 };
 
 // The best high combination; an empty one of the game type when no
-// candidate was evaluated.
+// candidate was evaluated. The standard high games are ranked directly from
+// the cards' bit masks, the rest by the search; both give the same
+// combination. A search may leave the entries in another order.
 CCombination findBestHigh(CEvaluationInput& input);
+// The same answer by the general search alone, for every game type: the
+// reference the direct ranking is checked against.
+CCombination findBestHighBySearch(CEvaluationInput& input);
 // The best low combination; the empty low combination of kind 0 for a game
 // type without a low part.
 CCombination findBestLow(CEvaluationInput& input);

@@ -14,13 +14,13 @@ namespace {
 
 std::vector<std::string> names(const CGameParameters& p) {
     std::vector<std::string> out;
-    for (const auto& name : p.m_roundNames) out.emplace_back(name.c_str());
+    for (const char* name : p.m_roundNames) out.emplace_back(name);
     return out;
 }
 
 std::string openText(const CGameParameters& p) {
     std::string out;
-    for (bool up : p.m_openCards) out += up ? 'u' : 'd';
+    for (std::size_t i = 0; i < p.m_openCards.size(); ++i) out += p.m_openCards[i] ? 'u' : 'd';
     return out;
 }
 

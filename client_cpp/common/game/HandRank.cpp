@@ -1,0 +1,392 @@
+#include "common/game/HandRank.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "common/game/HandSearch.h"
+
+namespace Poker {
+namespace detail_hand_rank {
+
+namespace {
+
+// Where each kind stands in the order of hands, by evaluate rules: 1 puts
+// three of a kind above a straight and a flush above a full house, 2 only
+// the flush above the full house.
+constexpr std::uint32_t kKindOrder[3][10] = {
+    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+    {0, 1, 2, 4, 3, 6, 5, 7, 8, 9},
+    {0, 1, 2, 3, 4, 6, 5, 7, 8, 9},
+};
+
+constexpr int kAce = 12;
+
+inline int highest(std::uint32_t mask) { return 31 - __builtin_clz(mask); }
+inline std::uint32_t bit(int rank) { return 1u << rank; }
+
+// The up to five ranks of the mask from the top, packed four bits each with
+// the highest first; the count of ranks taken.
+inline int topRanks(std::uint32_t mask, int want, int* ranks, std::uint32_t& key) {
+    int taken = 0;
+    key = 0;
+    while (mask != 0 && taken < want) {
+        const int r = highest(mask);
+        mask &= ~bit(r);
+        ranks[taken] = r;
+        key |= static_cast<std::uint32_t>(r) << (16 - 4 * taken);
+        ++taken;
+    }
+    return taken;
+}
+
+// The best straight of a rank mask: its top as the comparison reads it (the
+// ace-low straight counts from its second card) and its five ranks, highest
+// card first as the cards are sorted; -1 when there is none.
+inline int straightOf(std::uint32_t mask, int lowestRank, int (&ranks)[5]) {
+    const std::uint32_t runs = mask & (mask >> 1) & (mask >> 2) & (mask >> 3) & (mask >> 4);
+    if (runs != 0) {
+        const int top = highest(runs) + 4;
+        for (int i = 0; i < 5; ++i) ranks[i] = top - i;
+        return top;
+    }
+    const std::uint32_t lowRun = 0xFu << lowestRank;
+    if ((mask & bit(kAce)) != 0 && (mask & lowRun) == lowRun) {
+        ranks[0] = kAce;
+        for (int i = 1; i < 5; ++i) ranks[i] = lowestRank + 4 - i;
+        return lowestRank + 3;
+    }
+    return -1;
+}
+
+class CBest {
+public:
+    CBest(const std::uint32_t* order, SHandRank& out) : m_order(order), m_out(out) {}
+
+    void offer(int kind, std::uint32_t key, int suit, const int (&ranks)[5]) {
+        const std::uint32_t value = (m_order[kind] << 20) | key;
+        if (m_have && value <= m_out.value) return;
+        m_have = true;
+        m_out.value = value;
+        m_out.kind = kind;
+        m_out.suit = suit;
+        for (int i = 0; i < 5; ++i) m_out.ranks[i] = ranks[i];
+    }
+    bool have() const { return m_have; }
+
+private:
+    const std::uint32_t* m_order;
+    SHandRank& m_out;
+    bool m_have = false;
+};
+
+}  // namespace
+
+// The cards of a hand as rank masks and counts per suit.
+struct SSuits {
+    std::uint32_t masks[4] = {0, 0, 0, 0};
+    int counts[4] = {0, 0, 0, 0};
+
+    void add(int card) {
+        masks[card & 3] |= 1u << (card >> 2);
+        ++counts[card & 3];
+    }
+    void add(const SSuits& other) {
+        for (int s = 0; s < 4; ++s) {
+            masks[s] |= other.masks[s];
+            counts[s] += other.counts[s];
+        }
+    }
+};
+
+// Valid cards only: 5 to 7 distinct cards 0..51, none below the lowest rank.
+static bool rankSuits(const SSuits& hand, int lowestRank, std::uint32_t evaluateRules, SHandRank& out) {
+    const std::uint32_t* suits = hand.masks;
+    const int* suitCounts = hand.counts;
+    const std::uint32_t s0 = suits[0], s1 = suits[1], s2 = suits[2], s3 = suits[3];
+    const std::uint32_t any = s0 | s1 | s2 | s3;
+    const std::uint32_t quads = s0 & s1 & s2 & s3;
+    const std::uint32_t trips = ((s0 & s1) & (s2 | s3)) | ((s2 & s3) & (s0 | s1));
+    const std::uint32_t pairs = (s0 & (s1 | s2 | s3)) | (s1 & (s2 | s3)) | (s2 & s3);
+
+    CBest best(kKindOrder[evaluateRules], out);
+    int ranks[5] = {};
+    std::uint32_t key = 0;
+
+    for (int suit = 0; suit < 4; ++suit) {
+        if (suitCounts[suit] < 5) continue;
+        // Seven cards hold one flush at most; a straight flush beats all.
+        const int top = straightOf(suits[suit], lowestRank, ranks);
+        if (top >= 0) {
+            const bool royal = ranks[0] == kAce && ranks[1] == kAce - 1;
+            best.offer(royal ? 9 : 8, static_cast<std::uint32_t>(top) << 16, suit, ranks);
+            return true;
+        }
+        topRanks(suits[suit], 5, ranks, key);
+        best.offer(5, key, suit, ranks);
+    }
+    if (quads != 0) {
+        const int q = highest(quads);
+        const int k = highest(any & ~bit(q));
+        const int r[5] = {q, q, q, q, k};
+        best.offer(7, (static_cast<std::uint32_t>(q) << 16) | (static_cast<std::uint32_t>(k) << 12), -1, r);
+        return true;
+    }
+    if (trips != 0) {
+        const int t = highest(trips);
+        const std::uint32_t rest = pairs & ~bit(t);
+        if (rest != 0) {
+            const int p = highest(rest);
+            const int r[5] = {t, t, t, p, p};
+            best.offer(6, (static_cast<std::uint32_t>(t) << 16) | (static_cast<std::uint32_t>(p) << 12), -1, r);
+        }
+    }
+    {
+        const int top = straightOf(any, lowestRank, ranks);
+        if (top >= 0) best.offer(4, static_cast<std::uint32_t>(top) << 16, -1, ranks);
+    }
+    if (trips != 0) {
+        const int t = highest(trips);
+        int kick[5] = {};
+        if (topRanks(any & ~bit(t), 2, kick, key) == 2) {
+            const int r[5] = {t, t, t, kick[0], kick[1]};
+            best.offer(3, (static_cast<std::uint32_t>(t) << 16) | (key >> 4), -1, r);
+        }
+    }
+    if (pairs != 0) {
+        const int p1 = highest(pairs);
+        const std::uint32_t others = pairs & ~bit(p1);
+        if (others != 0) {
+            const int p2 = highest(others);
+            const std::uint32_t kickers = any & ~bit(p1) & ~bit(p2);
+            if (kickers != 0) {
+                const int k = highest(kickers);
+                const int r[5] = {p1, p1, p2, p2, k};
+                best.offer(2,
+                           (static_cast<std::uint32_t>(p1) << 16) | (static_cast<std::uint32_t>(p2) << 12) |
+                               (static_cast<std::uint32_t>(k) << 8),
+                           -1, r);
+            }
+        } else {
+            int kick[5] = {};
+            if (topRanks(any & ~bit(p1), 3, kick, key) == 3) {
+                const int r[5] = {p1, p1, kick[0], kick[1], kick[2]};
+                best.offer(1, (static_cast<std::uint32_t>(p1) << 16) | (key >> 4), -1, r);
+            }
+        }
+    }
+    if (topRanks(any, 5, ranks, key) == 5) best.offer(0, key, -1, ranks);
+    return best.have();
+}
+
+bool rankCards(const int* cards, int count, int lowestRank, std::uint32_t evaluateRules, SHandRank& out) {
+    if (count < 5 || count > 7 || evaluateRules > 2 || lowestRank < 0 || lowestRank > 5) return false;
+    std::uint64_t seen = 0;
+    for (int i = 0; i < count; ++i) {
+        const int card = cards[i];
+        if (card < 0 || card > 51 || card / 4 < lowestRank || (seen & (std::uint64_t{1} << card)) != 0) return false;
+        seen |= std::uint64_t{1} << card;
+    }
+    SSuits hand;
+    for (int i = 0; i < count; ++i) hand.add(cards[i]);
+    return rankSuits(hand, lowestRank, evaluateRules, out);
+}
+
+namespace {
+
+bool rankedDirectly(std::uint32_t gameType) {
+    switch (gameType) {
+        case 72: case 54: case 90: case 74:            // hold'em family and pineapple
+        case 79: case 80: case 88: case 71:            // omaha, and the high half of hi-lo
+        case 91: case 93: case 89:                     // six-card omaha, courchevel
+        case 83: case 84:                              // stud, and the high half of hi-lo
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Sorts five entry indices as the search orders their cards: higher rank
+// first, equal ranks in the order they were given.
+void sortPicked(const CEvaluationInput& input, int* picked) {
+    int keys[5];
+    for (int i = 0; i < 5; ++i) keys[i] = ((input.m_entries[picked[i]].card >> 2) << 5) | (31 - picked[i]);
+    for (int i = 1; i < 5; ++i) {
+        const int key = keys[i];
+        int j = i;
+        for (; j > 0 && keys[j - 1] < key; --j) keys[j] = keys[j - 1];
+        keys[j] = key;
+    }
+    for (int i = 0; i < 5; ++i) picked[i] = 31 - (keys[i] & 31);
+}
+
+void fill(const CEvaluationInput& input, const int* picked, int kind, CCombination& best) {
+    best.m_kind = kind;
+    best.m_isLow = false;
+    for (std::size_t i = 0; i < CCombination::kSlots; ++i) best.m_cards[i] = input.m_entries[picked[i]].card;
+}
+
+// Any five of five to seven cards.
+bool rankAnyFive(CEvaluationInput& input, int count, int lowestRank, CCombination& best) {
+    int cards[7];
+    for (int i = 0; i < count; ++i) cards[i] = input.m_entries[i].card;
+    SSuits suits;
+    for (int i = 0; i < count; ++i) suits.add(cards[i]);
+    SHandRank hand;
+    if (!rankSuits(suits, lowestRank, best.m_evaluateRules, hand)) return false;
+    // Of equal hands the search keeps the first it meets: for each rank the
+    // cards that come first in its order (rank, then the order given). The
+    // cards are put in that order by a sorting network of their keys, then
+    // taken while their rank (and suit) is still wanted.
+    int keys[7] = {-1, -1, -1, -1, -1, -1, -1};
+    for (int i = 0; i < count; ++i) keys[i] = ((cards[i] >> 2) << 5) | (31 - i);
+    const auto exchange = [&keys](int a, int b) {
+        const int x = keys[a];
+        const int y = keys[b];
+        keys[a] = x > y ? x : y;
+        keys[b] = x > y ? y : x;
+    };
+    exchange(0, 6); exchange(2, 3); exchange(4, 5);
+    exchange(0, 2); exchange(1, 4); exchange(3, 6);
+    exchange(0, 1); exchange(2, 5); exchange(3, 4);
+    exchange(1, 2); exchange(4, 6);
+    exchange(2, 3); exchange(4, 5);
+    exchange(1, 2); exchange(3, 4); exchange(5, 6);
+    std::uint64_t need = 0;  // cards wanted of each rank, four bits a rank
+    for (int slot = 0; slot < 5; ++slot) need += std::uint64_t{1} << (4 * hand.ranks[slot]);
+    int picked[5];
+    int taken = 0;
+    for (int k = 0; k < count && taken < 5; ++k) {
+        const int index = 31 - (keys[k] & 31);
+        const int card = cards[index];
+        const int shift = 4 * (card >> 2);
+        if (((need >> shift) & 0xF) == 0 || (hand.suit >= 0 && (card & 3) != hand.suit)) continue;
+        need -= std::uint64_t{1} << shift;
+        picked[taken++] = index;
+    }
+    fill(input, picked, hand.kind, best);
+    return true;
+}
+
+// The choices of `used` of the `count` cards at `indexes`, as entry index
+// lists and suit masks, in the order the search meets them.
+struct SChoices {
+    static constexpr int kMax = 70;  // 8 choose 4
+    SSuits suits[kMax];
+    int indexes[kMax][5];
+    int size = 0;
+};
+
+void choose(const CEvaluationInput& input, const int* indexes, int count, int used, SChoices& out) {
+    out.size = 0;
+    if (used == 0) {
+        out.suits[0] = SSuits();
+        out.size = 1;
+        return;
+    }
+    // The lowest positions first, as the search's recursion takes them.
+    int at[5];
+    for (int i = 0; i < used; ++i) at[i] = i;
+    while (out.size < SChoices::kMax) {
+        SSuits& suits = out.suits[out.size];
+        suits = SSuits();
+        for (int i = 0; i < used; ++i) {
+            out.indexes[out.size][i] = indexes[at[i]];
+            suits.add(input.m_entries[indexes[at[i]]].card);
+        }
+        ++out.size;
+        int k = used - 1;
+        while (k >= 0 && at[k] == count - used + k) --k;
+        if (k < 0) break;
+        ++at[k];
+        for (int j = k + 1; j < used; ++j) at[j] = at[j - 1] + 1;
+    }
+}
+
+// Exactly `ownUsed` own and `boardUsed` board cards (omaha: two and three).
+bool rankSplit(CEvaluationInput& input, int count, int ownUsed, int boardUsed, int lowestRank, CCombination& best) {
+    int own[CEvaluationInput::kMaxEntries];
+    int board[CEvaluationInput::kMaxEntries];
+    int ownCount = 0;
+    int boardCount = 0;
+    for (int i = 0; i < count; ++i) {
+        const CEvaluationInput::SEntry& entry = input.m_entries[i];
+        if (entry.source == 1) own[ownCount++] = i;
+        if (entry.source == 2) board[boardCount++] = i;
+    }
+    if (ownCount > 8 || boardCount > 8 || ownCount < ownUsed || boardCount < boardUsed) return false;
+    static thread_local SChoices ownChoices;
+    static thread_local SChoices boardChoices;
+    choose(input, own, ownCount, ownUsed, ownChoices);
+    choose(input, board, boardCount, boardUsed, boardChoices);
+
+    // Of equal hands the search keeps the one whose cards, in its order,
+    // come first.
+    const auto pickedOf = [&](int o, int b, int* picked) {
+        int n = 0;
+        for (int i = 0; i < ownUsed; ++i) picked[n++] = ownChoices.indexes[o][i];
+        for (int i = 0; i < boardUsed; ++i) picked[n++] = boardChoices.indexes[b][i];
+        sortPicked(input, picked);
+    };
+    const auto firstInSearch = [&input](const int* a, const int* b) {
+        for (int i = 0; i < 5; ++i) {
+            const int rankA = input.m_entries[a[i]].card >> 2;
+            const int rankB = input.m_entries[b[i]].card >> 2;
+            if (rankA != rankB) return rankA > rankB;
+            if (a[i] != b[i]) return a[i] < b[i];
+        }
+        return false;
+    };
+    bool have = false;
+    std::uint32_t bestValue = 0;
+    int bestKind = 0;
+    int bestPicked[5] = {};
+    for (int o = 0; o < ownChoices.size; ++o) {
+        for (int b = 0; b < boardChoices.size; ++b) {
+            SSuits suits = ownChoices.suits[o];
+            suits.add(boardChoices.suits[b]);
+            SHandRank hand;
+            if (!rankSuits(suits, lowestRank, best.m_evaluateRules, hand)) return false;
+            if (have && hand.value < bestValue) continue;
+            int picked[5];
+            pickedOf(o, b, picked);
+            if (have && hand.value == bestValue && !firstInSearch(picked, bestPicked)) continue;
+            have = true;
+            bestValue = hand.value;
+            bestKind = hand.kind;
+            for (int i = 0; i < 5; ++i) bestPicked[i] = picked[i];
+        }
+    }
+    if (!have) return false;
+    fill(input, bestPicked, bestKind, best);
+    return true;
+}
+
+}  // namespace
+
+bool findBestHighDirect(CEvaluationInput& input, CCombination& best) {
+    if (input.m_kindFilter != 0 || input.m_incomplete || !rankedDirectly(input.m_gameType)) return false;
+    if (best.m_suitCompareRules != 0 || best.m_evaluateRules > 2 || best.m_lowestCard < 0 || best.m_lowestCard > 23)
+        return false;
+    const int lowestRank = best.m_lowestCard / 4;
+    const int count = static_cast<int>(input.m_cardCount);
+    // Every card once and within the deck: anything else goes to the general
+    // search, which ranks it as it always has.
+    std::uint64_t seen = 0;
+    for (int i = 0; i < count; ++i) {
+        const int card = input.m_entries[i].card;
+        if (card < 0 || card > 51 || card / 4 < lowestRank || (seen & (std::uint64_t{1} << card)) != 0) return false;
+        seen |= std::uint64_t{1} << card;
+    }
+    bool done = false;
+    if (input.m_ownCount <= input.m_maxOwnUsed && input.m_boardCount <= input.m_maxBoardUsed) {
+        done = count >= 5 && count <= 7 && rankAnyFive(input, count, lowestRank, best);
+    } else if (input.m_maxOwnUsed + input.m_maxBoardUsed == 5) {
+        done = rankSplit(input, count, static_cast<int>(input.m_maxOwnUsed), static_cast<int>(input.m_maxBoardUsed),
+                         lowestRank, best);
+    }
+    if (done) input.m_noneKept = 0;
+    return done;
+}
+
+}  // namespace detail_hand_rank
+}  // namespace Poker
