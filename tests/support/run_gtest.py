@@ -11,7 +11,8 @@ kept here:
 - a display-bound program whose X connection was refused runs again.
 
 The counts go to <results>/<name>.txt as "passed failed skipped" followed by
-the failed cases, one a line; scripts/test.sh adds them up. The file says one
+the failed cases, one a line; scripts/test.sh adds them up. The program's
+whole output, also when it passed, goes to <results>/<name>.log. The file says one
 failure until the program has been judged, so a runner killed from outside
 still counts as failed.
 """
@@ -48,13 +49,28 @@ def split_filter(text):
     return positive or "*", [n for n in negative.split(":") if n]
 
 
+class Tee:
+    """Writes to the console (CTest's log) and to the program's own log."""
+
+    def __init__(self, *streams):
+        self.streams = streams
+
+    def write(self, text):
+        for stream in self.streams:
+            stream.write(text)
+
+    def flush(self):
+        for stream in self.streams:
+            stream.flush()
+
+
 class Run:
     """What one start of the program did."""
 
     def __init__(self):
         self.announced = None  # cases the program said it would run
         self.current = None  # the case started and not yet ended
-        self.current_since = 0.0
+        self.current_since = time.monotonic()  # when the last case started or ended
         self.ended = {}  # case -> OK / FAILED / SKIPPED, in order
         self.lines = []
         self.tail_from = None  # index of the first line after the last case ended
@@ -70,11 +86,12 @@ def run_once(command, env, case_timeout, out):
     done = threading.Event()
 
     def watch():
-        # Kills the program when one case runs longer than case_timeout.
+        # Kills the program when one case, or the stretch before the first
+        # case, between two or after the last, lasts longer than case_timeout.
         while not done.wait(1.0):
             with lock:
-                if run.current and time.monotonic() - run.current_since > case_timeout:
-                    run.timed_out = run.current
+                if time.monotonic() - run.current_since > case_timeout:
+                    run.timed_out = run.current or "(outside the cases)"
                     proc.kill()
                     return
 
@@ -97,20 +114,22 @@ def run_once(command, env, case_timeout, out):
             m = END.match(line)
             if m and m.group(2) == run.current:
                 run.ended[run.current] = m.group(1)
-                run.current = None
+                run.current, run.current_since = None, time.monotonic()
                 run.tail_from = len(run.lines)
     run.returncode = proc.wait()
     done.set()
     return run
 
 
-def reason_of(run):
+def reason_of(run, lines=None):
+    """What ended the program, from its last lines (`lines`, else all)."""
     if run.timed_out:
         return "timed out"
-    for line in run.lines[::-1]:
+    lines = run.lines if lines is None else lines
+    for line in lines:
         if SANITIZER.search(line) and not line.startswith("SUMMARY"):
             return line.strip()
-    for line in run.lines:
+    for line in lines:
         if SANITIZER.search(line):
             return line.strip()
     code = run.returncode
@@ -187,7 +206,7 @@ def main():
             program.append(word)
     positive, negative = split_filter(base_filter)
 
-    out = sys.stdout
+    out = Tee(sys.stdout, open(os.path.join(args.results, args.name + ".log"), "w"))
     judged = {}  # case -> OK / FAILED / SKIPPED
     failures = []  # (case, why)
     total = None
@@ -243,26 +262,31 @@ def main():
             failures.append(("(" + args.name + ")", "failed before its cases ran: " + why))
             break
 
+        # No case was running when the program ended.
         failed_in_run = [c for c, s in run.ended.items() if s == "FAILED"]
         tail = run.lines[run.tail_from or 0:]
-        if not failed_in_run or any(SANITIZER.search(line) for line in tail):
-            # Every case ended, then the program failed: a report at exit
-            # (leaks) or a fault in a global tear-down.
-            sub = Run()
-            sub.lines, sub.returncode = tail, run.returncode
-            why = reason_of(sub)
-            named = cases_named_in(tail, list(run.ended))
-            if named:
-                for case in named:
-                    if judged.get(case) != "FAILED":
-                        judged[case] = "FAILED"
-                        failures.append((case, "at exit: " + why))
-                out.write("%s: after its cases the program failed (%s), from cases %s\n"
-                          % (args.name, why, ", ".join(named)))
-            else:
-                extra_failures += 1
-                failures.append(("(" + args.name + " at exit)", why))
-                out.write("%s: after its cases the program failed: %s\n" % (args.name, why))
+        left = 0 if total is None else total - len(judged)
+        if failed_in_run and not left and not run.timed_out and not any(SANITIZER.search(line) for line in tail):
+            break  # GoogleTest's own failures, already counted
+        # A report at exit (leaks), a fault or hang in a suite's or the
+        # program's set-up or tear-down.
+        why = reason_of(run, tail)
+        named = cases_named_in(tail, list(run.ended))
+        for case in named:
+            if judged.get(case) != "FAILED":
+                judged[case] = "FAILED"
+                failures.append((case, "at exit: " + why))
+        if named:
+            out.write("%s: outside its cases the program failed (%s), from cases %s\n"
+                      % (args.name, why, ", ".join(named)))
+        else:
+            extra_failures += 1
+            failures.append(("(" + args.name + ")", "outside the cases: " + why))
+            out.write("%s: outside its cases the program failed: %s\n" % (args.name, why))
+        if left:
+            extra_failures += left
+            failures.append(("(" + args.name + ")", "%d cases not run" % left))
+            out.write("%s: %d cases did not run\n" % (args.name, left))
         break
 
     passed = sum(1 for s in judged.values() if s == "OK")
@@ -273,6 +297,7 @@ def main():
         out.write("%s: %d cases passed, %d failed:\n" % (args.name, passed, failed))
         for case, why in failures:
             out.write("  %s: %s\n" % (case, why))
+    out.flush()
     return 1 if failed else 0
 
 

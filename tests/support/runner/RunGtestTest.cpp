@@ -170,6 +170,13 @@ TEST_F(RunGtestTest, ALeakFoundAtExitIsPutOnTheCaseThatMadeIt) {
     EXPECT_TRUE(blames(outcome, "Fixture.Leaks", "LeakSanitizer")) << indented(outcome.output);
 }
 
+TEST_F(RunGtestTest, AHangOutsideTheCasesFailsTheProgram) {
+    const Outcome outcome = run("", "--case-timeout 2", "--gtest_filter=Fixture.Passes:HangingTearDown.*");
+    EXPECT_EQ(1, outcome.status) << indented(outcome.output);
+    EXPECT_EQ("2 1 0", outcome.counts) << indented(outcome.output);
+    EXPECT_TRUE(blames(outcome, "(fixture)", "outside the cases: timed out")) << indented(outcome.output);
+}
+
 TEST_F(RunGtestTest, ARefusedDisplayRunsTheProgramAgainWhenAllowed) {
     const std::string flag = m_dir.filePath("refused").toStdString();
     const Outcome retried =

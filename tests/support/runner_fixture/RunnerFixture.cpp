@@ -52,6 +52,16 @@ TEST(Fixture, Leaks) {
 
 TEST(Fixture, AlsoPasses) { EXPECT_TRUE(true); }
 
+// A suite whose tear-down never ends: a hang outside any case.
+class HangingTearDown : public ::testing::Test {
+public:
+    static void TearDownTestSuite() {
+        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+};
+
+TEST_F(HangingTearDown, Passes) { EXPECT_TRUE(true); }
+
 TEST(FixtureDeathTest, DiesAsExpected) { EXPECT_DEATH(std::abort(), ""); }
 
 TEST(FixtureDeathTest, ExitsAsExpected) { EXPECT_EXIT(std::_Exit(3), ::testing::ExitedWithCode(3), ""); }
