@@ -132,8 +132,12 @@ function(tvl_library name)
 endfunction()
 
 # tvl_test(<name> DIR <tests subfolder> LIBS <targets...> [GUI])
-# One GoogleTest program per tested area, its cases registered with CTest.
+# One GoogleTest program per tested area, registered with CTest as one test.
 # GUI: the program needs a real display (see the top of this file).
+# The test runner needs only Python's standard library; Debian's interpreter
+# starts faster than a version manager's shim in front of it.
+find_program(TVL_PYTHON NAMES python3 HINTS /usr/bin REQUIRED)
+
 function(tvl_test name)
   cmake_parse_arguments(ARG "GUI" "DIR" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp")
@@ -154,19 +158,34 @@ function(tvl_test name)
   target_compile_definitions(${name} PRIVATE "TVL_SOURCE_DIR=tvlTestSourceDir()")
   target_compile_options(${name} PRIVATE -include "${PROJECT_SOURCE_DIR}/tests/support/TestSourceDir.h")
   _tvl_unity(${name})
-  # One value per property: the discovered tests' properties are passed on
-  # as a flat list, which a list-valued ENVIRONMENT would break apart.
-  set(properties ENVIRONMENT "TVL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # One CTest entry per program: its cases run in one process, through a
+  # runner that names the case a crash, sanitizer report or hang came from,
+  # starts the program again on the cases left, and counts the cases for the
+  # test command's summary (tests/support/run_gtest.py).
+  set(runner_args --name ${name} --results "${PROJECT_BINARY_DIR}/test-results")
+  set(environment "TVL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(ARG_GUI)
-    list(APPEND properties ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:xcb" LABELS xvfb)
+    # A refused connection to the shared X server runs the program again.
+    list(APPEND runner_args --display-retries 2)
+    # The X keyboard library hands counted, unterminated buffers to strndup,
+    # which AddressSanitizer's strict string checks report wrongly.
+    set(modification "QT_QPA_PLATFORM=set:xcb" "ASAN_OPTIONS=string_append::strict_string_checks=0")
   else()
     # The other tests see no X server, as on a developer's console: with one,
     # libraries that Qt loads for the display leak at exit and fail LeakSanitizer.
-    list(APPEND properties ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
+    set(modification "DISPLAY=unset:")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ${properties})
+  add_test(NAME ${name}
+    COMMAND "${TVL_PYTHON}" "${PROJECT_SOURCE_DIR}/tests/support/run_gtest.py" ${runner_args} -- $<TARGET_FILE:${name}>
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # The runner gives each case its own limit; this one is for the program.
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${environment}"
+    ENVIRONMENT_MODIFICATION "${modification}"
+    TIMEOUT 1800)
+  if(ARG_GUI)
+    set_tests_properties(${name} PROPERTIES LABELS xvfb)
+  endif()
 endfunction()
 
 # tvl_use_test_programs(<target>)

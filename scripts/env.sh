@@ -5,4 +5,5 @@ export CCACHE_BASEDIR="$TVL_ROOT"
 export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
-TVL_JOBS="$(nproc)"
+# Parallel jobs of the build and the test run: all cores unless set.
+TVL_JOBS="${TVL_JOBS:-$(nproc)}"

@@ -20,24 +20,29 @@ cmake -S "$TVL_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTVL_SANITIZ
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" -j "$TVL_JOBS"
 
-# One X server for the whole run, for the tests that need OpenGL (label
-# "xvfb"). Those run with AddressSanitizer's strict string checks off: the X
-# keyboard library hands counted, unterminated buffers to strndup.
+# Each test program is one CTest test: its cases run in one process through
+# tests/support/run_gtest.py, which names the case behind a crash, sanitizer
+# report or hang, runs the cases left after one, and writes the program's
+# case counts into test-results/. One X server serves the whole run, for the
+# programs that need OpenGL (label "xvfb"); a connection it refuses runs that
+# program again. GoogleTest's flags from the environment (GTEST_SHUFFLE=1 ...)
+# reach every program.
+results="$build/test-results"
+rm -rf "$results"
+mkdir -p "$results"
 ctest_status=0
 : >"$build/ctest.log"
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  status=0
-  ctest --test-dir "$1" -j "$2" --output-on-failure --timeout 300 -LE xvfb || status=1
-  # The shared X server now and then refuses a connection when many of these
-  # start at once ("could not connect to display"): half the jobs, and a test
-  # that fails is run once more before it counts as failed.
-  ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0" \
-    ctest --test-dir "$1" -j "$((($2 + 1) / 2))" --repeat until-pass:2 --output-on-failure --timeout 300 -L xvfb || status=1
-  exit $status' _ "$build" "$TVL_JOBS" | tee "$build/ctest.log" || ctest_status=$?
-# One summary line for both runs, in ctest's own words.
-summary="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$build/ctest.log" |
-  sed -E 's/.*, ([0-9]+) tests failed out of ([0-9]+).*/\1 \2/' |
-  awk '{f += $1; t += $2} END {if (NR) printf "%d%% tests passed, %d tests failed out of %d\n", t ? int(100 * (t - f) / t) : 100, f, t}')"
+xvfb-run -a -s "-screen 0 1280x800x24" \
+  ctest --test-dir "$build" -j "$TVL_JOBS" --output-on-failure 2>&1 |
+  tee "$build/ctest.log" || ctest_status=$?
+
+# The cases of every program that ran, added up; a program that left no
+# counts (its runner was killed) counts as one failure.
+summary="$(ctest --test-dir "$build" -N | sed -nE 's/^ *Test +#[0-9]+: (.*)$/\1/p' |
+  while read -r name; do
+    if [ -f "$results/$name.txt" ]; then head -1 "$results/$name.txt"; else echo "0 1 0"; fi
+  done | awk '{p += $1; f += $2; s += $3; n++} END {printf "%d %d %d %d\n", p, f, s, n}')"
+read -r passed failed skipped programs <<<"$summary"
 
 # The fuzz targets run side by side, each with its own bounded length.
 logs="$build/fuzz-logs"
@@ -70,14 +75,20 @@ else
   [ "$fuzz_status" -eq 0 ] && echo "fuzz: all targets ran clean"
 fi
 
-# The unit tests' count again, last, so that it closes the output.
-if [ -z "$summary" ]; then
-  echo "tests: 0 passed, 0 failed (ctest gave no summary)"
+# The unit tests' count of cases again, last, so that it closes the output.
+if [ "$failed" -ne 0 ]; then
+  echo "Failed cases:"
+  cat "$results"/*.txt 2>/dev/null | grep -P '\t' | sed 's/^/  /' || true
+fi
+if [ "$programs" -eq 0 ] || [ $((passed + failed)) -eq 0 ]; then
+  echo "tests: 0 passed, 0 failed (no test ran)"
   exit 1
 fi
-total="$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")"
-failed="$(sed -E 's/.*, ([0-9]+) tests failed.*/\1/' <<<"$summary")"
-echo "tests: $((total - failed)) passed, $failed failed"
+if [ "$skipped" -ne 0 ]; then
+  echo "tests: $passed passed, $failed failed, $skipped skipped"
+else
+  echo "tests: $passed passed, $failed failed"
+fi
 if [ "$ctest_status" -ne 0 ] || [ "$failed" -ne 0 ] || [ "$fuzz_status" -ne 0 ]; then
   exit 1
 fi
