@@ -290,6 +290,30 @@ TEST_F(StartUpTest, AnOldProtocolIsToldInTheShippedWords) {
     EXPECT_TRUE(alert.contains("308")) << alert.toStdString();
 }
 
+// A first configuration the client cannot read: the player is told, and the
+// client keeps coming back instead of staying disconnected.
+TEST_F(StartUpTest, AnUnreadableFirstConfigurationIsToldAndTheClientComesBack) {
+    auto version = cdmtest::make("ServerVersion");
+    Poker::cdm::setField(*version, "version", tvl::base::CStringUtf8("testroom"));
+    Poker::cdm::setField(*version, "protocolVersion", 308u);
+    auto configure = cdmtest::make("ConfigureClient");
+    Poker::cdm::setField(*configure, "miniConfigXML", tvl::base::CStringUtf8("<config><option"));
+    Poker::cdm::setField(*configure, "serverUTCTime", tvl::base::CStringUtf8("2026-01-01 00:00:00"));
+    cdmtest::writeFrames((dir.path() + "/broken.bin").toStdString(), {version, configure});
+    startRoom("on ClientVersion frames broken.bin\naccepts accepts.txt\n");
+    QProcess client;
+    client.setProcessEnvironment(clientEnvironment(certs + "/ca.pem", true));
+    client.start(TVL_CLIENT, QStringList());
+    ASSERT_TRUE(client.waitForStarted(10000));
+    EXPECT_TRUE(apptest::waitFor(
+        [&] { return logText().contains("Alert: Server: The server's configuration could not be read"); }, 30000))
+        << logText().toStdString();
+    EXPECT_TRUE(apptest::waitFor([&] { return acceptedConnections(dir.path() + "/accepts.txt") >= 2; }, 20000));
+    EXPECT_EQ(QProcess::Running, client.state()) << "the client goes on";
+    client.kill();
+    client.waitForFinished(10000);
+}
+
 TEST_F(StartUpTest, NoCertificateAuthorityMeansNoConnectionAtAll) {
     QProcess client;
     client.setProcessEnvironment(clientEnvironment(dir.path() + "/missing.pem", true));
