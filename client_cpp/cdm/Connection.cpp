@@ -38,7 +38,6 @@ tvl::base::logging::CLogger s_connectionLogger("CDM.Connection");
 
 constexpr std::uint32_t kTypeConnectionClosed = 2;
 constexpr std::uint32_t kTypeConnectionOpened = 3;
-constexpr std::uint32_t kTypeLogin = 4;
 constexpr std::uint32_t kTypeServerVersion = 669;
 constexpr std::int32_t kConnectTimeoutSeconds = 20;
 constexpr std::int64_t kRepeatNotificationNs = 5000000000LL;
