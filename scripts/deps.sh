@@ -12,6 +12,7 @@ packages=(
   qml-module-qtqml-models2 qml-module-qtwebengine xvfb xauth libgl1-mesa-dri imagemagick libxml2-utils
   qtpositioning5-dev
   qml-module-qtgraphicaleffects
+  iproute2
 )
 missing=()
 for p in "${packages[@]}"; do

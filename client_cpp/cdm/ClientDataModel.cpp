@@ -157,6 +157,13 @@ void CClientDataModel::setLobbyServer(const CServerAddress& address) {
     m_lobby.connect(address);
 }
 
+void CClientDataModel::stopLobbyLink() {
+    // The dispatcher's lock first, as on the model thread: closing ends the
+    // link's pending requests.
+    CMutexLocker lock(m_dispatcher->mutex());
+    m_lobby.disconnect();
+}
+
 void CClientDataModel::setPingInterval(std::int32_t seconds) {
     m_pingInterval.store(detail_model::randomisedInterval(seconds));
 }
@@ -279,6 +286,10 @@ void CClientDataModel::onServerStateChanged(const CServerAddress& address, std::
         std::vector<std::uint32_t> ids;
         m_dispatcher->collectRequestsForServer(address, ids);
         m_dispatcher->finishRequests(ids);
+        // What the loss ended must not go out on the next connection: its
+        // requester has been told it is over (a Login would travel twice).
+        if (address == m_lobby.getAddress())
+            m_lobby.dropQueued(ids);
     }
 }
 

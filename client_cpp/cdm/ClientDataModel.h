@@ -85,6 +85,8 @@ public:
     std::int32_t run() override;
 
     void setLobbyServer(const CServerAddress& address);
+    // Closes the lobby link for good (any thread): no reconnection follows.
+    void stopLobbyLink();
     void setPingInterval(std::int32_t seconds);
     std::int32_t getPingInterval() const { return m_pingInterval.load(); }
     void setPingEnabled(bool enabled) { m_pingEnabled.store(enabled); }
@@ -434,6 +436,8 @@ private:
     void setCountriesVersion(std::int64_t version);
     void deleteOutdatedHandHistory(const tvl::base::CStringUtf8& folder, std::int32_t days);
     bool answersPendingLogin(CServerCB& server, std::uint32_t srcMsgId) const;
+    bool hasLoginPendingOn(CServerCB& server) const;
+    void retryUnreadableConfiguration(CServerCB& server);
     std::uint32_t removeTableFromClub(std::uint32_t tableId);
     std::vector<std::uint32_t> clubTournamentIds(std::uint32_t clubId);
     void setClubTournamentIds(std::uint32_t clubId, const std::vector<std::uint32_t>& listA,
@@ -454,6 +458,8 @@ private:
     std::shared_ptr<CDispatcher> m_dispatcher;
     CServerCB m_lobby;
     std::atomic<bool> m_configuredOnce;
+    // First configurations in a row that could not be read (model thread).
+    std::int32_t m_unreadableConfigurations = 0;
     std::atomic<IExternalWorker*> m_externalWorker;
     std::atomic<std::int32_t> m_pingInterval;
     CNotificationQueue m_notifications;

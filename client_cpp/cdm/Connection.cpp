@@ -38,7 +38,6 @@ tvl::base::logging::CLogger s_connectionLogger("CDM.Connection");
 
 constexpr std::uint32_t kTypeConnectionClosed = 2;
 constexpr std::uint32_t kTypeConnectionOpened = 3;
-constexpr std::uint32_t kTypeLogin = 4;
 constexpr std::uint32_t kTypeServerVersion = 669;
 constexpr std::int32_t kConnectTimeoutSeconds = 20;
 constexpr std::int64_t kRepeatNotificationNs = 5000000000LL;
@@ -140,7 +139,9 @@ CConnection::CConnection(CClientDataModel* owner, const CStringUtf8& tag, const 
     createSocket();
     const double r = static_cast<double>(std::rand()) / 2147483647.0;
     m_retryInterval = static_cast<std::int32_t>(std::lround(5.0 + 5.0 * r));
-    if (config.checkServerCertificate() && m_owner)
+    // Whatever the product's switch says, a refused certificate ends the
+    // session and the player is told (kind 49): the agent is always there.
+    if (m_owner)
         m_tlsContext->setSSLAgent(std::make_shared<tvl::base::net::CClientSSLAgent>(m_owner));
 }
 
@@ -247,6 +248,11 @@ void CConnection::poll() {
 }
 
 void CConnection::onConnected() {
+    if (refusesPlainPeer()) {
+        // Nothing is said to such a peer, not even the client's version.
+        m_socket->disconnect();
+        return;
+    }
     m_disconnected = false;
     m_disconnectedSince = Poker::zeroDateTime();
     m_loginPending = false;
@@ -305,14 +311,13 @@ void CConnection::readMessages() {
     }
 }
 
-// A log-in never travels in the clear to anybody but this machine.
-bool CConnection::refusesPlainLogin(const CMessage& message) {
-    if (m_tls || message.getType().getId() != detail_connection::kTypeLogin)
+// Plain connections (the switch for test set-ups) are for this machine only:
+// passwords, registrations and personal data never travel in the clear.
+bool CConnection::refusesPlainPeer() {
+    if (m_tls || isLoopbackPeer(m_socket->getRemoteAddress()))
         return false;
-    if (isLoopbackPeer(m_socket->getRemoteAddress()))
-        return false;
-    TVL_LOG_ERROR(s_connectionLogger, CStringUtf8("Refusing to send a log-in without TLS to a host other than loopback: ") +
-                                 addressText());
+    TVL_LOG_ERROR(s_connectionLogger,
+                  CStringUtf8("Refusing a connection without TLS to a host other than loopback: ") + addressText());
     return true;
 }
 
@@ -328,8 +333,10 @@ void CConnection::writeMessages() {
             std::shared_ptr<CMessage> message = m_sendQueue.popFront();
             if (!message)
                 return;
-            if (refusesPlainLogin(*message))
-                continue;
+            if (refusesPlainPeer()) {
+                m_socket->disconnect();
+                return;
+            }
             m_distiller->write(*m_socket, message);
             {
                 CMutexLocker lock(m_mutex);
@@ -393,6 +400,18 @@ void CConnection::reconnect() {
     Poker::dateTimeSubtractMs(m_attemptTime, static_cast<std::int64_t>(0.75 * m_retryInterval) * 1000);
     createSocket();
     TVL_LOG_INFO(s_connectionLogger, CStringUtf8("Reconnecting to [INIT] ") + addressText());
+}
+
+void CConnection::reconnectAfter(std::int32_t seconds) {
+    close();
+    m_disconnected = false;
+    // The next attempt is due once the retry interval has passed since the
+    // attempt time: placed that far back from now plus the pause.
+    m_attemptTime = Poker::nowDateTime();
+    Poker::dateTimeSubtractMs(m_attemptTime, static_cast<std::int64_t>(m_retryInterval - seconds) * 1000);
+    createSocket();
+    TVL_LOG_INFO(s_connectionLogger, CStringUtf8("Reconnecting in ") + CStringUtf8::fromInt32(seconds) +
+                                         " seconds to [INIT] " + addressText());
 }
 
 std::shared_ptr<CMessage> CConnection::popReceived() {

@@ -58,6 +58,8 @@ public:
     bool isConnected() const;
     void close();
     void reconnect();
+    // Closes now and connects again once `seconds` have passed.
+    void reconnectAfter(std::int32_t seconds);
     std::shared_ptr<CMessage> popReceived();
     void clearQueues(bool keepReceived);
     tvl::base::CStringUtf8 toString() const;
@@ -88,7 +90,7 @@ private:
     void writeMessages();
     void notifyState(std::uint32_t kind, bool first);
     void trace(const char* prefix, const CMessage& message);
-    bool refusesPlainLogin(const CMessage& message);
+    bool refusesPlainPeer();
     std::int32_t secondsSince(const tvl::base::CStringUtf8& time) const;
     tvl::base::CStringUtf8 addressText() const { return m_address.toString(); }
 

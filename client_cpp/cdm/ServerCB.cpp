@@ -20,6 +20,11 @@ using tvl::base::CStringUtf8;
 
 namespace detail_servercb {
 
+// A connection whose set-up fails (a certificate file that cannot be used)
+// is not made: the error is logged, nothing throws into the model thread.
+std::unique_ptr<CConnection> makeConnection(CClientDataModel* owner, const CStringUtf8& tag,
+                                            const CServerAddress& address, const std::vector<std::uint32_t>& ids);
+
 tvl::base::logging::CLogger s_serverLogger("CDM.ServerCB");
 
 constexpr std::int32_t kTypeLogin = 4;
@@ -32,6 +37,18 @@ CStringUtf8 pointerText(const void* p) {
 }  // namespace detail_servercb
 
 using detail_servercb::s_serverLogger;
+
+std::unique_ptr<CConnection> detail_servercb::makeConnection(CClientDataModel* owner, const CStringUtf8& tag,
+                                                             const CServerAddress& address,
+                                                             const std::vector<std::uint32_t>& ids) {
+    try {
+        return std::make_unique<CConnection>(owner, tag, address, ids);
+    } catch (const std::exception& e) {
+        TVL_LOG_ERROR(s_serverLogger, CStringUtf8("Cannot set up the connection to ") + address.toString() + ": " +
+                                          e.what());
+    }
+    return nullptr;
+}
 
 
 CServerCB::CServerCB(CClientDataModel* owner, const CStringUtf8& tag)
@@ -54,13 +71,13 @@ void CServerCB::connect(const CServerAddress& address) {
         return;
     m_address = address;
     m_connection.reset();
-    m_connection = std::make_unique<CConnection>(m_owner, m_tag, m_address, m_objectIds);
+    m_connection = detail_servercb::makeConnection(m_owner, m_tag, m_address, m_objectIds);
 }
 
 void CServerCB::connect() {
     CMutexLocker lock(m_mutex);
     if (!m_address.isEmpty() && !m_connection)
-        m_connection = std::make_unique<CConnection>(m_owner, m_tag, m_address, m_objectIds);
+        m_connection = detail_servercb::makeConnection(m_owner, m_tag, m_address, m_objectIds);
 }
 
 void CServerCB::disconnect() {
@@ -82,6 +99,21 @@ void CServerCB::reconnect() {
     CMutexLocker lock(m_mutex);
     if (m_connection)
         m_connection->reconnect();
+}
+
+void CServerCB::reconnectAfter(std::int32_t seconds) {
+    CMutexLocker lock(m_mutex);
+    if (m_connection)
+        m_connection->reconnectAfter(seconds);
+}
+
+void CServerCB::dropQueued(const std::vector<std::uint32_t>& ids) {
+    CMutexLocker lock(m_mutex);
+    m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
+                                 [&](const std::shared_ptr<CMessage>& m) {
+                                     return std::find(ids.begin(), ids.end(), m->getId()) != ids.end();
+                                 }),
+                  m_queue.end());
 }
 
 std::shared_ptr<CMessage> CServerCB::popReceivedMessage() {

@@ -43,6 +43,10 @@ public:
     // Closes the connection and lets it try again shortly (for a server that
     // looks dead); nothing without a connection.
     void reconnect();
+    // Closes the connection now and connects again after the pause.
+    void reconnectAfter(std::int32_t seconds);
+    // Forgets the queued messages with these ids.
+    void dropQueued(const std::vector<std::uint32_t>& ids);
     std::shared_ptr<CMessage> popReceivedMessage();
     bool isConnected() const;
     CConnection* getConnection() const;

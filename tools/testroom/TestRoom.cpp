@@ -166,6 +166,10 @@ CScript CScript::load(const std::string& path) {
             words >> script.authToken;
         } else if (word == "record") {
             words >> script.recordFile;
+        } else if (word == "accepts") {
+            words >> script.acceptsFile;
+        } else if (word == "close-after") {
+            words >> script.closeAfter;
         } else if (word == "after-login") {
             words >> script.afterLoginFrames;
         } else if (word == "on") {
@@ -201,6 +205,8 @@ CTestRoom::CTestRoom(const COptions& options) : m_options(options) {
         m_script.recordFile = options.recordFile;
     else if (!m_script.recordFile.empty() && m_script.recordFile[0] != '/')
         m_script.recordFile = m_scriptDir + "/" + m_script.recordFile;
+    if (!m_script.acceptsFile.empty() && m_script.acceptsFile[0] != '/')
+        m_script.acceptsFile = m_scriptDir + "/" + m_script.acceptsFile;
 }
 
 void CTestRoom::record(const CMessage& message) {
@@ -243,6 +249,15 @@ void CTestRoom::accept(tvl::base::net::ISocket& listener, bool webSocket) {
     while (std::shared_ptr<tvl::base::net::ISocket> socket = listener.accept()) {
         auto client = std::make_unique<CClient>();
         client->socket = socket;
+        client->first = m_accepted++ == 0;
+        if (!m_script.acceptsFile.empty()) {
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            char line[64];
+            std::snprintf(line, sizeof line, "%lld.%03ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec / 1000000);
+            std::ofstream out(m_script.acceptsFile, std::ios::app);
+            out << line;
+        }
         IDistiler* raw = new CRawDistiler();
         if (webSocket)
             client->distiller.reset(new CWSFrameDistiler(CWSFrameDistiler::roleServer, raw,
@@ -348,6 +363,11 @@ void CTestRoom::sendLogInRoad(CClient& client, const CMessage& login) {
 
 void CTestRoom::answer(CClient& client, const CMessage& message) {
     record(message);
+    ++client.received;
+    if (client.first && m_script.closeAfter != 0 && client.received >= m_script.closeAfter) {
+        client.closeAfterFlush = true;
+        return;
+    }
     const std::string type = message.getType().getName().c_str();
     const std::uint32_t id = message.getId();
     const auto rule = m_script.rules.find(type);

@@ -48,6 +48,11 @@ struct CRule {
 //   on <message type name> ignore | close | result <code> [text] | frames <file>
 //   record <file>   every message received is appended to the file as a frame
 //                   (flushed at once), for tests that check what the client sent
+//   accepts <file>  a line "<seconds since the epoch, with milliseconds>" is
+//                   appended for every connection accepted, for tests that
+//                   count the client's connections and their pauses
+//   close-after <n> the first connection is closed once it has received n
+//                   messages (later connections are served as usual)
 // Blank lines and lines starting with '#' are skipped. Relative paths are
 // taken from the script's folder.
 struct CScript {
@@ -57,6 +62,8 @@ struct CScript {
     std::string authToken = "token-1";
     std::string afterLoginFrames;
     std::string recordFile;
+    std::string acceptsFile;
+    std::uint32_t closeAfter = 0;
     std::map<std::string, CRule> rules;
 
     static CScript load(const std::string& path);
@@ -95,6 +102,8 @@ private:
         std::deque<std::shared_ptr<CMessage>> out;
         bool closeAfterFlush = false;
         bool loggedIn = false;
+        bool first = false;
+        std::uint32_t received = 0;
     };
 
     void accept(tvl::base::net::ISocket& listener, bool webSocket);
@@ -115,6 +124,7 @@ private:
     std::uint32_t m_tlsPort = 0;
     std::uint32_t m_wsPort = 0;
     std::vector<std::unique_ptr<CClient>> m_clients;
+    std::uint32_t m_accepted = 0;
 };
 
 }  // namespace testroom

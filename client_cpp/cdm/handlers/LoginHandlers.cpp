@@ -41,6 +41,18 @@ enum : std::int32_t {
 
 constexpr std::int32_t kNoTfaType = '_';
 
+// The pause before the next connection after a first configuration that
+// could not be read: 2, 4, 8 ... seconds, at most about a minute.
+std::int32_t unreadableConfigurationPause(std::int32_t failures) {
+    std::int32_t pause = 2;
+    for (std::int32_t i = 1; i < failures && pause < 64; ++i)
+        pause *= 2;
+    return pause;
+}
+
+// Where a lobby text is shown (the lobby, not a table).
+constexpr std::int32_t kLobbyTextInLobby = 0x10000;
+
 
 }  // namespace detail_login_handlers
 
@@ -97,6 +109,17 @@ void CClientDataModel::handleServerVersion(CServerCB& server, const std::shared_
     server.setSessionOpen(true);
     if (!server.isLoginPending())
         server.flushQueue();
+}
+
+// A Login of this link still waiting for its answer (the log-in window's,
+// queued across a lost connection) answers for the stored credentials.
+bool CClientDataModel::hasLoginPendingOn(CServerCB& server) const {
+    std::vector<std::shared_ptr<CMessage>> logins;
+    m_dispatcher->collectRequestsOfType(dlh::kLogin, logins);
+    for (const auto& login : logins)
+        if (m_dispatcher->isRequestOfServer(login->getId(), &server))
+            return true;
+    return false;
 }
 
 // Only the answer to the Login pending on this link logs the player in, and
@@ -308,8 +331,13 @@ void CClientDataModel::handleConfigureClient(CServerCB& server, const std::share
             Poker::timeDiff(Poker::utcNowAsString(), fieldValue<CStringUtf8>(*message, "serverUTCTime")));
         m_credentials.setLobbyConnected(true);
         m_configuredOnce.store(true);
+        m_unreadableConfigurations = 0;
         pushNotification(std::make_unique<CNotification>(ntReady));
         if (server.isLoggedIn())
+            return;
+        // A second Login would send the password twice, and a server that
+        // refuses it would undo the first one's good log-in.
+        if (hasLoginPendingOn(server))
             return;
         const CStringUtf8 password = m_credentials.getPassword();
         if (!password.empty()) {
@@ -318,13 +346,33 @@ void CClientDataModel::handleConfigureClient(CServerCB& server, const std::share
             server.setLoginPending(true);
         }
     } catch (...) {
-        if (!m_configuredOnce.load()) {
-            TVL_LOG_INFO(s_loginLogger, CStringUtf8("Before server->disconnect() due to exception. gs server=") +
-                                        server.toString());
-            server.disconnect();
-        }
+        if (!m_configuredOnce.load())
+            retryUnreadableConfiguration(server);
         throw;
     }
+}
+
+// Without a first configuration the client cannot work: the connection is
+// closed, the player is told, and the client comes back after a pause that
+// grows with every failure, so that a fixed server is found again.
+void CClientDataModel::retryUnreadableConfiguration(CServerCB& server) {
+    TVL_LOG_INFO(s_loginLogger, CStringUtf8("Before server->disconnect() due to exception. gs server=") +
+                                    server.toString());
+    m_unreadableConfigurations = m_unreadableConfigurations < 1000 ? m_unreadableConfigurations + 1 : 1000;
+    const std::int32_t pause = dlh::unreadableConfigurationPause(m_unreadableConfigurations);
+    TVL_LOG_ERROR(s_loginLogger, CStringUtf8("The lobby's configuration cannot be read; connecting again in ") +
+                                     CStringUtf8::fromInt32(pause) + " seconds");
+    try {
+        server.reconnectAfter(pause);
+    } catch (const std::exception& e) {
+        TVL_LOG_WARN(s_loginLogger, caughtExceptionText("Reconnect:", &e));
+    }
+    auto notification = std::make_unique<CNotification>(ntLobbyCustomTextMessage, 0u);
+    notification->setIntParam(dlh::kLobbyTextInLobby);
+    notification->setIntProperty("unreadableConfiguration", 1);
+    notification->setTag(tvl::base::formatArg(
+        CStringsBundle::instance().getString("error-message.server-configuration-unreadable"), pause));
+    pushNotification(std::move(notification));
 }
 
 void CClientDataModel::handleRulesConfig(CServerCB& server, const std::shared_ptr<CMessage>& message) {

@@ -34,6 +34,7 @@
 #include "tvl/Core/Exception.h"
 #include "tvl/Core/StringUtf8.h"
 #include "tvl/Logging/Logger.h"
+#include "tvl/Net/SSLContext.h"
 #include "tvl/System/LibraryInit.h"
 #include "tvl/System/SSLInitializer.h"
 
@@ -210,17 +211,45 @@ void applyWebSocketSwitch() {
 }
 
 // The authority that the room's certificate must chain to: the file named
-// by "Connection/CAFile" of Client.ini, else the one built into the program.
-// Without one the client does not connect at all.
+// by "Connection/CAFile" of Client.ini. The program carries no authority of
+// its own, on purpose: without a configured one that can be read, the client
+// does not connect at all. The file is read as the connection will read it,
+// so that a broken one ends the start with a message here.
 tvl::base::CStringUtf8 readCertificateAuthority() {
     CSettings ini(getContentFolder() + "Client.ini");
-    tvl::base::CStringUtf8 file = ini.getString("Connection/CAFile", tvl::base::CStringUtf8());
+    const tvl::base::CStringUtf8 file = ini.getString("Connection/CAFile", tvl::base::CStringUtf8());
     if (file.empty())
-        file = ":/certs/ca-certificate.crt";
+        throw tvl::base::EOSError(
+            tvl::base::CStringUtf8("No certificate authority is configured: name its PEM file as \"CAFile\" in the "
+                                   "[Connection] section of ") +
+            getContentFolder() + "Client.ini");
     const tvl::base::CStringUtf8 pem = readTextFile(file);
     if (pem.empty() || std::string(pem.c_str()).find("-----BEGIN CERTIFICATE-----") == std::string::npos)
         throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot read the certificate authority ") + file);
-    return pem;
+    try {
+        tvl::base::net::CSSLContext probe(false, tvl::base::CStringUtf8("TLSv1"));
+        if (probe.addCACertificates(pem) > 0)
+            return pem;
+    } catch (const std::exception& e) {
+        throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot read the certificate authority ") + file + ": " +
+                                  e.what());
+    }
+    throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot read the certificate authority ") + file +
+                              ": no certificate in it");
+}
+
+// The player's own certificate and key, when the setting names a file: it
+// must be usable now, or the start ends with a message.
+void checkClientCertificate(const tvl::base::CStringUtf8& file) {
+    if (file.empty())
+        return;
+    try {
+        tvl::base::net::CSSLContext probe(false, tvl::base::CStringUtf8("TLSv1"));
+        probe.setCertificateAndKeyFile(file);
+    } catch (const std::exception& e) {
+        throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot use the client certificate ") + file + ": " +
+                                  e.what());
+    }
 }
 
 }  // namespace detail_core
@@ -233,6 +262,7 @@ void CCoreAppManager::createDataModel(bool connectNow) {
         CSettings ini(getContentFolder() + "Client.ini");
         clientCertificate = ini.getString("Connection/ClientCertificateFile", tvl::base::CStringUtf8());
     }
+    detail_core::checkClientCertificate(clientCertificate);
     m_appStateWatcher.reset();
     m_notificationSink.reset();
     m_notificationPump.reset();
@@ -526,6 +556,13 @@ void CCoreAppManager::onNotification(const cdm::CNotification* n) {
         case 49:
             onNTServerCertificateViolation(n);
             return;
+        case cdm::ntLobbyCustomTextMessage:
+            // The model's own word that the lobby's configuration could not
+            // be read (other lobby texts are the lobby window's).
+            if (n->getIntProperty("unreadableConfiguration") == 1)
+                showWarningAlertMessage(n->getTag(), detail_core::text("common-string.server"),
+                                        detail_core::noCallback(), true);
+            return;
         case cdm::ntIpResolverRequested:
             onNTAddressResolveRequired(n);
             return;
@@ -682,6 +719,10 @@ void CCoreAppManager::onNTServerCertificateViolation(const cdm::CNotification*) 
         return;
     detail_core::certificateViolationShown = true;
     TVL_LOG_ERROR(detail_core::coreLogger(), "The lobby server's certificate was refused");
+    // No further connection to that server, neither now nor while the
+    // program shuts down.
+    if (m_dataModel)
+        m_dataModel->stopLobbyLink();
     showErrorAlertMessage(detail_core::text("common-string.connection-state.disconnected-on-bad-sert"), "tarvoline",
                           // A run ended by a refused room is a failed run for whoever started it.
                           [](bool) { QCoreApplication::exit(1); }, true);

@@ -6,6 +6,7 @@
 #include <QtCore/QTimer>
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
 #include "clientcore/app/AppManager.h"
 #include "clientcore/app/CoreHelpers.h"
@@ -181,6 +182,7 @@ void CPlaceholderLoginDialog::postCreateWindow(QObject* object, int ctrlId) {
     setFormPosition(0, 0, 300, 118);
     centerWindow();
     if (!m_login->getText().empty() && !m_password->getText().empty()) {
+        m_unattended = true;
         QPointer<QObject> guard = qObject();
         QTimer::singleShot(0, [this, guard] {
             if (!guard.isNull())
@@ -223,8 +225,23 @@ void CPlaceholderLoginDialog::finishWith(int result) {
 }
 
 void CPlaceholderLoginDialog::onNotification(const cdm::CNotification* n) {
-    if (n->getKind() == cdm::ntAuthorizationStateUpdated && m_model->credentials().isAuthorised())
+    if (n->getKind() == cdm::ntAuthorizationStateUpdated && m_model->credentials().isAuthorised()) {
         finishWith(1);
+        return;
+    }
+    // Unattended, nobody can type again: a refused log-in ends the run as a
+    // failed one.
+    const bool loginAnswer = n->getKind() == cdm::ntResponse && n->getRequester() == requesterOf(this) &&
+                             n->getRequest() && n->getRequest()->getType().getId() == 4 && n->getMessage() &&
+                             n->getMessage()->getType().getId() == 1;
+    if (!m_unattended || !loginAnswer || cdm::fieldValue<int>(*n->getMessage(), "resultCode") == 2)
+        return;
+    TVL_LOG_ERROR(detail_placeholders::lobbyLogger(),
+                  tvl::base::CStringUtf8("The log-in was refused (") +
+                      cdm::fieldValue<tvl::base::CStringUtf8>(*n->getMessage(), "text") +
+                      "); an unattended run ends with exit code 1");
+    finishWith(0);
+    QCoreApplication::exit(1);
 }
 
 }  // namespace cc

@@ -100,6 +100,8 @@ private:
     std::unique_ptr<scl::CWidgetButton> m_ok;
     std::unique_ptr<scl::CWidgetButton> m_cancel;
     bool m_finished = false;
+    // Submitted by itself from TARVOLINE_LOGIN and TARVOLINE_PASSWORD.
+    bool m_unattended = false;
     bool m_resumedPump = false;
 };
 

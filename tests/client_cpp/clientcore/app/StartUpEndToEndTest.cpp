@@ -14,6 +14,9 @@
 #include <QtCore/QThread>
 
 #include "AppTestSupport.h"
+#include "client_cpp/cdm/RoomFixture.h"
+#include "cdm/MessageFields.h"
+#include "common/protocol/Message.h"
 
 namespace startuptest {
 
@@ -65,9 +68,20 @@ protected:
         QDir().mkpath(certs);
         ASSERT_TRUE(makeAuthority(certs, "ca") && makeAuthority(certs, "other") && makeRoomCertificate(certs))
             << "openssl could not make the test certificates";
+        startRoom(QByteArray());
+    }
+
+    // (Re)starts the room with the test account and the script lines given.
+    void startRoom(const QByteArray& scriptLines) {
+        if (room.state() != QProcess::NotRunning) {
+            room.kill();
+            room.waitForFinished(5000);
+        }
+        QFile::remove(dir.path() + "/ports.txt");
+        port = 0;
         QFile script(dir.path() + "/script.txt");
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("credentials player secret 4242\n");
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("credentials player secret 4242\n" + scriptLines);
         script.close();
         room.start(TVL_TESTROOM, {"--cert", certs + "/room.pem", "--script", dir.path() + "/script.txt", "--port-file",
                                   dir.path() + "/ports.txt", "--lifetime", "90"});
@@ -97,10 +111,12 @@ protected:
         QFile::link(QString(TVL_SOURCE_DIR) + "/skins", bundle + "/content/skins");
         QFile ini(bundle + "/content/Client.ini");
         EXPECT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(QString("[Connection]\nEnableWebSockets=false\nLobbyAddress=127.0.0.1\nLobbyClientPort=%1\nCAFile=%2\n")
+        ini.write(QString("[Connection]\nEnableWebSockets=false\nLobbyAddress=127.0.0.1\nLobbyClientPort=%1\n")
                       .arg(port)
-                      .arg(caFile)
                       .toUtf8());
+        if (!caFile.isEmpty())
+            ini.write(QString("CAFile=%1\n").arg(caFile).toUtf8());
+        ini.write(extraConnectionLines);
         if (!servicesPort.isEmpty())
             ini.write(QString("[Services]\nwebApiUrl=http://127.0.0.1:%1/api/\n").arg(servicesPort).toUtf8());
         ini.close();
@@ -118,7 +134,7 @@ protected:
                                        "/tests/client_cpp/clientcore/app/lsan-qt-offscreen.supp");
         if (withLogin) {
             env.insert("TARVOLINE_LOGIN", "player");
-            env.insert("TARVOLINE_PASSWORD", "secret");
+            env.insert("TARVOLINE_PASSWORD", password);
             env.insert("TARVOLINE_QUIT_AFTER_LOGIN", "1");
         }
         return env;
@@ -137,7 +153,15 @@ protected:
     QString certs;
     QProcess room;
     std::uint32_t port = 0;
+    // More lines of the [Connection] section, and the password the log-in
+    // window submits.
+    QByteArray extraConnectionLines;
+    QString password = "secret";
 };
+
+int acceptedConnections(const QString& file) {
+    return readAll(file).count('\n');
+}
 
 TEST_F(StartUpTest, LogsInGetsLobbyNotificationsOnTheGuiThreadLogsOutAndStopsWithZero) {
     // The room's web service answers the web API with canned JSON.
@@ -185,6 +209,7 @@ TEST_F(StartUpTest, ASecondInstanceIsRefusedWithExitCodeTwo) {
 }
 
 TEST_F(StartUpTest, ARoomCertificateOfAnotherAuthorityEndsTheRunWithoutALogIn) {
+    startRoom("accepts accepts.txt\n");
     QProcess client;
     client.setProcessEnvironment(clientEnvironment(certs + "/other.pem", true));
     ASSERT_TRUE(runClient(client));
@@ -192,6 +217,101 @@ TEST_F(StartUpTest, ARoomCertificateOfAnotherAuthorityEndsTheRunWithoutALogIn) {
     const QString log = logText();
     EXPECT_TRUE(log.contains("The lobby server's certificate was refused"));
     EXPECT_FALSE(log.contains("Logged in"));
+    // The lobby link stops with the refusal: no further connection while the
+    // program shuts down (the room would have seen it within its poll).
+    apptest::waitFor([] { return false; }, 500);
+    EXPECT_EQ(1, acceptedConnections(dir.path() + "/accepts.txt"));
+}
+
+// Certificate files named by Client.ini are read and checked at start: one
+// that cannot be used ends the start with a message and exit code 1, before
+// any connection; so does an installation without any authority, as the
+// program has none of its own.
+TEST_F(StartUpTest, UnusableCertificateSettingsEndTheStartWithOneAndAMessage) {
+    QFile broken(certs + "/broken.pem");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("-----BEGIN CERTIFICATE-----\nMIIB this is no certificate %%%\n-----END CERTIFICATE-----\n");
+    broken.close();
+    struct Case {
+        QString authority;
+        QByteArray extra;
+        const char* message;
+    };
+    const Case cases[] = {
+        {certs + "/broken.pem", QByteArray(), "Cannot read the certificate authority"},
+        {certs + "/ca.pem", "ClientCertificateFile=" + (dir.path() + "/no-such.pem").toUtf8() + "\n",
+         "Cannot use the client certificate"},
+        {QString(), QByteArray(), "No certificate authority is configured"},
+    };
+    for (const Case& c : cases) {
+        extraConnectionLines = c.extra;
+        QProcess client;
+        client.setProcessEnvironment(clientEnvironment(c.authority, true));
+        ASSERT_TRUE(runClient(client)) << c.message;
+        const QByteArray stderrText = client.readAllStandardError();
+        EXPECT_EQ(QProcess::NormalExit, client.exitStatus()) << c.message;
+        EXPECT_EQ(1, client.exitCode()) << c.message << "\n" << stderrText.toStdString();
+        EXPECT_TRUE(stderrText.contains(c.message)) << stderrText.toStdString();
+        EXPECT_FALSE(stderrText.contains(":/certs/")) << "no path to an authority the program does not have";
+        EXPECT_FALSE(logText().contains("Connecting to")) << c.message;
+    }
+}
+
+// Unattended, a refused log-in ends the run with exit code 1 instead of
+// waiting for somebody to type.
+TEST_F(StartUpTest, AnUnattendedRunWhoseLogInIsRefusedEndsWithOne) {
+    password = "not-the-password";
+    QProcess client;
+    client.setProcessEnvironment(clientEnvironment(certs + "/ca.pem", true));
+    ASSERT_TRUE(runClient(client, 40000)) << "the client waited for input";
+    EXPECT_EQ(1, client.exitCode()) << client.readAllStandardError().toStdString();
+    const QString log = logText();
+    EXPECT_TRUE(log.contains("The log-in was refused")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Logged in"));
+}
+
+// A room that speaks too old a protocol: the player reads the shipped text,
+// not its key.
+TEST_F(StartUpTest, AnOldProtocolIsToldInTheShippedWords) {
+    auto version = cdmtest::make("ServerVersion");
+    Poker::cdm::setField(*version, "version", tvl::base::CStringUtf8("old room"));
+    Poker::cdm::setField(*version, "protocolVersion", 100u);
+    cdmtest::writeFrames((dir.path() + "/old.bin").toStdString(), {version});
+    startRoom("on ClientVersion frames old.bin\n");
+    QProcess client;
+    client.setProcessEnvironment(clientEnvironment(certs + "/ca.pem", true));
+    ASSERT_TRUE(runClient(client));
+    const QString log = logText();
+    const int at = log.indexOf("Alert: tarvoline: ");
+    ASSERT_GE(at, 0) << log.toStdString();
+    const QString alert = log.mid(at, log.indexOf('\n', at) - at);
+    EXPECT_FALSE(alert.contains("error.server-protocol-inconsistence")) << alert.toStdString();
+    EXPECT_TRUE(alert.contains("100")) << alert.toStdString();
+    EXPECT_TRUE(alert.contains("308")) << alert.toStdString();
+}
+
+// A first configuration the client cannot read: the player is told, and the
+// client keeps coming back instead of staying disconnected.
+TEST_F(StartUpTest, AnUnreadableFirstConfigurationIsToldAndTheClientComesBack) {
+    auto version = cdmtest::make("ServerVersion");
+    Poker::cdm::setField(*version, "version", tvl::base::CStringUtf8("testroom"));
+    Poker::cdm::setField(*version, "protocolVersion", 308u);
+    auto configure = cdmtest::make("ConfigureClient");
+    Poker::cdm::setField(*configure, "miniConfigXML", tvl::base::CStringUtf8("<config><option"));
+    Poker::cdm::setField(*configure, "serverUTCTime", tvl::base::CStringUtf8("2026-01-01 00:00:00"));
+    cdmtest::writeFrames((dir.path() + "/broken.bin").toStdString(), {version, configure});
+    startRoom("on ClientVersion frames broken.bin\naccepts accepts.txt\n");
+    QProcess client;
+    client.setProcessEnvironment(clientEnvironment(certs + "/ca.pem", true));
+    client.start(TVL_CLIENT, QStringList());
+    ASSERT_TRUE(client.waitForStarted(10000));
+    EXPECT_TRUE(apptest::waitFor(
+        [&] { return logText().contains("Alert: Server: The server's configuration could not be read"); }, 30000))
+        << logText().toStdString();
+    EXPECT_TRUE(apptest::waitFor([&] { return acceptedConnections(dir.path() + "/accepts.txt") >= 2; }, 20000));
+    EXPECT_EQ(QProcess::Running, client.state()) << "the client goes on";
+    client.kill();
+    client.waitForFinished(10000);
 }
 
 TEST_F(StartUpTest, NoCertificateAuthorityMeansNoConnectionAtAll) {
