@@ -123,6 +123,7 @@ bool CCoreAppManager::startApp(bool installContent, bool connectNow) {
     if (!CCoreSimpleAppManager::startApp(installContent, connectNow))
         return false;
     try {
+        provideDeviceIdentityKey();
         createDataModel(connectNow);
         loadGameOptions();
         initAvatarsAndPlayerNotes();
