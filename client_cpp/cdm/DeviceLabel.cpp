@@ -1,7 +1,10 @@
 // The machine identity and the device label sent to the lobby.
 
 #include <fstream>
+#include <mutex>
 #include <string>
+
+#include <QtCore/QMessageAuthenticationCode>
 
 #include <QGuiApplication>
 #include <QNetworkInterface>
@@ -26,9 +29,21 @@ CStringUtf8 getPlatformUuid() {
     return CStringUtf8();
 }
 
-CStringUtf8 CClientDataModel::getDeviceLabel() {
-    CStringUtf8 deviceId = getPlatformUuid();
-    const QString osVersion = QSysInfo::productVersion().replace(QLatin1Char(';'), QLatin1Char(' '));
+namespace {
+
+std::mutex& identityMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+QByteArray& identityKey() {
+    static QByteArray key;
+    return key;
+}
+
+// The hardware address of "wlan0", else of the first other interface that
+// has one (loopback left out).
+QString hardwareAddress() {
     QString mac;
     for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
         if (iface.flags().testFlag(QNetworkInterface::IsLoopBack))
@@ -42,9 +57,38 @@ CStringUtf8 CClientDataModel::getDeviceLabel() {
         if (wlan)
             break;
     }
-    const CStringUtf8 macText(mac.toUtf8().constData());
-    if (deviceId.empty())
-        deviceId = macText;
+    return mac;
+}
+
+}  // namespace
+
+void setDeviceIdentityKey(const QByteArray& key) {
+    std::lock_guard<std::mutex> lock(identityMutex());
+    identityKey() = key;
+}
+
+CStringUtf8 getDeviceIdentity() {
+    QByteArray key;
+    {
+        std::lock_guard<std::mutex> lock(identityMutex());
+        key = identityKey();
+    }
+    if (key.isEmpty())
+        return CStringUtf8();
+    QByteArray id(getPlatformUuid().c_str());
+    if (id.isEmpty())
+        id = hardwareAddress().toUtf8();
+    if (id.isEmpty())
+        return CStringUtf8();
+    const QByteArray digest = QMessageAuthenticationCode::hash(QByteArrayLiteral("tarvoline-device-id\n") + id, key,
+                                                               QCryptographicHash::Sha256);
+    return CStringUtf8(digest.toHex().constData());
+}
+
+CStringUtf8 CClientDataModel::getDeviceLabel() {
+    const CStringUtf8 deviceId = getDeviceIdentity();
+    const QString osVersion = QSysInfo::productVersion().replace(QLatin1Char(';'), QLatin1Char(' '));
+    const CStringUtf8 macText(hardwareAddress().toUtf8().constData());
     CStringUtf8 label;
     label.reserve(256);
     label += "platform=M;os=M";

@@ -40,11 +40,14 @@ bool bodyText(const QByteArray& body, CStringUtf8& text) {
 }
 
 // A form-data field or file name as browsers write it, so that a quote or a
-// line break in it cannot end the header or start another one.
+// line break in it cannot end the header or start another one. A backslash
+// is an escape inside a quoted header value: it goes doubled, so that the
+// receiver reads the name as it was.
 QByteArray dispositionName(const CStringUtf8& name) {
     QByteArray out;
     for (const char c : QByteArray(name.c_str(), static_cast<int>(name.size()))) {
         if (c == '"') out += "%22";
+        else if (c == '\\') out += "\\\\";
         else if (c == '\r') out += "%0D";
         else if (c == '\n') out += "%0A";
         else out += c;
@@ -79,8 +82,11 @@ void CNetworkRequest::addFormData(const CStringUtf8& name, const QByteArray& val
     ensureMultiPart()->append(part);
 }
 
-void CNetworkRequest::addFormFile(const CStringUtf8& name, const char* data, std::int64_t size,
+bool CNetworkRequest::addFormFile(const CStringUtf8& name, const char* data, std::int64_t size,
                                   const CStringUtf8& fileName, const CStringUtf8& contentType) {
+    // A line break would end the part's Content-Type and add a header line.
+    const std::string type(contentType.c_str(), contentType.size());
+    if (type.find_first_of("\r\n") != std::string::npos) return false;
     QHttpPart part;
     part.setRawHeader("Content-Type", QByteArray(contentType.c_str(), static_cast<int>(contentType.size())));
     part.setRawHeader("Content-Disposition", "form-data; name=\"" + detail_netclient::dispositionName(name) +
@@ -88,6 +94,7 @@ void CNetworkRequest::addFormFile(const CStringUtf8& name, const char* data, std
                                                  "\"");
     part.setBody(QByteArray(data, static_cast<int>(size)));
     ensureMultiPart()->append(part);
+    return true;
 }
 
 void CNetworkRequest::addHeader(const QByteArray& name, const QByteArray& value) {

@@ -45,8 +45,9 @@ public:
     // One form-data part: Content-Disposition form-data; name="<name>".
     void addFormData(const tvl::base::CStringUtf8& name, const tvl::base::CStringUtf8& value);
     void addFormData(const tvl::base::CStringUtf8& name, const QByteArray& value);
-    // One file part with its own Content-Type and file name.
-    void addFormFile(const tvl::base::CStringUtf8& name, const char* data, std::int64_t size,
+    // One file part with its own Content-Type and file name; a content type
+    // with a carriage return or line feed is refused (false, nothing added).
+    bool addFormFile(const tvl::base::CStringUtf8& name, const char* data, std::int64_t size,
                      const tvl::base::CStringUtf8& fileName, const tvl::base::CStringUtf8& contentType);
     // An extra raw header of a plain POST, sent in the order added.
     void addHeader(const QByteArray& name, const QByteArray& value);

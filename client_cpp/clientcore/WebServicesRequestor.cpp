@@ -97,7 +97,12 @@ CStringUtf8 fromBytes(const QByteArray& bytes) {
 CStringUtf8 utf8(const QString& text) { return fromBytes(text.toUtf8()); }
 
 // Path values are percent-encoded, dots too, so a value can be one path step
-// only and never "..".
+// only. Encoding alone does not keep out the dot steps: the URL parser decodes
+// "%2E%2E" back to ".." and resolves it, so empty, "." and ".." are refused.
+bool isPathValueAllowed(const CStringUtf8& value) {
+    return !value.empty() && value != CStringUtf8(".") && value != CStringUtf8("..");
+}
+
 CStringUtf8 pathValue(const CStringUtf8& value) {
     return fromBytes(QUrl::toPercentEncoding(qtext(value), QByteArray(), QByteArray(".")));
 }
@@ -405,9 +410,12 @@ CStringUtf8 CWebServicesRequestor::getRequestPath(WebServiceRequestType type, co
     using detail_wsreq::PathRule;
     const detail_wsreq::CRequestShape* shape = detail_wsreq::findShape(type);
     if (shape == nullptr) return CStringUtf8();
-    CStringUtf8 path = detail_wsreq::fillArg(
-        shape->path, shape->pathChild[0] != '\0' ? detail_wsreq::pathValue(parameters.getValue(CStringUtf8(shape->pathChild)))
-                                               : CStringUtf8());
+    CStringUtf8 value;
+    if (shape->pathChild[0] != '\0') {
+        value = parameters.getValue(CStringUtf8(shape->pathChild));
+        if (!detail_wsreq::isPathValueAllowed(value)) return CStringUtf8();
+    }
+    CStringUtf8 path = detail_wsreq::fillArg(shape->path, detail_wsreq::pathValue(value));
     switch (shape->pathRule) {
     case PathRule::UnionClubPrefix:
         if (unionId != 0) path = "unions/" + path;
@@ -444,6 +452,12 @@ CWebServicesRequestor::SendResult CWebServicesRequestor::sendRequest(WebServiceR
     if (m_baseUrl.empty()) {
         result.errorText = detail_wsreq::fillArg(
             m_host->getDisplayText(CStringUtf8("error-message.url-not-configured")).c_str(), m_optionName);
+        return result;
+    }
+    const detail_wsreq::CRequestShape* known = detail_wsreq::findShape(type);
+    if (known != nullptr && known->pathChild[0] != '\0' &&
+        !detail_wsreq::isPathValueAllowed(parameters.getValue(CStringUtf8(known->pathChild)))) {
+        result.errorText = failureText();
         return result;
     }
     const CStringUtf8 path = getRequestPath(type, parameters, clubId, unionId);

@@ -157,6 +157,8 @@ public:
     // the ready notification (6) re-reads the base URL.
     void onNotificationType(std::int32_t type);
 
+    // Empty for an unknown kind, and for a path value that is empty, "." or
+    // ".." (sendRequest refuses those with the operation-failed text).
     tvl::base::CStringUtf8 getRequestPath(WebServiceRequestType type, const CWebServicesDataItem& parameters,
                                           std::uint32_t clubId, std::uint32_t unionId) const;
     // The name ("wsrtLogin") and the endpoint option of a kind; empty for an

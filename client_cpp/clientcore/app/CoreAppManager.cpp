@@ -124,6 +124,7 @@ bool CCoreAppManager::startApp(bool installContent, bool connectNow) {
     if (!CCoreSimpleAppManager::startApp(installContent, connectNow))
         return false;
     try {
+        provideDeviceIdentityKey();
         createDataModel(connectNow);
         loadGameOptions();
         initAvatarsAndPlayerNotes();
@@ -333,11 +334,19 @@ tvl::base::CStringUtf8 CCoreAppManager::getLastSessionAuth() {
 }
 
 void CCoreAppManager::setLastSessionAuth(const tvl::base::CStringUtf8& auth) {
-    CSettings settings;
-    if (auth.empty())
-        settings.remove("LastSessionAuth");
-    else
-        settings.setProtected("LastSessionAuth", auth);
+    // Called from the handlers of the lobby's notifications: a settings
+    // folder that cannot be written (no installation key can be kept there)
+    // costs only the remembered session, never the running program.
+    try {
+        CSettings settings;
+        if (auth.empty())
+            settings.remove("LastSessionAuth");
+        else
+            settings.setProtected("LastSessionAuth", auth);
+    } catch (const std::exception& e) {
+        TVL_LOG_WARN(detail_core::coreLogger(),
+                     tvl::base::CStringUtf8("The session is not remembered: ") + e.what());
+    }
 }
 
 int CCoreAppManager::getMaxTableDialogsNumber() const {

@@ -465,6 +465,10 @@ protected:
     // registration, the geo-location check and the attribution binding.
     void requestPlayerTables();
     void startServicesAtLogin();
+    // Gives the data model the installation's key for the device identity
+    // (before the lobby connection, which sends the device label); without
+    // a key no device identity is sent at all.
+    void provideDeviceIdentityKey();
     // Sends the marketing reporter's last events, then drops the services.
     void stopDeviceServices();
     // Lets a reporter's last requests finish, for at most 2 s.

@@ -132,7 +132,7 @@ void CCoreAppManager::reportOpenedPushNotifications() {
             return;
         }
         CWebServicesDataItem parameters;
-        parameters.set("deviceId", cdm::getPlatformUuid());
+        parameters.set("deviceId", cdm::getDeviceIdentity());
         parameters.set("id", id->second);
         const CWebServicesRequestor::SendResult sent = m_webApiRequestor->sendRequest(
             wsrtPushNotificationOpened, parameters, detail_device::loggedIn(m_dataModel.get()) ? 1u : 0u, 0);
@@ -142,10 +142,19 @@ void CCoreAppManager::reportOpenedPushNotifications() {
     }
 }
 
+void CCoreAppManager::provideDeviceIdentityKey() {
+    try {
+        cdm::setDeviceIdentityKey(CSettingsCipher::installationKey());
+    } catch (const std::exception& e) {
+        TVL_LOG_WARN(detail_core::coreLogger(),
+                     tvl::base::CStringUtf8("No device identity is sent: ") + e.what());
+    }
+}
+
 void CCoreAppManager::sendAppsFlyerId() {
     if (!common::CPokerConfiguration::instance()->enableAppsFlyer() || m_appsFlyerBound)
         return;
-    const tvl::base::CStringUtf8 deviceId = cdm::getPlatformUuid();
+    const tvl::base::CStringUtf8 deviceId = cdm::getDeviceIdentity();
     const tvl::base::CStringUtf8 attributionId = getAppsFlyerId();
     TVL_LOG_INFO(detail_core::coreLogger(), tvl::base::CStringUtf8("Sending of AppsFlyer ID: ") + attributionId +
                                                 " for Device ID: " + deviceId);

@@ -1,8 +1,11 @@
 #include "clientcore/app/LocalData.h"
 
 #include <openssl/evp.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
@@ -179,33 +182,62 @@ QString CSettingsCipher::installationKeyPath() {
     return QFileInfo(settingsFile).absolutePath() + "/install.key";
 }
 
+namespace detail_local {
+
+// A key file is taken only when it is a regular file of this user that
+// nobody else may read or change, holding exactly one key; a link in its
+// place is not followed.
+bool readKeyFile(const QByteArray& path, QByteArray& key) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+              (info.st_mode & 077) == 0 && info.st_size == kKeyBytes;
+    if (ok) {
+        key.resize(kKeyBytes);
+        ok = ::read(fd, key.data(), kKeyBytes) == kKeyBytes;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Creates the file anew, owner-only from its first moment: an entry left
+// under the name (a file or a link) is removed, never opened.
+bool writeNewKeyFile(const QByteArray& path, const QByteArray& key) {
+    int fd = -1;
+    for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
+        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && (errno != EEXIST || ::unlink(path.constData()) != 0))
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, key.constData(), static_cast<std::size_t>(key.size())) == key.size() && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+}  // namespace detail_local
+
 QByteArray CSettingsCipher::installationKey() {
     const QString path = installationKeyPath();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray key = file.readAll();
-        file.close();
-        if (key.size() == detail_local::kKeyBytes)
-            return key;
-    }
+    const QByteArray native = QFile::encodeName(path);
+    QByteArray key;
+    if (detail_local::readKeyFile(native, key))
+        return key;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QByteArray key(detail_local::kKeyBytes, '\0');
+    key = QByteArray(detail_local::kKeyBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), key.size()) != 1)
         throw tvl::base::EOSError("Cannot make the installation key");
-    const QString temp = path + ".new";
-    QFile::remove(temp);
-    QFile out(temp);
-    // Made with owner-only rights before a byte of the key is written.
-    if (!out.open(QIODevice::WriteOnly) ||
-        !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        out.write(key) != key.size() || !out.flush())
-        throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot write the installation key ") +
-                                  temp.toUtf8().constData());
-    out.close();
-    QFile::remove(path);
-    if (!QFile::rename(temp, path))
-        throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot write the installation key ") +
-                                  path.toUtf8().constData());
+    // Written beside the key and renamed over it, so that no reader ever
+    // sees half a key; the rename replaces a link without following it.
+    const QByteArray temp = native + ".new";
+    if (!detail_local::writeNewKeyFile(temp, key))
+        throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot write the installation key ") + temp.constData());
+    if (::rename(temp.constData(), native.constData()) != 0) {
+        ::unlink(temp.constData());
+        throw tvl::base::EOSError(tvl::base::CStringUtf8("Cannot write the installation key ") + native.constData());
+    }
     return key;
 }
 
@@ -259,14 +291,46 @@ CSingleInstanceGuard::~CSingleInstanceGuard() {
     release();
 }
 
+namespace detail_local {
+
+// A folder for the socket that no other user can hold or enter: a directory
+// (not a link) of this user without group or other rights.
+bool isPrivateFolder(const QByteArray& folder) {
+    struct stat info {};
+    return !folder.isEmpty() && ::lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// The user's runtime folder when it is private, else the folder "run" of the
+// application support folder, made with mode 0700; empty when neither is.
+QByteArray privateSocketFolder() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && isPrivateFolder(runtime))
+        return runtime;
+    const QByteArray own = QByteArray(getAppSupportFolder().c_str()) + "run";
+    QDir().mkpath(QFile::decodeName(own).section('/', 0, -2));
+    ::mkdir(own.constData(), 0700);
+    return isPrivateFolder(own) ? own : QByteArray();
+}
+
+}  // namespace detail_local
+
 QString CSingleInstanceGuard::serverName() {
-    const QByteArray folder(getAppSupportFolder().c_str());
-    return "tarvoline-" + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16));
+    const QByteArray support(getAppSupportFolder().c_str());
+    const QString name =
+        "tarvoline-" + QString::fromLatin1(QCryptographicHash::hash(support, QCryptographicHash::Sha1).toHex().left(16));
+    const QByteArray folder = detail_local::privateSocketFolder();
+    if (folder.isEmpty())
+        return QString();
+    return QFile::decodeName(folder) + "/" + name;
 }
 
 bool CSingleInstanceGuard::isAnotherInstanceRunning() {
+    const QString name = serverName();
+    if (name.isEmpty())
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(serverName());
+    socket.connectToServer(name);
     if (!socket.waitForConnected(500))
         return false;
     socket.write("activate\n");
@@ -278,13 +342,20 @@ bool CSingleInstanceGuard::isAnotherInstanceRunning() {
 bool CSingleInstanceGuard::claim() {
     if (m_server)
         return true;
+    const QString name = serverName();
+    if (name.isEmpty()) {
+        // Without a private folder the guard is not worth a socket that
+        // another user could take over: this instance runs unguarded.
+        qWarning("No private folder for the single-instance socket; a second instance is not detected");
+        return true;
+    }
     if (isAnotherInstanceRunning())
         return false;
     // Nobody answers: a name left by a crashed instance is stale.
-    QLocalServer::removeServer(serverName());
+    QLocalServer::removeServer(name);
     std::unique_ptr<QLocalServer> server(new QLocalServer());
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(serverName()))
+    if (!server->listen(name))
         return false;
     QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [s = server.get()] {
         while (QLocalSocket* peer = s->nextPendingConnection()) {

@@ -72,8 +72,10 @@ public:
     QByteArray decrypt(const QByteArray& sealed, const QByteArray& context) const;
 
     // The key file of the installation: "install.key" in the settings folder,
-    // 32 random bytes, mode 0600. Made when missing; an unreadable or short
-    // file is replaced. Raises EOSError when no key can be kept.
+    // 32 random bytes, created exclusively with mode 0600. A file that is not
+    // a regular file of this user, that others may read or change, or that
+    // is unreadable or short is replaced (a link is never followed). Raises
+    // EOSError when no key can be kept.
     static QByteArray installationKey();
     static QString installationKeyPath();
 
@@ -98,7 +100,9 @@ void setPlatformOrientation(std::int32_t orientation);
 
 // One running client per user and installation: the first instance listens
 // on a local socket named after its data folder; a second one finds it there
-// and asks it to come to the front.
+// and asks it to come to the front. The socket lies in a folder no other user
+// can enter: the user's runtime folder (XDG_RUNTIME_DIR) when it is private,
+// else the folder "run" (mode 0700) of the application support folder.
 class CSingleInstanceGuard {
 public:
     CSingleInstanceGuard();
@@ -110,6 +114,7 @@ public:
     bool claim();
     void release();
     void platformWindowShown(bool) {}
+    // The socket's full path; empty when no private folder can be had.
     static QString serverName();
 
 private:

@@ -45,6 +45,37 @@ QByteArray unquoted(QByteArray text) {
 const char* const kFileSections[] = {"Content", "App", "App-MacOSX"};
 const char* const kVersionSections[] = {"Version", "Version-MacOSX"};
 
+// True when a path equals the root or lies below it (both canonical).
+bool isWithin(const QString& path, const QString& canonicalRoot) {
+    if (path.isEmpty() || canonicalRoot.isEmpty())
+        return false;
+    QString root = canonicalRoot;
+    if (!root.endsWith('/'))
+        root += '/';
+    return path == canonicalRoot || path.startsWith(root);
+}
+
+// Whether the folder of a file, with every link on its way resolved, lies
+// inside the root folder. The checked name alone says nothing: a link at any
+// step would carry the write elsewhere. Steps not yet there are made as plain
+// folders, so the nearest step that exists decides; a link that points
+// nowhere is refused.
+bool folderStaysInside(const QString& file, const QString& root) {
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    QString folder = QFileInfo(file).absolutePath();
+    for (;;) {
+        const QFileInfo step(folder);
+        if (step.exists())
+            return isWithin(step.canonicalFilePath(), canonicalRoot);
+        if (step.isSymLink())
+            return false;
+        const QString up = step.absolutePath();
+        if (up == folder)
+            return false;
+        folder = up;
+    }
+}
+
 }  // namespace detail_updater
 
 bool isConfinedUpdateName(const tvl::base::CStringUtf8& name) {
@@ -181,12 +212,24 @@ std::vector<tvl::base::CStringUtf8> unpackArchive(const tvl::base::CStringUtf8& 
         }
         const QString target = folder + detail_updater::qs(name) + detail_updater::qs(suffix);
         if (detail_updater::qs(name).endsWith('/')) {
+            if (!detail_updater::folderStaysInside(target + "-", folder)) {
+                TVL_LOG_WARN(detail_updater::updaterLogger,
+                             tvl::base::CStringUtf8("Archive entry behind a link skipped: ") + name);
+                continue;
+            }
             if (!QDir().mkpath(target))
                 return fail("cannot create " + target);
             continue;
         }
+        if (!detail_updater::folderStaysInside(target, folder)) {
+            TVL_LOG_WARN(detail_updater::updaterLogger,
+                         tvl::base::CStringUtf8("Archive entry behind a link skipped: ") + name);
+            continue;
+        }
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
             return fail("cannot create the folder of " + target);
+        if (!detail_updater::folderStaysInside(target, folder))
+            return fail("a link leads " + target + " out of its folder");
         std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
             zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(index), 0), zip_fclose);
         if (!entry)
@@ -243,6 +286,12 @@ void applyUpdateList(CUpdateFileMap& files, bool forceLoaderIni) {
             if (!isConfinedUpdateName(entry.first))
                 continue;
             const tvl::base::CStringUtf8 destination = folder + entry.first;
+            if (!detail_updater::folderStaysInside(detail_updater::qs(destination), detail_updater::qs(folder))) {
+                TVL_LOG_WARN(detail_updater::updaterLogger,
+                             tvl::base::CStringUtf8("Not installed, a link leads out of the content folder: ") +
+                                 section.first + "/" + entry.first);
+                continue;
+            }
             if (!replaceFile(destination + ".tmp", destination)) {
                 result[section.first][entry.first] = entry.second;
                 continue;

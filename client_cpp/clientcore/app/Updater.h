@@ -7,8 +7,10 @@
 // over it here, before the loader window runs. Only the content folder is
 // written: entries of the application sections are left to the installer of
 // this platform, and names that are absolute or step out of their folder
-// with ".." are dropped when a list is read. Archives are unpacked in place
-// (entries confined to the archive's folder); nothing is ever run.
+// with ".." are dropped when a list is read, and so are entries whose folder,
+// with every link on the way resolved, lies outside the content folder.
+// Archives are unpacked in place (entries confined to the archive's folder
+// in the same way); nothing is ever run.
 
 #include <map>
 #include <unordered_map>

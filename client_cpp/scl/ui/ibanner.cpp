@@ -166,7 +166,6 @@ CStringUtf8 IBanner::clipboardScript(const CStringUtf8& text) {
 
 bool IBanner::handleCustomUrl(const CStringUtf8& url, IBannerEvents* receiver) {
     if (detail_banner::schemeOf(url) != QLatin1String("poker")) return false;
-    qDebug("IBanner::handleCustomUrl: %s", url.c_str());
     QString command = QUrl::fromPercentEncoding(QByteArray(url.c_str(), static_cast<int>(url.size()))).mid(8);
     while (command.endsWith(QLatin1Char('/'))) command.chop(1);
     if (detail_banner::startsWithLower(command, "copy-to-clipboard")) {

@@ -15,6 +15,7 @@
 #include "tvl/Net/SimpleSocket.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
+#include "cdm/MachineIdentity.h"
 #include "cdm/MessageFields.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/protocol/Clock.h"
@@ -92,6 +93,7 @@ TEST_F(ModelRoomTest, LogsInOverTlsAndTakesTheAccount) {
 TEST_F(ModelRoomTest, TheRoomRecordsTheLogInRoadAsTheClientSentIt) {
     if (!startRoom("credentials player secret 5\nrecord received.bin\n"))
         return;
+    Poker::cdm::setDeviceIdentityKey(QByteArray(32, 'k'));
     auto model = makeModel(room->tlsPort());
     CNotificationLog log(*model);
     ASSERT_TRUE(logIn(*model, log));
@@ -112,7 +114,17 @@ TEST_F(ModelRoomTest, TheRoomRecordsTheLogInRoadAsTheClientSentIt) {
     EXPECT_EQ(CStringUtf8("player"), Poker::cdm::fieldValue<CStringUtf8>(*login, "login"));
     EXPECT_EQ('_', Poker::cdm::fieldValue<int>(*login, "tfaType"));
     ASSERT_TRUE(label);
-    EXPECT_EQ(0u, std::string(Poker::cdm::fieldValue<CStringUtf8>(*label, "deviceLabel").c_str()).rfind("platform=M;os=M", 0));
+    const std::string text = Poker::cdm::fieldValue<CStringUtf8>(*label, "deviceLabel").c_str();
+    EXPECT_EQ(0u, text.rfind("platform=M;os=M", 0));
+    // The device goes as the keyed hash of this installation, never as the
+    // machine's own id.
+    const std::string identity = Poker::cdm::getDeviceIdentity().c_str();
+    ASSERT_EQ(identity.size(), 64u);
+    EXPECT_NE(text.find(";device_id=" + identity), std::string::npos) << text;
+    const std::string raw = Poker::cdm::getPlatformUuid().c_str();
+    if (!raw.empty())
+        EXPECT_EQ(text.find(raw), std::string::npos) << text;
+    Poker::cdm::setDeviceIdentityKey(QByteArray());
 }
 
 TEST_F(ModelRoomTest, WrongPasswordLeavesThePlayerOut) {

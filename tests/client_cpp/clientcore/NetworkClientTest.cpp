@@ -366,13 +366,20 @@ TEST_F(NetworkClientTest, MultipartUploadParsesOnTheServer) {
     // A quote in a field name must not end the header value early.
     post->addFormData(CStringUtf8("a\"b"), CStringUtf8("2"));
     const char bytes[] = {'\x89', 'P', 'N', 'G', '\0', '\xff', '\r', '\n'};
-    post->addFormFile(CStringUtf8("avatar"), bytes, sizeof bytes, CStringUtf8("me.png"), CStringUtf8("image/png"));
+    EXPECT_TRUE(
+        post->addFormFile(CStringUtf8("avatar"), bytes, sizeof bytes, CStringUtf8("me.png"), CStringUtf8("image/png")));
+    // A backslash in a name reaches the server as it was; a line break in a
+    // content type would add a header line, so that part is refused.
+    EXPECT_TRUE(post->addFormFile(CStringUtf8("back\\slash"), bytes, 2, CStringUtf8("C:\\dir\\me.png"),
+                                  CStringUtf8("image/png")));
+    for (const char* type : {"image/png\r\nX-Injected: 1", "image/png\nX-Injected: 1", "image/png\r"})
+        EXPECT_FALSE(post->addFormFile(CStringUtf8("bad"), bytes, 2, CStringUtf8("x.png"), CStringUtf8(type))) << type;
     const Completion c = run(post, rec, true);
     ASSERT_TRUE(c.ok) << c.text;
     const QJsonObject answer = QJsonDocument::fromJson(QByteArray::fromStdString(c.text)).object();
     EXPECT_EQ(answer[QStringLiteral("type")].toString(), QStringLiteral("multipart/form-data"));
     const QJsonArray parts = answer[QStringLiteral("parts")].toArray();
-    ASSERT_EQ(parts.size(), 3);
+    ASSERT_EQ(parts.size(), 4);
     EXPECT_EQ(parts[0].toObject()[QStringLiteral("name")].toString(), QStringLiteral("nick"));
     EXPECT_EQ(parts[0].toObject()[QStringLiteral("payload")].toString(), QString::fromLatin1("Zo\xc3\xab"));
     EXPECT_TRUE(parts[0].toObject()[QStringLiteral("filename")].isNull());
@@ -383,6 +390,10 @@ TEST_F(NetworkClientTest, MultipartUploadParsesOnTheServer) {
     EXPECT_EQ(file[QStringLiteral("filename")].toString(), QStringLiteral("me.png"));
     EXPECT_EQ(file[QStringLiteral("type")].toString(), QStringLiteral("image/png"));
     EXPECT_EQ(file[QStringLiteral("payload")].toString(), QString::fromLatin1(bytes, sizeof bytes));
+    const QJsonObject slashed = parts[3].toObject();
+    EXPECT_EQ(slashed[QStringLiteral("name")].toString(), QStringLiteral("back\\slash"));
+    EXPECT_EQ(slashed[QStringLiteral("filename")].toString(), QStringLiteral("C:\\dir\\me.png"));
+    EXPECT_EQ(slashed[QStringLiteral("type")].toString(), QStringLiteral("image/png"));
     EXPECT_GE(rec.progress.size(), 1u);
 }
 

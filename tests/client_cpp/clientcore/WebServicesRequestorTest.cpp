@@ -235,8 +235,11 @@ TEST_F(WebServicesRequestorTest, EveryKindHasItsPathAndName) {
         SCOPED_TRACE(k.type);
         EXPECT_STREQ(r.getRequestPath(static_cast<WebServiceRequestType>(k.type), p, k.clubId, k.unionId).c_str(), k.path);
     }
-    // A missing child leaves an empty step; a hostile one stays one step.
-    EXPECT_STREQ(r.getRequestPath(Poker::cc::wsrtUserProfile, CWebServicesDataItem(), 0, 0).c_str(), "users//profile");
+    // A missing or empty child and the dot steps give no path; a hostile
+    // value stays one step.
+    EXPECT_STREQ(r.getRequestPath(Poker::cc::wsrtUserProfile, CWebServicesDataItem(), 0, 0).c_str(), "");
+    for (const char* dots : {"", ".", ".."})
+        EXPECT_STREQ(r.getRequestPath(Poker::cc::wsrtUserProfile, params({{"playerId", dots}}), 0, 0).c_str(), "") << dots;
     EXPECT_STREQ(r.getRequestPath(Poker::cc::wsrtUserProfile, params({{"playerId", "../admin?x=1"}}), 0, 0).c_str(),
                  "users/%2E%2E%2Fadmin%3Fx%3D1/profile");
     // Every kind 1 to 43 has a path, a name and only known endpoints.
@@ -323,6 +326,51 @@ TEST_F(WebServicesRequestorTest, AddressesAndFormsOnTheWire) {
         if (k.form != nullptr) {
             EXPECT_EQ(form(entry), k.form);
         }
+    }
+}
+
+// What the peer receives in its request line, not the text the client built:
+// the URL parser turns an encoded ".." back into a step up, so the dot steps
+// and empty values are refused before anything is sent.
+TEST_F(WebServicesRequestorTest, PathValuesStayOneStepOnTheWire) {
+    CORETEST_REQUIRE_PEER(peer);
+    auto r = requestor("webApiUrl", "{\"code\":0,\"data\":{}}");
+    const std::size_t logged = static_cast<std::size_t>(coretest::peerLog(client, peer).size());
+    const struct {
+        WebServiceRequestType type;
+        const char* child;
+    } kinds[] = {{Poker::cc::wsrtUserProfile, "playerId"},
+                 {Poker::cc::wsrtClubStoreVerifyTransaction, "clubId"},
+                 {Poker::cc::wsrtAppsFlyerBind, "deviceId"},
+                 {Poker::cc::wsrtTournamentTrophies, "tournamentId"}};
+    for (const auto& kind : kinds) {
+        for (const char* refused : {"", ".", ".."}) {
+            SCOPED_TRACE(std::string(kind.child) + "=" + refused);
+            const auto sent = r->sendRequest(kind.type, params({{kind.child, refused}}), 0, 0);
+            EXPECT_EQ(sent.requestId, 0u);
+            EXPECT_STREQ(sent.errorText.c_str(), "Operation failed");
+        }
+        SCOPED_TRACE(kind.child);
+        const auto sent = r->sendRequest(kind.type, CWebServicesDataItem(), 0, 0);
+        EXPECT_EQ(sent.requestId, 0u);
+    }
+    EXPECT_EQ(client.runningCount(), 0u);
+    EXPECT_TRUE(listener.started.empty());
+    EXPECT_EQ(static_cast<std::size_t>(coretest::peerLog(client, peer).size()), logged);
+
+    // Values that look like dot steps but are not stay one encoded step.
+    const struct {
+        const char* value;
+        const char* path;
+    } kept[] = {{"...", "users/.../profile"},
+                {"%2E%2E", "users/%252E%252E/profile"},
+                {"../me", "users/..%2Fme/profile"},
+                {"a.b", "users/a.b/profile"}};
+    for (const auto& k : kept) {
+        SCOPED_TRACE(k.value);
+        runOne(*r, Poker::cc::wsrtUserProfile, params({{"playerId", k.value}}));
+        const std::string path = relativePath(lastLogged());
+        EXPECT_EQ(path.substr(0, path.find('?')), k.path);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QSslCertificate>
 #include <QtNetwork/QSslConfiguration>
@@ -25,6 +26,7 @@
 #include "AppTestSupport.h"
 #include "ProductSwitches.h"
 #include "cdm/ClientDataModel.h"
+#include "cdm/MachineIdentity.h"
 #include "client_cpp/common/config/ConfigTestUtil.h"
 #include "clientcore/NetworkClient.h"
 #include "clientcore/WebEngage.h"
@@ -154,6 +156,7 @@ struct CCore : apptest::CQuietCore {
         dataModel()->miniConfig().configure(doc.root, ++version);
     }
     bool idle() { return getNetworkClient()->runningCount() == 0; }
+    using CCoreAppManager::provideDeviceIdentityKey;
     using CCoreAppManager::m_currencyRefreshTimer;
     using CCoreAppManager::m_lastCurrencyRefresh;
     int positionsSent = 0;
@@ -209,6 +212,7 @@ TEST_F(DeviceServicesTest, RegistersThePushTokenAtReadyAndReportsOpenedMessagesT
     EXPECT_EQ(core.pushDeviceToken(), CStringUtf8("tok-1"));
     EXPECT_TRUE(core.idle());
 
+    core.provideDeviceIdentityKey();
     core.dataModel()->credentials().markLoggedIn();
     core.notify(Poker::cdm::ntReady);
     ASSERT_TRUE(apptest::waitFor([&] { return core.idle(); }));
@@ -222,10 +226,24 @@ TEST_F(DeviceServicesTest, RegistersThePushTokenAtReadyAndReportsOpenedMessagesT
     for (const QJsonObject& request : opened) {
         const auto fields = fieldsOf(request);
         ids.push_back(fields.at("id"));
-        EXPECT_EQ(fields.count("deviceId"), 1u);
+        // The device goes as a keyed hash of this installation, never as the
+        // machine's own id.
+        ASSERT_EQ(fields.count("deviceId"), 1u);
+        const std::string deviceId = fields.at("deviceId");
+        EXPECT_TRUE(QRegularExpression("^[0-9a-f]{64}$").match(QString::fromStdString(deviceId)).hasMatch()) << deviceId;
+        const std::string raw = Poker::cdm::getPlatformUuid().c_str();
+        if (!raw.empty())
+            EXPECT_EQ(deviceId.find(raw), std::string::npos);
+        EXPECT_EQ(deviceId, Poker::cdm::getDeviceIdentity().c_str());
     }
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<std::string>{"42", "abc-123"}));
+    // Another installation's key names the same machine differently.
+    const std::string here = Poker::cdm::getDeviceIdentity().c_str();
+    Poker::cdm::setDeviceIdentityKey(QByteArray(32, 'x'));
+    EXPECT_NE(here, Poker::cdm::getDeviceIdentity().c_str());
+    Poker::cdm::setDeviceIdentityKey(QByteArray());
+    EXPECT_TRUE(Poker::cdm::getDeviceIdentity().empty()) << "without a key no identity at all";
 
     // The same token again sends nothing.
     core.setPushDeviceToken("tok-1");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -193,6 +194,124 @@ TEST(ProtectedSettingsTest, SecretsAreEncipheredWithAKeyOfThisInstallation) {
     EXPECT_TRUE(Poker::cc::CSettingsCipher().decrypt(damaged).isEmpty());
     // The same key is found again by a later run.
     EXPECT_EQ(Poker::cc::CSettingsCipher::installationKey(), Poker::cc::CSettingsCipher::installationKey());
+}
+
+// What lies under the key's name when the client looks for its key: only a
+// private regular file of this user is taken; anything else gives way to a
+// new owner-only file, and no link is followed, neither for reading nor for
+// writing.
+TEST(ProtectedSettingsTest, OnlyAPrivateKeyFileIsTakenAndLinksAreNotFollowed) {
+    apptest::app();
+    const QString keyPath = Poker::cc::CSettingsCipher::installationKeyPath();
+    const QByteArray native = QFile::encodeName(keyPath);
+    const QString outside = apptest::home() + "/outside-key";
+    const QByteArray planted(32, 'p');
+    auto keyFileIsPrivate = [&] {
+        struct stat info{};
+        return ::lstat(native.constData(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0777) == 0600;
+    };
+    auto reset = [&] {
+        QFile::remove(keyPath);
+        QFile::remove(keyPath + ".new");
+        QFile::remove(outside);
+    };
+
+    // A private key is found again.
+    reset();
+    const QByteArray first = Poker::cc::CSettingsCipher::installationKey();
+    ASSERT_EQ(first.size(), 32);
+    EXPECT_TRUE(keyFileIsPrivate());
+    EXPECT_EQ(Poker::cc::CSettingsCipher::installationKey(), first);
+
+    // Readable by others: replaced.
+    ASSERT_EQ(::chmod(native.constData(), 0644), 0);
+    const QByteArray second = Poker::cc::CSettingsCipher::installationKey();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(keyFileIsPrivate());
+    EXPECT_EQ(readFile(keyPath), second);
+
+    // A link to a private key of the right size elsewhere: not taken, and
+    // the file it points to stays as it was.
+    struct Case {
+        const char* what;
+        bool targetExists;
+        const char* linkName;  // suffix of the key path that is a link
+    };
+    const Case cases[] = {{"link to a key file", true, ""},
+                          {"dangling link", false, ""},
+                          {"link where the new key is written", true, ".new"},
+                          {"dangling link where the new key is written", false, ".new"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        reset();
+        if (k.targetExists) {
+            writeFile(outside, planted);
+            ASSERT_EQ(::chmod(QFile::encodeName(outside).constData(), 0600), 0);
+        }
+        if (std::string(k.linkName).empty() == false)
+            writeFile(keyPath, QByteArray("short"));
+        ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), (native + k.linkName).constData()), 0);
+        const QByteArray key = Poker::cc::CSettingsCipher::installationKey();
+        EXPECT_EQ(key.size(), 32);
+        EXPECT_NE(key, planted);
+        EXPECT_TRUE(keyFileIsPrivate());
+        EXPECT_EQ(readFile(keyPath), key);
+        if (k.targetExists)
+            EXPECT_EQ(readFile(outside), planted) << "the link's target is left alone";
+        else
+            EXPECT_FALSE(QFileInfo::exists(outside)) << "nothing is made through the link";
+    }
+    reset();
+}
+
+// The single-instance socket lies where no other user can take its name:
+// the runtime folder when it is private, else a folder of the user's own.
+TEST(SingleInstanceTest, SocketLiesInAPrivateFolder) {
+    apptest::app();
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QString own = qs(Poker::cc::getAppSupportFolder()) + "run";
+    auto mode = [](const QString& path) {
+        struct stat info{};
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 07777) : 07777u;
+    };
+    auto guardedPair = [](const QString& folder) {
+        const QString name = Poker::cc::CSingleInstanceGuard::serverName();
+        EXPECT_EQ(QFileInfo(name).absolutePath(), QFileInfo(folder).absoluteFilePath());
+        Poker::cc::CSingleInstanceGuard first;
+        ASSERT_TRUE(first.claim());
+        EXPECT_TRUE(QFileInfo(name).exists()) << name.toStdString();
+        Poker::cc::CSingleInstanceGuard second;
+        EXPECT_TRUE(second.isAnotherInstanceRunning());
+        EXPECT_FALSE(second.claim());
+        first.release();
+    };
+
+    const QString privateRuntime = apptest::home() + "/runtime-private";
+    QDir().mkpath(privateRuntime);
+    ASSERT_EQ(::chmod(QFile::encodeName(privateRuntime).constData(), 0700), 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(privateRuntime));
+    guardedPair(privateRuntime);
+
+    // A runtime folder that others may enter, one that is a link, or none:
+    // the user's own folder, made owner-only.
+    const QString shared = apptest::home() + "/runtime-shared";
+    QDir().mkpath(shared);
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+    const QString linked = apptest::home() + "/runtime-link";
+    ASSERT_EQ(::symlink(QFile::encodeName(privateRuntime).constData(), QFile::encodeName(linked).constData()), 0);
+    for (const QString& folder : {shared, linked, QString()}) {
+        SCOPED_TRACE(folder.toStdString());
+        QDir(own).removeRecursively();
+        if (folder.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+        guardedPair(own);
+        EXPECT_EQ(mode(own), 0700u);
+        EXPECT_TRUE(QDir(shared).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    }
+    QFile::remove(linked);
+    qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
 TEST(ProtectedSettingsTest, LaunchTokensAreValidForTenMinutes) {

@@ -14,6 +14,7 @@
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/LocalData.h"
 #include "clientcore/app/SavedLoginData.h"
+#include "server/external/tvl/Logging/LoggingTestSupport.h"
 
 namespace savedlogintest {
 
@@ -142,6 +143,43 @@ TEST_F(SavedLoginTest, WithoutAKeyThePasswordIsNeitherWrittenNorReadAndNothingTh
     ASSERT_TRUE(QFile::rename(keyPath + ".aside", keyPath));
     back.load();
     EXPECT_EQ(back.password, "pa\xc3\xa9ss w0rd");
+}
+
+// The lobby grants a session while no key can be kept in the settings
+// folder: the handler logs that the session is not remembered and the
+// program goes on; the earlier remembered session stays.
+TEST_F(SavedLoginTest, ASessionThatCannotBeStoredIsLoggedNotThrown) {
+    logtest::configureLogging(
+        "<logging appenders=\"cap\" level=\"info\"><appender name=\"cap\" type=\"capture\"/></logging>");
+    logtest::clearReceived();
+    apptest::CQuietCore core;
+    Poker::cc::CSettings().setProtected("LastSessionAuth", "earlier-session");
+    const QString keyPath = Poker::cc::CSettingsCipher::installationKeyPath();
+    ASSERT_TRUE(QFile::rename(keyPath, keyPath + ".aside"));
+    ASSERT_TRUE(QDir().mkpath(keyPath)) << "a folder where the key should be: no key can be kept";
+
+    auto granted = apptest::note(Poker::cdm::ntMessage);
+    auto state = apptest::message("AuthState");
+    Poker::cdm::setField(*state, "auth", CStringUtf8("granted-session"));
+    granted->setMessage(state);
+    EXPECT_NO_THROW(core.onNotification(granted.get()));
+
+    std::vector<std::string> lines;
+    for (const std::string& line : logtest::textsOf("cap"))
+        if (line.find("The session is not remembered: Cannot write the installation key") != std::string::npos)
+            lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("WARN"), std::string::npos);
+    EXPECT_EQ(lines[0].find("granted-session"), std::string::npos);
+
+    QDir(keyPath).removeRecursively();
+    QFile::remove(keyPath + ".new");
+    ASSERT_TRUE(QFile::rename(keyPath + ".aside", keyPath));
+    EXPECT_EQ(core.getLastSessionAuth(), "earlier-session");
+    Poker::cc::CSettings().remove("LastSessionAuth");
+    TiXmlDocument document;
+    tvl::base::logging::CLoggingManager::instance().configure(
+        logtest::parse(document, tvl::base::logging::CLoggingManager::kDefaultConfiguration));
 }
 
 struct CAlertCore : apptest::CQuietCore {

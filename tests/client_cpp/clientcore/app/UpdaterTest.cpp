@@ -188,6 +188,90 @@ TEST_F(UpdaterTest, ArchivesAreUnpackedInPlaceAndNoEntryLeavesTheFolder) {
     EXPECT_EQ(read(listPath()), "[Content]\nupd/pack.zip=2\n; left by the last run\n");
 }
 
+// A link at any step of a destination's folder must not carry the install
+// out of the content folder; a link that stays inside is followed.
+TEST_F(UpdaterTest, NoLinkOnTheWayLeadsAnInstallOutOfTheContentFolder) {
+    const QString outside = apptest::home() + "/elsewhere";
+    const QString inside = content() + "upd-other";
+    const struct {
+        const char* linkAt;  // relative to the content folder
+        bool dangling;
+        bool staysInside;
+    } cases[] = {{"upd", false, false},       {"upd/a", false, false},  {"upd/a/b", false, false},
+                 {"upd/a", true, false},      {"upd/a/b", true, false}, {"upd/a", false, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.linkAt) + (k.dangling ? " dangling" : "") + (k.staysInside ? " inside" : ""));
+        QDir(content() + "upd").removeRecursively();
+        QFile::remove(content() + "upd");
+        QDir(outside).removeRecursively();
+        QDir(inside).removeRecursively();
+        const QString linkPath = content() + k.linkAt;
+        QDir().mkpath(QFileInfo(linkPath).absolutePath());
+        const QString target = k.staysInside ? inside : outside;
+        // What the destination's path names behind the link.
+        const QString rest = QString("upd/a/b/f.txt").mid(QString(k.linkAt).size() + 1);
+        if (!k.dangling) {
+            write(target + "/" + rest, "old");
+            write(target + "/" + rest + ".tmp", "new");
+        }
+        ASSERT_TRUE(QFile::link(target, linkPath));
+
+        CUpdateFileMap files;
+        files["Content"]["upd/a/b/f.txt"] = "1";
+        Poker::cc::applyUpdateList(files, false);
+        if (k.staysInside) {
+            EXPECT_EQ(read(inside + "/" + rest), "new");
+            continue;
+        }
+        EXPECT_TRUE(files.empty()) << "an entry that can never be installed is not kept";
+        if (k.dangling) {
+            EXPECT_FALSE(QFileInfo::exists(outside)) << "nothing is made through a dangling link";
+        } else {
+            EXPECT_EQ(read(outside + "/" + rest), "old");
+            EXPECT_EQ(read(outside + "/" + rest + ".tmp"), "new");
+        }
+    }
+    QFile::remove(content() + "upd/a");
+    QDir(outside).removeRecursively();
+    QDir(inside).removeRecursively();
+}
+
+TEST_F(UpdaterTest, ArchiveEntriesBehindALinkAreSkipped) {
+    const QString python = QStandardPaths::findExecutable("python3");
+    if (python.isEmpty()) {
+        if (apptest::peersRequired())
+            FAIL() << "python3 is needed to write the test archives";
+        GTEST_SKIP() << "no python3";
+    }
+    const QString outside = apptest::home() + "/elsewhere-zip";
+    QDir(outside).removeRecursively();
+    QDir().mkpath(outside + "/deep");
+    QDir().mkpath(content() + "upd");
+    ASSERT_TRUE(QFile::link(outside, content() + "upd/linked"));
+    const QString script =
+        "import sys, zipfile\n"
+        "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+        "    z.writestr('linked/x.txt', 'bad')\n"
+        "    z.writestr('linked/deep/y.txt', 'bad')\n"
+        "    z.writestr('linked/made/', '')\n"
+        "    z.writestr('good/z.txt', 'unpacked')\n";
+    QProcess zipper;
+    zipper.start(python, {"-c", script, content() + "upd/pack.zip.tmp"});
+    ASSERT_TRUE(zipper.waitForFinished(10000));
+    ASSERT_EQ(zipper.exitCode(), 0) << zipper.readAllStandardError().toStdString();
+
+    CUpdateFileMap files;
+    files["Content"]["upd/pack.zip"] = "1";
+    Poker::cc::applyUpdateList(files, false);
+    EXPECT_TRUE(files.empty());
+    EXPECT_EQ(read(content() + "upd/good/z.txt"), "unpacked");
+    EXPECT_FALSE(QFile::exists(outside + "/x.txt"));
+    EXPECT_FALSE(QFile::exists(outside + "/deep/y.txt"));
+    EXPECT_FALSE(QFile::exists(outside + "/made"));
+    QFile::remove(content() + "upd/linked");
+    QDir(outside).removeRecursively();
+}
+
 TEST_F(UpdaterTest, ForcingTheVersionListInstallsItAlone) {
     const QString loaderIni = content() + "Loader.ini";
     const QByteArray before = read(loaderIni);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QLabel>
@@ -139,6 +142,23 @@ TEST_F(CBannerTest, CommandUrls) {
     EXPECT_FALSE(m_banner.handleCustomUrl(CStringUtf8("poker://open-new-view/window/https%3A%2F%2F127.0.0.1")));
     EXPECT_TRUE(m_banner.handleCustomUrl(CStringUtf8("poker://select-file")));
     EXPECT_EQ(CStringUtf8("select-file"), fallback.commands.back());
+}
+
+// Command addresses carry what the page copies to the clipboard: none of it
+// reaches the program's messages.
+TEST_F(CBannerTest, CommandUrlsAreNotPrinted) {
+    static std::vector<std::string> messages;
+    messages.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            messages.push_back(text.toStdString());
+        });
+    m_banner.handleCustomUrl(CStringUtf8("poker://copy-to-clipboard/one-time-code-7731"));
+    m_banner.handleCustomUrl(CStringUtf8("poker://on-close/one-time-code-7731"));
+    qInstallMessageHandler(previous);
+    for (const std::string& text : messages)
+        EXPECT_EQ(text.find("one-time-code-7731"), std::string::npos) << text;
+    EXPECT_EQ(QStringLiteral("one-time-code-7731"), QGuiApplication::clipboard()->text());
 }
 
 TEST_F(CBannerTest, ClipboardTextReachesThePageAsAJsonLiteral) {
