@@ -157,6 +157,17 @@ void CClientDataModel::setLobbyServer(const CServerAddress& address) {
     m_lobby.connect(address);
 }
 
+void CClientDataModel::setExternalWorker(IExternalWorker* worker) {
+    std::lock_guard<std::recursive_mutex> lock(m_externalWorkerMutex);
+    m_externalWorker.store(worker);
+}
+
+void CClientDataModel::clearExternalWorker(IExternalWorker* worker) {
+    std::lock_guard<std::recursive_mutex> lock(m_externalWorkerMutex);
+    if (m_externalWorker.load() == worker)
+        m_externalWorker.store(nullptr);
+}
+
 void CClientDataModel::setPingInterval(std::int32_t seconds) {
     m_pingInterval.store(detail_model::randomisedInterval(seconds));
 }
@@ -213,8 +224,12 @@ void CClientDataModel::runPassGuarded(bool& failed) {
         }
         processReceivedMessages(m_lobby, *m_dispatcher);
         m_dispatcher->checkRequests();
-        if (IExternalWorker* worker = m_externalWorker.load())
-            worker->doWork();
+        {
+            // Whoever clears the worker waits here for the step to end.
+            std::lock_guard<std::recursive_mutex> lock(m_externalWorkerMutex);
+            if (IExternalWorker* worker = m_externalWorker.load())
+                worker->doWork();
+        }
         usleep(detail_model::kPassSleepMicroseconds);
     } catch (const std::exception& e) {
         failed = true;
