@@ -164,6 +164,17 @@ void CClientDataModel::stopLobbyLink() {
     m_lobby.disconnect();
 }
 
+void CClientDataModel::setExternalWorker(IExternalWorker* worker) {
+    std::lock_guard<std::recursive_mutex> lock(m_externalWorkerMutex);
+    m_externalWorker.store(worker);
+}
+
+void CClientDataModel::clearExternalWorker(IExternalWorker* worker) {
+    std::lock_guard<std::recursive_mutex> lock(m_externalWorkerMutex);
+    if (m_externalWorker.load() == worker)
+        m_externalWorker.store(nullptr);
+}
+
 void CClientDataModel::setPingInterval(std::int32_t seconds) {
     m_pingInterval.store(detail_model::randomisedInterval(seconds));
 }
@@ -220,8 +231,12 @@ void CClientDataModel::runPassGuarded(bool& failed) {
         }
         processReceivedMessages(m_lobby, *m_dispatcher);
         m_dispatcher->checkRequests();
-        if (IExternalWorker* worker = m_externalWorker.load())
-            worker->doWork();
+        {
+            // Whoever clears the worker waits here for the step to end.
+            std::lock_guard<std::recursive_mutex> lock(m_externalWorkerMutex);
+            if (IExternalWorker* worker = m_externalWorker.load())
+                worker->doWork();
+        }
         usleep(detail_model::kPassSleepMicroseconds);
     } catch (const std::exception& e) {
         failed = true;

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -91,7 +92,12 @@ public:
     std::int32_t getPingInterval() const { return m_pingInterval.load(); }
     void setPingEnabled(bool enabled) { m_pingEnabled.store(enabled); }
     bool isPingEnabled() const { return m_pingEnabled.load(); }
-    void setExternalWorker(IExternalWorker* worker) { m_externalWorker.store(worker); }
+    // Both wait for a doWork that the model thread is running, so that the
+    // worker replaced or cleared is no longer in use when they return (called
+    // from inside doWork they do not wait).
+    void setExternalWorker(IExternalWorker* worker);
+    // Clears the worker only while it is still this one.
+    void clearExternalWorker(IExternalWorker* worker);
     IExternalWorker* getExternalWorker() const { return m_externalWorker.load(); }
 
     void onServerStateChanged(const CServerAddress& address, std::uint32_t state);
@@ -461,6 +467,8 @@ private:
     // First configurations in a row that could not be read (model thread).
     std::int32_t m_unreadableConfigurations = 0;
     std::atomic<IExternalWorker*> m_externalWorker;
+    // Held by the model thread while the external worker runs.
+    std::recursive_mutex m_externalWorkerMutex;
     std::atomic<std::int32_t> m_pingInterval;
     CNotificationQueue m_notifications;
     CMiniConfig m_miniConfig;

@@ -42,12 +42,15 @@ CNotificationPumpBase::CNotificationPumpBase(cdm::CClientDataModel* model)
 CNotificationPumpBase::CNotificationPumpBase(cdm::CNotificationQueue* queue) : m_queue(queue) {}
 
 CNotificationPumpBase::~CNotificationPumpBase() {
-    m_stop = true;
-    // The model thread may be inside doWork: it reads the worker pointer
-    // once per pass, so clearing it here stops any later call.
-    if (m_model && m_model->getExternalWorker() == this)
-        m_model->setExternalWorker(nullptr);
+    detachFromModel();
     clearAll();
+}
+
+void CNotificationPumpBase::detachFromModel() {
+    m_stop.store(true);
+    // Waits for a doWork the model thread is inside of.
+    if (m_model)
+        m_model->clearExternalWorker(this);
 }
 
 void CNotificationPumpBase::subscribe(QObject* sink) {
@@ -129,7 +132,7 @@ std::size_t CNotificationPumpBase::queuedFor(QObject* sink) {
 }
 
 void CNotificationPumpBase::pumpNotifications() {
-    if (m_stop || !m_queue)
+    if (m_stop.load() || !m_queue)
         return;
     for (;;) {
         if (isHeld())
@@ -171,7 +174,7 @@ void CNotificationPumpBase::pumpNotifications() {
                 unsubscribeKey(target.first);
         }
         shared.reset();
-        if (m_stop)
+        if (m_stop.load())
             return;
     }
 }
@@ -196,7 +199,8 @@ CNotificationPump::CNotificationPump(cdm::CNotificationQueue* queue)
     : CNotificationPumpBase(queue), m_clock(&detail_pump::systemSeconds) {}
 
 CNotificationPump::~CNotificationPump() {
-    requestStop();
+    // Before the held events go: the model thread's pass reaches them.
+    detachFromModel();
     for (auto& entry : m_held)
         for (auto& item : entry.second)
             delete item.second;

@@ -11,6 +11,7 @@
 // Sinks are kept under the address they had when they subscribed, so a sink
 // that goes away still names its own queue and is removed with it.
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -68,7 +69,11 @@ public:
     std::int32_t holdCount();
     void addListener(INotificationPumpListener* listener);
     void removeListener(INotificationPumpListener* listener);
-    void requestStop() { m_stop = true; }
+    void requestStop() { m_stop.store(true); }
+    // No longer the model's external worker once this returns: a pass that
+    // was running the pump has ended. Every destructor in the hierarchy calls
+    // it first, before its own members go.
+    void detachFromModel();
     void clearAll();
     std::size_t sinkCount();
     std::size_t queuedFor(QObject* sink);
@@ -89,7 +94,8 @@ private:
     void unsubscribeKey(const void* key);
 
     tvl::base::CRecursiveMutex m_lock;
-    bool m_stop = false;
+    // Set on the GUI thread, read by the model thread's pass.
+    std::atomic<bool> m_stop{false};
     bool m_held = true;
     std::int32_t m_holdCount = 1;
     cdm::CClientDataModel* m_model = nullptr;
