@@ -11,6 +11,7 @@
 #include <QtQml/QQmlContext>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -443,6 +444,45 @@ TEST_F(QuickControlsTest, TheRichEditReportsTheComponentsTextChangesOnlyWhileItH
     ASSERT_TRUE(quicktest::waitFor([&]() { return WIN(rich.get())->hasFocus(); }));
     ASSERT_TRUE(call(quick, "onTextChanged"));
     EXPECT_EQ(m_events.textChanges, 1);
+}
+
+TEST_F(QuickControlsTest, CaptionsWithMarkupArePlainAndFetchNothingUnlessMarkedAsTheClientsOwn) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    quicktest::CLoopbackWatch watch;
+    ASSERT_TRUE(watch.isListening());
+    const CStringUtf8 caption((watch.imageTag() + "Shark").c_str());
+    std::unique_ptr<IButton> button(IButton::createInstance(WindowingSubsystem::wsQuick, &m_events));
+    button->applySkin(quicktest::makeStrip(120, 20, 2), m_parent.get(), CPosition(0, 0, 120, 20, 0, 0), caption,
+                      m_font, 0, 4);
+    std::unique_ptr<ICheckBox> box(ICheckBox::createInstance(WindowingSubsystem::wsQuick, &m_events));
+    box->applySkin(m_parent.get(), CPosition(0, 30, 120, 20, 0, 0), caption, m_font, 0, 5);
+    std::unique_ptr<ICheckBox> radio(ICheckBox::createInstance(WindowingSubsystem::wsQuick, &m_events));
+    radio->applySkin(m_parent.get(), CPosition(0, 60, 120, 20, 0, 0), caption, m_font, ICheckBox::kRadioFlag, 6);
+    const std::vector<IWindow*> windows = {WIN(button.get()), WIN(box.get()), WIN(radio.get())};
+    auto contentOf = [](IWindow* window) {
+        return dynamic_cast<CQuickWindow*>(window)->qItem()->property("contentItem").value<QQuickItem*>();
+    };
+    for (IWindow* window : windows) {
+        window->applyTextStyle();
+        QQuickItem* content = contentOf(window);
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->property("textFormat").toInt(), 0) << "Text.PlainText";
+        EXPECT_TRUE(content->property("text").toString().contains(QStringLiteral("<img")));
+    }
+    m_window.grabWindow();
+    quicktest::processEvents();
+    QTest::qWait(500);
+    EXPECT_EQ(watch.connections, 0) << "a caption's picture was fetched";
+
+    // Marked as the client's own rich text, the caption is rendered as markup.
+    for (IWindow* window : windows) {
+        window->setOwnRichText(true);
+        window->setText(caption);
+        window->applyTextStyle();
+        EXPECT_EQ(contentOf(window)->property("textFormat").toInt(), 1) << "Text.RichText";
+    }
+    m_window.grabWindow();
+    EXPECT_TRUE(quicktest::waitFor([&]() { return watch.connections > 0; }, 5000));
 }
 
 TEST_F(QuickControlsTest, ToolTipsAreWrappedInTheTipColourAndOutsideMarkupIsEscaped) {
