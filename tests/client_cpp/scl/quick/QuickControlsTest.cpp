@@ -520,6 +520,42 @@ TEST_F(QuickControlsTest, ASecondItemOfTheSameObjectReplacesTheFirstAndItsContex
     EXPECT_FALSE(WIN(label.get())->isWindow());
 }
 
+TEST_F(QuickControlsTest, TheRichEditCutsTypedTextToItsMaximumLengthAsPlainTextAndReportsTheCut) {
+    std::unique_ptr<IRichEdit> rich(IRichEdit::createInstance(WindowingSubsystem::wsQuick, &m_events));
+    rich->applySkin(m_parent.get(), CPosition(0, 0, 200, 80, 0, 0), CStringUtf8(""), m_font, 0, 11);
+    auto* quickRich = dynamic_cast<CQuickRichEdit*>(rich.get());
+    ASSERT_NE(quickRich, nullptr);
+    m_window.requestActivate();
+    WIN(rich.get())->setFocus();
+    ASSERT_TRUE(quicktest::waitFor([&]() { return WIN(rich.get())->hasFocus(); }));
+    QQuickItem* area = quickRich->qRichEditItem();
+
+    // No limit (-1 or 0): nothing is cut.
+    for (int limit : {-1, 0}) {
+        rich->setMaxLength(limit);
+        area->setProperty("text", QString(600, QLatin1Char('x')));
+        EXPECT_EQ(rich->getTextLength(), 600) << limit;
+    }
+    // Five characters: four letters and an emoji of two UTF-16 units that the
+    // cut at 5 would split; the bold text comes back plain.
+    rich->setMaxLength(5);
+    m_events.textChanges = 0;
+    area->setProperty("text", QStringLiteral("<b>abcd") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("xyz</b>"));
+    EXPECT_EQ(WIN(rich.get())->getText(), CStringUtf8("abcd"));
+    EXPECT_EQ(rich->getTextLength(), 4);
+    EXPECT_EQ(rich->getCursorPosition(), 4);
+    EXPECT_EQ(m_events.textChanges, 2) << "the typed text and the cut text";
+    EXPECT_FALSE(rich->isFontBold());
+    const QString html = Poker::common::toQString(rich->getFormattedText());
+    EXPECT_FALSE(html.contains(QStringLiteral("font-weight:600")) || html.contains(QStringLiteral("font-weight:700")))
+        << html.toStdString();
+    // A text within the limit is left as it is, and reported once.
+    m_events.textChanges = 0;
+    area->setProperty("text", QStringLiteral("<b>ab</b>"));
+    EXPECT_EQ(m_events.textChanges, 1);
+    EXPECT_TRUE(Poker::common::toQString(rich->getFormattedText()).contains(QStringLiteral("font-weight")));
+}
+
 TEST_F(QuickControlsTest, TheRichEditReplacesItsSelectionAndScrollsWithinItsContent) {
     std::unique_ptr<IRichEdit> rich(IRichEdit::createInstance(WindowingSubsystem::wsQuick, &m_events));
     rich->applySkin(m_parent.get(), CPosition(0, 0, 120, 40, 0, 0), CStringUtf8(""), m_font, 0, 11);
