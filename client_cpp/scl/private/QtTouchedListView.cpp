@@ -938,23 +938,7 @@ void QtTouchedListViewCell::fetchCellData(CTouchedListViewCellData& data) {
         data.m_control = m_cachedWindow;
         return;
     }
-    const CListCellDesc& cell = desc();
-    const bool selected = isSelected();
-    data.m_items.clear();
-    for (const CListCellDataItemDesc& item : cell.m_dataItems) {
-        CTouchedListViewCellDataItem value(item.m_name);
-        value.m_textColor =
-            selected && cell.m_selTextColor >= 0x1000000u ? cell.m_selTextColor : item.m_font.getColor();
-        if (!item.m_images.isEmpty()) {
-            const int imageRow = selected && item.m_images.rows() > 1 ? 1 : 0;
-            value.m_image = item.m_images.imageAt(0, imageRow);
-        }
-        value.m_text = item.m_text;
-        data.m_items.push_back(value);
-    }
-    data.m_backgroundColor = selected ? cell.m_bgColorSelected : cell.m_bgColor;
-    ITouchedListView* owner = m_view->m_owner;
-    owner->m_eventProcessor->listViewCellData(owner, row(), column(), selected, data);
+    m_view->m_owner->fetchCellData(desc(), row(), column(), isSelected(), data);
     m_cached = data;
     m_cachedWindow = data.m_control;
 }
@@ -979,13 +963,13 @@ void QtTouchedListViewCell::paintItems(QPainter& painter, const CListCellDescIte
                 if (target.hAnchor == 2) target.x += delta;
                 if (target.hAnchor == 1) target.x += delta / 2;
             }
-            QString text = Poker::common::toQString(value.m_text);
-            if (d->m_capitalize) text = text.toUpper();
+            const QString text = ITouchedListView::itemText(*d, value);
             CFont font = d->m_font;
             font.setColor(value.m_textColor);
             const QRect rect = target.toQRect();
             drawControlText(text, font, rect.topLeft(), rect.bottomRight(), static_cast<int>(d->m_position.hAnchor),
-                            static_cast<int>(d->m_position.vAnchor), detail_touchedlistview::windowOf(m_view->m_owner), painter, false);
+                            static_cast<int>(d->m_position.vAnchor), detail_touchedlistview::windowOf(m_view->m_owner), painter, false,
+                            m_view->m_owner->isItemTextRich(text));
         }
     }
 }
@@ -1147,17 +1131,8 @@ QRectF QtTouchedListViewHeaderCell::boundingRect() const {
 void QtTouchedListViewHeaderCell::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const CListHeaderCellDesc& header = static_cast<const ITouchedListView*>(m_view->m_owner)->headerCellDesc(m_descName);
     CTouchedListViewCellData data;
-    data.m_backgroundColor = header.m_bgColor;
-    data.m_items.clear();
-    for (const CListCellDataItemDesc& item : header.m_dataItems) {
-        CTouchedListViewCellDataItem value(item.m_name);
-        value.m_textColor = item.m_font.getColor();
-        if (!item.m_images.isEmpty()) value.m_image = item.m_images.imageAt(0, 0);
-        value.m_text = item.m_text;
-        data.m_items.push_back(value);
-    }
-    ITouchedListView* owner = m_view->m_owner;
-    owner->m_eventProcessor->listViewHeaderCellData(owner, m_index, data);
+    // The widget list has no pressed look for its header cells.
+    m_view->m_owner->fetchHeaderCellData(header, m_index, false, data);
     if (data.m_background.isNull() && !header.m_bgImages.isEmpty()) data.m_background = header.m_bgImages.imageAt(0, 0);
     const int width = cellWidth(m_index);
     const int height = header.m_size.height;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QtCore/QSignalBlocker>
+#include <QtGui/QTextDocument>
+
 #include "common/config/QtHelpers.h"
 #include "scl/base/sclfont.h"
 #include "scl/ui/widgets/sclrichedit.h"
@@ -67,6 +70,21 @@ void IRichEdit::setBackgroundColor(std::uint32_t colour) {
 void IRichEdit::onTextChanged() {
     m_eventProcessor->richEditTextChanged(this);
     checkTextColor();
+    cutToMaxLength();
+}
+
+void IRichEdit::cutToMaxLength() {
+    QTextDocument* document = editDocument();
+    if (m_maxLength <= 0 || document == nullptr) return;
+    const QString text = document->toPlainText();
+    if (text.size() <= m_maxLength) return;
+    const int keep = safeCutLength(text, m_maxLength);
+    {
+        const QSignalBlocker guard(textChangeSource());
+        document->setPlainText(text.left(keep));
+    }
+    setCursorPosition(keep);
+    onTextChanged();
 }
 
 void IRichEdit::onContextMenuRequested(const CPoint& globalPos, const CPoint& localPos) {

@@ -15,6 +15,9 @@
 #include "scl/ui/sclcontrolbitmap.h"
 #include "tvl/Core/StringUtf8.h"
 
+class QObject;
+class QTextDocument;
+
 namespace Poker {
 namespace scl {
 
@@ -155,6 +158,16 @@ public:
 protected:
     virtual void createControl(IWindow* parent, const CPosition& position, const tvl::base::CStringUtf8& text,
                                const CFont& font, std::uint32_t flags, int ctrlId) = 0;
+    // The back end's document and the object whose text-changed signal leads
+    // to onTextChanged; both null while the control has no object.
+    virtual QTextDocument* editDocument() const = 0;
+    virtual QObject* textChangeSource() const = 0;
+    // The cut of both back ends: a text longer than m_maxLength (when above 0)
+    // becomes its first m_maxLength characters (one less rather than half a
+    // surrogate pair) as plain text, formatting and images dropped, with the
+    // cursor after the last kept character; the owner then hears of the cut
+    // text as of any other change.
+    void cutToMaxLength();
     IControl& editControl() const;
     bool richGetControlSize(CSize& size);
     // The bold state a re-creation carried over (-1: none), kept through the

@@ -1,5 +1,8 @@
 #include "scl/ui/itouchedlistview.h"
 
+#include "common/config/QtHelpers.h"
+#include "scl/ui/iwindow.h"
+
 #include "scl/ui/quick/sclquicktouchedlistview.h"
 #include "scl/ui/sclassert.h"
 #include "scl/ui/widgets/scltouchedlistview.h"
@@ -25,7 +28,10 @@ Desc& findOrAddDesc(std::vector<Desc>& list, const CStringUtf8& name) {
         list.front().m_name = name;
         return list.front();
     }
-    list.push_back(list.front());
+    // A name the skin never described gets a description of its own with the
+    // default fields (no size, the standard items): cells of a misspelt
+    // description stay invisible instead of borrowing the default's look.
+    list.emplace_back();
     list.back().m_name = name;
     return list.back();
 }
@@ -223,6 +229,62 @@ void ITouchedListView::fitListImages(const CPosition& position) {
     headerPosition.heightSet = true;
     fitImagesToPosition(header.m_bgImages, headerPosition);
     for (auto& item : header.m_dataItems) fitImagesToPosition(item.m_images, item.m_position);
+}
+
+namespace detail_touchedlist {
+
+template <class Desc>
+void prefillItems(const Desc& desc, bool selected, bool useSelColour, std::uint32_t selColour,
+                  CTouchedListViewCellData& data) {
+    data.m_items.clear();
+    for (const CListCellDataItemDesc& item : desc.m_dataItems) {
+        CTouchedListViewCellDataItem value(item.m_name);
+        value.m_text = item.m_text;
+        value.m_textColor = selected && useSelColour ? selColour : item.m_font.getColor();
+        if (!item.m_images.isEmpty()) {
+            const int imageRow = selected && item.m_images.rows() > 1 ? 1 : 0;
+            value.m_image = item.m_images.imageAt(0, imageRow);
+        }
+        data.m_items.push_back(value);
+    }
+    data.m_background = CImage();
+    data.m_control = nullptr;
+}
+
+}  // namespace detail_touchedlist
+
+const CListCellDesc& ITouchedListView::cellDescFor(int row, int column) {
+    return cellDesc(m_eventProcessor->listViewCellDescName(this, row, column));
+}
+
+const CListHeaderCellDesc& ITouchedListView::headerCellDescFor(int index) {
+    return headerCellDesc(m_eventProcessor->listViewHeaderCellDescName(this, index));
+}
+
+void ITouchedListView::fetchCellData(const CListCellDesc& desc, int row, int column, bool selected,
+                                     CTouchedListViewCellData& data) {
+    // A selected-text colour without alpha counts as not set.
+    detail_touchedlist::prefillItems(desc, selected, desc.m_selTextColor >= 0x1000000u, desc.m_selTextColor, data);
+    data.m_backgroundColor = selected ? desc.m_bgColorSelected : desc.m_bgColor;
+    m_eventProcessor->listViewCellData(this, row, column, selected, data);
+}
+
+void ITouchedListView::fetchHeaderCellData(const CListHeaderCellDesc& desc, int index, bool pressed,
+                                           CTouchedListViewCellData& data) {
+    detail_touchedlist::prefillItems(desc, pressed, false, 0, data);
+    data.m_backgroundColor = desc.m_bgColor;
+    m_eventProcessor->listViewHeaderCellData(this, index, data);
+}
+
+QString ITouchedListView::itemText(const CListCellDataItemDesc& desc, const CTouchedListViewCellDataItem& value) {
+    QString text = Poker::common::toQString(value.m_text);
+    if (desc.m_capitalize) text = text.toUpper();
+    return text;
+}
+
+bool ITouchedListView::isItemTextRich(const QString& text) const {
+    const auto* window = dynamic_cast<const IWindow*>(this);
+    return window != nullptr && window->isOwnRichText() && CControlText::isMarkup(text);
 }
 
 void ITouchedListView::copyFontToCells(const CFont& font) {

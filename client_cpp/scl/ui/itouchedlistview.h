@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <QtCore/QString>
+
 #include "scl/base/sclfont.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclimagematrix.h"
@@ -160,7 +162,8 @@ public:
     int m_scrollOrientation = 2;  // handed to the widget list's scroller (2: vertical)
 
     // The description of that name; the empty name gives the default one. An
-    // unknown name names the default while it is unnamed, else gets a copy of it.
+    // unknown name names the default while it is unnamed, else is appended as
+    // a description with default fields (0 x 0, the standard items).
     CListCellDesc& cellDesc(const tvl::base::CStringUtf8& name);
     CListHeaderCellDesc& headerCellDesc(const tvl::base::CStringUtf8& name);
 
@@ -207,6 +210,30 @@ public:
     void reloadData() {
         if (hasNativeList()) reloadData(-1);
     }
+
+    // -- What both back ends draw from: the data of a cell or header cell,
+    // prefilled from its description and then filled by the owner.
+
+    // The description the owner names for a cell, created when missing.
+    const CListCellDesc& cellDescFor(int row, int column);
+    const CListHeaderCellDesc& headerCellDescFor(int index);
+    // Every item of the description with its fixed text, its image (row 1 of
+    // the item's images, when there is one, for a selected cell) and its text
+    // colour (the description's selected-text colour for a selected cell when
+    // that colour is set, else the item font's), the cell's fill colour; then
+    // the owner's listViewCellData.
+    void fetchCellData(const CListCellDesc& desc, int row, int column, bool selected,
+                       CTouchedListViewCellData& data);
+    // The same for a header cell; `pressed` picks the items' second images
+    // (the back ends that show a pressed header cell).
+    void fetchHeaderCellData(const CListHeaderCellDesc& desc, int index, bool pressed,
+                             CTouchedListViewCellData& data);
+    // The text an item shows: the cell's text, in capitals when the item asks.
+    static QString itemText(const CListCellDataItemDesc& desc, const CTouchedListViewCellDataItem& value);
+    // Whether an item's text is drawn as markup: only when the client marked
+    // the list's texts as its own rich text, as for every other window. Cells
+    // show nicks and table names, whose markup would otherwise load pictures.
+    bool isItemTextRich(const QString& text) const;
     void reloadRow(int row) {
         if (hasNativeList()) reloadData(row);
     }

@@ -39,7 +39,7 @@ void QtQuickButton::setText(const CStringUtf8& text) {
         font = window->isFontAltActive() ? &window->getFontAlt()
                                          : (window->isFontHoverActive() ? &window->getFontHover() : &window->getFont());
     }
-    setItemText(content, text, font);
+    setItemText(content, text, font, window->showsAsMarkup(text));
 }
 
 int QtQuickButton::imageState() const {

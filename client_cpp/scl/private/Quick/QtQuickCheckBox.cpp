@@ -74,7 +74,7 @@ int QtQuickRadioButton::imageState() const {
 void QtQuickRadioButton::setText(const CStringUtf8& text) {
     if (m_item.isNull()) return;
     m_item->setProperty("text", QString::fromUtf8(text.c_str(), static_cast<int>(text.size())));
-    if (QQuickItem* content = contentItem()) setItemText(content, text, nullptr);
+    if (QQuickItem* content = contentItem()) setItemText(content, text, nullptr, WIN(m_box)->showsAsMarkup(text));
 }
 
 void QtQuickRadioButton::refreshGroup() {

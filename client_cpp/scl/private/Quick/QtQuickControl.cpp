@@ -175,22 +175,28 @@ void QtQuickControl::setImageSource(QObject* imageItem, const CImage& image, con
     imageItem->setProperty("source", QUrl(m_imageProvider->imageUrl(id)));
 }
 
-void QtQuickControl::setItemText(QObject* item, const CStringUtf8& text, const CFont* elideFont) {
+void QtQuickControl::setItemText(QObject* item, const CStringUtf8& text, const CFont* elideFont, bool rich) {
     if (item == nullptr) return;
     QString shown = Poker::common::toQString(text);
     shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    rich = rich && CControlText::isMarkup(shown);
+    // Plain first: neither the old text nor the new one is ever laid out as
+    // markup unless the new one is rich.
+    setEnumProperty(item, "textFormat", "TextFormat", "PlainText");
     if (!shown.isEmpty()) {
         const bool hasLineBreak = shown.contains(QLatin1Char('\n'));
         if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
-        if (CControlText::isMarkup(Poker::common::fromQString(shown))) shown.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        if (rich) shown.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
         setEnumProperty(item, "wrapMode", "WrapMode", hasLineBreak ? "Wrap" : "NoWrap");
-        if (!hasLineBreak && elideFont != nullptr) {
+        // Cutting markup would break its tags: only plain text is elided.
+        if (!hasLineBreak && !rich && elideFont != nullptr) {
             const QFontMetrics metrics(elideFont->getQFont());
             const int width = static_cast<int>(item->property("width").toReal());
             shown = metrics.elidedText(shown, Qt::ElideRight, width, Qt::TextShowMnemonic);
         }
     }
     item->setProperty("text", shown);
+    if (rich) setEnumProperty(item, "textFormat", "TextFormat", "RichText");
 }
 
 bool QtQuickControl::setEnumProperty(QObject* object, const char* property, const char* enumName, const char* key) {

@@ -43,7 +43,11 @@ public:
     CImage fitImageToControl(const CImage& image) const;
     void setImageSource(QObject* imageItem, const CImage& image, const tvl::base::CStringUtf8& id);
 
-    static void setItemText(QObject* item, const tvl::base::CStringUtf8& text, const CFont* elideFont);
+    // Shows a text on a QML text item. It is plain text unless `rich` says the
+    // client marked it as its own rich text (showsAsMarkup): nicks and other
+    // texts from outside may hold markup that would load pictures.
+    static void setItemText(QObject* item, const tvl::base::CStringUtf8& text, const CFont* elideFont,
+                            bool rich = false);
     static bool setEnumProperty(QObject* object, const char* property, const char* enumName, const char* key);
 
     // The process's one engine, with the module's resources loaded.

@@ -90,12 +90,6 @@ bool callQml(QObject* object, const char* method, const QVariant& first = QVaria
                                      Q_ARG(QVariant, second));
 }
 
-bool looksRich(const QString& text) {
-    return text.contains(QLatin1Char('<')) &&
-           (text.contains(QLatin1String("</")) || text.contains(QLatin1String("/>")) ||
-            text.contains(QLatin1String("/ >")));
-}
-
 int hAlignmentOf(std::uint32_t anchor) { return anchor == 0 ? 1 : anchor == 2 ? 2 : 4; }
 int vAlignmentOf(std::uint32_t anchor) { return anchor == 0 ? 32 : anchor == 2 ? 64 : 128; }
 
@@ -115,21 +109,6 @@ CPosition unitedRect(const CPosition& a, const CPosition& b) {
     const int right = std::max(a.left() + a.width, b.left() + b.width);
     const int bottom = std::max(a.top() + a.height, b.top() + b.height);
     return CPosition(left, top, right - left, bottom - top, 0, 0);
-}
-
-void fillCellData(CTouchedListViewCellData& data, const std::vector<CListCellDataItemDesc>& items, bool selected,
-                  bool useSelColour, std::uint32_t selColour) {
-    data.m_items.clear();
-    for (const auto& desc : items) {
-        CTouchedListViewCellDataItem item(desc.m_name);
-        item.m_text = desc.m_text;
-        item.m_textColor = (selected && useSelColour) ? selColour : desc.m_font.getColor();
-        if (!desc.m_images.isEmpty()) {
-            const int row = (selected && desc.m_images.rows() > 1) ? 1 : 0;
-            item.m_image = desc.m_images.imageAt(0, row);
-        }
-        data.m_items.push_back(item);
-    }
 }
 
 }  // namespace detail_quicklistview
@@ -466,18 +445,19 @@ CPosition QtQuickListView::prepareImageItem(const QString& baseId, int row, int 
     return CPosition();
 }
 
-CPosition QtQuickListView::prepareTextItem(QObject* textItem, const CStringUtf8& text, const CFont& font,
+CPosition QtQuickListView::prepareTextItem(QObject* textItem, const QString& text, const CFont& font,
                                            std::uint32_t colour, const CPosition& position) {
     if (textItem == nullptr) return CPosition();
     textItem->setProperty("font", font.getQFont());
     textItem->setProperty("color", toQColor(colour));
-    QString shown = Poker::common::toQString(text);
+    QString shown = text;
     shown.replace(QLatin1String("&&"), QLatin1String("&"));
     CPosition rect;
+    bool rich = false;
     if (!shown.isEmpty()) {
         const bool hasBreak = shown.contains(QLatin1Char('\n'));
         if (hasBreak && shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
-        const bool rich = detail_quicklistview::looksRich(shown);
+        rich = m_list->isItemTextRich(shown);
         if (rich && hasBreak) shown.replace(QLatin1Char('\n'), QLatin1String("<br>"));
         rect = position;
         if (!rich && (!rect.widthSet || !rect.heightSet)) {
@@ -491,9 +471,12 @@ CPosition QtQuickListView::prepareTextItem(QObject* textItem, const CStringUtf8&
         textItem->setProperty("horizontalAlignment", detail_quicklistview::hAlignmentOf(rect.hAnchor));
         textItem->setProperty("verticalAlignment", detail_quicklistview::vAlignmentOf(rect.vAnchor));
         setEnumProperty(textItem, "wrapMode", "WrapMode", hasBreak ? "Wrap" : "NoWrap");
-        setEnumProperty(textItem, "textFormat", "TextFormat", rich ? "RichText" : "PlainText");
     }
+    // Plain while the text changes, so that a reused cell never lays out its
+    // old text, or the new one, as markup unless the new one is rich.
+    setEnumProperty(textItem, "textFormat", "TextFormat", "PlainText");
     textItem->setProperty("text", shown);
+    if (rich) setEnumProperty(textItem, "textFormat", "TextFormat", "RichText");
     return rect;
 }
 
@@ -505,17 +488,12 @@ QString QtQuickListView::prepareCell(QObject* cellObject, int modelIndex, int su
     }
     auto* cell = qobject_cast<QQuickItem*>(cellObject);
     if (cell == nullptr) return QString();
-    ITouchedListViewEvents* events = m_list->m_eventProcessor;
-    const CListCellDesc& desc = m_list->cellDesc(events->listViewCellDescName(m_list, modelIndex, subIndex));
+    const CListCellDesc& desc = m_list->cellDescFor(modelIndex, subIndex);
     cell->setWidth(desc.m_size.width);
     cell->setHeight(desc.m_size.height);
     const bool selected = cols * modelIndex + subIndex == m_selectedIndex;
     CTouchedListViewCellData data;
-    detail_quicklistview::fillCellData(data, desc.m_dataItems, selected, desc.m_selTextColor >= 0x01000000u,
-                                       desc.m_selTextColor);
-    data.m_backgroundColor = selected ? desc.m_bgColorSelected : desc.m_bgColor;
-    data.m_background = CImage();
-    events->listViewCellData(m_list, modelIndex, subIndex, selected, data);
+    m_list->fetchCellData(desc, modelIndex, subIndex, selected, data);
 
     const CImageMatrix& bgImages = desc.m_bgImages;
     const int bgColumn = (modelIndex % 2 == 1 && !bgImages.isEmpty() && bgImages.cols() >= 2) ? 1 : 0;
@@ -570,10 +548,9 @@ void QtQuickListView::prepareDataItems(QObject* cell, const CTouchedListViewCell
         const CPosition imageRect =
             prepareImageItem(idPattern.arg(i), row, column, item.m_image, desc->m_position, imageObject);
         if (!item.m_image.isNull() && imageObject != nullptr) imageObject->setProperty("z", z);
-        CStringUtf8 text = item.m_text;
-        if (desc->m_capitalize && !text.empty()) text = Poker::common::fromQString(Poker::common::toQString(text).toUpper());
+        const QString text = ITouchedListView::itemText(*desc, item);
         const CPosition textRect = prepareTextItem(textObject, text, desc->m_font, item.m_textColor, desc->m_position);
-        if (!text.empty() && textObject != nullptr) textObject->setProperty("z", z);
+        if (!text.isEmpty() && textObject != nullptr) textObject->setProperty("z", z);
         const CPosition united = detail_quicklistview::unitedRect(imageRect, textRect);
         container->setX(united.left());
         container->setY(united.top());
@@ -597,15 +574,11 @@ QString QtQuickListView::prepareHeaderCell(QObject* cellObject, int modelIndex, 
     }
     auto* cell = qobject_cast<QQuickItem*>(cellObject);
     if (cell == nullptr) return QString();
-    ITouchedListViewEvents* events = m_list->m_eventProcessor;
-    const CListHeaderCellDesc& desc = m_list->headerCellDesc(events->listViewHeaderCellDescName(m_list, modelIndex));
+    const CListHeaderCellDesc& desc = m_list->headerCellDescFor(modelIndex);
     cell->setWidth(desc.m_size.width);
     cell->setHeight(desc.m_size.height);
     CTouchedListViewCellData data;
-    detail_quicklistview::fillCellData(data, desc.m_dataItems, isPressed, false, 0);
-    data.m_backgroundColor = desc.m_bgColor;
-    data.m_background = CImage();
-    events->listViewHeaderCellData(m_list, modelIndex, data);
+    m_list->fetchHeaderCellData(desc, modelIndex, isPressed, data);
 
     prepareCellBackground(cell, QStringLiteral("header-cell-bg"), modelIndex, desc.m_bgImages, 0, isPressed, desc.m_size,
                           data);

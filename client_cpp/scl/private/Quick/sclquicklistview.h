@@ -100,7 +100,7 @@ private:
     void prepareDataItems(QObject* cell, const CTouchedListViewCellData& data,
                           const std::vector<CListCellDataItemDesc>& descs, const QString& idPattern, int row,
                           int column);
-    CPosition prepareTextItem(QObject* textItem, const tvl::base::CStringUtf8& text, const CFont& font,
+    CPosition prepareTextItem(QObject* textItem, const QString& text, const CFont& font,
                               std::uint32_t colour, const CPosition& position);
 
     ITouchedListView* m_list;

@@ -83,7 +83,7 @@ void CQuickCheckBox::onTextStyleChanged(const CStringUtf8& text) {
     qItem()->setProperty("text", Poker::common::toQString(text));
     if (m_quickControl == nullptr) return;
     if (QQuickItem* content = static_cast<QtQuickCheckBox*>(m_quickControl)->contentItem()) {
-        QtQuickControl::setItemText(content, text, nullptr);
+        QtQuickControl::setItemText(content, text, nullptr, showsAsMarkup(text));
     }
 }
 

@@ -443,26 +443,13 @@ void CQuickRichEdit::scrollToBottom() {
     if (d > 0) view->setProperty("contentY", d);
 }
 
-void CQuickRichEdit::enforceMaxLength() {
-    QTextDocument* doc = document();
-    if (m_maxLength <= 0 || doc == nullptr) return;
-    const QString text = doc->toPlainText();
-    if (text.size() <= m_maxLength) return;
-    // Never cut through a character made of two UTF-16 units.
-    const int keep = safeCutLength(text, m_maxLength);
-    const QSignalBlocker guard(qRichEditItem());
-    QTextCursor cursor(doc);
-    cursor.setPosition(keep);
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    qRichEditItem()->setProperty("cursorPosition", keep);
+QObject* CQuickRichEdit::textChangeSource() const {
+    return isWindow() && m_quickControl != nullptr ? richControl()->textArea() : nullptr;
 }
 
 void CQuickRichEdit::onTextChanged() {
     if (!isWindow()) return;
-    enforceMaxLength();
-    if (m_eventProcessor != nullptr) m_eventProcessor->richEditTextChanged(this);
-    checkTextColor();
+    IRichEdit::onTextChanged();
     refreshContent();
 }
 

@@ -104,6 +104,8 @@ public:
 protected:
     void createControl(IWindow* parent, const CPosition& position, const tvl::base::CStringUtf8& text,
                        const CFont& font, std::uint32_t flags, int ctrlId) override;
+    QTextDocument* editDocument() const override { return isWindow() ? document() : nullptr; }
+    QObject* textChangeSource() const override;
 
 private:
     QtQuickRichEdit* richControl() const;
@@ -111,7 +113,6 @@ private:
     void placeImage(QTextCursor& cursor, const tvl::base::CStringUtf8& name);
     void moveCursorTo(const QTextCursor& cursor);
     void refreshContent();
-    void enforceMaxLength();
 
     std::uint32_t m_textColor = 0;
     bool m_ownerMenu = false;

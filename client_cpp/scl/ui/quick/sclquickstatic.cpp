@@ -79,7 +79,8 @@ void CQuickStatic::onTextStyleChanged(const CStringUtf8&) {
         if (item->property("textFormat").toInt() != 1) {
             item->setProperty("textFormat", showsAsMarkup(m_text) ? 1 : 0);
         }
-        QtQuickControl::setItemText(item, Poker::common::fromQString(shownText()), nullptr);
+        QtQuickControl::setItemText(item, Poker::common::fromQString(shownText()), nullptr,
+                                    item->property("textFormat").toInt() == 1);
     }
     item->blockSignals(blocked);
 }

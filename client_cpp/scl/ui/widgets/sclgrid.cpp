@@ -515,8 +515,15 @@ void CGrid::postCreateControlAndRestoreParams(QObject* object, int ctrlId, TSave
     }
     CWidgetControl::postCreateControlAndRestoreParams(object, ctrlId, params);
     if (!isWindow()) return;
-    if (m_headerHeight >= 1) header()->setFixedHeight(headerHeight);
-    if (selected >= 0 && m_model != nullptr) setSelectedRow(selected);
+    // Inside create the model comes later; a grid given a new table view
+    // with its model kept gets its row back.
+    if (m_model != nullptr && selected != getSelectedRow()) setSelectedRow(selected);
+    // The header keeps the height it had, unless the grid's font no longer fits it.
+    if (headerHeight != header()->height() && getFont().getQFont().pixelSize() <= headerHeight) {
+        header()->setFixedHeight(headerHeight);
+        applyTextStyle();
+    }
+    if (m_headerFont.getQFont() != header()->font()) setHeaderFont(m_headerFont);
 }
 
 CStringUtf8 CGrid::buildStyleSheet() const {

@@ -348,18 +348,9 @@ void CWidgetRichEdit::select(int start, int end) {
     browser()->setTextCursor(cursor);
 }
 
-void CWidgetRichEdit::onTextChanged() {
-    IRichEdit::onTextChanged();
-    if (m_maxLength <= 0 || !isWindow()) return;
-    const QString text = browser()->toPlainText();
-    if (text.size() <= m_maxLength) return;
-    // Never cut through a character made of two UTF-16 units.
-    const int keep = safeCutLength(text, m_maxLength);
-    browser()->setPlainText(text.left(keep));
-    QTextCursor cursor = browser()->textCursor();
-    cursor.setPosition(keep);
-    browser()->setTextCursor(cursor);
-}
+QTextDocument* CWidgetRichEdit::editDocument() const { return isWindow() ? browser()->document() : nullptr; }
+
+QObject* CWidgetRichEdit::textChangeSource() const { return isWindow() ? browser() : nullptr; }
 
 void CWidgetRichEdit::checkTextColor() {
     if (!isWindow()) return;

@@ -44,7 +44,6 @@ public:
     std::pair<int, int> getSelection() const override;
     void selectAll() override;
     void select(int start, int end) override;
-    void onTextChanged() override;
     void checkTextColor() override;
     void insertTextAndImages(const tvl::base::CStringUtf8& text, const std::vector<CImagePlace>& places) override;
     bool isFontItalic() const override;
@@ -79,6 +78,8 @@ public:
 protected:
     void createControl(IWindow* parent, const CPosition& position, const tvl::base::CStringUtf8& text,
                        const CFont& font, std::uint32_t flags, int ctrlId) override;
+    QTextDocument* editDocument() const override;
+    QObject* textChangeSource() const override;
 
 private:
     QTextBrowser* browser() const;

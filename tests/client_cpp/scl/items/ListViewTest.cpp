@@ -266,19 +266,24 @@ TEST_F(QuickListTest, SelectedTextColourOnlyWhenNotTransparent) {
 }
 
 struct CTextCase {
+    bool own;  // the list's texts are marked as the client's own rich text
     const char* given;
     const char* shown;
     const char* wrap;
     const char* format;
 };
 
-TEST_F(QuickListTest, TextsAreUnescapedWrappedAndMadeRichByTheirContent) {
+TEST_F(QuickListTest, TextsAreUnescapedWrappedAndRichOnlyWhenMarkedAsTheClientsOwn) {
     const CTextCase cases[] = {
-        {"Fish && Chips", "Fish & Chips", "NoWrap", "PlainText"},
-        {"one line\n", "one line", "Wrap", "PlainText"},
-        {"first\nsecond", "first\nsecond", "Wrap", "PlainText"},
-        {"<b>bold</b>\nnext", "<b>bold</b><br>next", "Wrap", "RichText"},
-        {"a < b", "a < b", "NoWrap", "PlainText"},
+        {false, "Fish && Chips", "Fish & Chips", "NoWrap", "PlainText"},
+        {false, "one line\n", "one line", "Wrap", "PlainText"},
+        {false, "first\nsecond", "first\nsecond", "Wrap", "PlainText"},
+        // A nick with markup is shown as typed.
+        {false, "<b>bold</b>\nnext", "<b>bold</b>\nnext", "Wrap", "PlainText"},
+        {false, "<img src=\"http://127.0.0.1:1/x.png\"/>", "<img src=\"http://127.0.0.1:1/x.png\"/>", "NoWrap",
+         "PlainText"},
+        {true, "<b>bold</b>\nnext", "<b>bold</b><br>next", "Wrap", "RichText"},
+        {true, "a < b", "a < b", "NoWrap", "PlainText"},
     };
     create();
     const char* current = "";
@@ -290,6 +295,7 @@ TEST_F(QuickListTest, TextsAreUnescapedWrappedAndMadeRichByTheirContent) {
     ASSERT_NE(text, nullptr);
     for (const CTextCase& c : cases) {
         current = c.given;
+        list->setOwnRichText(c.own);
         item->refreshVisibleCells();
         EXPECT_EQ(text->property("text").toString(), QString::fromUtf8(c.shown)) << c.given;
         const int wrap = text->property("wrapMode").toInt();
@@ -314,6 +320,7 @@ TEST_F(QuickListTest, PlainTextWithoutSizeIsMeasuredRichTextKeepsThePosition) {
     EXPECT_GT(text->property("width").toInt(), 0);
     EXPECT_GT(text->property("height").toInt(), 0);
     current = "<i>rich</i>";
+    list->setOwnRichText(true);
     item->refreshVisibleCells();
     EXPECT_EQ(text->property("width").toInt(), 0);
     EXPECT_EQ(text->property("height").toInt(), 0);

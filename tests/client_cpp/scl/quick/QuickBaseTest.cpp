@@ -131,15 +131,22 @@ TEST_F(QuickWindowTest, AGrabOfAShownItemDrawsItsPixels) {
 TEST(QuickControlHelpers, SetItemTextTurnsAmpersandsLineBreaksAndMarkupAsTheControlsExpect) {
     struct CCase {
         const char* text;
+        bool own;  // marked as the client's own rich text
         const char* shown;
         const char* wrapMode;  // null: not touched
+        int format;            // Text.PlainText 0, Text.RichText 1
     };
     const CCase cases[] = {
-        {"Fish && Chips", "Fish & Chips", "NoWrap"},
-        {"two\nlines", "two\nlines", "Wrap"},
-        {"<b>bold</b>\n", "<b>bold</b>", "Wrap"},
-        {"<b>bold</b>\nmore", "<b>bold</b><br>more", "Wrap"},
-        {"", "", nullptr},
+        {"Fish && Chips", false, "Fish & Chips", "NoWrap", 0},
+        {"two\nlines", false, "two\nlines", "Wrap", 0},
+        {"<b>bold</b>\n", true, "<b>bold</b>", "Wrap", 1},
+        {"<b>bold</b>\nmore", true, "<b>bold</b><br>more", "Wrap", 1},
+        // Markup that is not the client's own stays as typed, line breaks included.
+        {"<b>bold</b>\nmore", false, "<b>bold</b>\nmore", "Wrap", 0},
+        {"<img src=\"http://127.0.0.1:1/x.png\"/>", false, "<img src=\"http://127.0.0.1:1/x.png\"/>", "NoWrap", 0},
+        // Marked but without markup: plain.
+        {"a < b", true, "a < b", "NoWrap", 0},
+        {"", false, "", nullptr, 0},
     };
     QQmlComponent component(QtQuickControl::sharedEngine());
     component.setData("import QtQuick 2.12\nText { width: 400 }", QUrl());
@@ -148,8 +155,10 @@ TEST(QuickControlHelpers, SetItemTextTurnsAmpersandsLineBreaksAndMarkupAsTheCont
         std::unique_ptr<QObject> text(component.create());
         ASSERT_NE(text, nullptr);
         text->setProperty("wrapMode", 3);  // WrapAnywhere: neither value setItemText writes
-        QtQuickControl::setItemText(text.get(), CStringUtf8(c.text), nullptr);
+        text->setProperty("textFormat", 2);  // AutoText: what a QML text starts with
+        QtQuickControl::setItemText(text.get(), CStringUtf8(c.text), nullptr, c.own);
         EXPECT_EQ(text->property("text").toString(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(text->property("textFormat").toInt(), c.format);
         const int wrap = text->property("wrapMode").toInt();
         if (c.wrapMode == nullptr) {
             EXPECT_EQ(wrap, 3);

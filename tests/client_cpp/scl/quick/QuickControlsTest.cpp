@@ -11,6 +11,7 @@
 #include <QtQml/QQmlContext>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -445,6 +446,45 @@ TEST_F(QuickControlsTest, TheRichEditReportsTheComponentsTextChangesOnlyWhileItH
     EXPECT_EQ(m_events.textChanges, 1);
 }
 
+TEST_F(QuickControlsTest, CaptionsWithMarkupArePlainAndFetchNothingUnlessMarkedAsTheClientsOwn) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    quicktest::CLoopbackWatch watch;
+    ASSERT_TRUE(watch.isListening());
+    const CStringUtf8 caption((watch.imageTag() + "Shark").c_str());
+    std::unique_ptr<IButton> button(IButton::createInstance(WindowingSubsystem::wsQuick, &m_events));
+    button->applySkin(quicktest::makeStrip(120, 20, 2), m_parent.get(), CPosition(0, 0, 120, 20, 0, 0), caption,
+                      m_font, 0, 4);
+    std::unique_ptr<ICheckBox> box(ICheckBox::createInstance(WindowingSubsystem::wsQuick, &m_events));
+    box->applySkin(m_parent.get(), CPosition(0, 30, 120, 20, 0, 0), caption, m_font, 0, 5);
+    std::unique_ptr<ICheckBox> radio(ICheckBox::createInstance(WindowingSubsystem::wsQuick, &m_events));
+    radio->applySkin(m_parent.get(), CPosition(0, 60, 120, 20, 0, 0), caption, m_font, ICheckBox::kRadioFlag, 6);
+    const std::vector<IWindow*> windows = {WIN(button.get()), WIN(box.get()), WIN(radio.get())};
+    auto contentOf = [](IWindow* window) {
+        return dynamic_cast<CQuickWindow*>(window)->qItem()->property("contentItem").value<QQuickItem*>();
+    };
+    for (IWindow* window : windows) {
+        window->applyTextStyle();
+        QQuickItem* content = contentOf(window);
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->property("textFormat").toInt(), 0) << "Text.PlainText";
+        EXPECT_TRUE(content->property("text").toString().contains(QStringLiteral("<img")));
+    }
+    m_window.grabWindow();
+    quicktest::processEvents();
+    QTest::qWait(500);
+    EXPECT_EQ(watch.connections, 0) << "a caption's picture was fetched";
+
+    // Marked as the client's own rich text, the caption is rendered as markup.
+    for (IWindow* window : windows) {
+        window->setOwnRichText(true);
+        window->setText(caption);
+        window->applyTextStyle();
+        EXPECT_EQ(contentOf(window)->property("textFormat").toInt(), 1) << "Text.RichText";
+    }
+    m_window.grabWindow();
+    EXPECT_TRUE(quicktest::waitFor([&]() { return watch.connections > 0; }, 5000));
+}
+
 TEST_F(QuickControlsTest, ToolTipsAreWrappedInTheTipColourAndOutsideMarkupIsEscaped) {
     std::unique_ptr<IStatic> label(IStatic::createInstance(WindowingSubsystem::wsQuick));
     label->applySkin(m_parent.get(), CPosition(0, 0, 60, 20, 0, 0), CStringUtf8("x"), m_font, 0, 1);
@@ -478,6 +518,42 @@ TEST_F(QuickControlsTest, ASecondItemOfTheSameObjectReplacesTheFirstAndItsContex
     EXPECT_EQ(QtQuickControl::registeredComponents().size(), registered);
     // The window's object went with the first item.
     EXPECT_FALSE(WIN(label.get())->isWindow());
+}
+
+TEST_F(QuickControlsTest, TheRichEditCutsTypedTextToItsMaximumLengthAsPlainTextAndReportsTheCut) {
+    std::unique_ptr<IRichEdit> rich(IRichEdit::createInstance(WindowingSubsystem::wsQuick, &m_events));
+    rich->applySkin(m_parent.get(), CPosition(0, 0, 200, 80, 0, 0), CStringUtf8(""), m_font, 0, 11);
+    auto* quickRich = dynamic_cast<CQuickRichEdit*>(rich.get());
+    ASSERT_NE(quickRich, nullptr);
+    m_window.requestActivate();
+    WIN(rich.get())->setFocus();
+    ASSERT_TRUE(quicktest::waitFor([&]() { return WIN(rich.get())->hasFocus(); }));
+    QQuickItem* area = quickRich->qRichEditItem();
+
+    // No limit (-1 or 0): nothing is cut.
+    for (int limit : {-1, 0}) {
+        rich->setMaxLength(limit);
+        area->setProperty("text", QString(600, QLatin1Char('x')));
+        EXPECT_EQ(rich->getTextLength(), 600) << limit;
+    }
+    // Five characters: four letters and an emoji of two UTF-16 units that the
+    // cut at 5 would split; the bold text comes back plain.
+    rich->setMaxLength(5);
+    m_events.textChanges = 0;
+    area->setProperty("text", QStringLiteral("<b>abcd") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("xyz</b>"));
+    EXPECT_EQ(WIN(rich.get())->getText(), CStringUtf8("abcd"));
+    EXPECT_EQ(rich->getTextLength(), 4);
+    EXPECT_EQ(rich->getCursorPosition(), 4);
+    EXPECT_EQ(m_events.textChanges, 2) << "the typed text and the cut text";
+    EXPECT_FALSE(rich->isFontBold());
+    const QString html = Poker::common::toQString(rich->getFormattedText());
+    EXPECT_FALSE(html.contains(QStringLiteral("font-weight:600")) || html.contains(QStringLiteral("font-weight:700")))
+        << html.toStdString();
+    // A text within the limit is left as it is, and reported once.
+    m_events.textChanges = 0;
+    area->setProperty("text", QStringLiteral("<b>ab</b>"));
+    EXPECT_EQ(m_events.textChanges, 1);
+    EXPECT_TRUE(Poker::common::toQString(rich->getFormattedText()).contains(QStringLiteral("font-weight")));
 }
 
 TEST_F(QuickControlsTest, TheRichEditReplacesItsSelectionAndScrollsWithinItsContent) {

@@ -9,7 +9,12 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QStringList>
 #include <QtCore/QThread>
+
+#include <string>
 #include <QtGui/QColor>
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 
 #include "client_cpp/scl/SclTestSkins.h"
 #include "scl/base/sclimage.h"
@@ -39,6 +44,33 @@ bool waitFor(Predicate predicate, int timeoutMs = 3000) {
 
 // Everything the shared QML engine warned about since the last call.
 QStringList takeQmlWarnings();
+
+// A loopback HTTP address that counts the connections made to it and answers
+// none: markup in a text shown as rich text makes the engine ask it for the
+// picture, plain text does not.
+class CLoopbackWatch {
+public:
+    CLoopbackWatch() {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this]() {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                ++connections;
+                socket->close();
+                socket->deleteLater();
+            }
+        });
+    }
+    bool isListening() const { return m_server.isListening(); }
+    // An image tag whose picture lives on the watched address.
+    std::string imageTag() const {
+        return "<img src=\"http://127.0.0.1:" + std::to_string(m_server.serverPort()) + "/face.png\"/>";
+    }
+
+    int connections = 0;
+
+private:
+    QTcpServer m_server;
+};
 
 }  // namespace quicktest
 }  // namespace scl

@@ -54,6 +54,7 @@ public:
     bool holdAnswer = false;
     int cellDataCalls = 0;
     std::string suffix;
+    std::string nick;  // when set, the text of every cell
     int willReload = 0;
     int didReload = 0;
     std::vector<std::string> log;
@@ -66,6 +67,7 @@ public:
         std::string text = "Cell " + std::to_string(row) + "." + std::to_string(column);
         if (selected) text += " (selected)";
         text += suffix;
+        if (!nick.empty()) text = nick;
         data.findItem("leftText")->m_text = CStringUtf8(text.c_str());
         data.findItem("leftImage")->m_image = CImage(16, 16, row % 2 == 0 ? kGreenAbgr : kBlueAbgr);
     }
@@ -293,6 +295,24 @@ TEST_F(QuickTouchedListTest, CellsShowTheOwnersDataAndRepaintAsksForEachVisibleC
     m_list->update();
     EXPECT_EQ(m_owner.cellDataCalls, once);
     EXPECT_EQ(cellText(0), QStringLiteral("Cell 0.0 newer"));
+}
+
+TEST_F(QuickTouchedListTest, MarkupInAPlayersTextFetchesNothingUnlessTheListMarksItsOwnRichText) {
+    quicktest::CLoopbackWatch watch;
+    ASSERT_TRUE(watch.isListening());
+    m_owner.nick = watch.imageTag() + "Shark";
+    create();
+    load(2);
+    m_window.grabWindow();
+    settle(500);
+    EXPECT_EQ(cellText(0), QString::fromStdString(m_owner.nick));
+    EXPECT_EQ(watch.connections, 0) << "a nick's picture was fetched";
+    // The same text as the client's own rich text is rendered, picture and all:
+    // the watch does see a fetch when there is one.
+    m_list->setOwnRichText(true);
+    m_list->quickList()->refreshVisibleCells();
+    m_window.grabWindow();
+    EXPECT_TRUE(quicktest::waitFor([&]() { return watch.connections > 0; }, 5000));
 }
 
 TEST_F(QuickTouchedListTest, ATapSelectsAndReportsTheClickInCellCoordinates) {

@@ -169,6 +169,21 @@ TEST(Grid, ReloadKeepsTheSelectedRowWithinTheRows) {
     EXPECT_EQ(std::vector<int>{4}, form.selections);
 }
 
+TEST(Grid, ASkinAppliedAgainKeepsTheHeadersHeightAndTakesTheHeaderFont) {
+    CLobbyForm form(10);
+    auto grid = makeGrid(form);
+    // No design height: the header's height of the moment is what is kept.
+    grid->header()->setFixedHeight(37);
+    CPosition position(0, 0, 480, 380, 0, 0);
+    position.widthSet = position.heightSet = true;
+    CFont headerFont;
+    headerFont.setBold(true);
+    grid->create(&form, position, CFont(), headerFont, 0, 50);
+    ASSERT_TRUE(grid->isWindow());
+    EXPECT_EQ(37, grid->header()->height());
+    EXPECT_TRUE(grid->header()->font().bold());
+}
+
 TEST(Grid, RowsFollowTheFontAndCellRectsTheHeader) {
     CLobbyForm form(10);
     auto grid = makeGrid(form);

@@ -403,11 +403,28 @@ TEST_F(CTouchedListTest, UnknownDescriptionNameAddsADescriptionOfThatName) {
     m_owner.m_count = 2;
     m_owner.m_lineDesc = {"named", "nowhere"};
     makeList(200, 200, 200, 40);
-    m_list->cellDesc("named");  // the default is named now
+    CListCellDesc& named = m_list->cellDesc("named");  // the default is named now
+    named.m_selTextColor = 0xff00ff00u;
+    named.m_bgColor = 0xff0000ffu;
+    named.m_dataItems.clear();
+    named.addDataItem(CListCellDataItemDesc("nick"));
     m_list->reloadData();
     ASSERT_TRUE(m_list->hasCellDesc("nowhere"));
     EXPECT_EQ((std::vector<CStringUtf8>{"named", "nowhere"}), m_list->cellDescNames());
     EXPECT_EQ("nowhere", cells().at(1)->m_descName);
+    // Default fields, not a copy of the default description: no size, no
+    // colours, the six standard items.
+    const CListCellDesc& added = m_list->m_cellDesc.at(1);
+    EXPECT_EQ(0, added.m_size.width);
+    EXPECT_EQ(0, added.m_size.height);
+    EXPECT_EQ(0u, added.m_selTextColor);
+    EXPECT_EQ(0u, added.m_bgColor);
+    EXPECT_EQ(-666, added.m_controlCenter.x);
+    ASSERT_EQ(6u, added.m_dataItems.size());
+    EXPECT_EQ("leftImage", added.m_dataItems.front().m_name);
+    EXPECT_EQ("rightSubText", added.m_dataItems.back().m_name);
+    EXPECT_EQ(0.0, cells().at(1)->boundingRect().height());
+    EXPECT_EQ(40.0, cells().at(0)->boundingRect().height());
 }
 
 }  // namespace

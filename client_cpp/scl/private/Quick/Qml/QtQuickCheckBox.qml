@@ -25,6 +25,8 @@ CheckBox {
     contentItem: Label {
         font: control.font
         text: control.text
+        // Captions may carry player text: plain until the control marks its own rich text.
+        textFormat: Text.PlainText
         verticalAlignment: Text.AlignVCenter
     }
 }

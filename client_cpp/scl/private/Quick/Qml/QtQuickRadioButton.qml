@@ -28,6 +28,8 @@ RadioButton {
     contentItem: Label {
         font: control.font
         text: control.text
+        // Captions may carry player text: plain until the control marks its own rich text.
+        textFormat: Text.PlainText
         verticalAlignment: Text.AlignVCenter
     }
 }

@@ -76,6 +76,7 @@ Image {
                                     }
                                     Text {
                                         objectName: "text"
+                                        textFormat: Text.PlainText
                                         clip: true
                                         elide: Text.ElideRight
                                     }
@@ -224,6 +225,7 @@ Image {
                                     }
                                     Text {
                                         objectName: "text"
+                                        textFormat: Text.PlainText
                                         clip: true
                                         elide: Text.ElideRight
                                     }
