@@ -187,7 +187,7 @@ CScript CScript::load(const std::string& path) {
                 throw tvl::base::ELogicError(CStringUtf8("testroom: unknown action ") + action.c_str());
             }
             script.rules[type] = rule;
-        } else {
+        } else if (!script.game.parse(word, words)) {
             throw tvl::base::ELogicError(CStringUtf8("testroom: unknown script line ") + line.c_str());
         }
     }
@@ -201,6 +201,7 @@ CTestRoom::CTestRoom(const COptions& options) : m_options(options) {
         m_script.recordFile = options.recordFile;
     else if (!m_script.recordFile.empty() && m_script.recordFile[0] != '/')
         m_script.recordFile = m_scriptDir + "/" + m_script.recordFile;
+    m_tables = std::make_unique<CRoomTables>(m_script.game);
 }
 
 void CTestRoom::record(const CMessage& message) {
@@ -250,6 +251,7 @@ void CTestRoom::accept(tvl::base::net::ISocket& listener, bool webSocket) {
         else
             client->distiller.reset(raw);
         client->distiller->setProtocolVersion(kProtocolVersion);
+        m_tables->addClient(client.get(), &client->out);
         m_clients.push_back(std::move(client));
     }
 }
@@ -257,6 +259,7 @@ void CTestRoom::accept(tvl::base::net::ISocket& listener, bool webSocket) {
 void CTestRoom::pollOnce() {
     accept(*m_tlsListener, false);
     accept(*m_wsListener, true);
+    m_tables->poll();
     for (auto it = m_clients.begin(); it != m_clients.end();) {
         bool keep = false;
         try {
@@ -266,6 +269,7 @@ void CTestRoom::pollOnce() {
         }
         if (!keep) {
             (*it)->socket->disconnect();
+            m_tables->removeClient(it->get());
             it = m_clients.erase(it);
         } else {
             ++it;
@@ -342,6 +346,7 @@ void CTestRoom::sendLogInRoad(CClient& client, const CMessage& login) {
     set(*details, "nickName", CStringUtf8(m_script.login.c_str()));
     details->getHolder<CVecHolder<CCashInfo, CSerializer<ISerializable>>>("cashInfoList").addValue(CCashInfo('R', 100000));
     client.out.push_back(details);
+    m_tables->loggedIn(&client, m_script.playerId, m_script.login);
     if (!m_script.afterLoginFrames.empty())
         sendFrames(client, m_script.afterLoginFrames, 0);
 }
@@ -366,6 +371,8 @@ void CTestRoom::answer(CClient& client, const CMessage& message) {
                 return;
         }
     }
+    if (m_tables->answer(&client, message))
+        return;
     if (type == "ClientVersion") {
         std::shared_ptr<CMessage> version = create("ServerVersion");
         set(*version, "version", CStringUtf8("testroom"));

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "RoomTables.h"
+
 namespace tvl {
 namespace base {
 namespace net {
@@ -48,6 +50,7 @@ struct CRule {
 //   on <message type name> ignore | close | result <code> [text] | frames <file>
 //   record <file>   every message received is appended to the file as a frame
 //                   (flushed at once), for tests that check what the client sent
+// and the game words of CGameScript (tables, seats at log-in, timing).
 // Blank lines and lines starting with '#' are skipped. Relative paths are
 // taken from the script's folder.
 struct CScript {
@@ -58,6 +61,7 @@ struct CScript {
     std::string afterLoginFrames;
     std::string recordFile;
     std::map<std::string, CRule> rules;
+    CGameScript game;  // the tables and their dealers
 
     static CScript load(const std::string& path);
 };
@@ -115,6 +119,7 @@ private:
     std::uint32_t m_tlsPort = 0;
     std::uint32_t m_wsPort = 0;
     std::vector<std::unique_ptr<CClient>> m_clients;
+    std::unique_ptr<CRoomTables> m_tables;
 };
 
 }  // namespace testroom
