@@ -83,6 +83,7 @@ CDealerTable::CDealerTable(const CTableSetup& setup, std::uint64_t seed, const C
       m_botRandom(seed * 7919u + setup.id * 31u + 1u),
       m_seats(setup.seats) {
     tidySeats();
+    m_seatingChanged = true;
     m_current.state = buildState();
     m_current.open.assign(m_seats.size(), {});
 }
@@ -147,35 +148,40 @@ std::int32_t CDealerTable::seatOf(std::uint32_t playerId) const {
     return -1;
 }
 
-// Bots fill the table up to their number; a busted bot leaves.
-void CDealerTable::tidySeats() {
+// Bots fill the table up to their number; a busted bot leaves. True when a
+// seat changed.
+bool CDealerTable::tidySeats() {
     std::uint32_t bots = 0;
+    bool changed = false;
     for (std::size_t i = 0; i < m_seats.size(); ++i) {
         CSeat& s = m_seats[i];
         if (!occupied(i)) continue;
         if (s.leaving || (s.bot && s.stack <= 0)) {
             s = CSeat();
-            m_seatingChanged = true;
+            changed = true;
             continue;
         }
         bots += s.bot ? 1 : 0;
     }
     const bool firstFill = m_botsMade == 0;
-    if (!firstFill && !m_timing.refillBots) return;
-    for (std::size_t i = 0; i < m_seats.size() && bots < m_setup.bots; ++i) {
-        if (occupied(i)) continue;
-        // Leave the first seat to a player when the table starts.
-        if (firstFill && i == 0 && m_seats.size() > m_setup.bots) continue;
-        CSeat& s = m_seats[i];
-        s = CSeat();
-        ++m_botsMade;
-        s.playerId = 900000000u + m_setup.id * 1000u + m_botsMade;
-        s.nick = "Bot" + std::to_string(m_setup.id) + "_" + std::to_string(m_botsMade);
-        s.stack = m_setup.buyIn;
-        s.bot = true;
-        ++bots;
-        m_seatingChanged = true;
+    if (firstFill || m_timing.refillBots) {
+        for (std::size_t i = 0; i < m_seats.size() && bots < m_setup.bots; ++i) {
+            if (occupied(i)) continue;
+            // Leave the first seat to a player when the table starts.
+            if (firstFill && i == 0 && m_seats.size() > m_setup.bots) continue;
+            CSeat& s = m_seats[i];
+            s = CSeat();
+            ++m_botsMade;
+            s.playerId = 900000000u + m_setup.id * 1000u + m_botsMade;
+            s.nick = "Bot" + std::to_string(m_setup.id) + "_" + std::to_string(m_botsMade);
+            s.stack = m_setup.buyIn;
+            s.bot = true;
+            ++bots;
+            changed = true;
+        }
     }
+    m_seatingChanged = m_seatingChanged || changed;
+    return changed;
 }
 
 bool CDealerTable::canAct(std::size_t i) const {
@@ -215,20 +221,17 @@ std::size_t CDealerTable::nextSeat(std::size_t from, const std::function<bool(st
 void CDealerTable::tick(std::int64_t nowMs) {
     switch (m_phase) {
         case kWaiting:
-            tidySeats();
-            if (m_seatingChanged) publish();
-            if (eligibleCount() >= 2) startHand(nowMs);
-            return;
-        case kPause:
-            if (nowMs < m_until) return;
-            tidySeats();
+        case kPause: {
+            if (m_phase == kPause && nowMs < m_until) return;
             m_phase = kWaiting;
+            const bool changed = tidySeats();
             if (eligibleCount() >= 2) {
                 startHand(nowMs);
-            } else {
+            } else if (changed) {
                 publish();
             }
             return;
+        }
         case kBetting:
             if (m_active == kNone) return;
             if (m_seats[m_active].bot) {

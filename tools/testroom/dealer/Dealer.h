@@ -160,7 +160,7 @@ private:
     void finishUncontested(std::int64_t nowMs);
     void showdown(std::int64_t nowMs);
     void endHand(std::int64_t nowMs);
-    void tidySeats();
+    bool tidySeats();
 
     struct CBounds {
         bool canCheck = false, canCall = false, canBet = false, canRaise = false;
