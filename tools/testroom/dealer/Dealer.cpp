@@ -667,6 +667,7 @@ void CDealerTable::showdown(std::int64_t nowMs) {
             const std::int64_t amount = share + (odd-- > 0 ? 1 : 0);
             won[w] += amount;
             event(CAnimationEvent::AT_POT_TO_PLAYER, w, static_cast<std::int32_t>(p), amount);
+            if (pot.eligible.size() > 1) event(CAnimationEvent::AT_PLAYER_WIN, w, static_cast<std::int32_t>(p), amount);
             if (pot.eligible.size() > 1 &&
                 std::find(m_hand.showdownWinners.begin(), m_hand.showdownWinners.end(), m_seats[w].playerId) ==
                     m_hand.showdownWinners.end())
