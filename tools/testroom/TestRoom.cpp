@@ -191,7 +191,7 @@ CScript CScript::load(const std::string& path) {
                 throw tvl::base::ELogicError(CStringUtf8("testroom: unknown action ") + action.c_str());
             }
             script.rules[type] = rule;
-        } else {
+        } else if (!script.game.parse(word, words)) {
             throw tvl::base::ELogicError(CStringUtf8("testroom: unknown script line ") + line.c_str());
         }
     }
@@ -207,6 +207,7 @@ CTestRoom::CTestRoom(const COptions& options) : m_options(options) {
         m_script.recordFile = m_scriptDir + "/" + m_script.recordFile;
     if (!m_script.acceptsFile.empty() && m_script.acceptsFile[0] != '/')
         m_script.acceptsFile = m_scriptDir + "/" + m_script.acceptsFile;
+    m_tables = std::make_unique<CRoomTables>(m_script.game);
 }
 
 void CTestRoom::record(const CMessage& message) {
@@ -265,6 +266,7 @@ void CTestRoom::accept(tvl::base::net::ISocket& listener, bool webSocket) {
         else
             client->distiller.reset(raw);
         client->distiller->setProtocolVersion(kProtocolVersion);
+        m_tables->addClient(client.get(), &client->out);
         m_clients.push_back(std::move(client));
     }
 }
@@ -272,6 +274,7 @@ void CTestRoom::accept(tvl::base::net::ISocket& listener, bool webSocket) {
 void CTestRoom::pollOnce() {
     accept(*m_tlsListener, false);
     accept(*m_wsListener, true);
+    m_tables->poll();
     for (auto it = m_clients.begin(); it != m_clients.end();) {
         bool keep = false;
         try {
@@ -281,6 +284,7 @@ void CTestRoom::pollOnce() {
         }
         if (!keep) {
             (*it)->socket->disconnect();
+            m_tables->removeClient(it->get());
             it = m_clients.erase(it);
         } else {
             ++it;
@@ -357,6 +361,7 @@ void CTestRoom::sendLogInRoad(CClient& client, const CMessage& login) {
     set(*details, "nickName", CStringUtf8(m_script.login.c_str()));
     details->getHolder<CVecHolder<CCashInfo, CSerializer<ISerializable>>>("cashInfoList").addValue(CCashInfo('R', 100000));
     client.out.push_back(details);
+    m_tables->loggedIn(&client, m_script.playerId, m_script.login);
     if (!m_script.afterLoginFrames.empty())
         sendFrames(client, m_script.afterLoginFrames, 0);
 }
@@ -386,6 +391,8 @@ void CTestRoom::answer(CClient& client, const CMessage& message) {
                 return;
         }
     }
+    if (m_tables->answer(&client, message))
+        return;
     if (type == "ClientVersion") {
         std::shared_ptr<CMessage> version = create("ServerVersion");
         set(*version, "version", CStringUtf8("testroom"));

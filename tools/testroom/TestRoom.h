@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "RoomTables.h"
+
 namespace tvl {
 namespace base {
 namespace net {
@@ -53,6 +55,7 @@ struct CRule {
 //                   count the client's connections and their pauses
 //   close-after <n> the first connection is closed once it has received n
 //                   messages (later connections are served as usual)
+// and the game words of CGameScript (tables, seats at log-in, timing).
 // Blank lines and lines starting with '#' are skipped. Relative paths are
 // taken from the script's folder.
 struct CScript {
@@ -65,6 +68,7 @@ struct CScript {
     std::string acceptsFile;
     std::uint32_t closeAfter = 0;
     std::map<std::string, CRule> rules;
+    CGameScript game;  // the tables and their dealers
 
     static CScript load(const std::string& path);
 };
@@ -125,6 +129,7 @@ private:
     std::uint32_t m_wsPort = 0;
     std::vector<std::unique_ptr<CClient>> m_clients;
     std::uint32_t m_accepted = 0;
+    std::unique_ptr<CRoomTables> m_tables;
 };
 
 }  // namespace testroom

@@ -1,0 +1,386 @@
+// The test room's tables against the client's data model, without windows:
+// the account seated at log-in plays two hundred hands with its moves sent
+// by the test, the model's stores and hand-history files follow; a refused
+// move; a bot that busts; the lobby's list of the room's twelve tables.
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "client_cpp/cdm/RoomFixture.h"
+#include "cdm/ClientDataModel.h"
+#include "cdm/MessageFields.h"
+#include "cdm/stores/Games.h"
+#include "common/game/ClientGameState.h"
+#include "common/game/Combination.h"
+#include "common/game/GameParameters.h"
+#include "common/game/HandSearch.h"
+#include "common/protocol/Message.h"
+
+namespace {
+
+using Poker::CClientGameState;
+using Poker::cdm::CClientDataModel;
+using Poker::cdm::CNotification;
+using Poker::cdm::CServerAddress;
+using tvl::base::CStringUtf8;
+using namespace cdmtest;
+
+constexpr std::uint64_t kRequester = 91;
+constexpr std::uint32_t kPlayerId = 4242;
+
+enum : std::int32_t { kFold = 1, kCheck = 2, kCall = 3, kBet = 8, kRaise = 9 };
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> filesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') names.push_back(dir + "/" + e->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
+std::size_t countOf(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// The seats holding the best high hand among those still in.
+std::set<std::size_t> bestSeatsSeen(const CClientGameState& s) {
+    const Poker::CGameParameters rules(static_cast<std::uint32_t>(s.gameType), static_cast<std::uint32_t>(s.potType));
+    std::set<std::size_t> best;
+    Poker::CCombination top;
+    for (std::size_t i = 0; i < s.seats.size(); ++i) {
+        const Poker::CClientSeat& seat = s.seats[i];
+        if ((seat.status & (Poker::SEAT_DEALT | Poker::SEAT_FOLDED)) != Poker::SEAT_DEALT) continue;
+        Poker::CEvaluationInput input(static_cast<std::uint32_t>(s.gameType), seat.cards.cards(), s.desk.m_boardCards,
+                                      rules.m_maxHoleCardsUsed, rules.m_maxBoardCardsUsed, 0);
+        const Poker::CCombination hand = Poker::findBestHigh(input);
+        const int order = best.empty() ? 1 : Poker::CCombination::compare(hand, top);
+        if (order > 0) {
+            best = {i};
+            top = hand;
+        } else if (order == 0) {
+            best.insert(i);
+        }
+    }
+    return best;
+}
+
+std::int64_t chipsIn(const CClientGameState& s) {
+    std::int64_t sum = s.desk.m_pot;
+    for (const Poker::CClientSeat& seat : s.seats) sum += seat.stack + seat.bet;
+    return sum;
+}
+
+class RoomDealerTest : public ::testing::Test {
+protected:
+    bool start(const std::string& script) {
+        room = std::make_unique<CRoom>("credentials player secret 4242\nseed 17\n" + script);
+        EXPECT_TRUE(room->started()) << room->error();
+        if (!room->started()) return false;
+        model = std::make_unique<CClientDataModel>(CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()),
+                                                   CStringUtf8(), CStringUtf8(room->authorityPem().c_str()));
+        log = std::make_unique<CNotificationLog>(*model);
+        return true;
+    }
+
+    bool logIn() {
+        if (!log->waitForKind(Poker::cdm::ntReady)) return false;
+        model->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', kRequester);
+        return log->waitFor([](const CNotification& n) {
+            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
+        });
+    }
+
+    // The newest state the model holds for the table's last game.
+    std::shared_ptr<CClientGameState> latest(std::uint32_t tableId) {
+        const std::uint32_t game = model->tables().findLastTableGameId(tableId, 0, false);
+        if (game == 0) return nullptr;
+        auto state = model->games().getLatestGameState(game, false);
+        auto poker = std::dynamic_pointer_cast<const CClientGameState>(state);
+        return poker ? std::make_shared<CClientGameState>(*poker) : nullptr;
+    }
+
+    // Every state the model stored for a game, oldest first (the two
+    // snapshots it makes before the deal included).
+    std::vector<CClientGameState> statesOf(std::uint32_t gameId) {
+        std::vector<CClientGameState> out;
+        tvl::base::CMutexLocker lock(model->games().mutex());
+        if (Poker::cdm::CGameRecord* record = model->games().findGame(gameId))
+            for (const auto& snapshot : record->snapshots)
+                if (auto poker = std::dynamic_pointer_cast<const CClientGameState>(snapshot->state))
+                    out.push_back(*poker);
+        return out;
+    }
+
+    // Answers to the play requests: request message id -> (code, text).
+    std::map<std::uint32_t, std::pair<int, std::string>> answers() {
+        log->drain();
+        std::map<std::uint32_t, std::pair<int, std::string>> out;
+        for (const auto& n : log->all()) {
+            if (n->getKind() != Poker::cdm::ntResponse || !n->getRequest() || !n->getMessage()) continue;
+            const Poker::CMessage& reply = *n->getMessage();
+            if (reply.getType().getName() != CStringUtf8("Result") ||
+                n->getRequest()->getType().getName() != CStringUtf8("PlayEx"))
+                continue;
+            out[n->getRequest()->getId()] = {Poker::cdm::fieldValue<int>(reply, "resultCode"),
+                                             Poker::cdm::fieldValue<CStringUtf8>(reply, "text").c_str()};
+        }
+        return out;
+    }
+
+    std::unique_ptr<CRoom> room;
+    std::unique_ptr<CClientDataModel> model;
+    std::unique_ptr<CNotificationLog> log;
+};
+
+// The player's move in a hand, by the hand's number: fold, call, the
+// smallest raise, all-in, the clock running out, check or call.
+std::pair<std::int32_t, std::int64_t> moveFor(const CClientGameState& s, std::uint32_t hand) {
+    const auto can = [&](std::int32_t a) { return s.availableActions.count(a) != 0; };
+    const std::int32_t raise = can(kRaise) ? kRaise : can(kBet) ? kBet : 0;
+    const std::int32_t passive = can(kCheck) ? kCheck : kCall;
+    switch (hand % 6) {
+        case 0: return {can(kCheck) ? kCheck : kFold, 0};
+        case 1: return {passive, 0};
+        case 2: return raise ? std::make_pair(raise, s.minRaiseFunds) : std::make_pair(passive, std::int64_t(0));
+        case 3: return raise ? std::make_pair(raise, s.maxRaiseFunds) : std::make_pair(passive, std::int64_t(0));
+        case 4: return {0, 0};
+        default: return {passive, 0};
+    }
+}
+
+TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWrittenDown) {
+    if (!start("table 1 nl6 3\nseat-at-login 1 0 1000000\naction-clock 300\nhand-pause 20\nbot-delay 0\n")) return;
+    const std::string history = makeTempDir();
+    model->setHandsHistoryOptions(true, CStringUtf8(history.c_str()), 30);
+    ASSERT_TRUE(logIn());
+
+    std::set<std::uint32_t> games;
+    std::set<std::pair<std::uint32_t, std::size_t>> movedAt;  // (game, snapshot count)
+    std::size_t moves = 0;
+    std::size_t timeOutsLeft = 0;
+    ASSERT_TRUE(eventually(
+        [&] {
+            log->drain();
+            const std::uint32_t game = model->tables().findLastTableGameId(1, 0, false);
+            if (game != 0) games.insert(game);
+            const auto state = latest(1);
+            if (state && state->activeIdx == state->clientIdx && state->clientIdx != 255 &&
+                state->tableState == 1) {
+                std::size_t snapshots = statesOf(game).size();
+                if (movedAt.insert({game, snapshots}).second) {
+                    const auto move = moveFor(*state, game);
+                    if (move.first == 0) {
+                        ++timeOutsLeft;
+                    } else {
+                        model->requestPlayAction(1, 0, move.first, move.second, {}, kRequester);
+                        ++moves;
+                    }
+                }
+            }
+            return games.size() > 201;
+        },
+        std::chrono::seconds(300)))
+        << games.size() << " hands seen";
+
+    // Every move sent was taken.
+    for (const auto& answer : answers()) EXPECT_EQ(0, answer.second.first) << answer.second.second;
+    EXPECT_GT(moves, 200u);
+    EXPECT_GT(timeOutsLeft, 10u);
+
+    std::size_t ended = 0, showdowns = 0, allIns = 0, timeOuts = 0;
+    std::uint32_t last = *games.rbegin();
+    for (std::uint32_t game : games) {
+        if (game == last) continue;  // still being played
+        const std::vector<CClientGameState> states = statesOf(game);
+        ASSERT_FALSE(states.empty());
+        EXPECT_EQ(3, states.back().tableState) << "game " << game << " did not end";
+        ended += states.back().tableState == 3 ? 1 : 0;
+        // The chips stay the same through the hand, from the deal on.
+        std::int64_t total = -1;
+        for (const CClientGameState& s : states) {
+            if (s.tableState == 0) continue;
+            if (total < 0) total = chipsIn(s);
+            EXPECT_EQ(total, chipsIn(s)) << "game " << game;
+        }
+        const auto showdown = std::find_if(states.begin(), states.end(), [](const CClientGameState& s) {
+            return s.tableState == 2;
+        });
+        if (showdown != states.end()) {
+            ++showdowns;
+            // The evaluator's best hand won: its stack grew from the showdown
+            // to the end, and the game's winners name it.
+            const Poker::cdm::CGameSummary summary = model->games().getGameSummary(game);
+            for (std::size_t seat : bestSeatsSeen(*showdown)) {
+                EXPECT_GT(states.back().seats[seat].stack, showdown->seats[seat].stack) << "game " << game;
+                EXPECT_NE(summary.winners.end(),
+                          std::find(summary.winners.begin(), summary.winners.end(), showdown->seats[seat].nick))
+                    << "game " << game;
+            }
+            for (const Poker::CClientSeat& seat : showdown->seats)
+                allIns += (seat.status & Poker::SEAT_DEALT) && seat.stack == 0 ? 1 : 0;
+        }
+    }
+    {
+        tvl::base::CMutexLocker lock(model->games().mutex());
+        for (std::uint32_t game : games)
+            if (Poker::cdm::CGameRecord* record = model->games().findGame(game))
+                for (const auto& snapshot : record->snapshots)
+                    for (const Poker::CAnimationEvent& e : snapshot->events)
+                        timeOuts += e.isTimedOut() && e.seatIdx == 0 ? 1 : 0;
+    }
+    EXPECT_GE(ended, 200u);
+    EXPECT_GT(showdowns, 20u);
+    EXPECT_GT(allIns, 0u);
+    EXPECT_GT(timeOuts, 10u);
+
+    // The hand histories of those hands, read back from the player's folder.
+    std::string text;
+    for (const std::string& file : filesIn(history + "/player")) text += readFile(file);
+    const std::size_t headers = countOf(text, "Tarvoline Hand #");
+    EXPECT_GE(headers, 190u);
+    EXPECT_GE(countOf(text, "*** SUMMARY ***") + 1, headers);
+    EXPECT_GE(countOf(text, "Dealt to player ["), headers);
+    EXPECT_GT(countOf(text, "*** SHOW DOWN ***"), 20u);
+    EXPECT_GT(countOf(text, "player has timed out"), 10u);
+    EXPECT_GT(countOf(text, "player folds"), 10u);
+    for (std::uint32_t game : {*games.begin() + 1, last - 1})
+        EXPECT_NE(std::string::npos, text.find("Tarvoline Hand #" + std::to_string(game) + ":")) << game;
+}
+
+TEST_F(RoomDealerTest, AMoveOutOfTurnOrOutOfBoundsIsRefusedAndTheHandGoesOn) {
+    if (!start("table 1 nl6 2\nseat-at-login 1 0 50000\naction-clock 5000\nhand-pause 20\nbot-delay 300\n")) return;
+    ASSERT_TRUE(logIn());
+    // Wait for a bot's turn, and move then.
+    std::shared_ptr<CClientGameState> state;
+    ASSERT_TRUE(eventually([&] {
+        state = latest(1);
+        return state && state->tableState == 1 && state->activeIdx != 255 && state->activeIdx != state->clientIdx;
+    }));
+    model->requestPlayAction(1, 0, kCall, 0, {}, kRequester);
+    // Then the player's turn: a raise beyond its chips.
+    ASSERT_TRUE(eventually([&] {
+        state = latest(1);
+        return state && state->tableState == 1 && state->activeIdx == state->clientIdx;
+    }));
+    const std::int32_t raise = state->availableActions.count(kRaise) ? kRaise : kBet;
+    model->requestPlayAction(1, 0, raise, state->maxRaiseFunds + 1, {}, kRequester);
+    std::map<std::uint32_t, std::pair<int, std::string>> got;
+    ASSERT_TRUE(eventually([&] {
+        got = answers();
+        return got.size() >= 2;
+    }));
+    std::vector<std::string> refusals;
+    for (const auto& answer : got) {
+        EXPECT_EQ(1, answer.second.first);
+        refusals.push_back(answer.second.second);
+    }
+    EXPECT_EQ("not your turn", refusals[0]);
+    EXPECT_EQ(0u, refusals[1].rfind("amount ", 0)) << refusals[1];
+    // The player still holds the move and takes it; the hand goes on.
+    EXPECT_EQ(state->activeIdx, latest(1)->activeIdx);
+    const std::uint32_t game = state->gameId;
+    const std::int64_t total = chipsIn(*state);
+    model->requestPlayAction(1, 0, kFold, 0, {}, kRequester);
+    ASSERT_TRUE(eventually([&] {
+        const auto states = statesOf(game);
+        return !states.empty() && states.back().tableState == 3;
+    }));
+    EXPECT_EQ(total, chipsIn(statesOf(game).back()));
+    EXPECT_TRUE(eventually([&] { return answers().size() >= 3; }));
+    EXPECT_EQ(0, answers().rbegin()->second.first);
+}
+
+TEST_F(RoomDealerTest, ABotThatBustsLeavesAndTheTableWaits) {
+    if (!start("table 5 nl6 1\nbot-refill off\naction-clock 2000\nhand-pause 20\nbot-delay 0\n")) return;
+    ASSERT_TRUE(logIn());
+    model->requestTablesList(0, true, kRequester);
+    ASSERT_TRUE(eventually([&] { return model->tables().getTableInfoState(5).plrs == 1; }));
+    model->requestSelectTable(5, 0, CStringUtf8(), kRequester);
+    model->requestSitDown(5, 1, 0, 1000000, CStringUtf8(), false, 0, 100000, 5, false, 0, {}, kRequester);
+    ASSERT_TRUE(log->waitForKind(Poker::cdm::ntPlayerSeated));
+    // The player pushes every hand until the bot has nothing left.
+    std::set<std::pair<std::uint32_t, std::size_t>> movedAt;
+    ASSERT_TRUE(eventually(
+        [&] {
+            log->drain();
+            const auto state = latest(5);
+            if (state && state->tableState == 1 && state->activeIdx == state->clientIdx && state->clientIdx != 255 &&
+                movedAt.insert({state->gameId, statesOf(state->gameId).size()}).second) {
+                const bool raise = state->availableActions.count(kRaise) != 0;
+                const bool bet = state->availableActions.count(kBet) != 0;
+                model->requestPlayAction(5, 0, raise ? kRaise : bet ? kBet : kCall,
+                                         raise || bet ? state->maxRaiseFunds : 0, {}, kRequester);
+            }
+            return model->tables().getTablePlayers(5).size() == 1;
+        },
+        std::chrono::seconds(60)));
+    const auto players = model->tables().getTablePlayers(5);
+    ASSERT_EQ(1u, players.size());
+    EXPECT_EQ(kPlayerId, players[0].playerId);
+    EXPECT_EQ(1010000, players[0].cash) << "the player holds the bot's chips as well";
+    const auto last = latest(5);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(3, last->tableState);
+    EXPECT_EQ(1010000, chipsIn(*last));
+    // No hand starts with one player.
+    const std::uint32_t game = last->gameId;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(game, model->tables().findLastTableGameId(5, 0, false));
+}
+
+TEST_F(RoomDealerTest, TheLobbyListsTwelveTablesWithTheirSeatsAndTheyAllDeal) {
+    if (!start("seat-at-login 1 0\naction-clock 2000\nhand-pause 50\nbot-delay 20\n")) return;
+    ASSERT_TRUE(logIn());
+    model->requestTablesList(0, true, kRequester);
+    ASSERT_TRUE(log->waitForKind(Poker::cdm::ntTablesListUpdated));
+    const std::vector<std::uint32_t> ids = model->tables().getTableIds();
+    ASSERT_EQ(12u, ids.size());
+    std::map<std::int32_t, std::size_t> kinds;
+    for (std::uint32_t id : ids) {
+        const Poker::CTableInfo info = model->tables().getTableInfo(id);
+        ++kinds[info.GT * 256 + info.PType];
+        EXPECT_GE(info.plrs, 2u) << id;
+    }
+    EXPECT_EQ(model->tables().getTableInfo(1).plrs, 6u) << "five bots and the player";
+    EXPECT_EQ(model->tables().getTableInfo(2).seats, 9u);
+    EXPECT_GT(kinds['H' * 256 + 'U'], 0u);
+    EXPECT_GT(kinds['O' * 256 + 'P'], 0u);
+    EXPECT_GT(kinds['S' * 256 + 'F'], 0u);
+    // Watching every table: each deals hands at once.
+    for (std::uint32_t id : ids) model->requestSubscribeTable(id, 0, CStringUtf8(), kRequester);
+    std::map<std::uint32_t, std::set<std::uint32_t>> played;
+    EXPECT_TRUE(eventually(
+        [&] {
+            log->drain();
+            for (std::uint32_t id : ids) {
+                const std::uint32_t game = model->tables().findLastTableGameId(id, 0, false);
+                if (game != 0) played[id].insert(game);
+            }
+            // A third game at a table means that two have ended there.
+            return std::all_of(ids.begin(), ids.end(), [&](std::uint32_t id) { return played[id].size() >= 3; });
+        },
+        std::chrono::seconds(120)));
+    // The player's table: its seat is the client seat of the states.
+    const auto mine = latest(1);
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(0u, mine->clientIdx);
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+#include "RoomTables.h"
+
+#include <chrono>
+#include <cstdio>
+#include <istream>
+
+#include "cdm/MessageFields.h"
+#include "common/protocol/Message.h"
+#include "common/protocol/MessageFactory.h"
+#include "tvl/Core/Exception.h"
+
+namespace Poker {
+namespace testroom {
+
+using tvl::base::CStringUtf8;
+using cdm::fieldValue;
+using cdm::setField;
+
+namespace {
+
+// The twelve default tables: id, kind, bots.
+struct CDefaultTable {
+    std::uint32_t id;
+    const char* kind;
+    std::uint32_t bots;
+};
+
+const CDefaultTable kDefaultTables[] = {
+    {1, "nl6", 5},  {2, "nl9", 5}, {3, "plo", 4},  {4, "stud", 4},  {5, "nl6", 3},  {6, "nl6", 2},
+    {7, "nl9", 4},  {8, "plo", 2}, {9, "stud", 3}, {10, "nl6", 4}, {11, "plo", 5}, {12, "stud", 2},
+};
+
+// Answer codes of the game requests: 0 taken, 1 refused (the text says why).
+constexpr std::int32_t kAccepted = 0;
+constexpr std::int32_t kRefused = 1;
+
+std::shared_ptr<CMessage> create(const char* type) {
+    return CMessageFactory::instance().createInstance(CStringUtf8(type));
+}
+
+}  // namespace
+
+bool CGameScript::parse(const std::string& word, std::istream& rest) {
+    if (word == "seed") {
+        rest >> seed;
+    } else if (word == "table") {
+        std::uint32_t id = 0, bots = 0;
+        std::string kind;
+        rest >> id >> kind >> bots;
+        if (id == 0) throw tvl::base::ELogicError("testroom: a table needs an id above 0");
+        tables.push_back(CTableSetup::ofKind(kind, id, bots));
+    } else if (word == "seat-at-login") {
+        rest >> seatAtLoginTable >> seatAtLoginSeat;
+        if (!(rest >> seatAtLoginChips)) seatAtLoginChips = 0;
+    } else if (word == "action-clock") {
+        rest >> timing.actionClockMs;
+    } else if (word == "hand-pause") {
+        rest >> timing.handPauseMs;
+    } else if (word == "bot-delay") {
+        rest >> timing.botDelayMs;
+    } else if (word == "bot-refill") {
+        std::string value;
+        rest >> value;
+        timing.refillBots = value != "off";
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CGameScript::complete() {
+    if (!tables.empty()) return;
+    for (const CDefaultTable& row : kDefaultTables) tables.push_back(CTableSetup::ofKind(row.kind, row.id, row.bots));
+}
+
+CRoomTables::CRoomTables(const CGameScript& script) : m_script(script) {
+    m_script.complete();
+    for (const CTableSetup& setup : m_script.tables)
+        m_tables[setup.id] = std::make_unique<CDealerTable>(setup, m_script.seed, m_script.timing,
+                                                            [this] { return ++m_lastGameId; });
+}
+
+CRoomTables::~CRoomTables() = default;
+
+std::int64_t CRoomTables::now() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+CDealerTable* CRoomTables::table(std::uint32_t tableId) {
+    const auto it = m_tables.find(tableId);
+    return it == m_tables.end() ? nullptr : it->second.get();
+}
+
+void CRoomTables::addClient(ClientKey key, std::deque<std::shared_ptr<CMessage>>* out) {
+    m_viewers[key].out = out;
+}
+
+void CRoomTables::removeClient(ClientKey key) { m_viewers.erase(key); }
+
+void CRoomTables::loggedIn(ClientKey key, std::uint32_t playerId, const std::string& nick) {
+    CViewer& viewer = m_viewers[key];
+    viewer.playerId = playerId;
+    viewer.nick = nick;
+    if (m_script.seatAtLoginTable == 0) return;
+    CDealerTable* t = table(m_script.seatAtLoginTable);
+    if (!t) {
+        std::fprintf(stderr, "testroom: seat-at-login names no table %u\n", m_script.seatAtLoginTable);
+        return;
+    }
+    if (t->seatOf(playerId) < 0) {
+        const std::int64_t chips = m_script.seatAtLoginChips > 0 ? m_script.seatAtLoginChips : t->setup().buyIn;
+        const std::string why = t->sitDown(playerId, nick, m_script.seatAtLoginSeat, chips, now());
+        if (!why.empty()) {
+            std::fprintf(stderr, "testroom: seat-at-login refused: %s\n", why.c_str());
+            return;
+        }
+    }
+    watch(viewer, t->setup().id);
+}
+
+void CRoomTables::reply(CViewer& viewer, const std::shared_ptr<CMessage>& message, std::uint32_t srcMsgId) {
+    if (message->getType().hasField("srcMsgId")) setField(*message, "srcMsgId", static_cast<unsigned int>(srcMsgId));
+    viewer.out->push_back(message);
+}
+
+void CRoomTables::result(CViewer& viewer, std::uint32_t srcMsgId, std::int32_t code, const std::string& text) {
+    std::shared_ptr<CMessage> answer = create("Result");
+    setField(*answer, "resultCode", static_cast<int>(code));
+    setField(*answer, "text", CStringUtf8(text.c_str()));
+    reply(viewer, answer, srcMsgId);
+}
+
+void CRoomTables::watch(CViewer& viewer, std::uint32_t tableId) {
+    if (viewer.tables.insert(tableId).second) viewer.opened.insert(tableId);
+}
+
+void CRoomTables::sendState(CViewer& viewer, const CDealerTable& /*table*/, const CDealerUpdate& update) {
+    std::shared_ptr<CMessage> message = create("GameState");
+    cdm::setRecordField(*message, "gameState", viewOf(update, viewer.playerId));
+    for (const CAnimationEvent& e : update.events) cdm::addRecordListItem(*message, "events", e);
+    viewer.out->push_back(message);
+}
+
+std::shared_ptr<CMessage> CRoomTables::tableState(const CDealerTable& table, std::uint32_t srcMsgId) const {
+    std::shared_ptr<CMessage> message = create("TableState");
+    setField(*message, "srcMsgId", static_cast<unsigned int>(srcMsgId));
+    setField(*message, "tableId", static_cast<unsigned int>(table.setup().id));
+    setField(*message, "isRealTable", true);
+    for (const CTablePlayerInfo& p : table.players()) cdm::addRecordListItem(*message, "seats", p);
+    return message;
+}
+
+bool CRoomTables::answer(ClientKey key, const CMessage& message) {
+    const auto found = m_viewers.find(key);
+    if (found == m_viewers.end()) return false;
+    CViewer& viewer = found->second;
+    const std::string type = message.getType().getName().c_str();
+    const std::uint32_t id = message.getId();
+    const auto tableOf = [&]() { return table(fieldValue<unsigned int>(message, "tableId")); };
+
+    if (type == "GetTablesList") {
+        const int gameType = fieldValue<int>(message, "gameType");
+        std::shared_ptr<CMessage> list = create("TablesList");
+        for (const auto& entry : m_tables) {
+            const CTableInfo info = entry.second->tableInfo();
+            if (gameType == 0 || info.GT == gameType) cdm::addRecordListItem(*list, "tables", info);
+        }
+        reply(viewer, list, id);
+        return true;
+    }
+    if (type == "GetPlayerTablesByPlayerId" || type == "GetPlayerTables") {
+        const std::uint32_t playerId = fieldValue<unsigned int>(message, "playerId");
+        std::shared_ptr<CMessage> list = create("PlayerTables");
+        setField(*list, "playerId", static_cast<unsigned int>(playerId));
+        for (const auto& entry : m_tables) {
+            if (entry.second->seatOf(playerId) < 0) continue;
+            cdm::addRecordListItem(*list, "tables", entry.second->tableInfo());
+            cdm::addListItem(*list, "playerEntryIdxs", 0u);
+        }
+        reply(viewer, list, id);
+        return true;
+    }
+    if (type == "SelectTable" || type == "SubscribeTable" || type == "GetTableState") {
+        CDealerTable* t = tableOf();
+        if (!t) {
+            result(viewer, id, kRefused, "no such table");
+            return true;
+        }
+        if (type == "GetTableState") {
+            reply(viewer, tableState(*t, id), id);
+            return true;
+        }
+        if (type == "SelectTable") {
+            std::shared_ptr<CMessage> go = create("GoToTable");
+            cdm::setRecordField(*go, "info", t->tableInfo());
+            setField(*go, "seatIdx", static_cast<int>(t->seatOf(viewer.playerId)));
+            reply(viewer, go, id);
+        } else {
+            result(viewer, id, kAccepted, "");
+        }
+        watch(viewer, t->setup().id);
+        return true;
+    }
+    if (type == "LeaveTable" || type == "LeaveTableWithoutUnsubsribe") {
+        CDealerTable* t = tableOf();
+        if (t) {
+            t->standUp(viewer.playerId, now());
+            if (type == "LeaveTable") viewer.tables.erase(t->setup().id);
+        }
+        result(viewer, id, kAccepted, "");
+        return true;
+    }
+    if (type == "SitDown") {
+        CDealerTable* t = tableOf();
+        if (!t) {
+            result(viewer, id, kRefused, "no such table");
+            return true;
+        }
+        if (viewer.playerId == 0) {
+            result(viewer, id, kRefused, "not logged in");
+            return true;
+        }
+        std::int64_t cash = fieldValue<long long>(message, "cash");
+        if (cash == 0) cash = t->setup().buyIn;
+        watch(viewer, t->setup().id);
+        const std::string why =
+            t->sitDown(viewer.playerId, viewer.nick, fieldValue<int>(message, "seatIdx"), cash, now());
+        result(viewer, id, why.empty() ? kAccepted : kRefused, why);
+        return true;
+    }
+    if (type == "PlayEx" || type == "Play") {
+        CDealerTable* t = tableOf();
+        const std::string why = !t ? std::string("no such table")
+                                   : viewer.playerId == 0
+                                         ? std::string("not logged in")
+                                         : t->play(viewer.playerId, fieldValue<int>(message, "action"),
+                                                   fieldValue<long long>(message, "funds"), now());
+        result(viewer, id, why.empty() ? kAccepted : kRefused, why);
+        return true;
+    }
+    if (type == "GoToAway" || type == "ReturnFromAway") {
+        result(viewer, id, tableOf() ? kAccepted : kRefused, tableOf() ? "" : "no such table");
+        return true;
+    }
+    return false;
+}
+
+void CRoomTables::poll() {
+    const std::int64_t at = now();
+    for (auto& entry : m_tables) {
+        CDealerTable& t = *entry.second;
+        t.tick(at);
+        const std::vector<CDealerUpdate> updates = t.takeUpdates();
+        for (auto& v : m_viewers) {
+            CViewer& viewer = v.second;
+            if (!viewer.tables.count(entry.first)) continue;
+            if (viewer.opened.erase(entry.first) && updates.empty() && t.current().state.gameId != 0) {
+                // A viewer arriving in the middle of a hand gets the table as
+                // it is, without the events that led there.
+                CDealerUpdate now = t.current();
+                now.events.clear();
+                sendState(viewer, t, now);
+            }
+            for (const CDealerUpdate& update : updates) sendState(viewer, t, update);
+        }
+        t.takeFinishedHands();
+        if (t.takeSeatingChanged()) {
+            // Every logged-in connection's lobby follows the seats taken.
+            for (auto& v : m_viewers)
+                if (v.second.playerId != 0) v.second.out->push_back(tableState(t, 0));
+        }
+    }
+}
+
+}  // namespace testroom
+}  // namespace Poker

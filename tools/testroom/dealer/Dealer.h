@@ -1,0 +1,221 @@
+#pragma once
+
+// The dealer of one table of the test room: seats, a seeded deck, forced bets
+// (blinds, or antes and the bring-in), betting rounds that wait for the
+// seated players and play the bots, the action clock, all-ins with side pots,
+// the showdown with the game library's evaluator and the pot awarded. It owns
+// no socket: the room asks it for the updates it made (the whole state with
+// every card known, the animation events that lead to it and the cards that
+// every viewer may see) and cuts one view per viewer out of each.
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/game/ClientGameState.h"
+#include "common/records/ChatMessageInfo.h"
+#include "common/records/TableInfo.h"
+#include "common/records/TablePlayerRecords.h"
+
+namespace Poker {
+namespace testroom {
+
+enum class ETableKind { NoLimitHoldem, PotLimitOmaha, FixedLimitStud };
+
+struct CTableSetup {
+    std::uint32_t id = 0;
+    std::string name;
+    ETableKind kind = ETableKind::NoLimitHoldem;
+    std::uint32_t seats = 6;
+    std::uint32_t bots = 3;
+    std::int64_t smallBlind = 0;
+    std::int64_t bigBlind = 0;
+    std::int64_t ante = 0;
+    std::int64_t bringIn = 0;
+    std::int64_t lowBet = 0;   // fixed limit: the bet of the early streets
+    std::int64_t highBet = 0;  // fixed limit: the bet of the late streets
+    std::int64_t buyIn = 0;    // the chips a bot or a seated-at-login player brings
+
+    // The table of a kind named in scripts: "nl6", "nl9", "plo" or "stud".
+    // Throws tvl::base::ELogicError for another name.
+    static CTableSetup ofKind(const std::string& kindName, std::uint32_t id, std::uint32_t bots);
+    std::int32_t gameType() const;  // 'H', 'O' or 'S'
+    std::int32_t potType() const;   // 'U', 'P' or 'F'
+};
+
+struct CDealerTiming {
+    std::int64_t actionClockMs = 15000;
+    std::int64_t handPauseMs = 2500;
+    std::int64_t botDelayMs = 700;
+    bool refillBots = true;  // a busted bot is replaced by a new one
+};
+
+// Player actions of the play requests (the hand-history's codes).
+enum EPlayAction : std::int32_t {
+    PLAY_FOLD = 1,
+    PLAY_CHECK = 2,
+    PLAY_CALL = 3,
+    PLAY_ANTE = 4,
+    PLAY_BRING_IN = 5,
+    PLAY_SMALL_BLIND = 6,
+    PLAY_BIG_BLIND = 7,
+    PLAY_BET = 8,
+    PLAY_RAISE = 9,
+    PLAY_SHOW_CARDS = 10,
+};
+
+// One step of the table, complete: the state holds every card.
+struct CDealerUpdate {
+    CClientGameState state;
+    std::vector<CAnimationEvent> events;
+    // Per seat, per card: open to every viewer (stud's up cards, shown hands).
+    std::vector<std::vector<bool>> open;
+};
+
+// A finished hand, for tests and the room's log.
+struct CHandRecord {
+    std::uint32_t gameId = 0;
+    std::vector<std::int64_t> won;          // per seat, what the pots gave it
+    std::vector<std::uint32_t> showdownWinners;  // player ids that won a pot at a showdown
+    bool showdown = false;
+};
+
+class CDealerTable {
+public:
+    CDealerTable(const CTableSetup& setup, std::uint64_t seed, const CDealerTiming& timing,
+                 std::function<std::uint32_t()> nextGameId);
+
+    const CTableSetup& setup() const { return m_setup; }
+
+    // An empty text when the player sits; else why not. A seat of -1 takes
+    // the first free one.
+    std::string sitDown(std::uint32_t playerId, const std::string& nick, std::int32_t seat, std::int64_t cash,
+                        std::int64_t nowMs);
+    // Folds a hand in play first; the seat is freed at once or when the hand ends.
+    void standUp(std::uint32_t playerId, std::int64_t nowMs);
+    // The seat index of the player, -1 when not seated.
+    std::int32_t seatOf(std::uint32_t playerId) const;
+
+    // An empty text when the action was taken, else why it was refused (the
+    // hand goes on unchanged). For a bet or a raise `funds` is the seat's
+    // whole bet of the round after it.
+    std::string play(std::uint32_t playerId, std::int32_t action, std::int64_t funds, std::int64_t nowMs);
+    // Lets bots act, runs the clock out and starts hands.
+    void tick(std::int64_t nowMs);
+
+    // Updates since the last call, oldest first.
+    std::vector<CDealerUpdate> takeUpdates();
+    // Whether the seating changed since the last call.
+    bool takeSeatingChanged();
+    std::vector<CHandRecord> takeFinishedHands();
+
+    // The current step, for a viewer that arrives in the middle.
+    const CDealerUpdate& current() const { return m_current; }
+    CTableInfo tableInfo() const;
+    std::vector<CTablePlayerInfo> players() const;
+    // Stacks, bets and pot: constant while nobody sits down or stands up.
+    std::int64_t chipsOnTable() const;
+    std::uint64_t handsPlayed() const { return m_handsPlayed; }
+    bool handRunning() const { return m_phase == kBetting; }
+    std::uint32_t gameId() const { return m_gameId; }
+
+private:
+    struct CSeat {
+        std::uint32_t playerId = 0;
+        std::string nick;
+        std::int64_t stack = 0;
+        bool bot = false;
+        bool leaving = false;
+        bool dealt = false;
+        bool folded = false;
+        bool allIn = false;
+        bool acted = false;
+        bool shown = false;
+        std::int64_t bet = 0;    // this round
+        std::int64_t total = 0;  // this hand
+        std::vector<int> cards;
+        std::vector<bool> open;
+    };
+    enum EPhase { kWaiting, kBetting, kPause };
+
+    bool occupied(std::size_t i) const { return m_seats[i].playerId != 0; }
+    bool canAct(std::size_t i) const;
+    std::size_t countIn() const;      // dealt and not folded
+    std::size_t countCanAct() const;  // ...and not all-in
+    std::size_t nextSeat(std::size_t from, const std::function<bool(std::size_t)>& test) const;
+    std::size_t eligibleCount() const;
+
+    void startHand(std::int64_t nowMs);
+    void dealCard(std::size_t seat, bool open);
+    void dealBoard(std::size_t count);
+    void beginRound(std::int64_t nowMs);
+    void setActive(std::size_t seat, std::int64_t nowMs);
+    void afterAction(std::size_t seat, std::int64_t nowMs);
+    void endRound(std::int64_t nowMs);
+    bool moreStreets() const;
+    void dealStreet();
+    void collectBets();
+    void finishUncontested(std::int64_t nowMs);
+    void showdown(std::int64_t nowMs);
+    void endHand(std::int64_t nowMs);
+    bool tidySeats();
+
+    struct CBounds {
+        bool canCheck = false, canCall = false, canBet = false, canRaise = false;
+        std::int64_t toCall = 0, minTo = 0, maxTo = 0;
+    };
+    CBounds bounds(std::size_t seat) const;
+    std::string apply(std::size_t seat, std::int32_t action, std::int64_t funds, bool timedOut, std::int64_t nowMs);
+    void botMove(std::size_t seat, std::int64_t nowMs);
+    int strength(std::size_t seat) const;
+    std::size_t studFirst(bool bringIn) const;
+    std::int64_t fixedSize() const;
+
+    void event(std::int32_t type, std::size_t seat, std::int32_t action = 0, std::int64_t funds = 0,
+               std::int64_t extraFunds = 0, const char* mark = nullptr);
+    void publish();
+    CClientGameState buildState() const;
+
+    CTableSetup m_setup;
+    CDealerTiming m_timing;
+    std::function<std::uint32_t()> m_nextGameId;
+    std::mt19937_64 m_deckRandom;
+    std::mt19937_64 m_botRandom;
+    std::vector<CSeat> m_seats;
+    std::vector<int> m_deck;
+    std::size_t m_deckAt = 0;
+    std::vector<int> m_board;
+    EPhase m_phase = kWaiting;
+    std::int64_t m_until = 0;      // pause end or the active seat's deadline
+    std::int64_t m_botAt = 0;      // when the active bot moves
+    std::size_t m_dealer = 255;
+    std::size_t m_active = 255;
+    std::size_t m_smallBlindSeat = 255;
+    std::size_t m_bigBlindSeat = 255;
+    std::uint32_t m_round = 0;
+    std::int32_t m_tableState = 0;
+    std::int64_t m_currentBet = 0;
+    std::int64_t m_lastRaise = 0;
+    std::uint32_t m_bets = 0;  // bets and raises of this round (fixed limit cap)
+    std::int64_t m_pot = 0;
+    std::vector<std::int64_t> m_sidePots{0};
+    std::uint32_t m_gameId = 0;
+    std::uint64_t m_handsPlayed = 0;
+    std::uint32_t m_botsMade = 0;
+    bool m_seatingChanged = true;
+    std::vector<CAnimationEvent> m_events;
+    std::vector<CDealerUpdate> m_updates;
+    std::vector<CHandRecord> m_finished;
+    CHandRecord m_hand;
+    CDealerUpdate m_current;
+};
+
+// The update as one viewer sees it: the cards that are not open to everyone
+// hidden unless they are the viewer's own, the viewer's seat as the client
+// seat, and the limits of its next move while it is the one to act.
+CClientGameState viewOf(const CDealerUpdate& update, std::uint32_t viewerId);
+
+}  // namespace testroom
+}  // namespace Poker
