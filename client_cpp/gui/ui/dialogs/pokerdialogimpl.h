@@ -29,8 +29,7 @@ public:
     }
     ~CPokerDialogImpl() override { destroy(); }
 
-    // Both the window's text and the skin's texts by key.
-    using Base::getText;
+    // getText(key) is the skin's text; the window's title is getWindowTitle.
     using Logic::getText;
 
     static constexpr scl::WindowingSubsystem backEnd() {
