@@ -12,6 +12,7 @@
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/NotificationSink.h"
+#include "gui/base/guiresloader.h"
 #include "common/protocol/Message.h"
 #include "scl/base/sclfont.h"
 #include "scl/ui/widgets/sclbutton.h"
@@ -34,64 +35,63 @@ CAppManager* appManager() {
     return dynamic_cast<CAppManager*>(g_appManager);
 }
 
-scl::CPosition placed(int x, int y, int width, int height) {
-    scl::CPosition position(x, y, width, height);
-    position.widthSet = true;
-    position.heightSet = true;
-    return position;
-}
-
 const std::size_t kShownLines = 14;
 
 }  // namespace detail_placeholders
 
 CPlaceholderMainLobby::CPlaceholderMainLobby(cdm::CClientDataModel* model, CNotificationPump* pump)
-    : m_model(model), m_sink(new CNotificationSink(model, pump, true)) {
-    m_sink->attachNotifications(this);
+    : gui::CWidgetPokerDialog(model, pump, nullptr, true),
+      m_model(model),
+      m_status(new scl::CWidgetStatic()),
+      m_list(new scl::CWidgetStatic()),
+      m_logout(new scl::CWidgetButton(this, false, false)) {
+    // The program entry owns the main lobby.
+    m_deleteOnClose = false;
+    setText(getText(tvl::base::CStringUtf8("dlg.placeholder-lobby.title")));
 }
 
 CPlaceholderMainLobby::~CPlaceholderMainLobby() {
-    m_sink.reset();
+    // The controls go before the form's window that holds them.
     m_logout.reset();
     m_list.reset();
     m_status.reset();
 }
 
-void CPlaceholderMainLobby::postCreateWindow(QObject* object, int ctrlId) {
-    scl::CWidgetForm::postCreateWindow(object, ctrlId);
-    using detail_placeholders::placed;
-    setText(tvl::base::CStringUtf8("Tarvoline"));
-    m_status.reset(new scl::CWidgetStatic());
-    m_status->applySkin(this, placed(12, 10, 456, 20), tvl::base::CStringUtf8(), scl::CFont(), 0, ctStatus);
-    m_list.reset(new scl::CWidgetStatic());
-    m_list->applySkin(this, placed(12, 36, 456, 270), tvl::base::CStringUtf8(), scl::CFont(), 0, ctList);
+void CPlaceholderMainLobby::LoadSkin() {
+    gui::CWidgetPokerDialog::LoadSkin();
+    const tvl::base::CStringUtf8 node = getFormNodeName();
+    const std::uint32_t noId = static_cast<std::uint32_t>(-1);
+    getResLoader().loadStatic(this, noId, node + "/st_status", 0, statusText(), m_status.get());
+    getResLoader().loadStatic(this, noId, node + "/st_list", 0, tvl::base::CStringUtf8(), m_list.get());
     m_list->setWordWrap(true);
-    m_logout.reset(new scl::CWidgetButton(this, false, false));
-    m_logout->applySkin(this, placed(378, 316, 90, 26), getString(tvl::base::CStringUtf8("Log out")), scl::CFont(), 0,
-                        ctLogout);
-    setFormPosition(0, 0, 480, 354);
-    centerWindow();
-    updateStatus();
+    getResLoader().loadButton(this, noId, node + "/btn_logout", 0x0B,
+                              getText(tvl::base::CStringUtf8("dlg.placeholder-lobby.logout")),
+                              static_cast<scl::IButton*>(m_logout.get()));
 }
 
 tvl::base::CStringUtf8 CPlaceholderMainLobby::statusText() const {
     const bool in = m_model && m_model->credentials().isAuthorised();
-    return in ? tvl::base::CStringUtf8("Logged in as ") + m_model->credentials().getLogin()
-              : tvl::base::CStringUtf8("Not logged in");
+    return in ? tvl::base::formatArg(getText(tvl::base::CStringUtf8("dlg.placeholder-lobby.logged-in")),
+                                     m_model->credentials().getLogin())
+              : getText(tvl::base::CStringUtf8("dlg.placeholder-lobby.not-logged-in"));
 }
 
-void CPlaceholderMainLobby::updateStatus() {
-    if (!m_status || !m_list)
+void CPlaceholderMainLobby::EnableControls() {
+    gui::CWidgetPokerDialog::EnableControls();
+    if (!m_status->isWindow() || !m_list->isWindow())
         return;
-    m_status->setText(statusText());
+    const tvl::base::CStringUtf8 status = statusText();
+    if (status != m_status->getText())
+        m_status->setText(status);
     tvl::base::CStringUtf8 lines;
     for (const tvl::base::CStringUtf8& line : m_lines)
         lines += line + "\n";
-    m_list->setText(lines);
+    if (lines != m_list->getText())
+        m_list->setText(lines);
 }
 
 void CPlaceholderMainLobby::buttonClicked(scl::IButton* button) {
-    if (scl::WIN(*button).getCtrlId() == ctLogout && g_appManager)
+    if (button == m_logout.get() && g_appManager)
         g_appManager->logout(this);
 }
 
@@ -103,7 +103,8 @@ void CPlaceholderMainLobby::onNotification(const cdm::CNotification* n) {
         if (m_lines.size() > detail_placeholders::kShownLines)
             m_lines.pop_front();
     }
-    updateStatus();
+    // The dialog base: connection strip, locale and skin changes, controls.
+    gui::CWidgetPokerDialog::onNotification(n);
     const bool in = m_model->credentials().isAuthorised();
     if (kind == cdm::ntReady && !in && !m_loginAsked) {
         m_loginAsked = true;
@@ -137,8 +138,15 @@ void CPlaceholderMainLobby::onNotification(const cdm::CNotification* n) {
 
 CPlaceholderLoginDialog::CPlaceholderLoginDialog(cdm::CClientDataModel* model, CNotificationPump* pump,
                                                  const LoginCallback& callback)
-    : m_model(model), m_pump(pump), m_callback(callback), m_sink(new CNotificationSink(model, pump, true)) {
-    m_sink->attachNotifications(this);
+    : gui::CWidgetPokerDialog(model, pump, nullptr, true),
+      m_model(model),
+      m_pump(pump),
+      m_callback(callback),
+      m_login(new scl::CWidgetEdit(this, false)),
+      m_password(new scl::CWidgetEdit(this, true)),
+      m_ok(new scl::CWidgetButton(this, false, false)),
+      m_cancel(new scl::CWidgetButton(this, false, false)) {
+    setText(getText(tvl::base::CStringUtf8("dlg.placeholder-login.title")));
     // A log-in before the main lobby exists receives its answers although the
     // pump is still held; it holds the pump again when it closes. Opened later,
     // it leaves the pump alone.
@@ -149,7 +157,6 @@ CPlaceholderLoginDialog::CPlaceholderLoginDialog(cdm::CClientDataModel* model, C
 }
 
 CPlaceholderLoginDialog::~CPlaceholderLoginDialog() {
-    m_sink.reset();
     if (m_pump && m_resumedPump)
         m_pump->hold();
     if (!m_finished && m_callback)
@@ -160,53 +167,49 @@ CPlaceholderLoginDialog::~CPlaceholderLoginDialog() {
     m_login.reset();
 }
 
-void CPlaceholderLoginDialog::postCreateWindow(QObject* object, int ctrlId) {
-    scl::CWidgetForm::postCreateWindow(object, ctrlId);
-    using detail_placeholders::placed;
-    setText(tvl::base::CStringUtf8("Log in"));
-    m_login.reset(new scl::CWidgetEdit(this, false));
-    m_login->applySkin(this, placed(12, 12, 276, 24), tvl::base::CStringUtf8(qgetenv("TARVOLINE_LOGIN").constData()),
-                       scl::CFont(), 0, ctLogin);
-    m_login->setPlaceholderText(tvl::base::CStringUtf8("Login"));
-    m_password.reset(new scl::CWidgetEdit(this, true));
-    m_password->applySkin(this, placed(12, 44, 276, 24),
-                          tvl::base::CStringUtf8(qgetenv("TARVOLINE_PASSWORD").constData()), scl::CFont(), 0,
-                          ctPassword);
-    m_password->setPlaceholderText(tvl::base::CStringUtf8("Password"));
-    m_ok.reset(new scl::CWidgetButton(this, false, false));
-    m_ok->applySkin(this, placed(100, 80, 90, 26), getString(tvl::base::CStringUtf8("common-string.button.ok")),
-                    scl::CFont(), 0, ctOk);
-    m_cancel.reset(new scl::CWidgetButton(this, false, false));
-    m_cancel->applySkin(this, placed(198, 80, 90, 26),
-                        getString(tvl::base::CStringUtf8("common-string.button.cancel")), scl::CFont(), 0, ctCancel);
-    setFormPosition(0, 0, 300, 118);
-    centerWindow();
+void CPlaceholderLoginDialog::LoadSkin() {
+    gui::CWidgetPokerDialog::LoadSkin();
+    const tvl::base::CStringUtf8 node = getFormNodeName();
+    const std::uint32_t noId = static_cast<std::uint32_t>(-1);
+    // A re-layout keeps what was typed.
+    const bool first = !m_login->isWindow();
+    const tvl::base::CStringUtf8 login =
+        first ? tvl::base::CStringUtf8(qgetenv("TARVOLINE_LOGIN").constData()) : m_login->getText();
+    const tvl::base::CStringUtf8 password =
+        first ? tvl::base::CStringUtf8(qgetenv("TARVOLINE_PASSWORD").constData()) : m_password->getText();
+    getResLoader().loadEdit(this, noId, node + "/ed_login", 0, login, m_login.get());
+    m_login->setPlaceholderText(getText(tvl::base::CStringUtf8("dlg.placeholder-login.login")));
+    getResLoader().loadEdit(this, noId, node + "/ed_password", 0, password, m_password.get());
+    m_password->setPlaceholderText(getText(tvl::base::CStringUtf8("dlg.placeholder-login.password")));
+    getResLoader().loadButton(this, noId, node + "/btn_ok", 0x0B, getText(tvl::base::CStringUtf8("common-string.button.ok")),
+                              static_cast<scl::IButton*>(m_ok.get()));
+    getResLoader().loadButton(this, noId, node + "/btn_cancel", 0x0B,
+                              getText(tvl::base::CStringUtf8("common-string.button.cancel")),
+                              static_cast<scl::IButton*>(m_cancel.get()));
+}
+
+void CPlaceholderLoginDialog::InitDialog() {
+    gui::CWidgetPokerDialog::InitDialog();
     if (!m_login->getText().empty() && !m_password->getText().empty()) {
         m_unattended = true;
-        QPointer<QObject> guard = qObject();
-        QTimer::singleShot(0, [this, guard] {
-            if (!guard.isNull())
-                submit();
-        });
+        invokeLater([this] { submit(); }, true);
     }
 }
 
 void CPlaceholderLoginDialog::formClosing(int result) {
-    scl::CWidgetForm::formClosing(result);
     if (!m_finished) {
         m_finished = true;
         if (m_callback)
             m_callback(0, false);
     }
-    // The window goes now; the object after the close has unwound.
-    QTimer::singleShot(0, [this] { delete this; });
+    // The dialog base deletes the dialog once the close has unwound.
+    gui::CWidgetPokerDialog::formClosing(result);
 }
 
 void CPlaceholderLoginDialog::buttonClicked(scl::IButton* button) {
-    const int id = scl::WIN(*button).getCtrlId();
-    if (id == ctOk)
+    if (button == m_ok.get())
         submit();
-    else if (id == ctCancel)
+    else if (button == m_cancel.get())
         finishWith(0);
 }
 
@@ -225,6 +228,7 @@ void CPlaceholderLoginDialog::finishWith(int result) {
 }
 
 void CPlaceholderLoginDialog::onNotification(const cdm::CNotification* n) {
+    gui::CWidgetPokerDialog::onNotification(n);
     if (n->getKind() == cdm::ntAuthorizationStateUpdated && m_model->credentials().isAuthorised()) {
         finishWith(1);
         return;

@@ -2,7 +2,7 @@
 
 // Stand-ins for the forms that later come from the forms library: a main
 // lobby that lists the notifications it receives and a log-in window, both
-// toolkit forms; the creators through which the helper makes the other
+// small dialogs laid out from the base client skin; the creators through which the helper makes the other
 // windows (null until the forms register theirs); and the helper itself.
 //
 // For unattended runs the log-in window fills itself from the environment
@@ -17,11 +17,9 @@
 #include <vector>
 
 #include "clientcore/app/AppManagerHelper.h"
-#include "clientcore/app/QueuedNotificationSink.h"
-#include "gui/base/guipokerdialog.h"
+#include "gui/ui/dialogs/pokerdialogimpl.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
-#include "scl/ui/widgets/sclform.h"
 
 namespace Poker {
 namespace scl {
@@ -32,32 +30,28 @@ class CWidgetStatic;
 
 namespace cc {
 
-class CNotificationSink;
-
-class CPlaceholderMainLobby : public scl::CWidgetForm,
-                              public gui::IPokerDialog,
-                              public IQueuedNotificationSink,
-                              public scl::IButtonEvents {
+// The main lobby until the forms bring theirs: a small skinned dialog (node
+// "/placeholder_lobby") with the player's state, the last notifications and
+// a log-out button.
+class CPlaceholderMainLobby : public gui::CWidgetPokerDialog, public scl::IButtonEvents {
 public:
-    enum EControl { ctStatus = 100, ctList = 101, ctLogout = 102 };
-
     CPlaceholderMainLobby(cdm::CClientDataModel* model, CNotificationPump* pump);
     ~CPlaceholderMainLobby() override;
 
-    tvl::base::CStringUtf8 getFormNodeName() const override { return tvl::base::CStringUtf8("/main-lobby"); }
-    void postCreateWindow(QObject* object, int ctrlId) override;
+    tvl::base::CStringUtf8 getFormNodeName() const override { return tvl::base::CStringUtf8("/placeholder_lobby"); }
+    void LoadSkin() override;
+    void EnableControls() override;
     void buttonClicked(scl::IButton* button) override;
     void onNotification(const cdm::CNotification* n) override;
-    std::uint32_t getHandlerOverrideMask() override { return 0; }
 
     std::size_t received() const { return m_received; }
     tvl::base::CStringUtf8 statusText() const;
+    scl::CWidgetStatic* statusStatic() const { return m_status.get(); }
+    scl::CWidgetStatic* listStatic() const { return m_list.get(); }
+    scl::CWidgetButton* logoutButton() const { return m_logout.get(); }
 
 private:
-    void updateStatus();
-
     cdm::CClientDataModel* m_model;
-    std::unique_ptr<CNotificationSink> m_sink;
     std::unique_ptr<scl::CWidgetStatic> m_status;
     std::unique_ptr<scl::CWidgetStatic> m_list;
     std::unique_ptr<scl::CWidgetButton> m_logout;
@@ -68,24 +62,24 @@ private:
     bool m_loggingOut = false;
 };
 
-// A top-level form that deletes itself once it has closed.
-class CPlaceholderLoginDialog : public scl::CWidgetForm,
-                                public gui::IPokerDialog,
-                                public IQueuedNotificationSink,
+// The log-in window until the forms bring theirs: a small skinned dialog
+// (node "/placeholder_login") that deletes itself once it has closed.
+class CPlaceholderLoginDialog : public gui::CWidgetPokerDialog,
                                 public scl::IButtonEvents,
                                 public scl::IEditEvents {
 public:
-    enum EControl { ctLogin = 100, ctPassword = 101, ctOk = 102, ctCancel = 103 };
-
     CPlaceholderLoginDialog(cdm::CClientDataModel* model, CNotificationPump* pump, const LoginCallback& callback);
     ~CPlaceholderLoginDialog() override;
 
-    tvl::base::CStringUtf8 getFormNodeName() const override { return tvl::base::CStringUtf8("/login"); }
-    void postCreateWindow(QObject* object, int ctrlId) override;
+    tvl::base::CStringUtf8 getFormNodeName() const override { return tvl::base::CStringUtf8("/placeholder_login"); }
+    void InitDialog() override;
+    void LoadSkin() override;
     void formClosing(int result) override;
     void buttonClicked(scl::IButton* button) override;
     void onNotification(const cdm::CNotification* n) override;
-    std::uint32_t getHandlerOverrideMask() override { return 0; }
+
+    scl::CWidgetEdit* loginEdit() const { return m_login.get(); }
+    scl::CWidgetEdit* passwordEdit() const { return m_password.get(); }
 
 private:
     void submit();
@@ -94,7 +88,6 @@ private:
     cdm::CClientDataModel* m_model;
     CNotificationPump* m_pump;
     LoginCallback m_callback;
-    std::unique_ptr<CNotificationSink> m_sink;
     std::unique_ptr<scl::CWidgetEdit> m_login;
     std::unique_ptr<scl::CWidgetEdit> m_password;
     std::unique_ptr<scl::CWidgetButton> m_ok;

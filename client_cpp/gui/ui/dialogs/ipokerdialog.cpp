@@ -1,0 +1,970 @@
+#include "gui/ui/dialogs/ipokerdialog.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+
+#include "cdm/ClientDataModel.h"
+#include "cdm/Notification.h"
+#include "clientcore/app/CoreAppManager.h"
+#include "clientcore/app/NotificationPump.h"
+#include "gui/base/guiresloader.h"
+#include "gui/base/guiskinsmanager.h"
+#include "gui/guipokerdialogsholder.h"
+#include "scl/ui/icontrol.h"
+#include "scl/ui/iform.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/iwindow.h"
+#include "scl/ui/sclassert.h"
+#include "scl/ui/scltimer.h"
+#include "tvl/Xml/Xml.h"
+
+using tvl::base::CStringUtf8;
+
+namespace Poker {
+namespace gui {
+
+namespace detail_pokerdialog {
+
+// The registry of live dialogs: filled by the constructors, emptied by the
+// destructors; a function-local set so that it exists before any dialog.
+std::unordered_set<const void*>& liveDialogs() {
+    static std::unordered_set<const void*> dialogs = [] {
+        std::unordered_set<const void*> set;
+        set.max_load_factor(1.0f);
+        return set;
+    }();
+    return dialogs;
+}
+
+const char* const kFile = "client_cpp/gui/ui/ipokerdialog";
+const char* const kErrorCaption = "tarvoline";
+
+std::chrono::steady_clock::time_point dayAgo() {
+    return std::chrono::steady_clock::now() - std::chrono::hours(24);
+}
+
+// Sets the wait cursor for a re-layout and removes it again.
+class CWaitCursor {
+public:
+    CWaitCursor() {
+        if (QGuiApplication::instance() != nullptr) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_set = true;
+        }
+    }
+    ~CWaitCursor() {
+        if (m_set) QGuiApplication::restoreOverrideCursor();
+    }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+private:
+    bool m_set = false;
+};
+
+}  // namespace detail_pokerdialog
+
+IPokerDialog::TDisconnectPanelFactory& IPokerDialog::disconnectPanelFactory() {
+    static TDisconnectPanelFactory factory;
+    return factory;
+}
+
+IPokerDialog::IPokerDialog(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump, CPokerDialogsHolder* owner,
+                           bool countRequests)
+    : m_owner(owner),
+      m_notificationSink(dataModel, pump, countRequests),
+      m_pump(pump),
+      m_lastUpdateTime(detail_pokerdialog::dayAgo()) {
+    m_shownPopups.max_load_factor(1.0f);
+    auto& dialogs = detail_pokerdialog::liveDialogs();
+    SCL_ASSERT(dialogs.find(this) == dialogs.end(), detail_pokerdialog::kFile, "!isPokerDialog( this )");
+    dialogs.insert(this);
+}
+
+IPokerDialog::~IPokerDialog() {
+    stopInvokeTimer();
+    m_invokeQueue.clear();
+    m_notificationSink.detachNotifications();
+    auto& dialogs = detail_pokerdialog::liveDialogs();
+    auto it = dialogs.find(this);
+    SCL_ASSERT(it != dialogs.end(), detail_pokerdialog::kFile, "it != sm_pokerDialogs.end()");
+    if (it != dialogs.end()) dialogs.erase(it);
+}
+
+bool IPokerDialog::isPokerDialog(const void* pointer) {
+    if (pointer == nullptr) return false;
+    const auto& dialogs = detail_pokerdialog::liveDialogs();
+    return dialogs.find(pointer) != dialogs.end();
+}
+
+std::size_t IPokerDialog::liveDialogCount() { return detail_pokerdialog::liveDialogs().size(); }
+
+// --- window and form --------------------------------------------------------------------
+
+scl::IWindow* IPokerDialog::dialogWindow() const { return dynamic_cast<scl::IWindow*>(const_cast<IPokerDialog*>(this)); }
+
+scl::IForm* IPokerDialog::dialogForm() const { return dynamic_cast<scl::IForm*>(const_cast<IPokerDialog*>(this)); }
+
+bool IPokerDialog::hasWindow() const {
+    scl::IWindow* window = dialogWindow();
+    return window != nullptr && window->isWindow();
+}
+
+bool IPokerDialog::isLivePanel() const {
+    scl::IForm* form = dialogForm();
+    return hasWindow() && form != nullptr && form->isPanel();
+}
+
+bool IPokerDialog::isDialogKind() const {
+    scl::IForm* form = dialogForm();
+    return hasWindow() && form != nullptr && form->isDialog();
+}
+
+// --- skin -------------------------------------------------------------------------------
+
+CStringsBundle& IPokerDialog::getTextTable() const { return CClientSkinsManager::instance().m_textTable; }
+
+CResLoader& IPokerDialog::getResLoader() const { return CClientSkinsManager::instance().m_resLoader; }
+
+CStringUtf8 IPokerDialog::getCaptionControlName() const { return CStringUtf8("/st-caption"); }
+
+CStringUtf8 IPokerDialog::getWindowTitle() const {
+    scl::IWindow* window = dialogWindow();
+    return window != nullptr ? window->getText() : CStringUtf8();
+}
+
+CStringUtf8 IPokerDialog::getBackgroundImageAttr() const { return CStringUtf8("img"); }
+
+CStringUtf8 IPokerDialog::getFormBasePath() const { return getFormNodeName() + "/" + getBackgroundImageAttr(); }
+
+bool IPokerDialog::hasControlNode(const CStringUtf8& relativePath, scl::IWindow* existingControl) {
+    CStringUtf8 path = getFormNodeName();
+    if (!path.endsWith(CStringUtf8("/")) && !relativePath.startsWith(CStringUtf8("/"))) path += "/";
+    path += relativePath;
+    const bool exists = getResLoader().hasNode(path);
+    if (!exists && existingControl != nullptr && existingControl->isWindow()) existingControl->destroy();
+    return exists;
+}
+
+void IPokerDialog::LoadSkin() {
+    CResLoader& loader = getResLoader();
+    const bool aroundSafeArea = !(isLivePanel() && !static_cast<IPokerPanel*>(this)->isIgnoreSafeArea());
+    const CSafeAreaInsets saved = loader.getSafeAreaInsets();
+    const bool cleared = aroundSafeArea && !saved.isZero();
+    if (cleared) {
+        loader.clearSafeAreaInsets();
+        loader.detectAspectRatio(dialogWindow());
+    }
+    try {
+        LoadBackground();
+    } catch (...) {
+        if (cleared) {
+            loader.setSafeAreaInsets(saved.left, saved.top, saved.right, saved.bottom);
+            loader.detectAspectRatio(dialogWindow());
+        }
+        throw;
+    }
+    if (cleared) {
+        loader.setSafeAreaInsets(saved.left, saved.top, saved.right, saved.bottom);
+        loader.detectAspectRatio(dialogWindow());
+    }
+    if (scl::IForm* form = dialogForm()) applyManualResize(form->m_manualResize);
+    LoadCommonControls();
+}
+
+void IPokerDialog::LoadBackground() {
+    scl::IForm* form = dialogForm();
+    if (form == nullptr) return;
+    const CStringUtf8 node = getFormNodeName();
+    if (!getResLoader().hasNode(node)) return;
+    getResLoader().loadBackgroundTheme(node, *form, getBackgroundImageAttr());
+}
+
+void IPokerDialog::LoadCommonControls() {
+    scl::IWindow* window = dialogWindow();
+    const CStringUtf8 node = getFormNodeName();
+    if (m_logoStatic && hasControlNode(CStringUtf8("/bg-logo"), scl::WIN(m_logoStatic.get())))
+        getResLoader().loadStatic(window, static_cast<std::uint32_t>(-1), node + "/bg-logo", 0, CStringUtf8(),
+                                  m_logoStatic.get());
+    CStringUtf8 name = getCaptionControlName();
+    if (name == "/st-caption" && !getResLoader().hasNode(node + name)) {
+        name = "/st_caption";
+        if (!getResLoader().hasNode(node + name)) name = "/lbl-caption";
+    }
+    if (m_captionStatic && hasControlNode(name, scl::WIN(m_captionStatic.get())))
+        getResLoader().loadStatic(window, static_cast<std::uint32_t>(-1), node + name, 0,
+                                  formatCaption(getWindowTitle()), m_captionStatic.get());
+}
+
+void IPokerDialog::applyManualResize(bool manualResize) {
+    if (manualResize) return;
+    if (scl::IForm* form = dialogForm()) {
+        if (hasWindow()) form->applyFixedFrame();
+    }
+}
+
+bool IPokerDialog::LoadBorderless() {
+    if (isLivePanel()) return false;
+    const tvl::base::xml::CXmlElem node = getResLoader().getNode(getFormNodeName());
+    if (node.isNull()) throw tvl::base::xml::EXmlNullNode();
+    const char* value = node->Attribute("borderless");
+    if (value == nullptr || CStringUtf8(value) != "true") return false;
+    if (scl::IForm* form = dialogForm()) form->setBorderless();
+    return true;
+}
+
+void IPokerDialog::EnableControls() {
+    if (!m_captionStatic) return;
+    scl::IWindow* caption = scl::WIN(m_captionStatic.get());
+    if (!caption->isWindow()) return;
+    const CStringUtf8 text = formatCaption(getWindowTitle());
+    if (text != caption->getText()) caption->setText(text);
+}
+
+CStringUtf8 IPokerDialog::formatCaption(const CStringUtf8& title) { return scl::IStatic::escapeAmpersands(title); }
+
+bool IPokerDialog::isSkinChangeRelevant(const cdm::CNotification& notification) {
+    if (notification.getKind() != nkSkinChanged) return false;
+    const std::int32_t which = notification.getIntParam();
+    if (which == 0) return true;
+    if (which == 1) return getResLoader().hasNode(getFormNodeName() + "/bg-theme");
+    return false;
+}
+
+// Size from the form node's "pos" (width and height), kept as the original
+// size; the minimum window size is the original size unless the form is
+// resizable by hand.
+void IPokerDialog::LoadFormSize() {
+    scl::CPosition position;
+    const CStringUtf8 node = getFormNodeName();
+    if (!getResLoader().hasNode(node)) return;
+    if (getResLoader().readPosition(node, position, CStringUtf8("pos")) && position.widthSet && position.heightSet) {
+        m_originalSize = scl::CSize(position.width, position.height);
+        m_minimumSize = m_originalSize;
+        m_minimumWindowSize = m_originalSize;
+    }
+}
+
+void IPokerDialog::LoadDefaultSize() {
+    if (m_originalSize.width > 0 && m_originalSize.height > 0) {
+        m_defaultWidth = m_originalSize.width;
+        m_defaultHeight = m_originalSize.height;
+    }
+}
+
+void IPokerDialog::applyFrameSize() {
+    scl::IForm* form = dialogForm();
+    if (form == nullptr || !hasWindow() || isLivePanel()) return;
+    if (m_originalSize.width > 0 && m_originalSize.height > 0) {
+        scl::IWindow* window = dialogWindow();
+        window->setClientSize(m_originalSize.width + form->getExtraWidth(),
+                              m_originalSize.height + form->getExtraHeight());
+    }
+}
+
+void IPokerDialog::setupResLoader(CResLoader& loader, scl::IWindow* window) {
+    scl::IWindow* target = window != nullptr ? window : dialogWindow();
+    if (target == nullptr || !target->isWindow() || m_originalSize.width < 1 || m_originalSize.height < 1) return;
+    const scl::CPosition now = target->getPosition();
+    loader.setWindowSizes(m_originalSize, scl::CSize(now.width, now.height));
+}
+
+void IPokerDialog::resetResLoader(CResLoader& loader, scl::IWindow*) { loader.clearWindowSizes(); }
+
+void IPokerDialog::lowerBackground() {
+    scl::IForm* form = dialogForm();
+    if (form != nullptr && form->hasBackgroundStatic()) {
+        scl::IWindow* background = scl::WIN(form->backgroundStatic());
+        if (background->isWindow()) background->lower();
+    }
+}
+
+// --- life ---------------------------------------------------------------------------------
+
+void IPokerDialog::InitDialog() {
+    SCL_ASSERT(dataModelPtr() != nullptr && pumpPtr() != nullptr, detail_pokerdialog::kFile,
+               "dataModelPtr() != nullptr && pumpPtr() != nullptr");
+    scl::IForm* form = dialogForm();
+    LoadBorderless();
+    LoadFormSize();
+    LoadDefaultSize();
+    LoadSkin();
+    lowerBackground();
+    applyFrameSize();
+    if (!isLivePanel()) resetResLoader(getResLoader(), nullptr);
+    if (!isLivePanel() && form != nullptr) form->centerWindow();
+    if (!isDialogKind() && m_owner != nullptr) m_owner->registerPokerDialog(this, getFormNodePath());
+    m_lastUpdateTime = detail_pokerdialog::dayAgo();
+    EnableControls();
+    m_notificationSink.attachNotifications(this);
+}
+
+void IPokerDialog::ReinitDialog(bool rescale) {
+    scl::IWindow* window = dialogWindow();
+    scl::IForm* form = dialogForm();
+    const bool wasHidden = window == nullptr || !window->isWindow() || window->isHidden();
+    showChildPanels(false);
+    if (rescale) setupResLoader(getResLoader(), nullptr);
+    if (form != nullptr) form->suspendEventProcessing();
+    const bool collapsed = isCollapsed();
+    try {
+        if (collapsed) LoadResizeRules();
+        LoadSkin();
+        lowerBackground();
+        applyFrameSize();
+        m_lastUpdateTime = detail_pokerdialog::dayAgo();
+        EnableControls();
+        if (collapsed && !isCollapsed()) LoadResizeRules();
+    } catch (...) {
+        if (form != nullptr) form->resumeEventProcessing();
+        if (rescale) resetResLoader(getResLoader(), nullptr);
+        showChildPanels(true);
+        throw;
+    }
+    if (form != nullptr) form->resumeEventProcessing();
+    if (rescale) resetResLoader(getResLoader(), nullptr);
+    if (!wasHidden && window->isWindow()) window->showWindowImmediately(true);
+    showChildPanels(true);
+}
+
+void IPokerDialog::reloadLayout() {
+    scl::IForm* form = dialogForm();
+    showChildPanels(false);
+    if (form != nullptr) form->suspendEventProcessing();
+    try {
+        LoadBorderless();
+        LoadFormSize();
+        LoadDefaultSize();
+        ReinitDialog(false);
+        if (!isLivePanel()) {
+            resetResLoader(getResLoader(), nullptr);
+            if (form != nullptr) form->centerWindow();
+        }
+    } catch (...) {
+        if (!isLivePanel()) resetResLoader(getResLoader(), nullptr);
+        if (form != nullptr) form->resumeEventProcessing();
+        showChildPanels(true);
+        throw;
+    }
+    if (form != nullptr) form->resumeEventProcessing();
+    showChildPanels(true);
+}
+
+void IPokerDialog::safeReinitDialog() {
+    scl::IWindow* window = dialogWindow();
+    detail_pokerdialog::CWaitCursor cursor;
+    if (window != nullptr && window->isWindow()) window->lockUpdates(true);
+    try {
+        ReinitDialog(true);
+    } catch (const std::exception& e) {
+        if (scl::IForm* form = dialogForm())
+            form->showErrorMessageAsync(getText(CStringUtf8(e.what())), CStringUtf8(detail_pokerdialog::kErrorCaption),
+                                        scl::IForm::noCompletion);
+    }
+    if (window != nullptr && window->isWindow()) window->lockUpdates(false);
+}
+
+// --- notifications ------------------------------------------------------------------------
+
+void IPokerDialog::onNotification(N notification) {
+    scl::IWindow* window = dialogWindow();
+    QPointer<QObject> guard;
+    if (window != nullptr) {
+        if (!window->isWindow()) return;
+        guard = window->qObject();
+    }
+    switch (notification->getKind()) {
+        case nkConnected:
+            onNTConnected(*notification);
+            break;
+        case nkDisconnected:
+            onNTDisconnected(*notification);
+            break;
+        case nkLocaleChanged:
+            safeReinitDialog();
+            break;
+        case nkSkinChanged:
+            onNTSkinChanged(*notification);
+            break;
+        case nkDialogShown:
+        case nkDialogHidden:
+            onNTShowHide(*notification);
+            break;
+        default:
+            break;
+    }
+    if (window == nullptr || !guard.isNull()) EnableControls();
+}
+
+void IPokerDialog::onNTConnected(const cdm::CNotification& notification) {
+    scl::IWindow* window = dialogWindow();
+    if (notification.getTag() == "lobby" && window != nullptr && window->isTopLevel() && m_disconnectPanel != nullptr)
+        destroyDisconnectPanel();
+}
+
+bool IPokerDialog::needDisconnectPanel(const cdm::CNotification& notification) {
+    scl::IWindow* window = dialogWindow();
+    return notification.getTag() == "lobby" && window != nullptr && window->isTopLevel() &&
+           getResLoader().hasNode(getFormNodeName() + "/disconnect_panel");
+}
+
+void IPokerDialog::onNTDisconnected(const cdm::CNotification& notification) {
+    if (notification.getIntProperty(CStringUtf8("firstDisconnect")) == 0) return;
+    if (!needDisconnectPanel(notification)) return;
+    if (m_disconnectPanel == nullptr) {
+        const int kind = dialogWindow()->windowingSubsystem() == scl::WindowingSubsystem::wsQuick ? 1 : 0;
+        const CStringUtf8 path = getFormNodeName() + "/disconnect_panel";
+        createPanel(dialogWindow(),
+                    [this, kind, path]() -> IPokerPanel* {
+                        if (m_disconnectPanel != nullptr) return m_disconnectPanel;
+                        TDisconnectPanelFactory& factory = disconnectPanelFactory();
+                        if (!factory) return nullptr;
+                        m_disconnectPanel = factory(kind, dataModelPtr(), pumpPtr(), path);
+                        return m_disconnectPanel;
+                    },
+                    true, true);
+        // createPanel deletes a panel whose window could not be made.
+        if (m_disconnectPanel != nullptr && !m_disconnectPanel->hasWindow()) m_disconnectPanel = nullptr;
+        if (m_disconnectPanel == nullptr) return;
+    }
+    m_disconnectPanel->showPanel();
+}
+
+void IPokerDialog::destroyDisconnectPanel() { destroyPanel(m_disconnectPanel); }
+
+void IPokerDialog::onNTSkinChanged(const cdm::CNotification& notification) {
+    if (!isSkinChangeRelevant(notification)) return;
+    scl::IWindow* window = dialogWindow();
+    detail_pokerdialog::CWaitCursor cursor;
+    if (window != nullptr && window->isWindow()) window->lockUpdates(true);
+    try {
+        resetResLoader(getResLoader(), nullptr);
+        LoadFormSize();
+        LoadDefaultSize();
+        ReinitDialog(notification.getTag() != "screen_aspect_ratio_changed");
+        resetResLoader(getResLoader(), nullptr);
+    } catch (const std::exception& e) {
+        resetResLoader(getResLoader(), nullptr);
+        if (scl::IForm* form = dialogForm())
+            form->showErrorMessageAsync(getText(CStringUtf8(e.what())), CStringUtf8(detail_pokerdialog::kErrorCaption),
+                                        scl::IForm::noCompletion);
+    }
+    if (window != nullptr && window->isWindow()) window->lockUpdates(false);
+}
+
+void IPokerDialog::PostWillShowHide(bool shown) {
+    if (!m_announceShowHide || shown == m_shownAnnounced) return;
+    m_shownAnnounced = shown;
+    scl::IWindow* window = dialogWindow();
+    IPokerDialog* top = nullptr;
+    if (window != nullptr && window->isWindow()) {
+        scl::IWindow* topWindow = window->getTopParent(true);
+        top = dynamic_cast<IPokerDialog*>(topWindow != nullptr ? topWindow : window);
+    }
+    auto notification = std::make_unique<cdm::CNotification>(shown ? nkDialogShown : nkDialogHidden);
+    notification->setRequester(cc::requesterOf(top));
+    notification->setIntParam(window != nullptr && window->isWindow() && window->isTopLevel() ? 1 : 0);
+    notification->setTag(CStringUtf8::fromUInt64(reinterpret_cast<std::uintptr_t>(this), 16).toLower());
+    if (cdm::CClientDataModel* model = dataModelPtr()) model->notificationQueue().push(std::move(notification));
+}
+
+void IPokerDialog::onNTShowHide(const cdm::CNotification& notification) {
+    const std::uint64_t address = notification.getTag().toUInt64(16);
+    auto* dialog = reinterpret_cast<IPokerDialog*>(static_cast<std::uintptr_t>(address));
+    if (!isPokerDialog(dialog)) dialog = nullptr;
+    const bool shown = notification.getKind() == nkDialogShown;
+    if (shown && (dialog == nullptr || !dialog->hasWindow())) return;
+    auto* top = reinterpret_cast<IPokerDialog*>(static_cast<std::uintptr_t>(notification.getRequester()));
+    if (top != nullptr && !isPokerDialog(top)) return;
+    WillShowHide(shown, notification.getIntParam() != 0, top, dialog);
+}
+
+std::uint32_t IPokerDialog::shownPopupCount(IPokerDialog* dialog) const {
+    auto it = m_shownPopups.find(dialog);
+    return it == m_shownPopups.end() ? 0 : it->second;
+}
+
+void IPokerDialog::WillShowHide(bool shown, bool topLevel, IPokerDialog* topDialog, IPokerDialog* dialog) {
+    if (dialog == this || topLevel) return;
+    if (!isPokerDialog(topDialog)) return;
+    if (topDialog != this) {
+        scl::IWindow* mine = dialogWindow();
+        scl::IWindow* theirs = topDialog->dialogWindow();
+        if (mine == nullptr || theirs == nullptr || mine->getTopParent(true) != theirs) return;
+    }
+    auto it = m_shownPopups.find(dialog);
+    bool first = false;
+    bool last = false;
+    if (it != m_shownPopups.end()) {
+        if (shown) {
+            ++it->second;
+        } else if (it->second != 0) {
+            if (--it->second == 0) {
+                m_shownPopups.erase(it);
+                last = true;
+            }
+        }
+    } else if (shown) {
+        m_shownPopups.emplace(dialog, 1u);
+        first = true;
+    }
+    (void)first;
+    (void)last;
+}
+
+void IPokerDialog::showChildPanels(bool announce) {
+    m_announceShowHide = announce;
+    scl::IWindow* window = dialogWindow();
+    if (window == nullptr || !window->isWindow()) return;
+    for (scl::IWindow* child : window->childWindows()) {
+        if (auto* childDialog = dynamic_cast<IPokerDialog*>(child)) childDialog->m_announceShowHide = announce;
+    }
+}
+
+// --- deferred calls -----------------------------------------------------------------------
+
+void IPokerDialog::invokeLater(const std::function<void()>& call, bool needsWindow) {
+    m_invokeQueue.push_back(CInvokeEntry{call, needsWindow});
+    if (m_invokeTimer != nullptr) return;
+    scl::IWindow* window = dialogWindow();
+    if (window == nullptr) return;
+    m_invokeTimer = new scl::CTimer(window, static_cast<std::uint32_t>(-1));
+    m_invokeTimer->start(0, 0);
+}
+
+void IPokerDialog::stopInvokeTimer() {
+    if (m_invokeTimer == nullptr) return;
+    scl::CTimer* timer = m_invokeTimer;
+    m_invokeTimer = nullptr;
+    timer->stop();
+    delete timer;
+}
+
+bool IPokerDialog::dialogTimerFired(scl::CTimer* timer) {
+    if (timer == nullptr || timer != m_invokeTimer) return false;
+    runInvokePass();
+    return true;
+}
+
+void IPokerDialog::runInvokePass() {
+    stopInvokeTimer();
+    std::list<CInvokeEntry> pass;
+    pass.swap(m_invokeQueue);
+    for (CInvokeEntry& entry : pass) {
+        if (entry.needsWindow && !hasWindow()) continue;
+        // Copied: the call may destroy this dialog and with it nothing of the
+        // pass must be touched afterwards.
+        std::function<void()> call = entry.call;
+        if (!call) throw std::bad_function_call();
+        const void* self = this;
+        call();
+        if (!isPokerDialog(self)) return;
+    }
+}
+
+void IPokerDialog::runPendingCallback() {
+    if (!m_pendingCall) return;
+    std::function<void()> call = m_pendingCall;
+    clearPendingCallback();
+    call();
+}
+
+// --- closing --------------------------------------------------------------------------------
+
+void IPokerDialog::closeDialog(int result) {
+    scl::IForm* form = dialogForm();
+    scl::IWindow* window = dialogWindow();
+    if (form == nullptr || window == nullptr) return;
+    if (form->hasMessageBoxes()) {
+        if (window->isWindow() && window->isVisible()) {
+            form->closeMessageBoxes();
+            window->showWindowImmediately(false);
+        }
+        invokeLater([this, result] { closeDialog(result); }, true);
+        return;
+    }
+    if (window->isWindow() && window->windowingSubsystem() == scl::WindowingSubsystem::wsWidgets) {
+        bool ended = false;
+        if (auto* widget = qobject_cast<QWidget*>(window->qObject())) {
+            for (QDialog* child : widget->findChildren<QDialog*>()) {
+                if (child->isVisible() && child->isModal()) {
+                    child->done(0);
+                    ended = true;
+                }
+            }
+        }
+        if (ended) {
+            invokeLater([this, result] { closeDialog(result); }, true);
+            return;
+        }
+    }
+    invokeLater([form, result] { form->closeForm(result); }, true);
+}
+
+void IPokerDialog::HandleInitError(const CStringUtf8& text, bool closeAfter, bool viaCloseDialog) {
+    scl::IWindow* window = dialogWindow();
+    scl::IForm* parent = nullptr;
+    if (window != nullptr && window->isWindow()) {
+        if (scl::IWindow* top = window->getTopParent(false)) {
+            parent = dynamic_cast<scl::IForm*>(top);
+        } else if (closeAfter) {
+            scl::IWindow* focus = scl::IWindow::getFocusWindow();
+            if (focus != nullptr && focus != window) parent = dynamic_cast<scl::IForm*>(focus);
+        } else if (window->isTopLevel()) {
+            parent = dialogForm();
+        }
+    }
+    const bool hadCursor = QGuiApplication::instance() != nullptr && QGuiApplication::overrideCursor() != nullptr;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (hadCursor) {
+        shape = QGuiApplication::overrideCursor()->shape();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    const CStringUtf8 caption(detail_pokerdialog::kErrorCaption);
+    if (parent != nullptr) {
+        IPokerDialog* self = this;
+        parent->showErrorMessageAsync(text, caption, [self, parent](int, bool) {
+            if (isPokerDialog(self) && self->dialogForm() == parent && self->hasWindow()) self->closeDialog(-1);
+        });
+    } else if (cc::g_appManager != nullptr) {
+        cc::g_appManager->showErrorAlertMessage(text, caption, false);
+    }
+    if (hadCursor) QGuiApplication::setOverrideCursor(QCursor(shape));
+    if (closeAfter && hasWindow()) {
+        if (viaCloseDialog)
+            closeDialog(-1);
+        else if (scl::IForm* form = dialogForm())
+            form->closeForm(-1);
+    }
+}
+
+void IPokerDialog::dialogClosing(int result) {
+    if (m_disconnectPanel != nullptr) destroyDisconnectPanel();
+    if (!isDialogKind() && m_owner != nullptr) m_owner->unregisterPokerDialog(this, getFormNodePath(), result);
+    m_shownPopups.clear();
+    if (!isDialogKind()) invokeLater([this] { deleteIfDeleteOnClose(); }, false);
+}
+
+void IPokerDialog::deleteIfDeleteOnClose() {
+    scl::IForm* form = dialogForm();
+    if (form != nullptr && form->m_deleteOnClose) delete this;
+}
+
+void IPokerDialog::dialogWindowDestroyed() {
+    scl::IForm* form = dialogForm();
+    if (hasWindow() && form != nullptr && !form->isDialog() && m_owner != nullptr)
+        m_owner->unregisterPokerDialog(this, getFormNodePath(), form->getModalResult());
+    m_expandingControls.clear();
+    m_expandingAnchor = nullptr;
+    m_expandingHeight = 0;
+    m_notificationSink.detachNotifications();
+    m_invokeQueue.remove_if([](const CInvokeEntry& entry) { return entry.needsWindow; });
+    if (m_invokeQueue.empty()) stopInvokeTimer();
+}
+
+void IPokerDialog::dialogActivated(bool active) {
+    m_lastUpdateTime = detail_pokerdialog::dayAgo();
+    EnableControls();
+    if (active && !isLivePanel() && cc::g_appManager != nullptr) {
+        if (scl::IForm* form = dialogForm()) {
+            if (form->getOrientation() != 0) {
+                if (auto* simple = dynamic_cast<cc::CCoreSimpleAppManager*>(cc::g_appManager))
+                    simple->setDeviceOrientation(form->getOrientation(), true);
+            }
+        }
+    }
+}
+
+bool IPokerDialog::dialogKeyPressed(int key, unsigned modifiers) {
+    scl::IForm* form = dialogForm();
+    if (modifiers == Qt::ControlModifier && !isLivePanel()) {
+        if (key == Qt::Key_F12 && form != nullptr) {
+            form->setOrientation(form->getOrientation() == 1 ? 2 : 1);
+            return true;
+        }
+        if (key == Qt::Key_F5) {
+            // The application manager has no content reload yet: the
+            // dialog is laid out again from the loaded skin.
+            safeReinitDialog();
+            return true;
+        }
+    }
+    if (key == Qt::Key_Escape && m_closeOnEscape && form != nullptr) {
+        form->closeForm(0);
+        return true;
+    }
+    return false;
+}
+
+void IPokerDialog::dialogResizing(const scl::CPosition& current, scl::CPosition& proposed, int edges) {
+    scl::IWindow* window = dialogWindow();
+    if (window == nullptr || !window->isWindow()) return;
+    const scl::CPosition own = window->getPosition();
+    const int dw = current.width - own.width;
+    const int dh = current.height - own.height;
+    const int minW = m_minimumWindowSize.width;
+    const int minH = m_minimumWindowSize.height;
+    // Without an original size there is no ratio to keep.
+    const bool locked = m_originalSize.width > 0 && m_originalSize.height > 0;
+    if (locked) {
+        const double ratio = static_cast<double>(m_originalSize.height) / m_originalSize.width;
+        const int cw = proposed.width - dw - minW;
+        const int ch = proposed.height - dh - minH;
+        auto nearest = [](double x) { return static_cast<int>(std::lround(x)); };
+        const int right = proposed.x + proposed.width;
+        const int bottom = proposed.y + proposed.height;
+        auto heightFromWidth = [&] { proposed.height = dh + minH + nearest(ratio * cw); };
+        auto widthFromHeight = [&] { proposed.width = dw + minW + nearest(ch / ratio); };
+        switch (edges) {
+            case 1:
+                heightFromWidth();
+                proposed.y = bottom - proposed.height;
+                break;
+            case 2:
+                heightFromWidth();
+                break;
+            case 4:
+                widthFromHeight();
+                proposed.x = right - proposed.width;
+                break;
+            case 8:
+                widthFromHeight();
+                break;
+            case 5:
+            case 6:
+            case 9:
+            case 10:
+                if (cw > ch)
+                    heightFromWidth();
+                else
+                    widthFromHeight();
+                if (edges & 1) proposed.x = right - proposed.width;
+                if (edges & 4) proposed.y = bottom - proposed.height;
+                break;
+            default:
+                break;
+        }
+    }
+    if (proposed.width < dw + minW) {
+        const int right = proposed.x + proposed.width;
+        proposed.width = dw + minW;
+        if (!((edges & 2) != 0 || ((edges & 8) != 0 && (edges & 1) == 0))) proposed.x = right - proposed.width;
+    }
+    if (proposed.height < dh + minH) {
+        const int bottom = proposed.y + proposed.height;
+        proposed.height = dh + minH;
+        if (((edges & 1) != 0 && (edges & 8) == 0) || (edges & 4) != 0) proposed.y = bottom - proposed.height;
+    }
+}
+
+// --- sub-panels -----------------------------------------------------------------------------
+
+IPokerPanel* IPokerDialog::createPanel(scl::IWindow* parentWindow, const std::function<IPokerPanel*()>& factory,
+                                       bool scale, bool reportErrors) {
+    CResLoader& loader = getResLoader();
+    const bool setUp = scale && !loader.isScalingNeeded();
+    if (setUp) setupResLoader(loader, parentWindow);
+    if (!factory) throw std::bad_function_call();
+    IPokerPanel* panel = factory();
+    if (panel != nullptr) {
+        try {
+            loader.loadControl(parentWindow, static_cast<std::uint32_t>(-1), 0, panel);
+            if (scale) panel->adjustToParent(parentWindow);
+        } catch (const tvl::base::xml::EXmlException& e) {
+            if (reportErrors)
+                panel->HandleInitError(getText(CStringUtf8(e.what())), true, false);
+            else if (panel->hasWindow())
+                panel->dialogForm()->closeForm(-1);
+        }
+    }
+    if (setUp) resetResLoader(loader, parentWindow);
+    if (panel != nullptr && !panel->hasWindow()) {
+        if (panel == m_disconnectPanel) m_disconnectPanel = nullptr;
+        delete panel;
+        return nullptr;
+    }
+    return panel;
+}
+
+// --- expanding block --------------------------------------------------------------------
+
+namespace detail_pokerdialog {
+
+int frameTop(scl::IWindow* window) { return window->getFramePosition().top(); }
+
+}  // namespace detail_pokerdialog
+
+void IPokerDialog::UpdateExpandingAnchor() {
+    if (m_expandingAnchor != nullptr && !m_expandingControls.empty())
+        m_expandingHeight = detail_pokerdialog::frameTop(m_expandingAnchor) -
+                            detail_pokerdialog::frameTop(m_expandingControls.front());
+    else
+        m_expandingHeight = 0;
+}
+
+void IPokerDialog::AddExpandingControl(scl::IWindow* control) {
+    SCL_ASSERT(std::find(m_expandingControls.begin(), m_expandingControls.end(), control) == m_expandingControls.end(),
+               detail_pokerdialog::kFile,
+               "std::find( m_expandingControls.begin(), m_expandingControls.end(), controlPtr ) == "
+               "m_expandingControls.end()");
+    m_expandingControls.push_back(control);
+    std::stable_sort(m_expandingControls.begin(), m_expandingControls.end(), [](scl::IWindow* a, scl::IWindow* b) {
+        return detail_pokerdialog::frameTop(a) < detail_pokerdialog::frameTop(b);
+    });
+    UpdateExpandingAnchor();
+}
+
+void IPokerDialog::SetExpandingAnchor(scl::IWindow* anchor) {
+    m_expandingAnchor = anchor;
+    UpdateExpandingAnchor();
+}
+
+bool IPokerDialog::hasHiddenExpandingControl() const {
+    if (m_expandingControls.empty()) return true;
+    return std::any_of(m_expandingControls.begin(), m_expandingControls.end(),
+                       [](scl::IWindow* w) { return w->isHidden(); });
+}
+
+bool IPokerDialog::isCollapsed() const {
+    return !m_expandingControls.empty() && std::all_of(m_expandingControls.begin(), m_expandingControls.end(),
+                                                       [](scl::IWindow* w) { return w->isHidden(); });
+}
+
+void IPokerDialog::LoadResizeRules() {
+    if (m_expandingHeight < 1 || m_expandingAnchor == nullptr || m_expandingControls.empty()) return;
+    const bool collapsing = !isCollapsed();
+    if (collapsing) {
+        for (scl::IWindow* control : m_expandingControls) control->showWindowImmediately(false);
+    }
+    scl::IWindow* window = dialogWindow();
+    scl::IForm* form = dialogForm();
+    const int anchorTop = detail_pokerdialog::frameTop(m_expandingAnchor);
+    if (form != nullptr && form->hasBackgroundStatic())
+        scl::WIN(form->backgroundStatic())->setCtrlTag(CStringUtf8::fromInt32(anchorTop).c_str());
+    const int shift = collapsing ? -m_expandingHeight : m_expandingHeight;
+    for (scl::IWindow* child : window->childWindows()) {
+        if (form != nullptr && form->hasBackgroundStatic() && child == scl::WIN(form->backgroundStatic())) continue;
+        auto* control = dynamic_cast<scl::IControl*>(child);
+        auto* panel = dynamic_cast<IPokerPanel*>(child);
+        scl::CPosition rect = control != nullptr ? control->m_position
+                              : panel != nullptr ? panel->m_position
+                                                 : child->getFramePosition();
+        if (rect.top() < anchorTop) continue;
+        if (!collapsing && std::find(m_expandingControls.begin(), m_expandingControls.end(), child) !=
+                               m_expandingControls.end())
+            continue;
+        rect.y += shift;
+        child->setPosition(rect);
+        if (control != nullptr) control->m_position = rect;
+        if (panel != nullptr) panel->m_position = rect;
+    }
+    if (!collapsing) {
+        for (scl::IWindow* control : m_expandingControls) control->showWindowImmediately(true);
+    }
+    if (!m_expandingResizesForm || form == nullptr) return;
+    const int delta = collapsing ? -m_expandingHeight : m_expandingHeight;
+    m_minimumWindowSize.height += delta;
+    m_minimumSize.height += delta;
+    m_originalSize.height += delta;
+    if (!m_resizeSuspensionHeld) {
+        form->suspendEventProcessing();
+        m_resizeSuspensionHeld = true;
+    }
+    if (isLivePanel()) {
+        auto* panel = static_cast<IPokerPanel*>(this);
+        scl::CPosition rect = panel->m_position;
+        rect.height += delta;
+        panel->m_position = rect;
+        window->setPosition(rect);
+        updateBackgroundImage(collapsing);
+    } else {
+        applyFrameSize();
+        invokeLater([this, collapsing] { updateBackgroundImage(collapsing); }, true);
+    }
+}
+
+void IPokerDialog::updateBackgroundImage(bool collapsed) {
+    if (!m_expandingResizesForm) return;
+    if (!collapsed) applyFrameSize();
+    // Only the suspension that LoadResizeRules took is ended here.
+    if (m_resizeSuspensionHeld) {
+        m_resizeSuspensionHeld = false;
+        if (scl::IForm* form = dialogForm()) form->resumeEventProcessing();
+    }
+}
+
+// --- update throttle --------------------------------------------------------------------
+
+void IPokerDialog::forceEnableControls() {
+    m_lastUpdateTime = detail_pokerdialog::dayAgo();
+    EnableControls();
+}
+
+void IPokerDialog::markUpdated() { m_lastUpdateTime = std::chrono::steady_clock::now(); }
+
+std::int32_t IPokerDialog::getMsSinceLastUpdate() const {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() -
+                                                                         m_lastUpdateTime)
+                        .count();
+    return static_cast<std::int32_t>(ns / 1000000);
+}
+
+// --- panels -------------------------------------------------------------------------------
+
+IPokerPanel::~IPokerPanel() = default;
+
+void IPokerPanel::saveVisibility(std::vector<bool>& stack) const {
+    const auto* window = dynamic_cast<const scl::IWindow*>(this);
+    stack.push_back(window != nullptr && window->isWindow() && window->isVisible());
+}
+
+void IPokerPanel::restoreVisibility(std::vector<bool>& stack) {
+    if (stack.empty()) return;
+    const bool visible = stack.back();
+    stack.pop_back();
+    auto* window = dynamic_cast<scl::IWindow*>(this);
+    if (window != nullptr && window->isWindow() && window->isVisible() != visible) window->showWindowImmediately(visible);
+}
+
+void IPokerPanel::positionMoveWindow(int x, int y, int width, int height) {
+    auto* window = dynamic_cast<scl::IWindow*>(this);
+    if (window != nullptr && window->isWindow()) window->setGeometry(x, y, width, height);
+}
+
+void IPokerPanel::showPanel() {
+    scl::IWindow* window = dialogWindow();
+    if (window == nullptr || !window->isWindow()) return;
+    window->showWindowImmediately(true);
+    window->raise();
+    PostWillShowHide(true);
+}
+
+void IPokerPanel::closePanel(bool destroy) {
+    scl::IWindow* window = dialogWindow();
+    if (window == nullptr || !window->isWindow()) return;
+    window->showWindowImmediately(false);
+    PostWillShowHide(false);
+    if (destroy) {
+        if (scl::IForm* form = dialogForm()) form->closeForm(-1);
+    }
+}
+
+void destroyPanel(IPokerPanel*& panel) {
+    IPokerPanel* doomed = panel;
+    panel = nullptr;
+    if (doomed == nullptr) return;
+    if (doomed->hasWindow()) {
+        if (scl::IForm* form = doomed->dialogForm()) form->closeForm(-1);
+    }
+    if (IPokerDialog::isPokerDialog(doomed)) delete doomed;
+}
+
+}  // namespace gui
+}  // namespace Poker

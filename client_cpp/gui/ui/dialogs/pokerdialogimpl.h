@@ -1,0 +1,127 @@
+#pragma once
+
+// Binds the dialog logic to one of the two form back ends: the form's own
+// events (creation of the native window, activation, keys, resizing,
+// closing, destruction, timers) reach the dialog here. Concrete forms derive
+// from CWidgetPokerDialog or CQuickPokerDialog; a factory that may build
+// either asks isQuickWindowType with the form's node.
+
+#include <type_traits>
+
+#include "gui/ui/dialogs/ipokerdialog.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/quick/sclquickform.h"
+#include "scl/ui/widgets/sclform.h"
+
+namespace Poker {
+namespace gui {
+
+// Logic is IPokerDialog for dialogs and IPokerPanel for panels.
+template <class Base, class Logic = IPokerDialog>
+class CPokerDialogImpl : public Base, public Logic {
+public:
+    CPokerDialogImpl(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump, CPokerDialogsHolder* owner,
+                     bool countRequests)
+        : Base(), Logic(dataModel, pump, owner, countRequests) {
+        this->m_logoStatic.reset(scl::IStatic::createInstance(backEnd()));
+        this->m_captionStatic.reset(scl::IStatic::createInstance(backEnd()));
+        this->m_deleteOnClose = true;
+    }
+    ~CPokerDialogImpl() override { destroy(); }
+
+    // getText(key) is the skin's text; the window's title is getWindowTitle.
+    using Logic::getText;
+
+    static constexpr scl::WindowingSubsystem backEnd() {
+        return std::is_same<Base, scl::CQuickForm>::value ? scl::WindowingSubsystem::wsQuick
+                                                          : scl::WindowingSubsystem::wsWidgets;
+    }
+
+    void destroy() override {
+        if (this->isWindow() || !this->m_invokeQueue.empty()) this->dialogWindowDestroyed();
+        Base::destroy();
+    }
+    void postCreateWindow(QObject* object, int ctrlId) override {
+        Base::postCreateWindow(object, ctrlId);
+        this->InitDialog();
+    }
+    void onTimerFired(scl::CTimer* timer) override {
+        if (!this->dialogTimerFired(timer)) Base::onTimerFired(timer);
+    }
+    void formClosing(int result) override {
+        if (this->m_disconnectPanel != nullptr) this->destroyDisconnectPanel();
+        Base::formClosing(result);
+        this->dialogClosing(result);
+    }
+    QSize getOriginalSize() const override { return QSize(Logic::m_originalSize.width, Logic::m_originalSize.height); }
+    void formActivated(bool active, bool activeForm) override {
+        Base::formActivated(active, activeForm);
+        this->dialogActivated(active);
+    }
+    bool formKeyPressed(int key, unsigned modifiers, const tvl::base::CStringUtf8& text) override {
+        if (this->dialogKeyPressed(key, modifiers)) return true;
+        return Base::formKeyPressed(key, modifiers, text);
+    }
+    bool formResizing(const scl::CPosition& current, scl::CPosition& proposed, int edges) override {
+        this->dialogResizing(current, proposed, edges);
+        return true;
+    }
+    void menuBarResized(scl::IMenu* menuBar, const QSize& oldSize, const QSize& newSize) override {
+        Base::menuBarResized(menuBar, oldSize, newSize);
+        const int difference = newSize.height() - oldSize.height();
+        if (difference != 0) {
+            this->m_minimumWindowSize.height += difference;
+            if (this->isWindow()) this->setMinimumSize(this->m_minimumWindowSize);
+        }
+    }
+    void alignPosition(scl::CPosition& rect, const scl::CPosition& area, int frameWidth, int frameHeight) override {
+        if (this->isCollapsed()) {
+            // Placed so that the expanded form would fit as well.
+            scl::CPosition expanded = rect;
+            expanded.height += this->m_expandingHeight;
+            Base::alignPosition(expanded, area, frameWidth, frameHeight);
+            rect.y = expanded.y;
+        }
+        Base::alignPosition(rect, area, frameWidth, frameHeight);
+    }
+};
+
+class CWidgetPokerDialog : public CPokerDialogImpl<scl::CWidgetForm> {
+public:
+    CWidgetPokerDialog(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump, CPokerDialogsHolder* owner,
+                       bool countRequests);
+    ~CWidgetPokerDialog() override;
+};
+
+class CQuickPokerDialog : public CPokerDialogImpl<scl::CQuickForm> {
+public:
+    CQuickPokerDialog(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump, CPokerDialogsHolder* owner,
+                      bool countRequests);
+    ~CQuickPokerDialog() override;
+    // The background lies below every other item of the form.
+    void InitDialog() override;
+};
+
+// Whether the form at nodePath is to be built over Qt Quick: its attribute
+// "windowType" containing "quick" (any case) says yes, "widget" no, anything
+// else (or no node) the default.
+bool isQuickWindowType(const CResLoader& loader, const tvl::base::CStringUtf8& nodePath, bool defaultQuick);
+
+// Panels: placed inside another form by their parent, from their own node.
+class CWidgetPokerPanel : public CPokerDialogImpl<scl::CWidgetForm, IPokerPanel> {
+public:
+    CWidgetPokerPanel(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump, CPokerDialogsHolder* owner,
+                      bool countRequests);
+    ~CWidgetPokerPanel() override;
+};
+
+class CQuickPokerPanel : public CPokerDialogImpl<scl::CQuickForm, IPokerPanel> {
+public:
+    CQuickPokerPanel(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump, CPokerDialogsHolder* owner,
+                     bool countRequests);
+    ~CQuickPokerPanel() override;
+    void InitDialog() override;
+};
+
+}  // namespace gui
+}  // namespace Poker
