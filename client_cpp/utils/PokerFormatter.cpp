@@ -5,7 +5,6 @@
 #include <set>
 
 #include "cdm/ClientDataModel.h"
-#include "clientcore/app/CoreAppManager.h"
 #include "common/config/MoneyFormat.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
@@ -19,6 +18,7 @@
 #include "common/records/TournamentPlayerRecords.h"
 #include "gui/base/guiskinls.h"
 #include "gui/base/guiskinsmanager.h"
+#include "utils/AppModel.h"
 
 namespace Poker {
 namespace PokerFormatter {
@@ -38,9 +38,7 @@ const std::uint32_t kJackpotTable = 0x5001808u;
 const std::uint32_t kUnlimitedEntries = 9999;
 
 // The client skin's texts, for the functions that are given no text source.
-cdm::CClientDataModel* g_appManagerModel() {
-    return cc::g_appManager != nullptr ? cc::g_appManager->dataModel() : nullptr;
-}
+cdm::CClientDataModel* g_appManagerModel() { return utils::appDataModel(); }
 
 const gui::CSkinLS& clientTexts() {
     static gui::CSkinLSImpl texts(&gui::CClientSkinsManager::instance());
