@@ -6,6 +6,7 @@
 // run-it-twice modes and mixed-game slots. GUI thread only; the helpers
 // that need server data read the application's data model.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -142,13 +143,6 @@ tvl::base::CStringUtf8 removeTrailingEllipsis(const tvl::base::CStringUtf8& text
 // the whole file goes into memory and, as Base64, into one page script.
 const std::uint64_t kMediaFileClientLimit = 32ull * 1024 * 1024;
 
-// What a media file read gives: the data and its Base64 text (RFC 4648,
-// padded, no line breaks).
-struct MediaFileData {
-    std::uint64_t size = 0;  // the file's size, also when it was refused
-    QByteArray* raw = nullptr;
-    tvl::base::CStringUtf8* base64 = nullptr;
-};
 // Reads a chosen file for a page: false when it cannot be opened, is empty,
 // or is larger than `limit` (kMediaFileClientLimit when 0), without reading
 // more than the limit.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStandardPaths>
 
 namespace {
 
@@ -16,6 +17,8 @@ public:
         static char name[] = "test_poker_utils";
         static char* argv[] = {name, nullptr};
         m_app = new QApplication(argc, argv);
+        // Settings the tests write stay out of the user's own.
+        QStandardPaths::setTestModeEnabled(true);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
