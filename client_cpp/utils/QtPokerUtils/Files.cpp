@@ -1,0 +1,164 @@
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "common/config/StringBundle.h"
+#include "gui/base/guiskinls.h"
+#include "scl/base/sclimage.h"
+#include "scl/base/sclposition.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/iwindow.h"
+#include "utils/QtPokerUtils/QtPokerUtils.h"
+
+namespace Poker {
+namespace utils {
+
+using tvl::base::CStringUtf8;
+
+namespace {
+
+QString q(const CStringUtf8& text) { return QString::fromUtf8(text.c_str()); }
+
+QWidget* dialogParent(scl::IWindow* window) {
+    return window != nullptr ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+}
+
+QString lastLocation(QStandardPaths::StandardLocation location) {
+    const QStringList places = QStandardPaths::standardLocations(location);
+    return places.isEmpty() ? QString() : places.last();
+}
+
+// The open-file dialog: the first filter is also the one it opens on.
+QString openFile(scl::IWindow* window, const QString& caption, const QString& folder, const QString& firstFilter,
+                 const QString& secondFilter) {
+    QString selected = firstFilter;
+    return QFileDialog::getOpenFileName(dialogParent(window), caption, folder, firstFilter + secondFilter, &selected);
+}
+
+}  // namespace
+
+CStringUtf8 secondsToString(std::uint32_t seconds, std::int32_t level) {
+    const CStringsBundle& bundle = CStringsBundle::instance();
+    CStringUtf8 out;
+    const auto part = [&](std::uint32_t value, const char* key) {
+        if (!out.empty()) out.append(" ");
+        out.append(std::to_string(value).c_str());
+        out.append(" ");
+        out.append(bundle.getString(key));
+    };
+    if (seconds >= 86400 && level >= 0) part(seconds / 86400, "seconds-to-string.days");
+    if (level >= 1 && seconds % 86400 >= 3600) part((seconds % 86400) / 3600, "seconds-to-string.hours");
+    if (level >= 2 && seconds % 3600 >= 60) part((seconds % 3600) / 60, "seconds-to-string.minutes");
+    if (level >= 3 && seconds % 60 > 0) part(seconds % 60, "seconds-to-string.seconds");
+    return out;
+}
+
+void makeForeground(QWidget* dialog) {
+    if (dialog->isHidden()) dialog->show();
+    if (!dialog->isMinimized()) {
+        dialog->raise();
+        dialog->activateWindow();
+    } else {
+        dialog->setWindowState((dialog->windowState() & ~(Qt::WindowMinimized | Qt::WindowActive)) | Qt::WindowActive);
+    }
+}
+
+CStringUtf8 removeAmpersand(const CStringUtf8& text) {
+    return scl::IStatic::removeFirstAmpersand(text);
+}
+
+CStringUtf8 escapeAmpersands(const CStringUtf8& text) { return scl::IStatic::escapeAmpersands(text); }
+
+CStringUtf8 removeTrailingEllipsis(const CStringUtf8& text) {
+    if (!text.endsWith(CStringUtf8("..."))) return text;
+    return text.substr(0, text.length() - 3);
+}
+
+bool readMediaFile(const QString& path, std::uint64_t limit, std::uint64_t& size, QByteArray* data,
+                   CStringUtf8* base64) {
+    const std::uint64_t cap = limit != 0 ? limit : kMediaFileClientLimit;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    size = static_cast<std::uint64_t>(file.size());
+    if (size == 0 || size > cap) return false;
+    // Never more than the cap, even when the file grows meanwhile.
+    const QByteArray bytes = file.read(static_cast<qint64>(cap) + 1);
+    file.close();
+    size = static_cast<std::uint64_t>(bytes.size());
+    if (size == 0 || size > cap) return false;
+    if (data != nullptr) *data = bytes;
+    if (base64 != nullptr) *base64 = CStringUtf8(bytes.toBase64().constData());
+    return true;
+}
+
+bool chooseImageFile(scl::IWindow* window, const gui::CSkinLS& texts, scl::CImage& image) {
+    static QString lastFolder;
+    if (lastFolder.isEmpty()) lastFolder = lastLocation(QStandardPaths::PicturesLocation);
+    const QString path = openFile(window, q(texts.getText("dlg.avatar-mngr.file-dialog.caption")), lastFolder,
+                                  q(texts.getText("dlg.avatar-mngr.file-dialog.image-files-filter")),
+                                  q(texts.getText("dlg.avatar-mngr.file-dialog.all-files-filter")));
+    if (path.isEmpty()) return true;
+    lastFolder = QFileInfo(path).absolutePath();
+    return image.load(CStringUtf8(path.toUtf8().constData()), scl::CPosition());
+}
+
+bool chooseMediaFile(scl::IWindow* window, const CStringUtf8& caption, const CStringUtf8& filterArgument,
+                     const CStringUtf8& extraFilter, const CStringUtf8& kind, CStringUtf8& path, std::uint64_t limit,
+                     char** data, std::uint64_t& size, CStringUtf8* base64) {
+    static QString lastFolder;
+    if (lastFolder.isEmpty()) {
+        const std::string lowered = kind.toLower().c_str();
+        if (lowered.find("video") != std::string::npos)
+            lastFolder = lastLocation(QStandardPaths::MoviesLocation);
+        else if (lowered.find("image") != std::string::npos)
+            lastFolder = lastLocation(QStandardPaths::PicturesLocation);
+    }
+    const QString filter =
+        q(tvl::base::formatArg(CStringsBundle::instance().getString("dlg.file-dialog.media-files-filter"), filterArgument));
+    const QString chosen = openFile(window, q(caption), lastFolder, filter, q(extraFilter));
+    if (chosen.isEmpty()) return false;
+    lastFolder = QFileInfo(chosen).absolutePath();
+    QByteArray bytes;
+    if (!readMediaFile(chosen, limit, size, &bytes, base64)) return false;
+    path = CStringUtf8(chosen.toUtf8().constData());
+    if (data != nullptr) {
+        *data = new char[static_cast<std::size_t>(bytes.size())];
+        std::memcpy(*data, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    return true;
+}
+
+CStringUtf8 chooseSoundFile(scl::IWindow* window, const gui::CSkinLS& texts, const CStringUtf8& startFolder) {
+    const QString path = openFile(window, q(texts.getText("dlg.options.sound.file-dialog.caption")), q(startFolder),
+                                  q(texts.getText("dlg.options.sound.file-dialog.sound-files-filter")),
+                                  q(texts.getText("dlg.options.sound.file-dialog.all-files-filter")));
+    return CStringUtf8(path.toUtf8().constData());
+}
+
+void fitImageToSize(scl::CImage& image, const scl::CSize& maxSize) {
+    if (image.isNull() || (image.width() <= maxSize.width && image.height() <= maxSize.height)) return;
+    if (maxSize.width <= 0 || maxSize.height <= 0) return;
+    const double rw = static_cast<double>(image.width()) / maxSize.width;
+    const double rh = static_cast<double>(image.height()) / maxSize.height;
+    int width;
+    int height;
+    if (rw >= rh) {
+        width = maxSize.width;
+        height = static_cast<int>(std::round(image.height() / rw));
+    } else {
+        height = maxSize.height;
+        width = static_cast<int>(std::round(image.width() / rh));
+    }
+    scl::CImage resized;
+    image.resize(width, height, resized);
+    image = resized;
+}
+
+}  // namespace utils
+}  // namespace Poker

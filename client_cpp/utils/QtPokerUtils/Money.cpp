@@ -1,0 +1,129 @@
+#include <QLocale>
+
+#include <algorithm>
+#include <string>
+
+#include "cdm/ClientDataModel.h"
+#include "clientcore/app/LocalData.h"
+#include "common/config/MoneyFormat.h"
+#include "common/config/StringBundle.h"
+#include "common/config/ValueTextConverter.h"
+#include "common/records/CurrencyInfo.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/iwindow.h"
+#include "utils/AppModel.h"
+#include "utils/QtPokerUtils/QtPokerUtils.h"
+#include "utils/UtilsLocale.h"
+
+namespace Poker {
+namespace utils {
+
+using tvl::base::CStringUtf8;
+
+namespace {
+
+const std::size_t kMixedGameSlots = 4;
+
+std::int32_t selectedMoneyType() {
+    const cdm::CClientDataModel* model = appDataModel();
+    return model != nullptr ? model->getSelectedMoneyType() : '_';
+}
+
+
+
+CStringUtf8 slotKey(std::size_t slot, const char* part) {
+    return CStringUtf8(("SaveMixedGameSlot" + std::to_string(slot + 1) + part).c_str());
+}
+
+}  // namespace
+
+const CStringUtf8& nickOrDisplayName(const CStringUtf8& nick, const CStringUtf8& displayName) {
+    cdm::CClientDataModel* model = appDataModel();
+    if (model == nullptr) return nick;
+    return model->chooseDisplayName(nick, displayName);
+}
+
+std::int64_t convertToSelectedMoneyType(std::int64_t amount, std::int32_t moneyType, CCurrencyInfo& info) {
+    return common::toDisplayMoney(amount, moneyType, info, selectedMoneyType());
+}
+
+std::int64_t convertFromSelectedMoneyType(std::int64_t amount, std::int32_t moneyType) {
+    return common::fromDisplayMoney(amount, moneyType, selectedMoneyType());
+}
+
+std::int64_t doubleToFunds(std::int32_t moneyType, double value) {
+    return common::decimalToFunds(moneyType, selectedMoneyType(), value);
+}
+
+bool hasVisibleFunds(std::int64_t amount, std::int32_t moneyType) {
+    return common::isShownAsNonZero(amount, moneyType, selectedMoneyType());
+}
+
+CStringUtf8 formatMoneyPlain(std::int64_t amount, std::int32_t moneyType) {
+    CCurrencyInfo info;
+    const std::int64_t shown = convertToSelectedMoneyType(amount, moneyType, info);
+    info.digitGroupType = '_';
+    if (moneyType != 'T' && (info.flags & detail::kUseSystemLocale)) info.decimalSep = detail::charText(detail::languageLocale().decimalPoint());
+    return info.formatAmount(shown, false, true, false);
+}
+
+CStringUtf8 formatMoneyGrouped(std::int64_t amount, std::int32_t moneyType) {
+    CCurrencyInfo info;
+    const std::int64_t shown = convertToSelectedMoneyType(amount, moneyType, info);
+    if (info.flags & detail::kUseSystemLocale) {
+        const QLocale locale = detail::languageLocale();
+        info.decimalSep = detail::charText(locale.decimalPoint());
+        info.digitGroupSep = detail::charText(locale.groupSeparator());
+    }
+    return info.formatAmount(shown, false, true, false);
+}
+
+const std::vector<char>& runItTwiceModes() {
+    static const std::vector<char> modes = {'_', 'P', 'A', 'S'};
+    return modes;
+}
+
+std::size_t runItTwiceModeIndex(char mode) {
+    const std::vector<char>& modes = runItTwiceModes();
+    const auto it = std::find(modes.begin(), modes.end(), mode);
+    return it != modes.end() ? static_cast<std::size_t>(it - modes.begin()) : 0;
+}
+
+CStringUtf8 runItTwiceModeText(char mode) {
+    const CValueTextConverter::CItem item = g_runItTwiceModeConverter.findByValue(mode);
+    CStringUtf8 key = item.key;
+    if (key.startsWith(CStringUtf8("rit."))) key = key.substr(4, key.length() - 4);
+    const CStringUtf8 textKey = "common-string.run-it-twice-mode." + key;
+    if (CStringsBundle::instance().hasString(textKey)) return CStringsBundle::instance().getString(textKey);
+    return item.text;
+}
+
+CStringUtf8 getMixedGameSlotName(std::size_t slot) {
+    if (slot >= kMixedGameSlots) return CStringUtf8();
+    return cc::CSettings().getString(slotKey(slot, "Name"), CStringUtf8());
+}
+
+CStringUtf8 getMixedGameSlotValue(std::size_t slot) {
+    if (slot >= kMixedGameSlots) return CStringUtf8();
+    return cc::CSettings().getString(slotKey(slot, "Value"), CStringUtf8());
+}
+
+void setMixedGameSlot(std::size_t slot, const CStringUtf8& name, const CStringUtf8& value) {
+    if (slot >= kMixedGameSlots) return;
+    cc::CSettings settings;
+    settings.setString(slotKey(slot, "Name"), name);
+    settings.setString(slotKey(slot, "Value"), value);
+}
+
+void showOnlyButton(bool enable, std::int32_t index, const std::vector<scl::IButton*>& buttons) {
+    for (std::size_t i = 0; i < buttons.size() && buttons[i] != nullptr; ++i) {
+        scl::IWindow* window = dynamic_cast<scl::IWindow*>(buttons[i]);
+        if (window == nullptr || !window->isWindow()) continue;
+        const bool chosen = index >= 0 && static_cast<std::size_t>(index) == i;
+        window->show(chosen);
+        window->setEnabled(chosen && enable);
+    }
+}
+
+}  // namespace utils
+}  // namespace Poker
