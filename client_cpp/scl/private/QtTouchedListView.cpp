@@ -162,7 +162,7 @@ void QtTouchedListView::reloadData(int row) {
         const int lines = (m_itemCount + m_itemsPerLine - 1) / m_itemsPerLine;
         m_lines.reserve(static_cast<std::size_t>(lines));
         for (int i = 0; i < lines; ++i) {
-            const int lineHeight = m_owner->cellDesc(events->listViewCellDescName(m_owner, i, 0)).m_size.height;
+            const int lineHeight = m_owner->cellDescFor(i, 0).m_size.height;
             const int offset = i == 0 ? 0 : m_lines.back().first + m_lines.back().second;
             m_lines.emplace_back(offset, lineHeight);
             m_contentHeight += lineHeight;
@@ -187,8 +187,9 @@ void QtTouchedListView::reloadData(int row) {
             }
         }
         for (int column = kept; column < m_itemsPerLine; ++column) {
-            auto* header =
-                new QtTouchedListViewHeaderCell(events->listViewHeaderCellDescName(m_owner, column), column, this);
+            const CStringUtf8 name = events->listViewHeaderCellDescName(m_owner, column);
+            m_owner->ownerHeaderCellDesc(name);  // an unknown name gets its description here
+            auto* header = new QtTouchedListViewHeaderCell(name, column, this);
             m_scene->addItem(header);
             header->setZValue(4.0);
             header->updatePosition();
@@ -747,7 +748,7 @@ void QtTouchedListObject::refreshCell(QtTouchedListViewCell* cell, int index) {
     const int column = perLine < 1 ? index : index - row * perLine;
     cell->m_index = index;
     cell->m_descName = owner->m_eventProcessor->listViewCellDescName(owner, row, column);
-    owner->cellDesc(cell->m_descName);  // an unknown name gets its description here, as the paint would
+    owner->ownerCellDesc(cell->m_descName);  // an unknown name gets its description here
     cell->setZValue(index);
     cell->updatePosition();
     CTouchedListViewCellData data;

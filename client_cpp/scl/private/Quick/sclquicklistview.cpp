@@ -408,15 +408,13 @@ int QtQuickListView::colSubCellsCount(int modelIndex) {
 
 int QtQuickListView::cellDataItemsCount(int modelIndex, int subIndex) {
     if (modelIndex < 0 || subIndex < 0 || columns() * modelIndex + subIndex >= cellCount()) return 0;
-    const CStringUtf8 name = m_list->m_eventProcessor->listViewCellDescName(m_list, modelIndex, subIndex);
-    return static_cast<int>(m_list->cellDesc(name).m_dataItems.size());
+    return static_cast<int>(m_list->cellDescFor(modelIndex, subIndex).m_dataItems.size());
 }
 
 int QtQuickListView::headerCellsCount() { return columns(); }
 
 int QtQuickListView::headerCellDataItemsCount(int modelIndex) {
-    const CStringUtf8 name = m_list->m_eventProcessor->listViewHeaderCellDescName(m_list, modelIndex);
-    return static_cast<int>(m_list->headerCellDesc(name).m_dataItems.size());
+    return static_cast<int>(m_list->headerCellDescFor(modelIndex).m_dataItems.size());
 }
 
 CPosition QtQuickListView::prepareImageItem(const QString& baseId, int row, int column, const CImage& image,

@@ -92,13 +92,20 @@ TEST(TouchedListDescriptions, FirstNamedDescriptionTakesTheDefaultsPlaceAndConst
     CListCellDesc& a = list->cellDesc("A");
     EXPECT_EQ(&list->m_cellDesc.front(), &a);
     EXPECT_EQ(&a, &list->cellDesc(CStringUtf8()));
-    list->cellDesc("B");
+    a.m_size = CSize(120, 30);
+    // The skin loader's second cell builds on the first one.
+    EXPECT_EQ(120, list->cellDesc("B").m_size.width);
     EXPECT_EQ((std::vector<CStringUtf8>{"A", "B"}), list->cellDescNames());
+    // A name only the owner gives is a description with default fields.
+    EXPECT_EQ(0, list->ownerCellDesc("C").m_size.width);
+    EXPECT_EQ(&list->m_cellDesc.front(), &list->ownerCellDesc(CStringUtf8()));
+    EXPECT_EQ(0, list->ownerHeaderCellDesc("H").m_size.height);
+    EXPECT_EQ(1u, list->headerCellDescNames().size());
 
     const ITouchedListView& constList = *list;
     EXPECT_EQ(&list->m_cellDesc.front(), &constList.cellDesc("missing"));
     EXPECT_FALSE(constList.hasCellDesc("missing"));
-    EXPECT_EQ(2u, list->m_cellDesc.size());
+    EXPECT_EQ(3u, list->m_cellDesc.size());
     EXPECT_EQ(&list->m_headerCellDesc.front(), &constList.headerCellDesc("missing"));
     EXPECT_EQ(1u, list->headerCellDescNames().size());
 }
