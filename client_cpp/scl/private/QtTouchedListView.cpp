@@ -987,15 +987,8 @@ void QtTouchedListViewCell::paint(QPainter* painter, const QStyleOptionGraphicsI
     CTouchedListViewCellData data;
     const bool selected = isSelected();
     fetchCellData(data);
-    const int stripe = m_view->m_itemsPerLine > 0 && (row() % 2) == 1 && !cell.m_bgImages.isEmpty() &&
-                               cell.m_bgImages.cols() >= 2
-                           ? 1
-                           : 0;
-    bool fromDescription = false;
-    if (data.m_background.isNull() && !cell.m_bgImages.isEmpty()) {
-        data.m_background = cell.m_bgImages.imageAt(stripe, 0);
-        fromDescription = true;
-    }
+    CImage overlay =
+        ITouchedListView::applyBackground(cell.m_bgImages, m_view->m_itemsPerLine > 0 ? row() : 0, selected, data);
     const int width = cellWidth(column());
     const int height = cell.m_size.height;
     const CPosition area(0, 0, width, height);
@@ -1006,10 +999,9 @@ void QtTouchedListViewCell::paint(QPainter* painter, const QStyleOptionGraphicsI
     } else {
         data.m_background.draw(*painter, area);
     }
-    if (fromDescription && selected && cell.m_bgImages.rows() >= 2) {
+    if (!overlay.isNull()) {
         const double saved = painter->opacity();
         painter->setOpacity(m_selectionOpacity);
-        CImage overlay = cell.m_bgImages.imageAt(stripe, 1);
         overlay.draw(*painter, area);
         painter->setOpacity(saved);
     }
@@ -1134,7 +1126,7 @@ void QtTouchedListViewHeaderCell::paint(QPainter* painter, const QStyleOptionGra
     CTouchedListViewCellData data;
     // The widget list has no pressed look for its header cells.
     m_view->m_owner->fetchHeaderCellData(header, m_index, false, data);
-    if (data.m_background.isNull() && !header.m_bgImages.isEmpty()) data.m_background = header.m_bgImages.imageAt(0, 0);
+    ITouchedListView::applyBackground(header.m_bgImages, 0, false, data);
     const int width = cellWidth(m_index);
     const int height = header.m_size.height;
     if (data.m_background.isNull()) {

@@ -295,6 +295,14 @@ void ITouchedListView::fetchHeaderCellData(const CListHeaderCellDesc& desc, int 
     m_eventProcessor->listViewHeaderCellData(this, index, data);
 }
 
+CImage ITouchedListView::applyBackground(const CImageMatrix& images, int line, bool highlighted,
+                                         CTouchedListViewCellData& data) {
+    if (!data.m_background.isNull() || images.isEmpty()) return CImage();
+    const int column = line % 2 == 1 && images.cols() >= 2 ? 1 : 0;
+    data.m_background = images.imageAt(column, 0);
+    return highlighted && images.rows() >= 2 ? images.imageAt(column, 1) : CImage();
+}
+
 QString ITouchedListView::itemText(const CListCellDataItemDesc& desc, const CTouchedListViewCellDataItem& value) {
     QString text = Poker::common::toQString(value.m_text);
     if (desc.m_capitalize) text = text.toUpper();

@@ -234,6 +234,13 @@ public:
     // (the back ends that show a pressed header cell).
     void fetchHeaderCellData(const CListHeaderCellDesc& desc, int index, bool pressed,
                              CTouchedListViewCellData& data);
+    // A cell's background pictures: when the owner gave none, the
+    // description's picture of row 0 becomes the cell's (column 1 for odd
+    // lines when the matrix has two columns); the answer is the overlay of a
+    // highlighted cell (row 1 of the same column), null when there is none or
+    // the background is the owner's own.
+    static CImage applyBackground(const CImageMatrix& images, int line, bool highlighted,
+                                  CTouchedListViewCellData& data);
     // The text an item shows: the cell's text, in capitals when the item asks.
     static QString itemText(const CListCellDataItemDesc& desc, const CTouchedListViewCellDataItem& value);
     // Whether an item's text is drawn as markup: only when the client marked

@@ -175,6 +175,55 @@ TEST(TouchedListCellData, PrefilledFromTheDescriptionForTheCellsState) {
     }
 }
 
+TEST(TouchedListCellData, BackgroundsComeFromTheLinesColumnAndTheOverlayOnlyOverTheDescriptions) {
+    // Two columns (even, odd lines) by two rows (background, selected overlay):
+    // strip colours 0..3 run down the first column, then the second.
+    CImageMatrix twoByTwo;
+    QImage sheet(16, 16, QImage::Format_ARGB32);
+    for (int column = 0; column < 2; ++column) {
+        for (int row = 0; row < 2; ++row) {
+            for (int y = 0; y < 8; ++y) {
+                for (int x = 0; x < 8; ++x) {
+                    sheet.setPixelColor(column * 8 + x, row * 8 + y, test::stripColour(column * 2 + row));
+                }
+            }
+        }
+    }
+    CImage sheetImage;
+    sheetImage.setPixmap(QPixmap::fromImage(sheet));
+    ASSERT_TRUE(twoByTwo.loadImage(sheetImage, 2, 2));
+    CImageMatrix oneRow;
+    ASSERT_TRUE(oneRow.loadImage(test::makeStrip(8, 8, 1), 1, 1));
+    auto colourOf = [](const CImage& image) {
+        return image.isNull() ? QColor() : image.getPixmap().toImage().pixelColor(4, 4);
+    };
+    struct {
+        const CImageMatrix* images;
+        int line;
+        bool highlighted;
+        bool ownBackground;
+        QColor background;
+        QColor overlay;
+    } const cases[] = {
+        {&twoByTwo, 0, false, false, test::stripColour(0), QColor()},
+        {&twoByTwo, 0, true, false, test::stripColour(0), test::stripColour(1)},
+        {&twoByTwo, 3, true, false, test::stripColour(2), test::stripColour(3)},
+        {&oneRow, 3, true, false, test::stripColour(0), QColor()},
+        // The owner's own background stays, with no overlay over it.
+        {&twoByTwo, 1, true, true, QColor(Qt::black), QColor()},
+    };
+    for (const auto& c : cases) {
+        CTouchedListViewCellData data;
+        if (c.ownBackground) data.m_background = CImage(8, 8, 0xff000000u);
+        const CImage overlay = ITouchedListView::applyBackground(*c.images, c.line, c.highlighted, data);
+        EXPECT_EQ(c.background, colourOf(data.m_background)) << c.line << "/" << c.highlighted;
+        EXPECT_EQ(c.overlay, colourOf(overlay)) << c.line << "/" << c.highlighted;
+    }
+    CTouchedListViewCellData bare;
+    EXPECT_TRUE(ITouchedListView::applyBackground(CImageMatrix(), 1, true, bare).isNull());
+    EXPECT_TRUE(bare.m_background.isNull());
+}
+
 TEST(TouchedListCellData, ItemTextsAreCapitalizedOnRequestAndRichOnlyWhenTheListMarksItsOwn) {
     CListOwner owner;
     std::unique_ptr<ITouchedListView> list(ITouchedListView::createInstance(WindowingSubsystem::wsWidgets, &owner, false));
