@@ -14,7 +14,6 @@
 #include "scl/private/Quick/QtQuickControl.h"
 
 class QQmlComponent;
-class QTimer;
 
 namespace Poker {
 namespace scl {

@@ -1,6 +1,5 @@
 #include "scl/ui/widgets/sclbutton.h"
 
-#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QDialog>

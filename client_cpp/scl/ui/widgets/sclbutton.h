@@ -9,7 +9,6 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/widgets/sclwidgetcontrol.h"
 
-class QTimer;
 
 namespace Poker {
 namespace scl {
