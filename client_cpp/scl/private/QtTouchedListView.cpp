@@ -162,7 +162,7 @@ void QtTouchedListView::reloadData(int row) {
         const int lines = (m_itemCount + m_itemsPerLine - 1) / m_itemsPerLine;
         m_lines.reserve(static_cast<std::size_t>(lines));
         for (int i = 0; i < lines; ++i) {
-            const int lineHeight = m_owner->cellDesc(events->listViewCellDescName(m_owner, i, 0)).m_size.height;
+            const int lineHeight = m_owner->cellDescFor(i, 0).m_size.height;
             const int offset = i == 0 ? 0 : m_lines.back().first + m_lines.back().second;
             m_lines.emplace_back(offset, lineHeight);
             m_contentHeight += lineHeight;
@@ -187,8 +187,9 @@ void QtTouchedListView::reloadData(int row) {
             }
         }
         for (int column = kept; column < m_itemsPerLine; ++column) {
-            auto* header =
-                new QtTouchedListViewHeaderCell(events->listViewHeaderCellDescName(m_owner, column), column, this);
+            const CStringUtf8 name = events->listViewHeaderCellDescName(m_owner, column);
+            m_owner->ownerHeaderCellDesc(name);  // an unknown name gets its description here
+            auto* header = new QtTouchedListViewHeaderCell(name, column, this);
             m_scene->addItem(header);
             header->setZValue(4.0);
             header->updatePosition();
@@ -747,7 +748,7 @@ void QtTouchedListObject::refreshCell(QtTouchedListViewCell* cell, int index) {
     const int column = perLine < 1 ? index : index - row * perLine;
     cell->m_index = index;
     cell->m_descName = owner->m_eventProcessor->listViewCellDescName(owner, row, column);
-    owner->cellDesc(cell->m_descName);  // an unknown name gets its description here, as the paint would
+    owner->ownerCellDesc(cell->m_descName);  // an unknown name gets its description here
     cell->setZValue(index);
     cell->updatePosition();
     CTouchedListViewCellData data;
@@ -986,15 +987,8 @@ void QtTouchedListViewCell::paint(QPainter* painter, const QStyleOptionGraphicsI
     CTouchedListViewCellData data;
     const bool selected = isSelected();
     fetchCellData(data);
-    const int stripe = m_view->m_itemsPerLine > 0 && (row() % 2) == 1 && !cell.m_bgImages.isEmpty() &&
-                               cell.m_bgImages.cols() >= 2
-                           ? 1
-                           : 0;
-    bool fromDescription = false;
-    if (data.m_background.isNull() && !cell.m_bgImages.isEmpty()) {
-        data.m_background = cell.m_bgImages.imageAt(stripe, 0);
-        fromDescription = true;
-    }
+    CImage overlay =
+        ITouchedListView::applyBackground(cell.m_bgImages, m_view->m_itemsPerLine > 0 ? row() : 0, selected, data);
     const int width = cellWidth(column());
     const int height = cell.m_size.height;
     const CPosition area(0, 0, width, height);
@@ -1005,10 +999,9 @@ void QtTouchedListViewCell::paint(QPainter* painter, const QStyleOptionGraphicsI
     } else {
         data.m_background.draw(*painter, area);
     }
-    if (fromDescription && selected && cell.m_bgImages.rows() >= 2) {
+    if (!overlay.isNull()) {
         const double saved = painter->opacity();
         painter->setOpacity(m_selectionOpacity);
-        CImage overlay = cell.m_bgImages.imageAt(stripe, 1);
         overlay.draw(*painter, area);
         painter->setOpacity(saved);
     }
@@ -1133,7 +1126,7 @@ void QtTouchedListViewHeaderCell::paint(QPainter* painter, const QStyleOptionGra
     CTouchedListViewCellData data;
     // The widget list has no pressed look for its header cells.
     m_view->m_owner->fetchHeaderCellData(header, m_index, false, data);
-    if (data.m_background.isNull() && !header.m_bgImages.isEmpty()) data.m_background = header.m_bgImages.imageAt(0, 0);
+    ITouchedListView::applyBackground(header.m_bgImages, 0, false, data);
     const int width = cellWidth(m_index);
     const int height = header.m_size.height;
     if (data.m_background.isNull()) {

@@ -1,5 +1,6 @@
 #include "scl/ui/ibutton.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 
 #include "scl/base/sclfont.h"
@@ -66,6 +67,53 @@ void IButton::applySkin(const CImage& image, IWindow* parent, const CPosition& p
 }
 
 void IButton::notifyClicked() { m_eventProcessor->buttonClicked(this); }
+
+int IButton::imageState(double* opacity) const {
+    double factor = 1.0;
+    int row = 0;
+    if (!m_images.isEmpty()) {
+        const IControl& control = buttonControl();
+        row = paintRow(control.hitTest(), control.m_flags, isPressTimerRunning(), factor);
+    }
+    if (opacity != nullptr) *opacity = factor;
+    return row;
+}
+
+bool IButton::isPressTimerRunning() const { return m_pressTimer != nullptr && m_pressTimer->isActive(); }
+
+void IButton::onNativePressed() {
+    if (m_clickOnPress) {
+        if (m_pressTimer == nullptr) {
+            m_pressTimer = std::make_unique<QTimer>();
+            m_pressTimer->setSingleShot(true);
+            QObject::connect(m_pressTimer.get(), &QTimer::timeout, [this]() { onPressDelayOver(); });
+        }
+        m_pressTimer->start(kPressDelayMs);
+    }
+    refreshState();
+}
+
+// The click is reported last: the owner may close the form and with it the button.
+void IButton::onNativeClicked() {
+    if (!m_clickOnPress) {
+        reportClick();
+        return;
+    }
+    if (!isPressTimerRunning()) return;
+    m_pressTimer->stop();
+    refreshState();
+    reportClick();
+}
+
+void IButton::onNativeCanceled() {
+    if (m_pressTimer != nullptr) m_pressTimer->stop();
+    refreshState();
+}
+
+void IButton::onPressDelayOver() {
+    refreshState();
+    if (isDown()) reportClick();
+}
 
 void IButton::setPushed(bool pushed) {
     if (pushed == m_pushed) return;

@@ -5,11 +5,14 @@
 // "pushed" state for button groups and a click reported to the owner.
 
 #include <cstdint>
+#include <memory>
 
 #include "scl/base/sclresizeinfo.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/sclcontrolbitmap.h"
 #include "tvl/Core/StringUtf8.h"
+
+class QTimer;
 
 namespace Poker {
 namespace scl {
@@ -55,6 +58,9 @@ public:
     static int getImageCount(std::uint32_t flags);
     // The row a back end paints and its opacity, from the hit test and the flags.
     static int paintRow(unsigned hit, std::uint32_t flags, bool pressTimerRunning, double& opacity);
+    // How long a click-on-press button waits after the press before it
+    // reports the click by itself.
+    static constexpr int kPressDelayMs = 200;
 
     virtual void applySkin(IWindow* parent, const CPosition& position, const tvl::base::CStringUtf8& caption,
                            const CFont& font, std::uint32_t flags, int ctrlId, const CFont* fontAlt = nullptr,
@@ -73,6 +79,19 @@ public:
                    const tvl::base::CStringUtf8& caption, const CFont& font, std::uint32_t flags, int ctrlId,
                    const CFont* fontAlt = nullptr, const CFont* fontHover = nullptr);
     void notifyClicked();
+    // The state logic both back ends draw from. The row of the state strip
+    // shown now and its opacity (row 0 and full opacity without images).
+    int imageState(double* opacity = nullptr) const;
+    // Whether a click-on-press button is within its press delay: it shows
+    // its normal row, and a release now reports the click.
+    bool isPressTimerRunning() const;
+    // What the back ends hand on from their native button: a press (starts
+    // the delay of a click-on-press button), a click (reported at once by a
+    // plain button; by a click-on-press one only while its delay runs, as the
+    // delay reports a held press by itself) and a cancelled press.
+    void onNativePressed();
+    void onNativeClicked();
+    void onNativeCanceled();
     void setPushed(bool pushed);
     bool isPushed() const { return m_pushed; }
     void setTextAlign(std::uint32_t align);
@@ -83,11 +102,20 @@ public:
 protected:
     virtual void createControl(IWindow* parent, const CPosition& position, const tvl::base::CStringUtf8& caption,
                                const CFont& font, std::uint32_t flags, int ctrlId) = 0;
+    // How a back end reports a click (the Qt Quick one lets a dialog's own
+    // buttons end the dialog) and redraws the button after a change of state.
+    virtual void reportClick() { notifyClicked(); }
+    virtual void refreshState() {}
     IWindow& buttonWindow() const;
     IControl& buttonControl() const;
     void buttonSetText(const tvl::base::CStringUtf8& text);
     bool buttonGetControlSize(CSize& size);
     void buttonAfterRestore();
+
+private:
+    void onPressDelayOver();
+
+    std::unique_ptr<QTimer> m_pressTimer;
 };
 
 template <class From>

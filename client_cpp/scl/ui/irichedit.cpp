@@ -78,12 +78,14 @@ void IRichEdit::cutToMaxLength() {
     if (m_maxLength <= 0 || document == nullptr) return;
     const QString text = document->toPlainText();
     if (text.size() <= m_maxLength) return;
-    const int keep = safeCutLength(text, m_maxLength);
+    QString kept = text.left(safeCutLength(text, m_maxLength));
+    // Pictures stand in the plain text as object characters; they go with the formatting.
+    kept.remove(QChar::ObjectReplacementCharacter);
     {
         const QSignalBlocker guard(textChangeSource());
-        document->setPlainText(text.left(keep));
+        document->setPlainText(kept);
     }
-    setCursorPosition(keep);
+    setCursorPosition(kept.size());
     onTextChanged();
 }
 

@@ -18,8 +18,13 @@ const char* const kDefaultCellItems[] = {"leftImage", "leftText", "leftSubText",
 const char* const kDefaultHeaderItems[] = {"text", "rightImage", "rightText", "rightSubText"};
 constexpr int kUnsetCenter = -666;
 
+// How a missing name is added: as a copy of the default description (the
+// skin loader's cells build on what the skin gave before them), or with the
+// default fields of a new description.
+enum class EAddAs { CopyOfDefault, DefaultFields };
+
 template <class Desc>
-Desc& findOrAddDesc(std::vector<Desc>& list, const CStringUtf8& name) {
+Desc& findOrAddDesc(std::vector<Desc>& list, const CStringUtf8& name, EAddAs addAs) {
     if (name.empty()) return list.front();
     for (auto& desc : list) {
         if (desc.m_name == name) return desc;
@@ -28,10 +33,11 @@ Desc& findOrAddDesc(std::vector<Desc>& list, const CStringUtf8& name) {
         list.front().m_name = name;
         return list.front();
     }
-    // A name the skin never described gets a description of its own with the
-    // default fields (no size, the standard items): cells of a misspelt
-    // description stay invisible instead of borrowing the default's look.
-    list.emplace_back();
+    if (addAs == EAddAs::CopyOfDefault) {
+        list.push_back(list.front());
+    } else {
+        list.emplace_back();
+    }
     list.back().m_name = name;
     return list.back();
 }
@@ -94,12 +100,25 @@ ITouchedListView::~ITouchedListView() = default;
 
 CListCellDesc& ITouchedListView::cellDesc(const CStringUtf8& name) {
     SCL_ASSERT(!m_cellDesc.empty(), "cellDesc", "!m_cellDesc.empty()");
-    return detail_touchedlist::findOrAddDesc(m_cellDesc, name);
+    return detail_touchedlist::findOrAddDesc(m_cellDesc, name, detail_touchedlist::EAddAs::CopyOfDefault);
 }
 
 CListHeaderCellDesc& ITouchedListView::headerCellDesc(const CStringUtf8& name) {
     SCL_ASSERT(!m_headerCellDesc.empty(), "headerCellDesc", "!m_headerCellDesc.empty()");
-    return detail_touchedlist::findOrAddDesc(m_headerCellDesc, name);
+    return detail_touchedlist::findOrAddDesc(m_headerCellDesc, name, detail_touchedlist::EAddAs::CopyOfDefault);
+}
+
+// A name the skin never described (a misspelt or a new one) gets a
+// description of its own with the default fields: no size, the standard
+// items. Such cells stay invisible instead of passing for default cells.
+CListCellDesc& ITouchedListView::ownerCellDesc(const CStringUtf8& name) {
+    SCL_ASSERT(!m_cellDesc.empty(), "cellDesc", "!m_cellDesc.empty()");
+    return detail_touchedlist::findOrAddDesc(m_cellDesc, name, detail_touchedlist::EAddAs::DefaultFields);
+}
+
+CListHeaderCellDesc& ITouchedListView::ownerHeaderCellDesc(const CStringUtf8& name) {
+    SCL_ASSERT(!m_headerCellDesc.empty(), "headerCellDesc", "!m_headerCellDesc.empty()");
+    return detail_touchedlist::findOrAddDesc(m_headerCellDesc, name, detail_touchedlist::EAddAs::DefaultFields);
 }
 
 // -- The control part (lists developer).
@@ -254,11 +273,11 @@ void prefillItems(const Desc& desc, bool selected, bool useSelColour, std::uint3
 }  // namespace detail_touchedlist
 
 const CListCellDesc& ITouchedListView::cellDescFor(int row, int column) {
-    return cellDesc(m_eventProcessor->listViewCellDescName(this, row, column));
+    return ownerCellDesc(m_eventProcessor->listViewCellDescName(this, row, column));
 }
 
 const CListHeaderCellDesc& ITouchedListView::headerCellDescFor(int index) {
-    return headerCellDesc(m_eventProcessor->listViewHeaderCellDescName(this, index));
+    return ownerHeaderCellDesc(m_eventProcessor->listViewHeaderCellDescName(this, index));
 }
 
 void ITouchedListView::fetchCellData(const CListCellDesc& desc, int row, int column, bool selected,
@@ -274,6 +293,14 @@ void ITouchedListView::fetchHeaderCellData(const CListHeaderCellDesc& desc, int 
     detail_touchedlist::prefillItems(desc, pressed, false, 0, data);
     data.m_backgroundColor = desc.m_bgColor;
     m_eventProcessor->listViewHeaderCellData(this, index, data);
+}
+
+CImage ITouchedListView::applyBackground(const CImageMatrix& images, int line, bool highlighted,
+                                         CTouchedListViewCellData& data) {
+    if (!data.m_background.isNull() || images.isEmpty()) return CImage();
+    const int column = line % 2 == 1 && images.cols() >= 2 ? 1 : 0;
+    data.m_background = images.imageAt(column, 0);
+    return highlighted && images.rows() >= 2 ? images.imageAt(column, 1) : CImage();
 }
 
 QString ITouchedListView::itemText(const CListCellDataItemDesc& desc, const CTouchedListViewCellDataItem& value) {

@@ -162,10 +162,16 @@ public:
     int m_scrollOrientation = 2;  // handed to the widget list's scroller (2: vertical)
 
     // The description of that name; the empty name gives the default one. An
-    // unknown name names the default while it is unnamed, else is appended as
-    // a description with default fields (0 x 0, the standard items).
+    // unknown name names the default while it is unnamed, else gets a copy of
+    // it: the skin loader creates its cells here, each building on the default
+    // cell the skin described first.
     CListCellDesc& cellDesc(const tvl::base::CStringUtf8& name);
     CListHeaderCellDesc& headerCellDesc(const tvl::base::CStringUtf8& name);
+    // The same for a name the owner gives a cell (listViewCellDescName,
+    // listViewHeaderCellDescName), except that an unknown name is appended as
+    // a description with default fields (0 x 0, the standard items).
+    CListCellDesc& ownerCellDesc(const tvl::base::CStringUtf8& name);
+    CListHeaderCellDesc& ownerHeaderCellDesc(const tvl::base::CStringUtf8& name);
 
     // -- The control part (lists developer): the factory, the switches and the
     // list operations the back ends carry out on their native list.
@@ -228,6 +234,13 @@ public:
     // (the back ends that show a pressed header cell).
     void fetchHeaderCellData(const CListHeaderCellDesc& desc, int index, bool pressed,
                              CTouchedListViewCellData& data);
+    // A cell's background pictures: when the owner gave none, the
+    // description's picture of row 0 becomes the cell's (column 1 for odd
+    // lines when the matrix has two columns); the answer is the overlay of a
+    // highlighted cell (row 1 of the same column), null when there is none or
+    // the background is the owner's own.
+    static CImage applyBackground(const CImageMatrix& images, int line, bool highlighted,
+                                  CTouchedListViewCellData& data);
     // The text an item shows: the cell's text, in capitals when the item asks.
     static QString itemText(const CListCellDataItemDesc& desc, const CTouchedListViewCellDataItem& value);
     // Whether an item's text is drawn as markup: only when the client marked

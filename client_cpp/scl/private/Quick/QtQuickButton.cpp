@@ -17,11 +17,6 @@ using tvl::base::CStringUtf8;
 
 QtQuickButton::QtQuickButton(IButton* owner) : QtQuickControl(sclCast<IControl>(owner, "icontrol")), m_button(owner) {}
 
-QtQuickButton::~QtQuickButton() {
-    delete m_pressTimer;
-    m_pressTimer = nullptr;
-}
-
 bool QtQuickButton::createItem(QObject* parent) {
     if (!QtQuickControl::createItem(parent)) return false;
     return createComponentItem(parent, s_component);
@@ -42,33 +37,14 @@ void QtQuickButton::setText(const CStringUtf8& text) {
     setItemText(content, text, font, window->showsAsMarkup(text));
 }
 
-int QtQuickButton::imageState() const {
-    const std::uint32_t flags = m_control->m_flags;
-    if (m_button->m_images.isEmpty() || (flags & cfSingleImage) != 0) return 0;
-    const unsigned state = m_control->hitTest();
-    if ((state & htDisabled) != 0) {
-        if ((flags & cfHasDisabled) != 0) return (flags & cfHasHot2) != 0 ? 3 : 2;
-        return 0;
-    }
-    if ((state & htPressed) != 0 && !(m_button->m_clickOnPress && m_pressTimer != nullptr)) {
-        return ((flags & cfHasPressedHot) != 0 && (state & htHover) != 0) ? 4 : 1;
-    }
-    return ((state & htHover) != 0 && (flags & cfHasHot2) != 0) ? 2 : 0;
-}
-
 void QtQuickButton::updateItem() {
     QQuickItem* item = m_item.data();
     if (item == nullptr || m_button->m_images.isEmpty()) return;
-    const std::uint32_t flags = m_control->m_flags;
-    const unsigned state = m_control->hitTest();
-    if ((state & htDisabled) != 0) {
-        item->setOpacity((flags & (cfHasDisabled | cfSingleImage)) != 0 ? 1.0 : 144.0 / 255.0);
-    } else {
-        item->setOpacity(1.0);
-    }
+    double opacity = 1.0;
+    const int row = m_button->imageState(&opacity);
+    item->setOpacity(opacity);
     QQuickItem* background = backgroundItem();
     if (background == nullptr) return;
-    const int row = imageState();
     const CImageMatrix& images = m_button->m_images;
     if (row < images.rows()) {
         setImageSource(background, fitImageToControl(images.imageAt(0, row)), CStringUtf8::fromInt32(row, 10));
@@ -90,13 +66,6 @@ void QtQuickButton::updateItem() {
 
 void QtQuickButton::restyle() { WIN(m_button)->applyTextStyle(); }
 
-void QtQuickButton::dropPressTimer() {
-    if (m_pressTimer == nullptr) return;
-    m_pressTimer->stop();
-    m_pressTimer->deleteLater();
-    m_pressTimer = nullptr;
-}
-
 bool QtQuickButton::closeDialogWithButtonId() {
     IWindow* window = WIN(m_button);
     auto* form = dynamic_cast<IForm*>(window->getParent(true));
@@ -117,41 +86,17 @@ void QtQuickButton::reportClick() {
 
 void QtQuickButton::onPressed() {
     if (m_item.isNull()) return;
-    if (m_button->m_clickOnPress) {
-        delete m_pressTimer;
-        m_pressTimer = new QTimer();
-        connect(m_pressTimer, SIGNAL(timeout()), this, SLOT(onPressTimerFired()));
-        m_pressTimer->start(kPressTimerMs);
-        m_item->setProperty("down", false);
-    }
-    restyle();
-}
-
-void QtQuickButton::onPressTimerFired() {
-    if (m_pressTimer == nullptr) return;
-    dropPressTimer();
-    if (m_button->isDown()) {
-        reportClick();
-        restyle();
-    }
+    // A click-on-press button keeps its normal look through the delay.
+    if (m_button->m_clickOnPress) m_item->setProperty("down", false);
+    m_button->onNativePressed();
 }
 
 void QtQuickButton::onClicked() {
-    if (m_item.isNull()) return;
-    if (m_button->m_clickOnPress) {
-        if (m_pressTimer == nullptr) return;
-        dropPressTimer();
-        reportClick();
-        restyle();
-        return;
-    }
-    reportClick();
+    if (!m_item.isNull()) m_button->onNativeClicked();
 }
 
 void QtQuickButton::onCanceled() {
-    if (m_item.isNull()) return;
-    dropPressTimer();
-    restyle();
+    if (!m_item.isNull()) m_button->onNativeCanceled();
 }
 
 void QtQuickButton::onReleased() {

@@ -14,7 +14,6 @@
 #include "scl/private/Quick/QtQuickControl.h"
 
 class QQmlComponent;
-class QTimer;
 
 namespace Poker {
 namespace scl {
@@ -50,16 +49,13 @@ private:
 class QtQuickButton : public QtQuickControl {
     Q_OBJECT
 public:
-    static constexpr int kPressTimerMs = 200;
-
     explicit QtQuickButton(IButton* owner);
-    ~QtQuickButton() override;
     bool createItem(QObject* parent) override;
     void updateItem() override;
     void setText(const tvl::base::CStringUtf8& text);
-    // The row of the state strip for the control's state.
-    int imageState() const;
-    bool hasPressTimer() const { return m_pressTimer != nullptr; }
+    // A button with id 0, 1, 5 or 6 on a dialog ends the dialog; any other
+    // click goes to the owner.
+    void reportClick();
 
     Q_INVOKABLE void onClicked();
     Q_INVOKABLE void onPressed();
@@ -68,18 +64,11 @@ public:
     Q_INVOKABLE void onMouseEnter();
     Q_INVOKABLE void onMouseLeave();
 
-private slots:
-    void onPressTimerFired();
-
 private:
-    void reportClick();
-    // A button with id 0, 1, 5 or 6 on a dialog ends the dialog instead.
     bool closeDialogWithButtonId();
-    void dropPressTimer();
     void restyle();
 
     IButton* m_button;
-    QTimer* m_pressTimer = nullptr;
     static QQmlComponent* s_component;
 };
 

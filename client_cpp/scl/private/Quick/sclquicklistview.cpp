@@ -408,15 +408,13 @@ int QtQuickListView::colSubCellsCount(int modelIndex) {
 
 int QtQuickListView::cellDataItemsCount(int modelIndex, int subIndex) {
     if (modelIndex < 0 || subIndex < 0 || columns() * modelIndex + subIndex >= cellCount()) return 0;
-    const CStringUtf8 name = m_list->m_eventProcessor->listViewCellDescName(m_list, modelIndex, subIndex);
-    return static_cast<int>(m_list->cellDesc(name).m_dataItems.size());
+    return static_cast<int>(m_list->cellDescFor(modelIndex, subIndex).m_dataItems.size());
 }
 
 int QtQuickListView::headerCellsCount() { return columns(); }
 
 int QtQuickListView::headerCellDataItemsCount(int modelIndex) {
-    const CStringUtf8 name = m_list->m_eventProcessor->listViewHeaderCellDescName(m_list, modelIndex);
-    return static_cast<int>(m_list->headerCellDesc(name).m_dataItems.size());
+    return static_cast<int>(m_list->headerCellDescFor(modelIndex).m_dataItems.size());
 }
 
 CPosition QtQuickListView::prepareImageItem(const QString& baseId, int row, int column, const CImage& image,
@@ -495,18 +493,16 @@ QString QtQuickListView::prepareCell(QObject* cellObject, int modelIndex, int su
     CTouchedListViewCellData data;
     m_list->fetchCellData(desc, modelIndex, subIndex, selected, data);
 
-    const CImageMatrix& bgImages = desc.m_bgImages;
-    const int bgColumn = (modelIndex % 2 == 1 && !bgImages.isEmpty() && bgImages.cols() >= 2) ? 1 : 0;
-    prepareCellBackground(cell, QStringLiteral("cell-bg"), modelIndex, bgImages, bgColumn, selected, desc.m_size, data);
+    prepareCellBackground(cell, QStringLiteral("cell-bg"), modelIndex, modelIndex, desc.m_bgImages, selected,
+                          desc.m_size, data);
     prepareDataItems(cell, data, desc.m_dataItems, QStringLiteral("cell-item-%1"), modelIndex, subIndex);
     return QString();
 }
 
-void QtQuickListView::prepareCellBackground(QQuickItem* cell, const QString& baseId, int row,
-                                            const CImageMatrix& bgImages, int bgColumn, bool highlighted,
-                                            const CSize& size, CTouchedListViewCellData& data) {
-    const bool ownBackground = !data.m_background.isNull();
-    if (!ownBackground && !bgImages.isEmpty()) data.m_background = bgImages.imageAt(bgColumn, 0);
+void QtQuickListView::prepareCellBackground(QQuickItem* cell, const QString& baseId, int row, int line,
+                                            const CImageMatrix& bgImages, bool highlighted, const CSize& size,
+                                            CTouchedListViewCellData& data) {
+    const CImage highlightedBg = ITouchedListView::applyBackground(bgImages, line, highlighted, data);
     if (QObject* fill = detail_quicklistview::findDescendant(cell, QStringLiteral("bg-fill"))) {
         fill->setProperty("color", toQColor(data.m_backgroundColor));
         fill->setProperty("visible", data.m_background.isNull());
@@ -516,11 +512,6 @@ void QtQuickListView::prepareCellBackground(QQuickItem* cell, const QString& bas
     whole.heightSet = true;
     prepareImageItem(baseId, row, 0, data.m_background, whole,
                      detail_quicklistview::findDescendant(cell, QStringLiteral("bg")));
-    // A background of the form's own disables the highlighted background image.
-    CImage highlightedBg;
-    if (!ownBackground && highlighted && !bgImages.isEmpty() && bgImages.rows() >= 2) {
-        highlightedBg = bgImages.imageAt(bgColumn, 1);
-    }
     prepareImageItem(baseId + QStringLiteral("-sel"), row, 0, highlightedBg, whole,
                      detail_quicklistview::findDescendant(cell, QStringLiteral("bg-sel")));
 }
@@ -580,7 +571,8 @@ QString QtQuickListView::prepareHeaderCell(QObject* cellObject, int modelIndex, 
     CTouchedListViewCellData data;
     m_list->fetchHeaderCellData(desc, modelIndex, isPressed, data);
 
-    prepareCellBackground(cell, QStringLiteral("header-cell-bg"), modelIndex, desc.m_bgImages, 0, isPressed, desc.m_size,
+    // The header is one line: column 0 of its pictures for every header cell.
+    prepareCellBackground(cell, QStringLiteral("header-cell-bg"), modelIndex, 0, desc.m_bgImages, isPressed, desc.m_size,
                           data);
     prepareDataItems(cell, data, desc.m_dataItems, QStringLiteral("header-cell-item-%1"), modelIndex, 0);
     return QString();

@@ -93,8 +93,10 @@ private:
     // A cell's background: the cell's own picture, else row 0 of the skin's
     // column, or the fill colour without either; over it row 1 of the column
     // while `highlighted`, unless the cell has a picture of its own.
-    void prepareCellBackground(QQuickItem* cell, const QString& baseId, int row, const CImageMatrix& bgImages,
-                               int bgColumn, bool highlighted, const CSize& size, CTouchedListViewCellData& data);
+    // `row` names the pictures, `line` picks the column of the matrix.
+    void prepareCellBackground(QQuickItem* cell, const QString& baseId, int row, int line,
+                               const CImageMatrix& bgImages, bool highlighted, const CSize& size,
+                               CTouchedListViewCellData& data);
     // Places every data item's image and text inside its container; an item
     // whose image or text went away shows none of it.
     void prepareDataItems(QObject* cell, const CTouchedListViewCellData& data,

@@ -64,8 +64,12 @@ void CQuickButton::click() {
     QMetaObject::invokeMethod(qItem(), "clicked", Qt::DirectConnection);
 }
 
-int CQuickButton::imageState() const {
-    return m_quickControl != nullptr ? static_cast<QtQuickButton*>(m_quickControl)->imageState() : 0;
+void CQuickButton::reportClick() {
+    if (m_quickControl != nullptr) {
+        static_cast<QtQuickButton*>(m_quickControl)->reportClick();
+    } else {
+        notifyClicked();
+    }
 }
 
 bool CQuickButton::isFontAltActive() const { return !isFontHoverActive() && imageState() > 0; }

@@ -40,9 +40,8 @@ public:
 protected:
     void createControl(IWindow* parent, const CPosition& position, const tvl::base::CStringUtf8& caption,
                        const CFont& font, std::uint32_t flags, int ctrlId) override;
-
-private:
-    int imageState() const;
+    void reportClick() override;
+    void refreshState() override { applyTextStyle(); }
 };
 
 }  // namespace scl

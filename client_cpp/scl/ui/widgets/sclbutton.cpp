@@ -1,6 +1,5 @@
 #include "scl/ui/widgets/sclbutton.h"
 
-#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QDialog>
@@ -72,6 +71,10 @@ void CWidgetButton::onTextStyleChanged(const CStringUtf8& text) {
     if (isWindow()) qobject_cast<QAbstractButton*>(qObject())->setText(Poker::common::toQString(text));
 }
 
+void CWidgetButton::refreshState() {
+    if (isWindow()) qWidget()->update();
+}
+
 CStringUtf8 CWidgetButton::buildStyleSheet() const {
     CStringUtf8 sheet = CWidgetWindow::buildStyleSheet();
     sheet.append("background-color: transparent; }");
@@ -94,50 +97,19 @@ QtImageButton::QtImageButton(IButton* owner, const QString& caption, int ctrlId,
     if (owner != nullptr && owner->m_clickOnPress) connect(this, SIGNAL(pressed()), this, SLOT(onPress()));
 }
 
-QtImageButton::~QtImageButton() {
-    disconnect(this, nullptr, this, nullptr);
-    delete m_pressTimer;
-    m_pressTimer = nullptr;
-}
+QtImageButton::~QtImageButton() { disconnect(this, nullptr, this, nullptr); }
 
 void QtImageButton::setTotalOpacity(double opacity) {
     m_totalOpacity = opacity;
     repaint();
 }
 
-void QtImageButton::report() {
-    if (m_owner != nullptr) m_owner->notifyClicked();
-}
-
 void QtImageButton::onClick(bool) {
-    if (m_owner == nullptr) return;
-    if (!m_owner->m_clickOnPress) {
-        report();
-        return;
-    }
-    if (m_pressTimer == nullptr) return;
-    m_pressTimer->stop();
-    m_pressTimer->deleteLater();
-    m_pressTimer = nullptr;
-    report();
-    update();
+    if (m_owner != nullptr) m_owner->onNativeClicked();
 }
 
 void QtImageButton::onPress() {
-    delete m_pressTimer;
-    m_pressTimer = new QTimer();
-    connect(m_pressTimer, SIGNAL(timeout()), this, SLOT(onPressTimerFired()));
-    m_pressTimer->start(kPressTimerMs);
-    update();
-}
-
-void QtImageButton::onPressTimerFired() {
-    if (m_pressTimer == nullptr) return;
-    m_pressTimer->stop();
-    m_pressTimer->deleteLater();
-    m_pressTimer = nullptr;
-    if (isDown()) report();
-    update();
+    if (m_owner != nullptr) m_owner->onNativePressed();
 }
 
 void QtImageButton::mousePressEvent(QMouseEvent* event) {
@@ -180,11 +152,10 @@ void QtImageButton::paintEvent(QPaintEvent* event) {
         QPushButton::paintEvent(event);
         return;
     }
-    IControl& control = CTRL(*m_owner);
+    const std::uint32_t flags = CTRL(*m_owner).m_flags;
     IWindow& window = WIN(*m_owner);
     double factor = 1.0;
-    const std::uint32_t flags = control.m_flags;
-    int row = IButton::paintRow(control.hitTest(), flags, isPressTimerRunning(), factor);
+    int row = m_owner->imageState(&factor);
     if (row >= m_owner->m_images.rows()) row = 0;
     QPainter painter(this);
     painter.setOpacity(factor * painter.opacity() * m_totalOpacity);

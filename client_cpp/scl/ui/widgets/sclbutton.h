@@ -9,7 +9,6 @@
 #include "scl/ui/ibutton.h"
 #include "scl/ui/widgets/sclwidgetcontrol.h"
 
-class QTimer;
 
 namespace Poker {
 namespace scl {
@@ -35,6 +34,7 @@ public:
     tvl::base::CStringUtf8 buildStyleSheet() const override;
 
 protected:
+    void refreshState() override;
     void createControl(IWindow* parent, const CPosition& position, const tvl::base::CStringUtf8& caption,
                        const CFont& font, std::uint32_t flags, int ctrlId) override;
 };
@@ -43,14 +43,11 @@ class QtImageButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(double totalOpacity READ totalOpacity WRITE setTotalOpacity)
 public:
-    static constexpr int kPressTimerMs = 200;
-
     QtImageButton(IButton* owner, const QString& caption, int ctrlId, QWidget* parent);
     ~QtImageButton() override;
 
     double totalOpacity() const { return m_totalOpacity; }
     void setTotalOpacity(double opacity);
-    bool isPressTimerRunning() const { return m_pressTimer != nullptr; }
     void detachOwner() { m_owner = nullptr; }
 
 protected:
@@ -62,14 +59,10 @@ protected:
 private slots:
     void onClick(bool checked);
     void onPress();
-    void onPressTimerFired();
 
 private:
-    void report();
-
     IButton* m_owner;
     double m_totalOpacity = 1.0;
-    QTimer* m_pressTimer = nullptr;
     bool m_grabbed = false;
 };
 

@@ -11,7 +11,9 @@
 #include <QtCore/QThread>
 
 #include <string>
+#include <QtCore/QBuffer>
 #include <QtGui/QColor>
+#include <QtGui/QImage>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
@@ -45,9 +47,9 @@ bool waitFor(Predicate predicate, int timeoutMs = 3000) {
 // Everything the shared QML engine warned about since the last call.
 QStringList takeQmlWarnings();
 
-// A loopback HTTP address that counts the connections made to it and answers
-// none: markup in a text shown as rich text makes the engine ask it for the
-// picture, plain text does not.
+// A loopback HTTP server that counts the connections made to it and answers
+// each request with a one-pixel PNG: markup in a text shown as rich text makes
+// the engine ask it for the picture, plain text does not.
 class CLoopbackWatch {
 public:
     CLoopbackWatch() {
@@ -55,8 +57,15 @@ public:
         QObject::connect(&m_server, &QTcpServer::newConnection, [this]() {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
                 ++connections;
-                socket->close();
-                socket->deleteLater();
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
+                    m_request.append(socket->readAll());
+                    if (!m_request.contains("\r\n\r\n")) return;
+                    m_request.clear();
+                    socket->write(response());
+                    socket->disconnectFromHost();
+                    ++served;
+                });
             }
         });
     }
@@ -67,9 +76,23 @@ public:
     }
 
     int connections = 0;
+    int served = 0;
 
 private:
+    static QByteArray response() {
+        QImage pixel(1, 1, QImage::Format_ARGB32);
+        pixel.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        pixel.save(&buffer, "PNG");
+        QByteArray head("HTTP/1.0 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\nContent-Length: ");
+        head.append(QByteArray::number(png.size())).append("\r\n\r\n");
+        return head + png;
+    }
+
     QTcpServer m_server;
+    QByteArray m_request;
 };
 
 }  // namespace quicktest

@@ -313,6 +313,9 @@ TEST_F(QuickTouchedListTest, MarkupInAPlayersTextFetchesNothingUnlessTheListMark
     m_list->quickList()->refreshVisibleCells();
     m_window.grabWindow();
     EXPECT_TRUE(quicktest::waitFor([&]() { return watch.connections > 0; }, 5000));
+    // Let the picture arrive before the items go.
+    EXPECT_TRUE(quicktest::waitFor([&]() { return watch.served > 0; }, 5000));
+    QTest::qWait(200);
 }
 
 TEST_F(QuickTouchedListTest, ATapSelectsAndReportsTheClickInCellCoordinates) {

@@ -197,6 +197,66 @@ TEST(Button, PressTimerModeReportsOnceAtTheRightMoment) {
     EXPECT_EQ(2u, form.buttonClicks.size());
 }
 
+// The press delay and the state row live in the button interface; the back
+// ends only hand on what their native button does.
+TEST(Button, ThePressDelayOfTheInterfaceReportsEachPressOnceAndShowsTheNormalRowMeanwhile) {
+    CHostForm form;
+    std::unique_ptr<IButton> button(IButton::createInstance(WindowingSubsystem::wsWidgets, &form, true, false));
+    button->applySkin(makeStrip(40, 20, 2), &form, CPosition(0, 0, 0, 0, 0, 0), CStringUtf8(), CFont(), 0, 3);
+    ASSERT_TRUE(WIN(*button).isWindow());
+
+    // Held: the normal row while the delay runs, then the click and the pressed row.
+    button->setDown(true);
+    button->onNativePressed();
+    EXPECT_TRUE(button->isPressTimerRunning());
+    EXPECT_EQ(0, button->imageState());
+    EXPECT_TRUE(form.buttonClicks.empty());
+    ASSERT_TRUE(waitFor([&] { return form.buttonClicks.size() == 1; }, 1000));
+    EXPECT_FALSE(button->isPressTimerRunning());
+    EXPECT_EQ(1, button->imageState());
+    // The release after the delay reports nothing more.
+    button->setDown(false);
+    button->onNativeClicked();
+    EXPECT_EQ(1u, form.buttonClicks.size());
+
+    // Released within the delay: reported at the release, once.
+    button->setDown(true);
+    button->onNativePressed();
+    button->setDown(false);
+    button->onNativeClicked();
+    EXPECT_EQ(2u, form.buttonClicks.size());
+    EXPECT_FALSE(button->isPressTimerRunning());
+
+    // Cancelled, or no longer down when the delay ends: never reported.
+    button->setDown(true);
+    button->onNativePressed();
+    button->onNativeCanceled();
+    EXPECT_FALSE(button->isPressTimerRunning());
+    button->setDown(false);
+    button->onNativePressed();
+    QTest::qWait(IButton::kPressDelayMs + 150);
+    EXPECT_EQ(2u, form.buttonClicks.size());
+}
+
+TEST(Button, APlainButtonReportsItsClickAtOnceAndRunsNoDelay) {
+    CHostForm form;
+    std::unique_ptr<IButton> button(IButton::createInstance(WindowingSubsystem::wsWidgets, &form));
+    button->applySkin(makeStrip(40, 20, 2), &form, CPosition(0, 0, 0, 0, 0, 0), CStringUtf8(), CFont(), 0, 3);
+    button->setDown(true);
+    button->onNativePressed();
+    EXPECT_FALSE(button->isPressTimerRunning());
+    EXPECT_EQ(1, button->imageState());
+    button->onNativeClicked();
+    EXPECT_EQ(1u, form.buttonClicks.size());
+    // Without images there is no row to choose.
+    std::unique_ptr<IButton> bare(IButton::createInstance(WindowingSubsystem::wsWidgets, &form));
+    bare->applySkin(&form, CPosition(0, 30, 40, 20, 0, 0), CStringUtf8("OK"), CFont(), 0, 4);
+    bare->setDown(true);
+    double opacity = 0;
+    EXPECT_EQ(0, bare->imageState(&opacity));
+    EXPECT_DOUBLE_EQ(1.0, opacity);
+}
+
 TEST(Button, DialogButtonsCloseTheirDialog) {
     struct CDialog : CWidgetForm, IButtonEvents {
         void buttonClicked(IButton*) override { ++reported; }

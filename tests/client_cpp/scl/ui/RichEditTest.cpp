@@ -124,6 +124,18 @@ TEST_F(CRichEditTest, MaximumLengthCutsWithoutSplittingACharacter) {
     EXPECT_EQ(CStringUtf8("abcd"), WIN(*m_edit).getText());
     EXPECT_EQ(4, m_edit->getCursorPosition());
     EXPECT_EQ(2, m_form.changes);
+    // Pictures and formatting go with the cut.
+    m_edit->clear();
+    m_edit->insertTextWithImages(CStringUtf8("a:)b"));
+    QTextCursor typing = browser()->textCursor();
+    typing.movePosition(QTextCursor::End);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    typing.insertText(QStringLiteral("cdefg"), bold);
+    EXPECT_EQ(CStringUtf8("abcd"), WIN(*m_edit).getText());
+    EXPECT_EQ(4, m_edit->getCursorPosition());
+    EXPECT_FALSE(browser()->toHtml().contains(QStringLiteral("<img")));
+    EXPECT_FALSE(browser()->toHtml().contains(QStringLiteral("font-weight:600")));
     m_edit->setMaxLength(-1);
     browser()->setPlainText(QString(600, QLatin1Char('x')));
     EXPECT_EQ(600, m_edit->getTextLength());

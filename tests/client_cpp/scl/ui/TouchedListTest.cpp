@@ -92,15 +92,151 @@ TEST(TouchedListDescriptions, FirstNamedDescriptionTakesTheDefaultsPlaceAndConst
     CListCellDesc& a = list->cellDesc("A");
     EXPECT_EQ(&list->m_cellDesc.front(), &a);
     EXPECT_EQ(&a, &list->cellDesc(CStringUtf8()));
-    list->cellDesc("B");
+    a.m_size = CSize(120, 30);
+    // The skin loader's second cell builds on the first one.
+    EXPECT_EQ(120, list->cellDesc("B").m_size.width);
     EXPECT_EQ((std::vector<CStringUtf8>{"A", "B"}), list->cellDescNames());
+    // A name only the owner gives is a description with default fields.
+    EXPECT_EQ(0, list->ownerCellDesc("C").m_size.width);
+    EXPECT_EQ(&list->m_cellDesc.front(), &list->ownerCellDesc(CStringUtf8()));
+    EXPECT_EQ(0, list->ownerHeaderCellDesc("H").m_size.height);
+    EXPECT_EQ(1u, list->headerCellDescNames().size());
 
     const ITouchedListView& constList = *list;
     EXPECT_EQ(&list->m_cellDesc.front(), &constList.cellDesc("missing"));
     EXPECT_FALSE(constList.hasCellDesc("missing"));
-    EXPECT_EQ(2u, list->m_cellDesc.size());
+    EXPECT_EQ(3u, list->m_cellDesc.size());
     EXPECT_EQ(&list->m_headerCellDesc.front(), &constList.headerCellDesc("missing"));
     EXPECT_EQ(1u, list->headerCellDescNames().size());
+}
+
+// The cell data both back ends draw from, as the list interface prepares it
+// before the owner fills it.
+TEST(TouchedListCellData, PrefilledFromTheDescriptionForTheCellsState) {
+    CListOwner owner;
+    std::unique_ptr<ITouchedListView> list(ITouchedListView::createInstance(WindowingSubsystem::wsWidgets, &owner, false));
+    CListCellDesc& desc = list->cellDesc(CStringUtf8());
+    desc.m_bgColor = 0xff111111u;
+    desc.m_bgColorSelected = 0xff222222u;
+    desc.m_dataItems.clear();
+    CListCellDataItemDesc icon("icon");
+    icon.m_images.loadImage(test::makeStrip(8, 8, 2), 1, 2);  // normal, selected
+    icon.m_text = CStringUtf8("fixed");
+    icon.m_font.setColor(0xff0000ffu);
+    desc.addDataItem(icon);
+    CListCellDataItemDesc flat("flat");
+    flat.m_images.loadImage(test::makeStrip(8, 8, 1), 1, 1);  // one picture for both states
+    flat.m_font.setColor(0xff00ff00u);
+    desc.addDataItem(flat);
+
+    struct {
+        std::uint32_t selColour;
+        bool selected;
+        std::uint32_t iconColour;
+        QColor iconPicture;
+        std::uint32_t background;
+    } const cases[] = {
+        {0, false, 0xff0000ffu, test::stripColour(0), 0xff111111u},
+        {0xffabcdefu, false, 0xff0000ffu, test::stripColour(0), 0xff111111u},
+        {0xffabcdefu, true, 0xffabcdefu, test::stripColour(1), 0xff222222u},
+        // A selected-text colour without alpha counts as not set.
+        {0x00abcdefu, true, 0xff0000ffu, test::stripColour(1), 0xff222222u},
+    };
+    for (const auto& c : cases) {
+        desc.m_selTextColor = c.selColour;
+        CTouchedListViewCellData data;
+        data.m_background = test::makeStrip(4, 4, 1);  // left over from an earlier cell
+        list->fetchCellData(desc, 0, 0, c.selected, data);
+        ASSERT_EQ(2u, data.m_items.size());
+        const CTouchedListViewCellDataItem* item = data.findItem("icon");
+        ASSERT_NE(nullptr, item);
+        EXPECT_EQ(c.iconColour, item->m_textColor) << c.selColour << "/" << c.selected;
+        EXPECT_EQ(CStringUtf8("fixed"), item->m_text);
+        EXPECT_EQ(c.iconPicture, item->m_image.getPixmap().toImage().pixelColor(4, 4));
+        EXPECT_EQ(test::stripColour(0), data.findItem("flat")->m_image.getPixmap().toImage().pixelColor(4, 4));
+        EXPECT_EQ(c.selected && c.selColour >= 0x1000000u ? c.selColour : 0xff00ff00u,
+                  data.findItem("flat")->m_textColor);
+        EXPECT_EQ(c.background, data.m_backgroundColor);
+        EXPECT_TRUE(data.m_background.isNull());
+    }
+
+    // Header cells: the pressed state picks the second pictures, the colours stay the fonts'.
+    CListHeaderCellDesc& header = list->headerCellDesc(CStringUtf8());
+    header.m_bgColor = 0xff333333u;
+    header.m_dataItems.clear();
+    header.addDataItem(icon);
+    for (bool pressed : {false, true}) {
+        CTouchedListViewCellData data;
+        list->fetchHeaderCellData(header, 0, pressed, data);
+        ASSERT_EQ(1u, data.m_items.size());
+        EXPECT_EQ(test::stripColour(pressed ? 1 : 0), data.m_items[0].m_image.getPixmap().toImage().pixelColor(4, 4));
+        EXPECT_EQ(0xff0000ffu, data.m_items[0].m_textColor);
+        EXPECT_EQ(0xff333333u, data.m_backgroundColor);
+    }
+}
+
+TEST(TouchedListCellData, BackgroundsComeFromTheLinesColumnAndTheOverlayOnlyOverTheDescriptions) {
+    // Two columns (even, odd lines) by two rows (background, selected overlay):
+    // strip colours 0..3 run down the first column, then the second.
+    CImageMatrix twoByTwo;
+    QImage sheet(16, 16, QImage::Format_ARGB32);
+    for (int column = 0; column < 2; ++column) {
+        for (int row = 0; row < 2; ++row) {
+            for (int y = 0; y < 8; ++y) {
+                for (int x = 0; x < 8; ++x) {
+                    sheet.setPixelColor(column * 8 + x, row * 8 + y, test::stripColour(column * 2 + row));
+                }
+            }
+        }
+    }
+    CImage sheetImage;
+    sheetImage.setPixmap(QPixmap::fromImage(sheet));
+    ASSERT_TRUE(twoByTwo.loadImage(sheetImage, 2, 2));
+    CImageMatrix oneRow;
+    ASSERT_TRUE(oneRow.loadImage(test::makeStrip(8, 8, 1), 1, 1));
+    auto colourOf = [](const CImage& image) {
+        return image.isNull() ? QColor() : image.getPixmap().toImage().pixelColor(4, 4);
+    };
+    struct {
+        const CImageMatrix* images;
+        int line;
+        bool highlighted;
+        bool ownBackground;
+        QColor background;
+        QColor overlay;
+    } const cases[] = {
+        {&twoByTwo, 0, false, false, test::stripColour(0), QColor()},
+        {&twoByTwo, 0, true, false, test::stripColour(0), test::stripColour(1)},
+        {&twoByTwo, 3, true, false, test::stripColour(2), test::stripColour(3)},
+        {&oneRow, 3, true, false, test::stripColour(0), QColor()},
+        // The owner's own background stays, with no overlay over it.
+        {&twoByTwo, 1, true, true, QColor(Qt::black), QColor()},
+    };
+    for (const auto& c : cases) {
+        CTouchedListViewCellData data;
+        if (c.ownBackground) data.m_background = CImage(8, 8, 0xff000000u);
+        const CImage overlay = ITouchedListView::applyBackground(*c.images, c.line, c.highlighted, data);
+        EXPECT_EQ(c.background, colourOf(data.m_background)) << c.line << "/" << c.highlighted;
+        EXPECT_EQ(c.overlay, colourOf(overlay)) << c.line << "/" << c.highlighted;
+    }
+    CTouchedListViewCellData bare;
+    EXPECT_TRUE(ITouchedListView::applyBackground(CImageMatrix(), 1, true, bare).isNull());
+    EXPECT_TRUE(bare.m_background.isNull());
+}
+
+TEST(TouchedListCellData, ItemTextsAreCapitalizedOnRequestAndRichOnlyWhenTheListMarksItsOwn) {
+    CListOwner owner;
+    std::unique_ptr<ITouchedListView> list(ITouchedListView::createInstance(WindowingSubsystem::wsWidgets, &owner, false));
+    CListCellDataItemDesc desc("leftText");
+    CTouchedListViewCellDataItem value("leftText");
+    value.m_text = CStringUtf8("<b>Shark</b>");
+    EXPECT_EQ(QStringLiteral("<b>Shark</b>"), ITouchedListView::itemText(desc, value));
+    desc.m_capitalize = true;
+    EXPECT_EQ(QStringLiteral("<B>SHARK</B>"), ITouchedListView::itemText(desc, value));
+    EXPECT_FALSE(list->isItemTextRich(QStringLiteral("<b>Shark</b>")));
+    WIN(*list).setOwnRichText(true);
+    EXPECT_TRUE(list->isItemTextRich(QStringLiteral("<b>Shark</b>")));
+    EXPECT_FALSE(list->isItemTextRich(QStringLiteral("a < b")));
 }
 
 TEST(TouchedListDescriptions, TheWidgetKindMakesTheWidgetListAndUnknownKindsNone) {
