@@ -96,16 +96,7 @@ CStringUtf8 fromBytes(const QByteArray& bytes) {
 
 CStringUtf8 utf8(const QString& text) { return fromBytes(text.toUtf8()); }
 
-// Path values are percent-encoded, dots too, so a value can be one path step
-// only. Encoding alone does not keep out the dot steps: the URL parser decodes
-// "%2E%2E" back to ".." and resolves it, so empty, "." and ".." are refused.
-bool isPathValueAllowed(const CStringUtf8& value) {
-    return !value.empty() && value != CStringUtf8(".") && value != CStringUtf8("..");
-}
-
-CStringUtf8 pathValue(const CStringUtf8& value) {
-    return fromBytes(QUrl::toPercentEncoding(qtext(value), QByteArray(), QByteArray(".")));
-}
+bool isPathValueAllowed(const CStringUtf8& value) { return !encodePathStep(value).empty(); }
 
 CStringUtf8 queryValue(const CStringUtf8& value) { return fromBytes(QUrl::toPercentEncoding(qtext(value))); }
 
@@ -332,6 +323,13 @@ void IWebServicesRequestorEvents::webServiceRequestDidStart(CWebServicesRequesto
 
 // --- addresses ---------------------------------------------------------------------
 
+// Encoding alone does not keep out the dot steps: the URL parser decodes
+// "%2E%2E" back to ".." and resolves it.
+CStringUtf8 encodePathStep(const CStringUtf8& value) {
+    if (value.empty() || value == CStringUtf8(".") || value == CStringUtf8("..")) return CStringUtf8();
+    return detail_wsreq::fromBytes(QUrl::toPercentEncoding(detail_wsreq::qtext(value), QByteArray(), QByteArray(".")));
+}
+
 CStringUtf8 addUrlParameter(const CStringUtf8& url, const CStringUtf8& key, const CStringUtf8& value) {
     const CStringUtf8 item = detail_wsreq::queryValue(key) + "=" + detail_wsreq::queryValue(value);
     const std::string text(url.c_str(), url.size());
@@ -415,7 +413,7 @@ CStringUtf8 CWebServicesRequestor::getRequestPath(WebServiceRequestType type, co
         value = parameters.getValue(CStringUtf8(shape->pathChild));
         if (!detail_wsreq::isPathValueAllowed(value)) return CStringUtf8();
     }
-    CStringUtf8 path = detail_wsreq::fillArg(shape->path, detail_wsreq::pathValue(value));
+    CStringUtf8 path = detail_wsreq::fillArg(shape->path, encodePathStep(value));
     switch (shape->pathRule) {
     case PathRule::UnionClubPrefix:
         if (unionId != 0) path = "unions/" + path;
