@@ -96,8 +96,6 @@ CStringUtf8 fromBytes(const QByteArray& bytes) {
 
 CStringUtf8 utf8(const QString& text) { return fromBytes(text.toUtf8()); }
 
-bool isPathValueAllowed(const CStringUtf8& value) { return !encodePathStep(value).empty(); }
-
 CStringUtf8 queryValue(const CStringUtf8& value) { return fromBytes(QUrl::toPercentEncoding(qtext(value))); }
 
 // "%1" becomes the argument; "%" before any other character yields that
@@ -408,12 +406,12 @@ CStringUtf8 CWebServicesRequestor::getRequestPath(WebServiceRequestType type, co
     using detail_wsreq::PathRule;
     const detail_wsreq::CRequestShape* shape = detail_wsreq::findShape(type);
     if (shape == nullptr) return CStringUtf8();
-    CStringUtf8 value;
+    CStringUtf8 step;
     if (shape->pathChild[0] != '\0') {
-        value = parameters.getValue(CStringUtf8(shape->pathChild));
-        if (!detail_wsreq::isPathValueAllowed(value)) return CStringUtf8();
+        step = encodePathStep(parameters.getValue(CStringUtf8(shape->pathChild)));
+        if (step.empty()) return CStringUtf8();
     }
-    CStringUtf8 path = detail_wsreq::fillArg(shape->path, encodePathStep(value));
+    CStringUtf8 path = detail_wsreq::fillArg(shape->path, step);
     switch (shape->pathRule) {
     case PathRule::UnionClubPrefix:
         if (unionId != 0) path = "unions/" + path;
@@ -454,7 +452,7 @@ CWebServicesRequestor::SendResult CWebServicesRequestor::sendRequest(WebServiceR
     }
     const detail_wsreq::CRequestShape* known = detail_wsreq::findShape(type);
     if (known != nullptr && known->pathChild[0] != '\0' &&
-        !detail_wsreq::isPathValueAllowed(parameters.getValue(CStringUtf8(known->pathChild)))) {
+        encodePathStep(parameters.getValue(CStringUtf8(known->pathChild))).empty()) {
         result.errorText = failureText();
         return result;
     }
