@@ -112,7 +112,7 @@ void CCoreAppManager::requestTournamentPrizeDistribution(std::uint32_t tournamen
 void CCoreAppManager::getTournamentItems(std::uint32_t tournamentId, std::uint32_t playerId,
                                          std::vector<CPlayerInTournamentInfo>& out) {
     if (m_dataModel)
-        m_dataModel->tournaments().getPlayerEntries(tournamentId, playerId, out);
+        m_dataModel->tournaments().getTournamentItems(tournamentId, playerId, out);
 }
 
 }  // namespace cc
