@@ -308,6 +308,11 @@ TEST(SingleInstanceTest, SocketLiesInAPrivateFolder) {
     for (const QString& folder : {shared, linked, QString()}) {
         SCOPED_TRACE(folder.toStdString());
         QDir(own).removeRecursively();
+        if (folder == linked) {
+            // Left open by an earlier run: closed to the owner again.
+            QDir().mkpath(own);
+            ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0755), 0);
+        }
         if (folder.isEmpty())
             qunsetenv("XDG_RUNTIME_DIR");
         else
