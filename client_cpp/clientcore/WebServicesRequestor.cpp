@@ -96,17 +96,6 @@ CStringUtf8 fromBytes(const QByteArray& bytes) {
 
 CStringUtf8 utf8(const QString& text) { return fromBytes(text.toUtf8()); }
 
-// Path values are percent-encoded, dots too, so a value can be one path step
-// only. Encoding alone does not keep out the dot steps: the URL parser decodes
-// "%2E%2E" back to ".." and resolves it, so empty, "." and ".." are refused.
-bool isPathValueAllowed(const CStringUtf8& value) {
-    return !value.empty() && value != CStringUtf8(".") && value != CStringUtf8("..");
-}
-
-CStringUtf8 pathValue(const CStringUtf8& value) {
-    return fromBytes(QUrl::toPercentEncoding(qtext(value), QByteArray(), QByteArray(".")));
-}
-
 CStringUtf8 queryValue(const CStringUtf8& value) { return fromBytes(QUrl::toPercentEncoding(qtext(value))); }
 
 // "%1" becomes the argument; "%" before any other character yields that
@@ -332,6 +321,13 @@ void IWebServicesRequestorEvents::webServiceRequestDidStart(CWebServicesRequesto
 
 // --- addresses ---------------------------------------------------------------------
 
+// Encoding alone does not keep out the dot steps: the URL parser decodes
+// "%2E%2E" back to ".." and resolves it.
+CStringUtf8 encodePathStep(const CStringUtf8& value) {
+    if (value.empty() || value == CStringUtf8(".") || value == CStringUtf8("..")) return CStringUtf8();
+    return detail_wsreq::fromBytes(QUrl::toPercentEncoding(detail_wsreq::qtext(value), QByteArray(), QByteArray(".")));
+}
+
 CStringUtf8 addUrlParameter(const CStringUtf8& url, const CStringUtf8& key, const CStringUtf8& value) {
     const CStringUtf8 item = detail_wsreq::queryValue(key) + "=" + detail_wsreq::queryValue(value);
     const std::string text(url.c_str(), url.size());
@@ -410,12 +406,12 @@ CStringUtf8 CWebServicesRequestor::getRequestPath(WebServiceRequestType type, co
     using detail_wsreq::PathRule;
     const detail_wsreq::CRequestShape* shape = detail_wsreq::findShape(type);
     if (shape == nullptr) return CStringUtf8();
-    CStringUtf8 value;
+    CStringUtf8 step;
     if (shape->pathChild[0] != '\0') {
-        value = parameters.getValue(CStringUtf8(shape->pathChild));
-        if (!detail_wsreq::isPathValueAllowed(value)) return CStringUtf8();
+        step = encodePathStep(parameters.getValue(CStringUtf8(shape->pathChild)));
+        if (step.empty()) return CStringUtf8();
     }
-    CStringUtf8 path = detail_wsreq::fillArg(shape->path, detail_wsreq::pathValue(value));
+    CStringUtf8 path = detail_wsreq::fillArg(shape->path, step);
     switch (shape->pathRule) {
     case PathRule::UnionClubPrefix:
         if (unionId != 0) path = "unions/" + path;
@@ -456,7 +452,7 @@ CWebServicesRequestor::SendResult CWebServicesRequestor::sendRequest(WebServiceR
     }
     const detail_wsreq::CRequestShape* known = detail_wsreq::findShape(type);
     if (known != nullptr && known->pathChild[0] != '\0' &&
-        !detail_wsreq::isPathValueAllowed(parameters.getValue(CStringUtf8(known->pathChild)))) {
+        encodePathStep(parameters.getValue(CStringUtf8(known->pathChild))).empty()) {
         result.errorText = failureText();
         return result;
     }

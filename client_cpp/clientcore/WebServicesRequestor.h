@@ -116,6 +116,11 @@ protected:
 tvl::base::CStringUtf8 addUrlParameter(const tvl::base::CStringUtf8& url, const tvl::base::CStringUtf8& key,
                                        const tvl::base::CStringUtf8& value);
 
+// A text as one step of an address's path, percent-encoded (dots too); empty
+// for an empty text, "." and "..", which no encoding keeps a step of their
+// own. Path values of web API requests and banner places go through it.
+tvl::base::CStringUtf8 encodePathStep(const tvl::base::CStringUtf8& value);
+
 // The nickname-change allowance that answers of kinds 1 and 3 carry.
 struct CCanChangeNickInfo {
     bool m_loaded = false;

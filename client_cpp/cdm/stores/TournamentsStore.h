@@ -131,6 +131,12 @@ public:
                                                        std::uint64_t entryIdx);
     void getPlayerEntries(std::uint32_t tournamentId, std::uint32_t playerId,
                           std::vector<Poker::CPlayerInTournamentInfo>& out);
+    // The items kept for a tournament under a key: the entries of the player
+    // with that id, as the core asks for them.
+    void getTournamentItems(std::uint32_t tournamentId, std::uint32_t key,
+                            std::vector<Poker::CPlayerInTournamentInfo>& out) {
+        getPlayerEntries(tournamentId, key, out);
+    }
     void setPlayerTournamentIds(std::uint32_t playerId, const std::vector<std::uint32_t>& tournamentIds);
     void addPlayerTournament(std::uint32_t playerId, std::uint32_t tournamentId);
     void removePlayerTournament(std::uint32_t playerId, std::uint32_t tournamentId);

@@ -186,6 +186,14 @@ void CCoreAppManager::changeLocale(const tvl::base::CStringUtf8& code) {
     saveLocale();
 }
 
+bool CCoreAppManager::setTableFlag(bool on) {
+    const bool previous = m_tableFlag;
+    m_tableFlag = on;
+    if (!on)
+        m_tableCompanionFlag = false;
+    return previous;
+}
+
 CNotificationPumpBase* CCoreAppManager::createNotificationPump() {
     return new CNotificationPumpBase(m_dataModel.get());
 }

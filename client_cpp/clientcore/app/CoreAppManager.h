@@ -37,6 +37,7 @@ class QImage;
 
 namespace Poker {
 class CMessage;
+class CPlayerInTournamentInfo;
 class CTableInfoPermanent;
 class CTournamentInfo;
 namespace cdm {
@@ -143,6 +144,10 @@ public:
     void requestTournamentDetails(std::uint32_t tournamentId, IQueuedNotificationSink* requester, bool includeTables,
                                   bool includePlayers, std::int32_t playersCount);
     void requestTournamentPrizeDistribution(std::uint32_t tournamentId, IQueuedNotificationSink* requester);
+    // The player's entries in a tournament as the model's store keeps them;
+    // `out` stays as it is when there are none.
+    void getTournamentItems(std::uint32_t tournamentId, std::uint32_t playerId,
+                            std::vector<CPlayerInTournamentInfo>& out);
     virtual void setBusyCursor(IQueuedNotificationSink* owner, bool busy);
 
     // The sink interface: the core's general handler routes the few
@@ -191,6 +196,11 @@ public:
     int getMaxTableDialogsNumber() const;
     void setMaxTableDialogsNumber(std::uint32_t n) { m_maxTableDialogsNumber = n; }
     void changeLocale(const tvl::base::CStringUtf8& code);
+    // Sets the table flag and returns its previous value; clearing it also
+    // clears its companion flag.
+    bool setTableFlag(bool on);
+    bool tableFlag() const { return m_tableFlag; }
+    bool tableCompanionFlag() const { return m_tableCompanionFlag; }
     void postTableNotification(std::uint32_t id);
     int installationKind() const { return m_installationKind; }
     std::int32_t tfaType() const { return m_tfaType; }
@@ -229,6 +239,14 @@ public:
     void openWebPage(const tvl::base::CStringUtf8& url, const tvl::base::CStringUtf8& key,
                      const tvl::base::CStringUtf8& value);
     void setExtraUrlParameters(CUrlParameters parameters) { m_extraUrlParameters = std::move(parameters); }
+    // The page of a banner place: the place itself when it is an address,
+    // else the place as one path step of the given url, or of the endpoint
+    // of the server option (by default "BannerPlaceURL"; an address without
+    // a scheme is taken as https), with the product's bonus code among the
+    // parameters. Empty when there is no endpoint, or for an empty place,
+    // "." or "..".
+    tvl::base::CStringUtf8 getBannerUrl(const tvl::base::CStringUtf8& place, const tvl::base::CStringUtf8& url,
+                                        const tvl::base::CStringUtf8& optionName, const CUrlParameters& parameters);
 
     // --- responsible-gaming limits --------------------------------------------
     CPlayerLimitsInfo getPlayerLimits(std::uint32_t moneyType) const;
@@ -413,6 +431,8 @@ protected:
     std::vector<tvl::base::CStringUtf8> m_activeBannerPlaces;
     std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>> m_casinoCategories;
     std::uint32_t m_maxTableDialogsNumber = 2147483647u;
+    bool m_tableFlag = false;
+    bool m_tableCompanionFlag = false;
     std::map<std::uint32_t, std::vector<std::int64_t>> m_spinPrizePools;
     std::int32_t m_tfaType = 95;
     tvl::base::CStringUtf8 m_tfaInfoText;

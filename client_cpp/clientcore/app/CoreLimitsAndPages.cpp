@@ -11,6 +11,7 @@
 #include "clientcore/app/SavedLoginData.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
+#include "common/config/TextHelpers.h"
 #include "common/datetime/DateTime.h"
 #include "common/protocol/Message.h"
 
@@ -71,6 +72,32 @@ tvl::base::CStringUtf8 CCoreAppManager::buildWebPageUrl(const tvl::base::CString
     context.authorization = m_dataModel->miniConfig().getSavedAuthorization();
     context.playerId = m_dataModel->credentials().isAuthorised() ? m_dataModel->playerData().getPlayerId() : 0;
     return cc::buildWebPageUrl(m_dataModel->miniConfig(), context, url, parameters);
+}
+
+tvl::base::CStringUtf8 CCoreAppManager::getBannerUrl(const tvl::base::CStringUtf8& place,
+                                                     const tvl::base::CStringUtf8& url,
+                                                     const tvl::base::CStringUtf8& optionName,
+                                                     const CUrlParameters& parameters) {
+    tvl::base::CStringUtf8 address;
+    if (!common::getUrlScheme(place).empty()) {
+        address = place;
+    } else {
+        const tvl::base::CStringUtf8 step = encodePathStep(place);
+        if (step.empty())
+            return tvl::base::CStringUtf8();
+        tvl::base::CStringUtf8 base = url;
+        if (base.empty() && m_dataModel)
+            base = m_dataModel->miniConfig().getEndpointUrl(
+                optionName.empty() ? tvl::base::CStringUtf8("BannerPlaceURL") : optionName, false);
+        address = CMiniConfig::buildUrl(base, step);
+        if (address.empty())
+            return tvl::base::CStringUtf8();
+    }
+    CUrlParameters withBonus = parameters;
+    const tvl::base::CStringUtf8 bonusCode = common::CPokerConfiguration::instance()->bonusCode();
+    if (!bonusCode.empty())
+        withBonus.emplace_back(tvl::base::CStringUtf8("bonusCode"), bonusCode);
+    return buildWebPageUrl(address, withBonus);
 }
 
 void CCoreAppManager::openWebPage(const tvl::base::CStringUtf8& url, const CUrlParameters& parameters) {

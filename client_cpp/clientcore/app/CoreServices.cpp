@@ -109,5 +109,11 @@ void CCoreAppManager::requestTournamentPrizeDistribution(std::uint32_t tournamen
         m_dataModel->requestTournamentPrizeDistribution(tournamentId, requesterOf(requester));
 }
 
+void CCoreAppManager::getTournamentItems(std::uint32_t tournamentId, std::uint32_t playerId,
+                                         std::vector<CPlayerInTournamentInfo>& out) {
+    if (m_dataModel)
+        m_dataModel->tournaments().getTournamentItems(tournamentId, playerId, out);
+}
+
 }  // namespace cc
 }  // namespace Poker

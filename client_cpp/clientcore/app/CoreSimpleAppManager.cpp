@@ -4,6 +4,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
+#include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
@@ -33,6 +34,28 @@ using tvl::base::formatArg;
 const char* const kContentRevision = "100001";
 
 namespace detail_simple {
+
+class CLocaleObserver : public QObject {
+public:
+    explicit CLocaleObserver(CCoreSimpleAppManager& manager) : m_manager(manager) {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->installEventFilter(this);
+    }
+
+protected:
+    // Qt hands the change to the application and then to every window: the
+    // application's own event is the one that counts.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance()) {
+            m_manager.applyLocale();
+            m_manager.saveLocale();
+        }
+        return false;
+    }
+
+private:
+    CCoreSimpleAppManager& m_manager;
+};
 
 tvl::base::logging::CLogger simpleLogger_instance("CC.CoreSimpleAppManager");
 
@@ -102,6 +125,7 @@ bool CCoreSimpleAppManager::startApp(bool installContent, bool) {
         checkInstallation();
         loadFonts();
         loadSkins();
+        createLocaleObserver();
         TVL_LOG_INFO(detail_simple::simpleLogger(), "The simple app manager has been started.");
         return true;
     } catch (const std::exception& e) {
@@ -114,8 +138,13 @@ void CCoreSimpleAppManager::stopApp() {
     TVL_LOG_INFO(detail_simple::simpleLogger(), "The simple app manager is being stopped");
     m_networkClient.reset();
     m_loadedFonts.clear();
+    m_localeObserver.reset();
     if (m_instanceGuard)
         m_instanceGuard->release();
+}
+
+void CCoreSimpleAppManager::createLocaleObserver() {
+    m_localeObserver.reset(new detail_simple::CLocaleObserver(*this));
 }
 
 void CCoreSimpleAppManager::platformWindowShown(bool shown) {

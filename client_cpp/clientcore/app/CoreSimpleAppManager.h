@@ -15,6 +15,7 @@
 #include "tvl/Core/StringUtf8.h"
 
 class QDateTime;
+class QObject;
 
 namespace Poker {
 namespace cc {
@@ -72,11 +73,16 @@ public:
     tvl::base::CStringUtf8 getAppsFlyerId() const;
 
 protected:
+    // Watches the application for the system's locale changes (the
+    // QEvent::LocaleChange Qt delivers to it): each applies and saves the
+    // language anew. Made at the end of startApp, released by stopApp.
+    void createLocaleObserver();
     std::unique_ptr<CNetworkClient> m_networkClient;
     std::int32_t m_deviceOrientation = 0;
     std::int32_t m_orientationOverride = 0;
     std::vector<std::pair<std::int32_t, tvl::base::CStringUtf8>> m_loadedFonts;
     std::unique_ptr<CSingleInstanceGuard> m_instanceGuard;
+    std::unique_ptr<QObject> m_localeObserver;
 };
 
 bool defaultLockTableOrientation();

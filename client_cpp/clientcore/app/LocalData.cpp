@@ -310,6 +310,11 @@ QByteArray privateSocketFolder() {
     const QByteArray own = QByteArray(getAppSupportFolder().c_str()) + "run";
     QDir().mkpath(QFile::decodeName(own).section('/', 0, -2));
     ::mkdir(own.constData(), 0700);
+    // A folder of this user's left open by an older client is closed again.
+    struct stat info {};
+    if (::lstat(own.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+        (info.st_mode & 077) != 0)
+        ::chmod(own.constData(), 0700);
     return isPrivateFolder(own) ? own : QByteArray();
 }
 

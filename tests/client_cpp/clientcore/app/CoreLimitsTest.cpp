@@ -11,6 +11,7 @@
 #include "AppTestSupport.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
+#include "client_cpp/common/config/ConfigTestUtil.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/CoreHelpers.h"
 #include "common/config/QtHelpers.h"
@@ -177,6 +178,90 @@ TEST_F(LimitsTest, ResultRepliesMarkNewAccountsAndDropExtraPageParametersWhenAsk
     auto n = core.dataModel()->notificationQueue().pop();
     ASSERT_TRUE(n);
     EXPECT_EQ(n->getKind(), static_cast<std::uint32_t>(Poker::cdm::ntLocaleChanged));
+}
+
+// The banner place's page: from the place itself, the given address or the
+// server option; the place is always one path step.
+TEST(WebPagesTest, BannerPlacesAreOneStepOfTheirEndpoint) {
+    apptest::app();
+    CCore core;
+    EXPECT_TRUE(core.getBannerUrl("top", "", "", {}).empty()) << "no data model, no endpoint";
+    core.useModel(new Poker::cdm::CClientDataModel(CStringUtf8(), CStringUtf8(), false));
+    configtest::builtInTexts();
+    configtest::Doc doc(
+        R"(<config><custom-options>)"
+        R"(<option name="BannerPlaceURL" value="https://banners.example/%option-path%/show"/>)"
+        R"(<option name="SideBanners" value="places/" endpoint="banners"/>)"
+        R"(</custom-options><rate-table/><reserved-endpoints><endpoints type="banners">)"
+        R"(<endpoint value="side.example"/></endpoints></reserved-endpoints></config>)");
+    core.dataModel()->miniConfig().configure(doc.root, 1);
+    Poker::common::CPokerConfiguration& config = *Poker::common::CPokerConfiguration::instance();
+    const CStringUtf8 bonus = config.bonusCode();
+    config.setProperty("bonusCode", QString());
+
+    const struct {
+        const char* place;
+        const char* url;
+        const char* option;
+        const char* expected;  // the address before its query; "" for none
+    } cases[] = {
+        {"lobby-top", "", "", "https://banners.example/lobby-top/show"},
+        {"lobby-top", "", "SideBanners", "https://side.example/places/lobby-top"},
+        {"lobby-top", "https://given.example/b/", "SideBanners", "https://given.example/b/lobby-top"},
+        {"https://full.example/page", "https://given.example/b/", "", "https://full.example/page"},
+        {"a/../../admin", "", "", "https://banners.example/a%2F..%2F..%2Fadmin/show"},
+        {"..", "", "", ""},
+        {".", "https://given.example/b/", "", ""},
+        {"", "", "", ""},
+        {"lobby-top", "", "NoSuchOption", ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.place) + " | " + k.url + " | " + k.option);
+        const std::string url = core.getBannerUrl(k.place, k.url, k.option, {{"size", "big"}}).c_str();
+        EXPECT_EQ(url.substr(0, url.find('?')), k.expected);
+        if (*k.expected != '\0') {
+            EXPECT_NE(url.find("size=big"), std::string::npos) << url;
+            EXPECT_EQ(url.find("bonusCode"), std::string::npos) << url;
+        }
+    }
+    config.setProperty("bonusCode", QString("WELCOME"));
+    const std::string withBonus = core.getBannerUrl("lobby-top", "", "", {}).c_str();
+    EXPECT_NE(withBonus.find("bonusCode=WELCOME"), std::string::npos) << withBonus;
+    config.setProperty("bonusCode", QString::fromUtf8(bonus.c_str()));
+}
+
+TEST(CoreStateTest, TheTableFlagAndTheTournamentEntriesOfAPlayer) {
+    apptest::app();
+    CCore core;
+    EXPECT_FALSE(core.setTableFlag(true));
+    EXPECT_TRUE(core.setTableFlag(true));
+    EXPECT_TRUE(core.tableFlag());
+    EXPECT_TRUE(core.setTableFlag(false));
+    EXPECT_FALSE(core.tableFlag());
+    EXPECT_FALSE(core.tableCompanionFlag());
+
+    std::vector<Poker::CPlayerInTournamentInfo> entries(1);
+    entries[0].nick = "kept";
+    core.getTournamentItems(1, 7, entries);
+    ASSERT_EQ(entries.size(), 1u) << "no data model: the list stays";
+    core.useModel(new Poker::cdm::CClientDataModel(CStringUtf8(), CStringUtf8(), false));
+    auto entry = [](std::uint32_t player, std::uint64_t index) {
+        Poker::CPlayerInTournamentInfo p;
+        p.id = player;
+        p.plEntryIdx = index;
+        p.updateKind = 1;
+        return p;
+    };
+    core.dataModel()->tournaments().setTournamentPlayers(1, {entry(5, 0), entry(7, 0), entry(7, 1)});
+    core.getTournamentItems(1, 9, entries);
+    ASSERT_EQ(entries.size(), 1u) << "a player without entries leaves the list as it was";
+    EXPECT_EQ(std::string(entries[0].nick.c_str()), "kept");
+    core.getTournamentItems(2, 7, entries);
+    ASSERT_EQ(entries.size(), 1u) << "so does an unknown tournament";
+    core.getTournamentItems(1, 7, entries);
+    ASSERT_EQ(entries.size(), 2u);
+    for (const auto& e : entries)
+        EXPECT_EQ(e.id, 7u);
 }
 
 }  // namespace corelimitstest

@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
+#include <QtCore/QEvent>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtWidgets/QWidget>
 
 #include <tinyxml.h>
 
@@ -302,6 +308,11 @@ TEST(SingleInstanceTest, SocketLiesInAPrivateFolder) {
     for (const QString& folder : {shared, linked, QString()}) {
         SCOPED_TRACE(folder.toStdString());
         QDir(own).removeRecursively();
+        if (folder == linked) {
+            // Left open by an earlier run: closed to the owner again.
+            QDir().mkpath(own);
+            ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0755), 0);
+        }
         if (folder.isEmpty())
             qunsetenv("XDG_RUNTIME_DIR");
         else
@@ -312,6 +323,33 @@ TEST(SingleInstanceTest, SocketLiesInAPrivateFolder) {
     }
     QFile::remove(linked);
     qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
+// A change of the system's locale reaches the application as
+// QEvent::LocaleChange: the language is applied and saved anew, once per
+// change, while the manager runs.
+TEST(LocaleObserverTest, ASystemLocaleChangeAppliesAndSavesTheLanguage) {
+    apptest::app();
+    struct CWatched : CSimple {
+        std::vector<std::string> calls;
+        void applyLocale() override { calls.push_back("apply"); }
+        void saveLocale() override { calls.push_back("save"); }
+        using CCoreSimpleAppManager::createLocaleObserver;
+    } manager;
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    EXPECT_TRUE(manager.calls.empty()) << "nothing is watched before the start";
+
+    manager.createLocaleObserver();
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    EXPECT_EQ(manager.calls, (std::vector<std::string>{"apply", "save"}));
+    QWidget window;
+    QCoreApplication::sendEvent(&window, &change);
+    EXPECT_EQ(manager.calls.size(), 2u) << "the windows' copies of the change are not counted again";
+
+    manager.stopApp();
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    EXPECT_EQ(manager.calls.size(), 2u) << "stopped: no longer watched";
 }
 
 TEST(ProtectedSettingsTest, LaunchTokensAreValidForTenMinutes) {
