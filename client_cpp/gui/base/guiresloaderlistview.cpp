@@ -142,17 +142,7 @@ void CResLoader::loadListViewDescriptions(scl::IWindow* parent, const CStringUtf
     const detail_listview::CListLoad load{*this, parent, list, font};
 
     for (CXmlElem cell = firstChild(frame.node, "cell"); !cell.isNull(); cell = CXmlElem(cell->NextSiblingElement("cell"))) {
-        const CStringUtf8 id = cell->Attribute("id") != nullptr ? CStringUtf8(cell->Attribute("id")) : CStringUtf8();
-        // A cell the skin adds after the default one starts as a copy of the
-        // default as loaded so far (the list itself gives an unknown name
-        // bare default fields).
-        const bool inherits = !id.empty() && !list.hasCellDesc(id) && !list.m_cellDesc.front().m_name.empty();
-        const scl::CListCellDesc base = inherits ? list.m_cellDesc.front() : scl::CListCellDesc();
-        scl::CListCellDesc& desc = list.cellDesc(id);
-        if (inherits) {
-            desc = base;
-            desc.m_name = id;
-        }
+        scl::CListCellDesc& desc = list.cellDesc(cell->Attribute("id") != nullptr ? CStringUtf8(cell->Attribute("id")) : CStringUtf8());
         const CXmlElem selText = firstChild(cell, "sel-text");
         if (!selText.isNull()) desc.m_selTextColor = parseColorText(selText.attribute("color").text());
         const CXmlElem pos = firstChild(cell, "pos");
