@@ -114,12 +114,18 @@ void CCombination::setCards(const CCards& cards, int kind) {
         }
         throw tvl::base::ELogicError(CStringUtf8(text.c_str()));
     }
-    CCards sorted = cards;
+    // At most five cards: a stable insertion sort in place, highest first.
     const EHandPart part = getPart();
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](int a, int b) { return m_params.compareCards(a, b, part) > 0; });
-    sorted.resize(kSlots, CCardsSet::HIDDEN_CARD);
-    std::copy(sorted.begin(), sorted.end(), m_cards);
+    int sorted[kSlots];
+    const std::size_t count = cards.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const int card = cards[i];
+        std::size_t j = i;
+        for (; j > 0 && m_params.compareCards(card, sorted[j - 1], part) > 0; --j) sorted[j] = sorted[j - 1];
+        sorted[j] = card;
+    }
+    std::fill(sorted + count, sorted + kSlots, CCardsSet::HIDDEN_CARD);
+    std::copy(sorted, sorted + kSlots, m_cards);
     m_kind = kind;
 }
 
