@@ -9,6 +9,7 @@
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
 #include "common/config/ValueTextConverter.h"
+#include "common/datetime/DateTime.h"
 #include "common/game/CardsSet.h"
 #include "common/game/Money.h"
 #include "common/records/AccountRecords.h"
@@ -16,6 +17,7 @@
 #include "common/records/TableInfo.h"
 #include "common/records/TournamentInfoEx.h"
 #include "common/records/TournamentPlayerRecords.h"
+#include "cdm/stores/TournamentsStore.h"
 #include "gui/base/guiskinls.h"
 #include "gui/base/guiskinsmanager.h"
 #include "utils/AppModel.h"
@@ -798,6 +800,74 @@ CStringUtf8 formatTournamentSpeed(const CTournamentInfo& t) {
     const CStringUtf8 index = formatTournamentSpeedIndex(t);
     if (index.empty()) return text("common-string.none-value");
     return text("common-string.tournament-speed-" + index);
+}
+
+namespace {
+
+bool isSet(const CStringUtf8& dateTime) { return !dateTime.empty() && dateTime != nullDateTimeString(); }
+
+// The period of a number of seconds cut to whole minutes.
+CStringUtf8 minutesPeriod(const gui::CSkinLS& texts, std::int32_t seconds) {
+    return formatTimePeriod(texts, seconds / 60 * 60, false);
+}
+
+}  // namespace
+
+CStringUtf8 formatTournamentStatusTime(const CTournamentInfo& t, const gui::CSkinLS& texts) {
+    cdm::CClientDataModel* model = g_appManagerModel();
+    const std::int32_t offset = model != nullptr ? model->miniConfig().getServerClockOffset() : 0;
+    const CStringUtf8 serverNow = dateTimeAddSeconds(utcNowAsString(), -offset);
+    // The extended record: the given one, else the store's copy.
+    const auto extended = [&]() {
+        if (const auto* ex = dynamic_cast<const CTournamentInfoEx*>(&t)) return *ex;
+        return model != nullptr ? model->tournaments().getTournamentInfo(t.id) : CTournamentInfoEx();
+    };
+    CStringUtf8 out;
+    if (t.TT == 'S' && (t.state == 'G' || t.state == 'A') && isSet(t.start)) {
+        const std::int32_t d = timeDiff(t.start, serverNow);
+        if (d > 0) {
+            if (d >= 3600 && texts.hasText("dlg.tournament-lobby.start-date"))
+                out = formatArg(texts.getText("dlg.tournament-lobby.start-date"), texts.formatSpecialDateTime(t.start));
+            else
+                out = formatArg(texts.getText("dlg.tournament-lobby.starts-in"), minutesPeriod(texts, d));
+        }
+    }
+    if (t.state == 'R') {
+        if (t.flags & CTournamentInfo::FLAG_LATE_REGISTRATION) {
+            const CTournamentInfoEx ex = extended();
+            if (ex.id == t.id) {
+                const std::int32_t limit = static_cast<std::int32_t>(ex.lateRegistrationTimeLimit);
+                if (configuration() && configuration()->useTournamentStatusLateRegEndTime()) {
+                    if (isSet(t.start) && limit > 0)
+                        out = formatArg(texts.getText("dlg.tournament-lobby.late-reg-ends-in"),
+                                        texts.formatDateTime(dateTimeAddSeconds(t.start, limit), "HH:mm tt"));
+                    else
+                        out = texts.getText("pokerformatter.late-registration");
+                } else {
+                    // The store keeps no level records: the level clock counts as run out.
+                    std::int32_t s = 0;
+                    if (isSet(t.start)) s = limit - timeDiff(serverNow, t.start);
+                    if (s > 0)
+                        out = formatArg(texts.getText("dlg.tournament-lobby.late-reg-ends-in"), minutesPeriod(texts, s));
+                    else
+                        out = texts.getText("pokerformatter.late-registration");
+                }
+            }
+        }
+        if (out.empty() && isSet(t.start)) {
+            const std::int32_t e = timeDiff(serverNow, t.start);
+            if (e > 0) out = formatArg(texts.getText("dlg.tournament-lobby.running-since"), minutesPeriod(texts, e));
+        }
+    }
+    if (t.state == 'D') {
+        const CTournamentInfoEx ex = extended();
+        if (ex.id == t.id && isSet(ex.le)) {
+            const std::int32_t c = timeDiff(serverNow, ex.le);
+            if (c > 0) out = formatArg(texts.getText("dlg.tournament-lobby.completed-ago"), minutesPeriod(texts, c));
+        }
+    }
+    if (out.empty()) out = converterText(g_tournamentStateConverter, t.state);
+    return out;
 }
 
 CStringUtf8 formatLevelStakes(const TournamentLevelStakes& s, bool chinese, bool anteOnly, const gui::CSkinLS& texts) {

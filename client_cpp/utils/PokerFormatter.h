@@ -137,6 +137,10 @@ tvl::base::CStringUtf8 formatBuyInWithChips(const CTournamentInfoEx& t, const gu
 tvl::base::CStringUtf8 formatTournamentGameAndBuyIn(const CTournamentInfo& t);
 tvl::base::CStringUtf8 formatTournamentSpeedIndex(const CTournamentInfo& t);
 tvl::base::CStringUtf8 formatTournamentSpeed(const CTournamentInfo& t);
+// The state of the tournament with its time: starts in, late registration,
+// running for, completed ago, else the state's name. A set but malformed
+// start or end text raises the date-time errors of timeDiff.
+tvl::base::CStringUtf8 formatTournamentStatusTime(const CTournamentInfo& t, const gui::CSkinLS& texts);
 tvl::base::CStringUtf8 formatLevelStakes(const TournamentLevelStakes& stakes, bool chinese, bool anteOnly,
                                          const gui::CSkinLS& texts);
 tvl::base::CStringUtf8 formatNextLevelStakes(const TournamentLevelStakes& stakes, bool chinese, bool anteOnly,

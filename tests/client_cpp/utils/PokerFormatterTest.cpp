@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "cdm/ClientDataModel.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/datetime/DateTime.h"
+#include "utils/AppModel.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/CardsSet.h"
 #include "common/records/AccountRecords.h"
@@ -548,6 +551,63 @@ TEST_F(PokerFormatterTest, PrizeCell) {
     row.secondPrizeHasGrantTicket = true;
     t.prizeDistribution = 'S';
     EXPECT_EQ(PF::formatPrizeCell(t, row), "$15");
+}
+
+class StatusTimeTest : public PokerFormatterTest {
+protected:
+    void SetUp() override {
+        PokerFormatterTest::SetUp();
+        initValueTextConverters();
+        g_timeSource = std::make_unique<FakeTimeSource>("2024-05-01 12:00:00");
+        m_model = std::make_unique<cdm::CClientDataModel>(CStringUtf8(), CStringUtf8(), false);
+        utils::setAppDataModel(m_model.get());
+    }
+    void TearDown() override {
+        utils::setAppDataModel(nullptr);
+        m_model.reset();
+        g_timeSource.reset();
+        PokerFormatterTest::TearDown();
+    }
+    static CTournamentInfoEx at(std::int32_t state, std::int32_t startOffset) {
+        CTournamentInfoEx t = tournament();
+        t.TT = 'S';
+        t.state = state;
+        t.start = dateTimeAddSeconds("2024-05-01 12:00:00", startOffset);
+        return t;
+    }
+    std::unique_ptr<cdm::CClientDataModel> m_model;
+};
+
+TEST_F(StatusTimeTest, BeforeTheStart) {
+    EXPECT_EQ(PF::formatTournamentStatusTime(at('G', 3599), texts()), "Starts in 59 min");
+    removeText("dlg.tournament-lobby.start-date");
+    EXPECT_EQ(PF::formatTournamentStatusTime(at('G', 3600), texts()), "Starts in 1 h");
+    setLanguage("de");
+    EXPECT_EQ(PF::formatTournamentStatusTime(at('A', 150), texts()), "Beginnt in 2 Min.");
+}
+
+TEST_F(StatusTimeTest, RunningAndDone) {
+    CSwitch endTime("useTournamentStatusLateRegEndTime", false);
+    CTournamentInfoEx t = at('R', -600);
+    t.flags = CTournamentInfo::FLAG_LATE_REGISTRATION;
+    t.lateRegistrationTimeLimit = 1800;
+    EXPECT_EQ(PF::formatTournamentStatusTime(t, texts()), "Late registration ends in 20 min");
+    t = at('R', -1800);
+    t.flags = CTournamentInfo::FLAG_LATE_REGISTRATION;
+    t.lateRegistrationTimeLimit = 1800;
+    EXPECT_EQ(PF::formatTournamentStatusTime(t, texts()), "Late registration");
+    EXPECT_EQ(PF::formatTournamentStatusTime(at('R', -3725), texts()), "Running for 1 h 2 min");
+    EXPECT_EQ(PF::formatTournamentStatusTime(at('R', -59), texts()), "Running for now");
+    CTournamentInfoEx done = at('D', -7200);
+    done.le = "2024-05-01 11:30:00";
+    EXPECT_EQ(PF::formatTournamentStatusTime(done, texts()), "Completed 30 min ago");
+    EXPECT_EQ(PF::formatTournamentStatusTime(at('C', -10), texts()), g_tournamentStateConverter.findByValue('C').text);
+    // A plain record of a tournament the store does not know: the state.
+    CTournamentInfo plain = at('D', -10);
+    EXPECT_EQ(PF::formatTournamentStatusTime(plain, texts()), g_tournamentStateConverter.findByValue('D').text);
+    CTournamentInfoEx broken = at('R', 0);
+    broken.start = "yesterday";
+    EXPECT_THROW(PF::formatTournamentStatusTime(broken, texts()), tvl::base::ELogicError);
 }
 
 }  // namespace
