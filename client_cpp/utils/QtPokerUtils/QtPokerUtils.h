@@ -158,6 +158,10 @@ bool chooseMediaFile(scl::IWindow* window, const tvl::base::CStringUtf8& caption
 tvl::base::CStringUtf8 chooseSoundFile(scl::IWindow* window, const gui::CSkinLS& texts,
                                        const tvl::base::CStringUtf8& startFolder);
 void fitImageToSize(scl::CImage& image, const scl::CSize& maxSize);
+// The skin's preview picture with its logo drawn on it, from the layout
+// ("/preview-image", "/logo-image") or the files "preview.png" and
+// "logo.png" (also of the folder above); false without a preview picture.
+bool loadSkinPreview(const tvl::base::CStringUtf8& skinFolder, const scl::CSize& previewSize, scl::CImage& preview);
 
 // --- money texts, run-it-twice modes, mixed-game slots --------------------
 const tvl::base::CStringUtf8& nickOrDisplayName(const tvl::base::CStringUtf8& nick,
