@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "common/config/StringBundle.h"
@@ -95,6 +96,18 @@ bool readMediaFile(const QString& path, std::uint64_t limit, std::uint64_t& size
     if (data != nullptr) *data = bytes;
     if (base64 != nullptr) *base64 = CStringUtf8(bytes.toBase64().constData());
     return true;
+}
+
+CStringUtf8 makeDataUrl(const CStringUtf8& mediaType, const QByteArray& data) {
+    return "data:" + mediaType + ";base64," + CStringUtf8(data.toBase64().constData());
+}
+
+CStringUtf8 imageToDataUrl(const scl::CImage& image, bool png) {
+    char* bytes = nullptr;
+    const std::size_t size = image.saveToMemory(&bytes, png);
+    const std::unique_ptr<char[]> owned(bytes);
+    if (bytes == nullptr || size == 0) return CStringUtf8();
+    return makeDataUrl(png ? "image/png" : "image/jpeg", QByteArray(bytes, static_cast<int>(size)));
 }
 
 bool chooseImageFile(scl::IWindow* window, const gui::CSkinLS& texts, scl::CImage& image) {

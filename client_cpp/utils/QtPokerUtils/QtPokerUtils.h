@@ -149,6 +149,13 @@ const std::uint64_t kMediaFileClientLimit = 32ull * 1024 * 1024;
 bool readMediaFile(const QString& path, std::uint64_t limit, std::uint64_t& size, QByteArray* data,
                    tvl::base::CStringUtf8* base64);
 
+// A data URL (RFC 2397) of the bytes in Base64: "data:" + the media type +
+// ";base64," + the Base64 text; how chosen files and images reach a page.
+tvl::base::CStringUtf8 makeDataUrl(const tvl::base::CStringUtf8& mediaType, const QByteArray& data);
+// The image as a data URL, PNG or JPEG (quality 75); empty when the image
+// cannot be encoded.
+tvl::base::CStringUtf8 imageToDataUrl(const scl::CImage& image, bool png);
+
 bool chooseImageFile(scl::IWindow* window, const gui::CSkinLS& texts, scl::CImage& image);
 // The raw data goes to a new array (delete[] by the caller).
 bool chooseMediaFile(scl::IWindow* window, const tvl::base::CStringUtf8& caption,

@@ -303,3 +303,60 @@ TEST(Images, FitToSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs python3 with a program and the given standard input; its output.
+QByteArray python(const char* program, const QByteArray& input) {
+    QProcess process;
+    process.start("/usr/bin/python3", {"-c", program});
+    if (!process.waitForStarted()) return QByteArray();
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput();
+}
+
+// Python's own data URL reader (urllib) reads back what the client writes.
+TEST(DataUrls, ReadBackByPython) {
+    const std::vector<QByteArray> payloads = {QByteArray(), QByteArray("A brief note"),
+                                              QByteArray("\x00\xff\xfe binary\n", 11), QByteArray(300, 'z')};
+    for (const QByteArray& payload : payloads) {
+        const CStringUtf8 url = makeDataUrl("application/octet-stream", payload);
+        const QByteArray back = python("import sys,urllib.request\n"
+                                       "sys.stdout.buffer.write(urllib.request.urlopen(sys.stdin.read()).read())\n",
+                                       QByteArray(url.c_str()));
+        EXPECT_EQ(back, payload) << url.c_str();
+    }
+    // The example of RFC 2397 in its Base64 form.
+    EXPECT_EQ(makeDataUrl("text/plain", "A brief note"), "data:text/plain;base64,QSBicmllZiBub3Rl");
+}
+
+// A JPEG of an image, as a page receives it, read back with ImageMagick.
+TEST(DataUrls, JpegReadBackWithImageMagick) {
+    scl::CImage image(64, 48, 0xFF2080C0u);  // the colour word: alpha, blue, green, red
+    const CStringUtf8 url = imageToDataUrl(image, false);
+    const std::string text = url.c_str();
+    const std::string prefix = "data:image/jpeg;base64,";
+    ASSERT_EQ(text.compare(0, prefix.size(), prefix), 0);
+    const QByteArray jpeg = QByteArray::fromBase64(QByteArray(text.c_str() + prefix.size()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("upload.jpg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(jpeg);
+    file.close();
+    QProcess identify;
+    identify.start("/usr/bin/identify", {"-format", "%m %w %h %[fx:int(mean.r*255+0.5)] %[fx:int(mean.b*255+0.5)]", path});
+    ASSERT_TRUE(identify.waitForFinished(30000));
+    const QStringList fields = QString::fromUtf8(identify.readAllStandardOutput()).split(' ');
+    ASSERT_EQ(fields.size(), 5) << identify.readAllStandardError().constData();
+    EXPECT_EQ(fields[0], "JPEG");
+    EXPECT_EQ(fields[1], "64");
+    EXPECT_EQ(fields[2], "48");
+    EXPECT_NEAR(fields[3].toInt(), 0xC0, 4);  // lossy, but the colour survives
+    EXPECT_NEAR(fields[4].toInt(), 0x20, 4);
+    EXPECT_EQ(imageToDataUrl(scl::CImage(), true), "");
+}
+
+}  // namespace
