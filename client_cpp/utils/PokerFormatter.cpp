@@ -11,6 +11,7 @@
 #include "common/config/ValueTextConverter.h"
 #include "common/datetime/DateTime.h"
 #include "common/game/CardsSet.h"
+#include "common/game/GameParameters.h"
 #include "common/game/Money.h"
 #include "common/records/AccountRecords.h"
 #include "common/records/PrizeCalculation.h"
@@ -627,7 +628,8 @@ CStringUtf8 formatTableName(const CTableInfoPermanent& table, bool formatted) {
 }
 
 CStringUtf8 formatTiledTableStakes(const CTableInfoPermanent& table, const gui::CSkinLS& texts) {
-    if (isChineseGameType(table.GT))
+    // The game type that the rules of the table's game type record decides.
+    if (isChineseGameType(static_cast<std::int32_t>(CGameParameters(static_cast<std::uint32_t>(table.GT)).m_gameType)))
         return formatArg(texts.getText("dlg.mainlobby.tiled-game-tables-list.cell.unit-cost"),
                          formatArg(texts.getText("common-string.table-stakes-chinese-fmt-ext"),
                                    formatMoney(table.blindsSmall, table.MT)));

@@ -75,18 +75,6 @@ void gameTypes(Combo* combo, const std::vector<std::int32_t>& list, bool addNotS
     });
 }
 
-const std::vector<std::int32_t>& shortGameTypes() {
-    static const std::vector<std::int32_t> shortList = [] {
-        const std::int32_t order[] = {72, 54, 79, 80, 88, 71, 91, 93, 89, 83, 84, 82, 68, 66, 69, 67, 75, 90, 81};
-        const std::vector<std::int32_t>& enabled = common::getEnabledGameTypes();
-        std::vector<std::int32_t> out;
-        for (const std::int32_t gt : order)
-            if (std::find(enabled.begin(), enabled.end(), gt) != enabled.end()) out.push_back(gt);
-        return out;
-    }();
-    return shortList;
-}
-
 CStringUtf8 stakesText(std::int64_t s, std::int32_t moneyType) {
     const CStringUtf8 key = "common-string.table-stakes-fmt";
     const CStringUtf8 pattern = CStringsBundle::instance().hasString(key) ? bundleText(key) : CStringUtf8("%1/%2");
@@ -208,7 +196,7 @@ void fillGameTypeComboBox(scl::IComboBox* combo, bool addNotSet, std::int32_t no
     gameTypes(combo, common::getEnabledGameTypes(), addNotSet, notSetValue);
 }
 void fillShortGameTypeComboBox(scl::IComboBox* combo, bool addNotSet, std::int32_t notSetValue) {
-    gameTypes(combo, shortGameTypes(), addNotSet, notSetValue);
+    gameTypes(combo, common::getEnabledSelectableGameTypes(), addNotSet, notSetValue);
 }
 
 void fillGameSpeedComboBox(QComboBox* combo, const std::vector<std::uint32_t>& speeds, bool addNotSet) {

@@ -184,6 +184,19 @@ const std::vector<char>& runItTwiceModes();
 std::size_t runItTwiceModeIndex(char mode);
 tvl::base::CStringUtf8 runItTwiceModeText(char mode);
 
+// The game type of the tables list filter (0: all games), read from the
+// setting "Filters/TablesGameType" once and kept; the filter pages write
+// the player's choice through the reference.
+std::int32_t& tablesGameTypeFilter();
+// Whether the tables list filter is a game of the family.
+bool isHoldemGameTypeFiltered();
+bool isOmahaGameTypeFiltered();
+bool isStudGameTypeFiltered();
+bool isDrawGameTypeFiltered();
+bool isChineseGameTypeFiltered();
+bool isOtherGameTypeFiltered();
+bool isRummyGameTypeFiltered();
+
 tvl::base::CStringUtf8 getMixedGameSlotName(std::size_t slot);
 tvl::base::CStringUtf8 getMixedGameSlotValue(std::size_t slot);
 void setMixedGameSlot(std::size_t slot, const tvl::base::CStringUtf8& name, const tvl::base::CStringUtf8& value);
