@@ -125,8 +125,8 @@ void CCanChangeNickDataProcessor::onTimerReleased(scl::CTimer* timer) {
     if (timer != m_timer.get()) delete timer;
 }
 
-void CCanChangeNickDataProcessor::webServiceRequestDidFinish(cc::CWebServicesRequestor*,
-                                                             cc::WebServiceRequestType type, std::uint32_t, bool succeeded,
+void CCanChangeNickDataProcessor::webServiceRequestDidFinish(cc::CWebServicesRequestor*, cc::WebServiceRequestType type,
+                                                             std::uint32_t, bool succeeded,
                                                              cc::CWebServicesDataItem& result) {
     if (type != cc::wsrtCanChangeNick && static_cast<std::int32_t>(type) != 3) return;
     if (m_requestsEnabled) {
@@ -168,7 +168,8 @@ void CCanChangeNickDataProcessor::loadSkin() {
             const tvl::base::xml::CXmlElem edge = loader.getNode(node + "/indicator");
             if (!edge.isNull()) {
                 const CStringUtf8 align = edge.hasAttribute("align") ? edge.attribute("align").text() : CStringUtf8();
-                const CStringUtf8 valign = edge.hasAttribute("valign") ? edge.attribute("valign").text() : CStringUtf8();
+                const CStringUtf8 valign =
+                    edge.hasAttribute("valign") ? edge.attribute("valign").text() : CStringUtf8();
                 if (align == CStringUtf8("left"))
                     m_indicatorEdge = 1;
                 else if (align == CStringUtf8("right"))

@@ -76,7 +76,8 @@ namespace PokerFormatter {
 // display where a rate is known ('T' is never converted).
 tvl::base::CStringUtf8 formatMoney(std::int64_t amount, std::int32_t moneyType, bool withTemplate = true,
                                    bool zeroIntegerPart = true, bool zeroFraction = false);
-tvl::base::CStringUtf8 formatPrizePool(const CTournamentInfoEx& t, const std::vector<CTournamentPrizeDistribution>& rows);
+tvl::base::CStringUtf8 formatPrizePool(const CTournamentInfoEx& t,
+                                       const std::vector<CTournamentPrizeDistribution>& rows);
 tvl::base::CStringUtf8 formatPrizePoolMoneyAndTickets(const CTournamentInfoEx& t,
                                                       const std::vector<CTournamentPrizeDistribution>& rows);
 tvl::base::CStringUtf8 formatPlayerPrize(const CTournamentInfoEx& t, const CPlayerInTournamentInfo& entry);

@@ -36,12 +36,6 @@ struct Entry {
     QVariant value;
 };
 
-bool isChinese(std::int32_t gameType) {
-    switch (gameType) {
-        case 70: case 73: case 76: case 77: case 78: case 85: return true;
-        default: return false;
-    }
-}
 bool isPineapple(std::int32_t gameType) { return gameType == 73 || gameType == 76 || gameType == 77; }
 
 CStringUtf8 bundleText(const CStringUtf8& key) { return CStringsBundle::instance().getString(key); }
@@ -92,7 +86,7 @@ void stakes(Combo* combo, const std::vector<std::int64_t>& values, bool addNotSe
 
 std::vector<std::uint32_t> seatCounts(const std::vector<std::uint32_t>& seats, std::int32_t gameType) {
     if (isPineapple(gameType)) return {2, 3};
-    if (isChinese(gameType)) return {2, 4};
+    if (common::isChineseGameType(gameType)) return {2, 4};
     return seats;
 }
 
@@ -219,7 +213,7 @@ void fillStakesComboBox(scl::IComboBox* combo, const std::vector<std::int64_t>& 
 
 void fillStakesAndBuyInComboBox(QComboBox* combo, const std::vector<std::int64_t>& values, bool addNotSet,
                                 std::int32_t gameType, std::int32_t moneyType, std::int32_t potType) {
-    const bool chinese = isChinese(gameType);
+    const bool chinese = common::isChineseGameType(gameType);
     const CStringsBundle& bundle = CStringsBundle::instance();
     const bool withBuyIn = bundle.hasString("common-string.table-buyin-fmt");
     // The rules are copied once, under the options' lock, and read from the copy.

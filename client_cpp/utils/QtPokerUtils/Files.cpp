@@ -70,9 +70,7 @@ void makeForeground(QWidget* dialog) {
     }
 }
 
-CStringUtf8 removeAmpersand(const CStringUtf8& text) {
-    return scl::IStatic::removeFirstAmpersand(text);
-}
+CStringUtf8 removeAmpersand(const CStringUtf8& text) { return scl::IStatic::removeFirstAmpersand(text); }
 
 CStringUtf8 escapeAmpersands(const CStringUtf8& text) { return scl::IStatic::escapeAmpersands(text); }
 
@@ -132,8 +130,8 @@ bool chooseMediaFile(scl::IWindow* window, const CStringUtf8& caption, const CSt
         else if (lowered.find("image") != std::string::npos)
             lastFolder = lastLocation(QStandardPaths::PicturesLocation);
     }
-    const QString filter =
-        q(tvl::base::formatArg(CStringsBundle::instance().getString("dlg.file-dialog.media-files-filter"), filterArgument));
+    const QString filter = q(tvl::base::formatArg(
+        CStringsBundle::instance().getString("dlg.file-dialog.media-files-filter"), filterArgument));
     const QString chosen = openFile(window, q(caption), lastFolder, filter, q(extraFilter));
     if (chosen.isEmpty()) return false;
     lastFolder = QFileInfo(chosen).absolutePath();

@@ -23,8 +23,7 @@ namespace {
 // was typed.
 class CPlaceholderLoginWindow : public ILoginWindow {
 public:
-    CPlaceholderLoginWindow(cdm::CClientDataModel* model, cc::CNotificationPump* pump)
-        : m_model(model), m_pump(pump) {}
+    CPlaceholderLoginWindow(cdm::CClientDataModel* model, cc::CNotificationPump* pump) : m_model(model), m_pump(pump) {}
     void fill(const CStringUtf8&, const CStringUtf8&, bool) override {}
     void setSavePassword(bool) override {}
     bool typed(CStringUtf8&, CStringUtf8&, CStringUtf8&, bool&) const override { return false; }

@@ -32,8 +32,6 @@ std::int32_t selectedMoneyType() {
     return model != nullptr ? model->getSelectedMoneyType() : '_';
 }
 
-
-
 CStringUtf8 slotKey(std::size_t slot, const char* part) {
     return CStringUtf8(("SaveMixedGameSlot" + std::to_string(slot + 1) + part).c_str());
 }
@@ -66,7 +64,8 @@ CStringUtf8 formatMoneyPlain(std::int64_t amount, std::int32_t moneyType) {
     CCurrencyInfo info;
     const std::int64_t shown = convertToSelectedMoneyType(amount, moneyType, info);
     info.digitGroupType = '_';
-    if (moneyType != 'T' && (info.flags & detail::kUseSystemLocale)) info.decimalSep = detail::charText(detail::languageLocale().decimalPoint());
+    if (moneyType != 'T' && (info.flags & detail::kUseSystemLocale))
+        info.decimalSep = detail::charText(detail::languageLocale().decimalPoint());
     return info.formatAmount(shown, false, true, false);
 }
 

@@ -160,8 +160,8 @@ bool chooseImageFile(scl::IWindow* window, const gui::CSkinLS& texts, scl::CImag
 // The raw data goes to a new array (delete[] by the caller).
 bool chooseMediaFile(scl::IWindow* window, const tvl::base::CStringUtf8& caption,
                      const tvl::base::CStringUtf8& filterArgument, const tvl::base::CStringUtf8& extraFilter,
-                     const tvl::base::CStringUtf8& kind, tvl::base::CStringUtf8& path, std::uint64_t limit,
-                     char** data, std::uint64_t& size, tvl::base::CStringUtf8* base64);
+                     const tvl::base::CStringUtf8& kind, tvl::base::CStringUtf8& path, std::uint64_t limit, char** data,
+                     std::uint64_t& size, tvl::base::CStringUtf8* base64);
 tvl::base::CStringUtf8 chooseSoundFile(scl::IWindow* window, const gui::CSkinLS& texts,
                                        const tvl::base::CStringUtf8& startFolder);
 void fitImageToSize(scl::CImage& image, const scl::CSize& maxSize);

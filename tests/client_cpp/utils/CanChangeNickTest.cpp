@@ -59,9 +59,10 @@ protected:
         CCanChangeNickDataProcessor::sharedData().reset();
         m_tree.write("skins/client/base/states.png", nickPng(100, 80, kNickRed));
         m_tree.write("skins/client/base/ind.png", nickPng(100, 80, kNickGreen));
-        m_tree.loadBaseSkin("<res><nick><btn-change-nick><pos x='0' y='0' w='100' h='20'/><img src='states.png'/>"
-                            "<indicator src='ind.png'/></btn-change-nick></nick></res>",
-                            m_provider, m_loader);
+        m_tree.loadBaseSkin(
+            "<res><nick><btn-change-nick><pos x='0' y='0' w='100' h='20'/><img src='states.png'/>"
+            "<indicator src='ind.png'/></btn-change-nick></nick></res>",
+            m_provider, m_loader);
         m_model = std::make_unique<cdm::CClientDataModel>(CStringUtf8(), CStringUtf8(), false);
         m_owner = std::make_unique<CNickOwner>(m_loader);
     }
@@ -85,7 +86,8 @@ TEST(CanChangeNick, FilledLength) {
         cc::CCanChangeNickInfo info;
         info.m_requiredPoints = c.required;
         info.m_remainingPoints = c.remaining;
-        EXPECT_EQ(CCanChangeNickDataProcessor::filledLength(info, c.size), c.filled) << c.required << "/" << c.remaining;
+        EXPECT_EQ(CCanChangeNickDataProcessor::filledLength(info, c.size), c.filled)
+            << c.required << "/" << c.remaining;
     }
 }
 

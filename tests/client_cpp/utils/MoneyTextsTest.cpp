@@ -52,9 +52,9 @@ TEST_F(MoneyTextsTest, PlainAndGroupedAmounts) {
         {"en", 100, 'R', "1", "1"},
         {"en", 5, 'R', "0.05", "0.05"},
         {"en", -250, 'R', "-2.50", "-2.50"},
-        {"en", 1234567, 'E', "12345.67", "12,345.67"},   // the language's separators
+        {"en", 1234567, 'E', "12345.67", "12,345.67"},  // the language's separators
         {"de", 1234567, 'E', "12345,67", "12.345,67"},
-        {"de", 1234567, 'R', "12345.67", "12,345.67"},   // its own separators
+        {"de", 1234567, 'R', "12345.67", "12,345.67"},  // its own separators
         {"de", 1234567, 'C', "12345,67", "12.345,67"},
     };
     for (const auto& c : cases) {
@@ -198,8 +198,10 @@ TEST_F(MoneyTextsTest, GameTypeFilterFamilies) {
         bool holdem, omaha, stud, draw, chinese, other, rummy;
     } cases[] = {
         // The product's default switches: hold'em, omaha (hi-lo) and stud (hi-lo) only.
-        {72, true, false, false, false, false, false, false}, {79, false, true, false, false, false, false, false},
-        {83, false, false, true, false, false, true, false},  {68, false, false, false, false, false, false, false},
+        {72, true, false, false, false, false, false, false},
+        {79, false, true, false, false, false, false, false},
+        {83, false, false, true, false, false, true, false},
+        {68, false, false, false, false, false, false, false},
         {65, false, false, false, false, false, false, false},
         {78, false, false, false, false, true, false, false},  // Chinese by the game's rules, not by a switch
         {0, false, false, false, false, false, true, false},

@@ -84,11 +84,11 @@ TEST_F(PokerFormatterTest, TimePeriodsInEnglishAndGerman) {
         {"en", 3600, false, "1 h"},
         {"en", 3660, false, "1 h 1 min"},
         {"en", 3725, false, "1 h 2 min 5 s"},
-        {"en", 86400, false, "24 h"},             // one day is written as 24 hours
+        {"en", 86400, false, "24 h"},  // one day is written as 24 hours
         {"en", 86430, false, "24 h 0 min 30 s"},
-        {"en", 86460, false, "1 d"},              // days-only line for one day and no hours
+        {"en", 86460, false, "1 d"},  // days-only line for one day and no hours
         {"en", 172800, false, "2 d"},
-        {"en", 90061, false, "1 d 1 h 1 min"},    // the no-seconds days line wins over the full one
+        {"en", 90061, false, "1 d 1 h 1 min"},  // the no-seconds days line wins over the full one
         {"de", 3725, false, "1 Std. 2 Min. 5 Sek."},
         {"de", -90, true, "vor 1 Min. 30 Sek."},
         {"de", 0, false, "jetzt"},
@@ -117,10 +117,10 @@ TEST_F(PokerFormatterTest, PrintfPeriodTemplatesAreNeverFormats) {
         const char* pattern;
         const char* text;
     } cases[] = {
-        {"%d:%02d:%02d", "1:%02d:%02d"},          // only plain integer conversions take values
+        {"%d:%02d:%02d", "1:%02d:%02d"},  // only plain integer conversions take values
         {"%dh %im %us", "1h 2m 5s"},
-        {"%d %d %d %d %d", "1 2 5 %d %d"},        // no value beyond the three of the line
-        {"%s%n%x", "%s%n%x"},                     // never read as a format
+        {"%d %d %d %d %d", "1 2 5 %d %d"},  // no value beyond the three of the line
+        {"%s%n%x", "%s%n%x"},               // never read as a format
         {"100%% %d", "100% 1"},
         {"%1 h %2 min %3 s", "1 h 2 min 5 s"},
         {"plain", "plain"},
@@ -150,13 +150,14 @@ TEST_F(PokerFormatterTest, PluralKeys) {
         std::int32_t count;
         const char* key;
     } cases[] = {
-        {"en", 1, "k-ending1"}, {"en", 0, "k-ending0"}, {"en", 2, "k-ending0"}, {"en", -1, "k-ending1"},
-        {"", 1, "k-ending1"},   {"ru", 1, "k-ending1"}, {"ru", 21, "k-ending1"}, {"ru", 101, "k-ending1"},
-        {"ru", 2, "k-ending2"}, {"ru", 4, "k-ending2"}, {"ru", 22, "k-ending2"}, {"ru", 5, "k-ending0"},
+        {"en", 1, "k-ending1"},  {"en", 0, "k-ending0"},  {"en", 2, "k-ending0"},   {"en", -1, "k-ending1"},
+        {"", 1, "k-ending1"},    {"ru", 1, "k-ending1"},  {"ru", 21, "k-ending1"},  {"ru", 101, "k-ending1"},
+        {"ru", 2, "k-ending2"},  {"ru", 4, "k-ending2"},  {"ru", 22, "k-ending2"},  {"ru", 5, "k-ending0"},
         {"ru", 11, "k-ending0"}, {"ru", 14, "k-ending0"}, {"ru", 111, "k-ending0"}, {"ru", 0, "k-ending0"},
         {"de", 1, "k"},
     };
-    for (const auto& c : cases) EXPECT_EQ(PF::getPluralFormKey("k", c.language, c.count), c.key) << c.language << c.count;
+    for (const auto& c : cases)
+        EXPECT_EQ(PF::getPluralFormKey("k", c.language, c.count), c.key) << c.language << c.count;
 }
 
 TEST_F(PokerFormatterTest, CardsAndCombinations) {
@@ -179,8 +180,8 @@ TEST_F(PokerFormatterTest, CardsAndCombinations) {
     EXPECT_EQ(PF::formatCardsSet(set), "2c2d | 3c3d4c");
 
     EXPECT_EQ(PF::formatCombinationName(72, 1, 0), "Pair");
-    EXPECT_EQ(PF::formatCombinationName(82, 1, 0), "");     // razz has no pairs to name
-    EXPECT_EQ(PF::formatCombinationName(67, 1, 1), "");     // badacey's second part is razz
+    EXPECT_EQ(PF::formatCombinationName(82, 1, 0), "");      // razz has no pairs to name
+    EXPECT_EQ(PF::formatCombinationName(67, 1, 1), "");      // badacey's second part is razz
     EXPECT_EQ(PF::formatCombinationName(69, 1, 1), "Pair");  // badeucy's second part is 2-7
     EXPECT_EQ(PF::formatCombinationName(72, 10, 0), "Unknown");
     EXPECT_EQ(PF::formatCombinationName(72, -112, 0), "Unknown");
@@ -306,7 +307,8 @@ TEST_F(PokerFormatterTest, RegistrationQuestions) {
     CGrantTicketInfo ticket;
     ticket.id = 5;
     ticket.name = "Weekly";
-    EXPECT_EQ(PF::formatTournamentRegistrationQuestion(t, 1, ticket), "Register in Sunday (#42) for Ticket \"Weekly\"?");
+    EXPECT_EQ(PF::formatTournamentRegistrationQuestion(t, 1, ticket),
+              "Register in Sunday (#42) for Ticket \"Weekly\"?");
     t.flags = 2;
     setLanguage("de");
     EXPECT_EQ(PF::formatTournamentRegistrationQuestion(t, 2, ticket),
@@ -472,10 +474,12 @@ TEST_F(PokerFormatterTest, InfoAndGameLines) {
     EXPECT_EQ(PF::formatReEntries(t, texts(), "dlg.tournament-lobby.info-tourn-game.", "re-entry"),
               ", unlimited re-entries");
     removeText("dlg.tournament-lobby.info-tourn-game.re-entry-unlimited");
-    EXPECT_EQ(PF::formatReEntries(t, texts(), "dlg.tournament-lobby.info-tourn-game.", "re-entry"), ", 9998 re-entries");
+    EXPECT_EQ(PF::formatReEntries(t, texts(), "dlg.tournament-lobby.info-tourn-game.", "re-entry"),
+              ", 9998 re-entries");
     // No entries allowed at all: never the wrap-around of 0 - 1.
     t.maxEntries = 0;
-    EXPECT_EQ(PF::formatReEntries(t, texts(), "dlg.tournament-lobby.info-tourn-game.", "re-entry"), ", none re-entries");
+    EXPECT_EQ(PF::formatReEntries(t, texts(), "dlg.tournament-lobby.info-tourn-game.", "re-entry"),
+              ", none re-entries");
     setLanguage("de");
     EXPECT_EQ(PF::formatReEntries(t, texts(), "dlg.tournament-lobby.info-tourn-game.", "re-entry"),
               ", keine Wiedereinstiege");
