@@ -149,6 +149,10 @@ TEST_F(LoginHelpersTest, AcceptedLogInIsRememberedSealedAndStarted) {
     EXPECT_FALSE(stored.isEmpty());
     EXPECT_FALSE(stored.contains("new secret"));
     EXPECT_FALSE(QByteArray::fromBase64(stored).contains("new secret"));
+    // Sealed for the nick with this installation's key, and with no other key.
+    EXPECT_EQ(cc::CSavedLoginData::openPassword("bob", stored), "new secret");
+    EXPECT_EQ(cc::CSavedLoginData::openPassword("alice", stored), "");
+    EXPECT_TRUE(cc::CSettingsCipher(QByteArray(32, 'k')).decrypt(stored, "bob").isEmpty());
 }
 
 TEST_F(LoginHelpersTest, CancelledLogInWritesNothing) {
