@@ -9,6 +9,7 @@
 #include "common/config/ValueTextConverter.h"
 #include "common/game/CardsSet.h"
 #include "common/records/AccountRecords.h"
+#include "common/records/PrizeConfig.h"
 #include "common/records/PrizeDistribution.h"
 #include "common/records/TableInfo.h"
 #include "common/records/TournamentInfoEx.h"
@@ -256,6 +257,18 @@ TEST_F(PokerFormatterTest, PlayerPrize) {
     EXPECT_EQ(PF::formatPlayerPrize(t, entry), "Token 3 PM + $10");
     EXPECT_EQ(PF::formatPrizeShares(12.5, 0), "12.5%");
     EXPECT_EQ(PF::formatPrizeShares(50, 25), "50% + 25%");
+}
+
+TEST_F(PokerFormatterTest, PlacesPrizes) {
+    CTournamentInfoEx t = tournament();
+    t.prizeDistribution = 'W';  // the winner takes all
+    t.guaranteedPrize = 10000;
+    t.flags = 1u << 8;
+    const CPrizeConfig config;
+    EXPECT_EQ(PF::formatPlacesPrize(config, t, 0, 0), "$100 + Special prize");
+    EXPECT_EQ(PF::formatPlacesPrize(config, t, 1, 1), "");
+    EXPECT_EQ(PF::formatPlacesPrizeWithShares(config, t, 0, 0), "$100(0.0%) + Special prize");
+    EXPECT_EQ(PF::formatPlacesPrizeWithShares(config, t, 1, 1), "$0(0.0%)");  // written even for nothing
 }
 
 TEST_F(PokerFormatterTest, TournamentNames) {
