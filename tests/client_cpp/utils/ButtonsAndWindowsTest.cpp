@@ -11,6 +11,7 @@
 #include "gui/base/guiresdataprovider.h"
 #include "gui/base/guiresloader.h"
 #include "scl/ui/ibutton.h"
+#include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
 #include "scl/ui/widgets/sclform.h"
 #include "utils/QtPokerUtils/QtPokerUtils.h"
@@ -36,7 +37,8 @@ protected:
         buffer.open(QIODevice::WriteOnly);
         strip.save(&buffer, "PNG");
         m_tree.write("skins/client/base/b.png", bytes);
-        m_tree.loadBaseSkin("<res><f><b><pos w='60' h='20'/><img src='b.png'/></b></f></res>", m_provider, m_loader);
+        m_tree.loadBaseSkin("<res><f><b><pos w='60' h='20'/><img src='b.png'/></b><s><pos w='80' h='20'/></s></f></res>",
+                            m_provider, m_loader);
         for (int i = 0; i < 3; ++i) {
             m_buttons.emplace_back(scl::IButton::createInstance(scl::WindowingSubsystem::wsWidgets, &m_form));
             m_loader.loadButton(&m_form, static_cast<std::uint32_t>(10 + i), "/f/b", 0x0B, "B", m_buttons.back().get());
@@ -78,6 +80,15 @@ TEST_F(ShowOnlyButtonTest, OneButtonShown) {
     EXPECT_EQ(states(), (States{{true, true}, {false, false}, {false, false}}));
     utils::showOnlyButton(true, 2, {m_buttons[0].get(), nullptr, m_buttons[2].get()});
     EXPECT_EQ(states(), (States{{false, false}, {false, false}, {false, false}}));
+}
+
+TEST_F(ShowOnlyButtonTest, RequiredFieldOnAToolkitLabel) {
+    std::unique_ptr<scl::IStatic> label(scl::IStatic::createInstance(scl::WindowingSubsystem::wsWidgets));
+    utils::markRequiredField(label.get());  // no window yet: nothing happens
+    m_loader.loadStatic(&m_form, 20, "/f/s", 0, "Nick", label.get());
+    utils::markRequiredField(label.get());
+    utils::markRequiredField(label.get());
+    EXPECT_EQ(WIN(*label).getText(), "Nick *");
 }
 
 TEST(Foreground, HiddenAndMinimisedWindows) {
