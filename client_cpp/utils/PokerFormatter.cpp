@@ -495,6 +495,8 @@ void formatTournamentStatistics(const gui::CSkinLS& texts, std::vector<TableStat
 // --- periods, cards, table names, stake cells ----------------------------
 
 CStringUtf8 fillPeriodTemplate(const CStringUtf8& pattern, const std::int32_t* values, std::size_t count) {
+    // A line without values shows its template as it is.
+    if (count == 0) return pattern;
     const std::string raw = pattern.c_str();
     std::int32_t v[4] = {0, 0, 0, 0};
     for (std::size_t i = 0; i < count && i < 4; ++i) v[i] = values[i];

@@ -128,6 +128,7 @@ TEST_F(PokerFormatterTest, PrintfPeriodTemplatesAreNeverFormats) {
         {"%d%", "1%"},
     };
     for (const auto& c : cases) EXPECT_EQ(PF::fillPeriodTemplate(c.pattern, values, 3), c.text) << c.pattern;
+    EXPECT_EQ(PF::fillPeriodTemplate("100% now", values, 0), "100% now");
     setText("common-format.date-time-period-no-days", "%dh %dm %ds %s");
     EXPECT_EQ(PF::formatTimePeriod(texts(), 3725, false), "1h 2m 5s %s");
 }
