@@ -20,9 +20,6 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
-
-
-
 void replaceAll(std::string& raw, const std::string& what, const std::string& with) {
     if (what.empty()) return;
     for (std::size_t at = raw.find(what); at != std::string::npos; at = raw.find(what, at + with.size()))
@@ -63,8 +60,7 @@ CStringUtf8 CEditControlCurrencyFormatter::normalizeAmountText(const CStringUtf8
     }
     if (!separator.empty()) {
         const std::size_t at = raw.rfind(separator);
-        if (at != std::string::npos &&
-            raw.find_first_not_of('0', at + separator.size()) == std::string::npos)
+        if (at != std::string::npos && raw.find_first_not_of('0', at + separator.size()) == std::string::npos)
             raw.erase(at);
     }
     return CStringUtf8(raw.c_str());

@@ -5,17 +5,21 @@
 #include <set>
 
 #include "cdm/ClientDataModel.h"
+#include "common/config/GameTypeLists.h"
 #include "common/config/MoneyFormat.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
 #include "common/config/ValueTextConverter.h"
+#include "common/datetime/DateTime.h"
 #include "common/game/CardsSet.h"
+#include "common/game/GameParameters.h"
 #include "common/game/Money.h"
 #include "common/records/AccountRecords.h"
 #include "common/records/PrizeCalculation.h"
 #include "common/records/TableInfo.h"
 #include "common/records/TournamentInfoEx.h"
 #include "common/records/TournamentPlayerRecords.h"
+#include "cdm/stores/TournamentsStore.h"
 #include "gui/base/guiskinls.h"
 #include "gui/base/guiskinsmanager.h"
 #include "utils/AppModel.h"
@@ -69,13 +73,6 @@ void join(CStringUtf8& out, const CStringUtf8& part) {
 const common::CPokerConfiguration* configuration() { return common::CPokerConfiguration::instance().get(); }
 bool summarizedPrizePool() { return configuration() && configuration()->useTournamentSummarizedPrizePoolDisplay(); }
 bool hideNameSuffix() { return configuration() && configuration()->hideNameSuffixInTableAndTournamentLists(); }
-
-bool isChineseGameType(std::int32_t gameType) {
-    switch (gameType) {
-        case 70: case 73: case 76: case 77: case 78: case 85: return true;
-        default: return false;
-    }
-}
 
 CStringUtf8 ticketText(const CTournamentInfoEx& t) {
     if (!t.grantTicketTName.empty()) return t.grantTicketTName;
@@ -187,8 +184,10 @@ CStringUtf8 converterText(const CValueTextConverter& converter, std::int32_t val
     return converter.findByValue(value).text;
 }
 
-bool infoLineHidesPotType(std::int32_t gt) { return gt == 35 || gt == 65 || gt == 86 || gt == 87 || (gt != 78 && isChineseGameType(gt)); }
-bool gameLineHidesPotType(std::int32_t gt) { return gt != 78 && isChineseGameType(gt); }
+bool infoLineHidesPotType(std::int32_t gt) {
+    return gt == 35 || gt == 65 || gt == 86 || gt == 87 || (gt != 78 && common::isChineseGameType(gt));
+}
+bool gameLineHidesPotType(std::int32_t gt) { return gt != 78 && common::isChineseGameType(gt); }
 
 void appendGameExtras(CStringUtf8& out, const CTournamentInfo& t) {
     if (t.flags & kRapid) out.append(text("dlg.tournament-lobby.info-tourn-game.rapid"));
@@ -203,13 +202,16 @@ CStringUtf8 levelStakes(std::int64_t sb, std::int64_t bb, std::int64_t ante, boo
     const auto chips = [](std::int64_t v) { return formatMoney(v, 'T'); };
     if (ante < 1) {
         if (chinese) return formatArg(texts.getText("common-string.table-stakes-chinese-fmt-ext"), chips(sb));
-        if (anteOnly) return formatArg(texts.getText("common-string.tournament.stakes-ante-only-no-ante-fmt"), chips(sb));
+        if (anteOnly)
+            return formatArg(texts.getText("common-string.tournament.stakes-ante-only-no-ante-fmt"), chips(sb));
         return formatArg(texts.getText("common-string.tournament.blinds-no-ante-fmt"), chips(sb), chips(bb));
     }
     if (chinese)
         return formatArg(texts.getText("common-string.tournament.unit-cost-ante-fmt"),
-                         formatArg(texts.getText("common-string.table-stakes-chinese-fmt-ext"), chips(sb)), chips(ante));
-    if (anteOnly) return formatArg(texts.getText("common-string.tournament.stakes-ante-only-fmt"), chips(sb), chips(ante));
+                         formatArg(texts.getText("common-string.table-stakes-chinese-fmt-ext"), chips(sb)),
+                         chips(ante));
+    if (anteOnly)
+        return formatArg(texts.getText("common-string.tournament.stakes-ante-only-fmt"), chips(sb), chips(ante));
     return formatArg(texts.getText("common-string.tournament.blinds-fmt"), chips(sb), chips(bb), chips(ante));
 }
 
@@ -354,8 +356,8 @@ CStringUtf8 formatMultiFlightTournamentName(const CTournamentInfo& t) {
     }
     if (t.mphTemplateTournamentId != 0) {
         const CStringUtf8 key = "common-string.tournament.multi-flight-qualifying";
-        return formatArg(hasText(key) ? text(key) : CStringUtf8("%1 - Phase %2 of %3"), t.name,
-                         t.mphSubphaseNumber + 1, t.mphNumSubphases);
+        return formatArg(hasText(key) ? text(key) : CStringUtf8("%1 - Phase %2 of %3"), t.name, t.mphSubphaseNumber + 1,
+                         t.mphNumSubphases);
     }
     return t.name;
 }
@@ -431,10 +433,12 @@ void formatTableWonPotsStatistics(const gui::CSkinLS& texts, std::vector<TableSt
            false);
     // Shown-card wins never exceed the wins; a counter out of step shows 0.
     const std::uint64_t hidden = c[6] >= c[7] ? c[6] - c[7] : 0;
-    addRow(rows, formatArg(texts.getText("dlg.table.stat.won-pots.hidden-cards"), hidden, c[6], ratioPercent(hidden, c[6])),
+    addRow(rows,
+           formatArg(texts.getText("dlg.table.stat.won-pots.hidden-cards"), hidden, c[6], ratioPercent(hidden, c[6])),
            false);
     const std::uint64_t hands = c[0] + c[1] + c[2];
-    addRow(rows, formatArg(texts.getText("dlg.table.stat.won-pots.total"), c[6], hands, ratioPercent(c[6], hands)), true);
+    addRow(rows, formatArg(texts.getText("dlg.table.stat.won-pots.total"), c[6], hands, ratioPercent(c[6], hands)),
+           true);
 }
 
 void formatTournamentStatistics(const gui::CSkinLS& texts, std::vector<TableStatisticsRow>& rows,
@@ -491,6 +495,8 @@ void formatTournamentStatistics(const gui::CSkinLS& texts, std::vector<TableStat
 // --- periods, cards, table names, stake cells ----------------------------
 
 CStringUtf8 fillPeriodTemplate(const CStringUtf8& pattern, const std::int32_t* values, std::size_t count) {
+    // A line without values shows its template as it is.
+    if (count == 0) return pattern;
     const std::string raw = pattern.c_str();
     std::int32_t v[4] = {0, 0, 0, 0};
     for (std::size_t i = 0; i < count && i < 4; ++i) v[i] = values[i];
@@ -625,7 +631,9 @@ CStringUtf8 formatTableName(const CTableInfoPermanent& table, bool formatted) {
 }
 
 CStringUtf8 formatTiledTableStakes(const CTableInfoPermanent& table, const gui::CSkinLS& texts) {
-    if (isChineseGameType(table.GT))
+    // The game type that the rules of the table's game type record decides.
+    if (common::isChineseGameType(
+            static_cast<std::int32_t>(CGameParameters(static_cast<std::uint32_t>(table.GT)).m_gameType)))
         return formatArg(texts.getText("dlg.mainlobby.tiled-game-tables-list.cell.unit-cost"),
                          formatArg(texts.getText("common-string.table-stakes-chinese-fmt-ext"),
                                    formatMoney(table.blindsSmall, table.MT)));
@@ -634,7 +642,7 @@ CStringUtf8 formatTiledTableStakes(const CTableInfoPermanent& table, const gui::
                                     ? playNow
                                     : CStringUtf8("dlg.mainlobby.tiled-game-tables-list.cell.stakes");
     const char* stakesKey = table.gameAnteType == 'D' || table.GT == 75 ? "common-string.table-stakes-ante-only-fmt"
-                                                                         : "common-string.table-stakes-fmt";
+                                                                        : "common-string.table-stakes-fmt";
     const CStringUtf8 stakes = formatArg(texts.getText(stakesKey), formatMoney(table.blindsSmall, table.MT),
                                          formatMoney(table.blindsBig, table.MT));
     return formatArg(texts.getText(cellKey), stakes);
@@ -683,8 +691,9 @@ CStringUtf8 formatBuyIn(const CTournamentInfo& t, const gui::CSkinLS& texts, con
     }
     if (f == 0) return fill(formatMoney(b, t.MT));
     const CStringUtf8 feeKey = prefix + "buy-in-entry-fee";
-    const CStringUtf8 pattern = texts.hasText(feeKey) ? texts.getText(feeKey)
-                                                      : texts.getText("dlg.tournament-lobby.info-tourn-buy-in-entry-fee");
+    const CStringUtf8 pattern = texts.hasText(feeKey)
+                                    ? texts.getText(feeKey)
+                                    : texts.getText("dlg.tournament-lobby.info-tourn-buy-in-entry-fee");
     if (contains(pattern, "+")) return fill(formatMoney(b, t.MT) + " + " + formatMoney(f, t.MT));
     return fill(formatMoney(b + f, t.MT));
 }
@@ -800,6 +809,75 @@ CStringUtf8 formatTournamentSpeed(const CTournamentInfo& t) {
     return text("common-string.tournament-speed-" + index);
 }
 
+namespace {
+
+bool isSet(const CStringUtf8& dateTime) { return !dateTime.empty() && dateTime != nullDateTimeString(); }
+
+// The period of a number of seconds cut to whole minutes.
+CStringUtf8 minutesPeriod(const gui::CSkinLS& texts, std::int32_t seconds) {
+    return formatTimePeriod(texts, seconds / 60 * 60, false);
+}
+
+}  // namespace
+
+CStringUtf8 formatTournamentStatusTime(const CTournamentInfo& t, const gui::CSkinLS& texts) {
+    cdm::CClientDataModel* model = g_appManagerModel();
+    const std::int32_t offset = model != nullptr ? model->miniConfig().getServerClockOffset() : 0;
+    const CStringUtf8 serverNow = dateTimeAddSeconds(utcNowAsString(), -offset);
+    // The extended record: the given one, else the store's copy.
+    const auto extended = [&]() {
+        if (const auto* ex = dynamic_cast<const CTournamentInfoEx*>(&t)) return *ex;
+        return model != nullptr ? model->tournaments().getTournamentInfo(t.id) : CTournamentInfoEx();
+    };
+    CStringUtf8 out;
+    if (t.TT == 'S' && (t.state == 'G' || t.state == 'A') && isSet(t.start)) {
+        const std::int32_t d = timeDiff(t.start, serverNow);
+        if (d > 0) {
+            if (d >= 3600 && texts.hasText("dlg.tournament-lobby.start-date"))
+                out = formatArg(texts.getText("dlg.tournament-lobby.start-date"), texts.formatSpecialDateTime(t.start));
+            else
+                out = formatArg(texts.getText("dlg.tournament-lobby.starts-in"), minutesPeriod(texts, d));
+        }
+    }
+    if (t.state == 'R') {
+        if (t.flags & CTournamentInfo::FLAG_LATE_REGISTRATION) {
+            const CTournamentInfoEx ex = extended();
+            if (ex.id == t.id) {
+                const std::int32_t limit = static_cast<std::int32_t>(ex.lateRegistrationTimeLimit);
+                if (configuration() && configuration()->useTournamentStatusLateRegEndTime()) {
+                    if (isSet(t.start) && limit > 0)
+                        out = formatArg(texts.getText("dlg.tournament-lobby.late-reg-ends-in"),
+                                        texts.formatDateTime(dateTimeAddSeconds(t.start, limit), "HH:mm tt"));
+                    else
+                        out = texts.getText("pokerformatter.late-registration");
+                } else {
+                    // The store keeps no level records: the level clock counts as run out.
+                    std::int32_t s = 0;
+                    if (isSet(t.start)) s = limit - timeDiff(serverNow, t.start);
+                    if (s > 0)
+                        out =
+                            formatArg(texts.getText("dlg.tournament-lobby.late-reg-ends-in"), minutesPeriod(texts, s));
+                    else
+                        out = texts.getText("pokerformatter.late-registration");
+                }
+            }
+        }
+        if (out.empty() && isSet(t.start)) {
+            const std::int32_t e = timeDiff(serverNow, t.start);
+            if (e > 0) out = formatArg(texts.getText("dlg.tournament-lobby.running-since"), minutesPeriod(texts, e));
+        }
+    }
+    if (t.state == 'D') {
+        const CTournamentInfoEx ex = extended();
+        if (ex.id == t.id && isSet(ex.le)) {
+            const std::int32_t c = timeDiff(serverNow, ex.le);
+            if (c > 0) out = formatArg(texts.getText("dlg.tournament-lobby.completed-ago"), minutesPeriod(texts, c));
+        }
+    }
+    if (out.empty()) out = converterText(g_tournamentStateConverter, t.state);
+    return out;
+}
+
 CStringUtf8 formatLevelStakes(const TournamentLevelStakes& s, bool chinese, bool anteOnly, const gui::CSkinLS& texts) {
     return levelStakes(s[1], s[2], s[3], chinese, anteOnly, texts);
 }
@@ -847,8 +925,9 @@ CStringUtf8 formatAddonTooltip(const CTournamentInfoEx& t, const CStringUtf8& ke
 
 CStringUtf8 formatReEntryInfo(const CTournamentInfoEx& t, const gui::CSkinLS& texts, const CStringUtf8& prefix) {
     if (!(t.flags & kReEntry)) return texts.getText("common-string.none-value");
-    return formatArg(texts.getText(prefix + "re-entry-info-value"), formatMoney(t.reEntryBuyIn + t.reEntryEntryFee, t.MT),
-                     formatMoney(t.startFunds, 'T'), formatReEntries(t, texts, prefix, "re-entry-value"));
+    return formatArg(texts.getText(prefix + "re-entry-info-value"),
+                     formatMoney(t.reEntryBuyIn + t.reEntryEntryFee, t.MT), formatMoney(t.startFunds, 'T'),
+                     formatReEntries(t, texts, prefix, "re-entry-value"));
 }
 
 // --- cards, plurals, prize cells, periods ---------------------------------
@@ -882,25 +961,44 @@ struct CombinationKey {
 };
 // The name key of every combination code.
 const CombinationKey kCombinationKeys[] = {
-    {-111, "card.comb.27td.seven-perfect"},   {-110, "card.comb.27td.noname2"},
-    {-109, "card.comb.27td.noname3"},         {-108, "card.comb.27td.noname4"},
-    {-107, "card.comb.27td.eight-perfect"},   {-106, "card.comb.27td.noname6"},
-    {-105, "card.comb.27td.noname7"},         {-104, "card.comb.27td.noname8"},
-    {-103, "card.comb.27td.rough-eighty-six"}, {-102, "card.comb.27td.seven-smooth"},
-    {-101, "card.comb.27td.noname11"},        {-100, "card.comb.27td.average-eight"},
-    {-99, "card.comb.27td.noname13"},         {-98, "card.comb.27td.noname14"},
-    {-97, "card.comb.27td.noname15"},         {-96, "card.comb.27td.noname16"},
-    {-95, "card.comb.27td.noname17"},         {-94, "card.comb.27td.rough-eighty-seven"},
-    {-93, "card.comb.27td.nine-perfect"},     {-89, "card.comb.badugi.badugi"},
-    {-88, "card.comb.badugi.three-card"},     {-87, "card.comb.badugi.two-card"},
-    {-86, "card.comb.badugi.one-card"},       {-79, "card.comb.razz.wheel"},
-    {-4, "card.comb.five-high"},              {-3, "card.comb.six-high"},
-    {-2, "card.comb.seven-high"},             {-1, "card.comb.eight-high"},
-    {0, "card.comb.none"},                    {1, "card.comb.pair"},
-    {2, "card.comb.two-pairs"},               {3, "card.comb.three-of-kind"},
-    {4, "card.comb.straight"},                {5, "card.comb.flush"},
-    {6, "card.comb.full-house"},              {7, "card.comb.four-of-kind"},
-    {8, "card.comb.straight-flush"},          {9, "card.comb.royal-flush"},
+    {-111, "card.comb.27td.seven-perfect"},
+    {-110, "card.comb.27td.noname2"},
+    {-109, "card.comb.27td.noname3"},
+    {-108, "card.comb.27td.noname4"},
+    {-107, "card.comb.27td.eight-perfect"},
+    {-106, "card.comb.27td.noname6"},
+    {-105, "card.comb.27td.noname7"},
+    {-104, "card.comb.27td.noname8"},
+    {-103, "card.comb.27td.rough-eighty-six"},
+    {-102, "card.comb.27td.seven-smooth"},
+    {-101, "card.comb.27td.noname11"},
+    {-100, "card.comb.27td.average-eight"},
+    {-99, "card.comb.27td.noname13"},
+    {-98, "card.comb.27td.noname14"},
+    {-97, "card.comb.27td.noname15"},
+    {-96, "card.comb.27td.noname16"},
+    {-95, "card.comb.27td.noname17"},
+    {-94, "card.comb.27td.rough-eighty-seven"},
+    {-93, "card.comb.27td.nine-perfect"},
+    {-89, "card.comb.badugi.badugi"},
+    {-88, "card.comb.badugi.three-card"},
+    {-87, "card.comb.badugi.two-card"},
+    {-86, "card.comb.badugi.one-card"},
+    {-79, "card.comb.razz.wheel"},
+    {-4, "card.comb.five-high"},
+    {-3, "card.comb.six-high"},
+    {-2, "card.comb.seven-high"},
+    {-1, "card.comb.eight-high"},
+    {0, "card.comb.none"},
+    {1, "card.comb.pair"},
+    {2, "card.comb.two-pairs"},
+    {3, "card.comb.three-of-kind"},
+    {4, "card.comb.straight"},
+    {5, "card.comb.flush"},
+    {6, "card.comb.full-house"},
+    {7, "card.comb.four-of-kind"},
+    {8, "card.comb.straight-flush"},
+    {9, "card.comb.royal-flush"},
 };
 
 std::uint32_t handPartGameType(std::uint32_t gameType, std::uint8_t part) {

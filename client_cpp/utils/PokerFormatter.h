@@ -76,7 +76,8 @@ namespace PokerFormatter {
 // display where a rate is known ('T' is never converted).
 tvl::base::CStringUtf8 formatMoney(std::int64_t amount, std::int32_t moneyType, bool withTemplate = true,
                                    bool zeroIntegerPart = true, bool zeroFraction = false);
-tvl::base::CStringUtf8 formatPrizePool(const CTournamentInfoEx& t, const std::vector<CTournamentPrizeDistribution>& rows);
+tvl::base::CStringUtf8 formatPrizePool(const CTournamentInfoEx& t,
+                                       const std::vector<CTournamentPrizeDistribution>& rows);
 tvl::base::CStringUtf8 formatPrizePoolMoneyAndTickets(const CTournamentInfoEx& t,
                                                       const std::vector<CTournamentPrizeDistribution>& rows);
 tvl::base::CStringUtf8 formatPlayerPrize(const CTournamentInfoEx& t, const CPlayerInTournamentInfo& entry);
@@ -137,6 +138,10 @@ tvl::base::CStringUtf8 formatBuyInWithChips(const CTournamentInfoEx& t, const gu
 tvl::base::CStringUtf8 formatTournamentGameAndBuyIn(const CTournamentInfo& t);
 tvl::base::CStringUtf8 formatTournamentSpeedIndex(const CTournamentInfo& t);
 tvl::base::CStringUtf8 formatTournamentSpeed(const CTournamentInfo& t);
+// The state of the tournament with its time: starts in, late registration,
+// running for, completed ago, else the state's name. A set but malformed
+// start or end text raises the date-time errors of timeDiff.
+tvl::base::CStringUtf8 formatTournamentStatusTime(const CTournamentInfo& t, const gui::CSkinLS& texts);
 tvl::base::CStringUtf8 formatLevelStakes(const TournamentLevelStakes& stakes, bool chinese, bool anteOnly,
                                          const gui::CSkinLS& texts);
 tvl::base::CStringUtf8 formatNextLevelStakes(const TournamentLevelStakes& stakes, bool chinese, bool anteOnly,

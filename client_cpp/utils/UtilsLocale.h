@@ -24,7 +24,9 @@ inline QLocale languageLocale() {
     return QLocale(QString::fromUtf8(variant.empty() ? "en" : variant.c_str()));
 }
 
-inline tvl::base::CStringUtf8 charText(const QChar c) { return tvl::base::CStringUtf8(QString(c).toUtf8().constData()); }
+inline tvl::base::CStringUtf8 charText(const QChar c) {
+    return tvl::base::CStringUtf8(QString(c).toUtf8().constData());
+}
 
 }  // namespace detail
 }  // namespace utils

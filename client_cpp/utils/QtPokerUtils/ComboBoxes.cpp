@@ -36,12 +36,6 @@ struct Entry {
     QVariant value;
 };
 
-bool isChinese(std::int32_t gameType) {
-    switch (gameType) {
-        case 70: case 73: case 76: case 77: case 78: case 85: return true;
-        default: return false;
-    }
-}
 bool isPineapple(std::int32_t gameType) { return gameType == 73 || gameType == 76 || gameType == 77; }
 
 CStringUtf8 bundleText(const CStringUtf8& key) { return CStringsBundle::instance().getString(key); }
@@ -75,18 +69,6 @@ void gameTypes(Combo* combo, const std::vector<std::int32_t>& list, bool addNotS
     });
 }
 
-const std::vector<std::int32_t>& shortGameTypes() {
-    static const std::vector<std::int32_t> shortList = [] {
-        const std::int32_t order[] = {72, 54, 79, 80, 88, 71, 91, 93, 89, 83, 84, 82, 68, 66, 69, 67, 75, 90, 81};
-        const std::vector<std::int32_t>& enabled = common::getEnabledGameTypes();
-        std::vector<std::int32_t> out;
-        for (const std::int32_t gt : order)
-            if (std::find(enabled.begin(), enabled.end(), gt) != enabled.end()) out.push_back(gt);
-        return out;
-    }();
-    return shortList;
-}
-
 CStringUtf8 stakesText(std::int64_t s, std::int32_t moneyType) {
     const CStringUtf8 key = "common-string.table-stakes-fmt";
     const CStringUtf8 pattern = CStringsBundle::instance().hasString(key) ? bundleText(key) : CStringUtf8("%1/%2");
@@ -104,7 +86,7 @@ void stakes(Combo* combo, const std::vector<std::int64_t>& values, bool addNotSe
 
 std::vector<std::uint32_t> seatCounts(const std::vector<std::uint32_t>& seats, std::int32_t gameType) {
     if (isPineapple(gameType)) return {2, 3};
-    if (isChinese(gameType)) return {2, 4};
+    if (common::isChineseGameType(gameType)) return {2, 4};
     return seats;
 }
 
@@ -208,7 +190,7 @@ void fillGameTypeComboBox(scl::IComboBox* combo, bool addNotSet, std::int32_t no
     gameTypes(combo, common::getEnabledGameTypes(), addNotSet, notSetValue);
 }
 void fillShortGameTypeComboBox(scl::IComboBox* combo, bool addNotSet, std::int32_t notSetValue) {
-    gameTypes(combo, shortGameTypes(), addNotSet, notSetValue);
+    gameTypes(combo, common::getEnabledSelectableGameTypes(), addNotSet, notSetValue);
 }
 
 void fillGameSpeedComboBox(QComboBox* combo, const std::vector<std::uint32_t>& speeds, bool addNotSet) {
@@ -231,7 +213,7 @@ void fillStakesComboBox(scl::IComboBox* combo, const std::vector<std::int64_t>& 
 
 void fillStakesAndBuyInComboBox(QComboBox* combo, const std::vector<std::int64_t>& values, bool addNotSet,
                                 std::int32_t gameType, std::int32_t moneyType, std::int32_t potType) {
-    const bool chinese = isChinese(gameType);
+    const bool chinese = common::isChineseGameType(gameType);
     const CStringsBundle& bundle = CStringsBundle::instance();
     const bool withBuyIn = bundle.hasString("common-string.table-buyin-fmt");
     // The rules are copied once, under the options' lock, and read from the copy.

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "common/config/StringBundle.h"
@@ -69,9 +70,7 @@ void makeForeground(QWidget* dialog) {
     }
 }
 
-CStringUtf8 removeAmpersand(const CStringUtf8& text) {
-    return scl::IStatic::removeFirstAmpersand(text);
-}
+CStringUtf8 removeAmpersand(const CStringUtf8& text) { return scl::IStatic::removeFirstAmpersand(text); }
 
 CStringUtf8 escapeAmpersands(const CStringUtf8& text) { return scl::IStatic::escapeAmpersands(text); }
 
@@ -97,6 +96,18 @@ bool readMediaFile(const QString& path, std::uint64_t limit, std::uint64_t& size
     return true;
 }
 
+CStringUtf8 makeDataUrl(const CStringUtf8& mediaType, const QByteArray& data) {
+    return "data:" + mediaType + ";base64," + CStringUtf8(data.toBase64().constData());
+}
+
+CStringUtf8 imageToDataUrl(const scl::CImage& image, bool png) {
+    char* bytes = nullptr;
+    const std::size_t size = image.saveToMemory(&bytes, png);
+    const std::unique_ptr<char[]> owned(bytes);
+    if (bytes == nullptr || size == 0) return CStringUtf8();
+    return makeDataUrl(png ? "image/png" : "image/jpeg", QByteArray(bytes, static_cast<int>(size)));
+}
+
 bool chooseImageFile(scl::IWindow* window, const gui::CSkinLS& texts, scl::CImage& image) {
     static QString lastFolder;
     if (lastFolder.isEmpty()) lastFolder = lastLocation(QStandardPaths::PicturesLocation);
@@ -119,8 +130,8 @@ bool chooseMediaFile(scl::IWindow* window, const CStringUtf8& caption, const CSt
         else if (lowered.find("image") != std::string::npos)
             lastFolder = lastLocation(QStandardPaths::PicturesLocation);
     }
-    const QString filter =
-        q(tvl::base::formatArg(CStringsBundle::instance().getString("dlg.file-dialog.media-files-filter"), filterArgument));
+    const QString filter = q(tvl::base::formatArg(
+        CStringsBundle::instance().getString("dlg.file-dialog.media-files-filter"), filterArgument));
     const QString chosen = openFile(window, q(caption), lastFolder, filter, q(extraFilter));
     if (chosen.isEmpty()) return false;
     lastFolder = QFileInfo(chosen).absolutePath();

@@ -5,7 +5,10 @@
 
 #include "cdm/ClientDataModel.h"
 #include "clientcore/app/LocalData.h"
+#include "common/config/GameTypeLists.h"
 #include "common/config/MoneyFormat.h"
+#include "common/config/PokerConfiguration.h"
+#include "common/game/GameParameters.h"
 #include "common/config/StringBundle.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/records/CurrencyInfo.h"
@@ -28,8 +31,6 @@ std::int32_t selectedMoneyType() {
     const cdm::CClientDataModel* model = appDataModel();
     return model != nullptr ? model->getSelectedMoneyType() : '_';
 }
-
-
 
 CStringUtf8 slotKey(std::size_t slot, const char* part) {
     return CStringUtf8(("SaveMixedGameSlot" + std::to_string(slot + 1) + part).c_str());
@@ -63,7 +64,8 @@ CStringUtf8 formatMoneyPlain(std::int64_t amount, std::int32_t moneyType) {
     CCurrencyInfo info;
     const std::int64_t shown = convertToSelectedMoneyType(amount, moneyType, info);
     info.digitGroupType = '_';
-    if (moneyType != 'T' && (info.flags & detail::kUseSystemLocale)) info.decimalSep = detail::charText(detail::languageLocale().decimalPoint());
+    if (moneyType != 'T' && (info.flags & detail::kUseSystemLocale))
+        info.decimalSep = detail::charText(detail::languageLocale().decimalPoint());
     return info.formatAmount(shown, false, true, false);
 }
 
@@ -96,6 +98,40 @@ CStringUtf8 runItTwiceModeText(char mode) {
     const CStringUtf8 textKey = "common-string.run-it-twice-mode." + key;
     if (CStringsBundle::instance().hasString(textKey)) return CStringsBundle::instance().getString(textKey);
     return item.text;
+}
+
+std::int32_t& tablesGameTypeFilter() {
+    static std::int32_t filter = 0;
+    static bool read = false;
+    const common::CPokerConfiguration* config = common::CPokerConfiguration::instance().get();
+    const bool allByDefault = config != nullptr && config->enableAllGamesInTablesListByDefault();
+    if (!read || (filter == 0 && !allByDefault)) {
+        filter = cc::CSettings().getInt("Filters/TablesGameType", allByDefault ? 0 : 72);
+        read = true;
+    }
+    return filter;
+}
+
+namespace {
+bool filtered(const std::vector<std::int32_t>& family) {
+    const std::int32_t gameType = tablesGameTypeFilter();
+    return std::find(family.begin(), family.end(), gameType) != family.end();
+}
+}  // namespace
+
+bool isHoldemGameTypeFiltered() { return filtered(common::getEnabledHoldemGameTypes()); }
+bool isOmahaGameTypeFiltered() { return filtered(common::getEnabledOmahaGameTypes()); }
+bool isStudGameTypeFiltered() { return filtered(common::getEnabledStudGameTypes()); }
+bool isDrawGameTypeFiltered() { return filtered(common::getEnabledDrawGameTypes()); }
+bool isRummyGameTypeFiltered() { return filtered(common::getEnabledRummyGameTypes()); }
+bool isOtherGameTypeFiltered() {
+    return tablesGameTypeFilter() == 0 || filtered(common::getEnabledStudDrawAndVariantGameTypes());
+}
+bool isChineseGameTypeFiltered() {
+    const std::int32_t gameType = tablesGameTypeFilter();
+    if (gameType == 0) return false;
+    return common::isChineseGameType(
+        static_cast<std::int32_t>(CGameParameters(static_cast<std::uint32_t>(gameType)).m_gameType));
 }
 
 CStringUtf8 getMixedGameSlotName(std::size_t slot) {

@@ -149,15 +149,26 @@ const std::uint64_t kMediaFileClientLimit = 32ull * 1024 * 1024;
 bool readMediaFile(const QString& path, std::uint64_t limit, std::uint64_t& size, QByteArray* data,
                    tvl::base::CStringUtf8* base64);
 
+// A data URL (RFC 2397) of the bytes in Base64: "data:" + the media type +
+// ";base64," + the Base64 text; how chosen files and images reach a page.
+tvl::base::CStringUtf8 makeDataUrl(const tvl::base::CStringUtf8& mediaType, const QByteArray& data);
+// The image as a data URL, PNG or JPEG (quality 75); empty when the image
+// cannot be encoded.
+tvl::base::CStringUtf8 imageToDataUrl(const scl::CImage& image, bool png);
+
 bool chooseImageFile(scl::IWindow* window, const gui::CSkinLS& texts, scl::CImage& image);
 // The raw data goes to a new array (delete[] by the caller).
 bool chooseMediaFile(scl::IWindow* window, const tvl::base::CStringUtf8& caption,
                      const tvl::base::CStringUtf8& filterArgument, const tvl::base::CStringUtf8& extraFilter,
-                     const tvl::base::CStringUtf8& kind, tvl::base::CStringUtf8& path, std::uint64_t limit,
-                     char** data, std::uint64_t& size, tvl::base::CStringUtf8* base64);
+                     const tvl::base::CStringUtf8& kind, tvl::base::CStringUtf8& path, std::uint64_t limit, char** data,
+                     std::uint64_t& size, tvl::base::CStringUtf8* base64);
 tvl::base::CStringUtf8 chooseSoundFile(scl::IWindow* window, const gui::CSkinLS& texts,
                                        const tvl::base::CStringUtf8& startFolder);
 void fitImageToSize(scl::CImage& image, const scl::CSize& maxSize);
+// The skin's preview picture with its logo drawn on it, from the layout
+// ("/preview-image", "/logo-image") or the files "preview.png" and
+// "logo.png" (also of the folder above); false without a preview picture.
+bool loadSkinPreview(const tvl::base::CStringUtf8& skinFolder, const scl::CSize& previewSize, scl::CImage& preview);
 
 // --- money texts, run-it-twice modes, mixed-game slots --------------------
 const tvl::base::CStringUtf8& nickOrDisplayName(const tvl::base::CStringUtf8& nick,
@@ -172,6 +183,19 @@ tvl::base::CStringUtf8 formatMoneyGrouped(std::int64_t amount, std::int32_t mone
 const std::vector<char>& runItTwiceModes();
 std::size_t runItTwiceModeIndex(char mode);
 tvl::base::CStringUtf8 runItTwiceModeText(char mode);
+
+// The game type of the tables list filter (0: all games), read from the
+// setting "Filters/TablesGameType" once and kept; the filter pages write
+// the player's choice through the reference.
+std::int32_t& tablesGameTypeFilter();
+// Whether the tables list filter is a game of the family.
+bool isHoldemGameTypeFiltered();
+bool isOmahaGameTypeFiltered();
+bool isStudGameTypeFiltered();
+bool isDrawGameTypeFiltered();
+bool isChineseGameTypeFiltered();
+bool isOtherGameTypeFiltered();
+bool isRummyGameTypeFiltered();
 
 tvl::base::CStringUtf8 getMixedGameSlotName(std::size_t slot);
 tvl::base::CStringUtf8 getMixedGameSlotValue(std::size_t slot);

@@ -34,7 +34,9 @@ const char* const kPatterns[] = {
     R"re(^[0-9\%1]*$)re",
 };
 
-QRegExp regExp(EPattern which) { return QRegExp(QString::fromLatin1(pattern(which)), Qt::CaseSensitive, QRegExp::RegExp); }
+QRegExp regExp(EPattern which) {
+    return QRegExp(QString::fromLatin1(pattern(which)), Qt::CaseSensitive, QRegExp::RegExp);
+}
 
 bool matches(EPattern which, const QString& text) { return regExp(which).exactMatch(text); }
 

@@ -52,9 +52,9 @@ TEST_F(MoneyTextsTest, PlainAndGroupedAmounts) {
         {"en", 100, 'R', "1", "1"},
         {"en", 5, 'R', "0.05", "0.05"},
         {"en", -250, 'R', "-2.50", "-2.50"},
-        {"en", 1234567, 'E', "12345.67", "12,345.67"},   // the language's separators
+        {"en", 1234567, 'E', "12345.67", "12,345.67"},  // the language's separators
         {"de", 1234567, 'E', "12345,67", "12.345,67"},
-        {"de", 1234567, 'R', "12345.67", "12,345.67"},   // its own separators
+        {"de", 1234567, 'R', "12345.67", "12,345.67"},  // its own separators
         {"de", 1234567, 'C', "12345,67", "12.345,67"},
     };
     for (const auto& c : cases) {
@@ -185,6 +185,42 @@ TEST_F(CurrencyEditTest, LanguageSeparators) {
     CEditControlCurrencyFormatter roubles(m_edit.get(), nullptr, m_currencies.currencies['E']);
     EXPECT_EQ(roubles.getGroupSeparator(), CStringUtf8(QString(QLocale("ru").groupSeparator()).toUtf8().constData()));
     EXPECT_EQ(roubles.getDecimalSeparator(), ",");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MoneyTextsTest, GameTypeFilterFamilies) {
+    cc::CSettings().setInt("Filters/TablesGameType", 0);
+    const struct {
+        std::int32_t filter;
+        bool holdem, omaha, stud, draw, chinese, other, rummy;
+    } cases[] = {
+        // The product's default switches: hold'em, omaha (hi-lo) and stud (hi-lo) only.
+        {72, true, false, false, false, false, false, false},
+        {79, false, true, false, false, false, false, false},
+        {83, false, false, true, false, false, true, false},
+        {68, false, false, false, false, false, false, false},
+        {65, false, false, false, false, false, false, false},
+        {78, false, false, false, false, true, false, false},  // Chinese by the game's rules, not by a switch
+        {0, false, false, false, false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        tablesGameTypeFilter() = c.filter;
+        EXPECT_EQ(isHoldemGameTypeFiltered(), c.holdem) << c.filter;
+        EXPECT_EQ(isOmahaGameTypeFiltered(), c.omaha) << c.filter;
+        EXPECT_EQ(isStudGameTypeFiltered(), c.stud) << c.filter;
+        EXPECT_EQ(isDrawGameTypeFiltered(), c.draw) << c.filter;
+        EXPECT_EQ(isChineseGameTypeFiltered(), c.chinese) << c.filter;
+        EXPECT_EQ(isOtherGameTypeFiltered(), c.other) << c.filter;
+        EXPECT_EQ(isRummyGameTypeFiltered(), c.rummy) << c.filter;
+    }
+    // A kept 0 is read again from the settings.
+    cc::CSettings().setInt("Filters/TablesGameType", 80);
+    tablesGameTypeFilter() = 0;
+    EXPECT_EQ(tablesGameTypeFilter(), 80);
+    cc::CSettings().remove("Filters/TablesGameType");
 }
 
 }  // namespace

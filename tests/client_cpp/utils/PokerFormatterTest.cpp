@@ -2,10 +2,14 @@
 
 #include <vector>
 
+#include "cdm/ClientDataModel.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/datetime/DateTime.h"
+#include "utils/AppModel.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/CardsSet.h"
 #include "common/records/AccountRecords.h"
+#include "common/records/PrizeConfig.h"
 #include "common/records/PrizeDistribution.h"
 #include "common/records/TableInfo.h"
 #include "common/records/TournamentInfoEx.h"
@@ -81,11 +85,11 @@ TEST_F(PokerFormatterTest, TimePeriodsInEnglishAndGerman) {
         {"en", 3600, false, "1 h"},
         {"en", 3660, false, "1 h 1 min"},
         {"en", 3725, false, "1 h 2 min 5 s"},
-        {"en", 86400, false, "24 h"},             // one day is written as 24 hours
+        {"en", 86400, false, "24 h"},  // one day is written as 24 hours
         {"en", 86430, false, "24 h 0 min 30 s"},
-        {"en", 86460, false, "1 d"},              // days-only line for one day and no hours
+        {"en", 86460, false, "1 d"},  // days-only line for one day and no hours
         {"en", 172800, false, "2 d"},
-        {"en", 90061, false, "1 d 1 h 1 min"},    // the no-seconds days line wins over the full one
+        {"en", 90061, false, "1 d 1 h 1 min"},  // the no-seconds days line wins over the full one
         {"de", 3725, false, "1 Std. 2 Min. 5 Sek."},
         {"de", -90, true, "vor 1 Min. 30 Sek."},
         {"de", 0, false, "jetzt"},
@@ -114,16 +118,17 @@ TEST_F(PokerFormatterTest, PrintfPeriodTemplatesAreNeverFormats) {
         const char* pattern;
         const char* text;
     } cases[] = {
-        {"%d:%02d:%02d", "1:%02d:%02d"},          // only plain integer conversions take values
+        {"%d:%02d:%02d", "1:%02d:%02d"},  // only plain integer conversions take values
         {"%dh %im %us", "1h 2m 5s"},
-        {"%d %d %d %d %d", "1 2 5 %d %d"},        // no value beyond the three of the line
-        {"%s%n%x", "%s%n%x"},                     // never read as a format
+        {"%d %d %d %d %d", "1 2 5 %d %d"},  // no value beyond the three of the line
+        {"%s%n%x", "%s%n%x"},               // never read as a format
         {"100%% %d", "100% 1"},
         {"%1 h %2 min %3 s", "1 h 2 min 5 s"},
         {"plain", "plain"},
         {"%d%", "1%"},
     };
     for (const auto& c : cases) EXPECT_EQ(PF::fillPeriodTemplate(c.pattern, values, 3), c.text) << c.pattern;
+    EXPECT_EQ(PF::fillPeriodTemplate("100% now", values, 0), "100% now");
     setText("common-format.date-time-period-no-days", "%dh %dm %ds %s");
     EXPECT_EQ(PF::formatTimePeriod(texts(), 3725, false), "1h 2m 5s %s");
 }
@@ -147,13 +152,14 @@ TEST_F(PokerFormatterTest, PluralKeys) {
         std::int32_t count;
         const char* key;
     } cases[] = {
-        {"en", 1, "k-ending1"}, {"en", 0, "k-ending0"}, {"en", 2, "k-ending0"}, {"en", -1, "k-ending1"},
-        {"", 1, "k-ending1"},   {"ru", 1, "k-ending1"}, {"ru", 21, "k-ending1"}, {"ru", 101, "k-ending1"},
-        {"ru", 2, "k-ending2"}, {"ru", 4, "k-ending2"}, {"ru", 22, "k-ending2"}, {"ru", 5, "k-ending0"},
+        {"en", 1, "k-ending1"},  {"en", 0, "k-ending0"},  {"en", 2, "k-ending0"},   {"en", -1, "k-ending1"},
+        {"", 1, "k-ending1"},    {"ru", 1, "k-ending1"},  {"ru", 21, "k-ending1"},  {"ru", 101, "k-ending1"},
+        {"ru", 2, "k-ending2"},  {"ru", 4, "k-ending2"},  {"ru", 22, "k-ending2"},  {"ru", 5, "k-ending0"},
         {"ru", 11, "k-ending0"}, {"ru", 14, "k-ending0"}, {"ru", 111, "k-ending0"}, {"ru", 0, "k-ending0"},
         {"de", 1, "k"},
     };
-    for (const auto& c : cases) EXPECT_EQ(PF::getPluralFormKey("k", c.language, c.count), c.key) << c.language << c.count;
+    for (const auto& c : cases)
+        EXPECT_EQ(PF::getPluralFormKey("k", c.language, c.count), c.key) << c.language << c.count;
 }
 
 TEST_F(PokerFormatterTest, CardsAndCombinations) {
@@ -176,8 +182,8 @@ TEST_F(PokerFormatterTest, CardsAndCombinations) {
     EXPECT_EQ(PF::formatCardsSet(set), "2c2d | 3c3d4c");
 
     EXPECT_EQ(PF::formatCombinationName(72, 1, 0), "Pair");
-    EXPECT_EQ(PF::formatCombinationName(82, 1, 0), "");     // razz has no pairs to name
-    EXPECT_EQ(PF::formatCombinationName(67, 1, 1), "");     // badacey's second part is razz
+    EXPECT_EQ(PF::formatCombinationName(82, 1, 0), "");      // razz has no pairs to name
+    EXPECT_EQ(PF::formatCombinationName(67, 1, 1), "");      // badacey's second part is razz
     EXPECT_EQ(PF::formatCombinationName(69, 1, 1), "Pair");  // badeucy's second part is 2-7
     EXPECT_EQ(PF::formatCombinationName(72, 10, 0), "Unknown");
     EXPECT_EQ(PF::formatCombinationName(72, -112, 0), "Unknown");
@@ -254,6 +260,18 @@ TEST_F(PokerFormatterTest, PlayerPrize) {
     EXPECT_EQ(PF::formatPrizeShares(50, 25), "50% + 25%");
 }
 
+TEST_F(PokerFormatterTest, PlacesPrizes) {
+    CTournamentInfoEx t = tournament();
+    t.prizeDistribution = 'W';  // the winner takes all
+    t.guaranteedPrize = 10000;
+    t.flags = 1u << 8;
+    const CPrizeConfig config;
+    EXPECT_EQ(PF::formatPlacesPrize(config, t, 0, 0), "$100 + Special prize");
+    EXPECT_EQ(PF::formatPlacesPrize(config, t, 1, 1), "");
+    EXPECT_EQ(PF::formatPlacesPrizeWithShares(config, t, 0, 0), "$100(0.0%) + Special prize");
+    EXPECT_EQ(PF::formatPlacesPrizeWithShares(config, t, 1, 1), "$0(0.0%)");  // written even for nothing
+}
+
 TEST_F(PokerFormatterTest, TournamentNames) {
     CSwitch hide("hideNameSuffixInTableAndTournamentLists", false);
     CTournamentInfoEx t = tournament();
@@ -303,7 +321,8 @@ TEST_F(PokerFormatterTest, RegistrationQuestions) {
     CGrantTicketInfo ticket;
     ticket.id = 5;
     ticket.name = "Weekly";
-    EXPECT_EQ(PF::formatTournamentRegistrationQuestion(t, 1, ticket), "Register in Sunday (#42) for Ticket \"Weekly\"?");
+    EXPECT_EQ(PF::formatTournamentRegistrationQuestion(t, 1, ticket),
+              "Register in Sunday (#42) for Ticket \"Weekly\"?");
     t.flags = 2;
     setLanguage("de");
     EXPECT_EQ(PF::formatTournamentRegistrationQuestion(t, 2, ticket),
@@ -469,10 +488,12 @@ TEST_F(PokerFormatterTest, InfoAndGameLines) {
     EXPECT_EQ(PF::formatReEntries(t, texts(), "dlg.tournament-lobby.info-tourn-game.", "re-entry"),
               ", unlimited re-entries");
     removeText("dlg.tournament-lobby.info-tourn-game.re-entry-unlimited");
-    EXPECT_EQ(PF::formatReEntries(t, texts(), "dlg.tournament-lobby.info-tourn-game.", "re-entry"), ", 9998 re-entries");
+    EXPECT_EQ(PF::formatReEntries(t, texts(), "dlg.tournament-lobby.info-tourn-game.", "re-entry"),
+              ", 9998 re-entries");
     // No entries allowed at all: never the wrap-around of 0 - 1.
     t.maxEntries = 0;
-    EXPECT_EQ(PF::formatReEntries(t, texts(), "dlg.tournament-lobby.info-tourn-game.", "re-entry"), ", none re-entries");
+    EXPECT_EQ(PF::formatReEntries(t, texts(), "dlg.tournament-lobby.info-tourn-game.", "re-entry"),
+              ", none re-entries");
     setLanguage("de");
     EXPECT_EQ(PF::formatReEntries(t, texts(), "dlg.tournament-lobby.info-tourn-game.", "re-entry"),
               ", keine Wiedereinstiege");
@@ -548,6 +569,63 @@ TEST_F(PokerFormatterTest, PrizeCell) {
     row.secondPrizeHasGrantTicket = true;
     t.prizeDistribution = 'S';
     EXPECT_EQ(PF::formatPrizeCell(t, row), "$15");
+}
+
+class StatusTimeTest : public PokerFormatterTest {
+protected:
+    void SetUp() override {
+        PokerFormatterTest::SetUp();
+        initValueTextConverters();
+        g_timeSource = std::make_unique<FakeTimeSource>("2024-05-01 12:00:00");
+        m_model = std::make_unique<cdm::CClientDataModel>(CStringUtf8(), CStringUtf8(), false);
+        utils::setAppDataModel(m_model.get());
+    }
+    void TearDown() override {
+        utils::setAppDataModel(nullptr);
+        m_model.reset();
+        g_timeSource.reset();
+        PokerFormatterTest::TearDown();
+    }
+    static CTournamentInfoEx at(std::int32_t state, std::int32_t startOffset) {
+        CTournamentInfoEx t = tournament();
+        t.TT = 'S';
+        t.state = state;
+        t.start = dateTimeAddSeconds("2024-05-01 12:00:00", startOffset);
+        return t;
+    }
+    std::unique_ptr<cdm::CClientDataModel> m_model;
+};
+
+TEST_F(StatusTimeTest, BeforeTheStart) {
+    EXPECT_EQ(PF::formatTournamentStatusTime(at('G', 3599), texts()), "Starts in 59 min");
+    removeText("dlg.tournament-lobby.start-date");
+    EXPECT_EQ(PF::formatTournamentStatusTime(at('G', 3600), texts()), "Starts in 1 h");
+    setLanguage("de");
+    EXPECT_EQ(PF::formatTournamentStatusTime(at('A', 150), texts()), "Beginnt in 2 Min.");
+}
+
+TEST_F(StatusTimeTest, RunningAndDone) {
+    CSwitch endTime("useTournamentStatusLateRegEndTime", false);
+    CTournamentInfoEx t = at('R', -600);
+    t.flags = CTournamentInfo::FLAG_LATE_REGISTRATION;
+    t.lateRegistrationTimeLimit = 1800;
+    EXPECT_EQ(PF::formatTournamentStatusTime(t, texts()), "Late registration ends in 20 min");
+    t = at('R', -1800);
+    t.flags = CTournamentInfo::FLAG_LATE_REGISTRATION;
+    t.lateRegistrationTimeLimit = 1800;
+    EXPECT_EQ(PF::formatTournamentStatusTime(t, texts()), "Late registration");
+    EXPECT_EQ(PF::formatTournamentStatusTime(at('R', -3725), texts()), "Running for 1 h 2 min");
+    EXPECT_EQ(PF::formatTournamentStatusTime(at('R', -59), texts()), "Running for now");
+    CTournamentInfoEx done = at('D', -7200);
+    done.le = "2024-05-01 11:30:00";
+    EXPECT_EQ(PF::formatTournamentStatusTime(done, texts()), "Completed 30 min ago");
+    EXPECT_EQ(PF::formatTournamentStatusTime(at('C', -10), texts()), g_tournamentStateConverter.findByValue('C').text);
+    // A plain record of a tournament the store does not know: the state.
+    CTournamentInfo plain = at('D', -10);
+    EXPECT_EQ(PF::formatTournamentStatusTime(plain, texts()), g_tournamentStateConverter.findByValue('D').text);
+    CTournamentInfoEx broken = at('R', 0);
+    broken.start = "yesterday";
+    EXPECT_THROW(PF::formatTournamentStatusTime(broken, texts()), tvl::base::ELogicError);
 }
 
 }  // namespace

@@ -70,9 +70,10 @@ TEST(KeyNames, TableOfNames) {
     const struct {
         std::uint32_t code;
         const char* name;
-    } cases[] = {{9, ""},    {0, ""},       {55, "7"},  {103, "7"},    {65, "A"},    {90, "Z"},   {112, "F1"},
-                 {123, "F12"}, {124, ""},   {109, "-"}, {189, "-"},    {192, "`"},   {220, "\\"}, {222, "'"},
-                 {8, "Backspace"}, {27, "Esc"}, {34, "PgDown"}, {145, "ScrollLock"}, {93, "Menu"}};
+    } cases[] = {{9, ""},     {0, ""},        {55, "7"},           {103, "7"},  {65, "A"},
+                 {90, "Z"},   {112, "F1"},    {123, "F12"},        {124, ""},   {109, "-"},
+                 {189, "-"},  {192, "`"},     {220, "\\"},         {222, "'"},  {8, "Backspace"},
+                 {27, "Esc"}, {34, "PgDown"}, {145, "ScrollLock"}, {93, "Menu"}};
     for (const auto& c : cases) EXPECT_EQ(names.getKeyName(c.code), c.name) << c.code;
     int named = 0;
     for (std::uint32_t code = 0; code < 1024; ++code) named += names.getKeyName(code).empty() ? 0 : 1;
@@ -126,10 +127,12 @@ TEST_F(CModelFixture, ValidatorsAgreeWithPythonRe) {
         jobs.append(QJsonObject{{"pattern", QString::fromLatin1(pattern(c.first))}, {"texts", texts}});
     }
     QProcess python;
-    python.start("/usr/bin/python3",
-                 {"-c", "import json,re,sys\n"
-                        "jobs=json.load(sys.stdin)\n"
-                        "print(json.dumps([[re.fullmatch(j['pattern'],t) is not None for t in j['texts']] for j in jobs]))\n"});
+    python.start(
+        "/usr/bin/python3",
+        {"-c",
+         "import json,re,sys\n"
+         "jobs=json.load(sys.stdin)\n"
+         "print(json.dumps([[re.fullmatch(j['pattern'],t) is not None for t in j['texts']] for j in jobs]))\n"});
     ASSERT_TRUE(python.waitForStarted());
     python.write(QJsonDocument(jobs).toJson());
     python.closeWriteChannel();
@@ -142,11 +145,21 @@ TEST_F(CModelFixture, ValidatorsAgreeWithPythonRe) {
             const bool expected = answers[static_cast<int>(i)].toArray()[static_cast<int>(k)].toBool();
             bool ours = false;
             switch (cases[i].first) {
-                case EPattern::PlayerName: ours = isValidPlayerName(text); break;
-                case EPattern::Email: ours = isValidEmail(text); break;
-                case EPattern::Date: ours = isValidDate(text); break;
-                case EPattern::Text: ours = isValidText(text); break;
-                default: ours = QRegExp(QString::fromLatin1(pattern(cases[i].first))).exactMatch(text); break;
+                case EPattern::PlayerName:
+                    ours = isValidPlayerName(text);
+                    break;
+                case EPattern::Email:
+                    ours = isValidEmail(text);
+                    break;
+                case EPattern::Date:
+                    ours = isValidDate(text);
+                    break;
+                case EPattern::Text:
+                    ours = isValidText(text);
+                    break;
+                default:
+                    ours = QRegExp(QString::fromLatin1(pattern(cases[i].first))).exactMatch(text);
+                    break;
             }
             EXPECT_EQ(ours, expected) << pattern(cases[i].first) << " on '" << cases[i].second[k] << "'";
         }
@@ -222,9 +235,14 @@ TEST_F(DurationsTest, SecondsToStringInEnglishAndGerman) {
         std::int32_t level;
         const char* text;
     } cases[] = {
-        {"en", 90061, 3, "1 d 1 h 1 min 1 s"}, {"en", 90061, 2, "1 d 1 h 1 min"}, {"en", 59, 2, ""},
-        {"en", 59, -1, ""},                    {"en", 3600, 0, ""},              {"en", 86400, 3, "1 d"},
-        {"en", 86700, 3, "1 d 5 min"},         {"de", 90061, 3, "1 T. 1 Std. 1 Min. 1 Sek."},
+        {"en", 90061, 3, "1 d 1 h 1 min 1 s"},
+        {"en", 90061, 2, "1 d 1 h 1 min"},
+        {"en", 59, 2, ""},
+        {"en", 59, -1, ""},
+        {"en", 3600, 0, ""},
+        {"en", 86400, 3, "1 d"},
+        {"en", 86700, 3, "1 d 5 min"},
+        {"de", 90061, 3, "1 T. 1 Std. 1 Min. 1 Sek."},
     };
     for (const auto& c : cases) {
         setLanguage(c.language);
@@ -248,7 +266,7 @@ TEST(MediaFiles, ReadWithCapAndBase64) {
     const struct {
         const char* data;
         const char* base64;
-    } vectors[] = {{"f", "Zg=="},       {"fo", "Zm8="},       {"foo", "Zm9v"},
+    } vectors[] = {{"f", "Zg=="},        {"fo", "Zm8="},        {"foo", "Zm9v"},
                    {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
     for (const auto& v : vectors) {
         const QString path = dir.filePath("v.bin");
@@ -289,8 +307,10 @@ TEST(MediaFiles, ReadWithCapAndBase64) {
 TEST(Images, FitToSize) {
     const struct {
         int w, h, maxW, maxH, outW, outH;
-    } cases[] = {{400, 300, 200, 200, 200, 150}, {300, 400, 200, 200, 150, 200},
-                 {201, 100, 200, 200, 200, 100}, {200, 200, 200, 200, 200, 200}};
+    } cases[] = {{400, 300, 200, 200, 200, 150},
+                 {300, 400, 200, 200, 150, 200},
+                 {201, 100, 200, 200, 200, 100},
+                 {200, 200, 200, 200, 200, 200}};
     for (const auto& c : cases) {
         scl::CImage image(c.w, c.h, 0xFF336699u);
         fitImageToSize(image, scl::CSize(c.maxW, c.maxH));
@@ -300,6 +320,65 @@ TEST(Images, FitToSize) {
     scl::CImage none;
     fitImageToSize(none, scl::CSize(10, 10));
     EXPECT_TRUE(none.isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// Runs python3 with a program and the given standard input; its output.
+QByteArray python(const char* program, const QByteArray& input) {
+    QProcess process;
+    process.start("/usr/bin/python3", {"-c", program});
+    if (!process.waitForStarted()) return QByteArray();
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput();
+}
+
+// Python's own data URL reader (urllib) reads back what the client writes.
+TEST(DataUrls, ReadBackByPython) {
+    const std::vector<QByteArray> payloads = {QByteArray(), QByteArray("A brief note"),
+                                              QByteArray("\x00\xff\xfe binary\n", 11), QByteArray(300, 'z')};
+    for (const QByteArray& payload : payloads) {
+        const CStringUtf8 url = makeDataUrl("application/octet-stream", payload);
+        const QByteArray back = python(
+            "import sys,urllib.request\n"
+            "sys.stdout.buffer.write(urllib.request.urlopen(sys.stdin.read()).read())\n",
+            QByteArray(url.c_str()));
+        EXPECT_EQ(back, payload) << url.c_str();
+    }
+    // The example of RFC 2397 in its Base64 form.
+    EXPECT_EQ(makeDataUrl("text/plain", "A brief note"), "data:text/plain;base64,QSBicmllZiBub3Rl");
+}
+
+// A JPEG of an image, as a page receives it, read back with ImageMagick.
+TEST(DataUrls, JpegReadBackWithImageMagick) {
+    scl::CImage image(64, 48, 0xFF2080C0u);  // the colour word: alpha, blue, green, red
+    const CStringUtf8 url = imageToDataUrl(image, false);
+    const std::string text = url.c_str();
+    const std::string prefix = "data:image/jpeg;base64,";
+    ASSERT_EQ(text.compare(0, prefix.size(), prefix), 0);
+    const QByteArray jpeg = QByteArray::fromBase64(QByteArray(text.c_str() + prefix.size()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("upload.jpg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(jpeg);
+    file.close();
+    QProcess identify;
+    identify.start("/usr/bin/identify",
+                   {"-format", "%m %w %h %[fx:int(mean.r*255+0.5)] %[fx:int(mean.b*255+0.5)]", path});
+    ASSERT_TRUE(identify.waitForFinished(30000));
+    const QStringList fields = QString::fromUtf8(identify.readAllStandardOutput()).split(' ');
+    ASSERT_EQ(fields.size(), 5) << identify.readAllStandardError().constData();
+    EXPECT_EQ(fields[0], "JPEG");
+    EXPECT_EQ(fields[1], "64");
+    EXPECT_EQ(fields[2], "48");
+    EXPECT_NEAR(fields[3].toInt(), 0xC0, 4);  // lossy, but the colour survives
+    EXPECT_NEAR(fields[4].toInt(), 0x20, 4);
+    EXPECT_EQ(imageToDataUrl(scl::CImage(), true), "");
 }
 
 }  // namespace

@@ -46,10 +46,11 @@ protected:
 };
 
 TEST_F(SkinIconsTableTest, RowsByRunningIndexAndIdx) {
-    load("<res><lobby><icons cols='1' rows='8'><img src='strip.png'/></icons>"
-         "<rows><row code='a'/><row code='b' idx='5'/><row/><row code='c'/><row code='d' idx='1'/>"
-         "<row code='d' idx='3'/><row code='far' idx='12'/></rows></lobby>"
-         "<plain><rows><row code='a'/></rows></plain></res>");
+    load(
+        "<res><lobby><icons cols='1' rows='8'><img src='strip.png'/></icons>"
+        "<rows><row code='a'/><row code='b' idx='5'/><row/><row code='c'/><row code='d' idx='1'/>"
+        "<row code='d' idx='3'/><row code='far' idx='12'/></rows></lobby>"
+        "<plain><rows><row code='a'/></rows></plain></res>");
     utils::TSkinIconsTable table;
     utils::loadSkinIconsTable(table, m_loader, "/lobby");
     EXPECT_EQ(iconRow(table, "a"), 0);
@@ -67,8 +68,9 @@ TEST_F(SkinIconsTableTest, RowsByRunningIndexAndIdx) {
 }
 
 TEST_F(SkinIconsTableTest, BadIndexKeepsWhatWasRead) {
-    load("<res><n><icons cols='1' rows='8'><img src='strip.png'/></icons>"
-         "<rows><row code='a'/><row code='b' idx='x'/></rows></n></res>");
+    load(
+        "<res><n><icons cols='1' rows='8'><img src='strip.png'/></icons>"
+        "<rows><row code='a'/><row code='b' idx='x'/></rows></n></res>");
     utils::TSkinIconsTable table;
     EXPECT_THROW(utils::loadSkinIconsTable(table, m_loader, "/n"), tvl::base::EConversionException);
     EXPECT_EQ(table.size(), 1u);

@@ -59,8 +59,8 @@ protected:
         m_currencies.add('B', 2, "B%1");
         setCurrencyInfoSource(&m_currencies);
         m_oldVariant = CStringsBundle::instance().getVariant();
-        CStringsBundle::instance().loadFromFile(
-            tvl::base::CStringUtf8(TVL_SOURCE_DIR) + "/tools/testroom/http/content/strings.txt");
+        CStringsBundle::instance().loadFromFile(tvl::base::CStringUtf8(TVL_SOURCE_DIR) +
+                                                "/tools/testroom/http/content/strings.txt");
         CStringsBundle::instance().setVariant("");
     }
     void TearDown() override {
