@@ -353,7 +353,16 @@ TEST_F(QuickTouchedListTest, AHoldIsOfferedToTheOwnerAndATakenHoldIsNoClick) {
         m_owner.holdAnswer = c.answer;
         m_owner.log.clear();
         QTest::mousePress(&m_window, Qt::LeftButton, Qt::NoModifier, inCell(2, 50, 20));
-        QTest::qWait(holdMs + 300);
+        // The hold timer runs in the engine: on a busy machine it may fire
+        // late, so the release waits for the hold to be offered.
+        QTest::qWait(holdMs);
+        ASSERT_TRUE(quicktest::waitFor(
+            [&] {
+                for (const std::string& entry : m_owner.log)
+                    if (entry.rfind("hold", 0) == 0) return true;
+                return false;
+            },
+            5000));
         QTest::mouseRelease(&m_window, Qt::LeftButton, Qt::NoModifier, inCell(2, 50, 20));
         settle(100);
         std::vector<std::string> reports;
