@@ -231,6 +231,7 @@ void CClientDataModel::runPassGuarded(bool& failed) {
         }
         processReceivedMessages(m_lobby, *m_dispatcher);
         m_dispatcher->checkRequests();
+        m_dispatcher->runPutOffWork();
         {
             // Whoever clears the worker waits here for the step to end.
             std::lock_guard<std::recursive_mutex> lock(m_externalWorkerMutex);
@@ -261,12 +262,13 @@ void CClientDataModel::sendPingIfIdle(CServerCB& server, CDispatcher& dispatcher
         requestClientPing(server, dispatcher);
         return;
     }
-    CConnection* connection = server.getConnection();
-    if (!connection)
+    CStringUtf8 lastReceived;
+    CStringUtf8 lastSent;
+    if (!server.getTrafficTimes(lastReceived, lastSent))
         return;
     const std::int32_t interval = m_pingInterval.load();
     const CStringUtf8 now = Poker::nowDateTime();
-    for (const CStringUtf8& last : {connection->getLastReceived(), connection->getLastSent()}) {
+    for (const CStringUtf8& last : {lastReceived, lastSent}) {
         if (last == Poker::nullDateTimeString() ||
             interval <= static_cast<std::int64_t>(static_cast<double>(Poker::timeDiffMs(now, last)) / 1000.0)) {
             requestClientPing(server, dispatcher);

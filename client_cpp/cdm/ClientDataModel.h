@@ -276,6 +276,10 @@ public:
     void applyPrizeDistribution(CServerCB& server, std::uint32_t tournamentId, const CMessage& reply);
     void handleTournamentTables(CServerCB& server, const std::shared_ptr<CMessage>& message);
     void handleTournamentPlayers(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    // A page request answered by a Result (refused, or timed out) ends the
+    // collection of that tournament's pages: what came so far is dropped.
+    void handleGetTournamentPlayersResponse(CServerCB& server, const std::shared_ptr<CMessage>& request,
+                                            const std::shared_ptr<CMessage>& reply, std::uint64_t requester);
     void handleLobbyTournamentInfo(CServerCB& server, const std::shared_ptr<CMessage>& message);
     void handleTournamentStarted(CServerCB& server, const std::shared_ptr<CMessage>& message);
     void handleTournamentInvite(CServerCB& server, const std::shared_ptr<CMessage>& message);

@@ -98,9 +98,10 @@ CConnection::CConnection(CClientDataModel* owner, const CStringUtf8& tag, const 
     : m_retryInterval(5),
       m_tlsContext(std::make_unique<tvl::base::net::CSSLContext>(false, CStringUtf8("TLSv1"))),
       m_address(address),
-      m_hasIPv4(detail_connection::addressFamilyCache().hasIPv4(address)),
-      m_hasIPv6(detail_connection::addressFamilyCache().hasIPv6(address)),
-      m_useIPv6(!m_hasIPv4 && m_hasIPv6),
+      m_resolved(false),
+      m_hasIPv4(true),
+      m_hasIPv6(false),
+      m_useIPv6(false),
       m_tls(false),
       m_webSocket(false),
       m_owner(owner),
@@ -165,7 +166,22 @@ std::int32_t CConnection::secondsSince(const CStringUtf8& time) const {
     return static_cast<std::int32_t>(Poker::timeDiffMs(Poker::nowDateTime(), time) / 1000);
 }
 
+void CConnection::resolveAddressFamilies() {
+    if (m_resolved)
+        return;
+    m_resolved = true;
+    m_hasIPv4 = detail_connection::addressFamilyCache().hasIPv4(m_address);
+    m_hasIPv6 = detail_connection::addressFamilyCache().hasIPv6(m_address);
+    if (!m_hasIPv4 && m_hasIPv6) {
+        m_useIPv6 = true;
+        createSocket();
+    }
+}
+
 void CConnection::poll() {
+    // The name is looked up here, on the model thread, never where the
+    // connection is made (which may be the GUI thread, under the link's lock).
+    resolveAddressFamilies();
     switch (m_socket->getState()) {
         case tvl::base::net::ssNew: {
             if (!m_disconnected && m_attemptTime != Poker::nullDateTimeString() &&

@@ -84,6 +84,9 @@ public:
 
 private:
     void createSocket();
+    // Looks up which address families the host has, once, before the first
+    // attempt; a host with IPv6 only gets an IPv6 socket.
+    void resolveAddressFamilies();
     void onConnected();
     void onDisconnected(bool first);
     void readMessages();
@@ -100,6 +103,7 @@ private:
     CMessageQueue m_receiveQueue;
     std::unique_ptr<tvl::base::net::CSSLContext> m_tlsContext;
     CServerAddress m_address;
+    bool m_resolved;
     bool m_hasIPv4;
     bool m_hasIPv6;
     bool m_useIPv6;

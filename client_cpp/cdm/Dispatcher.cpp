@@ -114,6 +114,37 @@ CStringUtf8 failedMessageText(const CMessage& message) {
 }  // namespace detail_dispatcher
 
 void CDispatcher::handleMessage(CServerCB& server, const std::shared_ptr<CMessage>& message) {
+    handleMessageLocked(server, message);
+    runPutOffWork();
+}
+
+void CDispatcher::runAfterUnlock(std::function<void()> work) {
+    std::lock_guard<std::mutex> lock(m_putOffMutex);
+    m_putOff.push_back(std::move(work));
+}
+
+void CDispatcher::runPutOffWork() {
+    for (;;) {
+        std::vector<std::function<void()>> work;
+        {
+            std::lock_guard<std::mutex> lock(m_putOffMutex);
+            work.swap(m_putOff);
+        }
+        if (work.empty())
+            return;
+        for (const std::function<void()>& step : work) {
+            try {
+                step();
+            } catch (const std::exception& e) {
+                TVL_LOG_ERROR(s_dispatcherLogger, caughtExceptionText("Exception in work after a message:", &e));
+            } catch (...) {
+                TVL_LOG_ERROR(s_dispatcherLogger, caughtExceptionText("Exception in work after a message:", nullptr));
+            }
+        }
+    }
+}
+
+void CDispatcher::handleMessageLocked(CServerCB& server, const std::shared_ptr<CMessage>& message) {
     CMutexLocker lock(m_mutex);
     try {
         const std::int32_t type = static_cast<std::int32_t>(message->getType().getId());
@@ -213,9 +244,10 @@ void CDispatcher::checkRequests() {
         failed.emplace_back(entry.first, server);
         if (!server || silent.count(server))
             continue;
-        const CConnection* connection = server->getConnection();
         // A link without a connection is taken as one that received nothing.
-        const CStringUtf8 lastReceived = connection ? connection->getLastReceived() : Poker::zeroDateTime();
+        CStringUtf8 lastReceived = Poker::zeroDateTime();
+        CStringUtf8 lastSent;
+        server->getTrafficTimes(lastReceived, lastSent);
         if (lastReceived == Poker::nullDateTimeString()) {
             silent.insert(server);
             silentOrder.push_back(server);

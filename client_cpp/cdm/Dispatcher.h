@@ -9,7 +9,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -62,7 +64,15 @@ public:
     void registerRequest(CServerCB& server, const std::shared_ptr<CMessage>& request, std::uint64_t requester);
 
     // Runs the handler and the reply matching; logs and swallows failures.
+    // Then, with the mutex released, runs the work the handlers put off.
     void handleMessage(CServerCB& server, const std::shared_ptr<CMessage>& message);
+    // Work of a handler that must not hold the mutex (slow file writes that
+    // would keep every other thread's requests waiting): it runs on the same
+    // thread once the message's handling has let the mutex go, in the order
+    // it was put off; its failures are logged and swallowed.
+    void runAfterUnlock(std::function<void()> work);
+    // Runs what was put off; handleMessage does this itself.
+    void runPutOffWork();
     // Matches a reply to its pending request; the caller holds the mutex.
     void processResponse(std::uint32_t srcMsgId, CServerCB& server, const std::shared_ptr<CMessage>& reply);
 
@@ -99,6 +109,7 @@ public:
     tvl::base::CRecursiveMutex& mutex() const { return m_mutex; }
 
 private:
+    void handleMessageLocked(CServerCB& server, const std::shared_ptr<CMessage>& message);
     struct CFieldCondition {
         std::uint32_t value;
         const char* field;
@@ -115,6 +126,8 @@ private:
     std::unordered_map<std::int32_t, ResponseHandler> m_responseHandlers;
     std::unordered_map<std::uint32_t, CPendingRequest> m_requests;
     std::atomic<Clock> m_clock;
+    std::mutex m_putOffMutex;
+    std::vector<std::function<void()>> m_putOff;
 };
 
 }  // namespace cdm

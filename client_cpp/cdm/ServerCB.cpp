@@ -126,9 +126,18 @@ bool CServerCB::isConnected() const {
     return m_connection && m_connection->isConnected();
 }
 
-CConnection* CServerCB::getConnection() const {
+bool CServerCB::getTrafficTimes(CStringUtf8& lastReceived, CStringUtf8& lastSent) const {
     CMutexLocker lock(m_mutex);
-    return m_connection.get();
+    if (!m_connection)
+        return false;
+    lastReceived = m_connection->getLastReceived();
+    lastSent = m_connection->getLastSent();
+    return true;
+}
+
+bool CServerCB::usesWebSocket() const {
+    CMutexLocker lock(m_mutex);
+    return m_connection && m_connection->usesWebSocket();
 }
 
 bool CServerCB::isReady() const {

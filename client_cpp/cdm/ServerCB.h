@@ -49,7 +49,12 @@ public:
     void dropQueued(const std::vector<std::uint32_t>& ids);
     std::shared_ptr<CMessage> popReceivedMessage();
     bool isConnected() const;
-    CConnection* getConnection() const;
+    // What the model thread needs of the connection, read under the link's
+    // lock (the connection itself may be replaced by another thread at any
+    // time, so it is never handed out): the time of the last message
+    // received and sent; false, with both left as they are, without one.
+    bool getTrafficTimes(tvl::base::CStringUtf8& lastReceived, tvl::base::CStringUtf8& lastSent) const;
+    bool usesWebSocket() const;
 
     // Hands the message to the connection when the link is ready (connected,
     // session open, no log-in pending); otherwise queues it and, without a

@@ -217,17 +217,23 @@ void CClientDataModel::processGameState(const Poker::CClientGameStateBase& recei
             Poker::CTournamentInfoEx tournament;
             if (permanent.tour != 0)
                 tournament = m_tournaments.getTournamentInfo(permanent.tour);
-            CHandHistoryServices services;
-            services.games = &m_games;
-            services.tournaments = &m_tournaments;
-            services.chooseDisplayName = [this](const CStringUtf8& nick, const CStringUtf8& displayName) {
-                return chooseDisplayName(nick, displayName);
-            };
-            services.smallestAmount = [this](const Poker::CTableInfoPermanent& table) {
-                return static_cast<std::int64_t>(m_currencies.getNoFundsThreshold(table.MT));
-            };
-            services.markFinished = [this](std::uint32_t finishedGame) { finishHandHistory(finishedGame); };
-            CHandHistoryWriter(services, permanent, tournament, gameId).writeHandHistory(folder);
+            // The file is written once the dispatcher's lock is released: a
+            // slow disk must not keep the GUI thread's requests waiting. The
+            // stores it reads have locks of their own, and nothing else of
+            // this message is left to run by then.
+            m_dispatcher->runAfterUnlock([this, folder, permanent, tournament, gameId] {
+                CHandHistoryServices services;
+                services.games = &m_games;
+                services.tournaments = &m_tournaments;
+                services.chooseDisplayName = [this](const CStringUtf8& nick, const CStringUtf8& displayName) {
+                    return chooseDisplayName(nick, displayName);
+                };
+                services.smallestAmount = [this](const Poker::CTableInfoPermanent& table) {
+                    return static_cast<std::int64_t>(m_currencies.getNoFundsThreshold(table.MT));
+                };
+                services.markFinished = [this](std::uint32_t finishedGame) { finishHandHistory(finishedGame); };
+                CHandHistoryWriter(services, permanent, tournament, gameId).writeHandHistory(folder);
+            });
         }
     }
 

@@ -95,9 +95,10 @@ void CClientDataModel::mergeTournamentsList(const std::vector<Poker::CTournament
     }
     const std::vector<std::uint32_t> owned = clubId != 0 ? clubTournamentIds(clubId) : m_tournaments.getTournamentIds();
     // Only tournaments of this club (of no club for the lobby list) are
-    // hidden; another club's stay as they are.
+    // hidden; another club's stay as they are. The record's own club field
+    // says which: the clubs store knows only the clubs whose lists came.
     for (const std::uint32_t id : owned)
-        if (!received.count(id) && m_clubs.getTournamentClub(id) == clubId)
+        if (!received.count(id) && m_tournaments.getTournamentInfo(id).club == clubId)
             m_tournaments.closeTournament(id);
     if (clubId != 0)
         setClubTournamentIds(clubId, listA, listB);

@@ -161,8 +161,9 @@ void CClientDataModel::handleResult(CServerCB& server, const std::shared_ptr<CMe
             }
             if (save) {
                 const CStringUtf8 folder = getPlayerHandsHistoryDir();
+                // Old files go once the dispatcher's lock is released.
                 if (!folder.empty())
-                    deleteOutdatedHandHistory(folder, days);
+                    m_dispatcher->runAfterUnlock([this, folder, days] { deleteOutdatedHandHistory(folder, days); });
             }
             break;
         }

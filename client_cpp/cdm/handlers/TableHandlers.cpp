@@ -110,6 +110,9 @@ void CClientDataModel::handleTableState(CServerCB& /*server*/, const std::shared
 
 void CClientDataModel::closeTable(std::uint32_t tableId) {
     m_tables.markTableClosed(tableId);
+    // The games of a closed table are of no more use to any window.
+    m_tables.clearTableGames(tableId);
+    m_games.forgetTable(tableId);
     const std::uint32_t clubId = removeTableFromClub(tableId);
     if (clubId != 0)
         pushNotification(std::make_unique<CNotification>(ntClubTablesUpdated, clubId));

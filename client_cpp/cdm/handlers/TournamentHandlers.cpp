@@ -193,6 +193,17 @@ void CClientDataModel::handleTournamentPlayers(CServerCB& /*server*/, const std:
     pushNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
 }
 
+void CClientDataModel::handleGetTournamentPlayersResponse(CServerCB& /*server*/,
+                                                          const std::shared_ptr<CMessage>& request,
+                                                          const std::shared_ptr<CMessage>& reply,
+                                                          std::uint64_t /*requester*/) {
+    if (reply->getType().getId() != dtn::kResult)
+        return;
+    const std::uint32_t tournamentId = fieldValue<unsigned int>(*request, "tournamentId");
+    tvl::base::CMutexLocker lock(m_mutex);
+    m_playerPages.erase(tournamentId);
+}
+
 void CClientDataModel::applyShootoutRounds(std::uint32_t tournamentId,
                                            const std::vector<Poker::CTournamentShootoutRoundInfo>& rounds) {
     m_tournaments.updateShootoutRounds(tournamentId, rounds);

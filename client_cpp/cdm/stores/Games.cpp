@@ -1,5 +1,7 @@
 #include "cdm/stores/Games.h"
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "cdm/NotificationQueue.h"
@@ -123,8 +125,70 @@ CGameRecord& CGames::getOrCreateGame(std::uint32_t gameId, const Poker::CClientG
         slot->summary.fastFoldRealTableId = state.fastFoldRealTableId;
         slot->initialState = createEmptyStateLike(&state);
         slot->summary.gameStart = Poker::nowDateTime();
+        slot->arrival = ++m_arrivals;
+        // A game played again after its statistics were kept is whole again.
+        m_retired.erase(gameId);
     }
     return *slot;
+}
+
+void CGames::eraseGame(std::uint32_t gameId) {
+    m_games.erase(gameId);
+    m_seatsByGame.erase(gameId);
+}
+
+void CGames::retireOldGames(std::uint32_t tableId, std::uint64_t entryIdx) {
+    if (tableId == 0) return;
+    std::vector<std::uint32_t> ids;
+    for (const auto& entry : m_games) {
+        const CGameRecord& record = *entry.second;
+        if (!record.replay && record.tableId == tableId && record.entryIdx == entryIdx) ids.push_back(entry.first);
+    }
+    if (ids.size() <= kKeptGamesPerTableEntry) return;
+    // Newest first: game ids grow with time.
+    std::sort(ids.begin(), ids.end(), [](std::uint32_t a, std::uint32_t b) { return a > b; });
+    for (std::size_t i = kKeptGamesPerTableEntry; i < ids.size(); ++i) {
+        const CGameRecord& record = *m_games.at(ids[i]);
+        CRetiredGame retired;
+        retired.tableId = tableId;
+        retired.statistics = computeGameStatistics(record);
+        m_retired[ids[i]] = retired;
+        eraseGame(ids[i]);
+    }
+}
+
+void CGames::dropOldReplays() {
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> replays;
+    for (const auto& entry : m_games)
+        if (entry.second->replay) replays.emplace_back(entry.second->arrival, entry.first);
+    if (replays.size() <= kKeptReplays) return;
+    std::sort(replays.begin(), replays.end(), std::greater<std::pair<std::uint64_t, std::uint32_t>>());
+    for (std::size_t i = kKeptReplays; i < replays.size(); ++i) eraseGame(replays[i].second);
+}
+
+void CGames::forgetTable(std::uint32_t tableId) {
+    if (tableId == 0) return;
+    CMutexLocker lock(m_mutex);
+    std::vector<std::uint32_t> ids;
+    for (const auto& entry : m_games)
+        if (!entry.second->replay && entry.second->tableId == tableId) ids.push_back(entry.first);
+    for (const std::uint32_t id : ids) eraseGame(id);
+    for (auto it = m_retired.begin(); it != m_retired.end();) {
+        if (it->second.tableId == tableId)
+            it = m_retired.erase(it);
+        else
+            ++it;
+    }
+}
+
+std::size_t CGames::getGameCount() {
+    CMutexLocker lock(m_mutex);
+    return m_games.size();
+}
+
+std::size_t CGames::getRetiredGameCount() {
+    CMutexLocker lock(m_mutex);
+    return m_retired.size();
 }
 
 CGameSummary CGames::getGameSummary(std::uint32_t gameId) {
@@ -278,6 +342,12 @@ void CGames::loadReplay(std::uint32_t gameId, const std::vector<ReplayEntry>& en
     checkReplayEntries(entries);
     CMutexLocker lock(m_mutex);
     CGameRecord& record = getOrCreateGame(gameId, *entries.front().first);
+    // A game whose states came at an open table stays that table's; any
+    // other is a replay, kept while it is among the latest loaded.
+    if (record.tableId == 0) {
+        record.replay = true;
+        record.arrival = ++m_arrivals;
+    }
     std::unique_ptr<Poker::CClientGameState> saved;
     std::size_t savedCount = 0;
     if (!record.snapshots.empty() && !record.hasStartedSnapshot()) {
@@ -306,6 +376,7 @@ void CGames::loadReplay(std::uint32_t gameId, const std::vector<ReplayEntry>& en
         notification->setIntParam(static_cast<std::int32_t>(record.snapshots.size() - savedCount));
         m_queue->push(std::move(notification));
     }
+    dropOldReplays();
 }
 
 void CGames::setHandHistoryFolder(std::uint32_t gameId, const CStringUtf8& folder) {

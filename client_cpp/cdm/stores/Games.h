@@ -92,6 +92,14 @@ struct CGameRecord {
     CGameSummary summary;
     std::vector<std::unique_ptr<CGameSnapshot>> snapshots;
     CGameStatePtr initialState;
+    // The table and entry whose states made the game (0 for a game known
+    // only from a replay or the hand list), and whether the replay window
+    // loaded it.
+    std::uint32_t tableId = 0;
+    std::uint64_t entryIdx = 0;
+    bool replay = false;
+    // Order of arrival in the store.
+    std::uint64_t arrival = 0;
 
     void clearSnapshots() { snapshots.clear(); }
     const CGameStatePtr& getLatestState(bool drawing) const;
@@ -138,6 +146,14 @@ struct CGameStatistics {
 
 class CGames {
 public:
+    // A table entry keeps its newest games whole (table window, the replay
+    // of the last hands, the hand-history writer, which only ever works on
+    // the current game); an older game keeps only its statistics, until its
+    // table closes.
+    static constexpr std::size_t kKeptGamesPerTableEntry = 10;
+    // Games loaded for the replay window that are kept whole.
+    static constexpr std::size_t kKeptReplays = 5;
+
     // (player id, name) -> the name to show; see the data model's anonymizeName.
     using AnonymizeFn = std::function<tvl::base::CStringUtf8(std::uint32_t, const tvl::base::CStringUtf8&)>;
     // (nick, display name) -> the name to show.
@@ -189,6 +205,11 @@ public:
     void setHandHistoryWritten(std::uint32_t gameId);
     // The file into which the start part went; set only once it is written.
     void setHandHistoryFile(std::uint32_t gameId, const tvl::base::CStringUtf8& fileName);
+    // The table closed: its games go, statistics included (replays stay).
+    void forgetTable(std::uint32_t tableId);
+    // Games held whole, and games of which only the statistics are left.
+    std::size_t getGameCount();
+    std::size_t getRetiredGameCount();
 
     // --- replay stepping ----------------------------------------------------------
     CReplayPosition makeReplayPosition(std::uint32_t gameId, bool isLiveGame);
@@ -221,6 +242,12 @@ private:
     void raiseChangeNotifications(const CReplayPosition& position, const CGameSnapshot& snapshot,
                                   const CGameSnapshot& previous);
     void raisePhaseNotification(const CReplayPosition& position, const Poker::CClientGameStateBase& state);
+    // Caller holds the lock. Keeps the newest games of the table entry whole
+    // and turns the older ones into their statistics.
+    void retireOldGames(std::uint32_t tableId, std::uint64_t entryIdx);
+    // Caller holds the lock. Drops the oldest loaded replays beyond the kept number.
+    void dropOldReplays();
+    void eraseGame(std::uint32_t gameId);
 
     tvl::base::CRecursiveMutex m_mutex;
     CTablesStore& m_tables;
@@ -231,6 +258,12 @@ private:
     DisplayNameFn m_chooseDisplayName;
     std::unordered_map<std::uint32_t, std::unique_ptr<CGameRecord>> m_games;
     std::unordered_map<std::uint32_t, std::vector<Poker::CClientSeat>> m_seatsByGame;
+    struct CRetiredGame {
+        std::uint32_t tableId = 0;
+        CGameStatistics statistics;
+    };
+    std::unordered_map<std::uint32_t, CRetiredGame> m_retired;
+    std::uint64_t m_arrivals = 0;
 };
 
 }  // namespace cdm

@@ -293,7 +293,16 @@ void CGames::applyGameState(const std::vector<gapply::Event>& events, Poker::CCl
     if (hasTournamentInfo) tournamentInfo = m_tournaments.getTournamentExtraInfo(state.tournId);
 
     CMutexLocker lock(m_mutex);
+    const bool newGame = findGame(state.gameId) == nullptr;
     applyGameStateLocked(events, state, previousGameId, hasTournamentInfo ? &tournamentInfo : nullptr);
+    if (!newGame) return;
+    // A new game at a table: it belongs to the table entry, and the entry's
+    // older games give their room back.
+    if (CGameRecord* record = findGame(state.gameId)) {
+        record->tableId = state.tableId;
+        record->entryIdx = state.playerEntryIdx;
+    }
+    retireOldGames(state.tableId, state.playerEntryIdx);
 }
 
 void CGames::applyGameStateLocked(const std::vector<gapply::Event>& received, Poker::CClientGameStateBase& state,
@@ -339,8 +348,9 @@ void CGames::applyGameStateLocked(const std::vector<gapply::Event>& received, Po
     if (!record.snapshots.empty()) {
         previous = record.snapshots.back()->state;
     } else if (previousGameId != 0) {
-        const CGameRecord& before = getOrCreateGame(previousGameId, state);
-        previous = before.getLatestState(false);
+        // Looked up, not made: a game of which only the statistics are left
+        // must not come back as an empty record.
+        if (const CGameRecord* before = findGame(previousGameId)) previous = before->getLatestState(false);
     }
 
     if (previous->gameId != 0) {

@@ -130,14 +130,16 @@ CGameStatistics CGames::computeGameStatistics(const CGameRecord& record) {
 
 CGameStatistics CGames::getGameStatistics(std::uint32_t gameId) {
     CMutexLocker lock(m_mutex);
-    const CGameRecord* record = findGame(gameId);
-    return record ? computeGameStatistics(*record) : CGameStatistics();
+    if (const CGameRecord* record = findGame(gameId)) return computeGameStatistics(*record);
+    const auto retired = m_retired.find(gameId);
+    return retired == m_retired.end() ? CGameStatistics() : retired->second.statistics;
 }
 
 CGameStatistics CGames::getTotalStatistics() {
     CMutexLocker lock(m_mutex);
     CGameStatistics total;
     for (const auto& entry : m_games) total += computeGameStatistics(*entry.second);
+    for (const auto& entry : m_retired) total += entry.second.statistics;
     return total;
 }
 

@@ -491,6 +491,14 @@ void CTablesStore::addTableGame(std::uint32_t tableId, std::uint32_t playerEntry
     games.insert(position, entry);
 }
 
+void CTablesStore::clearTableGames(std::uint32_t tableId) {
+    CMutexLocker lock(m_mutex);
+    if (CTableRecord* record = findRecord(tableId)) {
+        record->games.clear();
+        record->games.shrink_to_fit();
+    }
+}
+
 void CTablesStore::markTableClosed(std::uint32_t tableId) {
     CMutexLocker lock(m_mutex);
     if (CTableRecord* record = findRecord(tableId)) record->closed = true;

@@ -128,6 +128,9 @@ public:
     void removeFromTableWaitList(std::uint32_t tableId, std::uint32_t playerId);
     void setTableText(std::uint32_t tableId, const tvl::base::CStringUtf8& text);
     void addTableGame(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint32_t gameId);
+    // Forgets the games played at the table (it closed; the game-state store
+    // drops them too).
+    void clearTableGames(std::uint32_t tableId);
     void markTableClosed(std::uint32_t tableId);
     void eraseTable(std::uint32_t tableId);
     // After the lobby connection closed: players, waiting lists and state

@@ -33,8 +33,13 @@ std::int64_t systemSeconds() {
 
 }  // namespace detail_pump
 
-CNotificationPumpBase::CNotificationPumpBase(cdm::CClientDataModel* model)
+CNotificationPumpBase::CNotificationPumpBase(cdm::CClientDataModel* model, bool attachNow)
     : m_model(model), m_queue(model ? &model->notificationQueue() : nullptr) {
+    if (attachNow)
+        attachToModel();
+}
+
+void CNotificationPumpBase::attachToModel() {
     if (m_model)
         m_model->setExternalWorker(this);
 }
@@ -193,7 +198,9 @@ tvl::base::CStringUtf8 CNotificationPumpBase::getNotificationTypeName(std::uint3
 }
 
 CNotificationPump::CNotificationPump(cdm::CClientDataModel* model)
-    : CNotificationPumpBase(model), m_clock(&detail_pump::systemSeconds) {}
+    : CNotificationPumpBase(model, false), m_clock(&detail_pump::systemSeconds) {
+    attachToModel();
+}
 
 CNotificationPump::CNotificationPump(cdm::CNotificationQueue* queue)
     : CNotificationPumpBase(queue), m_clock(&detail_pump::systemSeconds) {}

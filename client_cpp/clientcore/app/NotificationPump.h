@@ -49,7 +49,7 @@ class CNotificationPumpBase : public cdm::IExternalWorker {
 public:
     // Registers as the model's external worker (the pump has no thread of
     // its own in the client).
-    explicit CNotificationPumpBase(cdm::CClientDataModel* model);
+    explicit CNotificationPumpBase(cdm::CClientDataModel* model) : CNotificationPumpBase(model, true) {}
     // Over a bare queue, for a caller that runs pumpNotifications itself.
     explicit CNotificationPumpBase(cdm::CNotificationQueue* queue);
     virtual ~CNotificationPumpBase();
@@ -81,6 +81,12 @@ public:
     static tvl::base::CStringUtf8 getNotificationTypeName(std::uint32_t kind);
 
 protected:
+    // A derived class passes attachNow false and calls attachToModel at the
+    // end of its own constructor: the model thread may call doWork at once,
+    // and must find the whole object built.
+    CNotificationPumpBase(cdm::CClientDataModel* model, bool attachNow);
+    void attachToModel();
+
     // A notification released by the derived class; null in the base.
     virtual cdm::CNotification* takeReleasedNotification() { return nullptr; }
     // True when the derived class takes the notification over for now.

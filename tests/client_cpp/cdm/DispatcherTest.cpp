@@ -186,7 +186,9 @@ namespace {
 TEST(HandlerRegistry, EveryMessageTypeHasItsHandlerOnce) {
     CClientDataModel model(CStringUtf8(), CStringUtf8(), false);
     EXPECT_EQ(69u, model.dispatcher().messageHandlerCount());
-    EXPECT_EQ(22u, model.dispatcher().responseHandlerCount());
+    // Among them the answer to a tournament players page, whose failure ends
+    // the collection of pages.
+    EXPECT_EQ(23u, model.dispatcher().responseHandlerCount());
     // Chat has type 0, a key like any other: its handler is registered.
     EXPECT_EQ("Overwrite message handler in dispatcher type=0",
               testsupport::whatOf<tvl::base::ELogicError>(

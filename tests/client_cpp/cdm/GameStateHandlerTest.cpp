@@ -87,6 +87,19 @@ TEST_F(GameStateHandlerTest, FirstStateFillsTheTableAndLaterEqualStatesOnlyUpdat
     EXPECT_EQ(0u, since(mark, Poker::cdm::ntTableUpdated));
 }
 
+TEST_F(GameStateHandlerTest, AClosedTableTakesItsGamesAlong) {
+    receive(gameState(1, 3, 255, {{1, "ann", 100, 0}, {2, "bob", 300, 0}}));
+    receive(gameState(2, 1, 255, {{1, "ann", 40, Poker::SEAT_DEALT}, {2, "bob", 300, 0}}));
+    ASSERT_EQ(2u, model.games().getGameCount());
+    ASSERT_EQ(2u, model.tables().getTableGames(kTable).size());
+    auto closed = cdmtest::make("TableClosed");
+    Poker::cdm::setField(*closed, "tableId", kTable);
+    receive(closed);
+    EXPECT_EQ(0u, model.games().getGameCount());
+    EXPECT_TRUE(model.tables().getTableGames(kTable).empty());
+    EXPECT_FALSE(model.games().getLatestGameState(2, false));
+}
+
 TEST_F(GameStateHandlerTest, DealtPlayersKeepTheirStoredCashDuringTheHand) {
     receive(gameState(1, 3, 255, {{1, "ann", 100, 0}, {2, "bob", 300, 0}}));
     receive(gameState(2, 1, 255, {{1, "ann", 40, Poker::SEAT_DEALT}, {2, "bob", 300, 0}}));

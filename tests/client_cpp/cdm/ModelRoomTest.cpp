@@ -16,6 +16,8 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
 #include "cdm/MachineIdentity.h"
+#include "cdm/ServerCB.h"
+#include "common/datetime/DateTime.h"
 #include "cdm/MessageFields.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/protocol/Clock.h"
@@ -144,7 +146,7 @@ TEST_F(ModelRoomTest, LogsInOverAWebSocket) {
     Poker::common::CPokerConfiguration::instance()->setProperty("enableWebSocketFrameDistiler", true);
     auto model = makeModel(room->wsPort(), "/lobby");
     Poker::common::CPokerConfiguration::instance()->setProperty("enableWebSocketFrameDistiler", false);
-    ASSERT_TRUE(model->lobby().getConnection()->usesWebSocket());
+    ASSERT_TRUE(model->lobby().usesWebSocket());
     CNotificationLog log(*model);
     ASSERT_TRUE(logIn(*model, log));
     EXPECT_TRUE(eventually([&] { return model->playerData().getPlayerId() == 7u; }));
@@ -293,6 +295,48 @@ TEST_F(ModelRoomTest, AnIdleLinkIsPingedAndThePingAnswered) {
     std::vector<std::shared_ptr<Poker::CMessage>> pings;
     model->dispatcher().collectRequestsOfType(277, pings);
     EXPECT_LE(pings.size(), 1u);
+}
+
+TEST_F(ModelRoomTest, TrafficTimesComeFromTheLinkAndNeedAConnection) {
+    if (!startRoom("credentials player secret 9\n"))
+        return;
+    Poker::cdm::CServerCB idle(nullptr, CStringUtf8("idle"));
+    CStringUtf8 received("untouched"), sent("untouched");
+    EXPECT_FALSE(idle.getTrafficTimes(received, sent));
+    EXPECT_EQ(std::string("untouched"), received.c_str());
+
+    auto model = makeModel(room->tlsPort());
+    CNotificationLog log(*model);
+    ASSERT_TRUE(log.waitForKind(Poker::cdm::ntReady));
+    ASSERT_TRUE(model->lobby().getTrafficTimes(received, sent));
+    EXPECT_NE(received, Poker::nullDateTimeString()) << "the room's version message was received";
+    EXPECT_NE(sent, Poker::nullDateTimeString());
+}
+
+// The GUI thread moves the lobby to another address (which deletes the
+// connection) over and over while the model thread pings an idle link every
+// pass and scans its requests: the model thread must never reach a deleted
+// connection (the sanitizers watch).
+TEST_F(ModelRoomTest, MovingTheLobbyWhileTheModelThreadPingsReachesNoDeletedConnection) {
+    if (!startRoom("credentials player secret 9\n"))
+        return;
+    auto model = makeModel(room->tlsPort());
+    model->setPingInterval(0);
+    model->setPingEnabled(true);
+    model->dispatcher().setRequestTimeout(0);
+    CNotificationLog log(*model);
+    const CServerAddress hosts[] = {CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()),
+                                    CServerAddress(CStringUtf8("localhost"), room->tlsPort(), CStringUtf8())};
+    int connectedAt = 0;
+    for (int move = 0; move < 30; ++move) {
+        model->setLobbyServer(hosts[move % 2]);
+        if (eventually([&] { return model->lobby().isConnected(); }, std::chrono::milliseconds(3000)))
+            ++connectedAt;
+        const std::uint64_t passes = model->passCount();
+        eventually([&] { return model->passCount() > passes + 2; }, std::chrono::milliseconds(2000));
+        log.drain();
+    }
+    EXPECT_GT(connectedAt, 0) << "the link never came up, so nothing was pinged";
 }
 
 }  // namespace

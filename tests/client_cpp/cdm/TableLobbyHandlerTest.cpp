@@ -205,6 +205,41 @@ TEST_F(HandlerTest, TournamentsListHidesOmittedTournamentsAndShowsThemAgain) {
     EXPECT_EQ(3u, log.count(Poker::cdm::ntTournamentsListUpdated));
 }
 
+TEST_F(HandlerTest, ALobbyListLeavesClubTournamentsVisibleByTheirOwnClubField) {
+    auto listOf = [&](const char* type, std::uint32_t clubId, std::vector<std::pair<std::uint32_t, std::uint32_t>> records) {
+        auto list = make(type);
+        if (clubId != 0)
+            setField(*list, "clubId", clubId);
+        for (const auto& r : records) {
+            Poker::CTournamentInfo t;
+            t.id = r.first;
+            t.updateKind = 1;
+            t.club = r.second;
+            addRecordListItem(*list, "tournaments", t);
+        }
+        receive(list);
+    };
+    auto visible = [&] {
+        std::vector<std::uint32_t> ids;
+        for (const auto& t : model.tournaments().getTournaments())
+            ids.push_back(t.id);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    // Tournament 7 belongs to club 5, whose own list never came.
+    listOf("TournamentsList", 0, {{1, 0}, {7, 5}});
+    listOf("TournamentsList", 0, {{1, 0}});
+    EXPECT_EQ((std::vector<std::uint32_t>{1, 7}), visible()) << "a club tournament stays visible";
+    listOf("TournamentsList", 0, {});
+    EXPECT_EQ((std::vector<std::uint32_t>{7}), visible());
+    // The club's own list hides the club's tournament it omits, and leaves
+    // the tournaments of no club alone.
+    listOf("TournamentsList", 0, {{1, 0}});
+    listOf("ClubTournamentsList", 5, {{7, 5}, {8, 5}});
+    listOf("ClubTournamentsList", 5, {{8, 5}});
+    EXPECT_EQ((std::vector<std::uint32_t>{1, 8}), visible());
+}
+
 }  // namespace
 
 namespace {

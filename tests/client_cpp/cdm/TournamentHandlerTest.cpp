@@ -83,6 +83,48 @@ TEST_F(TournamentHandlerTest, AnEmptyOrShortPageEndsTheCollection) {
     EXPECT_EQ(1u, log.count(Poker::cdm::ntTournamentUpdated));
 }
 
+std::uint64_t g_pagesClock = 0;
+std::uint64_t pagesClock() {
+    return g_pagesClock;
+}
+
+TEST_F(TournamentHandlerTest, APageRequestThatTimesOutDropsTheCollectedPages) {
+    model.dispatcher().setClock(&pagesClock);
+    g_pagesClock = 1000000;
+    auto answerPage = [&](const std::shared_ptr<CMessage>& request, int first, int count) {
+        auto answer = make("TournamentPlayers");
+        setField(*answer, "srcMsgId", request->getId());
+        setField(*answer, "tournamentId", 8u);
+        setField(*answer, "offset", first);
+        setField(*answer, "totalAmount", 120);
+        for (int i = 0; i < count; ++i) {
+            Poker::CPlayerInTournamentInfo p;
+            p.id = static_cast<std::uint32_t>(1000 + first + i);
+            Poker::cdm::addRecordListItem(*answer, "players", p);
+        }
+        receive(answer);
+    };
+    model.requestTournamentPlayers(8, 0, 50, CStringUtf8("place"), 3, true);
+    answerPage(pendingPlayersRequest(), 0, 50);
+    ASSERT_NE(nullptr, pendingPlayersRequest());
+    // The second page never comes.
+    g_pagesClock += 1000000ULL * static_cast<std::uint64_t>(model.dispatcher().getRequestTimeout() + 1);
+    model.dispatcher().checkRequests();
+    ASSERT_EQ(nullptr, pendingPlayersRequest());
+
+    // A new collection starts afresh with its own page size and order.
+    model.requestTournamentPlayers(8, 0, 60, CStringUtf8("nick"), 3, true);
+    answerPage(pendingPlayersRequest(), 0, 60);
+    auto second = pendingPlayersRequest();
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ(60, fieldValue<int>(*second, "offset"));
+    EXPECT_EQ(60, fieldValue<int>(*second, "amount"));
+    EXPECT_EQ(CStringUtf8("nick"), fieldValue<CStringUtf8>(*second, "sortBy"));
+    answerPage(second, 60, 60);
+    EXPECT_EQ(nullptr, pendingPlayersRequest());
+    EXPECT_EQ(120u, model.tournaments().getTournamentPlayers(8).size()) << "no page of the first collection is left";
+}
+
 TEST_F(TournamentHandlerTest, PlayersWithoutAPageAreStoredAtOnce) {
     auto answer = make("TournamentPlayers");
     setField(*answer, "tournamentId", 9u);

@@ -515,3 +515,75 @@ TEST(GamesStatistics, DealerSelectionAndAnotherPlayersSeatCountNothing) {
     EXPECT_EQ(0, f.games.getGameStatistics(86).balance);
     EXPECT_EQ(0u, f.games.getGameStatistics(86).potsWon);
 }
+
+namespace {
+
+// A hand of the client at seat 0 of table 50 (or another): dealt, then a
+// blind lost, so every game has statistics of its own.
+void playLostBlind(GamesFixture& f, std::uint32_t gameId, std::uint32_t tableId = 50) {
+    CClientGameState dealing = GamesFixture::pokerState(gameId, 1, 3, tableId);
+    dealing.clientIdx = 0;
+    dealing.seats[0].addCard(1);
+    dealing.seats[0].addCard(2);
+    f.games.applyGameState({}, dealing);
+    CClientGameState later = dealing;
+    later.tableState = 2;
+    f.games.applyGameState({ev(Event::AT_PLAYER_ACTION, 0, 10, 7), ev(Event::AT_CHANGE_BET, 0, 10),
+                            ev(Event::AT_PAUSE), ev(Event::AT_POT_TO_PLAYER, 1, 15)},
+                           later);
+}
+
+TEST(GamesMemory, OnlyTheNewestGamesOfATableEntryStayWholeAndTheOlderKeepTheirStatistics) {
+    GamesFixture f;
+    f.players.setPlayerId(101);
+    const std::size_t kept = Poker::cdm::CGames::kKeptGamesPerTableEntry;
+    const std::uint32_t games = static_cast<std::uint32_t>(kept) + 15;
+    for (std::uint32_t g = 1; g <= games; ++g)
+        playLostBlind(f, 1000 + g);
+    EXPECT_EQ(kept, f.games.getGameCount());
+    EXPECT_EQ(15u, f.games.getRetiredGameCount());
+    EXPECT_EQ(0u, f.games.getSnapshotCount(1001)) << "the oldest game keeps no states";
+    EXPECT_FALSE(f.games.getLatestGameState(1001, false));
+    EXPECT_EQ(2u, f.games.getSnapshotCount(1000 + games)) << "the newest game is whole";
+    EXPECT_EQ(2u, f.games.getSnapshotCount(1000 + games - static_cast<std::uint32_t>(kept) + 1));
+    // Statistics of every game of the session are still there.
+    EXPECT_EQ(-10, f.games.getGameStatistics(1001).balance);
+    EXPECT_EQ(1u, f.games.getGameStatistics(1001).handsBigBlind);
+    EXPECT_EQ(-10 * static_cast<std::int64_t>(games), f.games.getTotalStatistics().balance);
+
+    // Another table's games are its own: they neither push these out nor go
+    // with them.
+    playLostBlind(f, 5001, 60);
+    EXPECT_EQ(kept + 1, f.games.getGameCount());
+    f.games.forgetTable(50);
+    EXPECT_EQ(1u, f.games.getGameCount());
+    EXPECT_EQ(0u, f.games.getRetiredGameCount());
+    EXPECT_EQ(2u, f.games.getSnapshotCount(5001));
+    EXPECT_EQ(-10, f.games.getTotalStatistics().balance);
+}
+
+TEST(GamesMemory, OnlyTheLatestLoadedReplaysAreKept) {
+    GamesFixture f;
+    const std::size_t kept = Poker::cdm::CGames::kKeptReplays;
+    for (std::uint32_t g = 1; g <= kept + 3; ++g) {
+        std::vector<Poker::cdm::CGames::ReplayEntry> entries;
+        entries.emplace_back(std::make_shared<CClientGameState>(GamesFixture::pokerState(700 + g, 2)),
+                             std::vector<Event>{});
+        f.games.loadReplay(700 + g, entries);
+    }
+    EXPECT_EQ(kept, f.games.getGameCount());
+    EXPECT_EQ(0u, f.games.getSnapshotCount(701));
+    EXPECT_EQ(1u, f.games.getSnapshotCount(700 + static_cast<std::uint32_t>(kept) + 3));
+    // Loading a dropped one again makes it the latest; the oldest kept goes.
+    std::vector<Poker::cdm::CGames::ReplayEntry> again;
+    again.emplace_back(std::make_shared<CClientGameState>(GamesFixture::pokerState(701, 3)), std::vector<Event>{});
+    f.games.loadReplay(701, again);
+    EXPECT_EQ(1u, f.games.getSnapshotCount(701));
+    EXPECT_EQ(0u, f.games.getSnapshotCount(704));
+    EXPECT_EQ(kept, f.games.getGameCount());
+    // A table's closing leaves the replays alone.
+    f.games.forgetTable(50);
+    EXPECT_EQ(kept, f.games.getGameCount());
+}
+
+}  // namespace
