@@ -269,7 +269,10 @@ TEST(ConnectionSetUp, UnusableCertificateFilesMakeNoConnectionAndThrowNothing) {
             continue;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_FALSE(model->lobby().isConnected()) << c.what;
-        EXPECT_EQ(nullptr, model->lobby().getConnection()) << c.what;
+        // No connection was made: the link has no traffic times to give.
+        CStringUtf8 lastReceived;
+        CStringUtf8 lastSent;
+        EXPECT_FALSE(model->lobby().getTrafficTimes(lastReceived, lastSent)) << c.what;
     }
 }
 
