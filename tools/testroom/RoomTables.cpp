@@ -110,7 +110,8 @@ void CRoomTables::loggedIn(ClientKey key, std::uint32_t playerId, const std::str
     }
     if (t->seatOf(playerId) < 0) {
         const std::int64_t chips = m_script.seatAtLoginChips > 0 ? m_script.seatAtLoginChips : t->setup().buyIn;
-        const std::string why = t->sitDown(playerId, nick, m_script.seatAtLoginSeat, chips, now());
+        std::string why = t->sitDown(playerId, nick, m_script.seatAtLoginSeat, chips, now());
+        if (!why.empty()) why = t->sitDown(playerId, nick, -1, chips, now());  // the seat named was taken
         if (!why.empty()) {
             std::fprintf(stderr, "testroom: seat-at-login refused: %s\n", why.c_str());
             return;
@@ -236,6 +237,10 @@ bool CRoomTables::answer(ClientKey key, const CMessage& message) {
                                          ? std::string("not logged in")
                                          : t->play(viewer.playerId, fieldValue<int>(message, "action"),
                                                    fieldValue<long long>(message, "funds"), now());
+        if (!why.empty() && t)
+            std::fprintf(stderr, "testroom: table %u game %u: action %d (%lld) of player %u refused: %s\n",
+                         t->setup().id, t->gameId(), fieldValue<int>(message, "action"),
+                         static_cast<long long>(fieldValue<long long>(message, "funds")), viewer.playerId, why.c_str());
         result(viewer, id, why.empty() ? kAccepted : kRefused, why);
         return true;
     }

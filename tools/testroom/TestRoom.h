@@ -48,6 +48,7 @@ struct CRule {
 //   auth <session token>
 //   after-login <frames file>
 //   on <message type name> ignore | close | result <code> [text] | frames <file>
+//   lifetime <seconds>  how long the room runs, for tests that play long
 //   record <file>   every message received is appended to the file as a frame
 //                   (flushed at once), for tests that check what the client sent
 // and the game words of CGameScript (tables, seats at log-in, timing).
@@ -62,6 +63,7 @@ struct CScript {
     std::string recordFile;
     std::map<std::string, CRule> rules;
     CGameScript game;  // the tables and their dealers
+    std::uint32_t lifetimeSeconds = 0;  // lifetime <seconds>: replaces the command line's
 
     static CScript load(const std::string& path);
 };

@@ -166,10 +166,16 @@ std::pair<std::int32_t, std::int64_t> moveFor(const CClientGameState& s, std::ui
 }
 
 TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWrittenDown) {
-    if (!start("table 1 nl6 3\nseat-at-login 1 0 1000000\naction-clock 300\nhand-pause 20\nbot-delay 0\n")) return;
+    // The clock leaves the test time to answer each state; the player's stack
+    // outlasts the all-ins it loses.
+    if (!start("table 1 nl6 3\nseat-at-login 1 0 10000000\naction-clock 1000\nhand-pause 20\nbot-delay 0\n"
+               "lifetime 400\n"))
+        return;
     const std::string history = makeTempDir();
     model->setHandsHistoryOptions(true, CStringUtf8(history.c_str()), 30);
     ASSERT_TRUE(logIn());
+    // The lobby's list names the table for the hand histories.
+    model->requestTablesList(0, true, kRequester);
 
     std::set<std::uint32_t> games;
     std::set<std::pair<std::uint32_t, std::size_t>> movedAt;  // (game, snapshot count)
@@ -179,11 +185,15 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
         [&] {
             log->drain();
             const std::uint32_t game = model->tables().findLastTableGameId(1, 0, false);
-            if (game != 0) games.insert(game);
-            const auto state = latest(1);
-            if (state && state->activeIdx == state->clientIdx && state->clientIdx != 255 &&
-                state->tableState == 1) {
-                std::size_t snapshots = statesOf(game).size();
+            if (game == 0) return false;
+            games.insert(game);
+            // The state and its place in the game are read together: a move
+            // is sent once for each state that asks for one.
+            const std::vector<CClientGameState> states = statesOf(game);
+            if (states.empty()) return false;
+            const CClientGameState* state = &states.back();
+            if (state->activeIdx == state->clientIdx && state->clientIdx != 255 && state->tableState == 1) {
+                const std::size_t snapshots = states.size();
                 if (movedAt.insert({game, snapshots}).second) {
                     const auto move = moveFor(*state, game);
                     if (move.first == 0) {
@@ -251,15 +261,25 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
     EXPECT_GT(timeOuts, 10u);
 
     // The hand histories of those hands, read back from the player's folder.
+    // The first hand may be dealt before the lobby's list has named the
+    // table; the others go to the file named after it.
     std::string text;
-    for (const std::string& file : filesIn(history + "/player")) text += readFile(file);
+    std::size_t named = 0;
+    for (const std::string& file : filesIn(history + "/player")) {
+        const std::string part = readFile(file);
+        text += part;
+        if (file.find("Hold_em NL 6-max #1 (#1) - ") != std::string::npos &&
+            file.find(" - Real Money No Limit Hold_em.txt") != std::string::npos)
+            named += countOf(part, "Tarvoline Hand #");
+    }
+    EXPECT_GE(named, 190u);
     const std::size_t headers = countOf(text, "Tarvoline Hand #");
-    EXPECT_GE(headers, 190u);
+    EXPECT_GE(headers, 195u);
     EXPECT_GE(countOf(text, "*** SUMMARY ***") + 1, headers);
     EXPECT_GE(countOf(text, "Dealt to player ["), headers);
     EXPECT_GT(countOf(text, "*** SHOW DOWN ***"), 20u);
     EXPECT_GT(countOf(text, "player has timed out"), 10u);
-    EXPECT_GT(countOf(text, "player folds"), 10u);
+    EXPECT_GT(countOf(text, "player: folds"), 10u);
     for (std::uint32_t game : {*games.begin() + 1, last - 1})
         EXPECT_NE(std::string::npos, text.find("Tarvoline Hand #" + std::to_string(game) + ":")) << game;
 }
@@ -320,9 +340,11 @@ TEST_F(RoomDealerTest, ABotThatBustsLeavesAndTheTableWaits) {
     ASSERT_TRUE(eventually(
         [&] {
             log->drain();
-            const auto state = latest(5);
+            const std::uint32_t game = model->tables().findLastTableGameId(5, 0, false);
+            const std::vector<CClientGameState> states = statesOf(game);
+            const CClientGameState* state = states.empty() ? nullptr : &states.back();
             if (state && state->tableState == 1 && state->activeIdx == state->clientIdx && state->clientIdx != 255 &&
-                movedAt.insert({state->gameId, statesOf(state->gameId).size()}).second) {
+                movedAt.insert({game, states.size()}).second) {
                 const bool raise = state->availableActions.count(kRaise) != 0;
                 const bool bet = state->availableActions.count(kBet) != 0;
                 model->requestPlayAction(5, 0, raise ? kRaise : bet ? kBet : kCall,

@@ -163,12 +163,11 @@ bool CDealerTable::tidySeats() {
         }
         bots += s.bot ? 1 : 0;
     }
-    const bool firstFill = m_botsMade == 0;
-    if (firstFill || m_timing.refillBots) {
+    if (m_botsMade == 0 || m_timing.refillBots) {
         for (std::size_t i = 0; i < m_seats.size() && bots < m_setup.bots; ++i) {
             if (occupied(i)) continue;
-            // Leave the first seat to a player when the table starts.
-            if (firstFill && i == 0 && m_seats.size() > m_setup.bots) continue;
+            // The first seat is kept for a player.
+            if (i == 0) continue;
             CSeat& s = m_seats[i];
             s = CSeat();
             ++m_botsMade;
