@@ -18,6 +18,7 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
 #include "cdm/stores/Games.h"
+#include "cdm/stores/IdListStore.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/Combination.h"
 #include "common/game/GameParameters.h"
@@ -370,6 +371,14 @@ TEST_F(RoomDealerTest, ABotThatBustsLeavesAndTheTableWaits) {
 TEST_F(RoomDealerTest, TheLobbyListsTwelveTablesWithTheirSeatsAndTheyAllDeal) {
     if (!start("seat-at-login 1 0\naction-clock 2000\nhand-pause 50\nbot-delay 20\n")) return;
     ASSERT_TRUE(logIn());
+    // The search the application manager makes at log-in finds the table at
+    // which the room seated the player, to reopen it.
+    const std::uint32_t search = model->requestPlayerTablesByPlayerId(kPlayerId, kRequester);
+    ASSERT_TRUE(log->waitForKind(Poker::cdm::ntPlayerFoundTablesUpdated));
+    const Poker::cdm::CPlayerTablesEntry found = model->idLists().getEntry(search);
+    ASSERT_EQ(1u, found.tables.size());
+    EXPECT_EQ(1u, found.tables[0].tableId);
+    EXPECT_EQ(std::vector<std::uint32_t>{0u}, found.tables[0].playerEntryIdxs);
     model->requestTablesList(0, true, kRequester);
     ASSERT_TRUE(log->waitForKind(Poker::cdm::ntTablesListUpdated));
     const std::vector<std::uint32_t> ids = model->tables().getTableIds();
