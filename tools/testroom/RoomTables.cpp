@@ -255,7 +255,12 @@ void CRoomTables::poll() {
     const std::int64_t at = now();
     for (auto& entry : m_tables) {
         CDealerTable& t = *entry.second;
-        t.tick(at);
+        try {
+            t.tick(at);
+        } catch (const std::exception& e) {
+            // One table's fault stops neither the room nor the other tables.
+            std::fprintf(stderr, "testroom: table %u: %s\n", entry.first, e.what());
+        }
         const std::vector<CDealerUpdate> updates = t.takeUpdates();
         for (auto& v : m_viewers) {
             CViewer& viewer = v.second;

@@ -2,9 +2,9 @@
 
 // The local test room: a scripted lobby server on loopback for the client's
 // tests. It speaks the real protocol over TLS (binary frames) and over a
-// WebSocket inside TLS, answers the log-in road itself and plays scripted
-// sequences of messages read from files. No game engine: everything beyond
-// the log-in road comes from the script.
+// WebSocket inside TLS, answers the log-in road itself, plays scripted
+// sequences of messages read from files and deals real hands at its tables
+// (CRoomTables); a script rule for a message type wins over both.
 
 #include <cstdint>
 #include <deque>
