@@ -234,7 +234,9 @@ void CDealerTable::tick(std::int64_t nowMs) {
         case kBetting:
             if (m_active == kNone) return;
             if (m_seats[m_active].bot) {
-                if (nowMs >= m_botAt) botMove(m_active, nowMs);
+                // Bots whose time has come move one after the other.
+                while (m_phase == kBetting && m_active != kNone && m_seats[m_active].bot && nowMs >= m_botAt)
+                    botMove(m_active, nowMs);
             } else if (nowMs >= m_until) {
                 const CBounds b = bounds(m_active);
                 apply(m_active, b.canCheck ? PLAY_CHECK : PLAY_FOLD, 0, true, nowMs);
