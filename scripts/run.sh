@@ -31,6 +31,7 @@ fi
 
 cat > "$RUN/room-script.txt" <<'SCRIPT'
 credentials player secret 4242
+seat-at-login 1 0
 SCRIPT
 
 rm -f "$RUN/ports.txt" "$RUN/http-ports.txt"

@@ -110,7 +110,8 @@ void CRoomTables::loggedIn(ClientKey key, std::uint32_t playerId, const std::str
     }
     if (t->seatOf(playerId) < 0) {
         const std::int64_t chips = m_script.seatAtLoginChips > 0 ? m_script.seatAtLoginChips : t->setup().buyIn;
-        const std::string why = t->sitDown(playerId, nick, m_script.seatAtLoginSeat, chips, now());
+        std::string why = t->sitDown(playerId, nick, m_script.seatAtLoginSeat, chips, now());
+        if (!why.empty()) why = t->sitDown(playerId, nick, -1, chips, now());  // the seat named was taken
         if (!why.empty()) {
             std::fprintf(stderr, "testroom: seat-at-login refused: %s\n", why.c_str());
             return;
@@ -236,6 +237,10 @@ bool CRoomTables::answer(ClientKey key, const CMessage& message) {
                                          ? std::string("not logged in")
                                          : t->play(viewer.playerId, fieldValue<int>(message, "action"),
                                                    fieldValue<long long>(message, "funds"), now());
+        if (!why.empty() && t)
+            std::fprintf(stderr, "testroom: table %u game %u: action %d (%lld) of player %u refused: %s\n",
+                         t->setup().id, t->gameId(), fieldValue<int>(message, "action"),
+                         static_cast<long long>(fieldValue<long long>(message, "funds")), viewer.playerId, why.c_str());
         result(viewer, id, why.empty() ? kAccepted : kRefused, why);
         return true;
     }
@@ -250,7 +255,12 @@ void CRoomTables::poll() {
     const std::int64_t at = now();
     for (auto& entry : m_tables) {
         CDealerTable& t = *entry.second;
-        t.tick(at);
+        try {
+            t.tick(at);
+        } catch (const std::exception& e) {
+            // One table's fault stops neither the room nor the other tables.
+            std::fprintf(stderr, "testroom: table %u: %s\n", entry.first, e.what());
+        }
         const std::vector<CDealerUpdate> updates = t.takeUpdates();
         for (auto& v : m_viewers) {
             CViewer& viewer = v.second;

@@ -164,6 +164,8 @@ CScript CScript::load(const std::string& path) {
             words >> script.login >> script.password >> script.playerId;
         } else if (word == "auth") {
             words >> script.authToken;
+        } else if (word == "lifetime") {
+            words >> script.lifetimeSeconds;
         } else if (word == "record") {
             words >> script.recordFile;
         } else if (word == "accepts") {
@@ -430,7 +432,8 @@ void CTestRoom::answer(CClient& client, const CMessage& message) {
 }
 
 void CTestRoom::run() {
-    const std::time_t end = std::time(nullptr) + static_cast<std::time_t>(m_options.lifetimeSeconds);
+    const std::uint32_t lifetime = m_script.lifetimeSeconds != 0 ? m_script.lifetimeSeconds : m_options.lifetimeSeconds;
+    const std::time_t end = std::time(nullptr) + static_cast<std::time_t>(lifetime);
     while (std::time(nullptr) < end) {
         pollOnce();
         usleep(5000);

@@ -2,9 +2,9 @@
 
 // The local test room: a scripted lobby server on loopback for the client's
 // tests. It speaks the real protocol over TLS (binary frames) and over a
-// WebSocket inside TLS, answers the log-in road itself and plays scripted
-// sequences of messages read from files. No game engine: everything beyond
-// the log-in road comes from the script.
+// WebSocket inside TLS, answers the log-in road itself, plays scripted
+// sequences of messages read from files and deals real hands at its tables
+// (CRoomTables); a script rule for a message type wins over both.
 
 #include <cstdint>
 #include <deque>
@@ -48,6 +48,7 @@ struct CRule {
 //   auth <session token>
 //   after-login <frames file>
 //   on <message type name> ignore | close | result <code> [text] | frames <file>
+//   lifetime <seconds>  how long the room runs, for tests that play long
 //   record <file>   every message received is appended to the file as a frame
 //                   (flushed at once), for tests that check what the client sent
 //   accepts <file>  a line "<seconds since the epoch, with milliseconds>" is
@@ -69,6 +70,7 @@ struct CScript {
     std::uint32_t closeAfter = 0;
     std::map<std::string, CRule> rules;
     CGameScript game;  // the tables and their dealers
+    std::uint32_t lifetimeSeconds = 0;  // lifetime <seconds>: replaces the command line's
 
     static CScript load(const std::string& path);
 };

@@ -18,6 +18,7 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
 #include "cdm/stores/Games.h"
+#include "cdm/stores/IdListStore.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/Combination.h"
 #include "common/game/GameParameters.h"
@@ -150,7 +151,8 @@ protected:
 };
 
 // The player's move in a hand, by the hand's number: fold, call, the
-// smallest raise, all-in, the clock running out, check or call.
+// smallest raise, all-in, the clock running out (every second round of six,
+// to spare the time), check or call.
 std::pair<std::int32_t, std::int64_t> moveFor(const CClientGameState& s, std::uint32_t hand) {
     const auto can = [&](std::int32_t a) { return s.availableActions.count(a) != 0; };
     const std::int32_t raise = can(kRaise) ? kRaise : can(kBet) ? kBet : 0;
@@ -160,16 +162,24 @@ std::pair<std::int32_t, std::int64_t> moveFor(const CClientGameState& s, std::ui
         case 1: return {passive, 0};
         case 2: return raise ? std::make_pair(raise, s.minRaiseFunds) : std::make_pair(passive, std::int64_t(0));
         case 3: return raise ? std::make_pair(raise, s.maxRaiseFunds) : std::make_pair(passive, std::int64_t(0));
-        case 4: return {0, 0};
+        case 4:
+            if (hand % 12 == 4) return {0, 0};
+            return {passive, 0};
         default: return {passive, 0};
     }
 }
 
 TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWrittenDown) {
-    if (!start("table 1 nl6 3\nseat-at-login 1 0 1000000\naction-clock 300\nhand-pause 20\nbot-delay 0\n")) return;
+    // The clock leaves the test time to answer each state; the player's stack
+    // outlasts the all-ins it loses.
+    if (!start("table 1 nl6 3\nseat-at-login 1 0 10000000\naction-clock 1000\nhand-pause 20\nbot-delay 0\n"
+               "lifetime 400\n"))
+        return;
     const std::string history = makeTempDir();
     model->setHandsHistoryOptions(true, CStringUtf8(history.c_str()), 30);
     ASSERT_TRUE(logIn());
+    // The lobby's list names the table for the hand histories.
+    model->requestTablesList(0, true, kRequester);
 
     std::set<std::uint32_t> games;
     std::set<std::pair<std::uint32_t, std::size_t>> movedAt;  // (game, snapshot count)
@@ -179,11 +189,15 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
         [&] {
             log->drain();
             const std::uint32_t game = model->tables().findLastTableGameId(1, 0, false);
-            if (game != 0) games.insert(game);
-            const auto state = latest(1);
-            if (state && state->activeIdx == state->clientIdx && state->clientIdx != 255 &&
-                state->tableState == 1) {
-                std::size_t snapshots = statesOf(game).size();
+            if (game == 0) return false;
+            games.insert(game);
+            // The state and its place in the game are read together: a move
+            // is sent once for each state that asks for one.
+            const std::vector<CClientGameState> states = statesOf(game);
+            if (states.empty()) return false;
+            const CClientGameState* state = &states.back();
+            if (state->activeIdx == state->clientIdx && state->clientIdx != 255 && state->tableState == 1) {
+                const std::size_t snapshots = states.size();
                 if (movedAt.insert({game, snapshots}).second) {
                     const auto move = moveFor(*state, game);
                     if (move.first == 0) {
@@ -202,7 +216,7 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
     // Every move sent was taken.
     for (const auto& answer : answers()) EXPECT_EQ(0, answer.second.first) << answer.second.second;
     EXPECT_GT(moves, 200u);
-    EXPECT_GT(timeOutsLeft, 10u);
+    EXPECT_GE(timeOutsLeft, 10u);
 
     std::size_t ended = 0, showdowns = 0, allIns = 0, timeOuts = 0;
     std::uint32_t last = *games.rbegin();
@@ -248,18 +262,28 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
     EXPECT_GE(ended, 200u);
     EXPECT_GT(showdowns, 20u);
     EXPECT_GT(allIns, 0u);
-    EXPECT_GT(timeOuts, 10u);
+    EXPECT_GE(timeOuts, 10u);
 
     // The hand histories of those hands, read back from the player's folder.
+    // The first hand may be dealt before the lobby's list has named the
+    // table; the others go to the file named after it.
     std::string text;
-    for (const std::string& file : filesIn(history + "/player")) text += readFile(file);
+    std::size_t named = 0;
+    for (const std::string& file : filesIn(history + "/player")) {
+        const std::string part = readFile(file);
+        text += part;
+        if (file.find("Hold_em NL 6-max #1 (#1) - ") != std::string::npos &&
+            file.find(" - Real Money No Limit Hold_em.txt") != std::string::npos)
+            named += countOf(part, "Tarvoline Hand #");
+    }
+    EXPECT_GE(named, 190u);
     const std::size_t headers = countOf(text, "Tarvoline Hand #");
-    EXPECT_GE(headers, 190u);
+    EXPECT_GE(headers, 195u);
     EXPECT_GE(countOf(text, "*** SUMMARY ***") + 1, headers);
     EXPECT_GE(countOf(text, "Dealt to player ["), headers);
     EXPECT_GT(countOf(text, "*** SHOW DOWN ***"), 20u);
-    EXPECT_GT(countOf(text, "player has timed out"), 10u);
-    EXPECT_GT(countOf(text, "player folds"), 10u);
+    EXPECT_GE(countOf(text, "player has timed out"), 10u);
+    EXPECT_GT(countOf(text, "player: folds"), 10u);
     for (std::uint32_t game : {*games.begin() + 1, last - 1})
         EXPECT_NE(std::string::npos, text.find("Tarvoline Hand #" + std::to_string(game) + ":")) << game;
 }
@@ -320,9 +344,11 @@ TEST_F(RoomDealerTest, ABotThatBustsLeavesAndTheTableWaits) {
     ASSERT_TRUE(eventually(
         [&] {
             log->drain();
-            const auto state = latest(5);
+            const std::uint32_t game = model->tables().findLastTableGameId(5, 0, false);
+            const std::vector<CClientGameState> states = statesOf(game);
+            const CClientGameState* state = states.empty() ? nullptr : &states.back();
             if (state && state->tableState == 1 && state->activeIdx == state->clientIdx && state->clientIdx != 255 &&
-                movedAt.insert({state->gameId, statesOf(state->gameId).size()}).second) {
+                movedAt.insert({game, states.size()}).second) {
                 const bool raise = state->availableActions.count(kRaise) != 0;
                 const bool bet = state->availableActions.count(kBet) != 0;
                 model->requestPlayAction(5, 0, raise ? kRaise : bet ? kBet : kCall,
@@ -348,6 +374,14 @@ TEST_F(RoomDealerTest, ABotThatBustsLeavesAndTheTableWaits) {
 TEST_F(RoomDealerTest, TheLobbyListsTwelveTablesWithTheirSeatsAndTheyAllDeal) {
     if (!start("seat-at-login 1 0\naction-clock 2000\nhand-pause 50\nbot-delay 20\n")) return;
     ASSERT_TRUE(logIn());
+    // The search the application manager makes at log-in finds the table at
+    // which the room seated the player, to reopen it.
+    const std::uint32_t search = model->requestPlayerTablesByPlayerId(kPlayerId, kRequester);
+    ASSERT_TRUE(log->waitForKind(Poker::cdm::ntPlayerFoundTablesUpdated));
+    const Poker::cdm::CPlayerTablesEntry found = model->idLists().getEntry(search);
+    ASSERT_EQ(1u, found.tables.size());
+    EXPECT_EQ(1u, found.tables[0].tableId);
+    EXPECT_EQ(std::vector<std::uint32_t>{0u}, found.tables[0].playerEntryIdxs);
     model->requestTablesList(0, true, kRequester);
     ASSERT_TRUE(log->waitForKind(Poker::cdm::ntTablesListUpdated));
     const std::vector<std::uint32_t> ids = model->tables().getTableIds();

@@ -163,12 +163,11 @@ bool CDealerTable::tidySeats() {
         }
         bots += s.bot ? 1 : 0;
     }
-    const bool firstFill = m_botsMade == 0;
-    if (firstFill || m_timing.refillBots) {
+    if (m_botsMade == 0 || m_timing.refillBots) {
         for (std::size_t i = 0; i < m_seats.size() && bots < m_setup.bots; ++i) {
             if (occupied(i)) continue;
-            // Leave the first seat to a player when the table starts.
-            if (firstFill && i == 0 && m_seats.size() > m_setup.bots) continue;
+            // The first seat is kept for a player.
+            if (i == 0) continue;
             CSeat& s = m_seats[i];
             s = CSeat();
             ++m_botsMade;
@@ -235,7 +234,9 @@ void CDealerTable::tick(std::int64_t nowMs) {
         case kBetting:
             if (m_active == kNone) return;
             if (m_seats[m_active].bot) {
-                if (nowMs >= m_botAt) botMove(m_active, nowMs);
+                // Bots whose time has come move one after the other.
+                while (m_phase == kBetting && m_active != kNone && m_seats[m_active].bot && nowMs >= m_botAt)
+                    botMove(m_active, nowMs);
             } else if (nowMs >= m_until) {
                 const CBounds b = bounds(m_active);
                 apply(m_active, b.canCheck ? PLAY_CHECK : PLAY_FOLD, 0, true, nowMs);
