@@ -330,7 +330,10 @@ TEST_F(QuickTouchedListTest, AHoldIsOfferedToTheOwnerAndATakenHoldIsNoClick) {
         m_owner.holdAnswer = c.answer;
         m_owner.log.clear();
         QTest::mousePress(&m_window, Qt::LeftButton, Qt::NoModifier, inCell(2, 50, 20));
+        // Held at least the hold interval, and until the hold has come: a
+        // slow frame on a busy machine may hold the timer's event back.
         QTest::qWait(holdMs + 300);
+        quicktest::waitFor([&] { return m_owner.count("hold") > 0; }, 5000);
         QTest::mouseRelease(&m_window, Qt::LeftButton, Qt::NoModifier, inCell(2, 50, 20));
         settle(100);
         std::vector<std::string> reports;
