@@ -197,6 +197,11 @@ def main():
     # A filter given on the command line or in the environment is kept; the
     # cases already judged are added to its negative part on a restart.
     env = dict(os.environ)
+    # Death tests start their child as a new run of the program (GoogleTest's
+    # "threadsafe" style), not as a fork of it: the child then holds nothing
+    # that earlier cases left in the process (an application object and what
+    # it keeps, threads), as when each case had a process of its own.
+    env.setdefault("GTEST_DEATH_TEST_STYLE", "threadsafe")
     base_filter = env.pop("GTEST_FILTER", None)
     program = []
     for word in command:

@@ -62,6 +62,14 @@ public:
 
 TEST_F(HangingTearDown, Passes) { EXPECT_TRUE(true); }
 
+// Set by a case, seen by a later death test only if its child is a fork of
+// this process rather than a new run of the program.
+bool g_leftBehind = false;
+
+TEST(Fixture, LeavesStateBehind) { g_leftBehind = true; }
+
+TEST(FixtureDeathTest, ChildStartsClean) { EXPECT_EXIT(std::_Exit(g_leftBehind ? 1 : 0), ::testing::ExitedWithCode(0), ""); }
+
 TEST(FixtureDeathTest, DiesAsExpected) { EXPECT_DEATH(std::abort(), ""); }
 
 TEST(FixtureDeathTest, ExitsAsExpected) { EXPECT_EXIT(std::_Exit(3), ::testing::ExitedWithCode(3), ""); }
