@@ -114,7 +114,9 @@ TEST_F(RunGtestTest, CountsCasesThatPassFailAndSkip) {
 }
 
 TEST_F(RunGtestTest, AProgramWhoseCasesAllPassSucceeds) {
-    const Outcome outcome = run("", "", "--gtest_filter=Fixture.Passes:Fixture.AlsoPasses:FixtureDeathTest.*");
+    const Outcome outcome = run("", "",
+                                "--gtest_filter=Fixture.Passes:Fixture.AlsoPasses:"
+                                "FixtureDeathTest.DiesAsExpected:FixtureDeathTest.ExitsAsExpected");
     EXPECT_EQ(0, outcome.status) << indented(outcome.output);
     EXPECT_EQ("4 0 0", outcome.counts) << indented(outcome.output);
     EXPECT_TRUE(outcome.failures.empty());
