@@ -350,6 +350,13 @@ TEST_F(QuickTouchedListTest, ADragScrollsWithoutAClickAndDropsTheSelection) {
     load(20);
     m_list->setCurrentIndex(0);
     m_owner.log.clear();
+    // The drag takes a fifth of a second of its own, but a slow frame on a
+    // busy machine can stretch it past the hold interval: for this gesture
+    // the hold is put out of reach (and back for the tests after it).
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int holdMs = hints->mousePressAndHoldInterval();
+    hints->setMousePressAndHoldInterval(60000);
+    const std::shared_ptr<void> restoreHold(nullptr, [&](void*) { hints->setMousePressAndHoldInterval(holdMs); });
     const QPoint start = inCell(3, 100, 20);
     QTest::mousePress(&m_window, Qt::LeftButton, Qt::NoModifier, start);
     for (int step = 1; step <= 20; ++step) QTest::mouseMove(&m_window, start - QPoint(0, 6 * step), 10);
