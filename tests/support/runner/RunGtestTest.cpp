@@ -113,6 +113,13 @@ TEST_F(RunGtestTest, CountsCasesThatPassFailAndSkip) {
     EXPECT_NE(std::string::npos, outcome.output.find("[  FAILED  ] Fixture.Fails")) << indented(outcome.output);
 }
 
+TEST_F(RunGtestTest, ACaseRunTwiceCountsOnceAndAsFailedIfEitherRunFailed) {
+    const Outcome outcome = run("", "", "--gtest_repeat=2 --gtest_filter=Fixture.Passes:Fixture.FailsOnce");
+    EXPECT_EQ(1, outcome.status) << indented(outcome.output);
+    EXPECT_EQ("1 1 0", outcome.counts) << indented(outcome.output);
+    EXPECT_TRUE(blames(outcome, "Fixture.FailsOnce", "failed")) << indented(outcome.output);
+}
+
 TEST_F(RunGtestTest, AProgramWhoseCasesAllPassSucceeds) {
     const Outcome outcome = run("", "",
                                 "--gtest_filter=Fixture.Passes:Fixture.AlsoPasses:"

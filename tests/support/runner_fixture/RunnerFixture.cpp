@@ -50,6 +50,12 @@ TEST(Fixture, Leaks) {
     g_kept = nullptr;
 }
 
+// Fails its first run only: with --gtest_repeat a flaky case.
+TEST(Fixture, FailsOnce) {
+    static int runs = 0;
+    EXPECT_GT(++runs, 1) << "meant to fail the first time";
+}
+
 TEST(Fixture, AlsoPasses) { EXPECT_TRUE(true); }
 
 // A suite whose tear-down never ends: a hang outside any case.
