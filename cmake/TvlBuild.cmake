@@ -28,9 +28,9 @@
 # GUI tests: scripts/test.sh runs ctest inside one xvfb-run X server, with
 # QT_QPA_PLATFORM=offscreen as the default for every test. Widgets tests need
 # nothing more. A test program that needs OpenGL (Qt Quick, Qt WebEngine) is
-# declared with tvl_test(... GUI): its tests then get QT_QPA_PLATFORM=xcb in
-# their own environment and so draw on the X server's display (Mesa), and they
-# carry the CTest label "xvfb" (`ctest -L xvfb` runs just those).
+# declared with tvl_test(... GUI): it then gets QT_QPA_PLATFORM=xcb in its
+# own environment and so draws on the X server's display (Mesa), and it
+# carries the CTest label "xvfb" (`ctest -L xvfb` runs just those).
 
 find_program(TVL_CCACHE ccache)
 if(TVL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
@@ -131,13 +131,13 @@ function(tvl_library name)
   endif()
 endfunction()
 
-# tvl_test(<name> DIR <tests subfolder> LIBS <targets...> [GUI])
-# One GoogleTest program per tested area, registered with CTest as one test.
-# GUI: the program needs a real display (see the top of this file).
 # The test runner needs only Python's standard library; Debian's interpreter
 # starts faster than a version manager's shim in front of it.
 find_program(TVL_PYTHON NAMES python3 HINTS /usr/bin REQUIRED)
 
+# tvl_test(<name> DIR <tests subfolder> LIBS <targets...> [GUI])
+# One GoogleTest program per tested area, registered with CTest as one test.
+# GUI: the program needs a real display (see the top of this file).
 function(tvl_test name)
   cmake_parse_arguments(ARG "GUI" "DIR" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp")

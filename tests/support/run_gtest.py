@@ -11,10 +11,13 @@ kept here:
 - a display-bound program whose X connection was refused runs again.
 
 The counts go to <results>/<name>.txt as "passed failed skipped" followed by
-the failed cases, one a line; scripts/test.sh adds them up. The program's
-whole output, also when it passed, goes to <results>/<name>.log. The file says one
-failure until the program has been judged, so a runner killed from outside
-still counts as failed.
+the failed cases, one a line; scripts/test.sh adds them up. That file says
+one failure until the program has been judged, so a runner killed from
+outside still counts as failed. The program's whole output, also when it
+passed, goes to <results>/<name>.log.
+
+A case run more than once (--gtest_repeat) counts once, as failed if any of
+its runs failed.
 """
 
 import argparse
@@ -113,7 +116,8 @@ def run_once(command, env, case_timeout, out):
                 continue
             m = END.match(line)
             if m and m.group(2) == run.current:
-                run.ended[run.current] = m.group(1)
+                if run.ended.get(run.current) != "FAILED":
+                    run.ended[run.current] = m.group(1)
                 run.current, run.current_since = None, time.monotonic()
                 run.tail_from = len(run.lines)
     run.returncode = proc.wait()
@@ -177,7 +181,7 @@ def main():
     parser.add_argument("--max-restarts", type=int, default=20)
     parser.add_argument("command", nargs=argparse.REMAINDER)
     args = parser.parse_args()
-    command = [c for c in args.command if c != "--"] if args.command[:1] == ["--"] else args.command
+    command = args.command[1:] if args.command[:1] == ["--"] else args.command
     if not command:
         parser.error("no program given")
 
@@ -197,6 +201,11 @@ def main():
     # A filter given on the command line or in the environment is kept; the
     # cases already judged are added to its negative part on a restart.
     env = dict(os.environ)
+    # Death tests start their child as a new run of the program (GoogleTest's
+    # "threadsafe" style), not as a fork of it: the child then holds nothing
+    # that earlier cases left in the process (an application object and what
+    # it keeps, threads), as when each case had a process of its own.
+    env.setdefault("GTEST_DEATH_TEST_STYLE", "threadsafe")
     base_filter = env.pop("GTEST_FILTER", None)
     program = []
     for word in command:
@@ -230,9 +239,10 @@ def main():
         if total is None and run.announced is not None:
             total = run.announced
         for case, state in run.ended.items():
-            judged[case] = state
-            if state == "FAILED":
-                failures.append((case, "failed"))
+            if judged.get(case) != "FAILED":
+                judged[case] = state
+                if state == "FAILED":
+                    failures.append((case, "failed"))
 
         if run.returncode == 0 and not run.timed_out:
             break

@@ -72,7 +72,7 @@ protected:
         // The sanitizer options are the test command's, whatever this
         // program was started with; GoogleTest's own variables are cleared.
         const std::string command =
-            "env -u GTEST_FILTER -u GTEST_SHUFFLE -u GTEST_REPEAT -u GTEST_OUTPUT "
+            "env -u GTEST_FILTER -u GTEST_SHUFFLE -u GTEST_REPEAT -u GTEST_OUTPUT -u GTEST_DEATH_TEST_STYLE "
             "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 "
             "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 " +
             environment + " " + quoted(TVL_PYTHON) + " " + quoted(runner) + " --name fixture --results " + quoted(results) + " " + runnerFlags +
@@ -113,8 +113,17 @@ TEST_F(RunGtestTest, CountsCasesThatPassFailAndSkip) {
     EXPECT_NE(std::string::npos, outcome.output.find("[  FAILED  ] Fixture.Fails")) << indented(outcome.output);
 }
 
+TEST_F(RunGtestTest, ACaseRunTwiceCountsOnceAndAsFailedIfEitherRunFailed) {
+    const Outcome outcome = run("", "", "--gtest_repeat=2 --gtest_filter=Fixture.Passes:Fixture.FailsOnce");
+    EXPECT_EQ(1, outcome.status) << indented(outcome.output);
+    EXPECT_EQ("1 1 0", outcome.counts) << indented(outcome.output);
+    EXPECT_TRUE(blames(outcome, "Fixture.FailsOnce", "failed")) << indented(outcome.output);
+}
+
 TEST_F(RunGtestTest, AProgramWhoseCasesAllPassSucceeds) {
-    const Outcome outcome = run("", "", "--gtest_filter=Fixture.Passes:Fixture.AlsoPasses:FixtureDeathTest.*");
+    const Outcome outcome = run("", "",
+                                "--gtest_filter=Fixture.Passes:Fixture.AlsoPasses:"
+                                "FixtureDeathTest.DiesAsExpected:FixtureDeathTest.ExitsAsExpected");
     EXPECT_EQ(0, outcome.status) << indented(outcome.output);
     EXPECT_EQ("4 0 0", outcome.counts) << indented(outcome.output);
     EXPECT_TRUE(outcome.failures.empty());
@@ -160,6 +169,15 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"Shuffled", "Fixture.Crashes", "SEGV", false, "GTEST_SHUFFLE=1", ""},
                       EndingCase{"FilterInEnvironment", "Fixture.Crashes", "SEGV", false, "GTEST_FILTER=", ""}),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+// Death tests run first in each round: in the second round the state the
+// first left behind is in the process, not in a death test's child.
+TEST_F(RunGtestTest, ADeathTestsChildHoldsNothingEarlierCasesLeft) {
+    const Outcome outcome =
+        run("", "", "--gtest_repeat=2 --gtest_filter=Fixture.LeavesStateBehind:FixtureDeathTest.ChildStartsClean");
+    EXPECT_EQ(0, outcome.status) << indented(outcome.output);
+    EXPECT_EQ("2 0 0", outcome.counts) << indented(outcome.output);
+}
 
 TEST_F(RunGtestTest, ALeakFoundAtExitIsPutOnTheCaseThatMadeIt) {
     if (!kSanitized) GTEST_SKIP() << "needs the sanitizer build";

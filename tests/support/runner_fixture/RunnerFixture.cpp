@@ -50,6 +50,12 @@ TEST(Fixture, Leaks) {
     g_kept = nullptr;
 }
 
+// Fails its first run only: with --gtest_repeat a flaky case.
+TEST(Fixture, FailsOnce) {
+    static int runs = 0;
+    EXPECT_GT(++runs, 1) << "meant to fail the first time";
+}
+
 TEST(Fixture, AlsoPasses) { EXPECT_TRUE(true); }
 
 // A suite whose tear-down never ends: a hang outside any case.
@@ -61,6 +67,14 @@ public:
 };
 
 TEST_F(HangingTearDown, Passes) { EXPECT_TRUE(true); }
+
+// Set by a case, seen by a later death test only if its child is a fork of
+// this process rather than a new run of the program.
+bool g_leftBehind = false;
+
+TEST(Fixture, LeavesStateBehind) { g_leftBehind = true; }
+
+TEST(FixtureDeathTest, ChildStartsClean) { EXPECT_EXIT(std::_Exit(g_leftBehind ? 1 : 0), ::testing::ExitedWithCode(0), ""); }
 
 TEST(FixtureDeathTest, DiesAsExpected) { EXPECT_DEATH(std::abort(), ""); }
 

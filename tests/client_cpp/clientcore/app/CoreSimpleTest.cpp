@@ -18,6 +18,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtWidgets/QWidget>
+#include <QtCore/QTemporaryDir>
 
 #include <tinyxml.h>
 
@@ -167,8 +168,10 @@ TEST(LoggingConfigTest, ALogPathWithXmlCharactersStaysOneValidAttribute) {
 
 TEST(LogRotationTest, KeepsFourGenerations) {
     apptest::app();
-    const QString folder = apptest::home() + "/rotation/";
-    QDir().mkpath(folder);
+    // A folder of its own: the program's home outlives the test.
+    QTemporaryDir dir(apptest::home() + "/rotation-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + "/";
     Poker::cc::rotateLogFiles(CStringUtf8((folder).toUtf8().constData()));
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << "nothing to rotate, nothing made";
     for (const char* g : {"", "1", "2", "3"})

@@ -19,7 +19,12 @@ struct Doc {
     tvl::base::xml::CXmlElem root;
 };
 
-// The converters hold their built-in rows in every test.
-inline void builtInTexts() { Poker::initValueTextConverters(); }
+// The converters hold their built-in rows in every test. The player-rate
+// converter has none: what a server loaded into it is dropped, so that one
+// test's server texts do not reach the next test in the same program.
+inline void builtInTexts() {
+    Poker::initValueTextConverters();
+    Poker::g_playerRateConverter.clear();
+}
 
 }  // namespace configtest

@@ -349,7 +349,10 @@ TEST(MiniConfig, TableSizesFollowTheGameRulesOfEveryRegisteredGameType) {
 
 TEST(MiniConfig, RandomSpreadStaysInTheIntegerRange) {
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(CMiniConfig::randomizeAbove(2147483646, 10.0), 2147483647);
+        // Any draw in the spread rounds to the value itself or the largest
+        // int, never past it (wrapping to a negative).
+        const int high = CMiniConfig::randomizeAbove(2147483646, 10.0);
+        EXPECT_GE(high, 2147483646);
         const int low = CMiniConfig::randomizeAbove(-2147483647, -10.0);
         EXPECT_LE(low, -2147483647);
     }
