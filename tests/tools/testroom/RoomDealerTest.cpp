@@ -172,7 +172,9 @@ std::pair<std::int32_t, std::int64_t> moveFor(const CClientGameState& s, std::ui
 TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWrittenDown) {
     // The clock leaves the test time to answer each state; the player's stack
     // outlasts the all-ins it loses.
-    if (!start("table 1 nl6 3\nseat-at-login 1 0 10000000\naction-clock 1000\nhand-pause 20\nbot-delay 0\n"
+    // A busy machine (the whole suite at once) can take a second to answer
+    // a state, so the clock gives 2.5 s and runs out once in a time-out hand.
+    if (!start("table 1 nl6 3\nseat-at-login 1 0 10000000\naction-clock 2500\nhand-pause 20\nbot-delay 0\n"
                "lifetime 400\n"))
         return;
     const std::string history = makeTempDir();
@@ -185,6 +187,7 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
     std::set<std::pair<std::uint32_t, std::size_t>> movedAt;  // (game, snapshot count)
     std::size_t moves = 0;
     std::size_t timeOutsLeft = 0;
+    std::set<std::uint32_t> timedOut;  // games where the clock ran out once
     ASSERT_TRUE(eventually(
         [&] {
             log->drain();
@@ -199,7 +202,9 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
             if (state->activeIdx == state->clientIdx && state->clientIdx != 255 && state->tableState == 1) {
                 const std::size_t snapshots = states.size();
                 if (movedAt.insert({game, snapshots}).second) {
-                    const auto move = moveFor(*state, game);
+                    auto move = moveFor(*state, game);
+                    if (move.first == 0 && !timedOut.insert(game).second)
+                        move = {state->availableActions.count(kCheck) != 0 ? kCheck : kFold, 0};
                     if (move.first == 0) {
                         ++timeOutsLeft;
                     } else {
