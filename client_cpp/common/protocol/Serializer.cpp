@@ -244,6 +244,14 @@ void CSerializer<CStringUtf8>::read(CInStream& stream, CStringUtf8* value) const
         stream.skip(n);
         return;
     }
+    if (const uint8_t* bytes = stream.take(n)) {
+        // Read in place: taken as a C string (cut at the first NUL),
+        // validated as UTF-8 before the target changes.
+        const char* text = reinterpret_cast<const char*>(bytes);
+        const void* nul = n == 0 ? nullptr : std::memchr(text, 0, n);
+        value->assign(text, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : n);
+        return;
+    }
     // Most texts are short: they are read on the stack, longer ones on the
     // heap. Zero-filled, so that bytes a failed read leaves out end the text.
     char shortText[256];
