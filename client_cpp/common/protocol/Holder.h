@@ -4,6 +4,7 @@
 // version/deleted gate. Each holder writes, reads, sizes and prints its own
 // field; the message body is just the holders one after another.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -250,9 +251,14 @@ public:
         if (m_values.size() > count)
             m_values.resize(count);
         // Elements of a known minimum size were just checked against the data
-        // left, so room for all of them can be made at once.
+        // left, so room for all of them can be made at once. Records take at
+        // least a byte each in practice: room for as many as the data left
+        // could hold is made at once, so that each one is read where it
+        // stays and the vector never grows by copying the records read.
         if (CElementMinWireSize<S>::value != 0)
             m_values.reserve(count);
+        else
+            m_values.reserve(static_cast<std::size_t>(std::min<uint64_t>(count, stream.getRemainingSize())));
         m_setFlags.resize(m_values.size(), false);
         const S& serializer = serializerInstance<S>();
         for (std::size_t i = 0; i < count; ++i) {
