@@ -130,8 +130,7 @@ uint64_t CInStream::getRemainingSize() const {
     return static_cast<uint64_t>(end - here);
 }
 
-bool CInStream::hasError() const {
-    if (!m_stream) return m_failed;
+bool CInStream::standardStreamFailed() const {
     return (m_stream->rdstate() & (std::ios::badbit | std::ios::failbit | std::ios::eofbit)) != 0;
 }
 

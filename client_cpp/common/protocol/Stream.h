@@ -117,7 +117,7 @@ public:
     // over seekable standard streams; kUnknownRemaining when the stream cannot
     // tell. Wire readers check every count against it before allocating.
     uint64_t getRemainingSize() const;
-    bool hasError() const;
+    bool hasError() const { return m_stream ? standardStreamFailed() : m_failed; }
     // Marks the stream failed, as a read past the end of the data does.
     void setError();
 
@@ -126,6 +126,7 @@ public:
     uint32_t m_protocolVersion;
 
 private:
+    bool standardStreamFailed() const;
     void readByteSlow(uint8_t* byte);
     void readSlow(void* data, std::size_t count);
 
