@@ -255,10 +255,12 @@ public:
         // least a byte each in practice: room for as many as the data left
         // could hold is made at once, so that each one is read where it
         // stays and the vector never grows by copying the records read.
-        if (CElementMinWireSize<S>::value != 0)
-            m_values.reserve(count);
-        else
-            m_values.reserve(static_cast<std::size_t>(std::min<uint64_t>(count, stream.getRemainingSize())));
+        const std::size_t room =
+            CElementMinWireSize<S>::value != 0
+                ? count
+                : static_cast<std::size_t>(std::min<uint64_t>(count, stream.getRemainingSize()));
+        m_values.reserve(room);
+        m_setFlags.reserve(room);
         m_setFlags.resize(m_values.size(), false);
         const S& serializer = serializerInstance<S>();
         for (std::size_t i = 0; i < count; ++i) {

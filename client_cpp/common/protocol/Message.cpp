@@ -11,6 +11,13 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
+// Offset of the next holder in a block: every holder starts on a
+// std::max_align_t boundary.
+std::size_t alignedInBlock(std::size_t offset) {
+    constexpr std::size_t kAlign = alignof(std::max_align_t);
+    return (offset + kAlign - 1) / kAlign * kAlign;
+}
+
 CStringUtf8 fieldErrorText(const char* prefix, const CStringUtf8& typeName, const char* fieldName) {
     CStringUtf8 text(prefix);
     text += typeName;
@@ -26,8 +33,11 @@ CStringUtf8 fieldErrorText(const char* prefix, const CStringUtf8& typeName, cons
 CMessageType::CMessageType(uint32_t id, const char* name, std::size_t fieldCount, CFieldDescriptor* const* fields)
     : m_id(id), m_name(name) {
     m_fields.reserve(fieldCount);
-    for (std::size_t i = 0; i < fieldCount; ++i)
+    for (std::size_t i = 0; i < fieldCount; ++i) {
         m_fields.emplace_back(fields[i]);
+        if (const std::size_t size = fields[i]->holderSize())
+            m_holderBlockSize = alignedInBlock(m_holderBlockSize) + size;
+    }
 }
 
 CMessageType::CMessageType(uint32_t id, const char* name) : m_id(id), m_name(name) {}
@@ -57,8 +67,28 @@ int32_t CMessageType::getFieldIndex(const char* name) const {
 CMessage::CMessage(const CMessageType& type, std::shared_ptr<IMessageSession> session, uint32_t id)
     : m_type(type), m_session(std::move(session)), m_id(id) {
     m_holders.reserve(type.getFieldCount());
-    for (std::size_t i = 0; i < type.getFieldCount(); ++i)
-        m_holders.emplace_back(type.getField(i).createHolder());
+    const std::size_t blockSize = type.getHolderBlockSize();
+    if (blockSize > 0)
+        m_holderBlock.reset(new std::max_align_t[(blockSize + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t)]);
+    unsigned char* const block = reinterpret_cast<unsigned char*>(m_holderBlock.get());
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < type.getFieldCount(); ++i) {
+        const CFieldDescriptor& field = type.getField(i);
+        if (const std::size_t size = field.holderSize()) {
+            offset = alignedInBlock(offset);
+            m_holders.emplace_back(field.placeHolder(block + offset), CHolderEnd{true});
+            offset += size;
+        } else {
+            m_holders.emplace_back(field.createHolder(), CHolderEnd{false});
+        }
+    }
+}
+
+void CMessage::CHolderEnd::operator()(CHolder* holder) const {
+    if (inBlock)
+        holder->~CHolder();
+    else
+        delete holder;
 }
 
 CMessage::CMessage(const CMessageType& type, std::shared_ptr<IMessageSession> session)
