@@ -51,6 +51,22 @@ struct CElementMinWireSize<CSerializer<tvl::base::CStringUtf8>> {
     static constexpr uint64_t value = 2;
 };
 
+// Exact number of bytes of every element through element serializer S when
+// all elements have the same size; 0 otherwise. Lists of such elements are
+// read straight from the stream's bytes when all of them are there.
+template <class S>
+struct CElementFixedWireSize {
+    static constexpr uint64_t value = 0;
+};
+template <>
+struct CElementFixedWireSize<CListSpecificSerializer<int>> {
+    static constexpr uint64_t value = 4;
+};
+template <>
+struct CElementFixedWireSize<CListSpecificSerializer<unsigned int>> {
+    static constexpr uint64_t value = 4;
+};
+
 // Base of every field holder.
 class CHolder : public ISerializable {
 public:
@@ -246,6 +262,15 @@ public:
         const uint32_t count = readElementCount(stream, CElementMinWireSize<S>::value);
         if (stream.hasError() && count == 0)
             return;
+        if constexpr (CElementFixedWireSize<S>::value != 0) {
+            if (const uint8_t* bytes = stream.take(count * CElementFixedWireSize<S>::value)) {
+                m_values.resize(count);
+                for (std::size_t i = 0; i < count; ++i)
+                    m_values[i] = detail::loadLE<T>(bytes + i * CElementFixedWireSize<S>::value);
+                m_setFlags.assign(count, true);
+                return;
+            }
+        }
         // Surplus elements go first; new ones are made only as they are read,
         // so memory follows the data actually present.
         if (m_values.size() > count)
