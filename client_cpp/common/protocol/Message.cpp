@@ -11,11 +11,28 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
-// Offset of the next holder in a block: every holder starts on a
-// std::max_align_t boundary.
-std::size_t alignedInBlock(std::size_t offset) {
+// Holders made in place go into pages of this many bytes, each holder on a
+// std::max_align_t boundary. A page stays below the allocator's large
+// requests, which would cost every message a sweep of the freed small chunks.
+constexpr std::size_t kHolderPageBytes = 1008;
+constexpr std::size_t kHolderPageUnits = kHolderPageBytes / sizeof(std::max_align_t);
+
+std::size_t alignedInPage(std::size_t offset) {
     constexpr std::size_t kAlign = alignof(std::max_align_t);
     return (offset + kAlign - 1) / kAlign * kAlign;
+}
+
+// Whether a holder of this size is made in a page, and where: advances the
+// page count and offset as the message's constructor does.
+bool placeInPages(std::size_t size, std::size_t& pages, std::size_t& offset) {
+    if (size == 0 || size > kHolderPageUnits * sizeof(std::max_align_t)) return false;
+    offset = alignedInPage(offset);
+    if (pages == 0 || offset + size > kHolderPageUnits * sizeof(std::max_align_t)) {
+        ++pages;
+        offset = 0;
+    }
+    offset += size;
+    return true;
 }
 
 CStringUtf8 fieldErrorText(const char* prefix, const CStringUtf8& typeName, const char* fieldName) {
@@ -33,10 +50,10 @@ CStringUtf8 fieldErrorText(const char* prefix, const CStringUtf8& typeName, cons
 CMessageType::CMessageType(uint32_t id, const char* name, std::size_t fieldCount, CFieldDescriptor* const* fields)
     : m_id(id), m_name(name) {
     m_fields.reserve(fieldCount);
+    std::size_t offset = 0;
     for (std::size_t i = 0; i < fieldCount; ++i) {
         m_fields.emplace_back(fields[i]);
-        if (const std::size_t size = fields[i]->holderSize())
-            m_holderBlockSize = alignedInBlock(m_holderBlockSize) + size;
+        placeInPages(fields[i]->holderSize(), m_holderPageCount, offset);
     }
 }
 
@@ -67,17 +84,17 @@ int32_t CMessageType::getFieldIndex(const char* name) const {
 CMessage::CMessage(const CMessageType& type, std::shared_ptr<IMessageSession> session, uint32_t id)
     : m_type(type), m_session(std::move(session)), m_id(id) {
     m_holders.reserve(type.getFieldCount());
-    const std::size_t blockSize = type.getHolderBlockSize();
-    if (blockSize > 0)
-        m_holderBlock.reset(new std::max_align_t[(blockSize + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t)]);
-    unsigned char* const block = reinterpret_cast<unsigned char*>(m_holderBlock.get());
+    m_holderPages.reserve(type.getHolderPageCount());
+    std::size_t pages = 0;
     std::size_t offset = 0;
     for (std::size_t i = 0; i < type.getFieldCount(); ++i) {
         const CFieldDescriptor& field = type.getField(i);
-        if (const std::size_t size = field.holderSize()) {
-            offset = alignedInBlock(offset);
-            m_holders.emplace_back(field.placeHolder(block + offset), CHolderEnd{true});
-            offset += size;
+        const std::size_t size = field.holderSize();
+        if (placeInPages(size, pages, offset)) {
+            if (pages > m_holderPages.size())
+                m_holderPages.emplace_back(new std::max_align_t[kHolderPageUnits]);
+            unsigned char* const page = reinterpret_cast<unsigned char*>(m_holderPages.back().get());
+            m_holders.emplace_back(field.placeHolder(page + offset - size), CHolderEnd{true});
         } else {
             m_holders.emplace_back(field.createHolder(), CHolderEnd{false});
         }

@@ -48,8 +48,8 @@ public:
 
     // Whether any field, deleted or not, has exactly this name.
     bool hasField(const char* name) const;
-    // Bytes of the one block that holds every holder made in place.
-    std::size_t getHolderBlockSize() const { return m_holderBlockSize; }
+    // Pages that hold the holders a message of the type makes in place.
+    std::size_t getHolderPageCount() const { return m_holderPageCount; }
     // Position of the field in field order. Raises ELogicError
     // "ERROR: unknown field: <type>.<field>" or "ERROR: deleted field: ...".
     int32_t getFieldIndex(const char* name) const;
@@ -58,7 +58,7 @@ private:
     uint32_t m_id;
     tvl::base::CStringUtf8 m_name;
     std::vector<std::unique_ptr<CFieldDescriptor>> m_fields;
-    std::size_t m_holderBlockSize = 0;
+    std::size_t m_holderPageCount = 0;
 };
 
 // One protocol message. Handed around by shared pointer; copies go through
@@ -129,10 +129,10 @@ private:
     const CMessageType& m_type;
     std::shared_ptr<IMessageSession> m_session;
     uint32_t m_id;
-    // The holders that can be are made in one block, one allocation per
+    // The holders that can be are made in a few pages, a few allocations per
     // message instead of one per field; declared before the holders so that
-    // it outlives them.
-    std::unique_ptr<std::max_align_t[]> m_holderBlock;
+    // the pages outlive them.
+    std::vector<std::unique_ptr<std::max_align_t[]>> m_holderPages;
     std::vector<std::unique_ptr<CHolder, CHolderEnd>> m_holders;
 };
 
