@@ -13,6 +13,7 @@ packages=(
   qtpositioning5-dev
   qml-module-qtgraphicaleffects
   iproute2
+  libprotobuf-dev protobuf-compiler
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 #include "cdm/stores/TablesStore.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <unordered_set>
 
 #include "cdm/NotificationQueue.h"
 #include "cdm/stores/Games.h"
@@ -22,6 +24,17 @@ constexpr std::uint32_t kFastFoldFlag = 0x100;
 
 bool anonymizeTableNames() {
     return Poker::common::CPokerConfiguration::instance()->anonymizeTablesAndTournamentsName();
+}
+
+// One part of a received record: a copy source from an lvalue, a move source
+// from an rvalue (each part is taken once).
+template <class Part, class Info>
+decltype(auto) partOf(Info&& received) {
+    if constexpr (std::is_lvalue_reference<Info>::value) {
+        return static_cast<const Part&>(received);
+    } else {
+        return static_cast<Part&&>(received);
+    }
 }
 
 }  // namespace detail_tables_store
@@ -264,30 +277,56 @@ std::uint32_t CTablesStore::findLastTableGameIdEx(std::uint32_t tableId, std::ui
 
 // --- writing ---------------------------------------------------------------
 
-void CTablesStore::applyTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
-                               bool isTournament) {
+void CTablesStore::closeUnlistedTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
+                                       bool isTournament) {
     TVL_LOG_INFO(g_tablesLogger, "Applying tables, size = " + CStringUtf8::fromUInt64(tables.size()) +
                                      ", game type = " + CStringUtf8::fromInt32(gameType) +
                                      ", is tournament = " + (isTournament ? "1" : "0"));
-    CMutexLocker lock(m_mutex);
-    if (!isTournament) {
-        const std::vector<Poker::CTableInfo> existing = getTables(gameType);
-        TVL_LOG_INFO(g_tablesLogger, "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing.size()));
-        for (const Poker::CTableInfo& table : existing) {
-            const std::uint32_t id = table.tableId;
-            const bool listed = std::any_of(tables.begin(), tables.end(),
-                                            [id](const Poker::CTableInfo& t) { return t.tableId == id; });
-            if (listed || table.isClubTable) continue;
-            const CTableRecord* record = findRecord(id);
-            if (!record || record->closed) continue;
-            TVL_LOG_WARN(g_tablesLogger, "Cash table with ID = " + CStringUtf8::fromUInt32(id) + " removed");
-            markTableClosed(id);
-        }
+    if (isTournament) return;
+    // One pass over the store against a set of the listed ids: no copy of
+    // the stored tables, no search of the list per stored table.
+    std::unordered_set<std::uint32_t> listed;
+    listed.reserve(tables.size());
+    for (const Poker::CTableInfo& table : tables) listed.insert(table.tableId);
+    std::uint64_t existing = 0;
+    std::vector<std::uint32_t> unlisted;
+    for (const auto& entry : m_tables) {
+        const CTableRecord& record = *entry.second;
+        if (record.closed || record.permanent.tour != 0) continue;
+        if (gameType != 0 && record.permanent.GT != gameType) continue;
+        ++existing;
+        const std::uint32_t id = record.permanent.tableId;
+        if (listed.count(id) != 0 || record.permanent.isClubTable) continue;
+        unlisted.push_back(id);
     }
+    TVL_LOG_INFO(g_tablesLogger, "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing));
+    for (const std::uint32_t id : unlisted) {
+        CTableRecord* record = findRecord(id);
+        if (!record || record->closed) continue;
+        TVL_LOG_WARN(g_tablesLogger, "Cash table with ID = " + CStringUtf8::fromUInt32(id) + " removed");
+        record->closed = true;
+    }
+}
+
+void CTablesStore::applyTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
+                               bool isTournament) {
+    CMutexLocker lock(m_mutex);
+    closeUnlistedTables(tables, gameType, isTournament);
     for (const Poker::CTableInfo& table : tables) {
-        updateTable(table);
+        storeTable(table);
         if (CTableRecord* record = findRecord(table.tableId)) record->closed = false;
     }
+}
+
+void CTablesStore::applyTables(std::vector<Poker::CTableInfo>&& tables, std::int32_t gameType, bool isTournament) {
+    CMutexLocker lock(m_mutex);
+    closeUnlistedTables(tables, gameType, isTournament);
+    for (Poker::CTableInfo& table : tables) {
+        const std::uint32_t id = table.tableId;
+        storeTable(std::move(table));
+        if (CTableRecord* record = findRecord(id)) record->closed = false;
+    }
+    tables.clear();
 }
 
 void CTablesStore::applyClubTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
@@ -311,25 +350,50 @@ void CTablesStore::applyClubTables(const std::vector<Poker::CTableInfo>& tables,
 }
 
 void CTablesStore::updateTable(const Poker::CTableInfo& received) {
+    CMutexLocker lock(m_mutex);
+    storeTable(received);
+}
+
+template <class Info>
+void CTablesStore::storeTable(Info&& received) {
+    using detail_tables_store::partOf;
     if (received.isUnchanged()) return;
-    const Poker::CTableInfo* info = &received;
-    Poker::CTableInfo keptBlinds;
-    if (received.GT == detail_tables_store::kMixedGameType) {
-        // Blinds of a known mixed-game table change only through setTableBlinds.
-        const Poker::CTableInfoPermanent stored = getTableInfoPermanent(received.tableId);
-        if (stored.tableId == received.tableId &&
-            (stored.blindsSmall != received.blindsSmall || stored.blindsBig != received.blindsBig)) {
-            keptBlinds = received;
-            keptBlinds.blindsSmall = stored.blindsSmall;
-            keptBlinds.blindsBig = stored.blindsBig;
-            info = &keptBlinds;
-        }
+    const std::uint32_t id = received.tableId;
+    const std::uint32_t tour = received.tour;
+    const std::uint32_t club = received.club;
+    const std::int64_t cash1 = received.cash1;
+    const std::int64_t cash2 = received.cash2;
+    CTableRecord& record = obtainRecord(id);
+    // Blinds of a known mixed-game table change only through setTableBlinds.
+    // A record just made holds a default permanent part, as an unknown id
+    // reads.
+    const bool keepBlinds = received.GT == detail_tables_store::kMixedGameType && record.permanent.tableId == id &&
+                            (record.permanent.blindsSmall != received.blindsSmall ||
+                             record.permanent.blindsBig != received.blindsBig);
+    const long long blindsSmall = keepBlinds ? record.permanent.blindsSmall : received.blindsSmall;
+    const long long blindsBig = keepBlinds ? record.permanent.blindsBig : received.blindsBig;
+
+    record.permanent = partOf<Poker::CTableInfoPermanent>(std::forward<Info>(received));
+    record.permanent.blindsSmall = blindsSmall;
+    record.permanent.blindsBig = blindsBig;
+    if (detail_tables_store::anonymizeTableNames()) record.permanent.name.clear();
+
+    // The stake columns of the state part stay as the store has them.
+    const std::int64_t keptCash1 = record.state.cash1, keptCash2 = record.state.cash2,
+                       keptCash3 = record.state.cash3;
+    record.state = partOf<Poker::CTableInfoState>(std::forward<Info>(received));
+    record.state.cash1 = keptCash1;
+    record.state.cash2 = keptCash2;
+    record.state.cash3 = keptCash3;
+    record.closed = false;
+
+    record.attributes = partOf<Poker::CAttributesMixin>(std::forward<Info>(received));
+    record.groupActivity.gaFlags = received.gaFlags;
+    record.groupActivity.gactivities = partOf<Poker::CTableInfoGroupActivity>(std::forward<Info>(received)).gactivities;
+    if (tour == 0 && club == 0) {
+        record.buyInMin = cash1;
+        record.buyInMax = cash2;
     }
-    updateTableInfoPermanent(*info);
-    updateTableInfoState(*info);
-    updateTableAttributes(*info);
-    updateTableGroupActivity(*info, info->tableId);
-    if (info->tour == 0 && info->club == 0) setTableBuyInRange(info->tableId, info->cash1, info->cash2);
 }
 
 void CTablesStore::updateTableSetClosed(const Poker::CTableInfo& info, bool closed) {

@@ -106,7 +106,12 @@ public:
                                         bool completedOnly);
 
     // --- writing ----------------------------------------------------------
+    // A received list of tables: each one stored (update kind 2 left out),
+    // and for a cash list the open cash tables of the game type that it no
+    // longer holds closed (club tables excepted). The rvalue form moves the
+    // records' parts into the store instead of copying them.
     void applyTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType, bool isTournament);
+    void applyTables(std::vector<Poker::CTableInfo>&& tables, std::int32_t gameType, bool isTournament);
     void applyClubTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
                          std::uint32_t clubId, bool keepAbsent);
     void updateTable(const Poker::CTableInfo& info);
@@ -148,6 +153,13 @@ private:
     template <typename T>
     T recordField(std::uint32_t tableId, T CTableRecord::*field);
     CTableRecord& obtainRecord(std::uint32_t tableId);
+    // Logs the list and closes the open cash tables of the game type that it
+    // does not hold (cash lists only).
+    void closeUnlistedTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType, bool isTournament);
+    // Stores one received table under one look-up; Info is a CTableInfo,
+    // moved from when given as an rvalue.
+    template <class Info>
+    void storeTable(Info&& received);
     static Poker::CTableInfo assembleInfo(const CTableRecord& record);
     // The open cash tables of a game type (0: all), only those of one club
     // when a club is given.

@@ -4,8 +4,10 @@
 // (name, description, version, deleted flag, default) and the maker of that
 // field's holder in every new message of the type.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "common/protocol/Holder.h"
 
@@ -21,6 +23,12 @@ public:
     virtual const char* getTypeName() const = 0;
     // A new holder of the field's kind; the caller owns it.
     virtual CHolder* createHolder() const = 0;
+    // Bytes of the holder when it can be made in place inside a message's
+    // one block of holders (placeHolder); 0 when it is made on its own.
+    virtual std::size_t holderSize() const { return 0; }
+    // Makes the holder at `place` (holderSize() bytes, aligned for
+    // std::max_align_t); the caller destroys it without freeing the place.
+    virtual CHolder* placeHolder(void* /*place*/) const { return nullptr; }
 
     const char* getName() const { return m_name; }
     const char* getDescription() const { return m_description; }
@@ -73,6 +81,8 @@ public:
 
     const char* getTypeName() const override { return CFieldTypeName<CValueFieldDescriptor<T>>::value; }
     CHolder* createHolder() const override { return new CVHolder<T>(m_deleted, m_version, m_default); }
+    std::size_t holderSize() const override { return sizeof(CVHolder<T>); }
+    CHolder* placeHolder(void* place) const override { return new (place) CVHolder<T>(m_deleted, m_version, m_default); }
 
     const T& getDefault() const { return m_default; }
 
@@ -90,6 +100,10 @@ public:
 
     const char* getTypeName() const override { return CFieldTypeName<CValueAsFieldDescriptor<T, U>>::value; }
     CHolder* createHolder() const override { return new CAsHolder<T, U>(m_deleted, m_version, m_default); }
+    std::size_t holderSize() const override { return sizeof(CAsHolder<T, U>); }
+    CHolder* placeHolder(void* place) const override {
+        return new (place) CAsHolder<T, U>(m_deleted, m_version, m_default);
+    }
 
     const T& getDefault() const { return m_default; }
 
@@ -119,6 +133,8 @@ public:
 
     const char* getTypeName() const override { return CFieldTypeName<CVectorFieldDescriptor<R>>::value; }
     CHolder* createHolder() const override { return new HolderType(m_deleted, m_version); }
+    std::size_t holderSize() const override { return sizeof(HolderType); }
+    CHolder* placeHolder(void* place) const override { return new (place) HolderType(m_deleted, m_version); }
 };
 
 // A vector of T whose elements go through element serializer S.
@@ -132,6 +148,8 @@ public:
 
     const char* getTypeName() const override { return CFieldTypeName<CSimpleVectorFieldDescriptor<T, S>>::value; }
     CHolder* createHolder() const override { return new HolderType(m_deleted, m_version); }
+    std::size_t holderSize() const override { return sizeof(HolderType); }
+    CHolder* placeHolder(void* place) const override { return new (place) HolderType(m_deleted, m_version); }
 };
 
 // A string whose text form hides the value.

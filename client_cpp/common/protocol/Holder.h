@@ -4,6 +4,7 @@
 // version/deleted gate. Each holder writes, reads, sizes and prints its own
 // field; the message body is just the holders one after another.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -48,6 +49,22 @@ struct CElementMinWireSize<CListSpecificSerializer<long long>> {
 template <>
 struct CElementMinWireSize<CSerializer<tvl::base::CStringUtf8>> {
     static constexpr uint64_t value = 2;
+};
+
+// Exact number of bytes of every element through element serializer S when
+// all elements have the same size; 0 otherwise. Lists of such elements are
+// read straight from the stream's bytes when all of them are there.
+template <class S>
+struct CElementFixedWireSize {
+    static constexpr uint64_t value = 0;
+};
+template <>
+struct CElementFixedWireSize<CListSpecificSerializer<int>> {
+    static constexpr uint64_t value = 4;
+};
+template <>
+struct CElementFixedWireSize<CListSpecificSerializer<unsigned int>> {
+    static constexpr uint64_t value = 4;
 };
 
 // Base of every field holder.
@@ -245,14 +262,30 @@ public:
         const uint32_t count = readElementCount(stream, CElementMinWireSize<S>::value);
         if (stream.hasError() && count == 0)
             return;
+        if constexpr (CElementFixedWireSize<S>::value != 0) {
+            if (const uint8_t* bytes = stream.take(count * CElementFixedWireSize<S>::value)) {
+                m_values.resize(count);
+                for (std::size_t i = 0; i < count; ++i)
+                    m_values[i] = detail::loadLE<T>(bytes + i * CElementFixedWireSize<S>::value);
+                m_setFlags.assign(count, true);
+                return;
+            }
+        }
         // Surplus elements go first; new ones are made only as they are read,
         // so memory follows the data actually present.
         if (m_values.size() > count)
             m_values.resize(count);
         // Elements of a known minimum size were just checked against the data
-        // left, so room for all of them can be made at once.
-        if (CElementMinWireSize<S>::value != 0)
-            m_values.reserve(count);
+        // left, so room for all of them can be made at once. Records take at
+        // least a byte each in practice: room for as many as the data left
+        // could hold is made at once, so that each one is read where it
+        // stays and the vector never grows by copying the records read.
+        const std::size_t room =
+            CElementMinWireSize<S>::value != 0
+                ? count
+                : static_cast<std::size_t>(std::min<uint64_t>(count, stream.getRemainingSize()));
+        m_values.reserve(room);
+        m_setFlags.reserve(room);
         m_setFlags.resize(m_values.size(), false);
         const S& serializer = serializerInstance<S>();
         for (std::size_t i = 0; i < count; ++i) {

@@ -11,6 +11,30 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
+// Holders made in place go into pages of this many bytes, each holder on a
+// std::max_align_t boundary. A page stays below the allocator's large
+// requests, which would cost every message a sweep of the freed small chunks.
+constexpr std::size_t kHolderPageBytes = 1008;
+constexpr std::size_t kHolderPageUnits = kHolderPageBytes / sizeof(std::max_align_t);
+
+std::size_t alignedInPage(std::size_t offset) {
+    constexpr std::size_t kAlign = alignof(std::max_align_t);
+    return (offset + kAlign - 1) / kAlign * kAlign;
+}
+
+// Whether a holder of this size is made in a page, and where: advances the
+// page count and offset as the message's constructor does.
+bool placeInPages(std::size_t size, std::size_t& pages, std::size_t& offset) {
+    if (size == 0 || size > kHolderPageUnits * sizeof(std::max_align_t)) return false;
+    offset = alignedInPage(offset);
+    if (pages == 0 || offset + size > kHolderPageUnits * sizeof(std::max_align_t)) {
+        ++pages;
+        offset = 0;
+    }
+    offset += size;
+    return true;
+}
+
 CStringUtf8 fieldErrorText(const char* prefix, const CStringUtf8& typeName, const char* fieldName) {
     CStringUtf8 text(prefix);
     text += typeName;
@@ -26,8 +50,11 @@ CStringUtf8 fieldErrorText(const char* prefix, const CStringUtf8& typeName, cons
 CMessageType::CMessageType(uint32_t id, const char* name, std::size_t fieldCount, CFieldDescriptor* const* fields)
     : m_id(id), m_name(name) {
     m_fields.reserve(fieldCount);
-    for (std::size_t i = 0; i < fieldCount; ++i)
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < fieldCount; ++i) {
         m_fields.emplace_back(fields[i]);
+        placeInPages(fields[i]->holderSize(), m_holderPageCount, offset);
+    }
 }
 
 CMessageType::CMessageType(uint32_t id, const char* name) : m_id(id), m_name(name) {}
@@ -57,8 +84,28 @@ int32_t CMessageType::getFieldIndex(const char* name) const {
 CMessage::CMessage(const CMessageType& type, std::shared_ptr<IMessageSession> session, uint32_t id)
     : m_type(type), m_session(std::move(session)), m_id(id) {
     m_holders.reserve(type.getFieldCount());
-    for (std::size_t i = 0; i < type.getFieldCount(); ++i)
-        m_holders.emplace_back(type.getField(i).createHolder());
+    m_holderPages.reserve(type.getHolderPageCount());
+    std::size_t pages = 0;
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < type.getFieldCount(); ++i) {
+        const CFieldDescriptor& field = type.getField(i);
+        const std::size_t size = field.holderSize();
+        if (placeInPages(size, pages, offset)) {
+            if (pages > m_holderPages.size())
+                m_holderPages.emplace_back(new std::max_align_t[kHolderPageUnits]);
+            unsigned char* const page = reinterpret_cast<unsigned char*>(m_holderPages.back().get());
+            m_holders.emplace_back(field.placeHolder(page + offset - size), CHolderEnd{true});
+        } else {
+            m_holders.emplace_back(field.createHolder(), CHolderEnd{false});
+        }
+    }
+}
+
+void CMessage::CHolderEnd::operator()(CHolder* holder) const {
+    if (inBlock)
+        holder->~CHolder();
+    else
+        delete holder;
 }
 
 CMessage::CMessage(const CMessageType& type, std::shared_ptr<IMessageSession> session)

@@ -3,6 +3,7 @@
 // Message types and messages: a message is a type, a message identifier and
 // one field holder per field of its type, written in the type's field order.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -47,6 +48,8 @@ public:
 
     // Whether any field, deleted or not, has exactly this name.
     bool hasField(const char* name) const;
+    // Pages that hold the holders a message of the type makes in place.
+    std::size_t getHolderPageCount() const { return m_holderPageCount; }
     // Position of the field in field order. Raises ELogicError
     // "ERROR: unknown field: <type>.<field>" or "ERROR: deleted field: ...".
     int32_t getFieldIndex(const char* name) const;
@@ -55,6 +58,7 @@ private:
     uint32_t m_id;
     tvl::base::CStringUtf8 m_name;
     std::vector<std::unique_ptr<CFieldDescriptor>> m_fields;
+    std::size_t m_holderPageCount = 0;
 };
 
 // One protocol message. Handed around by shared pointer; copies go through
@@ -116,10 +120,20 @@ public:
 private:
     [[noreturn]] static void throwWrongHolder(const char* name);
 
+    // Ends a holder: destroyed in place inside the block, or deleted.
+    struct CHolderEnd {
+        bool inBlock = false;
+        void operator()(CHolder* holder) const;
+    };
+
     const CMessageType& m_type;
     std::shared_ptr<IMessageSession> m_session;
     uint32_t m_id;
-    std::vector<std::unique_ptr<CHolder>> m_holders;
+    // The holders that can be are made in a few pages, a few allocations per
+    // message instead of one per field; declared before the holders so that
+    // the pages outlive them.
+    std::vector<std::unique_ptr<std::max_align_t[]>> m_holderPages;
+    std::vector<std::unique_ptr<CHolder, CHolderEnd>> m_holders;
 };
 
 // Deepest chain of nested messages read inside one received message.

@@ -21,6 +21,31 @@ inline bool gateOpen(uint32_t streamVersion, uint32_t fieldVersion) {
     return streamVersion >= fieldVersion;
 }
 
+// Whether every byte is below 0x80, tested a word at a time.
+bool isAscii(const char* text, std::size_t n) {
+    uint64_t seen = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text + i, sizeof word);
+        seen |= word;
+    }
+    for (; i < n; ++i) seen |= static_cast<uint8_t>(text[i]);
+    return (seen & 0x8080808080808080ull) == 0;
+}
+
+// The text of n bytes (no NUL among them), validated as UTF-8 before the
+// target changes. Plain ASCII, the common case, is valid as it is: only
+// other texts are checked character by character.
+void assignText(CStringUtf8* value, const char* text, std::size_t n) {
+    if (isAscii(text, n)) {
+        value->clear();
+        value->append(text, text + n);
+    } else {
+        value->assign(text, n);
+    }
+}
+
 } // namespace
 
 namespace detail {
@@ -166,12 +191,22 @@ void CSerializer<long long>::write(COutStream& stream, const long long* value) c
 }
 
 void CSerializer<long long>::read(CInStream& stream, long long* value) const {
+    // In place when the bytes are there; otherwise through read(), which
+    // leaves the missing bytes zero and fails the stream.
     uint8_t first = 0;
-    stream.read(&first, 1);
+    if (const uint8_t* head = stream.take(1)) {
+        first = head[0];
+    } else {
+        stream.read(&first, 1);
+    }
     static const std::size_t extraBytes[4] = {0, 2, 4, 8};
     const std::size_t extra = extraBytes[first >> 6];
-    uint8_t bytes[8] = {};
-    if (extra > 0) stream.read(bytes, extra);
+    uint8_t copied[8] = {};
+    const uint8_t* bytes = stream.take(extra);
+    if (!bytes) {
+        if (extra > 0) stream.read(copied, extra);
+        bytes = copied;
+    }
     uint64_t rest = 0;
     for (std::size_t i = 0; i < extra; ++i) {
         rest |= static_cast<uint64_t>(bytes[i]) << (8 * i);
@@ -242,6 +277,14 @@ void CSerializer<CStringUtf8>::read(CInStream& stream, CStringUtf8* value) const
         // The data cannot hold the text: consume what is left, which fails the
         // stream as any read past the end does, without allocating for n.
         stream.skip(n);
+        return;
+    }
+    if (const uint8_t* bytes = stream.take(n)) {
+        // Read in place: taken as a C string (cut at the first NUL),
+        // validated as UTF-8 before the target changes.
+        const char* text = reinterpret_cast<const char*>(bytes);
+        const void* nul = n == 0 ? nullptr : std::memchr(text, 0, n);
+        assignText(value, text, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : n);
         return;
     }
     // Most texts are short: they are read on the stack, longer ones on the

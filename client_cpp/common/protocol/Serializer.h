@@ -92,6 +92,7 @@ inline T loadLE(const uint8_t* in) {
 // the value.
 template <class T>
 inline T readLE(CInStream& stream) {
+    if (const uint8_t* in = stream.take(sizeof(T))) return loadLE<T>(in);
     uint8_t bytes[sizeof(T)] = {};
     stream.read(bytes, sizeof(T));
     return loadLE<T>(bytes);

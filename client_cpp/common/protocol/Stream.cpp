@@ -16,20 +16,6 @@ std::streamsize CNonCopyOutStreamBuf::xsputn(const char* s, std::streamsize n) {
     return taken;
 }
 
-CNonCopyInStreamBuf::CNonCopyInStreamBuf(const char* p, std::size_t n) {
-    // The get area is only read from; the standard interface wants char*.
-    char* begin = const_cast<char*>(p);
-    setg(begin, begin, begin + n);
-}
-
-CNonCopyInStreamBuf::~CNonCopyInStreamBuf() = default;
-
-std::streamsize CNonCopyInStreamBuf::xsgetn(char* s, std::streamsize n) {
-    const std::streamsize delivered = std::streambuf::xsgetn(s, n);
-    if (delivered > 0) m_count += static_cast<uint64_t>(delivered);
-    return delivered;
-}
-
 // ---------------------------------------------------------------------------
 
 COutStream::COutStream(void* data, std::size_t length, uint32_t protocolVersion)
@@ -68,46 +54,71 @@ bool COutStream::hasError() const {
 // ---------------------------------------------------------------------------
 
 CInStream::CInStream(const void* data, std::size_t length, uint32_t protocolVersion)
-    : m_protocolVersion(protocolVersion),
-      m_streamBuf(new CNonCopyInStreamBuf(static_cast<const char*>(data), length)),
-      m_stream(nullptr),
-      m_ownsStream(true) {
-    m_stream = new std::istream(m_streamBuf);
+    : m_protocolVersion(protocolVersion) {
+    // An empty span still gets a non-null position, so that take() can tell
+    // memory from a standard stream.
+    static const uint8_t kNoData = 0;
+    m_begin = length == 0 || data == nullptr ? &kNoData : static_cast<const uint8_t*>(data);
+    m_cur = m_begin;
+    m_end = m_begin + (data == nullptr ? 0 : length);
+    m_dataEnd = m_end;
 }
 
 CInStream::CInStream(std::istream& stream, uint32_t protocolVersion)
-    : m_protocolVersion(protocolVersion), m_streamBuf(nullptr), m_stream(&stream), m_ownsStream(false) {}
+    : m_protocolVersion(protocolVersion), m_stream(&stream) {}
 
-CInStream::~CInStream() {
-    if (m_ownsStream) delete m_stream;
-    delete m_streamBuf;
+CInStream::~CInStream() = default;
+
+void CInStream::readByteSlow(uint8_t* byte) {
+    if (m_stream) {
+        char c;
+        m_stream->read(&c, 1);
+        if (m_stream->gcount() == 1) *byte = static_cast<uint8_t>(c);
+        return;
+    }
+    // Over memory the fast path only misses at the end or once failed.
+    setError();
 }
 
-void CInStream::readByte(uint8_t* byte) {
-    char c;
-    m_stream->read(&c, 1);
-    if (m_stream->gcount() == 1) *byte = static_cast<uint8_t>(c);
-}
-
-void CInStream::read(void* data, std::size_t count) {
-    m_stream->read(static_cast<char*>(data), static_cast<std::streamsize>(count));
+void CInStream::readSlow(void* data, std::size_t count) {
+    if (m_stream) {
+        m_stream->read(static_cast<char*>(data), static_cast<std::streamsize>(count));
+        return;
+    }
+    if (m_failed) return;
+    // A short read delivers what remains, then fails.
+    const std::size_t available = static_cast<std::size_t>(m_dataEnd - m_cur);
+    if (available != 0) std::memcpy(data, m_cur, available);
+    m_cur = m_dataEnd;
+    setError();
 }
 
 void CInStream::skip(uint64_t count) {
-    char scratch[4096];
-    while (count > 0 && !hasError()) {
-        const std::size_t chunk = static_cast<std::size_t>(std::min<uint64_t>(count, sizeof scratch));
-        read(scratch, chunk);
-        count -= chunk;
+    if (m_stream) {
+        char scratch[4096];
+        while (count > 0 && !hasError()) {
+            const std::size_t chunk = static_cast<std::size_t>(std::min<uint64_t>(count, sizeof scratch));
+            read(scratch, chunk);
+            count -= chunk;
+        }
+        return;
     }
+    if (m_failed) return;
+    const uint64_t available = static_cast<uint64_t>(m_dataEnd - m_cur);
+    if (count <= available) {
+        m_cur += count;
+        return;
+    }
+    m_cur = m_dataEnd;
+    setError();
 }
 
 uint64_t CInStream::getReadSize() const {
-    return m_streamBuf ? m_streamBuf->getCount() : 0;
+    return m_stream ? 0 : static_cast<uint64_t>(m_cur - m_begin);
 }
 
 uint64_t CInStream::getRemainingSize() const {
-    if (m_streamBuf) return m_streamBuf->getRemaining();
+    if (!m_stream) return static_cast<uint64_t>(m_dataEnd - m_cur);
     if (!*m_stream) return 0;
     std::streambuf* buf = m_stream->rdbuf();
     if (!buf) return 0;
@@ -119,12 +130,17 @@ uint64_t CInStream::getRemainingSize() const {
     return static_cast<uint64_t>(end - here);
 }
 
-bool CInStream::hasError() const {
+bool CInStream::standardStreamFailed() const {
     return (m_stream->rdstate() & (std::ios::badbit | std::ios::failbit | std::ios::eofbit)) != 0;
 }
 
 void CInStream::setError() {
-    m_stream->setstate(std::ios::failbit | std::ios::eofbit);
+    if (m_stream) {
+        m_stream->setstate(std::ios::failbit | std::ios::eofbit);
+        return;
+    }
+    m_failed = true;
+    m_end = m_cur;
 }
 
 } // namespace Poker

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -25,24 +26,6 @@ public:
 
 protected:
     std::streamsize xsputn(const char* s, std::streamsize n) override;
-
-private:
-    uint64_t m_count = 0;
-};
-
-// Input stream buffer over caller memory [p, p + n): never copies, never
-// refills, counts the bytes it delivered.
-class CNonCopyInStreamBuf : public std::streambuf {
-public:
-    CNonCopyInStreamBuf(const char* p, std::size_t n);
-    ~CNonCopyInStreamBuf() override;
-
-    uint64_t getCount() const { return m_count; }
-    // Bytes not yet delivered.
-    uint64_t getRemaining() const { return static_cast<uint64_t>(egptr() - gptr()); }
-
-protected:
-    std::streamsize xsgetn(char* s, std::streamsize n) override;
 
 private:
     uint64_t m_count = 0;
@@ -77,9 +60,15 @@ public:
 };
 
 // Serialization input stream: the bytes plus the peer's protocol version.
+//
+// Over caller memory the stream is a byte span read in place: every read is
+// one bounds check and a copy, with no standard stream in between. Over a
+// caller's standard stream it goes through that stream. Both keep the same
+// rules: a read past the end delivers what remains and fails the stream; once
+// failed, reads deliver nothing and leave their targets as they were.
 class CInStream {
 public:
-    // Over caller memory; owns its stream buffer and standard stream.
+    // Over caller memory, which must outlive the stream.
     CInStream(const void* data, std::size_t length, uint32_t protocolVersion);
     // Over a caller's standard stream, which stays the caller's.
     CInStream(std::istream& stream, uint32_t protocolVersion);
@@ -90,8 +79,33 @@ public:
 
     // Reads one byte into *byte; on a failed or exhausted stream *byte is
     // left unchanged.
-    void readByte(uint8_t* byte);
-    void read(void* data, std::size_t count);
+    void readByte(uint8_t* byte) {
+        if (m_cur != m_end) {
+            *byte = *m_cur++;
+            return;
+        }
+        readByteSlow(byte);
+    }
+    void read(void* data, std::size_t count) {
+        if (static_cast<std::size_t>(m_end - m_cur) >= count) {
+            if (count != 0) {
+                std::memcpy(data, m_cur, count);
+                m_cur += count;
+            }
+            return;
+        }
+        readSlow(data, count);
+    }
+
+    // The next count bytes in place, consumed; nullptr (nothing consumed) when
+    // they are not all there or the stream is not over memory. A caller that
+    // gets nullptr reads through read() to keep the error rules.
+    const uint8_t* take(std::size_t count) {
+        if (static_cast<std::size_t>(m_end - m_cur) < count || m_cur == nullptr) return nullptr;
+        const uint8_t* at = m_cur;
+        m_cur += count;
+        return at;
+    }
 
     // Consumes count bytes without keeping them (they are counted like any
     // other read); asking for more than remains fails the stream.
@@ -103,16 +117,29 @@ public:
     // over seekable standard streams; kUnknownRemaining when the stream cannot
     // tell. Wire readers check every count against it before allocating.
     uint64_t getRemainingSize() const;
-    bool hasError() const;
+    bool hasError() const { return m_stream ? standardStreamFailed() : m_failed; }
     // Marks the stream failed, as a read past the end of the data does.
     void setError();
 
     static constexpr uint64_t kUnknownRemaining = std::numeric_limits<uint64_t>::max();
 
     uint32_t m_protocolVersion;
-    CNonCopyInStreamBuf* m_streamBuf;
-    std::istream* m_stream;
-    bool m_ownsStream;
+
+private:
+    bool standardStreamFailed() const;
+    void readByteSlow(uint8_t* byte);
+    void readSlow(void* data, std::size_t count);
+
+    // Over memory: [m_begin, m_dataEnd) is the data and m_cur the next byte;
+    // m_end is the end of what may still be read (m_cur once failed, so
+    // that a failed stream takes the slow path). Over a standard stream all
+    // four are null.
+    const uint8_t* m_begin = nullptr;
+    const uint8_t* m_cur = nullptr;
+    const uint8_t* m_end = nullptr;
+    const uint8_t* m_dataEnd = nullptr;
+    bool m_failed = false;
+    std::istream* m_stream = nullptr;
 };
 
 } // namespace Poker

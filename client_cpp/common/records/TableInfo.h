@@ -31,7 +31,9 @@ public:
 protected:
     CTableInfoBase() = default;
     CTableInfoBase(const CTableInfoBase&) = default;
+    CTableInfoBase(CTableInfoBase&&) = default;
     CTableInfoBase& operator=(const CTableInfoBase&) = default;
+    CTableInfoBase& operator=(CTableInfoBase&&) = default;
 };
 
 class CTableInfoPermanent : public virtual CTableInfoBase {
@@ -46,7 +48,9 @@ public:
 
     CTableInfoPermanent() = default;
     CTableInfoPermanent(const CTableInfoPermanent&) = default;
+    CTableInfoPermanent(CTableInfoPermanent&&) = default;
     CTableInfoPermanent& operator=(const CTableInfoPermanent&) = default;
+    CTableInfoPermanent& operator=(CTableInfoPermanent&&) = default;
 
     std::uint32_t tour = 0;
     std::int32_t GT = 'H';
@@ -132,7 +136,9 @@ class CTableInfoState : public virtual CTableInfoBase {
 public:
     CTableInfoState() = default;
     CTableInfoState(const CTableInfoState&) = default;
+    CTableInfoState(CTableInfoState&&) = default;
     CTableInfoState& operator=(const CTableInfoState&) = default;
+    CTableInfoState& operator=(CTableInfoState&&) = default;
 
     std::uint64_t plrs = 0;
     long long cash1 = 0;
@@ -201,7 +207,10 @@ public:
 
     CTableInfo() = default;
     CTableInfo(const CTableInfo&) = default;
+    // Moves take the sets and attribute maps over; the texts are copied.
+    CTableInfo(CTableInfo&&) = default;
     CTableInfo& operator=(const CTableInfo&) = default;
+    CTableInfo& operator=(CTableInfo&&) = default;
 
     std::int32_t updateKind = 1;
 

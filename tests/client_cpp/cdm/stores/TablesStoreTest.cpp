@@ -241,3 +241,54 @@ TEST(TablesStore, HistoryTablesStayOutOfTheLobby) {
     store.updateTableSetClosed(makeTable(6, 72), false);
     EXPECT_EQ(2u, store.getTables(0).size());
 }
+
+// A list the caller gives up is moved into the store; it must store exactly
+// what the copying form stores, and the copying form must leave the caller's
+// list as it was.
+TEST(TablesStore, MovedListStoresWhatACopiedListStores) {
+    auto listOf = [] {
+        std::vector<CTableInfo> tables;
+        for (std::uint32_t id = 1; id <= 3; ++id) {
+            CTableInfo t = makeTable(id, 72);
+            Poker::CTableInfoPermanent::layout().fillSample(static_cast<Poker::CTableInfoPermanent*>(&t), id);
+            Poker::CTableInfoState::layout().fillSample(static_cast<Poker::CTableInfoState*>(&t), id);
+            t.tableId = id;
+            t.GT = 72;
+            t.tour = 0;
+            t.club = 0;
+            t.isClubTable = false;
+            t.name = "A table name longer than the inline room of a text";
+            t.gaFlags = 0x6;
+            t.gactivities = {1, 2, 30};
+            t.setAttribute("MixedGameParameters", "H:F,O:P");
+            tables.push_back(t);
+        }
+        return tables;
+    };
+    const std::vector<CTableInfo> kept = listOf();
+    std::vector<CTableInfo> copied = listOf();
+    std::vector<CTableInfo> given = listOf();
+    CTablesStore byCopy(nullptr), byMove(nullptr);
+    // Both stores hold a table the lists no longer have.
+    byCopy.updateTable(makeTable(9, 72));
+    byMove.updateTable(makeTable(9, 72));
+    byCopy.applyTables(copied, 72, false);
+    byMove.applyTables(std::move(given), 72, false);
+
+    ASSERT_EQ(kept.size(), copied.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(kept[i] == copied[i]) << i;
+    EXPECT_TRUE(given.empty());  // NOLINT(bugprone-use-after-move): the store leaves a given-up list empty
+    for (std::uint32_t id = 1; id <= 3; ++id) {
+        SCOPED_TRACE(id);
+        const CTableInfo fromCopy = byCopy.getTableInfo(id);
+        const CTableInfo fromMove = byMove.getTableInfo(id);
+        EXPECT_TRUE(fromCopy == fromMove);
+        EXPECT_EQ(str(fromMove.name), "A table name longer than the inline room of a text");
+        EXPECT_EQ(fromMove.gactivities, (std::set<std::uint32_t>{1, 2, 30}));
+        EXPECT_EQ(str(byMove.getTableAttributes(id).findAttribute("MixedGameParameters", "")), "H:F,O:P");
+        EXPECT_TRUE(byCopy.getTableAttributes(id) == byMove.getTableAttributes(id));
+        EXPECT_EQ(byCopy.getTableBuyInRange(id), byMove.getTableBuyInRange(id));
+    }
+    EXPECT_EQ(sortedIds(byCopy.getTables(72)), (std::vector<std::uint32_t>{1, 2, 3}));
+    EXPECT_EQ(sortedIds(byMove.getTables(72)), (std::vector<std::uint32_t>{1, 2, 3}));
+}

@@ -124,3 +124,90 @@ TEST(StreamWrappers, CallersStandardStreamOutlivesTheWrapper) {
     buffer >> rest;
     EXPECT_EQ(rest, "d");
 }
+
+// The stream over memory reads in place; over a standard stream it goes
+// through that stream. Every sequence of reads must leave both in the same
+// state: same bytes delivered, same targets left untouched, same failure.
+TEST(InStream, MemoryAndStandardStreamAgreeOnEverySequence) {
+    enum class Op { Byte, Read3, Read0, Skip2, Take2, SetError };
+    const std::vector<std::vector<Op>> sequences = {
+        {Op::Byte, Op::Byte, Op::Byte, Op::Byte, Op::Byte, Op::Byte},
+        {Op::Read3, Op::Read3, Op::Byte},
+        {Op::Read3, Op::Read0, Op::Byte, Op::Byte, Op::Read0},
+        {Op::Skip2, Op::Skip2, Op::Skip2, Op::Byte},
+        {Op::Take2, Op::Take2, Op::Take2, Op::Byte},
+        {Op::Byte, Op::SetError, Op::Byte, Op::Read3, Op::Skip2},
+        {Op::Take2, Op::Read3, Op::Read3, Op::Read0, Op::Byte},
+    };
+    const std::string data = "ABCDE";
+    for (std::size_t s = 0; s < sequences.size(); ++s) {
+        SCOPED_TRACE(s);
+        std::stringstream buffer(data, std::ios::in | std::ios::binary);
+        CInStream memory(data.data(), data.size(), 7);
+        CInStream standard(buffer, 7);
+        std::string gotMemory, gotStandard;
+        for (const Op op : sequences[s]) {
+            for (CInStream* in : {&memory, &standard}) {
+                std::string& got = in == &memory ? gotMemory : gotStandard;
+                char bytes[3] = {'#', '#', '#'};
+                switch (op) {
+                    case Op::Byte: {
+                        uint8_t byte = '#';
+                        in->readByte(&byte);
+                        got += static_cast<char>(byte);
+                        break;
+                    }
+                    case Op::Read3: in->read(bytes, 3); got.append(bytes, 3); break;
+                    case Op::Read0: in->read(bytes, 0); got += '|'; break;
+                    case Op::Skip2: in->skip(2); got += '-'; break;
+                    case Op::Take2: {
+                        // Only memory hands out bytes in place; a miss reads
+                        // through read() as every wire reader does.
+                        if (const uint8_t* p = in->take(2)) {
+                            got.append(reinterpret_cast<const char*>(p), 2);
+                        } else {
+                            in->read(bytes, 2);
+                            got.append(bytes, 2);
+                        }
+                        break;
+                    }
+                    case Op::SetError: in->setError(); break;
+                }
+                got += in->hasError() ? '!' : '.';
+            }
+        }
+        EXPECT_EQ(gotMemory, gotStandard);
+        EXPECT_EQ(memory.hasError(), standard.hasError());
+    }
+}
+
+TEST(InStream, TakeHandsOutBytesInPlaceOnlyWhenAllAreThere) {
+    const char data[] = {'a', 'b', 'c'};
+    CInStream in(data, sizeof data, 0);
+    const uint8_t* p = in.take(2);
+    ASSERT_EQ(p, reinterpret_cast<const uint8_t*>(data)); // no copy
+    EXPECT_EQ(in.getReadSize(), 2u);
+    EXPECT_EQ(in.take(2), nullptr); // one byte left: nothing consumed
+    EXPECT_FALSE(in.hasError());
+    EXPECT_EQ(in.getRemainingSize(), 1u);
+    in.setError();
+    EXPECT_EQ(in.take(1), nullptr);
+    EXPECT_EQ(in.getRemainingSize(), 1u); // a failed stream still tells what is left
+
+    std::stringstream buffer("xyz");
+    CInStream standard(buffer, 0);
+    EXPECT_EQ(standard.take(1), nullptr);
+    EXPECT_EQ(standard.getRemainingSize(), 3u);
+}
+
+TEST(InStream, EmptyMemoryFailsOnTheFirstRead) {
+    CInStream in(nullptr, 0, 0);
+    EXPECT_FALSE(in.hasError());
+    EXPECT_EQ(in.getRemainingSize(), 0u);
+    char c = 'k';
+    in.read(&c, 0);
+    EXPECT_FALSE(in.hasError());
+    in.read(&c, 1);
+    EXPECT_TRUE(in.hasError());
+    EXPECT_EQ(c, 'k');
+}

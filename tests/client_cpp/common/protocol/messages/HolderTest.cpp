@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "TestCatalogue.h"
@@ -333,6 +335,48 @@ TEST(VectorHolder, CountBeyondTheDataFailsTheStream) {
     EXPECT_LE(records.getValue().size(), 3u);
     EXPECT_EQ(records.getValue()[0].m_a, 1);
     EXPECT_EQ(records.getValue()[1].m_a, 2);
+}
+
+// Fixed-size elements are taken straight from the bytes of a stream over
+// memory; over a standard stream they are read one by one. Both end alike,
+// whatever the list held before, and a standard stream cut short keeps the
+// elements that arrived.
+TEST(VectorHolder, FixedSizeElementsReadAlikeFromMemoryAndStandardStream) {
+    const std::string wire = unhex("03 00 01 00 00 00 FE FF FF FF 00 00 00 80");
+    const std::vector<int> expected{1, -2, INT32_MIN};
+    for (const std::vector<int>& before : {std::vector<int>{}, std::vector<int>{7}, std::vector<int>{7, 7, 7, 7, 7}}) {
+        SCOPED_TRACE(before.size());
+        IntList fromMemory(false, 0), fromStream(false, 0);
+        fromMemory.setValue(before);
+        fromStream.setValue(before);
+        CInStream memory(wire.data(), wire.size(), 308);
+        fromMemory.read(memory);
+        std::stringstream buffer(wire, std::ios::in | std::ios::binary);
+        CInStream standard(buffer, 308);
+        fromStream.read(standard);
+        EXPECT_FALSE(memory.hasError());
+        EXPECT_FALSE(standard.hasError());
+        EXPECT_EQ(fromMemory.getValue(), expected);
+        EXPECT_EQ(fromStream.getValue(), expected);
+        EXPECT_EQ(fromMemory.getSetFlags(), std::vector<bool>(3, true));
+        EXPECT_EQ(fromStream.getSetFlags(), std::vector<bool>(3, true));
+        EXPECT_EQ(memory.getRemainingSize(), 0u);
+    }
+
+    // A pipe-like stream cannot tell what remains: the count is believed and
+    // the read stops where the data does.
+    struct CNoSeekBuf : std::streambuf {
+        explicit CNoSeekBuf(std::string& bytes) { setg(&bytes[0], &bytes[0], &bytes[0] + bytes.size()); }
+    };
+    std::string cut = unhex("03 00 01 00 00 00 FE FF");
+    CNoSeekBuf buf(cut);
+    std::istream pipe(&buf);
+    CInStream standard(pipe, 308);
+    IntList list(false, 0);
+    list.read(standard);
+    EXPECT_TRUE(standard.hasError());
+    ASSERT_EQ(list.getValue().size(), 2u);
+    EXPECT_EQ(list.getValue()[0], 1);
 }
 
 TEST(VectorHolder, WriteRefusesMoreThanTheLimit) {
