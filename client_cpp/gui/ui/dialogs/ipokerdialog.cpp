@@ -941,6 +941,9 @@ void IPokerPanel::positionMoveWindow(int x, int y, int width, int height) {
 void IPokerPanel::showPanel() {
     scl::IWindow* window = dialogWindow();
     if (window == nullptr || !window->isWindow()) return;
+    // The placement from the skin may have laid the background over the
+    // panel's own controls.
+    lowerBackground();
     window->showWindowImmediately(true);
     window->raise();
     PostWillShowHide(true);

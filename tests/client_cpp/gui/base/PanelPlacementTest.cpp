@@ -77,7 +77,7 @@ TEST_F(PanelPlacementTest, PositionAnchorsAndVisibility) {
     EXPECT_EQ(info.getAnchors(), 15u);
     EXPECT_EQ(info.placed().x, 10);
     EXPECT_EQ(info.placed().width, 200);
-    EXPECT_EQ(info.m_originalSize, CSize(200, 100));
+    EXPECT_EQ(info.CWidgetForm::m_originalSize, CSize(200, 100));
     EXPECT_EQ(info.m_defaultWidth, 200);
     EXPECT_EQ(info.m_hooks, 1);
 
