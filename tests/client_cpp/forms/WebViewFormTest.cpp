@@ -130,6 +130,8 @@ protected:
         };
     }
     void TearDown() override {
+        // The web views go with the next pass of the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Poker::scl::QtWebHost::setTrustPolicy(nullptr);
         Poker::forms::IBanneredFormBase::fileChooser() = nullptr;
     }
