@@ -543,7 +543,8 @@ void IPokerDialog::stopInvokeTimer() {
     if (m_invokeTimer == nullptr) return;
     scl::CTimer* timer = m_invokeTimer;
     m_invokeTimer = nullptr;
-    timer->stop();
+    // The destructor detaches the Qt timer first: no release is reported
+    // back to the window for a timer that is gone.
     delete timer;
 }
 
