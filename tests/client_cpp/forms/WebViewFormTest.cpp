@@ -17,6 +17,7 @@
 #include "cdm/ClientDataModel.h"
 #include "clientcore/app/NotificationPump.h"
 #include "forms/banneredform.h"
+#include "forms/disconnectpanel.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
 #include "scl/private/platforms/linux/sclwebhost.h"
@@ -187,6 +188,40 @@ TEST_F(WebViewFormTest, TheSameCommandOfATrustedHttpsPageStartsTheUpload) {
     ASSERT_TRUE(waitUntil([&] { return !form->commands.empty(); })) << "the trusted page's command";
     EXPECT_EQ(form->commands.front(), "select-file?id=5&acceptFormats=image/png");
     ASSERT_TRUE(waitUntil([&] { return dialogs == 1; })) << "the image upload asks for a file";
+}
+
+}  // namespace webviewformtest
+
+namespace webviewformtest {
+
+// A popup panel over the page: the web view shows its still picture while
+// the popup is up, and its live page again once the last popup is gone.
+TEST_F(WebViewFormTest, AWebViewUnderAPopupShowsItsStillPictureWhileThePopupIsUp) {
+    CServer server(dir.path(), false);
+    ASSERT_TRUE(server.up());
+    auto form = showAndCommand(QString("http://127.0.0.1:%1/index.html").arg(server.port()));
+    Poker::gui::IPokerDialog::disconnectPanelFactory() = &Poker::forms::IDisconnectPanel::createPanel;
+    Poker::gui::IPokerPanel* popup = form->createPanel(
+        form.get(),
+        [&] {
+            return Poker::forms::IDisconnectPanel::createPanel(0, model.get(), pump.get(),
+                                                               CStringUtf8("/placeholder_lobby/disconnect_panel"));
+        },
+        false, false);
+    ASSERT_NE(popup, nullptr);
+    Poker::scl::IBanner* banner = form->banner();
+    EXPECT_FALSE(banner->isSnapshotMode());
+    form->WillShowHide(true, false, form.get(), popup);
+    EXPECT_TRUE(banner->isSnapshotMode()) << "the popup overlaps the page";
+    form->WillShowHide(true, false, form.get(), popup);
+    EXPECT_EQ(form->shownPopupCount(popup), 2u);
+    form->WillShowHide(false, false, form.get(), popup);
+    EXPECT_TRUE(banner->isSnapshotMode()) << "still shown once";
+    form->WillShowHide(false, false, form.get(), popup);
+    EXPECT_FALSE(banner->isSnapshotMode()) << "the last hide brings the page back";
+    form->WillShowHide(true, true, form.get(), popup);
+    EXPECT_FALSE(banner->isSnapshotMode()) << "a top-level window is no popup";
+    Poker::gui::destroyPanel(popup);
 }
 
 }  // namespace webviewformtest
