@@ -7,6 +7,8 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QFileDialog>
 
+#include "cdm/ClientDataModel.h"
+#include "cdm/Notification.h"
 #include "gui/base/guiresloader.h"
 #include "scl/private/platforms/linux/sclwebhost.h"
 #include "scl/ui/iform.h"
@@ -178,6 +180,22 @@ void IBanneredFormBase::sendImageToBanner(const CStringUtf8& id) {
     callBannerScript(CStringUtf8("sendImage"), {id, CStringUtf8("image.jpg"), dataUrl});
 }
 
+void IBanneredFormBase::takeWidgetTypeFromUrl() {
+    const QString url = detail_bannered::toQ(m_banner->m_url);
+    const int question = url.indexOf(QLatin1Char('?'));
+    if (question < 0) return;
+    const QUrlQuery query(url.mid(question + 1));
+    if (!query.hasQueryItem("widgetType")) return;
+    const CStringUtf8 type = detail_bannered::fromQ(query.queryItemValue("widgetType", QUrl::FullyDecoded));
+    if (type != m_widgetType) m_widgetType = type;
+}
+
+CStringUtf8 IBanneredFormBase::playerIdScript(std::uint32_t playerId) {
+    // The id is the client's own number: written in decimal, no page text.
+    return tvl::base::formatArg(CStringUtf8("pokerWidgets.send('change-player-id', {playerId: %1});"),
+                                CStringUtf8::fromUInt32(playerId, 10));
+}
+
 void IBanneredFormBase::loadBannerScripts(const gui::CResLoader& loader, const CStringUtf8& formNode) {
     m_bannerScripts.clear();
     const tvl::base::xml::CXmlElem node = loader.getNode(formNode);
@@ -223,11 +241,29 @@ void CBanneredFormBaseImpl<B>::loadBanner() {
     gui::CResLoader& loader = this->getResLoader();
     const CStringUtf8 path = m_formNodeName + "/banner";
     if (loader.hasNode(path)) loader.loadWebView(this, kBannerCtrlId, path, 0, m_banner.get());
+    takeWidgetTypeFromUrl();
     const CStringUtf8 title = loader.getAttribute(m_formNodeName, CStringUtf8("title"));
     if (!title.empty() && !this->isLivePanel()) this->setText(this->getText(title));
     loadBannerScripts(loader, m_formNodeName);
     m_banner->m_events = m_bannerEvents != nullptr ? m_bannerEvents : this;
     if (scl::WIN(m_banner.get())->isWindow() && !m_banner->m_url.empty()) m_banner->loadUrl(m_banner->m_url);
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::onNotification(const cdm::CNotification* notification) {
+    const bool bannerWindow = scl::WIN(m_banner.get())->isWindow();
+    if (notification->getKind() == cdm::ntAuthorizationStateUpdated && bannerWindow) {
+        cdm::CClientDataModel* model = this->dataModelPtr();
+        const bool in = model != nullptr && model->credentials().isAuthorised();
+        if (m_closeBannerOnLogout && !in) {
+            scl::WIN(m_banner.get())->destroy();
+        } else {
+            m_banner->runJavaScript(playerIdScript(in ? model->playerData().getPlayerId() : 0), false);
+        }
+    } else if (notification->getKind() == cdm::ntReady && bannerWindow && !m_banner->m_url.empty()) {
+        m_banner->loadUrl(m_banner->m_url);
+    }
+    if (this->isWindow()) B::onNotification(notification);
 }
 
 template <class B>

@@ -71,6 +71,10 @@ public:
     scl::IBanner* banner() const { return m_banner.get(); }
     const std::map<tvl::base::CStringUtf8, tvl::base::CStringUtf8>& bannerScripts() const { return m_bannerScripts; }
     const tvl::base::CStringUtf8& widgetType() const { return m_widgetType; }
+    // The widget type named in the configured URL's query, when there is one.
+    void takeWidgetTypeFromUrl();
+    // The script that tells the page the player id (0 when logged out).
+    static tvl::base::CStringUtf8 playerIdScript(std::uint32_t playerId);
     // Reads the page scripts of the form node's "scripts" child.
     void loadBannerScripts(const gui::CResLoader& loader, const tvl::base::CStringUtf8& formNode);
 
@@ -101,6 +105,9 @@ public:
 
     tvl::base::CStringUtf8 getFormNodeName() const override { return m_formNodeName; }
     void LoadSkin() override;
+    // The page is reloaded when the data model is ready and told the player
+    // id when the authorization changes.
+    void onNotification(const cdm::CNotification* notification) override;
     // Lays the banner out from "banner", reads the scripts and loads the page.
     void loadBanner();
 

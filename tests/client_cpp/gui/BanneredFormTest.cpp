@@ -173,4 +173,15 @@ TEST_F(BanneredFormTest, AnImageUploadIsSentAsJpeg) {
     EXPECT_EQ(form.fake().scripts.back(), "errorSendImage(\"3\", \"dlg.avatar-mngr.err.no-image-selected\", );");
 }
 
+TEST_F(BanneredFormTest, TheWidgetTypeOfTheUrlWinsAndThePlayerIdIsANumber) {
+    form.banner()->m_url = CStringUtf8("https://pay.example.com/page?x=1&widgetType=lucky%20spin");
+    form.takeWidgetTypeFromUrl();
+    EXPECT_EQ(form.widgetType(), "lucky spin");
+    form.banner()->m_url = CStringUtf8("https://pay.example.com/page");
+    form.takeWidgetTypeFromUrl();
+    EXPECT_EQ(form.widgetType(), "lucky spin") << "a URL without the item keeps the type";
+    EXPECT_EQ(IBanneredFormBase::playerIdScript(4242), "pokerWidgets.send('change-player-id', {playerId: 4242});");
+    EXPECT_EQ(IBanneredFormBase::playerIdScript(0), "pokerWidgets.send('change-player-id', {playerId: 0});");
+}
+
 }  // namespace banneredformtest
