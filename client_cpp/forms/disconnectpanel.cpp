@@ -51,6 +51,11 @@ CDisconnectPanelImpl<PanelBase>::~CDisconnectPanelImpl() {
 template <class PanelBase>
 void CDisconnectPanelImpl<PanelBase>::LoadSkin() {
     PanelBase::LoadSkin();
+    loadLabel();
+}
+
+template <class PanelBase>
+void CDisconnectPanelImpl<PanelBase>::loadLabel() {
     const CStringUtf8 path = panelNodePath() + "/label-connection-lost";
     gui::CResLoader& loader = getResLoader();
     if (!loader.hasNode(path)) return;

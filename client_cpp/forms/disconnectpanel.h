@@ -46,6 +46,9 @@ public:
     void LoadSkin() override;
     gui::CResLoader& getResLoader() const override;
     CStringsBundle& getTextTable() const override;
+
+private:
+    void loadLabel();
 };
 
 extern template class CDisconnectPanelImpl<gui::CWidgetPokerPanel>;

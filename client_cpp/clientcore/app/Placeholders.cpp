@@ -47,7 +47,11 @@ CPlaceholderMainLobby::CPlaceholderMainLobby(cdm::CClientDataModel* model, CNoti
       m_logout(new scl::CWidgetButton(this, false, false)) {
     // The program entry owns the main lobby.
     m_deleteOnClose = false;
+}
+
+void CPlaceholderMainLobby::InitDialog() {
     setText(getText(tvl::base::CStringUtf8("dlg.placeholder-lobby.title")));
+    gui::CWidgetPokerDialog::InitDialog();
 }
 
 CPlaceholderMainLobby::~CPlaceholderMainLobby() {
@@ -146,7 +150,6 @@ CPlaceholderLoginDialog::CPlaceholderLoginDialog(cdm::CClientDataModel* model, C
       m_password(new scl::CWidgetEdit(this, true)),
       m_ok(new scl::CWidgetButton(this, false, false)),
       m_cancel(new scl::CWidgetButton(this, false, false)) {
-    setText(getText(tvl::base::CStringUtf8("dlg.placeholder-login.title")));
     // A log-in before the main lobby exists receives its answers although the
     // pump is still held; it holds the pump again when it closes. Opened later,
     // it leaves the pump alone.
@@ -189,6 +192,7 @@ void CPlaceholderLoginDialog::LoadSkin() {
 }
 
 void CPlaceholderLoginDialog::InitDialog() {
+    setText(getText(tvl::base::CStringUtf8("dlg.placeholder-login.title")));
     gui::CWidgetPokerDialog::InitDialog();
     if (!m_login->getText().empty() && !m_password->getText().empty()) {
         m_unattended = true;

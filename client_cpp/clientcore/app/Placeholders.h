@@ -39,6 +39,7 @@ public:
     ~CPlaceholderMainLobby() override;
 
     tvl::base::CStringUtf8 getFormNodeName() const override { return tvl::base::CStringUtf8("/placeholder_lobby"); }
+    void InitDialog() override;
     void LoadSkin() override;
     void EnableControls() override;
     void buttonClicked(scl::IButton* button) override;

@@ -115,6 +115,48 @@ TEST_F(DialogCoreTest, ClosingATopLevelDialogUnregistersItAndDeletesItLater) {
     EXPECT_EQ(holder.getPokerDialog(CStringUtf8("/dlg_sample"), false), nullptr);
 }
 
+// A holder that records the results its dialogs close with.
+struct CResultHolder : CPokerDialogsHolder {
+    void unregisterPokerDialog(IPokerDialog* dialog, const CStringUtf8& id, int result) override {
+        results.push_back(result);
+        CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
+    }
+    std::vector<int> results;
+};
+
+TEST_F(DialogCoreTest, ClosingWithABoxOpenClosesTheBoxFirstAndTheFormWithItsResultLater) {
+    CResultHolder holder;
+    auto* dialog = new CWidgetTestDialog("/dlg_sample", m.model.get(), m.pump.get(), &holder);
+    dialog->createTopLevelForm(nullptr);
+    dialog->show(true);
+    int boxResult = -1;
+    dialog->showInformationMessageAsync(CStringUtf8("Note"), CStringUtf8("tarvoline"),
+                                        [&](int r, bool) { boxResult = r; });
+    ASSERT_TRUE(dialog->hasMessageBoxes());
+    const void* address = static_cast<IPokerDialog*>(dialog);
+    dialog->closeDialog(5);
+    EXPECT_EQ(boxResult, 0) << "the box is closed with 0";
+    EXPECT_TRUE(dialog->isHidden()) << "and the window hidden";
+    ASSERT_TRUE(dlgtest::waitFor([&] { return !IPokerDialog::isPokerDialog(address); }));
+    ASSERT_FALSE(holder.results.empty());
+    EXPECT_EQ(holder.results.front(), 5) << "the form closes with the result asked for";
+}
+
+TEST_F(DialogCoreTest, AnInitErrorOfATopLevelDialogClosesItWithMinusOneWhenTheBoxIsDismissed) {
+    CResultHolder holder;
+    auto* dialog = new CWidgetTestDialog("/dlg_sample", m.model.get(), m.pump.get(), &holder);
+    dialog->createTopLevelForm(nullptr);
+    dialog->show(true);
+    const void* address = static_cast<IPokerDialog*>(dialog);
+    dialog->HandleInitError(CStringUtf8("broken"), false, false);
+    ASSERT_TRUE(dialog->hasMessageBoxes()) << "the box is over the dialog itself";
+    EXPECT_TRUE(IPokerDialog::isPokerDialog(address)) << "open while the box is";
+    dialog->closeLastMessageBox();
+    ASSERT_TRUE(dlgtest::waitFor([&] { return !IPokerDialog::isPokerDialog(address); }));
+    ASSERT_FALSE(holder.results.empty());
+    EXPECT_EQ(holder.results.front(), -1);
+}
+
 TEST_F(DialogCoreTest, TheHolderKeepsOneDialogPerIdAndForgetsDialogsThatOutliveIt) {
     CWidgetTestDialog a("/dlg_sample", m.model.get(), m.pump.get());
     CWidgetTestDialog b("/dlg_sample", m.model.get(), m.pump.get());

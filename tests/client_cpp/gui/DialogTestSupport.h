@@ -39,6 +39,7 @@ inline QApplication* app() {
         qputenv("XDG_DATA_HOME", h + "/data");
         qputenv("XDG_CACHE_HOME", h + "/cache");
         qputenv("XDG_RUNTIME_DIR", h);
+        qputenv("TARVOLINE_AUTO_ANSWER", "no");
         static int argc = 1;
         static char name[] = "test_gui_dialogs";
         static char* argv[] = {name, nullptr};
@@ -73,7 +74,8 @@ inline bool waitFor(const std::function<bool()>& condition, int milliseconds = 1
 // A data model that never connects, with its pump resumed.
 struct CModel {
     CModel()
-        : model(std::make_unique<Poker::cdm::CClientDataModel>(tvl::base::CStringUtf8(), tvl::base::CStringUtf8(),
+        : application(app()),
+          model(std::make_unique<Poker::cdm::CClientDataModel>(tvl::base::CStringUtf8(), tvl::base::CStringUtf8(),
                                                                 false)),
           pump(std::make_unique<Poker::cc::CNotificationPump>(model.get())) {
         pump->resume();
@@ -85,6 +87,8 @@ struct CModel {
     }
     void push(std::unique_ptr<Poker::cdm::CNotification> n) { model->notificationQueue().push(std::move(n)); }
 
+    // Made first: the pump's Qt objects need the application.
+    QApplication* application;
     std::unique_ptr<Poker::cdm::CClientDataModel> model;
     std::unique_ptr<Poker::cc::CNotificationPump> pump;
 };

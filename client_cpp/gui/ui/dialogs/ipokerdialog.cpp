@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QtCore/QPointer>
+#include <QtCore/QRect>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
@@ -17,6 +18,7 @@
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/guipokerdialogsholder.h"
+#include "scl/ui/ibanner.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/istatic.h"
@@ -44,6 +46,29 @@ std::unordered_set<const void*>& liveDialogs() {
 }
 
 const char* const kFile = "client_cpp/gui/ui/ipokerdialog";
+
+// A rectangle of a window in global coordinates: a panel's saved place, else
+// its frame, mapped through its parent.
+bool globalRect(scl::IWindow* window, const scl::CPosition& local, QRect& out) {
+    scl::IWindow* parent = window->getParent(false);
+    if (parent == nullptr || !parent->isWindow()) return false;
+    const scl::CPoint origin = parent->mapToGlobal(scl::CPoint(local.x, local.y));
+    out = QRect(origin.x, origin.y, local.width, local.height);
+    return true;
+}
+
+// Whether a popup dialog covers a web view; a web view inside the popup never.
+bool overlaps(IPokerDialog* popup, scl::IWindow* view) {
+    if (!IPokerDialog::isPokerDialog(popup) || !popup->hasWindow()) return false;
+    scl::IWindow* popupWindow = popup->dialogWindow();
+    if (popupWindow->isAncestorOf(view)) return false;
+    auto* panel = dynamic_cast<IPokerPanel*>(popup);
+    const scl::CPosition popupPlace = panel != nullptr ? panel->m_position : popupWindow->getFramePosition();
+    QRect a;
+    QRect b;
+    if (!globalRect(popupWindow, popupPlace, a) || !globalRect(view, view->getFramePosition(), b)) return false;
+    return a.intersects(b);
+}
 const char* const kErrorCaption = "tarvoline";
 
 std::chrono::steady_clock::time_point dayAgo() {
@@ -500,23 +525,37 @@ void IPokerDialog::WillShowHide(bool shown, bool topLevel, IPokerDialog* topDial
         if (mine == nullptr || theirs == nullptr || mine->getTopParent(true) != theirs) return;
     }
     auto it = m_shownPopups.find(dialog);
-    bool first = false;
-    bool last = false;
+    bool edge = false;
     if (it != m_shownPopups.end()) {
         if (shown) {
             ++it->second;
         } else if (it->second != 0) {
             if (--it->second == 0) {
                 m_shownPopups.erase(it);
-                last = true;
+                edge = true;
             }
         }
     } else if (shown) {
         m_shownPopups.emplace(dialog, 1u);
-        first = true;
+        edge = true;
     }
-    (void)first;
-    (void)last;
+    if (!edge) return;
+    // Web views draw above everything of the form: one that a popup
+    // overlaps shows a still picture of itself while the popup is up.
+    scl::IWindow* window = dialogWindow();
+    if (window == nullptr || !window->isWindow()) return;
+    for (scl::IWindow* child : window->childWindows()) {
+        auto* banner = dynamic_cast<scl::IBanner*>(child);
+        if (banner == nullptr) continue;
+        if (shown) {
+            if (detail_pokerdialog::overlaps(dialog, child)) banner->setSnapshotMode(true);
+            continue;
+        }
+        bool covered = false;
+        for (const auto& popup : m_shownPopups)
+            covered = covered || detail_pokerdialog::overlaps(popup.first, child);
+        if (!covered) banner->setSnapshotMode(false);
+    }
 }
 
 void IPokerDialog::showChildPanels(bool announce) {
@@ -543,7 +582,8 @@ void IPokerDialog::stopInvokeTimer() {
     if (m_invokeTimer == nullptr) return;
     scl::CTimer* timer = m_invokeTimer;
     m_invokeTimer = nullptr;
-    timer->stop();
+    // The destructor detaches the Qt timer first: no release is reported
+    // back to the window for a timer that is gone.
     delete timer;
 }
 
@@ -941,6 +981,9 @@ void IPokerPanel::positionMoveWindow(int x, int y, int width, int height) {
 void IPokerPanel::showPanel() {
     scl::IWindow* window = dialogWindow();
     if (window == nullptr || !window->isWindow()) return;
+    // The placement from the skin may have laid the background over the
+    // panel's own controls.
+    lowerBackground();
     window->showWindowImmediately(true);
     window->raise();
     PostWillShowHide(true);

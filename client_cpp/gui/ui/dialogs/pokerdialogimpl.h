@@ -31,6 +31,9 @@ public:
 
     // getText(key) is the skin's text; the window's title is getWindowTitle.
     using Logic::getText;
+    // The form's own panel creation and the dialog's panel from the skin.
+    using Base::createPanel;
+    using Logic::createPanel;
 
     static constexpr scl::WindowingSubsystem backEnd() {
         return std::is_same<Base, scl::CQuickForm>::value ? scl::WindowingSubsystem::wsQuick

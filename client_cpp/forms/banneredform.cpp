@@ -1,0 +1,301 @@
+#include "forms/banneredform.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QUrlQuery>
+#include <QtGui/QImage>
+#include <QtWidgets/QFileDialog>
+
+#include "cdm/ClientDataModel.h"
+#include "cdm/Notification.h"
+#include "gui/base/guiresloader.h"
+#include "scl/private/platforms/linux/sclwebhost.h"
+#include "scl/ui/iform.h"
+#include "tvl/Xml/Xml.h"
+
+using tvl::base::CStringUtf8;
+
+namespace Poker {
+namespace forms {
+
+namespace detail_bannered {
+
+QString toQ(const CStringUtf8& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
+
+CStringUtf8 fromQ(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return CStringUtf8(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())).c_str());
+}
+
+const std::size_t kMaxScriptArgs = 7;
+
+}  // namespace detail_bannered
+
+IBanneredFormBase::TFileChooser& IBanneredFormBase::fileChooser() {
+    static TFileChooser chooser = [](const CStringUtf8& caption, const CStringUtf8& filter) {
+        return detail_bannered::fromQ(
+            QFileDialog::getOpenFileName(nullptr, detail_bannered::toQ(caption), QString(), detail_bannered::toQ(filter)));
+    };
+    return chooser;
+}
+
+IBanneredFormBase::IBanneredFormBase(const CStringUtf8& formNodeName, const CStringUtf8& widgetType,
+                                     scl::IBanner* banner)
+    : m_formNodeName(formNodeName), m_widgetType(widgetType), m_banner(banner) {}
+
+IBanneredFormBase::~IBanneredFormBase() = default;
+
+bool IBanneredFormBase::webViewCustomCommandIssued(scl::IBanner* banner, const CStringUtf8& command) {
+    if (banner == nullptr || banner != m_banner.get()) return false;
+    if (command == "on-close") {
+        bannerCloseRequested(banner);
+        return true;
+    }
+    if (!command.startsWith(CStringUtf8("select-file"))) return false;
+    const QString text = detail_bannered::toQ(command);
+    const int question = text.indexOf(QLatin1Char('?'));
+    const QUrlQuery query(question < 0 ? QString() : text.mid(question + 1));
+    const CStringUtf8 id = detail_bannered::fromQ(query.queryItemValue("id", QUrl::FullyDecoded));
+    const QString formats = query.queryItemValue("acceptFormats", QUrl::FullyDecoded);
+    if (formats.isEmpty()) {
+        deferBannerCall([this, id] { sendImageToBanner(id); });
+    } else if (formats.contains(QLatin1String("video"))) {
+        QString filter = formats;
+        filter.replace(QLatin1String("video/"), QLatin1String("*."));
+        filter.replace(QLatin1Char(','), QLatin1Char(';'));
+        bool ok = false;
+        const qulonglong limit = query.queryItemValue("maxSize", QUrl::FullyDecoded).toULongLong(&ok, 10);
+        const std::uint64_t maxSize = ok ? limit : 0;
+        const CStringUtf8 filterText = detail_bannered::fromQ(filter);
+        deferBannerCall([this, id, filterText, maxSize] {
+            sendFileToBanner(id, CStringUtf8("video"), filterText, maxSize);
+        });
+    } else if (formats.contains(QLatin1String("image"))) {
+        deferBannerCall([this, id] { sendImageToBanner(id); });
+    }
+    return false;
+}
+
+CStringUtf8 IBanneredFormBase::buildScript(const CStringUtf8& scriptTemplate, const std::vector<CStringUtf8>& args) {
+    if (args.empty()) return scriptTemplate;
+    if (args.size() > detail_bannered::kMaxScriptArgs) return CStringUtf8();
+    // Every argument is a script literal: quotes, backslashes or line ends
+    // in a file name, a message or the page's own id stay text.
+    std::vector<CStringUtf8> literals;
+    literals.reserve(args.size());
+    for (const CStringUtf8& arg : args) literals.push_back(scl::QtWebHost::scriptString(arg));
+    std::string script;
+    const std::string text(scriptTemplate.c_str(), scriptTemplate.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            script += text[i];
+            continue;
+        }
+        if (++i == text.size()) break;  // a trailing "%" is dropped
+        const char next = text[i];
+        if (next >= '1' && next <= '9') {
+            const std::size_t index = static_cast<std::size_t>(next - '1');
+            if (index < literals.size()) script.append(literals[index].c_str(), literals[index].size());
+            continue;
+        }
+        script += next;  // "%%" gives "%", "%x" gives "x"
+    }
+    return CStringUtf8(script.c_str());
+}
+
+CStringUtf8 IBanneredFormBase::runBannerScript(const CStringUtf8& scriptTemplate, const std::vector<CStringUtf8>& args,
+                                               bool flag) {
+    if (args.size() > detail_bannered::kMaxScriptArgs) return bannerText(CStringUtf8("error-message.operation-failed"));
+    const CStringUtf8 script = buildScript(scriptTemplate, args);
+    ensureBannerWindow();
+    return m_banner->runJavaScript(script, flag);
+}
+
+CStringUtf8 IBanneredFormBase::callBannerScript(const CStringUtf8& scriptId, const std::vector<CStringUtf8>& args) {
+    auto it = m_bannerScripts.find(scriptId);
+    if (it == m_bannerScripts.end()) return CStringUtf8();
+    return runBannerScript(it->second, args, false);
+}
+
+bool IBanneredFormBase::readCapped(const CStringUtf8& path, std::uint64_t cap, QByteArray& content, bool& tooBig) {
+    tooBig = false;
+    content.clear();
+    QFile file(detail_bannered::toQ(path));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (static_cast<std::uint64_t>(file.size()) > cap) {
+        tooBig = true;
+        return false;
+    }
+    // Never more than the cap, even for a file that grows while it is read.
+    content = file.read(static_cast<qint64>(cap) + 1);
+    if (static_cast<std::uint64_t>(content.size()) > cap) {
+        tooBig = true;
+        content.clear();
+        return false;
+    }
+    return true;
+}
+
+void IBanneredFormBase::sendFileToBanner(const CStringUtf8& id, const CStringUtf8& kind, const CStringUtf8& filter,
+                                         std::uint64_t maxSize) {
+    const CStringUtf8 path = fileChooser()(bannerText(CStringUtf8("dlg.mngr.file-dialog.caption")),
+                                           filter + ";;" + bannerText(CStringUtf8("dlg.verification.file-dialog.all-files-filter")));
+    const std::uint64_t cap = maxSize != 0 ? maxSize : kClientUploadCap;
+    QByteArray content;
+    bool tooBig = false;
+    if (path.empty() || !readCapped(path, cap, content, tooBig)) {
+        showBannerError(CStringUtf8(tooBig ? "dlg.mngr.file-err.file-very-big" : "dlg.mngr.file-err.no-file-selected"));
+        return;
+    }
+    if (content.isEmpty()) {
+        callBannerScript(CStringUtf8("errorSendFile"), {id, bannerText(CStringUtf8("dlg.mng.file-err.wrong-file"))});
+        return;
+    }
+    const CStringUtf8 suffix = detail_bannered::fromQ(QFileInfo(detail_bannered::toQ(path)).suffix().toLower());
+    const CStringUtf8 dataUrl = CStringUtf8("data:") + kind + "/" + suffix + ";base64," + content.toBase64().constData();
+    callBannerScript(CStringUtf8("sendFile"), {id, kind + "." + suffix, dataUrl});
+}
+
+void IBanneredFormBase::sendImageToBanner(const CStringUtf8& id) {
+    const CStringUtf8 path = fileChooser()(bannerText(CStringUtf8("dlg.mngr.file-dialog.caption")),
+                                           CStringUtf8("*.png *.jpg *.jpeg *.bmp *.gif"));
+    if (path.empty()) {
+        callBannerScript(CStringUtf8("errorSendImage"),
+                         {id, bannerText(CStringUtf8("dlg.avatar-mngr.err.no-image-selected"))});
+        return;
+    }
+    QByteArray content;
+    bool tooBig = false;
+    QImage image;
+    if (!readCapped(path, kClientUploadCap, content, tooBig) || !image.loadFromData(content)) {
+        showBannerError(CStringUtf8("dlg.avatar-mngr.err.wrong-image"));
+        return;
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 75);
+    const CStringUtf8 dataUrl = CStringUtf8("data:image/jpeg;base64,") + jpeg.toBase64().constData();
+    callBannerScript(CStringUtf8("sendImage"), {id, CStringUtf8("image.jpg"), dataUrl});
+}
+
+void IBanneredFormBase::takeWidgetTypeFromUrl() {
+    const QString url = detail_bannered::toQ(m_banner->m_url);
+    const int question = url.indexOf(QLatin1Char('?'));
+    if (question < 0) return;
+    const QUrlQuery query(url.mid(question + 1));
+    if (!query.hasQueryItem("widgetType")) return;
+    const CStringUtf8 type = detail_bannered::fromQ(query.queryItemValue("widgetType", QUrl::FullyDecoded));
+    if (type != m_widgetType) m_widgetType = type;
+}
+
+CStringUtf8 IBanneredFormBase::playerIdScript(std::uint32_t playerId) {
+    // The id is the client's own number: written in decimal, no page text.
+    return tvl::base::formatArg(CStringUtf8("pokerWidgets.send('change-player-id', {playerId: %1});"),
+                                CStringUtf8::fromUInt32(playerId, 10));
+}
+
+void IBanneredFormBase::loadBannerScripts(const gui::CResLoader& loader, const CStringUtf8& formNode) {
+    m_bannerScripts.clear();
+    const tvl::base::xml::CXmlElem node = loader.getNode(formNode);
+    if (node.isNull()) return;
+    const TiXmlElement* scripts = node->FirstChildElement("scripts");
+    if (scripts == nullptr) return;
+    for (const TiXmlElement* script = scripts->FirstChildElement("script"); script != nullptr;
+         script = script->NextSiblingElement("script")) {
+        const char* id = script->Attribute("id");
+        if (id == nullptr) continue;
+        const char* text = script->GetText();
+        const CStringUtf8 body = CStringUtf8(text != nullptr ? text : "").trimmed();
+        if (!body.empty()) m_bannerScripts[CStringUtf8(id)] = body;
+    }
+}
+
+// --- the form templates ---------------------------------------------------------------------
+
+template <class B>
+CBanneredFormBaseImpl<B>::CBanneredFormBaseImpl(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump,
+                                                gui::CPokerDialogsHolder* owner, const CStringUtf8& formNodeName,
+                                                const CStringUtf8& widgetType)
+    : B(dataModel, pump, owner, true),
+      IBanneredFormBase(formNodeName, widgetType,
+                        scl::IBanner::createInstance(B::backEnd() == scl::WindowingSubsystem::wsQuick ? 1 : 0)) {
+    m_banner->m_events = this;
+}
+
+template <class B>
+CBanneredFormBaseImpl<B>::~CBanneredFormBaseImpl() {
+    // The banner's window goes before the form's window that holds it.
+    m_banner.reset();
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::LoadSkin() {
+    B::LoadSkin();
+    loadBanner();
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::loadBanner() {
+    gui::CResLoader& loader = this->getResLoader();
+    const CStringUtf8 path = m_formNodeName + "/banner";
+    if (loader.hasNode(path)) loader.loadWebView(this, kBannerCtrlId, path, 0, m_banner.get());
+    takeWidgetTypeFromUrl();
+    const CStringUtf8 title = loader.getAttribute(m_formNodeName, CStringUtf8("title"));
+    if (!title.empty() && !this->isLivePanel()) this->setText(this->getText(title));
+    loadBannerScripts(loader, m_formNodeName);
+    m_banner->m_events = m_bannerEvents != nullptr ? m_bannerEvents : this;
+    if (scl::WIN(m_banner.get())->isWindow() && !m_banner->m_url.empty()) m_banner->loadUrl(m_banner->m_url);
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::onNotification(const cdm::CNotification* notification) {
+    const bool bannerWindow = scl::WIN(m_banner.get())->isWindow();
+    if (notification->getKind() == cdm::ntAuthorizationStateUpdated && bannerWindow) {
+        cdm::CClientDataModel* model = this->dataModelPtr();
+        const bool in = model != nullptr && model->credentials().isAuthorised();
+        if (m_closeBannerOnLogout && !in) {
+            scl::WIN(m_banner.get())->destroy();
+        } else {
+            m_banner->runJavaScript(playerIdScript(in ? model->playerData().getPlayerId() : 0), false);
+        }
+    } else if (notification->getKind() == cdm::ntReady && bannerWindow && !m_banner->m_url.empty()) {
+        m_banner->loadUrl(m_banner->m_url);
+    }
+    if (this->isWindow()) B::onNotification(notification);
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::ensureBannerWindow() {
+    if (!scl::WIN(m_banner.get())->isWindow()) loadBanner();
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::showBannerError(const CStringUtf8& textKey) {
+    if (!this->isWindow()) return;
+    this->showErrorMessageAsync(this->getText(textKey), this->getText(CStringUtf8("dlg.messagebox-caption.error")),
+                                scl::IForm::noCompletion);
+}
+
+template <class B>
+void CBanneredDialogImpl<B>::bannerCloseRequested(scl::IBanner*) {
+    this->closeDialog(0);
+}
+
+template <class B>
+void CBanneredPanelImpl<B>::bannerCloseRequested(scl::IBanner*) {
+    if (m_closeOnRequest) this->closePanel(true);
+}
+
+template class CBanneredFormBaseImpl<gui::CWidgetPokerDialog>;
+template class CBanneredFormBaseImpl<gui::CQuickPokerDialog>;
+template class CBanneredFormBaseImpl<gui::CWidgetPokerPanel>;
+template class CBanneredFormBaseImpl<gui::CQuickPokerPanel>;
+template class CBanneredDialogImpl<gui::CWidgetPokerDialog>;
+template class CBanneredDialogImpl<gui::CQuickPokerDialog>;
+template class CBanneredPanelImpl<gui::CWidgetPokerPanel>;
+template class CBanneredPanelImpl<gui::CQuickPokerPanel>;
+
+}  // namespace forms
+}  // namespace Poker

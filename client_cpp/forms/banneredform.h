@@ -1,0 +1,164 @@
+#pragma once
+
+// The base of every form that shows one web page of the operator: the web
+// view (banner) laid out from the form's node, the page-script templates of
+// the skin, and the commands that pass between the page and the client.
+//
+// Pages reach the client only through the web view's "poker" commands,
+// which the toolkit's web host hands on only while the page shown is a
+// trusted one (https pages of the room's trusted hosts; the windows such a
+// page opens included). Arguments the client gives page functions are
+// script literals (JSON), never quote-wrapped text, so that no text of a
+// file, a message or the page itself can change the script that runs. An
+// upload is read with a hard size cap. GUI thread only.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "gui/ui/dialogs/pokerdialogimpl.h"
+#include "scl/ui/ibanner.h"
+#include "tvl/Core/StringUtf8.h"
+
+class QByteArray;
+
+namespace Poker {
+namespace forms {
+
+class IBanneredFormBase : public scl::IBannerEvents {
+public:
+    // The largest upload read when the page names no limit.
+    static const std::uint64_t kClientUploadCap = 16u * 1024u * 1024u;
+    // Control id of the banner.
+    static const std::uint32_t kBannerCtrlId = 13501;
+
+    // Asks the player for a file: (caption, filter) gives the path, empty
+    // when cancelled. Tests put in their own.
+    using TFileChooser =
+        std::function<tvl::base::CStringUtf8(const tvl::base::CStringUtf8&, const tvl::base::CStringUtf8&)>;
+    static TFileChooser& fileChooser();
+
+    IBanneredFormBase(const tvl::base::CStringUtf8& formNodeName, const tvl::base::CStringUtf8& widgetType,
+                      scl::IBanner* banner);
+    virtual ~IBanneredFormBase();
+
+    // --- the page's commands -------------------------------------------------------------
+    void bannerCloseRequested(scl::IBanner* banner) override = 0;
+    bool webViewCustomCommandIssued(scl::IBanner* banner, const tvl::base::CStringUtf8& command) override;
+    void webViewContextMenuRequested(scl::IBanner*, const scl::CPoint&) override {}
+
+    // --- the client's calls into the page -------------------------------------------
+    tvl::base::CStringUtf8 callBannerScript(const tvl::base::CStringUtf8& scriptId,
+                                            const std::vector<tvl::base::CStringUtf8>& args);
+    // %1 ... %7 of the template become the arguments as script literals.
+    tvl::base::CStringUtf8 runBannerScript(const tvl::base::CStringUtf8& scriptTemplate,
+                                           const std::vector<tvl::base::CStringUtf8>& args, bool flag);
+    // The script a template gives with these arguments (empty with 8 or more).
+    static tvl::base::CStringUtf8 buildScript(const tvl::base::CStringUtf8& scriptTemplate,
+                                              const std::vector<tvl::base::CStringUtf8>& args);
+
+    // --- uploads ----------------------------------------------------------------------
+    void sendFileToBanner(const tvl::base::CStringUtf8& id, const tvl::base::CStringUtf8& kind,
+                          const tvl::base::CStringUtf8& filter, std::uint64_t maxSize);
+    void sendImageToBanner(const tvl::base::CStringUtf8& id);
+    // Reads at most cap bytes of the file; false when it cannot be read or is
+    // larger (then tooBig is set).
+    static bool readCapped(const tvl::base::CStringUtf8& path, std::uint64_t cap, QByteArray& content, bool& tooBig);
+
+    // --- state ---------------------------------------------------------------------------
+    scl::IBanner* banner() const { return m_banner.get(); }
+    const std::map<tvl::base::CStringUtf8, tvl::base::CStringUtf8>& bannerScripts() const { return m_bannerScripts; }
+    const tvl::base::CStringUtf8& widgetType() const { return m_widgetType; }
+    // The widget type named in the configured URL's query, when there is one.
+    void takeWidgetTypeFromUrl();
+    // The script that tells the page the player id (0 when logged out).
+    static tvl::base::CStringUtf8 playerIdScript(std::uint32_t playerId);
+    // Reads the page scripts of the form node's "scripts" child.
+    void loadBannerScripts(const gui::CResLoader& loader, const tvl::base::CStringUtf8& formNode);
+
+    bool m_closeBannerOnLogout = false;
+    scl::IBannerEvents* m_bannerEvents = nullptr;
+
+protected:
+    // What the form gives: its deferred calls, its error boxes and texts.
+    virtual void deferBannerCall(const std::function<void()>& call) = 0;
+    virtual void showBannerError(const tvl::base::CStringUtf8& textKey) = 0;
+    virtual tvl::base::CStringUtf8 bannerText(const tvl::base::CStringUtf8& key) const = 0;
+    virtual void ensureBannerWindow() {}
+
+    tvl::base::CStringUtf8 m_formNodeName;
+    tvl::base::CStringUtf8 m_widgetType;
+    std::unique_ptr<scl::IBanner> m_banner;
+    std::map<tvl::base::CStringUtf8, tvl::base::CStringUtf8> m_bannerScripts;
+};
+
+// The dialog operations of a web-view form over one of the four bases.
+template <class B>
+class CBanneredFormBaseImpl : public B, public IBanneredFormBase {
+public:
+    CBanneredFormBaseImpl(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump,
+                          gui::CPokerDialogsHolder* owner, const tvl::base::CStringUtf8& formNodeName,
+                          const tvl::base::CStringUtf8& widgetType);
+    ~CBanneredFormBaseImpl() override;
+
+    tvl::base::CStringUtf8 getFormNodeName() const override { return m_formNodeName; }
+    void LoadSkin() override;
+    // The page is reloaded when the data model is ready and told the player
+    // id when the authorization changes.
+    void onNotification(const cdm::CNotification* notification) override;
+    // Lays the banner out from "banner", reads the scripts and loads the page.
+    void loadBanner();
+
+protected:
+    void deferBannerCall(const std::function<void()>& call) override { this->invokeLater(call, true); }
+    void showBannerError(const tvl::base::CStringUtf8& textKey) override;
+    tvl::base::CStringUtf8 bannerText(const tvl::base::CStringUtf8& key) const override { return this->getText(key); }
+    void ensureBannerWindow() override;
+};
+
+template <class B>
+class CBanneredDialogImpl : public CBanneredFormBaseImpl<B> {
+public:
+    using CBanneredFormBaseImpl<B>::CBanneredFormBaseImpl;
+    void bannerCloseRequested(scl::IBanner* banner) override;
+};
+
+template <class B>
+class CBanneredPanelImpl : public CBanneredFormBaseImpl<B> {
+public:
+    CBanneredPanelImpl(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump, gui::CPokerDialogsHolder* owner,
+                       const tvl::base::CStringUtf8& formNodeName, const tvl::base::CStringUtf8& widgetType,
+                       bool closeOnRequest = true)
+        : CBanneredFormBaseImpl<B>(dataModel, pump, owner, formNodeName, widgetType),
+          m_closeOnRequest(closeOnRequest) {}
+    void bannerCloseRequested(scl::IBanner* banner) override;
+    bool isCloseOnRequest() const { return m_closeOnRequest; }
+    void setCloseOnRequest(bool on) { m_closeOnRequest = on; }
+
+private:
+    bool m_closeOnRequest;
+};
+
+class CWidgetBanneredDialog : public CBanneredDialogImpl<gui::CWidgetPokerDialog> {
+public:
+    using CBanneredDialogImpl<gui::CWidgetPokerDialog>::CBanneredDialogImpl;
+};
+
+class CWidgetBanneredPanel : public CBanneredPanelImpl<gui::CWidgetPokerPanel> {
+public:
+    using CBanneredPanelImpl<gui::CWidgetPokerPanel>::CBanneredPanelImpl;
+};
+
+extern template class CBanneredFormBaseImpl<gui::CWidgetPokerDialog>;
+extern template class CBanneredFormBaseImpl<gui::CQuickPokerDialog>;
+extern template class CBanneredFormBaseImpl<gui::CWidgetPokerPanel>;
+extern template class CBanneredFormBaseImpl<gui::CQuickPokerPanel>;
+extern template class CBanneredDialogImpl<gui::CWidgetPokerDialog>;
+extern template class CBanneredDialogImpl<gui::CQuickPokerDialog>;
+extern template class CBanneredPanelImpl<gui::CWidgetPokerPanel>;
+extern template class CBanneredPanelImpl<gui::CQuickPokerPanel>;
+
+}  // namespace forms
+}  // namespace Poker

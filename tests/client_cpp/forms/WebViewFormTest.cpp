@@ -1,0 +1,227 @@
+// A web-view form with its page on loopback: a command of a page that is not
+// trusted (python3's http.server) never reaches the form; the same command
+// of a trusted https page (python3's http.server wrapped in TLS) does, and
+// starts the upload it asks for.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
+#include <QtWidgets/QApplication>
+
+#include "cdm/ClientDataModel.h"
+#include "clientcore/app/NotificationPump.h"
+#include "forms/banneredform.h"
+#include "forms/disconnectpanel.h"
+#include "gui/base/guiskinenvironment.h"
+#include "gui/base/guiskinsmanager.h"
+#include "scl/private/platforms/linux/sclwebhost.h"
+
+namespace webviewformtest {
+
+using tvl::base::CStringUtf8;
+
+bool waitUntil(const std::function<bool()>& condition, int milliseconds = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+quint16 freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    return p.waitForFinished(60000) && p.exitCode() == 0;
+}
+
+// python3's http.server on loopback, plain or wrapped in TLS.
+class CServer {
+public:
+    CServer(const QString& folder, bool tls) : m_port(freePort()) {
+        QStringList args = {"300", "/usr/bin/python3"};
+        if (tls) {
+            const QString pem = folder + "/server.pem";
+            run("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                            "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", folder + "/key.pem", "-out",
+                            folder + "/cert.pem"});
+            QFile out(pem);
+            out.open(QIODevice::WriteOnly);
+            for (const char* part : {"/cert.pem", "/key.pem"}) {
+                QFile in(folder + part);
+                in.open(QIODevice::ReadOnly);
+                out.write(in.readAll());
+            }
+            out.close();
+            args << "-c"
+                 << "import http.server, ssl, sys\n"
+                    "s = http.server.ThreadingHTTPServer(('127.0.0.1', int(sys.argv[1])),"
+                    " http.server.SimpleHTTPRequestHandler)\n"
+                    "c = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)\n"
+                    "c.load_cert_chain(sys.argv[2])\n"
+                    "s.socket = c.wrap_socket(s.socket, server_side=True)\n"
+                    "s.serve_forever()\n"
+                 << QString::number(m_port) << pem;
+        } else {
+            args << "-m" << "http.server" << QString::number(m_port) << "--bind" << "127.0.0.1";
+        }
+        m_process.setWorkingDirectory(folder);
+        m_process.start("timeout", args);
+        m_up = m_process.waitForStarted(5000) && waitUntil([this] {
+                   QTcpSocket socket;
+                   socket.connectToHost(QHostAddress::LocalHost, m_port);
+                   return socket.waitForConnected(200);
+               }, 15000);
+    }
+    ~CServer() {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool up() const { return m_up; }
+    quint16 port() const { return m_port; }
+
+private:
+    quint16 m_port;
+    QProcess m_process;
+    bool m_up = false;
+};
+
+struct CRecordingForm : Poker::forms::CWidgetBanneredDialog {
+    using Poker::forms::CWidgetBanneredDialog::CWidgetBanneredDialog;
+    bool webViewCustomCommandIssued(Poker::scl::IBanner* banner, const CStringUtf8& command) override {
+        commands.push_back(command.c_str());
+        return Poker::forms::CWidgetBanneredDialog::webViewCustomCommandIssued(banner, command);
+    }
+    std::vector<std::string> commands;
+};
+
+class WebViewFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static bool skin = [] {
+            Poker::gui::skinEnvironment().contentFolder = [] {
+                return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
+            };
+            Poker::gui::CClientSkinsManager::instance().SetSkinPath(
+                CStringUtf8((QString(TVL_SOURCE_DIR) + "/skins/client/base").toUtf8().constData()));
+            return true;
+        }();
+        (void)skin;
+        QFile page(dir.path() + "/index.html");
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html><head><title>Cashier</title></head><body>cashier</body></html>");
+        page.close();
+        Poker::forms::IBanneredFormBase::fileChooser() = [this](const CStringUtf8&, const CStringUtf8&) {
+            ++dialogs;
+            return CStringUtf8();
+        };
+    }
+    void TearDown() override {
+        // The web views go with the next pass of the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Poker::scl::QtWebHost::setTrustPolicy(nullptr);
+        Poker::forms::IBanneredFormBase::fileChooser() = nullptr;
+    }
+
+    // Shows the page in a web-view form and has it give an upload command.
+    std::unique_ptr<CRecordingForm> showAndCommand(const QString& url) {
+        auto form = std::make_unique<CRecordingForm>(model.get(), pump.get(), nullptr, CStringUtf8("/dlg_sample"),
+                                                     CStringUtf8("cashier"));
+        form->m_deleteOnClose = false;
+        form->createTopLevelForm(nullptr);
+        EXPECT_TRUE(form->isWindow());
+        form->show(true);
+        Poker::scl::IBanner* banner = form->banner();
+        Poker::scl::CPosition place(0, 0, 400, 300);
+        place.widthSet = place.heightSet = true;
+        banner->applySkin(form.get(), place, 0, Poker::forms::IBanneredFormBase::kBannerCtrlId);
+        banner->m_url = CStringUtf8(url.toUtf8().constData());
+        banner->m_events = form.get();
+        banner->loadUrl(banner->m_url);
+        EXPECT_TRUE(waitUntil([&] { return banner->isPageLoaded(); })) << url.toStdString();
+        EXPECT_EQ(banner->runJavaScript(CStringUtf8("document.title"), false), "Cashier");
+        banner->runJavaScript(CStringUtf8("location.href = 'poker://select-file?id=5&acceptFormats=image/png'"), true);
+        return form;
+    }
+
+    QTemporaryDir dir;
+    int dialogs = 0;
+    std::unique_ptr<Poker::cdm::CClientDataModel> model{
+        new Poker::cdm::CClientDataModel(CStringUtf8(), CStringUtf8(), false)};
+    std::unique_ptr<Poker::cc::CNotificationPump> pump{new Poker::cc::CNotificationPump(model.get())};
+};
+
+TEST_F(WebViewFormTest, ACommandOfAnUntrustedPageNeverReachesTheForm) {
+    CServer server(dir.path(), false);
+    ASSERT_TRUE(server.up()) << "python3 http.server did not start";
+    // The room's trust: https pages of its hosts only.
+    Poker::scl::QtWebHost::setTrustPolicy(
+        [](const QUrl& url) { return url.scheme() == QLatin1String("https") && url.host() == "127.0.0.1"; });
+    auto form = showAndCommand(QString("http://127.0.0.1:%1/index.html").arg(server.port()));
+    QElapsedTimer settle;
+    settle.start();
+    waitUntil([] { return false; }, 1500);
+    EXPECT_TRUE(form->commands.empty()) << "refused: " << form->commands.front();
+    EXPECT_EQ(dialogs, 0) << "no upload starts";
+}
+
+TEST_F(WebViewFormTest, TheSameCommandOfATrustedHttpsPageStartsTheUpload) {
+    CServer server(dir.path(), true);
+    ASSERT_TRUE(server.up()) << "python3's TLS server did not start";
+    Poker::scl::QtWebHost::setTrustPolicy(
+        [](const QUrl& url) { return url.scheme() == QLatin1String("https") && url.host() == "127.0.0.1"; });
+    auto form = showAndCommand(QString("https://127.0.0.1:%1/index.html").arg(server.port()));
+    ASSERT_TRUE(waitUntil([&] { return !form->commands.empty(); })) << "the trusted page's command";
+    EXPECT_EQ(form->commands.front(), "select-file?id=5&acceptFormats=image/png");
+    ASSERT_TRUE(waitUntil([&] { return dialogs == 1; })) << "the image upload asks for a file";
+}
+
+}  // namespace webviewformtest
+
+namespace webviewformtest {
+
+// A popup panel over the page: the web view shows its still picture while
+// the popup is up, and its live page again once the last popup is gone.
+TEST_F(WebViewFormTest, AWebViewUnderAPopupShowsItsStillPictureWhileThePopupIsUp) {
+    CServer server(dir.path(), false);
+    ASSERT_TRUE(server.up());
+    auto form = showAndCommand(QString("http://127.0.0.1:%1/index.html").arg(server.port()));
+    Poker::gui::IPokerDialog::disconnectPanelFactory() = &Poker::forms::IDisconnectPanel::createPanel;
+    Poker::gui::IPokerPanel* popup = form->createPanel(
+        form.get(),
+        [&] {
+            return Poker::forms::IDisconnectPanel::createPanel(0, model.get(), pump.get(),
+                                                               CStringUtf8("/placeholder_lobby/disconnect_panel"));
+        },
+        false, false);
+    ASSERT_NE(popup, nullptr);
+    Poker::scl::IBanner* banner = form->banner();
+    EXPECT_FALSE(banner->isSnapshotMode());
+    form->WillShowHide(true, false, form.get(), popup);
+    EXPECT_TRUE(banner->isSnapshotMode()) << "the popup overlaps the page";
+    form->WillShowHide(true, false, form.get(), popup);
+    EXPECT_EQ(form->shownPopupCount(popup), 2u);
+    form->WillShowHide(false, false, form.get(), popup);
+    EXPECT_TRUE(banner->isSnapshotMode()) << "still shown once";
+    form->WillShowHide(false, false, form.get(), popup);
+    EXPECT_FALSE(banner->isSnapshotMode()) << "the last hide brings the page back";
+    form->WillShowHide(true, true, form.get(), popup);
+    EXPECT_FALSE(banner->isSnapshotMode()) << "a top-level window is no popup";
+    Poker::gui::destroyPanel(popup);
+}
+
+}  // namespace webviewformtest
