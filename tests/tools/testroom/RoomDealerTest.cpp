@@ -183,6 +183,46 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
     // The lobby's list names the table for the hand histories.
     model->requestTablesList(0, true, kRequester);
 
+    // A hand is checked as soon as the next one is dealt: the model keeps
+    // only the newest games of a table whole.
+    std::size_t ended = 0, showdowns = 0, allIns = 0, timeOuts = 0;
+    const auto checkGame = [&](std::uint32_t game) {
+        const std::vector<CClientGameState> states = statesOf(game);
+        ASSERT_FALSE(states.empty()) << "game " << game;
+        EXPECT_EQ(3, states.back().tableState) << "game " << game << " did not end";
+        ended += states.back().tableState == 3 ? 1 : 0;
+        // The chips stay the same through the hand, from the deal on.
+        std::int64_t total = -1;
+        for (const CClientGameState& s : states) {
+            if (s.tableState == 0) continue;
+            if (total < 0) total = chipsIn(s);
+            EXPECT_EQ(total, chipsIn(s)) << "game " << game;
+        }
+        const auto showdown = std::find_if(states.begin(), states.end(), [](const CClientGameState& s) {
+            return s.tableState == 2;
+        });
+        if (showdown != states.end()) {
+            ++showdowns;
+            // The evaluator's best hand won: its stack grew from the showdown
+            // to the end, and the game's winners name it.
+            const Poker::cdm::CGameSummary summary = model->games().getGameSummary(game);
+            for (std::size_t seat : bestSeatsSeen(*showdown)) {
+                EXPECT_GT(states.back().seats[seat].stack, showdown->seats[seat].stack) << "game " << game;
+                EXPECT_NE(summary.winners.end(),
+                          std::find(summary.winners.begin(), summary.winners.end(), showdown->seats[seat].nick))
+                    << "game " << game;
+            }
+            for (const Poker::CClientSeat& seat : showdown->seats)
+                allIns += (seat.status & Poker::SEAT_DEALT) && seat.stack == 0 ? 1 : 0;
+        }
+        tvl::base::CMutexLocker lock(model->games().mutex());
+        if (Poker::cdm::CGameRecord* record = model->games().findGame(game))
+            for (const auto& snapshot : record->snapshots)
+                for (const Poker::CAnimationEvent& e : snapshot->events)
+                    timeOuts += e.isTimedOut() && e.seatIdx == 0 ? 1 : 0;
+    };
+    std::uint32_t current = 0;
+
     std::set<std::uint32_t> games;
     std::set<std::pair<std::uint32_t, std::size_t>> movedAt;  // (game, snapshot count)
     std::size_t moves = 0;
@@ -194,6 +234,10 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
             const std::uint32_t game = model->tables().findLastTableGameId(1, 0, false);
             if (game == 0) return false;
             games.insert(game);
+            if (game != current) {
+                if (current != 0) checkGame(current);
+                current = game;
+            }
             // The state and its place in the game are read together: a move
             // is sent once for each state that asks for one.
             const std::vector<CClientGameState> states = statesOf(game);
@@ -223,47 +267,6 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
     EXPECT_GT(moves, 200u);
     EXPECT_GE(timeOutsLeft, 10u);
 
-    std::size_t ended = 0, showdowns = 0, allIns = 0, timeOuts = 0;
-    std::uint32_t last = *games.rbegin();
-    for (std::uint32_t game : games) {
-        if (game == last) continue;  // still being played
-        const std::vector<CClientGameState> states = statesOf(game);
-        ASSERT_FALSE(states.empty());
-        EXPECT_EQ(3, states.back().tableState) << "game " << game << " did not end";
-        ended += states.back().tableState == 3 ? 1 : 0;
-        // The chips stay the same through the hand, from the deal on.
-        std::int64_t total = -1;
-        for (const CClientGameState& s : states) {
-            if (s.tableState == 0) continue;
-            if (total < 0) total = chipsIn(s);
-            EXPECT_EQ(total, chipsIn(s)) << "game " << game;
-        }
-        const auto showdown = std::find_if(states.begin(), states.end(), [](const CClientGameState& s) {
-            return s.tableState == 2;
-        });
-        if (showdown != states.end()) {
-            ++showdowns;
-            // The evaluator's best hand won: its stack grew from the showdown
-            // to the end, and the game's winners name it.
-            const Poker::cdm::CGameSummary summary = model->games().getGameSummary(game);
-            for (std::size_t seat : bestSeatsSeen(*showdown)) {
-                EXPECT_GT(states.back().seats[seat].stack, showdown->seats[seat].stack) << "game " << game;
-                EXPECT_NE(summary.winners.end(),
-                          std::find(summary.winners.begin(), summary.winners.end(), showdown->seats[seat].nick))
-                    << "game " << game;
-            }
-            for (const Poker::CClientSeat& seat : showdown->seats)
-                allIns += (seat.status & Poker::SEAT_DEALT) && seat.stack == 0 ? 1 : 0;
-        }
-    }
-    {
-        tvl::base::CMutexLocker lock(model->games().mutex());
-        for (std::uint32_t game : games)
-            if (Poker::cdm::CGameRecord* record = model->games().findGame(game))
-                for (const auto& snapshot : record->snapshots)
-                    for (const Poker::CAnimationEvent& e : snapshot->events)
-                        timeOuts += e.isTimedOut() && e.seatIdx == 0 ? 1 : 0;
-    }
     EXPECT_GE(ended, 200u);
     EXPECT_GT(showdowns, 20u);
     EXPECT_GT(allIns, 0u);
@@ -289,6 +292,7 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
     EXPECT_GT(countOf(text, "*** SHOW DOWN ***"), 20u);
     EXPECT_GE(countOf(text, "player has timed out"), 10u);
     EXPECT_GT(countOf(text, "player: folds"), 10u);
+    const std::uint32_t last = *games.rbegin();
     for (std::uint32_t game : {*games.begin() + 1, last - 1})
         EXPECT_NE(std::string::npos, text.find("Tarvoline Hand #" + std::to_string(game) + ":")) << game;
 }
