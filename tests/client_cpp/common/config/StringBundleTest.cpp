@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "common/config/StringBundle.h"
 #include "tvl/Core/Exception.h"
@@ -126,7 +129,8 @@ TEST(StringBundle, ChecksumMatchesZlibAndTextRoundTrips) {
 }
 
 TEST(StringBundle, LoadsFilesAndRejectsMissingOnes) {
-    const std::string path = ::testing::TempDir() + "strings_bundle_test.txt";
+    // Named for this process: other test runs on the machine use the same folder.
+    const std::string path = ::testing::TempDir() + "strings_bundle_test-" + std::to_string(getpid()) + ".txt";
     {
         std::ofstream out(path, std::ios::binary);
         out << "title:=Lobby\r\n\r\nbutton.ok:=OK\n";
