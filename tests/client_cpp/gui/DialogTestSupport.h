@@ -21,30 +21,14 @@
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/ui/dialogs/pokerdialogimpl.h"
+#include "support/TestApplication.h"
 
 namespace dlgtest {
 
-inline const QString& home() {
-    static QTemporaryDir dir(QDir::tempPath() + "/tvl-dlg-XXXXXX");
-    static const QString path = dir.path();
-    return path;
-}
+inline const QString& home() { return tvltest::testHome("tvl-dlg"); }
 
 inline QApplication* app() {
-    if (QCoreApplication::instance() == nullptr) {
-        const QByteArray h = home().toUtf8();
-        if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("HOME", h);
-        qputenv("XDG_CONFIG_HOME", h + "/config");
-        qputenv("XDG_DATA_HOME", h + "/data");
-        qputenv("XDG_CACHE_HOME", h + "/cache");
-        qputenv("XDG_RUNTIME_DIR", h);
-        qputenv("TARVOLINE_AUTO_ANSWER", "no");
-        static int argc = 1;
-        static char name[] = "test_gui_dialogs";
-        static char* argv[] = {name, nullptr};
-        QCoreApplication::setApplicationName("tarvoline");
-        new QApplication(argc, argv);
+    if (tvltest::makeTestApplication("test_gui_dialogs", "tvl-dlg", "offscreen", false)) {
         // The skins of the checkout stand in for the content folder.
         Poker::gui::skinEnvironment().contentFolder = [] {
             return tvl::base::CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());

@@ -24,32 +24,15 @@
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
 #include "scl/ui/iwindow.h"
+#include "support/TestApplication.h"
 
 namespace apptest {
 
 // The temporary home of this test program: XDG folders point into it.
-inline const QString& home() {
-    static QTemporaryDir dir(QDir::tempPath() + "/tvl-app-XXXXXX");
-    static const QString path = dir.path();
-    return path;
-}
+inline const QString& home() { return tvltest::testHome("tvl-app"); }
 
 inline QApplication* app() {
-    if (QCoreApplication::instance() == nullptr) {
-        const QByteArray h = home().toUtf8();
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("HOME", h);
-        qputenv("XDG_CONFIG_HOME", h + "/config");
-        qputenv("XDG_DATA_HOME", h + "/data");
-        qputenv("XDG_CACHE_HOME", h + "/cache");
-        qputenv("XDG_RUNTIME_DIR", h);
-        qputenv("TARVOLINE_AUTO_ANSWER", "no");
-        static int argc = 1;
-        static char name[] = "test_poker_clientapp";
-        static char* argv[] = {name, nullptr};
-        QCoreApplication::setApplicationName("tarvoline");
-        new QApplication(argc, argv);
-    }
+    tvltest::makeTestApplication("test_poker_clientapp", "tvl-app", "offscreen", true);
     return static_cast<QApplication*>(QCoreApplication::instance());
 }
 
