@@ -82,26 +82,27 @@ private:
 }  // namespace
 
 // The cards of a hand as rank masks and counts per suit.
+// Kept in two registers rather than arrays: the cards of one suit would
+// otherwise update the same memory one after the other.
 struct SSuits {
-    std::uint32_t masks[4] = {0, 0, 0, 0};
-    int counts[4] = {0, 0, 0, 0};
+    std::uint64_t masks = 0;   // 16 bits a suit, a bit a rank
+    std::uint32_t counts = 0;  // 8 bits a suit
 
     void add(int card) {
-        masks[card & 3] |= 1u << (card >> 2);
-        ++counts[card & 3];
+        masks |= std::uint64_t{1} << (((card & 3) << 4) | (card >> 2));
+        counts += 1u << ((card & 3) << 3);
     }
     void add(const SSuits& other) {
-        for (int s = 0; s < 4; ++s) {
-            masks[s] |= other.masks[s];
-            counts[s] += other.counts[s];
-        }
+        masks |= other.masks;
+        counts += other.counts;
     }
+    std::uint32_t mask(int suit) const { return static_cast<std::uint32_t>(masks >> (suit << 4)) & 0x1FFFu; }
+    int count(int suit) const { return static_cast<int>((counts >> (suit << 3)) & 0xFFu); }
 };
 
 // Valid cards only: 5 to 7 distinct cards 0..51, none below the lowest rank.
 static bool rankSuits(const SSuits& hand, int lowestRank, std::uint32_t evaluateRules, SHandRank& out) {
-    const std::uint32_t* suits = hand.masks;
-    const int* suitCounts = hand.counts;
+    const std::uint32_t suits[4] = {hand.mask(0), hand.mask(1), hand.mask(2), hand.mask(3)};
     const std::uint32_t s0 = suits[0], s1 = suits[1], s2 = suits[2], s3 = suits[3];
     const std::uint32_t any = s0 | s1 | s2 | s3;
     const std::uint32_t quads = s0 & s1 & s2 & s3;
@@ -113,7 +114,7 @@ static bool rankSuits(const SSuits& hand, int lowestRank, std::uint32_t evaluate
     std::uint32_t key = 0;
 
     for (int suit = 0; suit < 4; ++suit) {
-        if (suitCounts[suit] < 5) continue;
+        if (hand.count(suit) < 5) continue;
         // Seven cards hold one flush at most; a straight flush beats all.
         const int top = straightOf(suits[suit], lowestRank, ranks);
         if (top >= 0) {
