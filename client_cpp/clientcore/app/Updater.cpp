@@ -275,9 +275,19 @@ void applyUpdateList(CUpdateFileMap& files, bool forceLoaderIni) {
     }
     CUpdateFileMap result;
     bool keep = false;
+    // The installed version list changes last, and only when everything else
+    // went in: a list that names versions not installed would keep them from
+    // being fetched again.
+    bool loaderIniPending = false;
+    tvl::base::CStringUtf8 loaderIniVersion;
     for (const auto& section : files) {
         const tvl::base::CStringUtf8 folder = getSectionFolder(section.first);
         for (const auto& entry : section.second) {
+            if (section.first == "Content" && entry.first == "Loader.ini") {
+                loaderIniPending = true;
+                loaderIniVersion = entry.second;
+                continue;
+            }
             if (folder.empty()) {
                 TVL_LOG_WARN(detail_updater::updaterLogger,
                              tvl::base::CStringUtf8("Not installed by the client: ") + section.first + "/" + entry.first);
@@ -307,6 +317,11 @@ void applyUpdateList(CUpdateFileMap& files, bool forceLoaderIni) {
                 keep = true;
             }
         }
+    }
+    if (loaderIniPending) {
+        const tvl::base::CStringUtf8 folder = getContentFolder();
+        if (!result.empty() || !replaceFile(folder + "Loader.ini.tmp", folder + "Loader.ini"))
+            result["Content"]["Loader.ini"] = loaderIniVersion;
     }
     if (!result.empty()) {
         if (!keep)
