@@ -12,6 +12,8 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QUrl>
+#include <QtNetwork/QSslCertificate>
+#include <QtNetwork/QSslConfiguration>
 
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/LocalData.h"
@@ -586,6 +588,21 @@ void CLoadThread::deleteOutdatedFiles(const CUpdateFileMap& remote) {
     }
     for (const QString& path : outdated)
         QFile::remove(path);
+}
+
+void trustConfiguredAuthority() {
+    CSettings ini(getContentFolder() + "Client.ini");
+    const CStringUtf8 file = ini.getString("Connection/CAFile", CStringUtf8());
+    if (file.empty())
+        return;
+    const QList<QSslCertificate> authorities = QSslCertificate::fromPath(qs(file), QSsl::Pem);
+    if (authorities.isEmpty()) {
+        TVL_LOG_WARN(detail_load::loadLogger, CStringUtf8("No certificate authority could be read from ") + file);
+        return;
+    }
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(authorities);
+    QSslConfiguration::setDefaultConfiguration(configuration);
 }
 
 int CLoadThread::run() {

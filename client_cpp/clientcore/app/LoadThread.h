@@ -100,6 +100,11 @@ private:
     std::function<tvl::base::CStringUtf8(const tvl::base::CStringUtf8&)> m_textLookup;
 };
 
+// Adds the certificate authority named by "Connection/CAFile" of Client.ini
+// (the one the room's connection trusts) to what https requests trust;
+// the system's authorities stay. Call on the GUI thread before downloading.
+void trustConfiguredAuthority();
+
 // The product's configuration: at most this many downloads run at once.
 const std::size_t kMaxLoaderParallelDownloads = 5;
 

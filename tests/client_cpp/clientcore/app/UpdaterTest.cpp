@@ -286,6 +286,32 @@ TEST_F(UpdaterTest, ForcingTheVersionListInstallsItAlone) {
         write(loaderIni, before);
 }
 
+TEST_F(UpdaterTest, TheVersionListIsInstalledOnlyAfterEveryOtherEntry) {
+    const QString loaderIni = content() + "Loader.ini";
+    const QByteArray before = read(loaderIni);
+    write(loaderIni, "[Content]\nupd/v.txt=1\n");
+    write(loaderIni + ".tmp", "[Content]\nupd/v.txt=2\nupd/w.txt=2\n");
+    write(content() + "upd/v.txt.tmp", "two");
+    CUpdateFileMap files;
+    files["Content"]["upd/v.txt"] = "2";
+    files["Content"]["upd/w.txt"] = "2";  // its new file never arrived
+    Poker::cc::applyUpdateList(files, true);
+    EXPECT_EQ(read(content() + "upd/v.txt"), "two");
+    EXPECT_EQ(read(loaderIni), "[Content]\nupd/v.txt=1\n") << "a list naming what is not installed stays out";
+    EXPECT_EQ(value(files, "Content", "Loader.ini"), "") << "the list stays pending";
+    EXPECT_EQ(value(files, "Content", "upd/w.txt"), "2");
+
+    write(content() + "upd/w.txt.tmp", "late");
+    Poker::cc::applyUpdateList(files, false);
+    EXPECT_TRUE(files.empty());
+    EXPECT_EQ(read(loaderIni), "[Content]\nupd/v.txt=2\nupd/w.txt=2\n") << "installed once all went in";
+    EXPECT_FALSE(QFile::exists(listPath()));
+    if (before == "<missing>")
+        QFile::remove(loaderIni);
+    else
+        write(loaderIni, before);
+}
+
 TEST_F(UpdaterTest, TheCoresInstallationCheckFinishesAPendingUpdateOfAnInstalledClient) {
     apptest::CQuietCore core;
     const QString loaderIni = content() + "Loader.ini";
