@@ -8,6 +8,8 @@
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -20,6 +22,8 @@
 #include "AppTestSupport.h"
 #include "clientcore/NetworkClient.h"
 #include "clientcore/app/CoreHelpers.h"
+#include "clientcore/app/LoaderMainWindow.h"
+#include "clientcore/app/LocalData.h"
 #include "clientcore/app/LoadThread.h"
 #include "clientcore/app/UpdateSignature.h"
 
@@ -350,6 +354,97 @@ TEST_F(LoadThreadTest, ADifferentMajorVersionAsksForANewClient) {
     EXPECT_EQ(recorder.finished[0].first, 8);
     EXPECT_EQ(recorder.finished[0].second, "common-string.ask-install-new-version");
     EXPECT_EQ(readFile(content() + "a.txt"), "version 1");
+}
+
+// The loader window runs the update from its sources as the program's start
+// does, and leaves the result the entry reads.
+class LoaderUpdateTest : public LoadThreadTest {
+protected:
+    void SetUp() override {
+        LoadThreadTest::SetUp();
+        Poker::cc::CSettings().remove("InfoData");
+        QDir(shipped.path()).removeRecursively();
+        QDir().mkpath(shipped.path());
+    }
+    void TearDown() override { Poker::cc::CSettings().remove("InfoData"); }
+
+    void setSource(const QByteArray& base) {
+        QByteArray list = readFile(content() + "Loader.ini");
+        ASSERT_TRUE(writeFile(content() + "Loader.ini", list + "[Update-Linux]\nURL=" + base + "\n"));
+    }
+
+    // True when the window's loop ended within the bound; `result` is what
+    // the entry would read.
+    bool runWindow(bool& result) {
+        QEventLoop loop;
+        Poker::forms::CLoaderMainWindow window(&loop, Poker::cc::getContentFolder(),
+                                               CStringUtf8((shipped.path() + "/").toUtf8().constData()));
+        window.createTopLevelForm(nullptr);
+        if (!window.isWindow())
+            return false;
+        window.show(true);
+        bool ended = true;
+        QTimer bound;
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, [&] {
+            ended = false;
+            loop.quit();
+        });
+        bound.start(60000);
+        loop.exec(QEventLoop::DialogExec);
+        result = window.continueStart();
+        return ended;
+    }
+
+    QTemporaryDir shipped;
+};
+
+TEST_F(LoaderUpdateTest, TheWindowInstallsASignedReleaseAndTheStartGoesOn) {
+    installVersion1();
+    publishVersion2("r2", 7);
+    setSource(url("r2"));
+    bool result = false;
+    ASSERT_TRUE(runWindow(result));
+    EXPECT_TRUE(result);
+    EXPECT_EQ(readFile(content() + "a.txt"), "version 2");
+    EXPECT_EQ(readFile(content() + "dir/f6.bin").size(), 1006);
+}
+
+TEST_F(LoaderUpdateTest, ABadSignatureKeepsTheInstalledVersionAndTheStartGoesOn) {
+    installVersion1();
+    publishVersion2("r2", 2);
+    setSource(url("badsig-r2"));
+    bool result = false;
+    ASSERT_TRUE(runWindow(result));
+    EXPECT_TRUE(result) << "the installed version runs";
+    expectVersion1Kept();
+}
+
+TEST_F(LoaderUpdateTest, AFailedSourceGivesWayToTheNextOneAndAFailureAfterwardsAsks) {
+    installVersion1();
+    publishVersion2("r2", 2);
+    setSource(url("gone"));
+    // The server's sources: one that is not https (never used) and one that
+    // answers its probe and has the release.
+    Poker::cc::CSettings().setProtected(
+        "InfoData", CStringUtf8(("http://127.0.0.1:" + port + "/update/r2|" + url("r2") + "\nhttps://127.0.0.1:" +
+                                 port + "/probe/ok|")
+                                    .constData()));
+    bool result = false;
+    ASSERT_TRUE(runWindow(result));
+    EXPECT_TRUE(result);
+    EXPECT_EQ(readFile(content() + "a.txt"), "version 2");
+
+    // Every source fails once files were being fetched: the retry question
+    // is answered No (unattended), and the start ends.
+    SetUp();
+    installVersion1();
+    publishVersion2("r2", 2);
+    ASSERT_TRUE(QFile::remove(releases() + "r2/content/dir/f1.bin"));
+    setSource(url("r2"));
+    ASSERT_TRUE(runWindow(result));
+    EXPECT_FALSE(result);
+    expectVersion1Kept();
 }
 
 TEST(UpdateSignatureTest, Ed25519SignaturesVerifyOnlyForTheirDataAndKey) {
