@@ -101,7 +101,8 @@ void CSavedLoginData::save() const {
             settings.remove(entry.key);
     }
     bool ok = false;
-    if (!savePassword || nick.empty()) {
+    // A password kept without its nick could never be opened again: it goes.
+    if (!savePassword || !saveUser || nick.empty()) {
         settings.remove("UserPwd");
     } else {
         const QByteArray sealed = sealPassword(nick, password, ok);
