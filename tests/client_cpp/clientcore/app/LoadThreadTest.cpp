@@ -24,6 +24,8 @@
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/LoaderMainWindow.h"
 #include "clientcore/app/LocalData.h"
+#include "clientcore/app/MessageBoxForm.h"
+#include "scl/ui/widgets/sclbutton.h"
 #include "clientcore/app/LoadThread.h"
 #include "clientcore/app/UpdateSignature.h"
 
@@ -445,6 +447,72 @@ TEST_F(LoaderUpdateTest, AFailedSourceGivesWayToTheNextOneAndAFailureAfterwardsA
     ASSERT_TRUE(runWindow(result));
     EXPECT_FALSE(result);
     expectVersion1Kept();
+}
+
+// After downloads began on the second source, "Retry" runs that source
+// again instead of ending the start.
+TEST_F(LoaderUpdateTest, RetryOnALaterSourceRetriesIt) {
+    installVersion1();
+    publishVersion2("r2", 3);
+    const QString missing = releases() + "r2/content/dir/f1.bin";
+    const QByteArray kept = readFile(missing);
+    ASSERT_TRUE(QFile::remove(missing));
+    setSource(url("gone"));
+    Poker::cc::CSettings().setProtected("InfoData", CStringUtf8((url("r2") + "|").constData()));
+    const QByteArray autoAnswer = qgetenv("TARVOLINE_AUTO_ANSWER");
+    qunsetenv("TARVOLINE_AUTO_ANSWER");
+    Poker::scl::IForm::messageBoxFactory = Poker::cc::createMessageBoxForm;
+    int asked = 0;
+    // The retry question: the missing file is published, then Yes.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = apptest::visibleForm<Poker::cc::CMessageBoxForm>()) {
+            ++asked;
+            writeFile(missing, kept);
+            box->button(Poker::cc::CMessageBoxForm::ctYes)->click();
+        }
+    });
+    answer.start(50);
+    bool result = false;
+    const bool ended = runWindow(result);
+    answer.stop();
+    Poker::scl::IForm::messageBoxFactory = nullptr;
+    qputenv("TARVOLINE_AUTO_ANSWER", autoAnswer);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(result) << "the retried source delivered";
+    EXPECT_EQ(readFile(content() + "dir/f1.bin"), kept);
+}
+
+TEST(LoaderSourcesTest, TheInstalledListComesFirstThenTheServersSourcesInOrder) {
+    apptest::app();
+    QTemporaryDir dir;
+    const CStringUtf8 folder((dir.path() + "/").toUtf8().constData());
+    Poker::cc::CSettings().remove("InfoData");
+    {
+        QEventLoop loop;
+        Poker::forms::CLoaderMainWindow window(&loop, folder, folder);
+        window.loadUpdateSources();
+        ASSERT_EQ(window.sources().size(), 1u) << "no Loader.ini, no InfoData";
+        EXPECT_EQ(window.sources()[0].baseUrl, "http://");
+        EXPECT_FALSE(Poker::forms::CLoaderMainWindow::isUsableSource(window.sources()[0]));
+    }
+    ASSERT_TRUE(writeFile(dir.path() + "/Loader.ini", "[Update-Linux]\nURL=https://updates.example/base/\n"));
+    Poker::cc::CSettings().setProtected(
+        "InfoData", CStringUtf8("https://a.example/\nhttps://a.example/probe|https://b.example/|"));
+    QEventLoop loop;
+    Poker::forms::CLoaderMainWindow window(&loop, folder, folder);
+    window.loadUpdateSources();
+    ASSERT_EQ(window.sources().size(), 3u) << "a \"|\" at the end adds no entry";
+    EXPECT_EQ(window.sources()[0].baseUrl, "https://updates.example/base/");
+    EXPECT_TRUE(window.sources()[0].probeUrl.empty()) << "the installed list's source is never probed";
+    EXPECT_EQ(window.sources()[1].baseUrl, "https://a.example/");
+    EXPECT_EQ(window.sources()[1].probeUrl, "https://a.example/probe");
+    EXPECT_EQ(window.sources()[2].baseUrl, "https://b.example/");
+    EXPECT_TRUE(window.sources()[2].probeUrl.empty());
+    for (const char* url : {"http://b.example/", "ftp://b.example/", "https:///nohost", "file:///etc/"})
+        EXPECT_FALSE(Poker::forms::CLoaderMainWindow::isUsableSource({CStringUtf8(url), CStringUtf8()})) << url;
+    Poker::cc::CSettings().remove("InfoData");
 }
 
 TEST(UpdateSignatureTest, Ed25519SignaturesVerifyOnlyForTheirDataAndKey) {
