@@ -29,6 +29,15 @@ if [ ! -s "$CERTS/room.pem" ]; then
   chmod 600 "$CERTS"/*.key "$CERTS/room.pem"
 fi
 
+# The room's own update signing key (Ed25519), made once; the client trusts
+# its public half (Base64 of the raw 32 bytes) as Update/PublicKey.
+if [ ! -s "$CERTS/update-signing.pem" ]; then
+  openssl genpkey -algorithm ed25519 -out "$CERTS/update-signing.pem" 2>/dev/null
+  chmod 600 "$CERTS/update-signing.pem"
+fi
+UPDATE_PUBLIC_KEY=$(openssl pkey -in "$CERTS/update-signing.pem" -pubout -outform DER | tail -c 32 | base64)
+mkdir -p "$RUN/releases"
+
 cat > "$RUN/room-script.txt" <<'SCRIPT'
 credentials player secret 4242
 seat-at-login 1 0
@@ -38,7 +47,8 @@ rm -f "$RUN/ports.txt" "$RUN/http-ports.txt"
 "$TVL_ROOT/build/release/tools/testroom/tarvoline-testroom" --cert "$CERTS/room.pem" \
   --script "$RUN/room-script.txt" --port-file "$RUN/ports.txt" --lifetime 86400 &
 ROOM=$!
-python3 "$TVL_ROOT/tools/testroom/http/webapi.py" --port-file "$RUN/http-ports.txt" --lifetime 86400 &
+python3 "$TVL_ROOT/tools/testroom/http/webapi.py" --port-file "$RUN/http-ports.txt" --lifetime 86400 \
+  --update-root "$RUN/releases" --signing-key "$CERTS/update-signing.pem" &
 WEB=$!
 trap 'kill $ROOM $WEB 2>/dev/null || true' EXIT
 for _ in $(seq 1 100); do
@@ -61,6 +71,8 @@ CAFile=$CERTS/ca.pem
 ServicesURL=http://127.0.0.1:$HTTP_PORT/api/
 webApiUrl=http://127.0.0.1:$HTTP_PORT/api/
 AvatarURL=http://127.0.0.1:$HTTP_PORT/avatars/
+[Update]
+PublicKey=$UPDATE_PUBLIC_KEY
 INI
 touch "$BUNDLE/content/Client.ini"
 

@@ -10,7 +10,17 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
+#include <chrono>
+#include <clocale>
+#include <thread>
+
+#include <QtCore/QUrl>
+
+#include "clientcore/NetworkClient.h"
+#include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/CoreHelpers.h"
+#include "clientcore/app/LoadThread.h"
+#include "clientcore/app/LocalData.h"
 #include "common/config/StringBundle.h"
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiskinsmanager.h"
@@ -48,9 +58,11 @@ tvl::base::CStringUtf8 utf8(const QString& text) {
     return tvl::base::CStringUtf8(text.toUtf8().constData());
 }
 
-// "%1" becomes the argument; "%" before another character gives that
-// character, and a "%" at the very end is dropped.
-tvl::base::CStringUtf8 fillTemplate(const tvl::base::CStringUtf8& pattern, const tvl::base::CStringUtf8& argument) {
+// "%1", "%2" and "%3" become the arguments; "%" before another character
+// gives that character, and a "%" at the very end is dropped.
+tvl::base::CStringUtf8 fillTemplate(const tvl::base::CStringUtf8& pattern, const tvl::base::CStringUtf8& argument,
+                                    const tvl::base::CStringUtf8& second = tvl::base::CStringUtf8(),
+                                    const tvl::base::CStringUtf8& third = tvl::base::CStringUtf8()) {
     const std::string text(pattern.c_str(), pattern.size());
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -62,6 +74,10 @@ tvl::base::CStringUtf8 fillTemplate(const tvl::base::CStringUtf8& pattern, const
             break;
         if (text[i] == '1')
             out.append(argument.c_str(), argument.size());
+        else if (text[i] == '2')
+            out.append(second.c_str(), second.size());
+        else if (text[i] == '3')
+            out.append(third.c_str(), third.size());
         else
             out += text[i];
     }
@@ -89,6 +105,35 @@ bool autoAnswer(int& result) {
     return true;
 }
 
+// A count in decimal with the C library locale's thousands separator (a blank
+// when the locale gives none) between groups of three digits.
+tvl::base::CStringUtf8 grouped(std::uint64_t value) {
+    const std::lconv* conv = std::localeconv();
+    const std::string separator = conv != nullptr && conv->thousands_sep != nullptr && *conv->thousands_sep != '\0'
+                                      ? std::string(conv->thousands_sep)
+                                      : std::string(" ");
+    const std::string digits = std::to_string(value);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += separator;
+        out += digits[i];
+    }
+    return tvl::base::CStringUtf8(out.c_str(), out.size());
+}
+
+tvl::base::CStringUtf8 number(std::uint64_t value) {
+    return tvl::base::CStringUtf8(std::to_string(value).c_str());
+}
+
+void* arg(std::size_t value) {
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(value));
+}
+
+std::size_t unarg(const std::vector<void*>& args, std::size_t index) {
+    return index < args.size() ? static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(args[index])) : 0;
+}
+
 }  // namespace detail_loader
 
 CLoaderMainWindow::CLoaderMainWindow(QEventLoop* loop, const tvl::base::CStringUtf8& contentFolder,
@@ -96,13 +141,17 @@ CLoaderMainWindow::CLoaderMainWindow(QEventLoop* loop, const tvl::base::CStringU
     : m_eventLoop(loop),
       m_contentFolder(contentFolder),
       m_bundleFolder(bundleFolder),
-      m_marshaller(new cc::CGuiCallMarshaller(this)) {}
+      m_marshaller(new cc::CGuiCallMarshaller(this)),
+      m_networkClient(new cc::CNetworkClient()) {}
 
 CLoaderMainWindow::CLoaderMainWindow(QEventLoop* loop)
     : CLoaderMainWindow(loop, cc::getContentFolder(), cc::getBundleContentFolder()) {}
 
 CLoaderMainWindow::~CLoaderMainWindow() {
+    m_closing = true;
     stopWorker();
+    m_loadThread.reset();
+    m_networkClient.reset();
     // Calls the worker left waiting are dropped with the marshaller.
     m_marshaller.reset();
     m_cancelButton.reset();
@@ -177,6 +226,16 @@ void CLoaderMainWindow::loadSkin() {
 
 void CLoaderMainWindow::startCheck() {
     stopWorker();
+    m_loadThread.reset(new cc::CLoadThread(this, m_networkClient.get()));
+    m_loadThread->setTextLookup(
+        [this](const tvl::base::CStringUtf8& key) { return gui::CSkinLS::getText(key); });
+    loadUpdateSources();
+    m_sourceIndex = 0;
+    if (!m_sources.empty() && !isUsableSource(m_sources[0]))
+        nextUsableSource();
+    m_downloadStarted = false;
+    m_updating = false;
+    clearStates();
     m_cancel = false;
     m_state = stChecking;
     m_value = 0;
@@ -185,13 +244,66 @@ void CLoaderMainWindow::startCheck() {
         std::lock_guard<std::mutex> lock(m_textLock);
         m_failure.clear();
     }
-    m_worker = std::thread([this] { runCheck(); });
+    if (m_sourceIndex < m_sources.size()) {
+        cc::trustConfiguredAuthority();
+        handSource();
+    }
+    m_workerRunning = true;
+    m_worker = std::thread([this] {
+        runCheck();
+        m_workerRunning = false;
+    });
 }
 
+// The worker may wait in a call that the GUI thread must serve (a question
+// after a failure, a download being dropped): events keep flowing until it
+// has ended.
 void CLoaderMainWindow::stopWorker() {
     m_cancel = true;
+    if (m_loadThread)
+        m_loadThread->cancel();
+    while (m_workerRunning) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     if (m_worker.joinable())
         m_worker.join();
+}
+
+void CLoaderMainWindow::loadUpdateSources() {
+    m_sources.clear();
+    {
+        cc::CSettings loader(m_contentFolder + "Loader.ini");
+        m_sources.push_back({loader.getString("Update-Linux/URL", tvl::base::CStringUtf8("http://")),
+                             tvl::base::CStringUtf8()});
+    }
+    const QString list = detail_loader::qs(cc::CSettings().getProtected("InfoData"));
+    if (list.isEmpty())
+        return;
+    QStringList entries = list.split('|');
+    if (entries.last().isEmpty())
+        entries.removeLast();
+    for (const QString& entry : entries) {
+        const int feed = entry.indexOf('\n');
+        m_sources.push_back({detail_loader::utf8(feed < 0 ? entry : entry.left(feed)),
+                             detail_loader::utf8(feed < 0 ? QString() : entry.mid(feed + 1))});
+    }
+}
+
+bool CLoaderMainWindow::isUsableSource(const CSource& source) {
+    const QUrl url(detail_loader::qs(source.baseUrl), QUrl::StrictMode);
+    return url.isValid() && url.scheme() == "https" && !url.host().isEmpty();
+}
+
+void CLoaderMainWindow::nextUsableSource() {
+    do
+        ++m_sourceIndex;
+    while (m_sourceIndex < m_sources.size() && !isUsableSource(m_sources[m_sourceIndex]));
+}
+
+void CLoaderMainWindow::handSource() {
+    const CSource& source = m_sources[m_sourceIndex];
+    m_loadThread->setSource(source.baseUrl, source.probeUrl);
 }
 
 void CLoaderMainWindow::report(EState state, std::uint32_t value, std::uint32_t maximum, EMethod method) {
@@ -241,13 +353,93 @@ void CLoaderMainWindow::runCheck() {
         }
         report(stChecking, i + 1, count, mtProgress);
     }
-    report(stDone, count, count, mtFinished);
+    runUpdate();
+}
+
+// Worker thread, after the content check: the self-updater, when a source
+// that it may use is configured; without one the installed content stands.
+void CLoaderMainWindow::runUpdate() {
+    if (m_cancel) {
+        report(stCanceled, m_value, m_maximum, mtFinished);
+        return;
+    }
+    bool usable = false;
+    for (const CSource& source : m_sources)
+        usable = usable || isUsableSource(source);
+    if (!usable) {
+        report(stDone, m_maximum, m_maximum, mtFinished);
+        return;
+    }
+    m_updating = true;
+    m_loadThread->run();
+}
+
+void CLoaderMainWindow::notifyProgress(int state, const tvl::base::CStringUtf8& fileName, std::size_t slot,
+                                       std::size_t slotCount, unsigned value, unsigned maximum) {
+    cc::CProgressState record;
+    record.state = state;
+    record.fileName = fileName;
+    record.value = value;
+    record.maximum = maximum;
+    setState(record, slot);
+    if (slot == 0 && slotCount == 0) {
+        m_value = value;
+        m_maximum = maximum;
+        m_state = state;
+    }
+    m_marshaller->marshal(mtProgress, false, detail_loader::arg(slot + 1), detail_loader::arg(slotCount + 1), nullptr);
+}
+
+void CLoaderMainWindow::notifyFinished(int state, const tvl::base::CStringUtf8& text) {
+    if (m_state == stProbing) {
+        if (state != stProbing) {
+            {
+                std::lock_guard<std::mutex> lock(m_textLock);
+                m_failure = text;
+            }
+            m_state = state;
+        }
+        m_marshaller->marshal(mtProbeResult, true, detail_loader::arg(state == stProbing ? 2 : 1), nullptr);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_textLock);
+        if (state == stFailed)
+            m_failure = text;
+        else
+            m_resultText = text;
+    }
+    clearStates();
+    m_state = state;
+    m_marshaller->marshal(mtFinished, false, nullptr);
+}
+
+void CLoaderMainWindow::notifySourceFailed() {
+    m_marshaller->marshal(mtSourceFailed, true, nullptr);
+}
+
+void CLoaderMainWindow::notifyFileCount(std::size_t count) {
+    m_fileCount = count;
+    m_marshaller->marshal(mtFileCount, false, nullptr);
+}
+
+void CLoaderMainWindow::notifyFileProgress(const tvl::base::CStringUtf8&, std::size_t filesDone,
+                                           std::size_t fileCount) {
+    m_fileIndex = filesDone;
+    m_fileCount = fileCount;
+    m_marshaller->marshal(mtFileProgress, false, nullptr);
 }
 
 tvl::base::CStringUtf8 CLoaderMainWindow::stateText() const {
     switch (state()) {
+        case stProbing:
+            return gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.pinging-server"));
         case stChecking:
             return gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.checking-for-updates"));
+        case stDownloading:
+            return detail_loader::fillTemplate(
+                gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.downloading-file")),
+                tvl::base::CStringUtf8("\n"));
         case stInstalling:
             return gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.installing-updates"));
         case stDone:
@@ -258,6 +450,7 @@ tvl::base::CStringUtf8 CLoaderMainWindow::stateText() const {
                                                gui::CSkinLS::getText(m_failure) + "\n");
         }
         case stCanceled:
+        case stMaintenance:
             return gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.canceled"));
         default:
             return gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.initializing"));
@@ -276,14 +469,160 @@ void CLoaderMainWindow::updateState() {
     }
 }
 
-int CLoaderMainWindow::invokeMarshalledCall(int methodId, const std::vector<void*>&) {
-    if (!isWindow())
-        return 0;
-    if (methodId == mtProgress)
+// A download's own report (several slots) names the file and the bytes; the
+// check phases show the state's text and the step.
+void CLoaderMainWindow::updateSlot(std::size_t slot, std::size_t slotCount) {
+    const cc::CProgressState record = getState(slot);
+    if (record.state == stDownloading || record.state == stInstalling || record.state == stDone)
+        m_downloadStarted = true;
+    if (record.state != stDownloading || slotCount == 0) {
         updateState();
-    else if (methodId == mtFinished)
-        onFinished();
+        return;
+    }
+    if (slotCount >= 2) {
+        m_label->setText(detail_loader::fillTemplate(
+            gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.downloading-updates")),
+            detail_loader::number(m_fileIndex + 1), detail_loader::number(m_fileCount),
+            detail_loader::grouped(downloadedBytes() / 1024)));
+        return;
+    }
+    m_label->setText(detail_loader::fillTemplate(
+        gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.downloading-file")), record.fileName + "\n"));
+    if (m_progressBar && m_progressBar->isWindow()) {
+        m_progressBar->setMinimum(0);
+        m_progressBar->setMaximum(static_cast<int>(record.maximum));
+        m_progressBar->setValue(static_cast<int>(record.value));
+    }
+}
+
+void CLoaderMainWindow::showFileProgress() {
+    if (m_progressBar && m_progressBar->isWindow()) {
+        m_progressBar->setMinimum(0);
+        m_progressBar->setMaximum(static_cast<int>(m_fileCount.load()));
+        m_progressBar->setValue(static_cast<int>(m_fileIndex.load()));
+    }
+}
+
+int CLoaderMainWindow::invokeMarshalledCall(int methodId, const std::vector<void*>& args) {
+    // While the window goes away the worker's calls only return.
+    if (m_closing || !isWindow())
+        return 0;
+    switch (methodId) {
+        case mtProgress:
+            updateSlot(detail_loader::unarg(args, 0) - 1, detail_loader::unarg(args, 1) - 1);
+            break;
+        case mtFinished:
+            if (m_updating)
+                onUpdateFinished();
+            else
+                onFinished();
+            break;
+        case mtSourceFailed:
+            onSourceFailed();
+            break;
+        case mtFileCount:
+        case mtFileProgress:
+            showFileProgress();
+            break;
+        case mtProbeResult:
+            onProbeResult(detail_loader::unarg(args, 0) == 2);
+            break;
+        default:
+            break;
+    }
     return 0;
+}
+
+void CLoaderMainWindow::onUpdateFinished() {
+    updateState();
+    closeMessageBoxes();
+    tvl::base::CStringUtf8 text;
+    {
+        std::lock_guard<std::mutex> lock(m_textLock);
+        text = m_resultText;
+    }
+    const EState finished = state();
+    // A failure waits for the worker's source failure (or the player's cancel).
+    if (finished == stFailed)
+        return;
+    QPointer<QObject> guard = qObject();
+    if (finished == stCanceled && !text.empty()) {
+        ask(text, [this](int answer) {
+            if (answer == 5)
+                cc::openUrlInBrowser(tvl::base::CStringUtf8(cc::kProductWebSite));
+            startCloseTimer();
+        });
+        return;
+    }
+    // The operator's message, or why a release was not installed.
+    if ((finished == stMaintenance || finished == stDone) && !text.empty()) {
+        const tvl::base::CStringUtf8 shown = gui::CSkinLS::getText(text);
+        TVL_LOG_WARN(detail_loader::loaderLogger(), tvl::base::CStringUtf8("Update: ") + shown);
+        int ignored = 0;
+        if (detail_loader::autoAnswer(ignored)) {
+            startCloseTimer();
+            return;
+        }
+        showWarningMessageAsync(shown, tvl::base::CStringUtf8(detail_loader::kCaption), [this, guard](int, bool) {
+            if (!guard.isNull())
+                startCloseTimer();
+        });
+        return;
+    }
+    startCloseTimer();
+}
+
+void CLoaderMainWindow::onSourceFailed() {
+    if (!m_downloadStarted) {
+        nextUsableSource();
+        if (m_sourceIndex < m_sources.size()) {
+            handSource();
+            m_loadThread->resume();
+            return;
+        }
+        m_sourceIndex = 0;
+    } else {
+        m_downloadStarted = false;
+    }
+    askRetry();
+}
+
+void CLoaderMainWindow::onProbeResult(bool answered) {
+    if (answered)
+        return;
+    nextUsableSource();
+    if (m_sourceIndex < m_sources.size()) {
+        handSource();
+        m_loadThread->resume();
+        return;
+    }
+    m_sourceIndex = 0;
+    updateState();
+    askRetry();
+}
+
+// Yes runs the update again from the current source (the first one after the
+// list was tried through); No ends the start.
+void CLoaderMainWindow::askRetry() {
+    ask(gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.retry")), [this](int answer) {
+        if (answer == 5) {
+            const std::size_t current = m_sourceIndex;
+            loadUpdateSources();
+            m_sourceIndex = current;
+            if (m_sourceIndex >= m_sources.size() || !isUsableSource(m_sources[m_sourceIndex])) {
+                m_sourceIndex = 0;
+                if (!isUsableSource(m_sources[0]))
+                    nextUsableSource();
+            }
+            if (m_sourceIndex < m_sources.size()) {
+                handSource();
+                m_loadThread->resume();
+                return;
+            }
+        }
+        m_loadThread->cancel();
+        startCloseTimer();
+    });
 }
 
 void CLoaderMainWindow::onFinished() {
@@ -336,7 +675,7 @@ void CLoaderMainWindow::onTimerFired(scl::CTimer* timer) {
     // Only a check that went through lets the start go on; a cancel that
     // came after it does not take that back.
     if (state() == stDone)
-        m_continueStart = true;
+        m_continueStart = !(m_loadThread && m_loadThread->relaunchPending());
     closeForm(-1);
 }
 
@@ -347,6 +686,8 @@ bool CLoaderMainWindow::formMayClose(int result) {
         if (answer != 5)
             return;
         m_cancel = true;
+        if (m_loadThread)
+            m_loadThread->cancel();
         startCloseTimer();
     });
     return false;

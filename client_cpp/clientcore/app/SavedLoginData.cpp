@@ -1,5 +1,7 @@
 #include "clientcore/app/SavedLoginData.h"
 
+#include "clientcore/app/LegacySettingsCipher.h"
+
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
@@ -47,6 +49,17 @@ tvl::base::CStringUtf8 CSavedLoginData::openPassword(const tvl::base::CStringUtf
         plain = CSettingsCipher().decrypt(sealed, detail_savedlogin::passwordContext(nick));
     } catch (const tvl::base::EException&) {
         return tvl::base::CStringUtf8();
+    }
+    // A password an earlier client stored with its own cipher is read once;
+    // the next save seals it with this installation's key.
+    if (plain.isEmpty()) {
+        const QByteArray salt = CLegacySettingsCipher::setting("Legacy/PasswordSaltSource");
+        bool ok = false;
+        if (!salt.isEmpty())
+            plain = CLegacySettingsCipher(QByteArray(nick.c_str(), static_cast<int>(nick.size())), salt)
+                        .decrypt(sealed, ok);
+        if (!ok)
+            plain.clear();
     }
     if (plain.isEmpty() || plain.contains('\0'))
         return tvl::base::CStringUtf8();
@@ -101,7 +114,8 @@ void CSavedLoginData::save() const {
             settings.remove(entry.key);
     }
     bool ok = false;
-    if (!savePassword || nick.empty()) {
+    // A password kept without its nick could never be opened again: it goes.
+    if (!savePassword || !saveUser || nick.empty()) {
         settings.remove("UserPwd");
     } else {
         const QByteArray sealed = sealPassword(nick, password, ok);

@@ -21,7 +21,8 @@ public:
     // Replaces the fields with what the settings store keeps; a password
     // that does not open stays empty.
     void load();
-    // Writes the fields; a value whose keep flag is off is removed, and a
+    // Writes the fields; a value whose keep flag is off is removed (the
+    // password also when the nick is not kept), and a
     // password that cannot be sealed leaves the stored one as it was.
     void save() const;
 

@@ -1,5 +1,6 @@
 #include "clientcore/app/Updater.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <chrono>
@@ -74,6 +75,40 @@ bool folderStaysInside(const QString& file, const QString& root) {
             return false;
         folder = up;
     }
+}
+
+// The Unix mode an archive made on Unix keeps for an entry; 0 when it keeps
+// none.
+zip_uint32_t unixMode(zip_t* zip, zip_uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(zip, index, 0, &system, &attributes) != 0 || system != ZIP_OPSYS_UNIX)
+        return 0;
+    return attributes >> 16;
+}
+
+// The permission bits an unpacked file gets from its entry: read, write and
+// execute as archived, never set-id or sticky bits.
+QFileDevice::Permissions permissionsOf(zip_uint32_t mode) {
+    QFileDevice::Permissions permissions;
+    const struct {
+        zip_uint32_t bit;
+        QFileDevice::Permission permission;
+    } bits[] = {
+        {S_IRUSR, QFileDevice::ReadOwner}, {S_IWUSR, QFileDevice::WriteOwner}, {S_IXUSR, QFileDevice::ExeOwner},
+        {S_IRGRP, QFileDevice::ReadGroup}, {S_IWGRP, QFileDevice::WriteGroup}, {S_IXGRP, QFileDevice::ExeGroup},
+        {S_IROTH, QFileDevice::ReadOther}, {S_IWOTH, QFileDevice::WriteOther}, {S_IXOTH, QFileDevice::ExeOther},
+    };
+    for (const auto& bit : bits)
+        if ((mode & bit.bit) != 0)
+            permissions |= bit.permission;
+    if ((mode & S_IRUSR) != 0)
+        permissions |= QFileDevice::ReadUser;
+    if ((mode & S_IWUSR) != 0)
+        permissions |= QFileDevice::WriteUser;
+    if ((mode & S_IXUSR) != 0)
+        permissions |= QFileDevice::ExeUser;
+    return permissions;
 }
 
 }  // namespace detail_updater
@@ -210,8 +245,14 @@ std::vector<tvl::base::CStringUtf8> unpackArchive(const tvl::base::CStringUtf8& 
                          tvl::base::CStringUtf8("Archive entry outside its folder skipped: ") + name);
             continue;
         }
+        const zip_uint32_t mode = detail_updater::unixMode(zip.get(), static_cast<zip_uint64_t>(index));
+        // A link in an archive could point anywhere; it is never made.
+        if (S_ISLNK(mode)) {
+            TVL_LOG_WARN(detail_updater::updaterLogger, tvl::base::CStringUtf8("Archive link entry refused: ") + name);
+            continue;
+        }
         const QString target = folder + detail_updater::qs(name) + detail_updater::qs(suffix);
-        if (detail_updater::qs(name).endsWith('/')) {
+        if (detail_updater::qs(name).endsWith('/') || S_ISDIR(mode)) {
             if (!detail_updater::folderStaysInside(target + "-", folder)) {
                 TVL_LOG_WARN(detail_updater::updaterLogger,
                              tvl::base::CStringUtf8("Archive entry behind a link skipped: ") + name);
@@ -250,6 +291,10 @@ std::vector<tvl::base::CStringUtf8> unpackArchive(const tvl::base::CStringUtf8& 
             if (out.write(buffer, n) != n)
                 return fail("cannot write " + target);
         }
+        // The modes an archive made on Unix keeps (a program stays
+        // executable); an archive without them leaves the defaults.
+        if ((mode & 0777) != 0 && !out.setPermissions(detail_updater::permissionsOf(mode)))
+            return fail("cannot set the permissions of " + target);
         written.push_back(detail_updater::utf8(target));
     }
     zip.reset();
@@ -275,9 +320,19 @@ void applyUpdateList(CUpdateFileMap& files, bool forceLoaderIni) {
     }
     CUpdateFileMap result;
     bool keep = false;
+    // The installed version list changes last, and only when everything else
+    // went in: a list that names versions not installed would keep them from
+    // being fetched again.
+    bool loaderIniPending = false;
+    tvl::base::CStringUtf8 loaderIniVersion;
     for (const auto& section : files) {
         const tvl::base::CStringUtf8 folder = getSectionFolder(section.first);
         for (const auto& entry : section.second) {
+            if (section.first == "Content" && entry.first == "Loader.ini") {
+                loaderIniPending = true;
+                loaderIniVersion = entry.second;
+                continue;
+            }
             if (folder.empty()) {
                 TVL_LOG_WARN(detail_updater::updaterLogger,
                              tvl::base::CStringUtf8("Not installed by the client: ") + section.first + "/" + entry.first);
@@ -307,6 +362,11 @@ void applyUpdateList(CUpdateFileMap& files, bool forceLoaderIni) {
                 keep = true;
             }
         }
+    }
+    if (loaderIniPending) {
+        const tvl::base::CStringUtf8 folder = getContentFolder();
+        if (!result.empty() || !replaceFile(folder + "Loader.ini.tmp", folder + "Loader.ini"))
+            result["Content"]["Loader.ini"] = loaderIniVersion;
     }
     if (!result.empty()) {
         if (!keep)

@@ -75,13 +75,13 @@ TEST_F(SavedLoginTest, ClearedFlagsRemoveTheirValues) {
     CSavedLoginData data = full();
     data.saveAlphaCode = false;
     data.saveNumericCode = false;
-    data.saveUser = false;  // the password is still kept for the nick field
+    data.saveUser = false;  // "save password" stays on
     data.guestNick = CStringUtf8();
     data.save();
     QSettings settings;
     for (const char* key : {"UserAlphaCode", "UserNumericCode", "UserNick", "GuestUserNick", "GuestUserPwd"})
         EXPECT_FALSE(settings.contains(key)) << key;
-    EXPECT_TRUE(settings.contains("UserPwd")) << "the nick field was not empty";
+    EXPECT_FALSE(settings.contains("UserPwd")) << "a password without its nick is deleted, not kept unreadable";
     CSavedLoginData back;
     back.load();
     EXPECT_TRUE(back.nick.empty());

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -188,6 +191,54 @@ TEST_F(UpdaterTest, ArchivesAreUnpackedInPlaceAndNoEntryLeavesTheFolder) {
     EXPECT_EQ(read(listPath()), "[Content]\nupd/pack.zip=2\n; left by the last run\n");
 }
 
+// An archive made by zip on Unix: its folder entries become folders, the mode
+// bits come back (a program stays executable, set-id bits never), and a
+// link entry is never made.
+TEST_F(UpdaterTest, ArchivesMadeWithZipKeepTheirModesAndNeverMakeLinks) {
+    const QString zip = QStandardPaths::findExecutable("zip");
+    if (zip.isEmpty()) {
+        if (apptest::peersRequired())
+            FAIL() << "zip is needed to write the test archives";
+        GTEST_SKIP() << "no zip";
+    }
+    QTemporaryDir source;
+    const QString root = source.path() + "/";
+    write(root + "bin/run.sh", "#!/bin/sh\necho new\n");
+    write(root + "bin/data.txt", "plain");
+    write(root + "bin/setid", "x");
+    QDir().mkpath(root + "bin/empty");
+    QFile::setPermissions(root + "bin/run.sh", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                   QFileDevice::ExeGroup);
+    QFile::setPermissions(root + "bin/data.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_EQ(::chmod((root + "bin/setid").toUtf8().constData(), 04755), 0);
+    ASSERT_TRUE(QFile::link("/etc/passwd", root + "bin/link"));
+    QDir().mkpath(content() + "upd");
+    const QString archive = content() + "upd/modes.zip";
+    QProcess zipper;
+    zipper.setWorkingDirectory(source.path());
+    zipper.start(zip, {"-q", "-r", "-y", archive + ".tmp", "bin"});
+    ASSERT_TRUE(zipper.waitForFinished(10000));
+    ASSERT_EQ(zipper.exitCode(), 0) << zipper.readAllStandardError().toStdString();
+
+    CUpdateFileMap files;
+    files["Content"]["upd/modes.zip"] = "1";
+    Poker::cc::applyUpdateList(files, false);
+    EXPECT_TRUE(files.empty());
+    const QString out = content() + "upd/bin/";
+    EXPECT_TRUE(QFileInfo(out + "empty").isDir());
+    EXPECT_EQ(read(out + "run.sh"), "#!/bin/sh\necho new\n");
+    struct stat status {};
+    ASSERT_EQ(::stat((out + "run.sh").toUtf8().constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0750u);
+    ASSERT_EQ(::stat((out + "data.txt").toUtf8().constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    ASSERT_EQ(::stat((out + "setid").toUtf8().constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0755u) << "no set-id bit is restored";
+    EXPECT_FALSE(QFileInfo(out + "link").exists() || QFileInfo(out + "link").isSymLink()) << "links are refused";
+    QDir(content() + "upd").removeRecursively();
+}
+
 // A link at any step of a destination's folder must not carry the install
 // out of the content folder; a link that stays inside is followed.
 TEST_F(UpdaterTest, NoLinkOnTheWayLeadsAnInstallOutOfTheContentFolder) {
@@ -280,6 +331,32 @@ TEST_F(UpdaterTest, ForcingTheVersionListInstallsItAlone) {
     Poker::cc::applyUpdateList(files, true);
     EXPECT_TRUE(files.empty());
     EXPECT_EQ(read(loaderIni), "[Version]\nMajor=99\n");
+    if (before == "<missing>")
+        QFile::remove(loaderIni);
+    else
+        write(loaderIni, before);
+}
+
+TEST_F(UpdaterTest, TheVersionListIsInstalledOnlyAfterEveryOtherEntry) {
+    const QString loaderIni = content() + "Loader.ini";
+    const QByteArray before = read(loaderIni);
+    write(loaderIni, "[Content]\nupd/v.txt=1\n");
+    write(loaderIni + ".tmp", "[Content]\nupd/v.txt=2\nupd/w.txt=2\n");
+    write(content() + "upd/v.txt.tmp", "two");
+    CUpdateFileMap files;
+    files["Content"]["upd/v.txt"] = "2";
+    files["Content"]["upd/w.txt"] = "2";  // its new file never arrived
+    Poker::cc::applyUpdateList(files, true);
+    EXPECT_EQ(read(content() + "upd/v.txt"), "two");
+    EXPECT_EQ(read(loaderIni), "[Content]\nupd/v.txt=1\n") << "a list naming what is not installed stays out";
+    EXPECT_EQ(value(files, "Content", "Loader.ini"), "") << "the list stays pending";
+    EXPECT_EQ(value(files, "Content", "upd/w.txt"), "2");
+
+    write(content() + "upd/w.txt.tmp", "late");
+    Poker::cc::applyUpdateList(files, false);
+    EXPECT_TRUE(files.empty());
+    EXPECT_EQ(read(loaderIni), "[Content]\nupd/v.txt=2\nupd/w.txt=2\n") << "installed once all went in";
+    EXPECT_FALSE(QFile::exists(listPath()));
     if (before == "<missing>")
         QFile::remove(loaderIni);
     else
