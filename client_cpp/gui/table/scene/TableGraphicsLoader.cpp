@@ -8,6 +8,7 @@
 #include "common/config/StringBundle.h"
 #include "gui/base/guiresdataprovider.h"
 #include "gui/base/guiresloader.h"
+#include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinls.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/table/scene/TableGraphicsData.h"
@@ -79,7 +80,11 @@ bool readSharedPicture(const CTableGraphicsDataBase& data, const CResLoader& loa
                        scl::CImage& out) {
     CStringUtf8 name = lastComponent(skin.getSkinRootPath());
     CStringUtf8 folder = folderName + "/";
-    if (!skinFolderExists(loader, folder)) folder = CStringUtf8("../../../") + folderName + "/";
+    if (!skinFolderExists(loader, folder)) {
+        folder = CStringUtf8("../../../") + folderName;
+        if (skinEnvironment().idiom != ELayoutIdiom::desktop) folder += "_mobile";
+        folder += "/";
+    }
     if (name != CStringUtf8("base") && !skinFolderExists(loader, folder + name)) name = "base";
     const CStringUtf8 path = childPath(data, loader, root, nodeName);
     if (!loader.hasNode(path)) return false;
