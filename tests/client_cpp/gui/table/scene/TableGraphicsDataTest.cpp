@@ -220,10 +220,14 @@ TEST_F(ChineseHandTest, RowsAndMoves) {
     EXPECT_TRUE(m_data->placeCardInRow(12, 0));
     EXPECT_TRUE(m_data->placeCardInRow(16, 0));
     EXPECT_FALSE(m_data->placeCardInRow(4, 0)) << "the top row holds three";
-    // The server accepted none of it: the game state puts everything back.
+    // The same cards in the game state: the local arrangement stands.
+    EXPECT_FALSE(m_data->syncChineseRowsFromGameState());
+    EXPECT_EQ(m_data->placedCardsCount(), 5u);
+    // A new card dealt: the game state's arrangement replaces the local one.
+    m_table.cards[1] = CCardsSet(Poker::CCards{0, 4, 8, 12, 16, 20, 24});
     EXPECT_TRUE(m_data->syncChineseRowsFromGameState());
     EXPECT_EQ(m_data->placedCardsCount(), 0u);
-    EXPECT_FALSE(m_data->syncChineseRowsFromGameState());
+    EXPECT_EQ(m_data->undistributedCards().size(), 7u);
 }
 
 }  // namespace
