@@ -569,9 +569,8 @@ bool loadCardSet(const CCardContext& context, scl::CImageMatrix& matrix, const C
     const CStringUtf8 node = context.path + "/" + name;
     if (!context.loader.hasNode(node)) return false;
     const CXmlElem element = context.loader.getNode(node);
-    const CXmlElem img = element.findChild("img");
-    const CStringUtf8 source = sharedSource(context.loader, img, context.faceFolder);
-    if (img.isNull() || !context.loader.parseImageMatrix(img, matrix, source)) return false;
+    const CStringUtf8 source = sharedSource(context.loader, element.findChild("img"), context.faceFolder);
+    if (!context.loader.parseImageMatrix(element, matrix, source)) return false;
     const CXmlElem back = element.findChild("card_back_img");
     if (!back.isNull() && back.hasAttribute("src") && matrix.cols() > 0) {
         scl::CImage picture;
