@@ -69,6 +69,50 @@ bool CTableGraphicsData::placeCardInRow(int card, std::size_t row) {
     return true;
 }
 
+bool CTableGraphicsData::isCardConfirmedInRows(int card) const {
+    const std::uint32_t seat = m_dataHelper.clientSeat();
+    if (seat == ITableGraphicsHelper::kNoSeat) return false;
+    const CCardsSet cards = m_dataHelper.playerCards(seat);
+    const CCards& all = cards.cards();
+    const auto it = std::find(all.begin(), all.end(), card);
+    return it != all.end() && static_cast<std::uint64_t>(it - all.begin()) < cards.getCardsInHandsCount();
+}
+
+bool CTableGraphicsData::rowHasUnconfirmedCards(std::size_t row) const {
+    const CCards& cards = m_chineseRows.at(row);
+    return std::any_of(cards.begin(), cards.end(), [this](int card) { return !isCardConfirmedInRows(card); });
+}
+
+void CTableGraphicsData::takeBackUnconfirmedCards(std::size_t row) {
+    const CCards copy = m_chineseRows.at(row);
+    for (int card : copy) {
+        if (!isCardConfirmedInRows(card)) moveCardToHand(card);
+    }
+}
+
+int CTableGraphicsData::placedCardAt(const scl::CPoint& point, scl::CPosition* rect) const {
+    const std::uint32_t seat = m_dataHelper.clientSeat();
+    if (seat == ITableGraphicsHelper::kNoSeat) return -1;
+    const scl::CSize card = cardSize(true);
+    scl::CPosition area = seatAt(static_cast<std::int32_t>(seat)).layout(true).shownCardsPos;
+    area.width = static_cast<std::int32_t>(kRowCapacity[2]) * card.width;
+    area.height = 3 * card.height;
+    const scl::CPoint tl = area.topLeft();
+    for (std::size_t r = 0; r < 3; ++r) {
+        const std::int32_t start =
+            tl.x + (static_cast<std::int32_t>(kRowCapacity[2] - kRowCapacity[r])) / 2 * card.width;
+        for (std::size_t i = 0; i < m_chineseRows[r].size(); ++i) {
+            const scl::CPosition cell(start + static_cast<std::int32_t>(i) * card.width,
+                                      tl.y + static_cast<std::int32_t>(r) * card.height, card.width, card.height, 0,
+                                      0);
+            if (!cell.contains(point)) continue;
+            if (rect != nullptr) *rect = cell;
+            return m_chineseRows[r][i];
+        }
+    }
+    return -1;
+}
+
 void CTableGraphicsData::placeCardInFreeRow(int card) {
     for (std::size_t row : {std::size_t{2}, std::size_t{1}, std::size_t{0}}) {
         if (placeCardInRow(card, row)) return;

@@ -44,6 +44,12 @@ public:
     void setKeepHandSlots(bool keep);
     bool keepHandSlots() const { return m_keepHandSlots; }
     std::size_t placedCardsCount() const;
+    // Whether the server holds the card in one of the client's rows already.
+    bool isCardConfirmedInRows(int card) const;
+    bool rowHasUnconfirmedCards(std::size_t row) const;
+    void takeBackUnconfirmedCards(std::size_t row);
+    // The row card under the point and its rectangle; -1 none.
+    int placedCardAt(const scl::CPoint& point, scl::CPosition* rect = nullptr) const;
     bool hasUndistributedCards() const { return !m_undistributedCards.empty(); }
     // Row 0-2 under the point, -1 none.
     std::int32_t rowAtPoint(const scl::CPoint& point) const;

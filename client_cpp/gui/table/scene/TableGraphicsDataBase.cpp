@@ -138,10 +138,12 @@ scl::CPoint CTableGraphicsDataBase::seatCardPoint(std::int32_t seat, std::size_t
     return scl::CPoint(p.x + static_cast<std::int32_t>(k) * step, p.y);
 }
 
-scl::CPoint CTableGraphicsDataBase::tableCardPoint(std::size_t m) const {
+scl::CPoint CTableGraphicsDataBase::nextTableCardPoint(std::uint32_t extra, bool secondRun) const {
     const std::int32_t cw = !m_cardSet.isEmpty() ? m_cardSet.cellWidth() : m_cardFaces[0][0].width();
-    return scl::CPoint(m_tableCardsPoint.x + static_cast<std::int32_t>(m) * (cw + m_tableCardSpace),
-                       m_tableCardsPoint.y);
+    const auto c = static_cast<std::int32_t>(m_dataHelper.tableCardsCount());
+    const std::int32_t x0 = m_tableCardsPoint.x - ((c - 1) * m_tableCardSpace + cw * c) / 2;
+    const auto m = static_cast<std::int32_t>(m_dataHelper.boardCardsCount(secondRun) + extra);
+    return scl::CPoint(x0 + m * (cw + m_tableCardSpace), m_tableCardsPoint.y);
 }
 
 std::int32_t CTableGraphicsDataBase::hitClientCard(const CCardsSet& cards, const scl::CPoint& point) const {

@@ -175,8 +175,9 @@ public:
     scl::CPosition seatCardRect(std::int32_t seat, std::size_t k) const;
     // Top-left of face-down card k of a seat.
     scl::CPoint seatCardPoint(std::int32_t seat, std::size_t k) const;
-    // Top-left of table (board) card m.
-    scl::CPoint tableCardPoint(std::size_t m) const;
+    // Where the next table (board) card lands, `extra` places further; a full
+    // row of the game's table cards is centred on the cards point.
+    scl::CPoint nextTableCardPoint(std::uint32_t extra, bool secondRun) const;
 
     // --- texts, colours and looks ------------------------------------------------
     const scl::CGraphicsText& tableText(ETableText which) const { return m_tableTexts[which]; }

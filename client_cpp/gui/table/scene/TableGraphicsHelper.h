@@ -34,6 +34,10 @@ public:
     virtual CCardsSet playerCards(std::uint32_t seat) const = 0;
     virtual bool canSelectCards(std::uint32_t seat, bool flag) const { return false; }
     virtual bool canShowCombination() const { return false; }
+    // The number of table (board) card places of the game.
+    virtual std::uint32_t tableCardsCount() const { return 5; }
+    // The number of cards on the board (of the second run when `secondRun`).
+    virtual std::uint32_t boardCardsCount(bool secondRun) const { return 0; }
     // The text of an amount of the table's money.
     virtual tvl::base::CStringUtf8 formatTableFunds(std::int64_t amount) const = 0;
 };

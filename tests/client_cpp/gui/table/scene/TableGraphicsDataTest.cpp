@@ -220,6 +220,13 @@ TEST_F(ChineseHandTest, RowsAndMoves) {
     EXPECT_TRUE(m_data->placeCardInRow(12, 0));
     EXPECT_TRUE(m_data->placeCardInRow(16, 0));
     EXPECT_FALSE(m_data->placeCardInRow(4, 0)) << "the top row holds three";
+    // Cards at (40 + i * 40, row * 60) of the shown cards place (100, 100).
+    Poker::scl::CPosition cell;
+    EXPECT_EQ(m_data->placedCardAt(CPoint(145, 105), &cell), 20);
+    EXPECT_EQ(cell.x, 140);
+    EXPECT_EQ(m_data->placedCardAt(CPoint(105, 105)), -1);
+    EXPECT_EQ(m_data->rowAtPoint(CPoint(105, 230)), 2);
+    EXPECT_TRUE(m_data->rowHasUnconfirmedCards(0));
     // The same cards in the game state: the local arrangement stands.
     EXPECT_FALSE(m_data->syncChineseRowsFromGameState());
     EXPECT_EQ(m_data->placedCardsCount(), 5u);
@@ -228,6 +235,30 @@ TEST_F(ChineseHandTest, RowsAndMoves) {
     EXPECT_TRUE(m_data->syncChineseRowsFromGameState());
     EXPECT_EQ(m_data->placedCardsCount(), 0u);
     EXPECT_EQ(m_data->undistributedCards().size(), 7u);
+
+    // The server accepted 0 in the top row: only the new card goes back.
+    CCardsSet accepted(Poker::CCards{0, 4, 8, 12, 16, 20, 24});
+    accepted.setSplitMode(CCardsSet::SPLIT_CHINESE);
+    accepted.setValues({1, 0, 0});
+    m_table.cards[1] = accepted;
+    EXPECT_TRUE(m_data->syncChineseRowsFromGameState());
+    EXPECT_TRUE(m_data->placeCardInRow(24, 0));
+    EXPECT_TRUE(m_data->isCardConfirmedInRows(0));
+    EXPECT_FALSE(m_data->isCardConfirmedInRows(24));
+    m_data->takeBackUnconfirmedCards(0);
+    EXPECT_EQ(m_data->chineseRows()[0], (Poker::CCards{0}));
+    EXPECT_FALSE(m_data->rowHasUnconfirmedCards(0));
+}
+
+TEST(TableCardsTest, NextTableCardIsPlacedInACentredRow) {
+    CFakeTable table;
+    CTableGraphicsData data(table, 0);
+    data.m_tableCardsPoint = CPoint(400, 250);
+    data.m_tableCardSpace = 4;
+    for (auto& suit : data.m_cardFaces) suit[0] = solid(40, 56);
+    // Five places of 40 with 4 between: 216 wide, starting at 292.
+    EXPECT_EQ(data.nextTableCardPoint(0, false), CPoint(292, 250));
+    EXPECT_EQ(data.nextTableCardPoint(2, false), CPoint(380, 250));
 }
 
 }  // namespace
