@@ -266,6 +266,13 @@ public:
     scl::CImageWithPoint m_potBackground;
     scl::CImageWithPoint m_sharePrizeBackground;
     scl::CImageWithPoint m_widowImage;
+    scl::CImageWithPoint m_congratulationImage;
+    scl::CGraphicsText m_congratulationText;
+    scl::CImageWithPoint m_congratulationPotImage;
+    scl::CGraphicsText m_congratulationPotText;
+    std::vector<scl::CImageWithPoint> m_coloredFrameImages;
+    scl::CImageWithPoint m_winnerPopupImage;
+    scl::CFont m_winnerPopupFont;
     scl::CImage m_defaultPlayerSticker;
     std::uint32_t m_coloredFrameColor = 0;
     std::uint32_t m_allInTextColor = 0xFF0000C3;

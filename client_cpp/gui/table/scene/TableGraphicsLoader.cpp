@@ -198,9 +198,8 @@ struct CCentrePicture {
     const char* element;
     bool chinese;
 };
-constexpr std::array<CCentrePicture, 8> kCentrePictures{{
+constexpr std::array<CCentrePicture, 7> kCentrePictures{{
     {&CTableGraphicsDataBase::m_tableImage, "table", false},
-    {&CTableGraphicsDataBase::m_tableLogo, "table-logo", false},
     {&CTableGraphicsDataBase::m_logImage, "log", false},
     {&CTableGraphicsDataBase::m_potBackground, "pot-background", true},
     {&CTableGraphicsDataBase::m_rakeInfoImage, "rake-info", true},
@@ -209,8 +208,52 @@ constexpr std::array<CCentrePicture, 8> kCentrePictures{{
     {&CTableGraphicsDataBase::m_jackpotLogo, "jackpot-logo", false},
 }};
 
-void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, const CStringUtf8& root) {
+// A text the skin does not place: at the "not given" point with no size.
+void resetUnplacedText(scl::CGraphicsText& text) {
+    text.setTextPosition(scl::CPosition(kPositionNotGiven, kPositionNotGiven, 0, 0, 0, 0));
+}
+
+void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, const CStringUtf8& root,
+                        const CStringUtf8& backgroundName) {
     const CResLoader& loader = skin.m_resLoader;
+    // The logo named for the window's background first, the plain one else.
+    if (!readImageWithPoint(loader, childPath(data, loader, root, CStringUtf8("table-logo-") + backgroundName),
+                            data.m_tableLogo)) {
+        readImageWithPoint(loader, childPath(data, loader, root, "table-logo"), data.m_tableLogo);
+    }
+    const CStringUtf8 congratulation = childPath(data, loader, root, "congratulation");
+    resetUnplacedText(data.m_congratulationText);
+    resetUnplacedText(data.m_congratulationPotText);
+    if (loader.hasNode(congratulation)) {
+        if (loader.hasNode(congratulation + "/img")) readImageWithPoint(loader, congratulation, data.m_congratulationImage);
+        if (loader.hasNode(congratulation + "/text")) {
+            readGraphicsTextWithOffset(loader, congratulation + "/text", CStringUtf8(), data.m_congratulationText);
+        }
+        readImageWithPoint(loader, congratulation + "/pot-bg-image", data.m_congratulationPotImage);
+        if (loader.hasNode(congratulation + "/pot-text")) {
+            readGraphicsTextWithOffset(loader, congratulation + "/pot-text", CStringUtf8(),
+                                       data.m_congratulationPotText);
+        }
+    }
+    data.m_coloredFrameImages.clear();
+    const CStringUtf8 frames = childPath(data, loader, root, "colored-frame");
+    if (loader.hasNode(frames)) {
+        for (CXmlElem frame = loader.getNode(frames).firstChildElement(); !frame.isNull();
+             frame = frame.nextSiblingElement()) {
+            scl::CImageWithPoint picture;
+            if (!loader.parseImageWithPoint(frame, picture)) continue;
+            scl::CPoint point = picture.getPoint();
+            offsetPoint(loader, point);
+            picture.setPoint(point);
+            data.m_coloredFrameImages.push_back(picture);
+        }
+    }
+    data.m_winnerPopupImage = scl::CImageWithPoint();
+    data.m_winnerPopupFont = scl::CFont();
+    if (loader.hasNode(root + "/winner-popup")) {
+        readImageWithPoint(loader, root + "/winner-popup", data.m_winnerPopupImage);
+        loader.readFont(root + "/winner-popup", data.m_winnerPopupFont, "font");
+    }
     for (const CCentrePicture& entry : kCentrePictures) {
         const CStringUtf8 name = entry.chinese ? chineseName(data, entry.element) : CStringUtf8(entry.element);
         readImageWithPoint(loader, childPath(data, loader, root, name), data.*entry.member);
@@ -971,7 +1014,7 @@ void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsMan
     }
     if (data.m_felt.isNull()) throwTableGraphicsError(tableSkin, "Error reading 'felt' node");
 
-    loadCentreElements(tableSkin, data, root);
+    loadCentreElements(tableSkin, data, root, backgroundName);
     loadTableGraphicsCards(tableSkin, cardsSkin, cardBackSkin, data, childPath(data, loader, root, "cards"));
     loadTableGraphicsChips(tableSkin, data, childPath(data, loader, root, "chips"));
     loadTableGraphicsTables(tableSkin, data, seatCount, root);

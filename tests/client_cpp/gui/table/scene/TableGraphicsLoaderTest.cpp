@@ -110,6 +110,32 @@ TEST_F(TableGraphicsLoaderTest, MissingBackgroundAndFeltAreFramedErrors) {
     EXPECT_EQ(str(failure()), "Table skin " + str(m_skin.getResFilePath()) + " is broken: Error reading 'felt' node");
 }
 
+TEST_F(TableGraphicsLoaderTest, CentreElements) {
+    m_tree.write("skins/table/base/logo_cash.png", pngBytes(30, 10));
+    m_tree.write("skins/table/base/logo.png", pngBytes(31, 10));
+    m_tree.write("skins/table/base/frame.png", pngBytes(12, 12));
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer +
+               "<table-logo-background><img src=\"logo_cash.png\"/><pos x=\"5\" y=\"6\"/></table-logo-background>"
+               "<table-logo><img src=\"logo.png\"/><pos x=\"5\" y=\"6\"/></table-logo>"
+               "<colored-frame><a><img src=\"frame.png\"/><pos x=\"1\" y=\"1\"/></a><b/>"
+               "<c><img src=\"frame.png\"/><pos x=\"9\" y=\"9\"/></c></colored-frame>"
+               "<table-name><pos x=\"100\" y=\"10\" w=\"200\" h=\"20\" align=\"center\"/>"
+               "<font face=\"Arial\" size=\"10\"/></table-name>");
+    auto data = load();
+    EXPECT_EQ(data->m_tableLogo.width(), 30) << "the logo named for the background";
+    ASSERT_EQ(data->m_coloredFrameImages.size(), 2u) << "a frame element that does not read is skipped";
+    EXPECT_EQ(data->m_coloredFrameImages[1].getPoint(), Poker::scl::CPoint(9, 9));
+    EXPECT_EQ(data->m_congratulationText.m_position.x, kPositionNotGiven);
+    // A placed text moves to its anchor and takes the texts the table sets.
+    const auto& name = data->tableText(CTableGraphicsDataBase::kTableName);
+    EXPECT_EQ(name.m_position.x, 200);
+    data->setTableNameText("Oak");
+    tvl::base::CStringUtf8 shown;
+    data->tableText(CTableGraphicsDataBase::kTableName).getText(shown);
+    EXPECT_EQ(str(shown), "Oak");
+    EXPECT_LT(data->tableText(CTableGraphicsDataBase::kClubName).m_position.width, 0) << "not in the skin";
+}
+
 TEST_F(TableGraphicsLoaderTest, UnknownTimeBarTypeStopsTheLoad) {
     writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt><common_loadbar type=\"spiral\"/>" + kCards);
     EXPECT_NE(str(failure()).find("Unknown time bar type: 'spiral'"), std::string::npos);
