@@ -1,5 +1,8 @@
 #include "gui/table/scene/TableGraphicsDataBase.h"
 
+#include <QColor>
+#include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 
 #include "scl/ui/sclassert.h"
@@ -26,6 +29,7 @@ CTableGraphicsDataBase::CTableGraphicsDataBase(const ITableGraphicsHelper& dataH
     m_seats.resize(m_maxPlayers);
     for (auto& list : m_seatTexts) list.resize(m_maxPlayers);
     m_seatColors.assign(m_maxPlayers, 0);
+    m_seatColorImages.resize(m_maxPlayers);
     m_seatPopupImages.resize(m_maxPlayers);
     const std::uint32_t gameType = dataHelper.gameType();
     m_animateSeatShift = isChineseGameType(gameType) || isRummyGameType(gameType)
@@ -208,6 +212,39 @@ void CTableGraphicsDataBase::setSeatActionText(std::size_t seat, std::uint32_t c
     entry.code = code;
     entry.text = text;
     if (!text.empty()) m_seatTexts[kStatusText].at(seat).text.clear();
+}
+
+void CTableGraphicsDataBase::setSeatColor(std::size_t seat, std::uint32_t colour) {
+    scl::CImage& label = m_seatColorImages.at(seat);
+    if (m_seatColors.at(seat) == colour && !label.isNull()) return;
+    m_seatColors[seat] = colour;
+    const auto server = static_cast<std::int32_t>(seat);
+    const PlayerSeatDesc& look = playerSeatDesc(static_cast<std::int32_t>(seatAt(server).m_playerId));
+    const PlayerSeatDesc::Appearance& appearance = look.appearance(isClientSeat(server));
+    if (colour == 0) {
+        label = appearance.pictures[PlayerSeatDesc::kFrameDefault];
+        return;
+    }
+    const scl::CImage& frame = look.pictures[PlayerSeatDesc::kFrameColored];
+    if (frame.isNull()) return;
+    QPixmap tinted = frame.getPixmap().copy();
+    {
+        QPainter painter(&tinted);
+        painter.setPen(Qt::NoPen);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.setBrush(QColor(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
+                                static_cast<int>((colour >> 16) & 0xFFu), static_cast<int>(colour >> 24)));
+        painter.drawRect(tinted.rect());
+        const scl::CImage& shadow = look.pictures[PlayerSeatDesc::kFrameShadow];
+        if (!shadow.isNull()) {
+            painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            painter.drawPixmap(tinted.rect(), shadow.getPixmap());
+        }
+    }
+    label = scl::CImage();
+    label.setPixmap(tinted);
 }
 
 const PlayerSeatDesc& CTableGraphicsDataBase::playerSeatDesc(std::int32_t id) const {

@@ -199,8 +199,12 @@ public:
     // Sets the action text; a non-empty one also empties the status text.
     void setSeatActionText(std::size_t seat, std::uint32_t code, const CStringUtf8& text);
     bool hasSeatStatusText(std::size_t seat) const { return !m_seatTexts[kStatusText].at(seat).text.empty(); }
-    void setSeatColor(std::size_t seat, std::uint32_t colour) { m_seatColors.at(seat) = colour; }
+    // The colour label of a server seat: the look's coloured frame tinted
+    // with the colour (red in the lowest byte), its shadow over it; colour 0
+    // gives the look's default frame.
+    void setSeatColor(std::size_t seat, std::uint32_t colour);
     std::uint32_t seatColor(std::size_t seat) const { return m_seatColors.at(seat); }
+    const scl::CImage& seatColorImage(std::size_t seat) const { return m_seatColorImages.at(seat); }
 
     const PlayerSeatDesc& playerSeatDesc(std::int32_t id) const;
     PlayerSeatDesc& playerSeatDesc(std::int32_t id);
@@ -314,6 +318,7 @@ protected:
     std::array<scl::CGraphicsText, kTableTextCount> m_tableTexts;
     std::array<std::vector<CSeatText>, kSeatTextKindCount> m_seatTexts;
     std::vector<std::uint32_t> m_seatColors;
+    std::vector<scl::CImage> m_seatColorImages;
     std::vector<scl::CImage> m_seatPopupImages;
 };
 

@@ -116,6 +116,21 @@ TEST(TableGraphicsDataTest, CardPicturesAndLooks) {
     EXPECT_EQ(data.playerSeatDesc(99).id, 2);
 }
 
+TEST(TableGraphicsDataTest, SeatColourLabels) {
+    CFakeTable table;
+    CTableGraphicsData data(table, 0);
+    PlayerSeatDesc& look = data.m_playerSeats[0];
+    look.pictures[PlayerSeatDesc::kFrameColored] = solid(10, 10, Qt::white);
+    look.other.pictures[PlayerSeatDesc::kFrameDefault] = solid(7, 7, Qt::gray);
+    data.setSeatColor(2, 0xFF0000FFu);  // opaque red
+    EXPECT_EQ(scenetest::pixelAt(data.seatColorImage(2), 5, 5), QColor(Qt::red));
+    EXPECT_EQ(data.seatColor(2), 0xFF0000FFu);
+    data.setSeatColor(2, 0xFFFF0000u);  // opaque blue
+    EXPECT_EQ(scenetest::pixelAt(data.seatColorImage(2), 5, 5), QColor(Qt::blue));
+    data.setSeatColor(2, 0);
+    EXPECT_EQ(data.seatColorImage(2).width(), 7) << "no colour: the default frame";
+}
+
 class CardSelectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
