@@ -251,6 +251,8 @@ public:
     std::array<std::int32_t, 2> m_upCardSpace{{23, 23}};
     std::array<std::int32_t, 2> m_upCardSpaceV{{0, 0}};
     std::int32_t m_selectedCardRaise = 10;
+    std::uint8_t m_combinationAlpha = 95;
+    bool m_drawFullHeight = false;
     std::int32_t m_draggedCard = -1;
     scl::CPoint m_dragStart;
     scl::CPoint m_widowPoint;

@@ -680,6 +680,9 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
     };
     const bool studLike = gameType == 82 || gameType == 83 || gameType == 84 || gameType == 92 ||
                           gameType == 95 || gameType == 96 || gameType == 97;
+    // The player's "cards without overlapping" choice applies to hold'em only.
+    const bool noOverlap =
+        gameType == 72 && skinEnvironment().readSetting("CardsWithoutOverlapping", "false") == CStringUtf8("true");
     data.m_tableCardSpace = 3;
     data.m_downCardSpace = 8;
     data.m_upCardSpace = {{23, 23}};
@@ -689,8 +692,8 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
     data.m_divideHidden = true;
     data.m_useTableHiddenCard = true;
     integer("tablecardspace", data.m_tableCardSpace);
-    integer("downcardspace", data.m_downCardSpace);
-    const char* upName = studLike ? "upcardspace-stud" : "upcardspace";
+    integer(noOverlap ? "downcardspace-no-overlap" : "downcardspace", data.m_downCardSpace);
+    const char* upName = noOverlap ? "upcardspace-no-overlap" : studLike ? "upcardspace-stud" : "upcardspace";
     integer(upName, data.m_upCardSpace[0]);
     data.m_upCardSpace[1] = data.m_upCardSpace[0];
     integer((CStringUtf8("own-") + upName).c_str(), data.m_upCardSpace[1]);
@@ -698,7 +701,13 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
     data.m_upCardSpaceV[1] = data.m_upCardSpaceV[0];
     integer("own-upcardspace-v", data.m_upCardSpaceV[1]);
     integer("selected-cards-ledge", data.m_selectedCardRaise);
+    boolean("draw-full-height", data.m_drawFullHeight);
+    if (noOverlap) data.m_upCardSpaceV[0] = 0;
     boolean("markcombination", data.m_markCombination);
+    std::int32_t alpha = 0;
+    if (loader.readIntAttribute(path + "/params", "combinationalpha", alpha)) {
+        data.m_combinationAlpha = static_cast<std::uint8_t>(alpha & 0xFF);
+    }
     boolean("dividehidden", data.m_divideHidden);
     if (studLike) {
         boolean("stud-cards-at-shown-pos", data.m_studCardsAtShownPos);
@@ -768,6 +777,11 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
         }
     }
     if (data.m_cardBack.isNull()) throwTableGraphicsError(tableSkin, "Card back image has not been configured properly.");
+    if (noOverlap) {
+        data.m_upCardSpace[0] += data.m_seatCards.cellWidth();
+        data.m_downCardSpace += data.m_cardBack.width();
+        data.m_upCardSpace[1] += data.m_ownSeatCards.cellWidth();
+    }
     if (loader.hasNode(path + "/selected_card_mask")) {
         const CXmlElem mask = loader.getNode(path + "/selected_card_mask");
         loader.parseImageAttribute(mask, data.m_selectedCardMask, sharedSource(loader, mask.findChild("img").isNull() ? mask : mask.findChild("img"), context.faceFolder));

@@ -205,6 +205,23 @@ TEST_F(TableGraphicsLoaderTest, CardsSection) {
     EXPECT_EQ(data->m_upCardSpace[1], 20);
     EXPECT_EQ(data->m_tableCardsPoint, Poker::scl::CPoint(300, 200));
 
+    // Hold'em with the player's no-overlap choice: the other spaces, and the
+    // card widths added once the pictures are known.
+    m_tree.m_settings["CardsWithoutOverlapping"] = "true";
+    QByteArray spaced(kCards);
+    spaced.replace("<params upcardspace=\"20\"/>",
+                   "<params upcardspace=\"20\" upcardspace-no-overlap=\"2\" downcardspace-no-overlap=\"1\" "
+                   "upcardspace-v=\"9\" combinationalpha=\"300\"/>");
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + spaced + kOnePlayer);
+    data = load();
+    EXPECT_EQ(data->m_upCardSpace[0], 2 + 10);
+    EXPECT_EQ(data->m_downCardSpace, 1 + 10);
+    EXPECT_EQ(data->m_upCardSpaceV[0], 0);
+    EXPECT_EQ(data->m_combinationAlpha, 44);
+    m_table.game = 79;  // omaha reads the ordinary names
+    EXPECT_EQ(load()->m_upCardSpace[0], 20);
+    m_tree.m_settings.clear();
+
     writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt><cards><params/></cards>");
     EXPECT_NE(str(failure()).find("Cannot load 'second_set' cards image matrix!"), std::string::npos);
 }
