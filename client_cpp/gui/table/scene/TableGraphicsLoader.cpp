@@ -784,7 +784,9 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
     }
     if (loader.hasNode(path + "/selected_card_mask")) {
         const CXmlElem mask = loader.getNode(path + "/selected_card_mask");
-        loader.parseImageAttribute(mask, data.m_selectedCardMask, sharedSource(loader, mask.findChild("img").isNull() ? mask : mask.findChild("img"), context.faceFolder));
+        // The element's own attributes, its picture source from its "img".
+        const CStringUtf8 source = sharedSource(loader, mask.findChild("img"), context.faceFolder);
+        loader.parseImageAttribute(mask, data.m_selectedCardMask, source);
     }
 }
 

@@ -134,6 +134,14 @@ TEST_F(TableGraphicsLoaderTest, CentreElements) {
     data->tableText(CTableGraphicsDataBase::kTableName).getText(shown);
     EXPECT_EQ(str(shown), "Oak");
     EXPECT_LT(data->tableText(CTableGraphicsDataBase::kClubName).m_position.width, 0) << "not in the skin";
+
+    // A safe area moves every place right and down by its left and top insets.
+    m_skin.m_resLoader.setSafeAreaInsets(20, 10, 0, 0);
+    data = load();
+    EXPECT_EQ(data->m_coloredFrameImages[1].getPoint(), Poker::scl::CPoint(29, 19));
+    EXPECT_EQ(data->tableText(CTableGraphicsDataBase::kTableName).m_position.x, 220);
+    EXPECT_EQ(data->m_rakePos.y, 30);
+    m_skin.m_resLoader.clearSafeAreaInsets();
 }
 
 TEST_F(TableGraphicsLoaderTest, UnknownTimeBarTypeStopsTheLoad) {
