@@ -113,6 +113,20 @@ public:
         kRestriction,
         kTableTextCount
     };
+    // The opacities of seats in their states, in the order of the skin's
+    // "opacity" attributes.
+    enum EOpacity : std::size_t {
+        kFoldedOpacity,
+        kFoldedAvatarOpacity,
+        kSittingOutOpacity,
+        kSittingOutAvatarOpacity,
+        kSittingOutAvatarShadowOpacity,
+        kActionAvatarShadowOpacity,
+        kDisconnectedOpacity,
+        kDisconnectedAvatarOpacity,
+        kEmptyTournamentOpacity,
+        kOpacityCount
+    };
     // The five kinds of chips, in the order of their creation infos.
     enum EChipKind : std::size_t { kBetChips, kAnteChips, kPotChips, kRakeChips, kWinChips, kChipKindCount };
     enum ESeatTextKind : std::size_t {
@@ -285,6 +299,7 @@ public:
     CStringUtf8 m_allInText;
     std::uint32_t m_noCashTextColor = 0xFF0000C3;
     CStringUtf8 m_noCashText;
+    std::array<double, kOpacityCount> m_opacities{{1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}};
     std::array<std::array<scl::CImage, 13>, 4> m_cardFaces;
     scl::CImage m_cardBack;
     scl::CImageMatrix m_cardSet;

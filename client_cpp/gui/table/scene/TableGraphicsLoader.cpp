@@ -878,6 +878,35 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             data.m_noCashTextColor = CResLoader::parseColor(colour);
         }
     }
+    if (loader.hasNode(section + "/opacity")) {
+        // An avatar's opacity defaults to its seat's as read here.
+        struct COpacityAttribute {
+            const char* name;
+            CTableGraphicsDataBase::EOpacity which;
+            int fallback;
+        };
+        static constexpr std::array<COpacityAttribute, CTableGraphicsDataBase::kOpacityCount> kOpacities{{
+            {"folded", CTableGraphicsDataBase::kFoldedOpacity, -1},
+            {"folded-avatar", CTableGraphicsDataBase::kFoldedAvatarOpacity, CTableGraphicsDataBase::kFoldedOpacity},
+            {"sitting-out", CTableGraphicsDataBase::kSittingOutOpacity, -1},
+            {"sitting-out-avatar", CTableGraphicsDataBase::kSittingOutAvatarOpacity,
+             CTableGraphicsDataBase::kSittingOutOpacity},
+            {"sitting-out-avatar-shadow", CTableGraphicsDataBase::kSittingOutAvatarShadowOpacity, -1},
+            {"action-avatar-shadow", CTableGraphicsDataBase::kActionAvatarShadowOpacity, -1},
+            {"disconnected", CTableGraphicsDataBase::kDisconnectedOpacity, -1},
+            {"disconnected-avatar", CTableGraphicsDataBase::kDisconnectedAvatarOpacity,
+             CTableGraphicsDataBase::kDisconnectedOpacity},
+            {"empty-tournament", CTableGraphicsDataBase::kEmptyTournamentOpacity, -1},
+        }};
+        const CXmlElem opacity = loader.getNode(section + "/opacity");
+        for (const COpacityAttribute& entry : kOpacities) {
+            if (opacity.hasAttribute(entry.name)) {
+                data.m_opacities[entry.which] = opacity.attribute(entry.name).asFloat();
+            } else if (entry.fallback >= 0) {
+                data.m_opacities[entry.which] = data.m_opacities[static_cast<std::size_t>(entry.fallback)];
+            }
+        }
+    }
     if (loader.hasNode(section + "/player-sticker-default")) {
         data.m_defaultPlayerSticker = scl::CImage();
         loader.readImage(section + "/player-sticker-default", data.m_defaultPlayerSticker, "img");

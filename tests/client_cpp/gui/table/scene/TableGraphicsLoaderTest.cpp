@@ -241,7 +241,7 @@ TEST_F(TableGraphicsLoaderTest, PlayerLooks) {
                "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
                "<seats><seat id=\"1\" playerId=\"1\"><down-card-angle>0</down-card-angle></seat>"
                "<seat id=\"2\" playerId=\"2\"><down-card-angle>0</down-card-angle></seat></seats>"
-               "<players><allintext textcolor=\"#00FF00\"/>"
+               "<players><allintext textcolor=\"#00FF00\"/><opacity folded=\"0.5\" sitting-out-avatar=\"0.25\"/>"
                "<player id=\"1\"><active><img src=\"active.png\"/></active>"
                "<loadbar type=\"bar\"><bar><img src=\"bar.png\"/><pos x=\"0\" y=\"0\"/></bar></loadbar></player>"
                "<player id=\"2\" templateId=\"1\"><loadbar type=\"round\" range=\"180\">"
@@ -261,6 +261,9 @@ TEST_F(TableGraphicsLoaderTest, PlayerLooks) {
     EXPECT_EQ(round->barImages.rows(), 2);
     EXPECT_EQ(data->m_seats[1].m_timeBar->warningDivisor, 6);
     EXPECT_NE(data->m_allInTextColor, 0xFF0000C3u);
+    EXPECT_DOUBLE_EQ(data->m_opacities[CTableGraphicsDataBase::kFoldedAvatarOpacity], 0.5) << "as the seat's";
+    EXPECT_DOUBLE_EQ(data->m_opacities[CTableGraphicsDataBase::kSittingOutOpacity], 1.0);
+    EXPECT_DOUBLE_EQ(data->m_opacities[CTableGraphicsDataBase::kSittingOutAvatarOpacity], 0.25);
 
     writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards +
                "<players><player id=\"3\" templateId=\"9\"/></players>");
