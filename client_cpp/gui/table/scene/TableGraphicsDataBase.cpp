@@ -301,6 +301,20 @@ void CTableGraphicsDataBase::updateRakePile(std::int64_t rake, bool force) {
                                                      static_cast<std::uint32_t>(m_rakeTextPlacement), true);
 }
 
+bool CTableGraphicsDataBase::hasAntePiles(std::uint32_t gameType) {
+    static const std::set<std::uint32_t> kAnteGames = {54, 66, 67, 68, 69, 71, 72, 74, 75,
+                                                       79, 80, 81, 88, 89, 90, 91, 93, 94};
+    return kAnteGames.count(gameType) != 0;
+}
+
+void CTableGraphicsDataBase::recreateChipsImages(std::int64_t rake, const std::vector<std::int64_t>& bets,
+                                                 const std::vector<std::int64_t>& antes, bool force) {
+    if (force) deleteChipsImages();
+    updateRakePile(rake, force);
+    updateSidePots(force);
+    updateSeatChips(bets, antes, force);
+}
+
 void CTableGraphicsDataBase::updateSeatChips(const std::vector<std::int64_t>& bets,
                                              const std::vector<std::int64_t>& antes, bool force) {
     const std::uint32_t money = m_dataHelper.moneyType();
@@ -320,13 +334,23 @@ void CTableGraphicsDataBase::updateSeatChips(const std::vector<std::int64_t>& be
             piles.push_back(std::move(pile));
         }
     };
+    const bool antePiles = hasAntePiles(m_dataHelper.gameType()) && m_dataHelper.tournamentId() == 0;
+    bool merged = false;
     for (std::size_t i = 0; i < n; ++i) {
         const auto seat = static_cast<std::int32_t>(i);
         const SeatLayout& layout = seatAt(seat).layout(isClientSeat(seat));
-        update(m_betsChips, i, bets[i], kBetChips, layout.chipsTextPlacement);
-        if (i < antes.size()) update(m_anteChips, i, antes[i], kAnteChips, layout.anteTextPlacement);
+        std::int64_t amount = bets[i];
+        const std::int64_t ante = i < antes.size() ? antes[i] : 0;
+        const bool antePlaced =
+            layout.anteChipsPos.x != kPositionNotGiven || layout.anteChipsPos.y != kPositionNotGiven;
+        if (antePiles && !antePlaced) {
+            amount += ante;
+            merged = true;
+        }
+        update(m_betsChips, i, amount, kBetChips, layout.chipsTextPlacement);
+        if (antePiles && !merged) update(m_anteChips, i, ante, kAnteChips, layout.anteTextPlacement);
     }
-    if (antes.empty()) m_anteChips.clear();
+    if (!antePiles || merged) m_anteChips.clear();
 }
 
 void CTableGraphicsDataBase::deleteChipsImages() {

@@ -234,10 +234,16 @@ public:
 
     // --- chips ---------------------------------------------------------------------
     void addPotPlace(const scl::CPosition& position, std::int32_t textPlacement);
-    // Rebuilds the bet and ante piles from the seats' amounts; an unchanged
-    // pile is kept unless `force` is set.
+    // Rebuilds the rake pile, the side pots and the bet and ante piles from
+    // the game state's amounts (one bet and one ante per seat of the game
+    // state); a pile whose amount is unchanged is kept unless `force` is set.
+    // At games with ante piles an ante whose place the skin does not give is
+    // drawn with the bet.
+    void recreateChipsImages(std::int64_t rake, const std::vector<std::int64_t>& bets,
+                             const std::vector<std::int64_t>& antes, bool force);
     void updateSeatChips(const std::vector<std::int64_t>& bets, const std::vector<std::int64_t>& antes, bool force);
     void updateRakePile(std::int64_t rake, bool force);
+    static bool hasAntePiles(std::uint32_t gameType);
     virtual void updateSidePots(bool force) {}
     void deleteChipsImages();
     const CChipCreationInfo& chipCreationInfo(EChipKind kind) const { return m_chipCreationInfos[kind]; }

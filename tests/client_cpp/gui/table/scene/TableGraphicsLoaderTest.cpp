@@ -198,10 +198,27 @@ TEST_F(TableGraphicsLoaderTest, ChipsSection) {
     EXPECT_EQ(data->m_potPositions[1].x, 3);
     EXPECT_EQ(data->m_potTextPlacements, (std::vector<std::int32_t>{1, 0}));
     EXPECT_FALSE(data->m_multiPot);
-    // The piles draw with what was read.
-    data->updateSeatChips({0, 150, 0, 0, 0, 0}, {}, false);
+    // The piles draw with what was read; an unchanged pile is kept.
+    data->recreateChipsImages(30, {0, 150, 0, 0, 0, 0}, {5, 5, 5, 5, 5, 5}, false);
     EXPECT_TRUE(data->m_betsChips[0]->isEmpty());
     EXPECT_FALSE(data->m_betsChips[1]->isEmpty());
+    EXPECT_EQ(data->m_anteChips.size(), 6u) << "hold'em draws the antes at their own places";
+    EXPECT_EQ(data->m_rakePile->funds(), 30);
+    const CChipGraphicsData* kept = data->m_betsChips[1].get();
+    data->recreateChipsImages(30, {0, 150, 0, 0, 0, 0}, {5, 5, 5, 5, 5, 5}, false);
+    EXPECT_EQ(data->m_betsChips[1].get(), kept);
+    data->recreateChipsImages(30, {0, 150, 0, 0, 0, 0}, {5, 5, 5, 5, 5, 5}, true);
+    EXPECT_NE(data->m_betsChips[1].get(), kept);
+    // Without an ante place the ante goes onto the bet.
+    for (CSeatGraphicsData& seat : data->m_seats) {
+        seat.m_layout.anteChipsPos = Poker::scl::CPosition(kPositionNotGiven, kPositionNotGiven, 0, 0, 0, 0);
+    }
+    data->recreateChipsImages(30, {0, 150, 0, 0, 0, 0}, {5, 5, 5, 5, 5, 5}, false);
+    EXPECT_TRUE(data->m_anteChips.empty());
+    EXPECT_EQ(data->m_betsChips[1]->funds(), 155);
+    data->deleteChipsImages();
+    EXPECT_TRUE(data->m_betsChips.empty());
+    EXPECT_FALSE(data->m_rakePile);
 }
 
 TEST_F(TableGraphicsLoaderTest, CardsSection) {
