@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "SceneTestSupport.h"
 #include "client_cpp/gui/base/SkinTestUtil.h"
 #include "gui/base/guiskinenvironment.h"
@@ -100,6 +102,36 @@ TEST_F(TableGraphicsLoaderTest, GameSpecificElementsAreChosenPerGame) {
         EXPECT_EQ(load()->m_felt.width(), c.width) << "game " << c.game;
     }
     EXPECT_EQ(load()->m_tableBackground.width(), 80);
+}
+
+TEST_F(TableGraphicsLoaderTest, SharedFoldersAndSkinNames) {
+    // A background skin without a folder of its own falls back to "base"; a
+    // source starting with "/" joins without another "/".
+    m_tree.writeSkin("skins/table_background/blue");
+    m_background.SetSkinPath(m_tree.path("skins/table_background/blue"));
+    writeTable(QByteArray("<table_bg><img src=\"/bg.png\"/></table_bg><felt><img src=\"felt.png\"/></felt>") + kCards +
+               kOnePlayer);
+    EXPECT_EQ(load()->m_tableBackground.width(), 80);
+    m_tree.write("skins/table/base/table_backgrounds/blue/bg.png", pngBytes(81, 60));
+    EXPECT_EQ(load()->m_tableBackground.width(), 81);
+
+    // Without the folders in the table skin, the content folder's shared
+    // folders serve, "_mobile" ones on phones and tablets.
+    m_tree.write("Felt/base/felt.png", pngBytes(73, 50));
+    m_tree.write("Felt_mobile/base/felt.png", pngBytes(74, 50));
+    QDir(QString::fromUtf8(m_tree.path("skins/table/base/Felt").c_str())).removeRecursively();
+    EXPECT_EQ(load()->m_felt.width(), 73);
+    skinEnvironment().idiom = ELayoutIdiom::phone;
+    EXPECT_EQ(load()->m_felt.width(), 74);
+    skinEnvironment().idiom = ELayoutIdiom::desktop;
+}
+
+TEST_F(TableGraphicsLoaderTest, PlainNameTakesTheFirstElement) {
+    writeTable(kBackground + "<felt game=\"H\"><img src=\"felt_h.png\"/></felt>"
+               "<felt game=\"79\"><img src=\"felt_o.png\"/></felt><felt><img src=\"felt.png\"/></felt>" +
+               kCards + kOnePlayer);
+    m_table.game = 66;
+    EXPECT_EQ(load()->m_felt.width(), 71) << "the first felt element, whatever its game";
 }
 
 TEST_F(TableGraphicsLoaderTest, MissingBackgroundAndFeltAreFramedErrors) {
