@@ -1,0 +1,101 @@
+// Table graphics: loading the graphics data of a 10-seat table from the
+// shipped base table skin (every section: background, felt, centre, cards,
+// chips, seats and players), beside a plain TinyXML parse of the same layout
+// file as the baseline measured in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <tinyxml.h>
+
+#include "BenchApplication.h"
+#include "TestSourceDir.h"
+#include "gui/base/guiskinenvironment.h"
+#include "gui/base/guiskinsmanager.h"
+#include "gui/table/scene/TableGraphicsData.h"
+#include "gui/table/scene/TableGraphicsLoader.h"
+#include "scl/base/sclimage.h"
+
+using tvl::base::CStringUtf8;
+using namespace Poker::gui;
+
+namespace {
+
+CStringUtf8 sourceRoot() { return CStringUtf8(TVL_SOURCE_DIR) + "/"; }
+
+class CTenSeatTable : public ITableGraphicsHelper {
+public:
+    std::uint32_t maxPlayers() const override { return 10; }
+    std::uint32_t gameType() const override { return 72; }
+    std::uint32_t clientSeat() const override { return kNoSeat; }
+    bool seatHasCards(std::uint32_t) const override { return false; }
+    Poker::CCardsSet playerCards(std::uint32_t) const override { return Poker::CCardsSet(); }
+    CStringUtf8 formatTableFunds(std::int64_t amount) const override { return tvl::base::formatArg("%1", amount); }
+};
+
+struct CSkins {
+    CSkins() {
+        auto& env = skinEnvironment();
+        env.contentFolder = [] { return sourceRoot(); };
+        env.readSetting = [](const CStringUtf8&, const CStringUtf8& def) { return def; };
+        env.writeSetting = [](const CStringUtf8&, const CStringUtf8&) {};
+        env.reloadSounds = [] {};
+        table.SetSkinPath(sourceRoot() + "skins/table/base");
+        background.SetSkinPath(sourceRoot() + "skins/table_background/base");
+        felt.SetSkinPath(sourceRoot() + "skins/felt/base");
+        cards.SetSkinPath(sourceRoot() + "skins/cards/base");
+        back.SetSkinPath(sourceRoot() + "skins/card_back/base");
+    }
+    CTableSkinsManager table{0, false};
+    CTableBackgroundSkinsManager background;
+    CFeltSkinsManager felt;
+    CCardsSkinsManager cards;
+    CCardBackSkinsManager back;
+};
+
+CSkins& skins() {
+    benchApplication("bench_gui_table_scene");
+    static CSkins* shared = new CSkins;
+    return *shared;
+}
+
+void BM_LoadTenSeatTableGraphics(benchmark::State& state) {
+    CSkins& s = skins();
+    const CTenSeatTable table;
+    for (auto _ : state) {
+        CTableGraphicsData data(table, 0);
+        Poker::scl::CResizeInfo rule;
+        loadTableGraphics(nullptr, s.table, s.background, s.felt, s.cards, s.back, data, "/table", 10, "background",
+                          rule);
+        benchmark::DoNotOptimize(data.m_seats.data());
+    }
+}
+BENCHMARK(BM_LoadTenSeatTableGraphics)->Unit(benchmark::kMillisecond);
+
+// The same, with the picture caches emptied before each load (a first load).
+void BM_LoadTenSeatTableGraphicsCold(benchmark::State& state) {
+    CSkins& s = skins();
+    const CTenSeatTable table;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Poker::scl::CImage::clearCaches();
+        state.ResumeTiming();
+        CTableGraphicsData data(table, 0);
+        Poker::scl::CResizeInfo rule;
+        loadTableGraphics(nullptr, s.table, s.background, s.felt, s.cards, s.back, data, "/table", 10, "background",
+                          rule);
+        benchmark::DoNotOptimize(data.m_seats.data());
+    }
+}
+BENCHMARK(BM_LoadTenSeatTableGraphicsCold)->Unit(benchmark::kMillisecond);
+
+// Baseline: parsing the layout file alone.
+void BM_ParseTableLayoutBaseline(benchmark::State& state) {
+    const CStringUtf8 file = sourceRoot() + "skins/table/base/res.xml";
+    for (auto _ : state) {
+        TiXmlDocument document(file.c_str());
+        benchmark::DoNotOptimize(document.LoadFile());
+    }
+}
+BENCHMARK(BM_ParseTableLayoutBaseline)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+// The geometry of one seat of a table layout: where the seat, its cards,
+// chips, avatar and marks lie, once for another player sitting there and once
+// for the client.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "scl/base/sclimagewithpoint.h"
+#include "scl/base/sclposition.h"
+
+namespace Poker {
+namespace gui {
+class CTimeBar;
+
+// A position the skin did not give has both x and y at this value.
+constexpr std::int32_t kPositionNotGiven = INT32_MIN;
+
+struct SeatLayout {
+    scl::CPosition infoPos;
+    scl::CPosition avatarPos;
+    scl::CPoint avatarPoint;
+    scl::CPosition hiddenCardsPos;
+    scl::CPosition shownCardsPos;
+    scl::CPosition chipsPos;
+    std::uint32_t chipsTextPlacement = 1;
+    scl::CPosition anteChipsPos;
+    std::uint32_t anteTextPlacement = 1;
+    scl::CPosition emojiPos;
+    scl::CPosition dealerButtonPos;
+    scl::CPosition dealerButtonActivePos;
+    scl::CPosition turnMarkPos;
+    scl::CPosition winnerPopupPos;
+    std::int32_t upCardAngle = -90;
+};
+
+class CSeatGraphicsData {
+public:
+    CSeatGraphicsData();
+
+    scl::CPosition position() const { return m_pos; }
+    scl::CPosition chatTextPosition(std::size_t k) const;
+    scl::CPosition chatImagePosition(std::size_t k) const;
+    const SeatLayout& layout(bool own) const { return own ? m_ownLayout : m_layout; }
+    SeatLayout& layout(bool own) { return own ? m_ownLayout : m_layout; }
+
+    std::uint32_t m_id = 0;
+    std::uint32_t m_playerId = 0;
+    scl::CPosition m_pos;
+    scl::CPosition m_emptySeatPos;
+    scl::CPosition m_emptySeatAltPos;
+    scl::CPosition m_emptySeatAvatarPos;
+    scl::CPosition m_emptySeatAvatarAltPos;
+    scl::CPosition m_ownSubChipsPos;
+    bool m_hasOwnSubChips = false;
+    std::vector<scl::CPosition> m_chatTextPositions;
+    std::vector<scl::CPosition> m_chatImagePositions;
+    SeatLayout m_layout;
+    SeatLayout m_ownLayout;
+    std::int32_t m_downCardAngle = 0;
+    bool m_highlightAllowed = false;
+    bool m_turnMarkShown = false;
+    // The seat's time bars: for another player and for the client.
+    std::shared_ptr<CTimeBar> m_timeBar;
+    std::shared_ptr<CTimeBar> m_ownTimeBar;
+};
+
+}  // namespace gui
+}  // namespace Poker

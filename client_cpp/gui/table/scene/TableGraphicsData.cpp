@@ -1,0 +1,354 @@
+#include "gui/table/scene/TableGraphicsData.h"
+
+#include <algorithm>
+
+namespace Poker {
+namespace gui {
+
+constexpr std::array<std::size_t, 3> CTableGraphicsData::kRowCapacity;
+
+CTableGraphicsData::CTableGraphicsData(const ITableGraphicsHelper& dataHelper, std::uint8_t helperMode)
+    : CTableGraphicsDataBase(dataHelper, helperMode) {}
+
+CTableGraphicsData::~CTableGraphicsData() = default;
+
+void CTableGraphicsData::copyStateFrom(const CTableGraphicsDataBase& other) {
+    CTableGraphicsDataBase::copyStateFrom(other);
+    const auto* poker = dynamic_cast<const CTableGraphicsData*>(&other);
+    if (poker == nullptr || poker == this) return;
+    m_chineseRows = poker->m_chineseRows;
+    m_undistributedCards = poker->m_undistributedCards;
+    m_handSlots = poker->m_handSlots;
+    m_keepHandSlots = poker->m_keepHandSlots;
+    m_chineseLeavedCardsDisplayOption = poker->m_chineseLeavedCardsDisplayOption;
+}
+
+void CTableGraphicsData::updateSidePots(bool force) {
+    const std::uint32_t money = m_dataHelper.moneyType();
+    const std::int64_t blind = m_dataHelper.smallBlind();
+    if (m_sidePotPiles.size() > m_sidePots.size()) m_sidePotPiles.resize(m_sidePots.size());
+    for (std::size_t i = 0; i < m_sidePots.size(); ++i) {
+        const std::int64_t amount = m_sidePots[i];
+        if (!force && i < m_sidePotPiles.size()) {
+            const auto& pile = m_sidePotPiles[i];
+            if (pile->funds() == amount && pile->moneyType() == money && pile->smallBlind() == blind &&
+                pile->drawText() == m_showChipAmounts) {
+                continue;
+            }
+        }
+        const std::uint32_t placement =
+            i < m_potTextPlacements.size() ? static_cast<std::uint32_t>(m_potTextPlacements[i]) : 1u;
+        auto pile = std::make_unique<CChipGraphicsData>(amount, money, blind, m_dataHelper.formatTableFunds(amount),
+                                                        &m_chipCreationInfos[kPotChips], m_showChipAmounts,
+                                                        placement, true);
+        if (i < m_sidePotPiles.size()) {
+            m_sidePotPiles[i] = std::move(pile);
+        } else {
+            m_sidePotPiles.push_back(std::move(pile));
+        }
+    }
+}
+
+void CTableGraphicsData::sortByCodeDescending(CCards& cards) { std::sort(cards.rbegin(), cards.rend()); }
+
+std::size_t CTableGraphicsData::placedCardsCount() const {
+    return m_chineseRows[0].size() + m_chineseRows[1].size() + m_chineseRows[2].size();
+}
+
+bool CTableGraphicsData::placeCardInRow(int card, std::size_t row) {
+    CCards& target = m_chineseRows.at(row);
+    if (target.size() >= kRowCapacity[row]) return false;
+    const auto it = std::find(m_undistributedCards.begin(), m_undistributedCards.end(), card);
+    if (it != m_undistributedCards.end()) m_undistributedCards.erase(it);
+    target.push_back(card);
+    sortByCodeDescending(target);
+    clearSelectedCards();
+    const std::uint32_t seat = m_dataHelper.clientSeat();
+    const CCardsSet cards = seat == ITableGraphicsHelper::kNoSeat ? CCardsSet() : m_dataHelper.playerCards(seat);
+    m_keepHandSlots = cards.getFreeCards().size() >= kChineseCardsPerPlayer;
+    return true;
+}
+
+bool CTableGraphicsData::isCardConfirmedInRows(int card) const {
+    const std::uint32_t seat = m_dataHelper.clientSeat();
+    if (seat == ITableGraphicsHelper::kNoSeat) return false;
+    const CCardsSet cards = m_dataHelper.playerCards(seat);
+    const CCards& all = cards.cards();
+    const auto it = std::find(all.begin(), all.end(), card);
+    return it != all.end() && static_cast<std::uint64_t>(it - all.begin()) < cards.getCardsInHandsCount();
+}
+
+bool CTableGraphicsData::rowHasUnconfirmedCards(std::size_t row) const {
+    const CCards& cards = m_chineseRows.at(row);
+    return std::any_of(cards.begin(), cards.end(), [this](int card) { return !isCardConfirmedInRows(card); });
+}
+
+void CTableGraphicsData::takeBackUnconfirmedCards(std::size_t row) {
+    const CCards copy = m_chineseRows.at(row);
+    for (int card : copy) {
+        if (!isCardConfirmedInRows(card)) moveCardToHand(card);
+    }
+}
+
+int CTableGraphicsData::placedCardAt(const scl::CPoint& point, scl::CPosition* rect) const {
+    const std::uint32_t seat = m_dataHelper.clientSeat();
+    if (seat == ITableGraphicsHelper::kNoSeat) return -1;
+    const scl::CSize card = cardSize(true);
+    scl::CPosition area = seatAt(static_cast<std::int32_t>(seat)).layout(true).shownCardsPos;
+    area.width = static_cast<std::int32_t>(kRowCapacity[2]) * card.width;
+    area.height = 3 * card.height;
+    const scl::CPoint tl = area.topLeft();
+    for (std::size_t r = 0; r < 3; ++r) {
+        const std::int32_t start =
+            tl.x + (static_cast<std::int32_t>(kRowCapacity[2] - kRowCapacity[r])) / 2 * card.width;
+        for (std::size_t i = 0; i < m_chineseRows[r].size(); ++i) {
+            const scl::CPosition cell(start + static_cast<std::int32_t>(i) * card.width,
+                                      tl.y + static_cast<std::int32_t>(r) * card.height, card.width, card.height, 0,
+                                      0);
+            if (!cell.contains(point)) continue;
+            if (rect != nullptr) *rect = cell;
+            return m_chineseRows[r][i];
+        }
+    }
+    return -1;
+}
+
+void CTableGraphicsData::placeCardInFreeRow(int card) {
+    for (std::size_t row : {std::size_t{2}, std::size_t{1}, std::size_t{0}}) {
+        if (placeCardInRow(card, row)) return;
+    }
+}
+
+void CTableGraphicsData::moveCardToHand(int card) {
+    if (std::find(m_handSlots.begin(), m_handSlots.end(), card) == m_handSlots.end()) {
+        m_handSlots.push_back(card);
+        m_keepHandSlots = false;
+    }
+    for (CCards& row : m_chineseRows) {
+        const auto it = std::find(row.begin(), row.end(), card);
+        if (it != row.end()) {
+            row.erase(it);
+            break;
+        }
+    }
+    m_undistributedCards.push_back(card);
+    clearSelectedCards();
+    sortHandCards();
+}
+
+void CTableGraphicsData::sortHandCards() {
+    if (m_undistributedCards.empty()) return;
+    auto bySuit = [](int a, int b) {
+        if ((a & 3) != (b & 3)) return (a & 3) < (b & 3);
+        return a > b;
+    };
+    if (m_handSortMode == 2) {
+        sortByCodeDescending(m_undistributedCards);
+        sortByCodeDescending(m_handSlots);
+    } else if (m_handSortMode == 1) {
+        std::sort(m_undistributedCards.begin(), m_undistributedCards.end(), bySuit);
+        std::sort(m_handSlots.begin(), m_handSlots.end(), bySuit);
+    } else {
+        const std::uint32_t seat = m_dataHelper.clientSeat();
+        if (seat == ITableGraphicsHelper::kNoSeat) return;
+        const CCards dealt = m_dataHelper.playerCards(seat).getFreeCards();
+        auto rebuild = [&](CCards& list) {
+            CCards ordered;
+            for (int card : dealt) {
+                if (std::find(list.begin(), list.end(), card) != list.end()) ordered.push_back(card);
+            }
+            list = ordered;
+        };
+        rebuild(m_undistributedCards);
+        rebuild(m_handSlots);
+    }
+}
+
+void CTableGraphicsData::clearChineseRows() {
+    for (CCards& row : m_chineseRows) row.clear();
+    m_undistributedCards.clear();
+}
+
+bool CTableGraphicsData::setChineseRowsFromCardsSet(const CCardsSet& cards) {
+    const CCards free = cards.getFreeCards();
+    auto contains = [](const CCards& list, int card) { return std::find(list.begin(), list.end(), card) != list.end(); };
+    bool match = placedCardsCount() + m_undistributedCards.size() == cards.count();
+    for (std::size_t r = 0; match && r < 3; ++r) {
+        for (int card : m_chineseRows[r]) match = match && cards.contains(card);
+        const CCards group = r < cards.valuesCount() ? cards.getHandCards(static_cast<int>(r)) : CCards();
+        for (int card : group) match = match && contains(m_chineseRows[r], card);
+    }
+    for (int card : m_undistributedCards) match = match && contains(free, card);
+    if (match) return false;
+    for (std::size_t r = 0; r < 3; ++r) {
+        m_chineseRows[r] = r < cards.valuesCount() ? cards.getHandCards(static_cast<int>(r)) : CCards();
+    }
+    m_undistributedCards = free;
+    return true;
+}
+
+bool CTableGraphicsData::syncChineseRowsFromGameState() {
+    const std::uint32_t seat = m_dataHelper.clientSeat();
+    if (seat == ITableGraphicsHelper::kNoSeat) return false;
+    const CCardsSet cards = m_dataHelper.playerCards(seat);
+    if (!setChineseRowsFromCardsSet(cards)) return false;
+    clearSelectedCards();
+    m_keepHandSlots = false;
+    m_handSlots = cards.getFreeCards();
+    if (m_handSortMode != 0) sortHandCards();
+    return true;
+}
+
+CCardsSet CTableGraphicsData::getChineseRowsCards() const {
+    CCards all;
+    std::vector<std::uint64_t> sizes;
+    for (const CCards& row : m_chineseRows) {
+        all.insert(all.end(), row.begin(), row.end());
+        sizes.push_back(row.size());
+    }
+    all.insert(all.end(), m_undistributedCards.begin(), m_undistributedCards.end());
+    CCardsSet set(all);
+    set.setSplitMode(CCardsSet::SPLIT_CHINESE);
+    set.setValues(sizes);
+    return set;
+}
+
+std::vector<std::int64_t> CTableGraphicsData::getChineseMoveIndexes() const {
+    std::vector<std::int64_t> out;
+    const std::uint32_t seat = m_dataHelper.clientSeat();
+    if (seat == ITableGraphicsHelper::kNoSeat) return out;
+    const CCardsSet cards = m_dataHelper.playerCards(seat);
+    const auto grouped = static_cast<std::int64_t>(cards.getCardsInHandsCount());
+    const CCards rest = cards.getFreeCards();
+    for (std::size_t r = 0; r < 3; ++r) {
+        for (int card : m_chineseRows[r]) {
+            const auto it = std::find(rest.begin(), rest.end(), card);
+            if (it != rest.end()) out.push_back(grouped + (it - rest.begin()));
+        }
+        if (r < 2) out.push_back(-1);
+    }
+    return out;
+}
+
+void CTableGraphicsData::setKeepHandSlots(bool keep) {
+    if (m_handSlots.empty() && !m_undistributedCards.empty()) m_handSlots = m_undistributedCards;
+    if (keep == m_keepHandSlots) return;
+    m_keepHandSlots = keep;
+    if (!keep) m_handSlots = m_undistributedCards;
+}
+
+std::int32_t CTableGraphicsData::rowAtPoint(const scl::CPoint& point) const {
+    const std::uint32_t seat = m_dataHelper.clientSeat();
+    if (seat == ITableGraphicsHelper::kNoSeat) return -1;
+    const scl::CSize card = cardSize(true);
+    scl::CPosition area = seatAt(static_cast<std::int32_t>(seat)).layout(true).shownCardsPos;
+    area.width = static_cast<std::int32_t>(kRowCapacity[2]) * card.width;
+    area.height = 3 * card.height;
+    const scl::CPoint tl = area.topLeft();
+    for (std::size_t r = 0; r < 3; ++r) {
+        const auto capacity = static_cast<std::int32_t>(kRowCapacity[r]);
+        const std::int32_t start =
+            tl.x + (static_cast<std::int32_t>(kRowCapacity[2]) - capacity) / 2 * card.width;
+        const scl::CPosition band(start, tl.y + static_cast<std::int32_t>(r) * card.height, capacity * card.width,
+                                  card.height, 0, 0);
+        if (band.contains(point)) return static_cast<std::int32_t>(r);
+    }
+    return -1;
+}
+
+std::vector<scl::CPosition> CTableGraphicsData::handSlotRects() const {
+    std::vector<scl::CPosition> rects;
+    if (m_dataHelper.clientSeat() == ITableGraphicsHelper::kNoSeat) return rects;
+    const CCards& slotCards = handSlotList();
+    const auto n = static_cast<std::int32_t>(slotCards.size());
+    if (n == 0) return rects;
+    const scl::CSize card = cardSize(true);
+    scl::CPosition area = m_chineseCardsExpandPos;
+    std::int32_t step = card.width;
+    if (!area.widthSet) {
+        area.width = n * card.width;
+        if (n >= 2 && m_chineseCardsExpandMaxWidth >= 1 && area.width > m_chineseCardsExpandMaxWidth) {
+            area.width = m_chineseCardsExpandMaxWidth;
+            step = (m_chineseCardsExpandMaxWidth - card.width) / (n - 1);
+        }
+    }
+    // A width limit no wider than one card would make the step 0 (every card
+    // on the same spot and a division by zero below): one pixel is the least.
+    step = std::max(1, step);
+    if (!area.heightSet) area.height = card.height;
+    const scl::CPoint tl = area.topLeft();
+    const std::int32_t perRow = area.widthSet ? std::max(1, area.width / step) : n;
+    const bool fromBottom = area.heightSet && area.vAnchor == 2;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::int32_t column = i % perRow;
+        const std::int32_t row = i / perRow;
+        const std::int32_t y = fromBottom ? tl.y + area.height - (row + 1) * card.height : tl.y + row * card.height;
+        scl::CPosition rect(tl.x + column * step, y, i == n - 1 ? card.width : step, card.height, 0, 0);
+        const int cardCode = slotCards[static_cast<std::size_t>(i)];
+        const bool inHand =
+            std::find(m_undistributedCards.begin(), m_undistributedCards.end(), cardCode) != m_undistributedCards.end();
+        if (inHand && m_selectedCards.count(cardCode) != 0) rect.y -= m_selectedCardRaise;
+        rects.push_back(rect);
+    }
+    return rects;
+}
+
+int CTableGraphicsData::undistributedCardAt(const scl::CPoint& point, scl::CPosition* rect) const {
+    const std::vector<scl::CPosition> rects = handSlotRects();
+    const CCards& slotCards = handSlotList();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (!rects[i].contains(point)) continue;
+        const int card = slotCards[i];
+        if (std::find(m_undistributedCards.begin(), m_undistributedCards.end(), card) == m_undistributedCards.end()) {
+            return -1;
+        }
+        if (rect != nullptr) *rect = rects[i];
+        return card;
+    }
+    return -1;
+}
+
+bool CTableGraphicsData::selectCardAt(const scl::CPoint& point, std::uint64_t maxCount) {
+    if (!isOpenFaceChineseGameType(m_dataHelper.gameType()) && !isChineseGameType(m_dataHelper.gameType())) {
+        return CTableGraphicsDataBase::selectCardAt(point, maxCount);
+    }
+    const std::uint32_t seat = m_dataHelper.clientSeat();
+    if (seat == ITableGraphicsHelper::kNoSeat) return false;
+    if (!m_dataHelper.seatHasCards(seat) && !m_dataHelper.canSelectCards(seat, false)) return false;
+    const CCardsSet cards = ownCards();
+    if (cards.empty()) return false;
+    const int card = undistributedCardAt(point);
+    if (card == -1) return false;
+    if (m_selectedCards.erase(card) != 0) return true;
+    // maxCount 1 is a single selection: a new card replaces the old one.
+    if (maxCount == 1) m_selectedCards.clear();
+    const std::size_t placed = placedCardsCount();
+    if (placed + m_selectedCards.size() >= std::max<std::size_t>(cards.count(), kChineseCardsPerPlayer)) {
+        return false;
+    }
+    m_selectedCards.insert(card);
+    return true;
+}
+
+void CTableGraphicsData::dropDraggedCard(const scl::CPoint& point) {
+    if (m_draggedCard == -1) return;
+    const int card = m_draggedCard;
+    const std::int32_t r = rowAtPoint(point);
+    std::int32_t holding = -1;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (std::find(m_chineseRows[i].begin(), m_chineseRows[i].end(), card) != m_chineseRows[i].end()) {
+            holding = static_cast<std::int32_t>(i);
+        }
+    }
+    if (r == -1) {
+        if (holding != -1) moveCardToHand(card);
+    } else if (m_chineseRows[static_cast<std::size_t>(r)].size() < kRowCapacity[static_cast<std::size_t>(r)] &&
+               holding != r) {
+        if (holding != -1) moveCardToHand(card);
+        placeCardInRow(card, static_cast<std::size_t>(r));
+    }
+    cancelDrag();
+}
+
+}  // namespace gui
+}  // namespace Poker

@@ -1,0 +1,79 @@
+#pragma once
+
+// The graphics data of a poker table window: the table base plus side-pot
+// piles and the client's open-face Chinese poker arrangement (three rows and
+// the hand of cards not yet placed).
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "gui/table/scene/TableGraphicsDataBase.h"
+
+namespace Poker {
+namespace gui {
+
+class CTableGraphicsData : public CTableGraphicsDataBase {
+public:
+    static constexpr std::array<std::size_t, 3> kRowCapacity{{3, 5, 5}};
+    static constexpr std::size_t kChineseCardsPerPlayer = 13;
+
+    CTableGraphicsData(const ITableGraphicsHelper& dataHelper, std::uint8_t helperMode);
+    ~CTableGraphicsData() override;
+
+    void copyStateFrom(const CTableGraphicsDataBase& other) override;
+    bool selectCardAt(const scl::CPoint& point, std::uint64_t maxCount) override;
+    void dropDraggedCard(const scl::CPoint& point) override;
+    void sortHandCards() override;
+    void updateSidePots(bool force) override;
+
+    // Side pots in pot order; a pile whose amount is unchanged is kept.
+    void setSidePots(const std::vector<std::int64_t>& pots) { m_sidePots = pots; }
+
+    // --- Chinese poker rows -------------------------------------------------------
+    const std::array<CCards, 3>& chineseRows() const { return m_chineseRows; }
+    const CCards& undistributedCards() const { return m_undistributedCards; }
+    bool placeCardInRow(int card, std::size_t row);
+    void placeCardInFreeRow(int card);
+    void moveCardToHand(int card);
+    void clearChineseRows();
+    bool setChineseRowsFromCardsSet(const CCardsSet& cards);
+    bool syncChineseRowsFromGameState();
+    CCardsSet getChineseRowsCards() const;
+    std::vector<std::int64_t> getChineseMoveIndexes() const;
+    void setKeepHandSlots(bool keep);
+    bool keepHandSlots() const { return m_keepHandSlots; }
+    std::size_t placedCardsCount() const;
+    // Whether the server holds the card in one of the client's rows already.
+    bool isCardConfirmedInRows(int card) const;
+    bool rowHasUnconfirmedCards(std::size_t row) const;
+    void takeBackUnconfirmedCards(std::size_t row);
+    // The row card under the point and its rectangle; -1 none.
+    int placedCardAt(const scl::CPoint& point, scl::CPosition* rect = nullptr) const;
+    bool hasUndistributedCards() const { return !m_undistributedCards.empty(); }
+    // Row 0-2 under the point, -1 none.
+    std::int32_t rowAtPoint(const scl::CPoint& point) const;
+    // The undistributed card under the point and its rectangle; -1 none.
+    int undistributedCardAt(const scl::CPoint& point, scl::CPosition* rect = nullptr) const;
+    // The rectangles of the hand's slots, in slot order, as the scene draws them.
+    std::vector<scl::CPosition> handSlotRects() const;
+
+    std::uint32_t m_chineseLeavedCardsDisplayOption = 0;
+    scl::CPosition m_chineseCardsExpandPos;
+    scl::CPosition m_chineseDiscardCardsPos;
+    std::int32_t m_chineseCardsExpandMaxWidth = 0;
+    scl::CFont m_chineseCombTextFont;
+
+private:
+    const CCards& handSlotList() const { return m_keepHandSlots ? m_handSlots : m_undistributedCards; }
+    static void sortByCodeDescending(CCards& cards);
+
+    std::vector<std::int64_t> m_sidePots;
+    std::array<CCards, 3> m_chineseRows;
+    CCards m_undistributedCards;
+    CCards m_handSlots;
+    bool m_keepHandSlots = false;
+};
+
+}  // namespace gui
+}  // namespace Poker

@@ -1,0 +1,51 @@
+#pragma once
+
+// What the table graphics data asks of its table: the table's game data
+// helper implements this interface and outlives every graphics data object
+// that refers to it.
+
+#include <cstdint>
+
+#include "common/game/CardsSet.h"
+#include "tvl/Core/StringUtf8.h"
+
+namespace Poker {
+namespace gui {
+
+class ITableGraphicsHelper {
+public:
+    static constexpr std::uint32_t kNoSeat = 255;
+
+    virtual ~ITableGraphicsHelper() = default;
+
+    // Seat count of the table; fixed while a graphics data object lives.
+    virtual std::uint32_t maxPlayers() const = 0;
+    virtual std::uint32_t gameType() const = 0;
+    // Bit 0 marks a rapid table.
+    virtual std::uint32_t tableFlags() const { return 0; }
+    virtual std::uint64_t tournamentId() const { return 0; }
+    virtual std::uint32_t moneyType() const { return 'R'; }
+    virtual std::int64_t smallBlind() const { return 0; }
+    // The client's server seat index, kNoSeat when the client has no seat.
+    virtual std::uint32_t clientSeat() const = 0;
+    // Whether the seat's entry in the game state carries the has-cards flag.
+    virtual bool seatHasCards(std::uint32_t seat) const = 0;
+    // The card set of the seat in the current game state; empty for kNoSeat.
+    virtual CCardsSet playerCards(std::uint32_t seat) const = 0;
+    virtual bool canSelectCards(std::uint32_t seat, bool flag) const { return false; }
+    virtual bool canShowCombination() const { return false; }
+    // The number of table (board) card places of the game.
+    virtual std::uint32_t tableCardsCount() const { return 5; }
+    // The number of cards on the board (of the second run when `secondRun`).
+    virtual std::uint32_t boardCardsCount(bool secondRun) const { return 0; }
+    // The text of an amount of the table's money.
+    virtual tvl::base::CStringUtf8 formatTableFunds(std::int64_t amount) const = 0;
+};
+
+// Game type identifiers the graphics data tells apart.
+bool isChineseGameType(std::uint32_t gameType);
+bool isOpenFaceChineseGameType(std::uint32_t gameType);
+bool isRummyGameType(std::uint32_t gameType);
+
+}  // namespace gui
+}  // namespace Poker

@@ -1,0 +1,1070 @@
+#include "gui/table/scene/TableGraphicsLoader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "common/config/StringBundle.h"
+#include "gui/base/guiresdataprovider.h"
+#include "gui/base/guiresloader.h"
+#include "gui/base/guiskinenvironment.h"
+#include "gui/base/guiskinls.h"
+#include "gui/base/guiskinsmanager.h"
+#include "gui/table/scene/TableGraphicsData.h"
+#include "scl/ui/iform.h"
+#include "tvl/Core/Exception.h"
+#include "tvl/Xml/Xml.h"
+
+namespace Poker {
+namespace gui {
+
+using tvl::base::CStringUtf8;
+using tvl::base::formatArg;
+using CXmlElem = tvl::base::xml::CXmlElem;
+
+namespace tableloader {
+
+// The rectangle a missing position element leaves in its target.
+scl::CPosition defaultTablePosition() { return scl::CPosition(0, 0, 100, 20, 0, 0); }
+
+// The path of element `name` under `base`, its name chosen for the game.
+CStringUtf8 childPath(const CTableGraphicsDataBase& data, const CResLoader& loader, const CStringUtf8& base,
+                      const CStringUtf8& name) {
+    return base + "/" + gameSpecificNodeName(data, loader, base, name);
+}
+
+void offsetPoint(const CResLoader& loader, scl::CPoint& point) { loader.applySafeAreaOffset(nullptr, point); }
+
+void offsetPosition(const CResLoader& loader, scl::CPosition& position) {
+    scl::CPoint point(position.x, position.y);
+    offsetPoint(loader, point);
+    position.x = point.x;
+    position.y = point.y;
+}
+
+CStringUtf8 lastComponent(const CStringUtf8& folder) {
+    std::string text(folder.c_str(), folder.size());
+    while (!text.empty() && text.back() == '/') text.pop_back();
+    const auto slash = text.rfind('/');
+    return CStringUtf8((slash == std::string::npos ? text : text.substr(slash + 1)).c_str());
+}
+
+bool skinFolderExists(const CResLoader& loader, const CStringUtf8& relative) {
+    try {
+        return directoryExists(loader.getFullPath(relative));
+    } catch (const tvl::base::EException&) {
+        // A folder outside the content folder is no folder of this skin.
+        return false;
+    }
+}
+
+// The shared-folder source of a picture: folder + skin name + "/" + src,
+// the "/" left out when src starts with one; empty without a src.
+CStringUtf8 sharedSource(const CResLoader& loader, const CXmlElem& img, const CStringUtf8& folderAndName) {
+    if (img.isNull() || !img.hasAttribute("src")) return CStringUtf8();
+    CStringUtf8 src = img.attribute("src").text();
+    if (src.find(CStringUtf8("/")) == nullptr && src.find(CStringUtf8("\\")) == nullptr) {
+        src = loader.resolveImageSource(CXmlElem(img->Parent() != nullptr ? img->Parent()->ToElement() : nullptr),
+                                        true) +
+              src;
+    }
+    if (src.empty()) return src;
+    return folderAndName + (src.startsWith(CStringUtf8("/")) ? CStringUtf8() : CStringUtf8("/")) + src;
+}
+
+// Table background and felt: the picture of node `nodeName` under R with its
+// source in `folder`/<skin name> of the table skin.
+bool readSharedPicture(const CTableGraphicsDataBase& data, const CResLoader& loader, const CStringUtf8& root,
+                       const CSkinsManagerBase& skin, const CStringUtf8& folderName, const CStringUtf8& nodeName,
+                       scl::CImage& out) {
+    CStringUtf8 name = lastComponent(skin.getSkinRootPath());
+    CStringUtf8 folder = folderName + "/";
+    if (!skinFolderExists(loader, folder)) {
+        folder = CStringUtf8("../../../") + folderName;
+        if (skinEnvironment().idiom != ELayoutIdiom::desktop) folder += "_mobile";
+        folder += "/";
+    }
+    if (name != CStringUtf8("base") && !skinFolderExists(loader, folder + name)) name = "base";
+    const CStringUtf8 path = childPath(data, loader, root, nodeName);
+    if (!loader.hasNode(path)) return false;
+    const CXmlElem node = loader.getNode(path);
+    const CXmlElem img = node.findChild("img");
+    if (img.isNull()) return false;
+    return loader.parseImageAttribute(img, out, sharedSource(loader, img, folder + name));
+}
+
+CStringUtf8 chineseName(const CTableGraphicsDataBase& data, const char* name) {
+    const CStringUtf8 plain(name);
+    return isChineseGameType(data.dataHelper().gameType()) ? plain + "-chinese" : plain;
+}
+
+// "left" 0, "right" 2 (any letter case); anything else leaves the value.
+void readTextPlacement(const CXmlElem& element, std::int32_t& placement) {
+    if (element.isNull() || !element.hasAttribute("text-placement")) return;
+    const CStringUtf8 value = element.attribute("text-placement").text().toLower();
+    if (value == CStringUtf8("left")) placement = 0;
+    if (value == CStringUtf8("right")) placement = 2;
+}
+
+bool readChipsPosition(const CResLoader& loader, const CStringUtf8& path, scl::CPosition& position,
+                       std::uint32_t& placement, const CStringUtf8& name) {
+    if (!readTablePosition(loader, path, position, name)) return false;
+    auto value = static_cast<std::int32_t>(placement);
+    readTextPlacement(loader.getNode(path).findChild(name), value);
+    placement = static_cast<std::uint32_t>(value);
+    return true;
+}
+
+void readTableText(const CTableGraphicsDataBase& data, const CResLoader& loader, const CStringUtf8& root,
+                   const CStringUtf8& name, scl::CGraphicsText& text, const CStringUtf8& defaultText) {
+    scl::CPosition reset(-1, -1, -1, -1, 0, 0);
+    reset.widthSet = true;
+    reset.heightSet = true;
+    text.setTextPosition(reset);
+    const CStringUtf8 path = childPath(data, loader, root, name);
+    if (loader.hasNode(path)) readGraphicsTextWithOffset(loader, path, defaultText, text);
+}
+
+// A time bar of the "type" "bar" or "round" from the node at `path`.
+std::shared_ptr<CTimeBar> readTimeBar(const CSkinsManagerBase& skin, const CResLoader& loader,
+                                      const CStringUtf8& path) {
+    CStringUtf8 type("bar");
+    loader.readAttribute(path, "type", type);
+    std::shared_ptr<CTimeBar> bar;
+    if (type == CStringUtf8("bar")) {
+        bar = std::make_shared<CTimeBar>();
+    } else if (type == CStringUtf8("round")) {
+        CStringUtf8 range("360"), start("270"), step("0");
+        loader.readAttribute(path, "range", range);
+        loader.readAttribute(path, "angleStart", start);
+        loader.readAttribute(path, "angleProgress", step);
+        bar = std::make_shared<CRoundedTimeBar>(range.toFloat(), start.toFloat(), step.toFloat());
+    } else {
+        throwTableGraphicsError(skin, "Unknown time bar type: '%1'", type);
+    }
+    const bool round = type == CStringUtf8("round");
+    if (loader.hasNode(path + "/bar")) {
+        const CXmlElem img = loader.getNode(path + "/bar").findChild("img");
+        scl::CImage picture;
+        if (!img.isNull() && loader.parseImageAttribute(img, picture)) bar->barImages.loadImage(picture, 1, round ? 2 : 1);
+        readTablePosition(loader, path + "/bar", bar->barPos);
+    }
+    if (loader.hasNode(path + "/background")) {
+        loader.readImage(path + "/background", bar->background, "img");
+        readTablePosition(loader, path + "/background", bar->backgroundPos);
+    }
+    if (loader.hasNode(path + "/text")) {
+        bar->showText = true;
+        readTablePosition(loader, path + "/text", bar->textPos);
+        loader.readFont(path + "/text", bar->textFont, "font");
+        if (loader.getNode(path + "/text").hasChild("img")) {
+            loader.readImage(path + "/text", bar->textBackground, "img");
+            bar->textBackgroundPos = bar->textPos;
+        }
+    }
+    bar->warningDivisor = 6;
+    return bar;
+}
+
+// The table texts in the order of the graphics data, with their default texts.
+struct CTableTextEntry {
+    CTableGraphicsDataBase::ETableText which;
+    const char* element;
+    bool chinese;
+    const char* defaultKey;
+};
+constexpr std::array<CTableTextEntry, CTableGraphicsDataBase::kTableTextCount> kTableTexts{{
+    {CTableGraphicsDataBase::kTableInfo, "table-info", false, nullptr},
+    {CTableGraphicsDataBase::kTournamentInfo, "table-info-tournament", false, nullptr},
+    {CTableGraphicsDataBase::kPotLabel, "pot-label", false, "dlg.table.tablegraphics.pot-label"},
+    {CTableGraphicsDataBase::kPotValue, "pot-value", false, nullptr},
+    {CTableGraphicsDataBase::kRakeLabel, "rake-label", true, "dlg.table.tablegraphics.rake-label"},
+    {CTableGraphicsDataBase::kRakeValue, "rake-value", true, nullptr},
+    {CTableGraphicsDataBase::kTableMessage, "table-message", false, nullptr},
+    {CTableGraphicsDataBase::kGameType, "table-game-type", false, nullptr},
+    {CTableGraphicsDataBase::kTournamentGameType, "table-game-type-tournament", false, nullptr},
+    {CTableGraphicsDataBase::kTableName, "table-name", false, nullptr},
+    {CTableGraphicsDataBase::kClubName, "club-name", false, nullptr},
+    {CTableGraphicsDataBase::kStakes, "table-stakes", false, nullptr},
+    {CTableGraphicsDataBase::kPlacePlayer, "table-place-player", false, nullptr},
+    {CTableGraphicsDataBase::kPlayersAndPrizes, "table-num-players-and-prizes", false, nullptr},
+    {CTableGraphicsDataBase::kRestriction, "table-restriction", false, nullptr},
+}};
+
+// The pictures with point at the table centre.
+struct CCentrePicture {
+    scl::CImageWithPoint CTableGraphicsDataBase::*member;
+    const char* element;
+    bool chinese;
+};
+constexpr std::array<CCentrePicture, 7> kCentrePictures{{
+    {&CTableGraphicsDataBase::m_tableImage, "table", false},
+    {&CTableGraphicsDataBase::m_logImage, "log", false},
+    {&CTableGraphicsDataBase::m_potBackground, "pot-background", true},
+    {&CTableGraphicsDataBase::m_rakeInfoImage, "rake-info", true},
+    {&CTableGraphicsDataBase::m_sharePrizeBackground, "share-prize-background", false},
+    {&CTableGraphicsDataBase::m_widowImage, "widow-image", false},
+    {&CTableGraphicsDataBase::m_jackpotLogo, "jackpot-logo", false},
+}};
+
+// A text the skin does not place: at the "not given" point with no size.
+void resetUnplacedText(scl::CGraphicsText& text) {
+    text.setTextPosition(scl::CPosition(kPositionNotGiven, kPositionNotGiven, 0, 0, 0, 0));
+}
+
+void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, const CStringUtf8& root,
+                        const CStringUtf8& backgroundName) {
+    const CResLoader& loader = skin.m_resLoader;
+    // The logo named for the window's background first, the plain one else.
+    if (!readImageWithPoint(loader, childPath(data, loader, root, CStringUtf8("table-logo-") + backgroundName),
+                            data.m_tableLogo)) {
+        readImageWithPoint(loader, childPath(data, loader, root, "table-logo"), data.m_tableLogo);
+    }
+    const CStringUtf8 congratulation = childPath(data, loader, root, "congratulation");
+    resetUnplacedText(data.m_congratulationText);
+    resetUnplacedText(data.m_congratulationPotText);
+    if (loader.hasNode(congratulation)) {
+        if (loader.hasNode(congratulation + "/img")) readImageWithPoint(loader, congratulation, data.m_congratulationImage);
+        if (loader.hasNode(congratulation + "/text")) {
+            readGraphicsTextWithOffset(loader, congratulation + "/text", CStringUtf8(), data.m_congratulationText);
+        }
+        readImageWithPoint(loader, congratulation + "/pot-bg-image", data.m_congratulationPotImage);
+        if (loader.hasNode(congratulation + "/pot-text")) {
+            readGraphicsTextWithOffset(loader, congratulation + "/pot-text", CStringUtf8(),
+                                       data.m_congratulationPotText);
+        }
+    }
+    data.m_coloredFrameImages.clear();
+    const CStringUtf8 frames = childPath(data, loader, root, "colored-frame");
+    if (loader.hasNode(frames)) {
+        for (CXmlElem frame = loader.getNode(frames).firstChildElement(); !frame.isNull();
+             frame = frame.nextSiblingElement()) {
+            scl::CImageWithPoint picture;
+            if (!loader.parseImageWithPoint(frame, picture)) continue;
+            scl::CPoint point = picture.getPoint();
+            offsetPoint(loader, point);
+            picture.setPoint(point);
+            data.m_coloredFrameImages.push_back(picture);
+        }
+    }
+    data.m_winnerPopupImage = scl::CImageWithPoint();
+    data.m_winnerPopupFont = scl::CFont();
+    if (loader.hasNode(root + "/winner-popup")) {
+        readImageWithPoint(loader, root + "/winner-popup", data.m_winnerPopupImage);
+        loader.readFont(root + "/winner-popup", data.m_winnerPopupFont, "font");
+    }
+    for (const CCentrePicture& entry : kCentrePictures) {
+        const CStringUtf8 name = entry.chinese ? chineseName(data, entry.element) : CStringUtf8(entry.element);
+        readImageWithPoint(loader, childPath(data, loader, root, name), data.*entry.member);
+    }
+    const CStringUtf8 widow = childPath(data, loader, root, chineseName(data, "widow"));
+    if (loader.hasNode(widow)) {
+        scl::CPosition position;
+        if (readTablePosition(loader, widow, position)) data.m_widowPoint = position.topLeft();
+    }
+    const CStringUtf8 dealer = childPath(data, loader, root, "dealerbutton");
+    if (loader.hasNode(dealer)) loader.readImage(dealer, data.m_dealerButton, "img");
+    CSkinLSImpl texts(&skin);
+    for (const CTableTextEntry& entry : kTableTexts) {
+        const CStringUtf8 name = entry.chinese ? chineseName(data, entry.element) : CStringUtf8(entry.element);
+        const CStringUtf8 text = entry.defaultKey != nullptr ? texts.getString(entry.defaultKey) : CStringUtf8();
+        readTableText(data, loader, root, name, data.tableText(entry.which), text);
+    }
+    const CStringUtf8 timeBar = childPath(data, loader, root, "common_loadbar");
+    if (loader.hasNode(timeBar)) data.m_commonTimeBar = readTimeBar(skin, loader, timeBar);
+}
+
+}  // namespace tableloader
+
+using namespace tableloader;
+
+CStringUtf8 gameSpecificNodeName(const CTableGraphicsDataBase& data, const CResLoader& loader,
+                                 const CStringUtf8& basePath, const CStringUtf8& name) {
+    const std::uint32_t gameType = data.dataHelper().gameType();
+    const char letter[2] = {static_cast<char>(gameType & 0xFFu), '\0'};
+    CStringUtf8 candidate = formatArg("%1[game=\"%2\"]", name, CStringUtf8(letter));
+    if (loader.hasNode(basePath + "/" + candidate)) return candidate;
+    candidate = formatArg("%1[game=%2]", name, gameType);
+    if (loader.hasNode(basePath + "/" + candidate)) return candidate;
+    return name;
+}
+
+bool readTablePosition(const CResLoader& loader, const CStringUtf8& path, scl::CPosition& position,
+                       const CStringUtf8& childName) {
+    position = defaultTablePosition();
+    const CStringUtf8 child = childName.empty() ? CStringUtf8("pos") : childName;
+    if (!loader.hasNode(path) || loader.getNode(path).findChild(child).isNull()) return false;
+    if (!loader.readPosition(path, position, child)) return false;
+    offsetPosition(loader, position);
+    return true;
+}
+
+bool readImageWithPoint(const CResLoader& loader, const CStringUtf8& path, scl::CImageWithPoint& out) {
+    if (!loader.hasNode(path)) return false;
+    if (!loader.readImageWithPoint(path, out)) return false;
+    scl::CPoint point = out.getPoint();
+    offsetPoint(loader, point);
+    out.setPoint(point);
+    return true;
+}
+
+bool readGraphicsTextWithOffset(const CResLoader& loader, const CStringUtf8& path, const CStringUtf8& text,
+                                scl::CGraphicsText& out) {
+    if (!loader.loadGraphicsText(path, text, out)) return false;
+    scl::CPosition position = out.m_position;
+    offsetPosition(loader, position);
+    out.setTextPosition(position);
+    return true;
+}
+
+void throwTableGraphicsError(const CSkinsManagerBase& tableSkin, const CStringUtf8& pattern, const CStringUtf8& arg1,
+                             const CStringUtf8& arg2) {
+    const CStringUtf8 message = formatArg(pattern, arg1, arg2);
+    CSkinLSImpl texts(const_cast<CSkinsManagerBase*>(&tableSkin));
+    CStringUtf8 frame = texts.getString("table-graphics-loader.error");
+    if (frame.empty() || frame == CStringUtf8("table-graphics-loader.error")) frame = "%1: %2";
+    throw tvl::base::ELogicError(formatArg(frame, tableSkin.getResFilePath(), message));
+}
+
+void loadTableGraphicsTables(CSkinsManagerBase& tableSkin, CTableGraphicsDataBase& data, std::uint32_t seatCount,
+                             const CStringUtf8& root) {
+    const CResLoader& loader = tableSkin.m_resLoader;
+    const bool chinese = isChineseGameType(data.dataHelper().gameType());
+    const CStringUtf8 tables = root + "/tables";
+    const CStringUtf8 tableName =
+        loader.hasNode(tables) ? gameSpecificNodeName(data, loader, tables, chinese ? "table_chinese" : "table")
+                               : CStringUtf8(chinese ? "table_chinese" : "table");
+    const CStringUtf8 layout = tables + formatArg("/%1[seats=%2]", tableName, seatCount);
+    if (!loader.hasNode(layout)) return;
+    const CXmlElem layoutNode = loader.getNode(layout);
+    std::int32_t clientSeatId = -1;
+    const bool rapid = (data.dataHelper().tableFlags() & 1u) != 0;
+    if (rapid && layoutNode.hasAttribute("rapid-client-seat-id")) {
+        clientSeatId = layoutNode.attribute("rapid-client-seat-id").asInt32();
+    } else if (layoutNode.hasAttribute("client-seat-id")) {
+        clientSeatId = layoutNode.attribute("client-seat-id").asInt32();
+    }
+    if (layoutNode.hasAttribute("animate-seat-shift")) {
+        data.m_animateSeatShift = layoutNode.attribute("animate-seat-shift").text() == CStringUtf8("true");
+    }
+    readImageWithPoint(loader, layout + "/chairs", data.m_chairs);
+
+    scl::CPosition minSize = defaultTablePosition();
+    scl::CPosition ownMinSize = defaultTablePosition();
+    const CStringUtf8 avatars = childPath(data, loader, root, "avatars");
+    if (loader.hasNode(avatars)) {
+        readTablePosition(loader, avatars, minSize, "avatar-min-size");
+        if (!readTablePosition(loader, avatars, ownMinSize, "own-avatar-min-size")) ownMinSize = minSize;
+    }
+
+    const CXmlElem seatsNode = layoutNode.child("seats");
+    const CStringUtf8 seatsRoot = root + "/seats";
+    std::size_t slot = 0;
+    for (CXmlElem element = seatsNode.child("seat"); !element.isNull(); element = element.nextSiblingElement(), ++slot) {
+        // A layout listing more seats than the table has is cut to the table.
+        if (slot >= data.m_seats.size()) break;
+        if (!element.hasAttribute("id")) continue;
+        const std::int32_t id = element.attribute("id").asInt32();
+        CSeatGraphicsData& seat = data.m_seats[slot];
+        seat.m_id = static_cast<std::uint32_t>(id);
+        if (id == clientSeatId) data.m_clientSeatSlot = static_cast<std::int32_t>(slot);
+        const CStringUtf8 seatName = loader.hasNode(seatsRoot)
+                                         ? gameSpecificNodeName(data, loader, seatsRoot,
+                                                                chinese ? "seat_chinese" : "seat")
+                                         : CStringUtf8(chinese ? "seat_chinese" : "seat");
+        const CStringUtf8 def = seatsRoot + formatArg("/%1[id=%2]", seatName, id);
+        const CXmlElem defNode = loader.getNode(def);
+        if (defNode.hasAttribute("playerId")) seat.m_playerId = defNode.attribute("playerId").asUInt32();
+        auto name = [&](const char* n) { return gameSpecificNodeName(data, loader, def, n); };
+        auto position = [&](const char* n, scl::CPosition& target) {
+            scl::CPosition read;
+            if (!readTablePosition(loader, def, read, name(n))) {
+                target = read;
+                return false;
+            }
+            target = read;
+            return true;
+        };
+        auto optional = [&](const char* n, scl::CPosition& target) {
+            scl::CPosition read;
+            if (!readTablePosition(loader, def, read, name(n))) return false;
+            target = read;
+            return true;
+        };
+        SeatLayout& other = seat.m_layout;
+        SeatLayout& own = seat.m_ownLayout;
+        optional("pos", seat.m_pos);
+        position("cards", other.hiddenCardsPos);
+        own.hiddenCardsPos = other.hiddenCardsPos;
+        optional("ownhiddencards", own.hiddenCardsPos);
+        position("showncards", other.shownCardsPos);
+        if (!defNode.findChild(name("ownshowncards")).isNull()) {
+            position("ownshowncards", own.shownCardsPos);
+        } else {
+            position("owncards", own.shownCardsPos);
+        }
+        readChipsPosition(loader, def, other.chipsPos, other.chipsTextPlacement, name("chips"));
+        if (!readChipsPosition(loader, def, own.chipsPos, own.chipsTextPlacement, name("ownchips"))) {
+            own.chipsPos = defaultTablePosition();
+        }
+        seat.m_ownSubChipsPos = own.chipsPos;
+        seat.m_hasOwnSubChips =
+            readChipsPosition(loader, def, seat.m_ownSubChipsPos, own.chipsTextPlacement, name("sub-ownchips"));
+        other.anteTextPlacement = other.chipsTextPlacement;
+        own.anteTextPlacement = own.chipsTextPlacement;
+        if (!readChipsPosition(loader, def, other.anteChipsPos, other.anteTextPlacement, name("chips-ante"))) {
+            other.anteChipsPos = defaultTablePosition();
+        }
+        if (!readChipsPosition(loader, def, own.anteChipsPos, own.anteTextPlacement, name("ownchips-ante"))) {
+            own.anteChipsPos = defaultTablePosition();
+        }
+        scl::CPosition avatar;
+        if (readTablePosition(loader, def, avatar, name("avatar"))) {
+            if (!avatar.widthSet) avatar.width = minSize.width;
+            if (!avatar.heightSet) avatar.height = minSize.height;
+            other.avatarPos = avatar;
+            other.avatarPoint = avatar.topLeft();
+        }
+        own.avatarPos = other.avatarPos;
+        own.avatarPoint = other.avatarPoint;
+        if (readTablePosition(loader, def, avatar, name("ownavatar"))) {
+            if (!avatar.widthSet) avatar.width = ownMinSize.width;
+            if (!avatar.heightSet) avatar.height = ownMinSize.height;
+            own.avatarPos = avatar;
+            own.avatarPoint = avatar.topLeft();
+        }
+        position("infoimg", other.infoPos);
+        position("owninfoimg", own.infoPos);
+        if (readTablePosition(loader, def, avatar, name("avatarbgimg"))) {
+            if (!avatar.widthSet) avatar.width = minSize.width;
+            if (!avatar.heightSet) avatar.height = minSize.height;
+            other.avatarPos = avatar;
+            own.avatarPos = avatar;
+        }
+        if (readTablePosition(loader, def, avatar, name("ownavatarbgimg"))) {
+            if (!avatar.widthSet) avatar.width = ownMinSize.width;
+            if (!avatar.heightSet) avatar.height = ownMinSize.height;
+            own.avatarPos = avatar;
+        }
+        seat.m_emptySeatPos = seat.m_pos;
+        optional("emptyseatimg", seat.m_emptySeatPos);
+        seat.m_emptySeatAltPos = seat.m_emptySeatPos;
+        optional("emptyseatimgalt", seat.m_emptySeatAltPos);
+        other.emojiPos = seat.m_pos;
+        optional("seat-emoji", other.emojiPos);
+        own.emojiPos = other.emojiPos;
+        optional("own-seat-emoji", own.emojiPos);
+        seat.m_emptySeatAvatarPos = other.avatarPos;
+        optional("emptyseat-avatarbgimg", seat.m_emptySeatAvatarPos);
+        seat.m_emptySeatAvatarAltPos = seat.m_emptySeatAvatarPos;
+        optional("emptyseat-avatarbgimg-alt", seat.m_emptySeatAvatarAltPos);
+        position("dealerbutton", other.dealerButtonPos);
+        own.dealerButtonPos = other.dealerButtonPos;
+        optional("owndealerbutton", own.dealerButtonPos);
+        other.dealerButtonActivePos = other.dealerButtonPos;
+        optional("dealerbutton-active", other.dealerButtonActivePos);
+        own.dealerButtonActivePos = other.dealerButtonActivePos;
+        optional("owndealerbutton-active", own.dealerButtonActivePos);
+        position("turnmark", other.turnMarkPos);
+        own.turnMarkPos = other.turnMarkPos;
+        optional("ownturnmark", own.turnMarkPos);
+        other.winnerPopupPos = other.infoPos;
+        own.winnerPopupPos = own.infoPos;
+        if (optional("winner-popup", other.winnerPopupPos)) {
+            if (!optional("own-winner-popup", own.winnerPopupPos)) own.winnerPopupPos = other.winnerPopupPos;
+        }
+        // The face-down cards' angle is required; the face-up angles lean at
+        // -90 unless the skin says otherwise.
+        seat.m_downCardAngle = defNode.child(name("down-card-angle")).text().toInt32();
+        const CXmlElem up = defNode.findChild(name("up-card-angle"));
+        other.upCardAngle = up.isNull() ? -90 : up.text().toInt32();
+        const CXmlElem ownUp = defNode.findChild(name("own-up-card-angle"));
+        own.upCardAngle = ownUp.isNull() ? other.upCardAngle : ownUp.text().toInt32();
+        for (int k = 1; k <= 3; ++k) {
+            scl::CPosition chat;
+            if (readTablePosition(loader, def, chat, name(formatArg("chat-msg-popup-text-%1", k).c_str()))) {
+                seat.m_chatTextPositions.push_back(chat);
+            }
+            if (readTablePosition(loader, def, chat, name(formatArg("chat-msg-popup-img-%1", k).c_str()))) {
+                seat.m_chatImagePositions.push_back(chat);
+            }
+        }
+    }
+}
+
+void loadTableGraphicsChips(CSkinsManagerBase& tableSkin, CTableGraphicsDataBase& data, const CStringUtf8& path) {
+    const CResLoader& loader = tableSkin.m_resLoader;
+    if (!loader.hasNode(path)) return;
+    scl::CImageResize scaler = loader.makeScaler();
+    scl::CResizeInfo rule;
+    if (loader.readResizeRule(path, rule, "resize")) scaler.setResizeInfo(rule);
+    CChipSetInfo& set = data.m_chipSetInfo;
+    loader.readImageMatrix(path, set.chipsImg, gameSpecificNodeName(data, loader, path, "imgm"));
+    loader.readImage(path, set.chipShadow, gameSpecificNodeName(data, loader, path, "chip_shadow"));
+    const CStringUtf8 params = childPath(data, loader, path, "params");
+    loader.readIntAttribute(params, "chip_v_spacing", set.chipVSpacing);
+    loader.readIntAttribute(params, "chip_h_spacing", set.chipHSpacing);
+    loader.readIntAttribute(params, "col_v_spacing", set.columnVSpacing);
+    loader.readIntAttribute(params, "shadow_v_spacing", set.shadowVSpacing);
+    loader.readBoolAttribute(params, "animate-with-amounts", data.m_animateChipsWithAmounts);
+    if (loader.isScalingNeeded()) {
+        set.chipVSpacing = scaler.scaleY(set.chipVSpacing);
+        set.columnVSpacing = scaler.scaleY(set.columnVSpacing);
+        set.shadowVSpacing = scaler.scaleY(set.shadowVSpacing);
+        set.chipHSpacing = scaler.scaleX(set.chipHSpacing);
+    }
+    // bet, win, ante, pot, rake; win and ante fall back to the bet text.
+    struct CKindNode {
+        CTableGraphicsDataBase::EChipKind kind;
+        const char* node;
+        bool fallsBackToBet;
+    };
+    static constexpr std::array<CKindNode, 5> kKinds{{{CTableGraphicsDataBase::kBetChips, "bet-chips", false},
+                                                      {CTableGraphicsDataBase::kWinChips, "win-chips", true},
+                                                      {CTableGraphicsDataBase::kAnteChips, "ante-chips", true},
+                                                      {CTableGraphicsDataBase::kPotChips, "pot-chips", false},
+                                                      {CTableGraphicsDataBase::kRakeChips, "rake-chips", false}}};
+    for (const CKindNode& entry : kKinds) {
+        CChipCreationInfo& info = data.chipCreationInfo(entry.kind);
+        info.creationChipsInfo = &set;
+        CStringUtf8 node = childPath(data, loader, path, entry.node);
+        if (!loader.hasNode(node) && entry.fallsBackToBet) node = childPath(data, loader, path, "bet-chips");
+        const CStringUtf8 text = node + "/text";
+        info.vSpace = 0;
+        if (!loader.hasNode(text)) continue;
+        loader.readIntAttribute(text, "vSpace", info.vSpace);
+        if (loader.isScalingNeeded()) {
+            scl::CImageResize textScaler = loader.makeScaler();
+            scl::CResizeInfo textRule;
+            if (loader.readResizeRule(text, textRule, "resize")) textScaler.setResizeInfo(textRule);
+            info.vSpace = textScaler.scaleY(info.vSpace);
+        }
+        loader.readFont(text, info.textFont, "font");
+        try {
+            loader.readImage(text, info.textBackground, "img");
+        } catch (const std::exception&) {
+            // A plate that cannot be read leaves the text without one.
+            info.textBackground = scl::CImage();
+        }
+    }
+    const CStringUtf8 rake = childPath(data, loader, path, chineseName(data, "rake"));
+    const CXmlElem rakeNode = loader.getNode(rake);
+    const CXmlElem rakePos = rakeNode.child("pos");
+    scl::CPosition place;
+    if (loader.parsePosition(rakePos, place, "pos")) {
+        offsetPosition(loader, place);
+        data.m_rakePos = place;
+    }
+    readTextPlacement(rakeNode, data.m_rakeTextPlacement);
+    data.m_potPositions.clear();
+    data.m_potTextPlacements.clear();
+    const CStringUtf8 pots = childPath(data, loader, path, "pots");
+    if (loader.hasNode(pots)) {
+        for (CXmlElem pot = loader.getNode(pots).firstChildElement(); !pot.isNull(); pot = pot.nextSiblingElement()) {
+            scl::CPosition potPlace = defaultTablePosition();
+            loader.parsePosition(pot, potPlace, "pot");
+            offsetPosition(loader, potPlace);
+            std::int32_t placement = 1;
+            readTextPlacement(pot, placement);
+            data.addPotPlace(potPlace, placement);
+        }
+    }
+    const CStringUtf8 multi = childPath(data, loader, path, "multi-pot");
+    data.m_multiPot = loader.hasNode(multi);
+    CMultiPotGraphicsData& group = data.m_multiPotGroup;
+    group.reset();
+    if (!data.m_multiPot) return;
+    const CXmlElem node = loader.getNode(multi);
+    auto flag = [&](const char* name, bool& target) {
+        if (node.hasAttribute(name)) target = node.attribute(name).text() == CStringUtf8("true");
+    };
+    flag("vertical", group.vertical);
+    flag("use-chip-backgrounds", group.useChipBackgrounds);
+    flag("draw-chips", group.drawChips);
+    if (node.hasAttribute("divider")) group.divider = node.attribute("divider").text();
+    if (node.hasAttribute("spacing")) group.spacing = node.attribute("spacing").text().toInt32();
+    static const std::array<const char*, 3> kAligns{{"left", "center", "right"}};
+    static const std::array<const char*, 3> kVAligns{{"top", "middle", "bottom"}};
+    for (std::int32_t i = 0; i < 3; ++i) {
+        if (node.hasAttribute("align") && node.attribute("align").text() == CStringUtf8(kAligns[i])) group.align = i;
+        if (node.hasAttribute("valign") && node.attribute("valign").text() == CStringUtf8(kVAligns[i])) {
+            group.valign = i;
+        }
+    }
+    if (node.hasChild("font")) loader.readFont(multi, group.font, "font");
+    if (node.hasChild("img")) loader.readImage(multi, group.background, "img");
+    if (loader.isScalingNeeded()) group.spacing = scaler.scaleX(group.spacing);
+}
+
+namespace tableloader {
+
+struct CCardContext {
+    const CResLoader& loader;
+    CStringUtf8 path;
+    CStringUtf8 faceFolder;
+    CStringUtf8 backFolder;
+};
+
+// The image matrix of card set `name` (its "src" under the face folder) and
+// its card back cell; false when the node or its picture is missing.
+bool loadCardSet(const CCardContext& context, scl::CImageMatrix& matrix, const CStringUtf8& name) {
+    const CStringUtf8 node = context.path + "/" + name;
+    if (!context.loader.hasNode(node)) return false;
+    const CXmlElem element = context.loader.getNode(node);
+    const CStringUtf8 source = sharedSource(context.loader, element.findChild("img"), context.faceFolder);
+    if (!context.loader.parseImageMatrix(element, matrix, source)) return false;
+    const CXmlElem back = element.findChild("card_back_img");
+    if (!back.isNull() && back.hasAttribute("src") && matrix.cols() > 0) {
+        scl::CImage picture;
+        if (context.loader.parseImageAttribute(back, picture, sharedSource(context.loader, back, context.backFolder))) {
+            matrix.imageAt(matrix.cols() - 1, 0) = picture;
+        }
+    }
+    return true;
+}
+
+void loadCardBack(const CCardContext& context, CTableGraphicsDataBase& data) {
+    const CXmlElem cards = context.loader.getNode(context.path);
+    CXmlElem back = cards.findChild("minicard");
+    if (back.isNull()) back = cards.findChild("card", "type", "S");
+    if (!back.isNull()) {
+        context.loader.parseImageAttribute(back, data.m_cardBack, sharedSource(context.loader, back, context.backFolder));
+    } else if (!data.m_cardSet.isEmpty()) {
+        data.m_cardBack = data.m_cardSet.imageAt(data.m_cardSet.cols() - 1, 0);
+    }
+}
+
+CStringUtf8 cardSkinFolder(const CResLoader& loader, const CStringUtf8& cardFolder, const char* kind,
+                           const CSkinsManagerBase& skin) {
+    CStringUtf8 name = lastComponent(skin.getSkinRootPath());
+    const CStringUtf8 base = cardFolder + "/" + kind + "/";
+    if (name != CStringUtf8("base") && !skinFolderExists(loader, base + name)) name = "base";
+    return base + name;
+}
+
+}  // namespace tableloader
+
+void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& cardsSkin,
+                            CSkinsManagerBase& cardBackSkin, CTableGraphicsDataBase& data, const CStringUtf8& path) {
+    const CResLoader& loader = tableSkin.m_resLoader;
+    const CStringUtf8 cardFolder = skinFolderExists(loader, "../../../cards") ? CStringUtf8("../../../cards")
+                                                                             : CStringUtf8("/Cards");
+    const CCardContext context{loader, path, cardSkinFolder(loader, cardFolder, "face", cardsSkin),
+                               cardSkinFolder(loader, cardFolder, "back", cardBackSkin)};
+    const std::uint32_t gameType = data.dataHelper().gameType();
+    const bool chinese = isChineseGameType(gameType);
+    const CStringUtf8 seatSet =
+        gameSpecificNodeName(data, loader, path, chinese ? "second_set_chinese" : "second_set");
+    if (!loadCardSet(context, data.m_seatCards, seatSet)) {
+        throwTableGraphicsError(tableSkin, "Cannot load '%1' cards image matrix!", seatSet);
+    }
+    const CStringUtf8 ownSet =
+        gameSpecificNodeName(data, loader, path, chinese ? "own_second_set_chinese" : "own_second_set");
+    if (!loadCardSet(context, data.m_ownSeatCards, ownSet)) data.m_ownSeatCards = data.m_seatCards;
+
+    scl::CPosition tableCards;
+    if (readTablePosition(loader, path, tableCards)) data.m_tableCardsPoint = scl::CPoint(tableCards.x, tableCards.y);
+    scl::CImageResize scaler = loader.makeScaler();
+    scl::CResizeInfo rule;
+    if (loader.readResizeRule(path, rule, "resize")) scaler.setResizeInfo(rule);
+
+    const CStringUtf8 params = childPath(data, loader, path, "params");
+    const CXmlElem paramsNode = loader.getNode(params);
+    if (paramsNode.isNull()) throw tvl::base::xml::EXmlNullNode();
+    auto integer = [&](const char* name, std::int32_t& target) {
+        if (paramsNode.hasAttribute(name)) target = paramsNode.attribute(name).asInt32();
+    };
+    auto boolean = [&](const char* name, bool& target) {
+        if (paramsNode.hasAttribute(name)) target = paramsNode.attribute(name).text() == CStringUtf8("true");
+    };
+    const bool studLike = gameType == 82 || gameType == 83 || gameType == 84 || gameType == 92 ||
+                          gameType == 95 || gameType == 96 || gameType == 97;
+    // The player's "cards without overlapping" choice applies to hold'em only.
+    const bool noOverlap =
+        gameType == 72 && skinEnvironment().readSetting("CardsWithoutOverlapping", "false") == CStringUtf8("true");
+    data.m_tableCardSpace = 3;
+    data.m_downCardSpace = 8;
+    data.m_upCardSpace = {{23, 23}};
+    data.m_upCardSpaceV = {{0, 0}};
+    data.m_selectedCardRaise = 10;
+    data.m_markCombination = false;
+    data.m_divideHidden = true;
+    data.m_useTableHiddenCard = true;
+    integer("tablecardspace", data.m_tableCardSpace);
+    integer(noOverlap ? "downcardspace-no-overlap" : "downcardspace", data.m_downCardSpace);
+    const char* upName = noOverlap ? "upcardspace-no-overlap" : studLike ? "upcardspace-stud" : "upcardspace";
+    integer(upName, data.m_upCardSpace[0]);
+    data.m_upCardSpace[1] = data.m_upCardSpace[0];
+    integer((CStringUtf8("own-") + upName).c_str(), data.m_upCardSpace[1]);
+    integer("upcardspace-v", data.m_upCardSpaceV[0]);
+    data.m_upCardSpaceV[1] = data.m_upCardSpaceV[0];
+    integer("own-upcardspace-v", data.m_upCardSpaceV[1]);
+    integer("selected-cards-ledge", data.m_selectedCardRaise);
+    boolean("draw-full-height", data.m_drawFullHeight);
+    if (noOverlap) data.m_upCardSpaceV[0] = 0;
+    boolean("markcombination", data.m_markCombination);
+    std::int32_t alpha = 0;
+    if (loader.readIntAttribute(path + "/params", "combinationalpha", alpha)) {
+        data.m_combinationAlpha = static_cast<std::uint8_t>(alpha & 0xFF);
+    }
+    boolean("dividehidden", data.m_divideHidden);
+    if (studLike) {
+        boolean("stud-cards-at-shown-pos", data.m_studCardsAtShownPos);
+    } else {
+        boolean("use-table-hidden-card", data.m_useTableHiddenCard);
+    }
+    if (loader.isScalingNeeded()) {
+        data.m_selectedCardRaise = scaler.scaleX(data.m_selectedCardRaise);
+        data.m_tableCardSpace = scaler.scaleX(data.m_tableCardSpace);
+        data.m_downCardSpace = scaler.scaleX(data.m_downCardSpace);
+        for (std::size_t i = 0; i < 2; ++i) {
+            data.m_upCardSpace[i] = scaler.scaleX(data.m_upCardSpace[i]);
+            data.m_upCardSpaceV[i] = scaler.scaleY(data.m_upCardSpaceV[i]);
+        }
+    }
+    if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data)) {
+        if (chinese) {
+            readTablePosition(loader, path, poker->m_chineseDiscardCardsPos, "discard-cards-chinese");
+            scl::CPosition expand;
+            if (readTablePosition(loader, path, expand, "cards-expand-chinese")) poker->m_chineseCardsExpandPos = expand;
+            poker->m_chineseCardsExpandMaxWidth =
+                loader.getNode(path).child("cards-expand-chinese").hasAttribute("max-w")
+                    ? loader.getNode(path).child("cards-expand-chinese").attribute("max-w").asInt32()
+                    : 0;
+            if (loader.isScalingNeeded()) {
+                poker->m_chineseCardsExpandMaxWidth = scaler.scaleX(poker->m_chineseCardsExpandMaxWidth);
+            }
+        }
+    }
+
+    if (chinese) {
+        loadCardBack(context, data);
+    } else if (loadCardSet(context, data.m_cardSet, "set")) {
+        loadCardBack(context, data);
+    } else {
+        static const char kSuits[] = "CDPT";
+        std::vector<CXmlElem> cards;
+        loader.getNode(path).children("card", cards);
+        for (const CXmlElem& card : cards) {
+            if (!card.hasAttribute("type") || !card.hasAttribute("src")) continue;
+            const CStringUtf8 type = card.attribute("type").text();
+            if (type == CStringUtf8("S")) {
+                loader.parseImageAttribute(card, data.m_cardBack, sharedSource(loader, card, context.backFolder));
+                continue;
+            }
+            const char* suit = type.empty() ? nullptr : std::strchr(kSuits, type.c_str()[0]);
+            const CStringUtf8 rankText = type.length() > 1 ? type.substr(1) : CStringUtf8();
+            if (suit == nullptr || *suit == '\0' || rankText.empty() || rankText.length() > 2) {
+                throwTableGraphicsError(tableSkin, "Invalid card '%1'.", type);
+            }
+            const std::int32_t rank = rankText.toInt32();
+            if (rank < 2 || rank > 14) throwTableGraphicsError(tableSkin, "Invalid card '%1'.", type);
+            loader.parseImageAttribute(
+                card, data.m_cardFaces[static_cast<std::size_t>(suit - kSuits)][static_cast<std::size_t>(rank - 2)],
+                sharedSource(loader, card, context.faceFolder));
+        }
+        for (std::size_t s = 0; s < 4; ++s) {
+            for (std::size_t f = 0; f < 13; ++f) {
+                if (data.m_cardFaces[s][f].isNull()) {
+                    throwTableGraphicsError(tableSkin,
+                                            CStringUtf8("Card images have not been configured properly:\n") +
+                                                "card image for suit %1, value %2 was not loaded.",
+                                            formatArg("%1", static_cast<std::uint32_t>(s)),
+                                            formatArg("%1", static_cast<std::uint32_t>(f)));
+                }
+            }
+        }
+    }
+    if (data.m_cardBack.isNull()) throwTableGraphicsError(tableSkin, "Card back image has not been configured properly.");
+    if (noOverlap) {
+        data.m_upCardSpace[0] += data.m_seatCards.cellWidth();
+        data.m_downCardSpace += data.m_cardBack.width();
+        data.m_upCardSpace[1] += data.m_ownSeatCards.cellWidth();
+    }
+    if (loader.hasNode(path + "/selected_card_mask")) {
+        const CXmlElem mask = loader.getNode(path + "/selected_card_mask");
+        // The element's own attributes, its picture source from its "img".
+        const CStringUtf8 source = sharedSource(loader, mask.findChild("img"), context.faceFolder);
+        loader.parseImageAttribute(mask, data.m_selectedCardMask, source);
+    }
+}
+
+namespace tableloader {
+
+// The state pictures of a player element: node, which appearance (own or
+// other), the picture, and the node whose picture stands in when it is missing.
+struct CStatePicture {
+    const char* node;
+    bool own;
+    PlayerSeatDesc::EPicture picture;
+    const char* fallback;
+};
+constexpr std::array<CStatePicture, 26> kStatePictures{{
+    {"active", false, PlayerSeatDesc::kActive, nullptr},
+    {"active_avatar_bg", false, PlayerSeatDesc::kActiveAvatarBg, nullptr},
+    {"folded", false, PlayerSeatDesc::kFolded, nullptr},
+    {"disconnected", false, PlayerSeatDesc::kDisconnected, nullptr},
+    {"absent", false, PlayerSeatDesc::kAbsent, nullptr},
+    {"folded_avatar_bg", false, PlayerSeatDesc::kFoldedAvatarBg, "active_avatar_bg"},
+    {"disconnected_avatar_bg", false, PlayerSeatDesc::kDisconnectedAvatarBg, "folded_avatar_bg"},
+    {"absent_avatar_bg", false, PlayerSeatDesc::kAbsentAvatarBg, "disconnected_avatar_bg"},
+    {"frame_default", false, PlayerSeatDesc::kFrameDefault, nullptr},
+    {"own_frame_default", true, PlayerSeatDesc::kFrameDefault, "frame_default"},
+    {"frame_highlighted", false, PlayerSeatDesc::kFrameHighlighted, nullptr},
+    {"own_frame_highlighted", true, PlayerSeatDesc::kFrameHighlighted, "frame_highlighted"},
+    {"own_active", true, PlayerSeatDesc::kActive, "active"},
+    {"own_active_avatar_bg", true, PlayerSeatDesc::kActiveAvatarBg, "active_avatar_bg"},
+    {"own_folded", true, PlayerSeatDesc::kFolded, "folded"},
+    {"own_folded_avatar_bg", true, PlayerSeatDesc::kFoldedAvatarBg, "folded_avatar_bg"},
+    {"own_disconnected", true, PlayerSeatDesc::kDisconnected, "disconnected"},
+    {"own_disconnected_avatar_bg", true, PlayerSeatDesc::kDisconnectedAvatarBg, "disconnected_avatar_bg"},
+    {"own_absent", true, PlayerSeatDesc::kAbsent, "absent"},
+    {"own_absent_avatar_bg", true, PlayerSeatDesc::kAbsentAvatarBg, "absent_avatar_bg"},
+    {"turn_mark", false, PlayerSeatDesc::kTurnMark, nullptr},
+    {"own_turn_mark", true, PlayerSeatDesc::kTurnMark, "turn_mark"},
+    {"avatar_mask", false, PlayerSeatDesc::kAvatarMask, nullptr},
+    {"own_avatar_mask", true, PlayerSeatDesc::kAvatarMask, "avatar_mask"},
+    {"active_highlighted", false, PlayerSeatDesc::kActiveHighlighted, nullptr},
+    {"own_active_highlighted", true, PlayerSeatDesc::kActiveHighlighted, "active_highlighted"},
+}};
+
+struct CTemplatePicture {
+    const char* node;
+    PlayerSeatDesc::ETemplatePicture picture;
+    const char* fallback;
+};
+constexpr std::array<CTemplatePicture, 6> kTemplatePictures{{
+    {"frame_colored", PlayerSeatDesc::kFrameColored, nullptr},
+    {"frame_shadow", PlayerSeatDesc::kFrameShadow, nullptr},
+    {"empty-seat", PlayerSeatDesc::kEmptySeat, nullptr},
+    {"empty-seat-alt", PlayerSeatDesc::kEmptySeatAlt, "empty-seat"},
+    {"empty-seat-avatar-bg", PlayerSeatDesc::kEmptySeatAvatarBg, nullptr},
+    {"empty-seat-avatar-bg-alt", PlayerSeatDesc::kEmptySeatAvatarBgAlt, "empty-seat-avatar-bg"},
+}};
+
+// The seat texts: node for other players, node for the client's seat.
+struct CPlayerText {
+    PlayerSeatDesc::EText text;
+    const char* node;
+    const char* ownNode;
+};
+constexpr std::array<CPlayerText, PlayerSeatDesc::kTextCount> kPlayerTexts{{
+    {PlayerSeatDesc::kNickText, "nicktext", "ownnicktext"},
+    {PlayerSeatDesc::kMoneyText, "moneytext", "ownmoneytext"},
+    {PlayerSeatDesc::kActionText, "actiontext", "ownactiontext"},
+    {PlayerSeatDesc::kStatusText, "statustext", "ownstatustext"},
+}};
+
+}  // namespace tableloader
+
+void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBase& data, const CStringUtf8& root) {
+    const CResLoader& loader = tableSkin.m_resLoader;
+    if (!loader.hasNode(root)) return;
+    const CXmlElem rootNode = loader.getNode(root);
+    const bool container = rootNode.hasChild("players");
+    const CStringUtf8 section = container ? root + "/players" : root + "/player";
+    if (loader.hasNode(section + "/allintext")) {
+        loader.readAttribute(section + "/allintext", "text", data.m_allInText);
+        CStringUtf8 colour;
+        if (loader.readAttribute(section + "/allintext", "textcolor", colour)) {
+            data.m_allInTextColor = CResLoader::parseColor(colour);
+        }
+    }
+    if (loader.hasNode(section + "/nocashtext")) {
+        loader.readAttribute(section + "/nocashtext", "text", data.m_noCashText);
+        CStringUtf8 colour;
+        if (loader.readAttribute(section + "/nocashtext", "textcolor", colour)) {
+            data.m_noCashTextColor = CResLoader::parseColor(colour);
+        }
+    }
+    if (loader.hasNode(section + "/opacity")) {
+        // An avatar's opacity defaults to its seat's as read here.
+        struct COpacityAttribute {
+            const char* name;
+            CTableGraphicsDataBase::EOpacity which;
+            int fallback;
+        };
+        static constexpr std::array<COpacityAttribute, CTableGraphicsDataBase::kOpacityCount> kOpacities{{
+            {"folded", CTableGraphicsDataBase::kFoldedOpacity, -1},
+            {"folded-avatar", CTableGraphicsDataBase::kFoldedAvatarOpacity, CTableGraphicsDataBase::kFoldedOpacity},
+            {"sitting-out", CTableGraphicsDataBase::kSittingOutOpacity, -1},
+            {"sitting-out-avatar", CTableGraphicsDataBase::kSittingOutAvatarOpacity,
+             CTableGraphicsDataBase::kSittingOutOpacity},
+            {"sitting-out-avatar-shadow", CTableGraphicsDataBase::kSittingOutAvatarShadowOpacity, -1},
+            {"action-avatar-shadow", CTableGraphicsDataBase::kActionAvatarShadowOpacity, -1},
+            {"disconnected", CTableGraphicsDataBase::kDisconnectedOpacity, -1},
+            {"disconnected-avatar", CTableGraphicsDataBase::kDisconnectedAvatarOpacity,
+             CTableGraphicsDataBase::kDisconnectedOpacity},
+            {"empty-tournament", CTableGraphicsDataBase::kEmptyTournamentOpacity, -1},
+        }};
+        const CXmlElem opacity = loader.getNode(section + "/opacity");
+        for (const COpacityAttribute& entry : kOpacities) {
+            if (opacity.hasAttribute(entry.name)) {
+                data.m_opacities[entry.which] = opacity.attribute(entry.name).asFloat();
+            } else if (entry.fallback >= 0) {
+                data.m_opacities[entry.which] = data.m_opacities[static_cast<std::size_t>(entry.fallback)];
+            }
+        }
+    }
+    if (loader.hasNode(section + "/player-sticker-default")) {
+        data.m_defaultPlayerSticker = scl::CImage();
+        loader.readImage(section + "/player-sticker-default", data.m_defaultPlayerSticker, "img");
+    }
+    const CXmlElem parent = container ? rootNode.child("players") : rootNode;
+    const CStringUtf8 elementPath = container ? root + "/players/player" : root + "/player";
+    for (CXmlElem element = parent.child("player"); !element.isNull(); element = element.nextSiblingElement()) {
+        PlayerSeatDesc desc;
+        if (element.hasAttribute("templateId")) {
+            const std::int32_t base = element.attribute("templateId").asInt32();
+            const auto it = data.m_playerSeats.find(base);
+            if (it == data.m_playerSeats.end()) {
+                throwTableGraphicsError(tableSkin, "Player template with id '%1' not found", formatArg("%1", base));
+            }
+            desc = it->second;
+        }
+        CStringUtf8 path = elementPath;
+        if (element.hasAttribute("id")) {
+            desc.id = element.attribute("id").asInt32();
+            path = elementPath + formatArg("[id=%1]", desc.id);
+        } else {
+            desc.id = 0;
+        }
+        auto nodePath = [&](const char* name) { return childPath(data, loader, path, name); };
+        auto readPicture = [&](const char* node, scl::CImage& target) {
+            const CStringUtf8 p = nodePath(node);
+            return loader.hasNode(p) && loader.readImage(p, target, "img");
+        };
+        for (const CTemplatePicture& entry : kTemplatePictures) {
+            scl::CImage& target = desc.pictures[entry.picture];
+            if (readPicture(entry.node, target)) continue;
+            if (entry.fallback != nullptr) {
+                for (const CTemplatePicture& source : kTemplatePictures) {
+                    if (CStringUtf8(source.node) == CStringUtf8(entry.fallback)) target = desc.pictures[source.picture];
+                }
+            }
+        }
+        for (const CStatePicture& entry : kStatePictures) {
+            PlayerSeatDesc::Appearance& appearance = entry.own ? desc.own : desc.other;
+            scl::CImage& target = appearance.pictures[entry.picture];
+            if (readPicture(entry.node, target)) continue;
+            if (entry.fallback == nullptr) continue;
+            // A stand-in copies what its node has filled by now.
+            for (const CStatePicture& source : kStatePictures) {
+                if (CStringUtf8(source.node) == CStringUtf8(entry.fallback)) {
+                    target = (source.own ? desc.own : desc.other).pictures[source.picture];
+                }
+            }
+        }
+        for (const CPlayerText& entry : kPlayerTexts) {
+            for (bool own : {false, true}) {
+                PlayerSeatDesc::Appearance& appearance = own ? desc.own : desc.other;
+                const CStringUtf8 p = nodePath(own ? entry.ownNode : entry.node);
+                if (!loader.hasNode(p)) {
+                    if (own) {
+                        appearance.fonts[entry.text] = desc.other.fonts[entry.text];
+                        appearance.textPositions[entry.text] = desc.other.textPositions[entry.text];
+                    }
+                    continue;
+                }
+                loader.readFont(p, appearance.fonts[entry.text], "font");
+                if (!loader.getNode(p).findChild("pos").isNull()) {
+                    loader.readPosition(p, appearance.textPositions[entry.text], "pos");
+                }
+            }
+        }
+        auto topOnSeat = [&](const char* node, bool& target) {
+            CStringUtf8 value;
+            const CStringUtf8 p = nodePath(node);
+            if (!loader.readAttribute(p, "top-on-seat", value)) return false;
+            value = value.toLower();
+            if (value != CStringUtf8("true") && value != CStringUtf8("false")) return false;
+            target = value == CStringUtf8("true");
+            return true;
+        };
+        desc.other.topOnSeat = false;
+        topOnSeat("avatar", desc.other.topOnSeat);
+        if (!topOnSeat("own-avatar", desc.own.topOnSeat)) desc.own.topOnSeat = desc.other.topOnSeat;
+
+        // Time bars of the seats using this look.
+        const CStringUtf8 bar = nodePath("loadbar");
+        if (loader.hasNode(bar)) {
+            for (CSeatGraphicsData& seat : data.m_seats) {
+                if (static_cast<std::int32_t>(seat.m_playerId) != desc.id) continue;
+                seat.m_timeBar = readTimeBar(tableSkin, loader, bar);
+                const CStringUtf8 ownBar = nodePath("own-loadbar");
+                seat.m_ownTimeBar = loader.hasNode(ownBar) ? readTimeBar(tableSkin, loader, ownBar) : seat.m_timeBar;
+            }
+            loader.readAttribute(bar, "type", desc.timeBarType);
+            if (desc.timeBarType.empty()) desc.timeBarType = "bar";
+        }
+        // Empty-seat places take the size of the look's pictures when the
+        // skin gave none.
+        for (CSeatGraphicsData& seat : data.m_seats) {
+            if (static_cast<std::int32_t>(seat.m_playerId) != desc.id) continue;
+            auto fill = [](scl::CPosition& place, const scl::CImage& first, const scl::CImage& second) {
+                const scl::CImage& picture = first.isNull() ? second : first;
+                if (!place.widthSet) place.width = picture.width();
+                if (!place.heightSet) place.height = picture.height();
+            };
+            fill(seat.m_emptySeatPos, desc.pictures[PlayerSeatDesc::kEmptySeat],
+                 desc.pictures[PlayerSeatDesc::kEmptySeatAvatarBg]);
+            fill(seat.m_emptySeatAltPos, desc.pictures[PlayerSeatDesc::kEmptySeatAlt],
+                 desc.pictures[PlayerSeatDesc::kEmptySeatAvatarBgAlt]);
+            fill(seat.m_emptySeatAvatarPos, desc.pictures[PlayerSeatDesc::kEmptySeatAvatarBg],
+                 desc.pictures[PlayerSeatDesc::kEmptySeat]);
+            fill(seat.m_emptySeatAvatarAltPos, desc.pictures[PlayerSeatDesc::kEmptySeatAvatarBgAlt],
+                 desc.pictures[PlayerSeatDesc::kEmptySeatAlt]);
+        }
+        data.m_playerSeats[desc.id] = desc;
+    }
+}
+
+void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsManagerBase& backgroundSkin,
+                       CSkinsManagerBase& feltSkin, CSkinsManagerBase& cardsSkin, CSkinsManagerBase& cardBackSkin,
+                       CTableGraphicsDataBase& data, const CStringUtf8& nodePath, std::uint32_t seatCount,
+                       const CStringUtf8& backgroundName, scl::CResizeInfo& resizeRule) {
+    CResLoader& loader = tableSkin.m_resLoader;
+    const CStringUtf8 background = nodePath + formatArg("/img[name=%1]", backgroundName);
+    if (loader.hasNode(background)) {
+        const CXmlElem img = loader.getNode(background);
+        loader.parseImageAttribute(img, data);
+    }
+    if (!loader.hasNode(nodePath) || !loader.readResizeRule(nodePath, resizeRule, "resize")) {
+        resizeRule = scl::CResizeInfo();
+    }
+    const CStringUtf8 root = nodePath + "/tablegraphics";
+
+    data.m_tableBackground = scl::CImageWithPoint();
+    scl::CImage tableBackground;
+    readSharedPicture(data, loader, root, backgroundSkin, "table_backgrounds", "table_bg", tableBackground);
+    data.m_tableBackground = scl::CImageWithPoint(scl::CPoint(), tableBackground);
+    if (data.m_tableBackground.isNull()) throwTableGraphicsError(tableSkin, "Error reading 'table_bg' node");
+
+    // The window's safe area applies while the section is read, and is
+    // taken off again however the load ends.
+    struct CSafeAreaGuard {
+        CResLoader& loader;
+        CResLoader::CScalingContext saved;
+        explicit CSafeAreaGuard(CResLoader& l) : loader(l), saved(l.saveScalingContext()) {}
+        ~CSafeAreaGuard() { loader.restoreScalingContext(saved); }
+    } guard(loader);
+
+    data.m_felt = scl::CImageWithPoint();
+    scl::CImage felt;
+    if (readSharedPicture(data, loader, root, feltSkin, "Felt", "felt", felt)) {
+        scl::CPoint point;
+        loader.applySafeAreaOffset(dynamic_cast<scl::IWindow*>(form), point);
+        data.m_felt = scl::CImageWithPoint(point, felt);
+    }
+    if (data.m_felt.isNull()) throwTableGraphicsError(tableSkin, "Error reading 'felt' node");
+
+    loadCentreElements(tableSkin, data, root, backgroundName);
+    loadTableGraphicsCards(tableSkin, cardsSkin, cardBackSkin, data, childPath(data, loader, root, "cards"));
+    loadTableGraphicsChips(tableSkin, data, childPath(data, loader, root, "chips"));
+    loadTableGraphicsTables(tableSkin, data, seatCount, root);
+    loadTableGraphicsPlayers(tableSkin, data, root);
+}
+
+}  // namespace gui
+}  // namespace Poker

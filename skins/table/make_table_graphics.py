@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""Writes the table graphics of the base table skin: the "/table" node of
+skins/table/base/res.xml (tables of 2 to 10 seats, seats, players, chips of
+the 14 denominations, straight and round time bars, cards) and the pictures
+it names. Run from anywhere; it rewrites its own outputs only."""
+
+import math
+import os
+
+BASE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "base")
+
+RANKS = ["2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"]
+SUITS = [("c", "#1b1b1b"), ("d", "#c0182b"), ("h", "#c0182b"), ("s", "#1b1b1b")]
+COINS = [1, 5, 25, 50, 100, 500, 2000, 10000, 50000, 100000, 500000, 2500000, 10000000, 100000000]
+CHIP_COLOURS = ["#f0f0f0", "#d92b2b", "#2b9d3a", "#2b5fd9", "#1b1b1b", "#8e3bd9", "#e8c21f", "#e8871f",
+                "#1fc7e8", "#9d6b2b", "#d91f8e", "#6bd91f", "#7f7f7f", "#c9a227"]
+
+
+def svg(width, height, body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
+            % (width, height, width, height, body))
+
+
+def write(relative, text):
+    path = os.path.join(BASE, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
+def card_cell(x, y, w, h, rank, suit, colour):
+    size = max(9, h // 3)
+    return ('<g transform="translate(%d,%d)"><rect x="1" y="1" width="%d" height="%d" rx="4" fill="#ffffff" '
+            'stroke="#444444"/><text x="%d" y="%d" font-family="Arial" font-size="%d" font-weight="bold" '
+            'text-anchor="middle" fill="%s">%s%s</text></g>' % (x, y, w - 2, h - 2, w // 2, h // 2 + size // 3,
+                                                                  size, colour, rank, suit))
+
+
+def back_cell(x, y, w, h):
+    return ('<g transform="translate(%d,%d)"><rect x="1" y="1" width="%d" height="%d" rx="4" fill="#1f3f8f" '
+            'stroke="#ffffff" stroke-width="2"/><rect x="5" y="5" width="%d" height="%d" rx="2" fill="none" '
+            'stroke="#8fb0ff"/></g>' % (x, y, w - 2, h - 2, w - 10, h - 10))
+
+
+def card_sheet(w, h):
+    """13 faces per suit row, the last column of row 0 the back."""
+    cells = []
+    for row, (suit, colour) in enumerate(SUITS):
+        for column, rank in enumerate(RANKS):
+            cells.append(card_cell(column * w, row * h, w, h, rank, suit, colour))
+    cells.append(back_cell(13 * w, 0, w, h))
+    return svg(14 * w, 4 * h, "\n".join(cells))
+
+
+def chips_strip():
+    cells = []
+    for i, colour in enumerate(CHIP_COLOURS):
+        cells.append('<g transform="translate(%d,0)"><ellipse cx="12" cy="8" rx="11" ry="7" fill="%s" '
+                     'stroke="#ffffff" stroke-width="2" stroke-dasharray="3 3"/></g>' % (i * 24, colour))
+    return svg(14 * 24, 16, "\n".join(cells))
+
+
+def seat_positions():
+    """Ten seat places round the table, seat 1 at the bottom centre."""
+    places = []
+    for i in range(10):
+        angle = math.pi / 2 + 2 * math.pi * i / 10
+        places.append((round(400 + 330 * math.cos(angle)), round(280 + 215 * math.sin(angle))))
+    return places
+
+
+def seat_definition(seat_id, x, y):
+    # Cards and chips lie towards the table centre.
+    cx = round(x + (400 - x) * 0.35)
+    cy = round(y + (280 - y) * 0.35)
+    bx = round(x + (400 - x) * 0.55)
+    by = round(y + (280 - y) * 0.55)
+    player = 1 if seat_id != 1 else 2
+    return "\n".join([
+        '      <seat id="%d" playerId="%d">' % (seat_id, player),
+        '        <pos x="%d" y="%d" w="120" h="80" align="center" valign="middle"/>' % (x, y),
+        '        <cards x="%d" y="%d" align="center" valign="middle"/>' % (cx, cy),
+        '        <showncards x="%d" y="%d" align="center" valign="middle"/>' % (x, y - 30),
+        '        <owncards x="%d" y="%d" align="center" valign="middle"/>' % (x, y - 40),
+        '        <chips x="%d" y="%d" align="center" valign="middle" text-placement="right"/>' % (bx, by),
+        '        <ownchips x="%d" y="%d" align="center" valign="middle" text-placement="right"/>' % (bx, by),
+        '        <avatar x="%d" y="%d" align="center" valign="middle"/>' % (x, y - 8),
+        '        <infoimg x="%d" y="%d" w="120" h="40" align="center" valign="top"/>' % (x, y + 12),
+        '        <owninfoimg x="%d" y="%d" w="120" h="40" align="center" valign="top"/>' % (x, y + 12),
+        '        <dealerbutton x="%d" y="%d" align="center" valign="middle"/>' % (bx + 30, by),
+        '        <turnmark x="%d" y="%d" align="center" valign="bottom"/>' % (x, y - 44),
+        '        <emptyseatimg x="%d" y="%d" align="center" valign="middle"/>' % (x, y),
+        '        <down-card-angle>0</down-card-angle>',
+        '        <up-card-angle>0</up-card-angle>',
+        '      </seat>',
+    ])
+
+
+def layouts():
+    """Which seat definitions a table of n seats uses, clockwise from the bottom."""
+    out = []
+    for n in range(2, 11):
+        ids = sorted({round(i * 10 / n) % 10 + 1 for i in range(n)})
+        seats = "".join('<seat id="%d"/>' % i for i in ids)
+        out.append('      <table seats="%d" client-seat-id="1"><seats>%s</seats></table>' % (n, seats))
+    return "\n".join(out)
+
+
+def text_node(name, x, y, w, h, size, colour, align="center"):
+    return ('    <%s><pos x="%d" y="%d" w="%d" h="%d" align="%s" valign="middle"/>'
+            '<font face="Arial" size="%d" bold="true" color="%s"/></%s>' % (name, x, y, w, h, align, size, colour, name))
+
+
+def player(pid, extra, bar):
+    pictures = "".join('<%s><img src="players/%s.svg"/></%s>' % (n, n, n) for n in (
+        "active", "active_avatar_bg", "folded", "disconnected", "absent", "frame_default", "turn_mark",
+        "empty-seat", "frame_colored", "avatar_mask"))
+    texts = ('<nicktext><pos x="0" y="14" w="116" h="16" align="center"/><font face="Arial" size="10" bold="true" '
+             'color="#FFFFFF"/></nicktext>'
+             '<moneytext><pos x="0" y="30" w="116" h="16" align="center"/><font face="Arial" size="10" '
+             'color="#F2D16B"/></moneytext>'
+             '<actiontext><pos x="0" y="-36" w="116" h="16" align="center"/><font face="Arial" size="10" '
+             'bold="true" color="#FFFFFF"/></actiontext>')
+    return '      <player id="%d"%s>%s%s%s<avatar top-on-seat="true"/></player>' % (pid, extra, pictures, texts, bar)
+
+
+STRAIGHT_BAR = ('<loadbar type="bar"><bar><img src="timebar.svg"/><pos x="-50" y="44" w="100" h="6"/></bar>'
+                '<background><img src="timebar_bg.svg"/><pos x="-52" y="42"/></background>'
+                '<text><pos x="0" y="52" w="60" h="14" align="center"/><font face="Arial" size="9" '
+                'color="#FFFFFF"/></text></loadbar>')
+ROUND_BAR = ('<loadbar type="round" range="360" angleStart="270" angleProgress="0">'
+             '<bar><img src="roundbar.svg"/><pos x="-40" y="-48" w="80" h="80"/></bar>'
+             '<text><pos x="0" y="-8" w="60" h="14" align="center"/><font face="Arial" size="9" '
+             'color="#FFFFFF"/></text></loadbar>')
+
+
+def table_node():
+    seats = "\n".join(seat_definition(i + 1, x, y) for i, (x, y) in enumerate(seat_positions()))
+    return "\n".join([
+        '  <table resize="K">',
+        '    <img name="background" src="table_window.svg"/>',
+        '    <tablegraphics>',
+        '    <table_bg><img src="table_bg.svg"/></table_bg>',
+        '    <felt><img src="felt.svg"/></felt>',
+        '    <table><img src="table.svg"/><pos x="0" y="0"/></table>',
+        '    <dealerbutton><img src="dealer.svg"/></dealerbutton>',
+        '    <widow><pos x="400" y="230" w="220" h="60" align="center" valign="middle"/></widow>',
+        text_node("pot-label", 370, 320, 60, 16, 10, "#FFFFFF"),
+        text_node("pot-value", 430, 320, 90, 16, 10, "#F2D16B"),
+        text_node("rake-label", 370, 338, 60, 14, 9, "#CCCCCC"),
+        text_node("rake-value", 430, 338, 90, 14, 9, "#CCCCCC"),
+        text_node("table-name", 400, 190, 240, 18, 12, "#E0E0E0"),
+        text_node("table-stakes", 400, 208, 240, 16, 10, "#C0C0C0"),
+        text_node("table-game-type", 400, 360, 240, 16, 10, "#C0C0C0"),
+        text_node("table-info", 12, 12, 260, 16, 9, "#FFFFFF", "left"),
+        text_node("table-message", 400, 270, 400, 20, 12, "#FFFFFF"),
+        '    <common_loadbar type="bar"><bar><img src="timebar.svg"/><pos x="350" y="380" w="100" h="6"/></bar>'
+        '<background><img src="timebar_bg.svg"/><pos x="348" y="378"/></background></common_loadbar>',
+        '    <cards>',
+        '      <pos x="400" y="250" align="center" valign="middle"/>',
+        '      <params tablecardspace="4" downcardspace="10" upcardspace="26" own-upcardspace="34" '
+        'selected-cards-ledge="10" dividehidden="true" markcombination="true"/>',
+        '      <second_set cols="14" rows="4"><img src="seat_set.svg"/></second_set>',
+        '      <own_second_set cols="14" rows="4"><img src="own_set.svg"/></own_second_set>',
+        '      <set cols="14" rows="4"><img src="set.svg"/></set>',
+        '      <minicard src="back.svg"/>',
+        '    </cards>',
+        '    <chips>',
+        '      <imgm cols="14" rows="1"><img src="chips/chips14.svg"/></imgm>',
+        '      <chip_shadow src="chips/chip_shadow.svg"/>',
+        '      <params chip_v_spacing="3" chip_h_spacing="2" col_v_spacing="6" shadow_v_spacing="2" '
+        'animate-with-amounts="true"/>',
+        '      <bet-chips><text vSpace="2"><font face="Arial" size="9" bold="true" color="#FFFFFF"/>'
+        '<img src="chips/chip_text_bg.svg"/></text></bet-chips>',
+        '      <pot-chips><text vSpace="2"><font face="Arial" size="10" bold="true" color="#F2D16B"/></text>'
+        '</pot-chips>',
+        '      <rake-chips><text vSpace="2"><font face="Arial" size="9" color="#CCCCCC"/></text></rake-chips>',
+        '      <rake text-placement="right"><pos x="520" y="338" align="left" valign="middle"/></rake>',
+        '      <pots><pot x="400" y="300" align="center" valign="middle"/><pot x="330" y="300" align="center" '
+        'valign="middle"/><pot x="470" y="300" align="center" valign="middle"/></pots>',
+        '    </chips>',
+        '    <avatars><avatar-min-size w="64" h="64"/><own-avatar-min-size w="72" h="72"/></avatars>',
+        '    <tables>',
+        layouts(),
+        '    </tables>',
+        '    <seats>',
+        seats,
+        '    </seats>',
+        '    <players>',
+        '      <allintext text="dlg.table.tablegraphics.player.allintext" textcolor="#C30000"/>',
+        '      <nocashtext text="dlg.table.tablegraphics.player.nocashtext" textcolor="#C30000"/>',
+        player(1, "", STRAIGHT_BAR),
+        player(2, ' templateId="1"', ROUND_BAR),
+        '    </players>',
+        '    </tablegraphics>',
+        '  </table>',
+    ])
+
+
+def player_picture(fill, stroke):
+    return svg(120, 80, '<rect x="2" y="2" width="116" height="76" rx="16" fill="%s" stroke="%s" '
+                        'stroke-width="3"/>' % (fill, stroke))
+
+
+def main():
+    res_path = os.path.join(BASE, "res.xml")
+    with open(res_path, encoding="utf-8") as source:
+        text = source.read()
+    start = text.find("  <table resize=")
+    if start >= 0:
+        text = text[:start] + text[text.index("  </table>\n", start) + len("  </table>\n"):]
+    text = text.replace("</res>", table_node() + "\n</res>")
+    with open(res_path, "w", encoding="utf-8") as out:
+        out.write(text)
+
+    write("table_window.svg", svg(800, 560, '<rect width="800" height="560" fill="#101820"/>'))
+    write("table_backgrounds/base/table_bg.svg",
+          svg(800, 560, '<rect width="800" height="560" fill="#0f2a1a"/><ellipse cx="400" cy="280" rx="380" '
+                        'ry="250" fill="#3a2414"/>'))
+    write("Felt/base/felt.svg", svg(800, 560, '<ellipse cx="400" cy="280" rx="350" ry="225" fill="#2e8b57"/>'))
+    write("Cards/face/base/set.svg", card_sheet(40, 56))
+    write("Cards/face/base/seat_set.svg", card_sheet(30, 42))
+    write("Cards/face/base/own_set.svg", card_sheet(40, 56))
+    write("Cards/back/base/back.svg", svg(30, 42, back_cell(0, 0, 30, 42)))
+    write("chips/chips14.svg", chips_strip())
+    write("chips/chip_shadow.svg", svg(26, 10, '<ellipse cx="13" cy="5" rx="13" ry="5" fill="#000000" '
+                                               'fill-opacity="0.4"/>'))
+    write("chips/chip_text_bg.svg", svg(40, 16, '<rect width="40" height="16" rx="8" fill="#000000" '
+                                                'fill-opacity="0.6"/>'))
+    write("timebar.svg", svg(100, 6, '<rect width="100" height="6" rx="3" fill="#3cb371"/>'))
+    write("timebar_bg.svg", svg(104, 10, '<rect width="104" height="10" rx="5" fill="#000000" fill-opacity="0.6"/>'))
+    write("roundbar.svg", svg(80, 160, '<circle cx="40" cy="40" r="38" fill="none" stroke="#3cb371" '
+                                       'stroke-width="4"/><circle cx="40" cy="120" r="38" fill="none" '
+                                       'stroke="#d92b2b" stroke-width="4"/>'))
+    pictures = {
+        "active": ("#202a30", "#d4a017"), "active_avatar_bg": ("#2a3640", "#d4a017"),
+        "folded": ("#202a30", "#555555"), "disconnected": ("#202a30", "#7f2020"),
+        "absent": ("#1a1a1a", "#444444"), "frame_default": ("none", "#d4a017"),
+        "turn_mark": ("#f2d16b", "#f2d16b"), "empty-seat": ("#15202a", "#3a4a55"),
+        "frame_colored": ("none", "#ffffff"), "avatar_mask": ("#ffffff", "#ffffff"),
+    }
+    for name, (fill, stroke) in pictures.items():
+        write("players/%s.svg" % name, player_picture(fill, stroke))
+
+
+if __name__ == "__main__":
+    main()

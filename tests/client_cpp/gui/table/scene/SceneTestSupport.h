@@ -1,0 +1,55 @@
+#pragma once
+
+// A table for the graphics data to ask about, and solid test pictures.
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+
+#include <map>
+#include <set>
+
+#include "gui/table/scene/TableGraphicsHelper.h"
+#include "scl/base/sclimage.h"
+#include "tvl/Core/StringUtf8.h"
+
+namespace scenetest {
+
+class CFakeTable : public Poker::gui::ITableGraphicsHelper {
+public:
+    std::uint32_t seats = 6;
+    std::uint32_t game = 72;
+    std::uint32_t flags = 0;
+    std::uint32_t client = kNoSeat;
+    std::uint32_t money = 'R';
+    std::map<std::uint32_t, Poker::CCardsSet> cards;
+    std::set<std::uint32_t> seatsWithCards;
+
+    std::uint32_t maxPlayers() const override { return seats; }
+    std::uint32_t gameType() const override { return game; }
+    std::uint32_t tableFlags() const override { return flags; }
+    std::uint32_t moneyType() const override { return money; }
+    std::uint32_t clientSeat() const override { return client; }
+    bool seatHasCards(std::uint32_t seat) const override { return seatsWithCards.count(seat) != 0; }
+    Poker::CCardsSet playerCards(std::uint32_t seat) const override {
+        const auto it = cards.find(seat);
+        return it == cards.end() ? Poker::CCardsSet() : it->second;
+    }
+    tvl::base::CStringUtf8 formatTableFunds(std::int64_t amount) const override {
+        return tvl::base::formatArg("$%1", amount);
+    }
+};
+
+inline Poker::scl::CImage solid(int width, int height, QColor colour = Qt::red) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    Poker::scl::CImage out;
+    out.setPixmap(QPixmap::fromImage(image));
+    return out;
+}
+
+inline QColor pixelAt(const Poker::scl::CImage& image, int x, int y) {
+    return QColor::fromRgba(image.getPixmap().toImage().pixel(x, y));
+}
+
+}  // namespace scenetest

@@ -1,0 +1,167 @@
+// The base table skin as shipped: every table size from 2 to 10 seats loads,
+// with the chips of the 14 denominations, both kinds of time bar and the card
+// faces; the loader's node paths are checked against xmllint's reading of the
+// same file.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <cstdlib>
+#include <regex>
+
+#include "SceneTestSupport.h"
+#include "client_cpp/gui/base/SkinTestUtil.h"
+#include "gui/base/guiskinenvironment.h"
+#include "gui/base/guiskinsmanager.h"
+#include "gui/table/scene/TableGraphicsData.h"
+#include "gui/table/scene/TableGraphicsLoader.h"
+
+using namespace Poker::gui;
+using scenetest::CFakeTable;
+using skintest::str;
+using tvl::base::CStringUtf8;
+
+namespace {
+
+CStringUtf8 sourceRoot() {
+    const char* dir = std::getenv("TVL_SOURCE_DIR");
+    return CStringUtf8(dir != nullptr ? dir : TVL_SOURCE_DIR) + "/";
+}
+
+class ShippedTableGraphicsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& env = skinEnvironment();
+        env.contentFolder = [] { return sourceRoot(); };
+        env.readSetting = [](const CStringUtf8&, const CStringUtf8& def) { return def; };
+        env.writeSetting = [](const CStringUtf8&, const CStringUtf8&) {};
+        env.reloadSounds = [] {};
+        m_skin.SetSkinPath(sourceRoot() + "skins/table/base");
+        m_background.SetSkinPath(sourceRoot() + "skins/table_background/base");
+        m_felt.SetSkinPath(sourceRoot() + "skins/felt/base");
+        m_cards.SetSkinPath(sourceRoot() + "skins/cards/base");
+        m_back.SetSkinPath(sourceRoot() + "skins/card_back/base");
+    }
+    void TearDown() override { resetSkinEnvironment(); }
+
+    std::unique_ptr<CTableGraphicsData> load(std::uint32_t seats) {
+        m_table.seats = seats;
+        auto data = std::make_unique<CTableGraphicsData>(m_table, 0);
+        Poker::scl::CResizeInfo rule;
+        loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, *data, "/table", seats,
+                          "background", rule);
+        return data;
+    }
+
+    CFakeTable m_table;
+    CTableSkinsManager m_skin{0, false};
+    CTableBackgroundSkinsManager m_background;
+    CFeltSkinsManager m_felt;
+    CCardsSkinsManager m_cards;
+    CCardBackSkinsManager m_back;
+};
+
+TEST_F(ShippedTableGraphicsTest, EveryTableSizeLoads) {
+    for (std::uint32_t seats = 2; seats <= 10; ++seats) {
+        auto data = load(seats);
+        SCOPED_TRACE(seats);
+        EXPECT_EQ(data->width(), 800) << "the window background";
+        EXPECT_FALSE(data->m_tableBackground.isNull());
+        EXPECT_FALSE(data->m_felt.isNull());
+        EXPECT_FALSE(data->m_tableImage.isNull());
+        EXPECT_EQ(data->m_clientSeatSlot, 0);
+        std::set<std::uint32_t> ids;
+        for (const CSeatGraphicsData& seat : data->m_seats) {
+            ids.insert(seat.m_id);
+            EXPECT_EQ(seat.m_pos.width, 120);
+            ASSERT_TRUE(seat.m_timeBar);
+            const bool round = dynamic_cast<CRoundedTimeBar*>(seat.m_timeBar.get()) != nullptr;
+            EXPECT_EQ(round, seat.m_id == 1) << "seat " << seat.m_id;
+        }
+        EXPECT_EQ(ids.size(), seats) << "each slot its own seat definition";
+        EXPECT_EQ(ids.count(0u), 0u);
+    }
+}
+
+TEST_F(ShippedTableGraphicsTest, ChipsCardsAndTexts) {
+    auto data = load(6);
+    EXPECT_EQ(data->m_chipSetInfo.chipsImg.cols(), 14);
+    EXPECT_FALSE(data->m_chipSetInfo.chipShadow.isNull());
+    ASSERT_EQ(data->m_seatCards.cols(), 14);
+    ASSERT_EQ(data->m_cardSet.rows(), 4);
+    EXPECT_FALSE(data->m_cardBack.isNull());
+    EXPECT_FALSE(data->m_dealerButton.isNull());
+    ASSERT_TRUE(data->m_commonTimeBar);
+    EXPECT_EQ(data->m_potPositions.size(), 3u);
+    EXPECT_EQ(data->m_playerSeats.size(), 2u);
+    EXPECT_GE(data->tableText(CTableGraphicsDataBase::kPotValue).m_position.width, 0);
+
+    // One chip of every denomination: 14 chips in one column.
+    std::int64_t all = 0;
+    for (std::int64_t coin : chips::coins()) all += coin;
+    CChipGraphicsData pile(all, 'R', 5, "all", &data->chipCreationInfo(CTableGraphicsDataBase::kPotChips), true, 1,
+                           true);
+    ASSERT_EQ(pile.parsedChips().size(), 1u);
+    EXPECT_EQ(pile.parsedChips()[0].size(), 14u);
+    EXPECT_FALSE(pile.isEmpty());
+}
+
+// Loader path syntax to XPath: "/a/b[c=d]" becomes "/res/a/b[@c='d']".
+QString toXPath(const std::string& path) {
+    static const std::regex predicate(R"(\[([A-Za-z_-]+)=\"?([^\]\"]*)\"?\])");
+    return "/res" + QString::fromStdString(std::regex_replace(path, predicate, "[@$1='$2']"));
+}
+
+TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
+    const QString xmllint = QStandardPaths::findExecutable("xmllint");
+    ASSERT_FALSE(xmllint.isEmpty()) << "xmllint is required (libxml2-utils)";
+    // The paths the loader forms for a hold'em table, as it forms them.
+    std::vector<std::string> paths = {
+        "/table/img[name=background]",
+        "/table/tablegraphics/table_bg/img",
+        "/table/tablegraphics/felt/img",
+        "/table/tablegraphics/table/pos",
+        "/table/tablegraphics/dealerbutton/img",
+        "/table/tablegraphics/pot-value/font",
+        "/table/tablegraphics/common_loadbar/bar/img",
+        "/table/tablegraphics/cards/params",
+        "/table/tablegraphics/cards/second_set/img",
+        "/table/tablegraphics/cards/own_second_set/img",
+        "/table/tablegraphics/cards/set/img",
+        "/table/tablegraphics/cards/minicard",
+        "/table/tablegraphics/chips/imgm/img",
+        "/table/tablegraphics/chips/chip_shadow",
+        "/table/tablegraphics/chips/params",
+        "/table/tablegraphics/chips/bet-chips/text/font",
+        "/table/tablegraphics/chips/rake/pos",
+        "/table/tablegraphics/avatars/avatar-min-size",
+        "/table/tablegraphics/players/allintext",
+        "/table/tablegraphics/players/player[id=1]/loadbar[type=bar]/bar/img",
+        "/table/tablegraphics/players/player[id=2]/loadbar[type=round]/bar/img",
+        "/table/tablegraphics/players/player[id=1]/nicktext/font",
+    };
+    for (int seats = 2; seats <= 10; ++seats) {
+        paths.push_back("/table/tablegraphics/tables/table[seats=" + std::to_string(seats) + "]/seats/seat");
+    }
+    for (int id = 1; id <= 10; ++id) {
+        const std::string seat = "/table/tablegraphics/seats/seat[id=" + std::to_string(id) + "]";
+        paths.push_back(seat + "/pos");
+        paths.push_back(seat + "/down-card-angle");
+    }
+    const CStringUtf8 file = sourceRoot() + "skins/table/base/res.xml";
+    const CResLoader& loader = m_skin.m_resLoader;
+    for (const std::string& path : paths) {
+        QProcess process;
+        process.start(xmllint, {"--xpath", "count(" + toXPath(path) + ")", QString::fromUtf8(file.c_str())});
+        ASSERT_TRUE(process.waitForFinished(20000));
+        const QString answer = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        EXPECT_GE(answer.toInt(), 1) << path << " -> " << toXPath(path).toStdString() << ": "
+                                     << process.readAllStandardError().toStdString();
+        EXPECT_TRUE(loader.hasNode(path.c_str())) << path;
+    }
+}
+
+}  // namespace

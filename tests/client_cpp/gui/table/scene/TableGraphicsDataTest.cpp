@@ -1,0 +1,279 @@
+// The table graphics data: seat rotation, view state carried between loads,
+// texts and looks, card selection and the Chinese poker hand.
+
+#include <gtest/gtest.h>
+
+#include "SceneTestSupport.h"
+#include "gui/table/scene/TableGraphicsData.h"
+#include "tvl/Core/Exception.h"
+
+using namespace Poker::gui;
+using Poker::CCardsSet;
+using Poker::scl::CPoint;
+using Poker::scl::CPosition;
+using scenetest::CFakeTable;
+using scenetest::solid;
+
+namespace {
+
+TEST(SeatMappingTest, RotationInBothDirections) {
+    CFakeTable table;
+    CTableGraphicsData data(table, 0);
+    struct CCase {
+        std::int32_t rotation, seat, layout;
+    };
+    for (const CCase& c : {CCase{2, 5, 1}, CCase{2, 4, 0}, CCase{-3, 1, 4}, CCase{0, 3, 3}, CCase{5, 5, 4}}) {
+        data.m_seatRotation = c.rotation;
+        EXPECT_EQ(data.mapSeatIndex(c.seat), c.layout) << c.rotation << "/" << c.seat;
+        EXPECT_EQ(data.unmapSeatIndex(c.layout), c.seat) << c.rotation << "/" << c.layout;
+    }
+    data.m_seatRotation = 2;
+    EXPECT_THROW(data.mapSeatIndex(11), tvl::base::ELogicError);
+    EXPECT_THROW(data.unmapSeatIndex(-9), tvl::base::ELogicError);
+}
+
+TEST(TableGraphicsDataTest, ConstructionDefaults) {
+    CFakeTable table;
+    table.seats = 9;
+    CTableGraphicsData data(table, 0);
+    EXPECT_EQ(data.m_seats.size(), 9u);
+    EXPECT_EQ(data.m_combinationWinners.size(), 9u);
+    for (const auto& suit : data.m_cardFaces) {
+        EXPECT_EQ(suit.size(), 13u);
+        for (const auto& face : suit) EXPECT_TRUE(face.isNull());
+    }
+    EXPECT_TRUE(data.m_animateSeatShift);
+    table.flags = 1;  // a rapid table
+    EXPECT_FALSE(CTableGraphicsData(table, 0).m_animateSeatShift);
+    table.flags = 0;
+    table.game = 78;
+    EXPECT_FALSE(CTableGraphicsData(table, 0).m_animateSeatShift);
+    EXPECT_EQ(data.m_allInTextColor, 0xFF0000C3u);
+}
+
+TEST(TableGraphicsDataTest, StateCarriesToTheNextLoad) {
+    CFakeTable table;
+    CTableGraphicsData old(table, 0);
+    old.m_seatRotation = 4;
+    old.setSelectedCards({3, 17});
+    CTableGraphicsData fresh(table, 0);
+    fresh.copyStateFrom(old);
+    EXPECT_EQ(fresh.m_seatRotation, 4);
+    EXPECT_EQ(fresh.selectedCards(), (std::set<std::int32_t>{3, 17}));
+    fresh.copyStateFrom(fresh);
+    EXPECT_EQ(fresh.selectedCards().size(), 2u);
+}
+
+TEST(TableGraphicsDataTest, CombinationBarsAndTexts) {
+    CFakeTable table;
+    CTableGraphicsData data(table, 0);
+    data.setCombinationBarsShown(true);
+    data.setCombinationBarsMode(2);
+    data.setCombinationWinner(3, true);
+    EXPECT_THROW(data.setCombinationWinner(6, true), std::out_of_range);
+    data.setCombinationBarsShown(false);
+    EXPECT_FALSE(data.isCombinationWinner(3));
+    EXPECT_EQ(data.m_combinationBarsMode, 0);
+
+    // A text the skin did not place is left alone.
+    data.tableText(CTableGraphicsDataBase::kTableName).m_position = CPosition(-1, -1, -1, -1, 0, 0);
+    data.setTableNameText("Oak");
+    tvl::base::CStringUtf8 shown;
+    data.tableText(CTableGraphicsDataBase::kTableName).getText(shown);
+    EXPECT_TRUE(shown.empty());
+    data.tableText(CTableGraphicsDataBase::kStakes).m_position = CPosition(5, 5, 80, 20, 0, 0);
+    data.setStakesText("1/2");
+    data.tableText(CTableGraphicsDataBase::kStakes).getText(shown);
+    EXPECT_EQ(shown, tvl::base::CStringUtf8("1/2"));
+    data.setPotValue(150);
+    data.tableText(CTableGraphicsDataBase::kPotValue).getText(shown);
+    EXPECT_EQ(shown, tvl::base::CStringUtf8("$150"));
+
+    data.setSeatText(CTableGraphicsDataBase::kStatusText, 2, "away");
+    data.setSeatActionText(2, 7, "");
+    EXPECT_TRUE(data.hasSeatStatusText(2));
+    data.setSeatActionText(2, 7, "Fold");
+    EXPECT_FALSE(data.hasSeatStatusText(2));
+    EXPECT_EQ(data.seatText(CTableGraphicsDataBase::kActionText, 2).code, 7u);
+}
+
+TEST(TableGraphicsDataTest, CardPicturesAndLooks) {
+    CFakeTable table;
+    CTableGraphicsData data(table, 0);
+    data.m_cardBack = solid(5, 5);
+    EXPECT_EQ(&data.cardImage(-1), &data.m_cardBack);
+    QImage sheet(14 * 4, 4 * 4, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    Poker::scl::CImage picture;
+    picture.setPixmap(QPixmap::fromImage(sheet));
+    data.m_ownSeatCards.loadImage(picture, 14, 4);
+    EXPECT_EQ(&data.cardImage(51), &data.m_ownSeatCards.imageAt(12, 3));
+
+    EXPECT_THROW(data.playerSeatDesc(1), tvl::base::ELogicError);
+    data.m_playerSeats[4].id = 4;
+    data.m_playerSeats[2].id = 2;
+    EXPECT_EQ(data.playerSeatDesc(4).id, 4);
+    EXPECT_EQ(data.playerSeatDesc(99).id, 2);
+}
+
+TEST(TableGraphicsDataTest, SeatColourLabels) {
+    CFakeTable table;
+    CTableGraphicsData data(table, 0);
+    PlayerSeatDesc& look = data.m_playerSeats[0];
+    look.pictures[PlayerSeatDesc::kFrameColored] = solid(10, 10, Qt::white);
+    look.other.pictures[PlayerSeatDesc::kFrameDefault] = solid(7, 7, Qt::gray);
+    data.setSeatColor(2, 0xFF0000FFu);  // opaque red
+    EXPECT_EQ(scenetest::pixelAt(data.seatColorImage(2), 5, 5), QColor(Qt::red));
+    EXPECT_EQ(data.seatColor(2), 0xFF0000FFu);
+    data.setSeatColor(2, 0xFFFF0000u);  // opaque blue
+    EXPECT_EQ(scenetest::pixelAt(data.seatColorImage(2), 5, 5), QColor(Qt::blue));
+    data.setSeatColor(2, 0);
+    EXPECT_EQ(data.seatColorImage(2).width(), 7) << "no colour: the default frame";
+}
+
+class CardSelectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_table.client = 1;
+        m_table.seatsWithCards = {1};
+        m_table.cards[1] = CCardsSet(Poker::CCards{8, 20, 44});
+        m_data = std::make_unique<CTableGraphicsData>(m_table, 0);
+        QImage sheet(14 * 40, 4 * 60, QImage::Format_ARGB32);
+        sheet.fill(Qt::white);
+        Poker::scl::CImage picture;
+        picture.setPixmap(QPixmap::fromImage(sheet));
+        m_data->m_ownSeatCards.loadImage(picture, 14, 4);
+        m_data->m_seats[1].m_ownLayout.shownCardsPos = CPosition(100, 100, 0, 0, 0, 0);
+        m_data->m_upCardSpace = {{20, 20}};
+    }
+    CFakeTable m_table;
+    std::unique_ptr<CTableGraphicsData> m_data;
+};
+
+TEST_F(CardSelectionTest, SelectUpToTheMaximum) {
+    // Cards at x 100, 120 and 140, each 40 wide: later cards lie on top.
+    EXPECT_TRUE(m_data->selectCardAt(CPoint(105, 110), 2));
+    EXPECT_TRUE(m_data->selectCardAt(CPoint(125, 110), 2));
+    EXPECT_EQ(m_data->selectedCards(), (std::set<std::int32_t>{8, 20}));
+    EXPECT_FALSE(m_data->selectCardAt(CPoint(170, 110), 2));
+    EXPECT_TRUE(m_data->selectCardAt(CPoint(125, 110), 2));
+    EXPECT_EQ(m_data->selectedCards(), (std::set<std::int32_t>{8}));
+    EXPECT_FALSE(m_data->selectCardAt(CPoint(10, 10), 2));
+    // The selected card is raised by the ledge.
+    EXPECT_EQ(m_data->seatCardRect(1, 0).y, 100 - m_data->m_selectedCardRaise);
+}
+
+TEST_F(CardSelectionTest, TurnDownNeedsASeatedClient) {
+    EXPECT_TRUE(m_data->toggleTurnedDownCardAt(CPoint(145, 110)));
+    EXPECT_TRUE(m_data->isCardTurnedDown(44));
+    EXPECT_TRUE(m_data->toggleTurnedDownCardAt(CPoint(145, 110)));
+    EXPECT_EQ(m_data->turnedDownCardsCount(), 0u);
+    m_table.client = CFakeTable::kNoSeat;
+    EXPECT_FALSE(m_data->toggleTurnedDownCardAt(CPoint(145, 110)));
+    EXPECT_FALSE(m_data->selectCardAt(CPoint(145, 110), 2));
+}
+
+TEST_F(CardSelectionTest, FaceDownPileStep) {
+    m_data->m_seats[3].m_layout.hiddenCardsPos = CPosition(10, 20, 0, 0, 0, 0);
+    m_data->m_downCardSpace = 0;
+    m_data->m_tableCardSpace = 0;
+    EXPECT_EQ(m_data->seatCardPoint(3, 2), CPoint(26, 20));
+    m_data->m_tableCardSpace = 5;
+    EXPECT_EQ(m_data->seatCardPoint(3, 2), CPoint(20, 20));
+}
+
+class ChineseHandTest : public CardSelectionTest {
+protected:
+    void SetUp() override {
+        CardSelectionTest::SetUp();
+        m_table.game = 70;
+        CCardsSet dealt(Poker::CCards{0, 4, 8, 12, 16, 20});
+        m_table.cards[1] = dealt;
+        m_data->syncChineseRowsFromGameState();
+    }
+};
+
+TEST_F(ChineseHandTest, WidthLimitOverlapsTheHand) {
+    // Six cards 40 wide limited to 140: a step of 20, the last card whole.
+    m_data->m_chineseCardsExpandPos = CPosition(0, 300, 0, 0, 0, 0);
+    m_data->m_chineseCardsExpandMaxWidth = 140;
+    const auto rects = m_data->handSlotRects();
+    ASSERT_EQ(rects.size(), 6u);
+    EXPECT_EQ(rects[1].x, 20);
+    EXPECT_EQ(rects[1].width, 20);
+    EXPECT_EQ(rects[5].width, 40);
+}
+
+TEST_F(ChineseHandTest, ZeroStepIsClamped) {
+    // A limit of one card width leaves no room to step: the step becomes one
+    // pixel, and a skin-given width narrower than a card still finds rows.
+    m_data->m_chineseCardsExpandPos = CPosition(0, 300, 0, 0, 0, 0);
+    m_data->m_chineseCardsExpandMaxWidth = 40;
+    auto rects = m_data->handSlotRects();
+    ASSERT_EQ(rects.size(), 6u);
+    EXPECT_EQ(rects[1].x, 1);
+    m_data->m_chineseCardsExpandPos = CPosition(0, 300, 10, 60, 0, 0);
+    m_data->m_chineseCardsExpandPos.widthSet = true;
+    rects = m_data->handSlotRects();
+    ASSERT_EQ(rects.size(), 6u);
+    EXPECT_EQ(rects[5].y, 300 + 5 * 60);
+    EXPECT_EQ(m_data->undistributedCardAt(CPoint(5, 310)), 0);
+}
+
+TEST_F(ChineseHandTest, RowsAndMoves) {
+    EXPECT_EQ(m_data->undistributedCards().size(), 6u);
+    EXPECT_TRUE(m_data->placeCardInRow(20, 0));
+    EXPECT_TRUE(m_data->placeCardInRow(4, 0));
+    EXPECT_TRUE(m_data->placeCardInRow(0, 2));
+    EXPECT_EQ(m_data->chineseRows()[0], (Poker::CCards{20, 4}));
+    EXPECT_EQ(m_data->getChineseMoveIndexes(), (std::vector<std::int64_t>{5, 1, -1, -1, 0}));
+    m_data->placeCardInFreeRow(8);
+    EXPECT_EQ(m_data->chineseRows()[2], (Poker::CCards{8, 0}));
+    m_data->moveCardToHand(4);
+    EXPECT_EQ(m_data->chineseRows()[0], (Poker::CCards{20}));
+    EXPECT_EQ(m_data->placedCardsCount(), 3u);
+    EXPECT_TRUE(m_data->placeCardInRow(12, 0));
+    EXPECT_TRUE(m_data->placeCardInRow(16, 0));
+    EXPECT_FALSE(m_data->placeCardInRow(4, 0)) << "the top row holds three";
+    // Cards at (40 + i * 40, row * 60) of the shown cards place (100, 100).
+    Poker::scl::CPosition cell;
+    EXPECT_EQ(m_data->placedCardAt(CPoint(145, 105), &cell), 20);
+    EXPECT_EQ(cell.x, 140);
+    EXPECT_EQ(m_data->placedCardAt(CPoint(105, 105)), -1);
+    EXPECT_EQ(m_data->rowAtPoint(CPoint(105, 230)), 2);
+    EXPECT_TRUE(m_data->rowHasUnconfirmedCards(0));
+    // The same cards in the game state: the local arrangement stands.
+    EXPECT_FALSE(m_data->syncChineseRowsFromGameState());
+    EXPECT_EQ(m_data->placedCardsCount(), 5u);
+    // A new card dealt: the game state's arrangement replaces the local one.
+    m_table.cards[1] = CCardsSet(Poker::CCards{0, 4, 8, 12, 16, 20, 24});
+    EXPECT_TRUE(m_data->syncChineseRowsFromGameState());
+    EXPECT_EQ(m_data->placedCardsCount(), 0u);
+    EXPECT_EQ(m_data->undistributedCards().size(), 7u);
+
+    // The server accepted 0 in the top row: only the new card goes back.
+    CCardsSet accepted(Poker::CCards{0, 4, 8, 12, 16, 20, 24});
+    accepted.setSplitMode(CCardsSet::SPLIT_CHINESE);
+    accepted.setValues({1, 0, 0});
+    m_table.cards[1] = accepted;
+    EXPECT_TRUE(m_data->syncChineseRowsFromGameState());
+    EXPECT_TRUE(m_data->placeCardInRow(24, 0));
+    EXPECT_TRUE(m_data->isCardConfirmedInRows(0));
+    EXPECT_FALSE(m_data->isCardConfirmedInRows(24));
+    m_data->takeBackUnconfirmedCards(0);
+    EXPECT_EQ(m_data->chineseRows()[0], (Poker::CCards{0}));
+    EXPECT_FALSE(m_data->rowHasUnconfirmedCards(0));
+}
+
+TEST(TableCardsTest, NextTableCardIsPlacedInACentredRow) {
+    CFakeTable table;
+    CTableGraphicsData data(table, 0);
+    data.m_tableCardsPoint = CPoint(400, 250);
+    data.m_tableCardSpace = 4;
+    for (auto& suit : data.m_cardFaces) suit[0] = solid(40, 56);
+    // Five places of 40 with 4 between: 216 wide, starting at 292.
+    EXPECT_EQ(data.nextTableCardPoint(0, false), CPoint(292, 250));
+    EXPECT_EQ(data.nextTableCardPoint(2, false), CPoint(380, 250));
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+// The table graphics loader against small skins written for each case: game
+// specific names, the shared background and felt folders, the error frame,
+// seats, chips, cards and players.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "SceneTestSupport.h"
+#include "client_cpp/gui/base/SkinTestUtil.h"
+#include "gui/base/guiskinenvironment.h"
+#include "gui/base/guiskinsmanager.h"
+#include "gui/table/scene/TableGraphicsData.h"
+#include "gui/table/scene/TableGraphicsLoader.h"
+#include "tvl/Core/Exception.h"
+
+using namespace Poker::gui;
+using scenetest::CFakeTable;
+using skintest::pngBytes;
+using skintest::str;
+using tvl::base::CStringUtf8;
+
+namespace {
+
+const char* const kCards =
+    "<cards><pos x=\"300\" y=\"200\"/><params upcardspace=\"20\"/>"
+    "<second_set cols=\"14\" rows=\"4\"><img src=\"sheet.png\"/></second_set>"
+    "<set cols=\"14\" rows=\"4\"><img src=\"sheet.png\"/></set></cards>"
+    "<chips><imgm cols=\"14\" rows=\"1\"><img src=\"chips.png\"/></imgm>"
+    "<bet-chips><text vSpace=\"3\"><font face=\"Arial\" size=\"9\"/></text></bet-chips>"
+    "<rake text-placement=\"center\"><pos x=\"10\" y=\"20\"/></rake>"
+    "<pots><pot x=\"1\" y=\"2\"/><anything x=\"3\" y=\"4\" text-placement=\"left\"/></pots></chips>";
+
+class TableGraphicsLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_tree.write("skins/table/base/table_backgrounds/base/bg.png", pngBytes(80, 60, Qt::darkRed));
+        m_tree.write("skins/table/base/Felt/base/felt.png", pngBytes(70, 50, Qt::green));
+        m_tree.write("skins/table/base/Felt/base/felt_h.png", pngBytes(71, 50, Qt::green));
+        m_tree.write("skins/table/base/Felt/base/felt_o.png", pngBytes(72, 50, Qt::green));
+        m_tree.write("skins/table/base/Cards/face/base/sheet.png", pngBytes(14 * 10, 4 * 14, Qt::white));
+        m_tree.write("skins/table/base/chips.png", pngBytes(14 * 8, 8, Qt::yellow));
+        m_tree.write("skins/table/base/strings.txt",
+                     "table-graphics-loader.error:=Table skin %1 is broken: %2\n");
+        for (const char* kind : {"table_background", "felt", "cards", "card_back"}) {
+            m_tree.writeSkin(QString("skins/%1/base").arg(kind));
+        }
+        m_background.SetSkinPath(m_tree.path("skins/table_background/base"));
+        m_felt.SetSkinPath(m_tree.path("skins/felt/base"));
+        m_cards.SetSkinPath(m_tree.path("skins/cards/base"));
+        m_back.SetSkinPath(m_tree.path("skins/card_back/base"));
+    }
+
+    void writeTable(const QByteArray& graphics) {
+        m_tree.writeSkin("skins/table/base", "<res><table><tablegraphics>" + graphics +
+                                                 "</tablegraphics></table></res>");
+        m_skin.SetSkinPath(m_tree.path("skins/table/base"));
+    }
+
+    std::unique_ptr<CTableGraphicsData> load(std::uint32_t seats = 6) {
+        m_table.seats = seats;
+        auto data = std::make_unique<CTableGraphicsData>(m_table, 0);
+        Poker::scl::CResizeInfo rule;
+        loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, *data, "/table", seats,
+                          "background", rule);
+        return data;
+    }
+
+    CStringUtf8 failure() {
+        try {
+            load();
+        } catch (const tvl::base::ELogicError& error) {
+            return CStringUtf8(error.what());
+        }
+        return CStringUtf8();
+    }
+
+    skintest::CContentTree m_tree;
+    CFakeTable m_table;
+    CTableSkinsManager m_skin{0, false};
+    CTableBackgroundSkinsManager m_background;
+    CFeltSkinsManager m_felt;
+    CCardsSkinsManager m_cards;
+    CCardBackSkinsManager m_back;
+};
+
+const QByteArray kBackground = "<table_bg><img src=\"bg.png\"/></table_bg>";
+// The players section needs at least one player element.
+const QByteArray kOnePlayer = "<players><player id=\"1\"/></players>";
+
+TEST_F(TableGraphicsLoaderTest, GameSpecificElementsAreChosenPerGame) {
+    writeTable(kBackground +
+               "<felt><img src=\"felt.png\"/></felt>"
+               "<felt game=\"H\"><img src=\"felt_h.png\"/></felt>"
+               "<felt game=\"79\"><img src=\"felt_o.png\"/></felt>" + kCards + kOnePlayer);
+    struct CCase {
+        std::uint32_t game;
+        int width;
+    };
+    for (const CCase& c : {CCase{72, 71}, CCase{79, 72}, CCase{66, 70}}) {
+        m_table.game = c.game;
+        EXPECT_EQ(load()->m_felt.width(), c.width) << "game " << c.game;
+    }
+    EXPECT_EQ(load()->m_tableBackground.width(), 80);
+}
+
+TEST_F(TableGraphicsLoaderTest, SharedFoldersAndSkinNames) {
+    // A background skin without a folder of its own falls back to "base"; a
+    // source starting with "/" joins without another "/".
+    m_tree.writeSkin("skins/table_background/blue");
+    m_background.SetSkinPath(m_tree.path("skins/table_background/blue"));
+    writeTable(QByteArray("<table_bg><img src=\"/bg.png\"/></table_bg><felt><img src=\"felt.png\"/></felt>") + kCards +
+               kOnePlayer);
+    EXPECT_EQ(load()->m_tableBackground.width(), 80);
+    m_tree.write("skins/table/base/table_backgrounds/blue/bg.png", pngBytes(81, 60));
+    EXPECT_EQ(load()->m_tableBackground.width(), 81);
+
+    // Without the folders in the table skin, the content folder's shared
+    // folders serve, "_mobile" ones on phones and tablets.
+    m_tree.write("Felt/base/felt.png", pngBytes(73, 50));
+    m_tree.write("Felt_mobile/base/felt.png", pngBytes(74, 50));
+    QDir(QString::fromUtf8(m_tree.path("skins/table/base/Felt").c_str())).removeRecursively();
+    EXPECT_EQ(load()->m_felt.width(), 73);
+    skinEnvironment().idiom = ELayoutIdiom::phone;
+    EXPECT_EQ(load()->m_felt.width(), 74);
+    skinEnvironment().idiom = ELayoutIdiom::desktop;
+}
+
+TEST_F(TableGraphicsLoaderTest, PlainNameTakesTheFirstElement) {
+    writeTable(kBackground + "<felt game=\"H\"><img src=\"felt_h.png\"/></felt>"
+               "<felt game=\"79\"><img src=\"felt_o.png\"/></felt><felt><img src=\"felt.png\"/></felt>" +
+               kCards + kOnePlayer);
+    m_table.game = 66;
+    EXPECT_EQ(load()->m_felt.width(), 71) << "the first felt element, whatever its game";
+}
+
+TEST_F(TableGraphicsLoaderTest, MissingBackgroundAndFeltAreFramedErrors) {
+    writeTable("<felt><img src=\"felt.png\"/></felt>" + QByteArray(kCards));
+    EXPECT_EQ(str(failure()), "Table skin " + str(m_skin.getResFilePath()) +
+                                  " is broken: Error reading 'table_bg' node");
+    writeTable(kBackground + kCards);
+    EXPECT_EQ(str(failure()), "Table skin " + str(m_skin.getResFilePath()) + " is broken: Error reading 'felt' node");
+}
+
+TEST_F(TableGraphicsLoaderTest, CentreElements) {
+    m_tree.write("skins/table/base/logo_cash.png", pngBytes(30, 10));
+    m_tree.write("skins/table/base/logo.png", pngBytes(31, 10));
+    m_tree.write("skins/table/base/frame.png", pngBytes(12, 12));
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer +
+               "<table-logo-background><img src=\"logo_cash.png\"/><pos x=\"5\" y=\"6\"/></table-logo-background>"
+               "<table-logo><img src=\"logo.png\"/><pos x=\"5\" y=\"6\"/></table-logo>"
+               "<colored-frame><a><img src=\"frame.png\"/><pos x=\"1\" y=\"1\"/></a><b/>"
+               "<c><img src=\"frame.png\"/><pos x=\"9\" y=\"9\"/></c></colored-frame>"
+               "<table-name><pos x=\"100\" y=\"10\" w=\"200\" h=\"20\" align=\"center\"/>"
+               "<font face=\"Arial\" size=\"10\"/></table-name>");
+    auto data = load();
+    EXPECT_EQ(data->m_tableLogo.width(), 30) << "the logo named for the background";
+    ASSERT_EQ(data->m_coloredFrameImages.size(), 2u) << "a frame element that does not read is skipped";
+    EXPECT_EQ(data->m_coloredFrameImages[1].getPoint(), Poker::scl::CPoint(9, 9));
+    EXPECT_EQ(data->m_congratulationText.m_position.x, kPositionNotGiven);
+    // A placed text moves to its anchor and takes the texts the table sets.
+    const auto& name = data->tableText(CTableGraphicsDataBase::kTableName);
+    EXPECT_EQ(name.m_position.x, 200);
+    data->setTableNameText("Oak");
+    tvl::base::CStringUtf8 shown;
+    data->tableText(CTableGraphicsDataBase::kTableName).getText(shown);
+    EXPECT_EQ(str(shown), "Oak");
+    EXPECT_LT(data->tableText(CTableGraphicsDataBase::kClubName).m_position.width, 0) << "not in the skin";
+
+    // A safe area moves every place right and down by its left and top insets.
+    m_skin.m_resLoader.setSafeAreaInsets(20, 10, 0, 0);
+    data = load();
+    EXPECT_EQ(data->m_coloredFrameImages[1].getPoint(), Poker::scl::CPoint(29, 19));
+    EXPECT_EQ(data->tableText(CTableGraphicsDataBase::kTableName).m_position.x, 220);
+    EXPECT_EQ(data->m_rakePos.y, 30);
+    m_skin.m_resLoader.clearSafeAreaInsets();
+}
+
+TEST_F(TableGraphicsLoaderTest, UnknownTimeBarTypeStopsTheLoad) {
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt><common_loadbar type=\"spiral\"/>" + kCards);
+    EXPECT_NE(str(failure()).find("Unknown time bar type: 'spiral'"), std::string::npos);
+}
+
+TEST_F(TableGraphicsLoaderTest, SeatsOfTheLayout) {
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards +
+               // A fourth element for a three-seat table is left out (seat 7 has no definition).
+               "<tables><table seats=\"3\" client-seat-id=\"5\" rapid-client-seat-id=\"3\">"
+               "<seats><seat id=\"3\"/><seat/><seat id=\"5\"/><seat id=\"7\"/></seats></table></tables>"
+               "<seats>"
+               "<seat id=\"3\" playerId=\"2\"><pos x=\"10\" y=\"20\" w=\"30\" h=\"40\"/><avatar x=\"1\" y=\"2\"/>"
+               "<down-card-angle>5</down-card-angle></seat>"
+               "<seat id=\"5\"><pos x=\"50\" y=\"60\"/><emptyseatimg x=\"7\" y=\"8\"/>"
+               "<down-card-angle>0</down-card-angle><up-card-angle>15</up-card-angle></seat>"
+               "</seats>"
+               "<avatars><avatar-min-size w=\"64\" h=\"48\"/></avatars>" + kOnePlayer);
+    auto data = load(3);
+    ASSERT_EQ(data->m_seats.size(), 3u);
+    EXPECT_EQ(data->m_clientSeatSlot, 2);
+    const CSeatGraphicsData& first = data->m_seats[0];
+    EXPECT_EQ(first.m_id, 3u);
+    EXPECT_EQ(first.m_playerId, 2u);
+    EXPECT_EQ(first.m_pos.width, 30);
+    EXPECT_EQ(first.m_emptySeatPos.x, 10) << "without emptyseatimg the seat's place serves";
+    EXPECT_EQ(first.m_layout.avatarPos.width, 64);
+    EXPECT_EQ(first.m_layout.avatarPos.height, 48);
+    EXPECT_EQ(first.m_ownLayout.avatarPos.width, 64);
+    EXPECT_EQ(first.m_downCardAngle, 5);
+    EXPECT_EQ(first.m_layout.upCardAngle, -90);
+    EXPECT_EQ(data->m_seats[1].m_id, 0u) << "an element without id leaves its slot alone";
+    EXPECT_EQ(data->m_seats[2].m_emptySeatPos.x, 7);
+    EXPECT_EQ(data->m_seats[2].m_ownLayout.upCardAngle, 15);
+
+    m_table.flags = 1;  // rapid
+    EXPECT_EQ(load(3)->m_clientSeatSlot, 0) << "seat 3 sits in slot 0 on a rapid table";
+    m_table.flags = 0;
+    EXPECT_EQ(load(4)->m_seats[0].m_id, 0u) << "no layout for four seats: defaults";
+}
+
+TEST_F(TableGraphicsLoaderTest, ChipsSection) {
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer);
+    auto data = load();
+    EXPECT_EQ(data->m_chipSetInfo.chipsImg.cols(), 14);
+    EXPECT_EQ(data->m_chipSetInfo.chipsImg.cellWidth(), 8);
+    EXPECT_EQ(data->chipCreationInfo(CTableGraphicsDataBase::kWinChips).vSpace, 3) << "win falls back to bet";
+    EXPECT_EQ(data->chipCreationInfo(CTableGraphicsDataBase::kAnteChips).vSpace, 3);
+    EXPECT_EQ(data->chipCreationInfo(CTableGraphicsDataBase::kPotChips).vSpace, 0);
+    EXPECT_EQ(data->m_rakeTextPlacement, 1);
+    EXPECT_EQ(data->m_rakePos.y, 20);
+    ASSERT_EQ(data->m_potPositions.size(), 2u);
+    EXPECT_EQ(data->m_potPositions[1].x, 3);
+    EXPECT_EQ(data->m_potTextPlacements, (std::vector<std::int32_t>{1, 0}));
+    EXPECT_FALSE(data->m_multiPot);
+    // The piles draw with what was read; an unchanged pile is kept.
+    data->recreateChipsImages(30, {0, 150, 0, 0, 0, 0}, {5, 5, 5, 5, 5, 5}, false);
+    EXPECT_TRUE(data->m_betsChips[0]->isEmpty());
+    EXPECT_FALSE(data->m_betsChips[1]->isEmpty());
+    EXPECT_EQ(data->m_anteChips.size(), 6u) << "hold'em draws the antes at their own places";
+    EXPECT_EQ(data->m_rakePile->funds(), 30);
+    const CChipGraphicsData* kept = data->m_betsChips[1].get();
+    data->recreateChipsImages(30, {0, 150, 0, 0, 0, 0}, {5, 5, 5, 5, 5, 5}, false);
+    EXPECT_EQ(data->m_betsChips[1].get(), kept);
+    data->recreateChipsImages(30, {0, 150, 0, 0, 0, 0}, {5, 5, 5, 5, 5, 5}, true);
+    EXPECT_NE(data->m_betsChips[1].get(), kept);
+    // Without an ante place the ante goes onto the bet.
+    for (CSeatGraphicsData& seat : data->m_seats) {
+        seat.m_layout.anteChipsPos = Poker::scl::CPosition(kPositionNotGiven, kPositionNotGiven, 0, 0, 0, 0);
+    }
+    data->recreateChipsImages(30, {0, 150, 0, 0, 0, 0}, {5, 5, 5, 5, 5, 5}, false);
+    EXPECT_TRUE(data->m_anteChips.empty());
+    EXPECT_EQ(data->m_betsChips[1]->funds(), 155);
+    data->deleteChipsImages();
+    EXPECT_TRUE(data->m_betsChips.empty());
+    EXPECT_FALSE(data->m_rakePile);
+}
+
+TEST_F(TableGraphicsLoaderTest, CardsSection) {
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer);
+    auto data = load();
+    EXPECT_EQ(data->m_seatCards.cols(), 14);
+    EXPECT_EQ(data->m_ownSeatCards.cellWidth(), 10) << "no own set: the seat set serves";
+    EXPECT_EQ(data->m_cardBack.width(), 10) << "the back is the set's last cell of row 0";
+    EXPECT_EQ(data->m_upCardSpace[1], 20);
+    EXPECT_EQ(data->m_tableCardsPoint, Poker::scl::CPoint(300, 200));
+
+    // Hold'em with the player's no-overlap choice: the other spaces, and the
+    // card widths added once the pictures are known.
+    m_tree.m_settings["CardsWithoutOverlapping"] = "true";
+    QByteArray spaced(kCards);
+    spaced.replace("<params upcardspace=\"20\"/>",
+                   "<params upcardspace=\"20\" upcardspace-no-overlap=\"2\" downcardspace-no-overlap=\"1\" "
+                   "upcardspace-v=\"9\" combinationalpha=\"300\"/>");
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + spaced + kOnePlayer);
+    data = load();
+    EXPECT_EQ(data->m_upCardSpace[0], 2 + 10);
+    EXPECT_EQ(data->m_downCardSpace, 1 + 10);
+    EXPECT_EQ(data->m_upCardSpaceV[0], 0);
+    EXPECT_EQ(data->m_combinationAlpha, 44);
+    m_table.game = 79;  // omaha reads the ordinary names
+    EXPECT_EQ(load()->m_upCardSpace[0], 20);
+    m_tree.m_settings.clear();
+
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt><cards><params/></cards>");
+    EXPECT_NE(str(failure()).find("Cannot load 'second_set' cards image matrix!"), std::string::npos);
+}
+
+TEST_F(TableGraphicsLoaderTest, PlayerLooks) {
+    m_tree.write("skins/table/base/active.png", pngBytes(20, 20));
+    m_tree.write("skins/table/base/bar.png", pngBytes(50, 10));
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards +
+               "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+               "<seats><seat id=\"1\" playerId=\"1\"><down-card-angle>0</down-card-angle></seat>"
+               "<seat id=\"2\" playerId=\"2\"><down-card-angle>0</down-card-angle></seat></seats>"
+               "<players><allintext textcolor=\"#00FF00\"/><opacity folded=\"0.5\" sitting-out-avatar=\"0.25\"/>"
+               "<player id=\"1\"><active><img src=\"active.png\"/></active>"
+               "<loadbar type=\"bar\"><bar><img src=\"bar.png\"/><pos x=\"0\" y=\"0\"/></bar></loadbar></player>"
+               "<player id=\"2\" templateId=\"1\"><loadbar type=\"round\" range=\"180\">"
+               "<bar><img src=\"bar.png\"/><pos x=\"0\" y=\"0\"/></bar></loadbar></player>"
+               "</players>");
+    auto data = load(2);
+    ASSERT_EQ(data->m_playerSeats.size(), 2u);
+    const PlayerSeatDesc& second = data->playerSeatDesc(2);
+    EXPECT_EQ(second.other.pictures[PlayerSeatDesc::kActive].width(), 20) << "copied from the template";
+    EXPECT_EQ(second.own.pictures[PlayerSeatDesc::kActive].width(), 20) << "own falls back to other";
+    ASSERT_TRUE(data->m_seats[0].m_timeBar);
+    ASSERT_TRUE(data->m_seats[1].m_timeBar);
+    EXPECT_EQ(dynamic_cast<CRoundedTimeBar*>(data->m_seats[0].m_timeBar.get()), nullptr);
+    auto* round = dynamic_cast<CRoundedTimeBar*>(data->m_seats[1].m_timeBar.get());
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(round->range(), 180);
+    EXPECT_EQ(round->barImages.rows(), 2);
+    EXPECT_EQ(data->m_seats[1].m_timeBar->warningDivisor, 6);
+    EXPECT_NE(data->m_allInTextColor, 0xFF0000C3u);
+    EXPECT_DOUBLE_EQ(data->m_opacities[CTableGraphicsDataBase::kFoldedAvatarOpacity], 0.5) << "as the seat's";
+    EXPECT_DOUBLE_EQ(data->m_opacities[CTableGraphicsDataBase::kSittingOutOpacity], 1.0);
+    EXPECT_DOUBLE_EQ(data->m_opacities[CTableGraphicsDataBase::kSittingOutAvatarOpacity], 0.25);
+
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards +
+               "<players><player id=\"3\" templateId=\"9\"/></players>");
+    EXPECT_NE(str(failure()).find("Player template with id '9' not found"), std::string::npos);
+}
+
+}  // namespace
