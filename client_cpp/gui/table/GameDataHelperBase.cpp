@@ -1,0 +1,276 @@
+#include "gui/table/GameDataHelperBase.h"
+
+#include <chrono>
+#include <typeinfo>
+
+#include "cdm/ClientDataModel.h"
+#include "common/game/ClientGameState.h"
+#include "common/game/RummyClientGameState.h"
+#include "common/game/Seat.h"
+#include "tvl/Core/Exception.h"
+#include "tvl/Core/Mutex.h"
+#include "tvl/Logging/Logger.h"
+
+namespace Poker {
+namespace gui {
+
+namespace {
+
+tvl::base::logging::CLogger helperLogger("Client.GameDataHelperBase");
+
+Poker::CGameParameters paramsOf(const Poker::CTableInfoPermanent& table) {
+    return Poker::CGameParameters(static_cast<std::uint32_t>(table.GT), static_cast<std::uint32_t>(table.PType),
+                                  table.blindsSmall, table.blindsBig, table.ante);
+}
+
+}  // namespace
+
+std::int64_t CGameDataHelperBase::nowMicroseconds() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+CGameDataHelperBase::CGameDataHelperBase(const Poker::CTableInfo& table, std::uint32_t playerEntryIdx,
+                                         cdm::CClientDataModel* dataModel, bool isReplay, bool isPreview)
+    : m_dataModel(dataModel),
+      m_tableInfo(table),
+      m_gameParameters(paramsOf(table)),
+      m_playerEntryIdx(playerEntryIdx),
+      m_isReplay(isReplay),
+      m_isPreview(isPreview) {
+    m_tableInfo.tableId = table.tableId;
+    resetCursorToLastGame();
+    bindFresh();
+    m_delayStart = nowMicroseconds();
+    readClub();
+    m_drawingState = freshState();
+    m_step = CAnimationStep(freshState());
+}
+
+CGameDataHelperBase::~CGameDataHelperBase() = default;
+
+void CGameDataHelperBase::bindFresh() {
+    m_stepActionApplied = false;
+    m_prevRoundN = ~std::uint64_t(0);
+    m_tournamentLevel = -1;
+    m_tournamentLevelState = CTournamentLevelState();
+    m_actionTimeLeftMs = 0;
+    m_actionTimeTotalMs = 0;
+    m_actionTimerStart = nowMicroseconds();
+    m_pauseStart = 0;
+    m_clientWinAmount = 0;
+    m_seatValues.assign(static_cast<std::size_t>(m_tableInfo.seats), 0);
+    m_clientGameId = 0;
+    m_createdAt = std::time(nullptr);
+    m_deferSpinAndGoPrize = false;
+}
+
+void CGameDataHelperBase::readClub() {
+    if (m_dataModel == nullptr)
+        return;
+    m_clubInfo = m_dataModel->clubs().getClubInfo(m_tableInfo.club);
+    m_clubUnionInfo = m_dataModel->clubs().getClubUnionInfo(m_clubInfo.unionId);
+}
+
+std::shared_ptr<Poker::CClientGameStateBase> CGameDataHelperBase::freshState() const {
+    const auto seats = static_cast<std::size_t>(m_tableInfo.seats);
+    if (isRummyGameType(m_tableInfo.GT))
+        return std::make_shared<Poker::CRummyClientGameState>(seats);
+    return std::make_shared<Poker::CClientGameState>(seats);
+}
+
+std::uint32_t CGameDataHelperBase::newestGameId() const {
+    if (m_dataModel == nullptr)
+        return 0;
+    return m_dataModel->tables().findLastTableGameId(m_tableInfo.tableId, m_playerEntryIdx, false);
+}
+
+bool CGameDataHelperBase::isClientInHand(bool excludeFolded) const {
+    return isClientInHand(*m_drawingState, excludeFolded);
+}
+
+bool CGameDataHelperBase::isClientInHand(const Poker::CClientGameStateBase& state, bool /*excludeFolded*/) const {
+    if (state.clientIdx == Poker::CClientGameStateBase::NO_SEAT || state.tableState < 1 || state.tableState > 3)
+        return false;
+    if (state.clientIdx >= state.seats.size())
+        return false;
+    const std::uint32_t status = state.seats[state.clientIdx].status;
+    return (status & Poker::SEAT_DEALT) != 0 && (status & Poker::SEAT_AWAY) == 0;
+}
+
+bool CGameDataHelperBase::isShowCardsAvailable(std::uint64_t /*seatIdx*/, bool /*query*/) const {
+    return false;
+}
+
+void CGameDataHelperBase::getCombinationTexts(tvl::base::CStringUtf8& upper, tvl::base::CStringUtf8& lower) const {
+    upper = tvl::base::CStringUtf8();
+    lower = tvl::base::CStringUtf8();
+}
+
+void CGameDataHelperBase::updateTableInfo(const Poker::CTableInfo& table) {
+    const std::int32_t gameType = m_tableInfo.GT;
+    const std::int32_t potType = m_tableInfo.PType;
+    m_tableInfo = table;
+    m_tableInfo.tableId = table.tableId;
+    if (table.GT == Poker::CTableInfoPermanent::kMixedGameType) {
+        m_tableInfo.GT = gameType;
+        m_tableInfo.PType = potType;
+    }
+}
+
+bool CGameDataHelperBase::setTable(const Poker::CTableInfo& table, std::uint32_t playerEntryIdx) {
+    if (table.tableId == m_tableInfo.tableId && playerEntryIdx == m_playerEntryIdx) {
+        updateTableInfo(table);
+        return true;
+    }
+    if (table.seats != m_tableInfo.seats || m_tableInfo.GT == Poker::CTableInfoPermanent::kMixedGameType ||
+        table.GT != m_tableInfo.GT)
+        return false;
+    m_tableInfo = table;
+    m_tableInfo.tableId = table.tableId;
+    m_gameParameters = paramsOf(m_tableInfo);
+    m_playerEntryIdx = playerEntryIdx;
+    resetCursorToLastGame();
+    bindFresh();
+    readClub();
+    m_drawingState = freshState();
+    m_step = CAnimationStep(freshState());
+    return true;
+}
+
+void CGameDataHelperBase::setDrawingState(const StatePtr& state) {
+    if (!state)
+        return;
+    if (state->roundN != m_drawingState->roundN)
+        m_prevRoundN = m_drawingState->roundN;
+    m_drawingState = state;
+}
+
+bool CGameDataHelperBase::isDelayElapsed() {
+    if (!m_delayArmed)
+        return false;
+    const double elapsed = static_cast<double>(nowMicroseconds() - m_delayStart) / 1e6;
+    if (elapsed < static_cast<double>(m_delaySeconds))
+        return false;
+    m_delayArmed = false;
+    return true;
+}
+
+Poker::CClientGameStateBase* CGameDataHelperBase::makePrivate(StatePtr& held) {
+    Poker::CClientGameStateBase* copy = held ? held->clone() : nullptr;
+    if (copy == nullptr) {
+        tvl::base::CStringUtf8 text("Casting from ");
+        const Poker::CClientGameStateBase* state = held.get();
+        text += state != nullptr ? typeid(*state).name() : "null";
+        text += " to Poker::CClientGameStateBase failed";
+        throw tvl::base::ELogicError(text);
+    }
+    held = StatePtr(copy);
+    return copy;
+}
+
+bool CGameDataHelperBase::step(bool forward) {
+    if (m_dataModel == nullptr)
+        return false;
+    cdm::CGameStep stored;
+    cdm::CGames& games = m_dataModel->games();
+    const bool produced = forward ? games.stepGameStateForward(m_cursor, stored, m_isReplay)
+                                  : games.stepGameStateBack(m_cursor, stored, m_isReplay);
+    if (!produced)
+        return false;
+    m_step.m_stateBefore = stored.before;
+    m_step.m_stateAction = stored.during;
+    m_step.m_event = stored.event;
+    m_step.m_stateAfter = stored.after;
+    if (m_step.m_stateAfter && m_step.m_stateAfter->seats.size() == m_tableInfo.seats)
+        return true;
+    TVL_LOG_ERROR(helperLogger, tvl::base::CStringUtf8(forward ? "moveToNextStep" : "moveToPrevStep") +
+                                    ": incorrect number of seats for table #" +
+                                    tvl::base::CStringUtf8::fromUInt32(m_tableInfo.tableId));
+    return false;
+}
+
+bool CGameDataHelperBase::moveToNextStep() {
+    return step(true);
+}
+
+bool CGameDataHelperBase::moveToPrevStep() {
+    return step(false);
+}
+
+void CGameDataHelperBase::applyStepActionState() {
+    setDrawingState(m_step.m_stateAction);
+    m_stepActionApplied = true;
+}
+
+void CGameDataHelperBase::applyStepAfterState() {
+    setDrawingState(m_step.m_stateAfter);
+    m_stepActionApplied = false;
+}
+
+bool CGameDataHelperBase::isCursorAtHandEnd() {
+    if (m_dataModel == nullptr)
+        return false;
+    cdm::CGames& games = m_dataModel->games();
+    tvl::base::CMutexLocker lock(games.mutex());
+    const cdm::CGameRecord* record = games.findGame(m_cursor.gameId);
+    if (record == nullptr || m_cursor.snapshotIdx >= record->snapshots.size())
+        return false;
+    const cdm::CGameStatePtr& state = record->snapshots[m_cursor.snapshotIdx]->getState(m_isReplay);
+    return state && state->tableState == 3;
+}
+
+void CGameDataHelperBase::resetCursor(std::uint32_t gameId) {
+    if (m_dataModel == nullptr) {
+        m_cursor = CGameCursor();
+        m_cursor.gameId = gameId;
+        m_cursor.isLiveGame = !m_isReplay;
+        return;
+    }
+    m_cursor = m_dataModel->games().makeReplayPosition(gameId, !m_isReplay);
+}
+
+void CGameDataHelperBase::resetCursorToLastGame() {
+    const std::uint32_t gameId = newestGameId();
+    if (m_dataModel == nullptr) {
+        resetCursor(gameId);
+        return;
+    }
+    m_cursor = m_dataModel->games().makeLastReplayPosition(gameId, !m_isReplay);
+}
+
+void CGameDataHelperBase::moveCursor(std::int32_t delta) {
+    m_cursor.snapshotIdx = static_cast<std::uint64_t>(static_cast<std::int64_t>(m_cursor.snapshotIdx) + delta);
+}
+
+bool CGameDataHelperBase::getCurrentGameState(Poker::CClientGameStateBase& out) {
+    return getGameState(out, newestGameId());
+}
+
+bool CGameDataHelperBase::getGameState(Poker::CClientGameStateBase& out, std::uint32_t gameId) {
+    if (m_dataModel == nullptr)
+        return false;
+    return m_dataModel->games().getGameState(gameId, out, m_isReplay);
+}
+
+std::uint32_t CGameDataHelperBase::getPreviousGameId() {
+    const std::uint32_t gameId = m_drawingState->gameId;
+    if (m_dataModel == nullptr)
+        return 0;
+    bool handOver = false;
+    {
+        cdm::CGames& games = m_dataModel->games();
+        tvl::base::CMutexLocker lock(games.mutex());
+        const cdm::CGameRecord* record = games.findGame(gameId);
+        if (record != nullptr && record->snapshots.size() >= 2) {
+            const cdm::CGameStatePtr& state = record->getPreviousState(m_isReplay);
+            handOver = state && state->tableState == 3;
+        }
+    }
+    if (handOver)
+        return gameId;
+    return m_dataModel->tables().findLastTableGameIdEx(m_tableInfo.tableId, m_playerEntryIdx, gameId, false);
+}
+
+}  // namespace gui
+}  // namespace Poker
