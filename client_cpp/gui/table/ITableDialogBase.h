@@ -1,0 +1,169 @@
+#pragma once
+
+// The logic every table window shares (the poker and rummy table windows,
+// the hand replay window and the table preview): it binds one table of the
+// data model to its game data helper, its table graphics and its table
+// scene, owns all three, chooses the window's orientation, builds the
+// window's registration id, maps server seats to drawn seats and re-creates
+// its helper when the seat count of the game changes.
+//
+// It is not a form: the back-end layer puts it beside a widget or Qt Quick
+// dialog or panel of the same object and routes the form's events to it.
+// The dialog services it needs (deferred calls, closing, re-initialising,
+// the timers, the registry of open windows) go through the virtual calls
+// below, whose defaults reach the dialog of the same object.
+// GUI thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "common/game/ClientGameStateBase.h"
+#include "common/records/TableInfo.h"
+#include "gui/table/GameDataHelperBase.h"
+#include "gui/table/TableSceneInterfaces.h"
+#include "gui/ui/gameoptionsholder.h"
+#include "scl/ui/ibutton.h"
+#include "tvl/Core/StringUtf8.h"
+
+namespace Poker {
+namespace scl {
+class CTimersHolder;
+}
+
+namespace gui {
+
+class IPokerDialog;
+
+// The table scene's calls into its window.
+class ITableQuickSceneEvents {
+public:
+    virtual void onSceneEvent() = 0;
+    virtual void onSceneAnimationStateChanged(ITableScene* scene, std::int32_t state) = 0;
+
+protected:
+    ~ITableQuickSceneEvents() = default;
+};
+
+class ITableDialogBase : public CGameOptionsHolder, public ITableQuickSceneEvents, public scl::IButtonEvents {
+public:
+    // Timer ids on the window's timer holder (all repeating).
+    enum ETimerId : std::uint32_t {
+        kTimerPlayerTexts = 76934,     // 1000 ms
+        kTimerActionLabels = 76935,    // 500 ms
+        kTimerPauseCountdown = 76936,  // 1000 ms
+        kTimerOwnWin = 76937,          // 4000 ms
+        kTimerActionTimeBar = 76938,   // 500 ms
+        kTimerTimeBarTick = 76939,     // 50 ms
+        kTimerRebuySeats = 76940,      // 500 ms
+    };
+    enum EControlId : int {
+        kLeaveButtonId = 7,
+        kToggleOrientationButtonId = 11777,
+        kInfoTipId = 11697,
+    };
+    enum EOrientation : std::uint32_t { kPortrait = 1, kLandscape = 2 };
+    // Table flag: every entry of the player has a window of its own.
+    static constexpr std::uint32_t kPerEntryTableFlag = 0x100;
+    static constexpr std::uint64_t kNoSeat = 255;
+
+    ITableDialogBase();
+    ~ITableDialogBase() override;
+    ITableDialogBase(const ITableDialogBase&) = delete;
+    ITableDialogBase& operator=(const ITableDialogBase&) = delete;
+
+    // "%1_e", or "%1_e_%2" with the entry index when perEntry is set; %1 is
+    // the table id, followed by "_p" for a replay window.
+    static tvl::base::CStringUtf8 makeTableDialogId(bool perEntry, std::uint32_t tableId, bool withP,
+                                                    std::uint32_t playerEntryIdx);
+    static bool isPerEntryTable(const Poker::CTableInfoPermanent& table) {
+        return (table.tableFlags & kPerEntryTableFlag) != 0;
+    }
+
+    // --- set-up ------------------------------------------------------------------------
+    virtual void initTable(const Poker::CTableInfo& table, std::uint32_t playerEntryIdx, bool isReplay);
+    virtual CGameDataHelperBase* createGameDataHelper(const Poker::CTableInfo& table, std::uint32_t playerEntryIdx,
+                                                      bool isReplay);
+    virtual ITableGraphics* createTableGraphicsData() = 0;
+    virtual ITableScene* createTableScene() = 0;
+
+    // --- drawing -----------------------------------------------------------------------
+    // Copies the drawing state into the table graphics; the windows that draw
+    // a table override it. False when nothing was copied.
+    virtual bool parseGraphicData(bool updateScene);
+    // Re-creates the helper when the seat count changed; the drawing windows
+    // add their redraw.
+    virtual void onDrawingGameStateChanged(bool gameStarted);
+    // Resumes the step run; the drawing windows override it.
+    virtual void CheckAnimationNeeded(bool fromTimer);
+    virtual void updateAvatars(bool scale);
+    virtual bool isPlaybackStopped() const { return false; }
+    virtual bool continueAfterAnimation() const { return true; }
+    virtual void onActionTimeExpired() {}
+    virtual void onActiveSeatChanged() {}
+    virtual void onPreviewUpdated() {}
+
+    void onSceneEvent() override {}
+    void onSceneAnimationStateChanged(ITableScene* scene, std::int32_t state) override;
+    void buttonClicked(scl::IButton* button) override;
+    // The base's own buttons by control id: leave, orientation toggle.
+    virtual void controlClicked(int controlId);
+
+    // --- options -----------------------------------------------------------------------
+    bool isAnimation() const override;
+    bool isSound() const override;
+    void setDisplayBetAmounts(bool on) override;
+    void setConvertTableFundsToBBOption(bool on) override;
+    void setConvertTournamentTableFundsToBBOption(bool on) override;
+
+    // --- seats -------------------------------------------------------------------------
+    bool isClientSeated() const;
+    // The player's own turn of the seats; false on a skin that fixes the
+    // client's seat.
+    bool setSeatsRotation(std::uint32_t rotation, bool animate);
+    // Turns the seats so that the client sits where the skin wants him.
+    bool applyClientSeatRotation(const Poker::CClientGameStateBase& state, bool animate);
+
+    // Stops a running scene animation and shows the step's final state.
+    void finishAnimations(bool applyState);
+
+    // --- services of the dialog of the same object ----------------------------------------
+    virtual IPokerDialog* tablePokerDialog() const;
+    // Runs the call after the current handler, only while the dialog lives.
+    virtual void queueDialogCall(const std::function<void()>& call);
+    virtual void reinitDialog();
+    virtual void closeTableDialog(int result);
+    virtual scl::CTimersHolder* tableTimers() const;
+    // The open table window registered under the id, or null.
+    virtual ITableDialogBase* findRegisteredTableDialog(const tvl::base::CStringUtf8& id) const;
+    // The main lobby's orientation, else the screen's.
+    virtual std::uint32_t defaultOrientation() const;
+    // Whether the skin has the table node for the portrait layout.
+    virtual bool hasPortraitTableNode() const;
+    virtual bool isPhoneLayout() const { return false; }
+    virtual bool hasXPhoneTableNode() const { return false; }
+    virtual bool isFormMinimized() const;
+    virtual bool isFormActive() const;
+    std::uint32_t uiOrientation() const { return m_uiOrientation; }
+    void setUiOrientation(std::uint32_t orientation) { m_uiOrientation = orientation; }
+    // Stores the orientation and lays the dialog out again for it.
+    virtual void applyDeviceOrientation(std::uint32_t orientation);
+
+    CGameDataHelperBase* gameDataHelper() const { return m_gameDataHelper.get(); }
+    ITableGraphics* tableGraphics() const { return m_tableGraphicsData.get(); }
+    ITableScene* tableScene() const { return m_tableScene.get(); }
+    // For the back-end layer, which creates both while it loads the skin.
+    void setTableGraphics(ITableGraphics* graphics) { m_tableGraphicsData.reset(graphics); }
+    void setTableScene(ITableScene* scene) { m_tableScene.reset(scene); }
+
+protected:
+    // The helper goes last: members are destroyed in reverse order.
+    std::unique_ptr<CGameDataHelperBase> m_gameDataHelper;
+    std::unique_ptr<ITableGraphics> m_tableGraphicsData;
+    std::unique_ptr<ITableScene> m_tableScene;
+    bool m_actionLabelsShown = false;
+    std::uint32_t m_uiOrientation = kLandscape;
+};
+
+}  // namespace gui
+}  // namespace Poker

@@ -1,0 +1,328 @@
+// The table window logic without a form: ids, orientation at set-up, the
+// seat turns, the helper re-created on a seat count change, the base's own
+// buttons and option setters.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "TableTestSupport.h"
+#include "gui/table/ITableDialogBase.h"
+#include "tvl/Logging/LoggingManager.h"
+
+using Poker::gui::CGameDataHelperBase;
+using Poker::gui::ITableDialogBase;
+using tabletest::ModelFixture;
+
+namespace {
+
+struct FakeGraphics : Poker::gui::ITableGraphics {
+    std::size_t seats = 6;
+    std::uint32_t rotation = 0;
+    std::int32_t clientPosition = -1;
+    bool animatedTurn = false;
+    bool betAmounts = false;
+    int refreshes = 0;
+
+    std::size_t seatCount() const override { return seats; }
+    std::uint32_t seatRotation() const override { return rotation; }
+    void setSeatRotation(std::uint32_t value) override { rotation = value; }
+    std::int32_t clientSeatPosition() const override { return clientPosition; }
+    bool allowsAnimatedTurn() const override { return animatedTurn; }
+    void setDisplayBetAmounts(bool on) override { betAmounts = on; }
+    void refreshItems() override { ++refreshes; }
+};
+
+struct FakeScene : Poker::gui::ITableScene {
+    bool animating = false;
+    std::vector<std::uint32_t> turns;
+    int stops = 0;
+    int updates = 0;
+
+    bool isAnimating() const override { return animating; }
+    void stopAnimation() override {
+        animating = false;
+        ++stops;
+    }
+    bool turnSeats(std::uint32_t rotation) override {
+        turns.push_back(rotation);
+        return true;
+    }
+    void update() override { ++updates; }
+};
+
+// A window whose dialog services are recorded instead of run by a form.
+class FakeTable : public ITableDialogBase {
+public:
+    explicit FakeTable(Poker::cdm::CClientDataModel* model) : m_model(model) {}
+
+    Poker::gui::ITableGraphics* createTableGraphicsData() override { return new FakeGraphics; }
+    Poker::gui::ITableScene* createTableScene() override { return new FakeScene; }
+    CGameDataHelperBase* createGameDataHelper(const Poker::CTableInfo& table, std::uint32_t entry,
+                                              bool isReplay) override {
+        ++helpersMade;
+        return new CGameDataHelperBase(table, entry, m_model, isReplay, false);
+    }
+    bool parseGraphicData(bool) override {
+        ++parses;
+        return true;
+    }
+    void updateAvatars(bool) override { ++avatarRedraws; }
+    void CheckAnimationNeeded(bool) override { ++resumes; }
+
+    void queueDialogCall(const std::function<void()>& call) override { queued.push_back(call); }
+    void reinitDialog() override { reinits.push_back(m_gameDataHelper.get()); }
+    void closeTableDialog(int result) override { closed.push_back(result); }
+    Poker::scl::CTimersHolder* tableTimers() const override { return nullptr; }
+    ITableDialogBase* findRegisteredTableDialog(const tvl::base::CStringUtf8& id) const override {
+        lookedUp.push_back(id.c_str());
+        auto it = registry.find(id.c_str());
+        return it == registry.end() ? nullptr : it->second;
+    }
+    std::uint32_t defaultOrientation() const override { return lobbyOrientation; }
+    bool hasPortraitTableNode() const override { return portraitNode; }
+    bool isFormMinimized() const override { return minimized; }
+    bool isFormActive() const override { return active; }
+
+    void runQueued() {
+        std::vector<std::function<void()>> calls;
+        calls.swap(queued);
+        for (auto& call : calls) call();
+    }
+    FakeGraphics& graphics() { return *static_cast<FakeGraphics*>(m_tableGraphicsData.get()); }
+    FakeScene& scene() { return *static_cast<FakeScene*>(m_tableScene.get()); }
+    void loadSkin() {
+        setTableGraphics(createTableGraphicsData());
+        setTableScene(createTableScene());
+    }
+
+    int helpersMade = 0;
+    int parses = 0;
+    int avatarRedraws = 0;
+    int resumes = 0;
+    std::vector<std::function<void()>> queued;
+    std::vector<const CGameDataHelperBase*> reinits;
+    std::vector<int> closed;
+    mutable std::vector<std::string> lookedUp;
+    std::map<std::string, ITableDialogBase*> registry;
+    std::uint32_t lobbyOrientation = ITableDialogBase::kLandscape;
+    bool portraitNode = true;
+    bool minimized = false;
+    bool active = true;
+
+private:
+    Poker::cdm::CClientDataModel* m_model;
+};
+
+}  // namespace
+
+TEST(TableDialogBase, WindowIds) {
+    struct Case {
+        bool perEntry;
+        std::uint32_t tableId;
+        bool withP;
+        std::uint32_t entry;
+        const char* id;
+    } const cases[] = {
+        {true, 12345, false, 2, "12345_e_2"},
+        {false, 12345, false, 2, "12345_e"},
+        {false, 12345, true, 0, "12345_p_e"},
+        {true, 7, true, 0, "7_p_e_0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::string(c.id), ITableDialogBase::makeTableDialogId(c.perEntry, c.tableId, c.withP, c.entry).c_str());
+    Poker::CTableInfo fastFold;
+    fastFold.tableFlags = 0x100;
+    EXPECT_TRUE(ITableDialogBase::isPerEntryTable(fastFold));
+    fastFold.tableFlags = 0x40000;
+    EXPECT_FALSE(ITableDialogBase::isPerEntryTable(fastFold));
+}
+
+TEST(TableDialogBase, OrientationAtSetUp) {
+    ModelFixture f;
+    // Portrait only with the skin's portrait table node.
+    for (bool node : {true, false}) {
+        FakeTable table(&f.model);
+        table.lobbyOrientation = ITableDialogBase::kPortrait;
+        table.portraitNode = node;
+        table.initTable(f.table(6), 0, false);
+        EXPECT_EQ(node ? 1u : 2u, table.uiOrientation());
+        ASSERT_NE(nullptr, table.gameDataHelper());
+        EXPECT_FALSE(table.gameDataHelper()->m_isReplay);
+    }
+    // A replay follows the live table's window, whatever the lobby says.
+    FakeTable live(&f.model);
+    live.setUiOrientation(ITableDialogBase::kPortrait);
+    FakeTable replay(&f.model);
+    replay.lobbyOrientation = ITableDialogBase::kLandscape;
+    replay.registry["50_e"] = &live;
+    replay.initTable(f.table(6), 0, true);
+    EXPECT_EQ(1u, replay.uiOrientation());
+    ASSERT_EQ(1u, replay.lookedUp.size());
+    EXPECT_EQ("50_e", replay.lookedUp[0]);
+    EXPECT_TRUE(replay.gameDataHelper()->m_isReplay);
+}
+
+TEST(TableDialogBase, ASeatCountChangeRecreatesTheHelperAndReinitialisesAfterTheHandler) {
+    ModelFixture f;
+    f.playHand(8, 9);
+    Poker::CTableInfo nine = f.table(9);
+    f.model.tables().updateTable(nine);
+    FakeTable table(&f.model);
+    table.initTable(f.table(6), 0, false);
+    table.loadSkin();
+    // The stored hand has 9 seats; the window is laid out for 6.
+    auto state = std::make_shared<Poker::CClientGameState>(ModelFixture::state(8, 2, 9));
+    table.gameDataHelper()->setDrawingState(state);
+
+    const std::string marker = "onDrawingGameStateChanged: number of seats mismatch, re-create dialog!";
+    auto countMarker = [&] {
+        const std::string text = tvl::base::logging::CLoggingManager::instance().getStartupBufferText().c_str();
+        std::size_t n = 0;
+        for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) ++n;
+        return n;
+    };
+    const std::size_t before = countMarker();
+    table.onDrawingGameStateChanged(true);
+    EXPECT_EQ(before + 1, countMarker());
+    EXPECT_EQ(2, table.helpersMade);
+    EXPECT_EQ(9u, table.gameDataHelper()->tableInfo().seats);
+    // Nothing re-initialised inside the handler; afterwards with the new helper.
+    EXPECT_TRUE(table.reinits.empty());
+    ASSERT_EQ(1u, table.queued.size());
+    table.runQueued();
+    ASSERT_EQ(1u, table.reinits.size());
+    EXPECT_EQ(table.gameDataHelper(), table.reinits[0]);
+}
+
+TEST(TableDialogBase, ASeatCountChangeOfAnUnknownTableRecreatesNothing) {
+    ModelFixture f;
+    FakeTable table(&f.model);
+    table.initTable(f.table(6), 0, false);
+    table.loadSkin();
+    auto state = std::make_shared<Poker::CClientGameState>(ModelFixture::state(8, 2, 9));
+    state->tableId = 999;
+    table.gameDataHelper()->setDrawingState(state);
+    table.onDrawingGameStateChanged(false);
+    EXPECT_EQ(1, table.helpersMade);
+    EXPECT_TRUE(table.queued.empty());
+}
+
+TEST(TableDialogBase, SeatTurns) {
+    ModelFixture f;
+    FakeTable table(&f.model);
+    table.initTable(f.table(6), 0, false);
+    table.loadSkin();
+
+    // A skin that fixes the client's seat refuses the player's own turn.
+    table.graphics().clientPosition = 3;
+    EXPECT_FALSE(table.setSeatsRotation(2, false));
+    EXPECT_EQ(0u, table.graphics().rotation);
+
+    // The client at server seat 1 drawn at seat 3: a turn of 2.
+    Poker::CClientGameState state = ModelFixture::state(8, 2, 6);
+    state.clientIdx = 1;
+    EXPECT_TRUE(table.applyClientSeatRotation(state, false));
+    EXPECT_EQ(2u, table.graphics().rotation);
+    EXPECT_EQ(1, table.avatarRedraws);
+    EXPECT_EQ(1, table.parses);
+    EXPECT_FALSE(table.applyClientSeatRotation(state, false));
+    // Seat 5 to 3 wraps: 4.
+    state.clientIdx = 5;
+    EXPECT_TRUE(table.applyClientSeatRotation(state, false));
+    EXPECT_EQ(4u, table.graphics().rotation);
+    // Not seated: back to no turn; animated where the skin allows it.
+    state.clientIdx = 255;
+    table.graphics().animatedTurn = true;
+    EXPECT_TRUE(table.applyClientSeatRotation(state, true));
+    ASSERT_EQ(1u, table.scene().turns.size());
+    EXPECT_EQ(0u, table.scene().turns[0]);
+
+    // Without a fixed client seat the player turns by hand; a running
+    // animation is finished first and the step run resumed.
+    table.graphics().clientPosition = -1;
+    table.graphics().animatedTurn = false;
+    table.graphics().rotation = 0;
+    EXPECT_FALSE(table.setSeatsRotation(0, false));
+    table.scene().animating = true;
+    EXPECT_TRUE(table.setSeatsRotation(3, false));
+    EXPECT_EQ(3u, table.graphics().rotation);
+    EXPECT_EQ(1, table.scene().stops);
+    EXPECT_EQ(1, table.resumes);
+}
+
+TEST(TableDialogBase, TheBasesOwnButtons) {
+    ModelFixture f;
+    struct Case {
+        std::uint32_t current;
+        std::uint32_t applied;
+    } const cases[] = {{2, 1}, {1, 2}, {0, 1}, {7, 1}};
+    for (const Case& c : cases) {
+        FakeTable table(&f.model);
+        table.initTable(f.table(6), 0, false);
+        table.setUiOrientation(c.current);
+        table.controlClicked(ITableDialogBase::kToggleOrientationButtonId);
+        // Applied after the handler, not inside it.
+        EXPECT_EQ(c.current, table.uiOrientation());
+        table.runQueued();
+        EXPECT_EQ(c.applied, table.uiOrientation()) << c.current;
+        EXPECT_EQ(1u, table.reinits.size());
+    }
+    FakeTable table(&f.model);
+    table.controlClicked(12);
+    table.buttonClicked(nullptr);
+    EXPECT_TRUE(table.closed.empty());
+    table.controlClicked(ITableDialogBase::kLeaveButtonId);
+    ASSERT_EQ(1u, table.closed.size());
+    EXPECT_EQ(0, table.closed[0]);
+}
+
+TEST(TableDialogBase, OptionsThatTouchTheDrawing) {
+    ModelFixture f;
+    FakeTable table(&f.model);
+    table.initTable(f.table(6), 0, false);
+    table.loadSkin();
+
+    table.setAnimation(true);
+    table.minimized = true;
+    EXPECT_FALSE(table.isAnimation());
+    table.minimized = false;
+    EXPECT_TRUE(table.isAnimation());
+    table.setSound(true);
+    table.active = false;
+    EXPECT_FALSE(table.isSound());
+    table.active = true;
+    EXPECT_TRUE(table.isSound());
+
+    // Bet amounts reach the graphics; the drawing waits for an animation.
+    table.scene().animating = true;
+    table.setDisplayBetAmounts(!table.isDisplayBetAmounts());
+    EXPECT_EQ(table.isDisplayBetAmounts(), table.graphics().betAmounts);
+    EXPECT_EQ(0, table.graphics().refreshes);
+    table.scene().animating = false;
+    table.setDisplayBetAmounts(!table.isDisplayBetAmounts());
+    EXPECT_EQ(1, table.graphics().refreshes);
+    EXPECT_EQ(1, table.scene().updates);
+}
+
+TEST(TableDialogBase, FinishingAnimationsShowsTheStepsFinalState) {
+    ModelFixture f;
+    f.playHand(8, 6);
+    FakeTable table(&f.model);
+    table.initTable(f.table(6), 0, false);
+    table.loadSkin();
+    ASSERT_TRUE(table.gameDataHelper()->moveToNextStep());
+    table.gameDataHelper()->applyStepActionState();
+    table.scene().animating = true;
+    table.finishAnimations(false);
+    EXPECT_EQ(1, table.scene().stops);
+    EXPECT_FALSE(table.gameDataHelper()->m_stepActionApplied);
+    EXPECT_EQ(table.gameDataHelper()->stepStateAfter(), &table.gameDataHelper()->drawingState());
+    EXPECT_EQ(1, table.parses);
+    // Nothing running: the state is applied, nothing redrawn.
+    table.finishAnimations(false);
+    EXPECT_EQ(1, table.parses);
+}
