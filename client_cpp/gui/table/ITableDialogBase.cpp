@@ -108,7 +108,7 @@ void ITableDialogBase::controlClicked(int controlId) {
         break;
     case kToggleOrientationButtonId: {
         const std::uint32_t next = m_uiOrientation == kPortrait ? kLandscape : kPortrait;
-        queueDialogCall([this, next] { applyDeviceOrientation(next); });
+        queueDialogCall([this, next] { ApplyDeviceOrientation(next); });
         break;
     }
     default:
@@ -282,9 +282,20 @@ bool ITableDialogBase::isFormActive() const {
     return form != nullptr && form->isActiveForm(false);
 }
 
-void ITableDialogBase::applyDeviceOrientation(std::uint32_t orientation) {
+bool ITableDialogBase::ApplyDeviceOrientation(std::uint32_t orientation) {
+    if (orientation == kPortrait && !hasPortraitTableNode())
+        orientation = kLandscape;
+    if (orientation == m_uiOrientation)
+        return false;
     m_uiOrientation = orientation;
     reinitDialog();
+    return true;
+}
+
+bool ITableDialogBase::DeviceOrientationDidChange(std::uint32_t orientation) {
+    if (!isFormActive() || isLockTableOrientation())
+        return false;
+    return ApplyDeviceOrientation(orientation);
 }
 
 }  // namespace gui

@@ -97,6 +97,15 @@ public:
     // Resumes the step run; the drawing windows override it.
     virtual void CheckAnimationNeeded(bool fromTimer);
     virtual void updateAvatars(bool scale);
+    // The caption and the texts drawn on the table; the drawing windows
+    // override it.
+    virtual void updateCaption() {}
+    // Handlers of the table timers; the drawing windows override them.
+    virtual void updatePlayerTexts() {}
+    virtual void onActionLabelsTimer() {}
+    virtual void onPauseTimer() {}
+    virtual void onTimeBarTimer() {}
+    virtual void onTimeBarTickTimer() {}
     virtual bool isPlaybackStopped() const { return false; }
     virtual bool continueAfterAnimation() const { return true; }
     virtual void onActionTimeExpired() {}
@@ -146,8 +155,12 @@ public:
     virtual bool isFormActive() const;
     std::uint32_t uiOrientation() const { return m_uiOrientation; }
     void setUiOrientation(std::uint32_t orientation) { m_uiOrientation = orientation; }
-    // Stores the orientation and lays the dialog out again for it.
-    virtual void applyDeviceOrientation(std::uint32_t orientation);
+    // Portrait only where the skin has a portrait table; false when the
+    // window already has the orientation. Lays the dialog out again.
+    virtual bool ApplyDeviceOrientation(std::uint32_t orientation);
+    // The device turned: followed only by the active window and while the
+    // player has not locked the table orientation.
+    virtual bool DeviceOrientationDidChange(std::uint32_t orientation);
 
     CGameDataHelperBase* gameDataHelper() const { return m_gameDataHelper.get(); }
     ITableGraphics* tableGraphics() const { return m_tableGraphicsData.get(); }
