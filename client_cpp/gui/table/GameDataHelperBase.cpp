@@ -6,7 +6,9 @@
 #include "cdm/ClientDataModel.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/RummyClientGameState.h"
+#include "common/game/Money.h"
 #include "common/game/Seat.h"
+#include "gui/base/guiskinls.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Core/Mutex.h"
 #include "tvl/Logging/Logger.h"
@@ -105,6 +107,21 @@ bool CGameDataHelperBase::isShowCardsAvailable(std::uint64_t /*seatIdx*/, bool /
 void CGameDataHelperBase::getCombinationTexts(tvl::base::CStringUtf8& upper, tvl::base::CStringUtf8& lower) const {
     upper = tvl::base::CStringUtf8();
     lower = tvl::base::CStringUtf8();
+}
+
+tvl::base::CStringUtf8 CGameDataHelperBase::formatStakes(const CSkinLS& skin) const {
+    // Ante-only games name the ante alone.
+    const char* key = m_tableInfo.GT == 75 ? "common-string.table-stakes-ante-only-fmt" : "common-string.table-stakes-fmt";
+    return tvl::base::formatArg(skin.getText(key),
+                                Poker::formatMoney(m_tableInfo.blindsSmall, m_tableInfo.MT, true, true, false,
+                                                   Poker::MONEY_TYPE_NONE),
+                                Poker::formatMoney(m_tableInfo.blindsBig, m_tableInfo.MT, true, true, false,
+                                                   Poker::MONEY_TYPE_NONE));
+}
+
+tvl::base::CStringUtf8 CGameDataHelperBase::formatHandNumber(const CSkinLS& skin) const {
+    return tvl::base::formatArg(skin.getText("dlg.table.tablegraphics.hand-current-val"),
+                                tvl::base::CStringUtf8::fromUInt32(m_drawingState->gameId));
 }
 
 void CGameDataHelperBase::updateTableInfo(const Poker::CTableInfo& table) {

@@ -34,6 +34,8 @@ class CClientDataModel;
 
 namespace gui {
 
+class CSkinLS;
+
 // The position in a stored game; the game-state store creates and moves it.
 using CGameCursor = cdm::CReplayPosition;
 
@@ -91,6 +93,10 @@ public:
     virtual bool isClientInHand(const Poker::CClientGameStateBase& state, bool excludeFolded) const;
     virtual bool isShowCardsAvailable(std::uint64_t seatIdx, bool query) const;
     virtual void getCombinationTexts(tvl::base::CStringUtf8& upper, tvl::base::CStringUtf8& lower) const;
+    // The table's blinds as money of its money type, in the skin's stakes text.
+    virtual tvl::base::CStringUtf8 formatStakes(const CSkinLS& skin) const;
+    // The drawing state's game id in the skin's hand-number text.
+    virtual tvl::base::CStringUtf8 formatHandNumber(const CSkinLS& skin) const;
     // Moves the helper to another table of the same kind; false (nothing
     // changed) when the seat count or game type differs or either side is a
     // mixed-game table.
