@@ -14,11 +14,10 @@
 namespace Poker {
 namespace gui {
 
-namespace {
-
-tvl::base::logging::CLogger tableBaseLogger("Client.ITableBase");
-
-}  // namespace
+tvl::base::logging::CLogger& tableBaseLogger() {
+    static tvl::base::logging::CLogger logger("Client.ITableBase");
+    return logger;
+}
 
 ITableDialogBase::ITableDialogBase() = default;
 
@@ -64,15 +63,7 @@ void ITableDialogBase::initTable(const Poker::CTableInfo& table, std::uint32_t p
     m_uiOrientation = orientation == kPortrait ? kPortrait : kLandscape;
 }
 
-bool ITableDialogBase::parseGraphicData(bool /*updateScene*/) {
-    return false;
-}
-
-void ITableDialogBase::CheckAnimationNeeded(bool /*fromTimer*/) {}
-
 void ITableDialogBase::updateAvatars(bool /*scale*/) {}
-
-void ITableDialogBase::onSceneAnimationStateChanged(ITableScene* /*scene*/, std::int32_t /*state*/) {}
 
 void ITableDialogBase::onDrawingGameStateChanged(bool /*gameStarted*/) {
     if (!m_gameDataHelper || !m_tableGraphicsData)
@@ -80,7 +71,7 @@ void ITableDialogBase::onDrawingGameStateChanged(bool /*gameStarted*/) {
     const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
     if (state.seats.size() == m_tableGraphicsData->seatCount())
         return;
-    TVL_LOG_ERROR(tableBaseLogger, "onDrawingGameStateChanged: number of seats mismatch, re-create dialog!");
+    TVL_LOG_ERROR(tableBaseLogger(), "onDrawingGameStateChanged: number of seats mismatch, re-create dialog!");
     cdm::CClientDataModel* model = m_gameDataHelper->m_dataModel;
     if (model == nullptr)
         return;

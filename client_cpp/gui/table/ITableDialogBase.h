@@ -26,6 +26,14 @@
 #include "scl/ui/ibutton.h"
 #include "tvl/Core/StringUtf8.h"
 
+namespace tvl {
+namespace base {
+namespace logging {
+class CLogger;
+}
+}  // namespace base
+}  // namespace tvl
+
 namespace Poker {
 namespace scl {
 class CTimersHolder;
@@ -34,6 +42,9 @@ class CTimersHolder;
 namespace gui {
 
 class IPokerDialog;
+
+// The logger of the table window logic, "Client.ITableBase".
+tvl::base::logging::CLogger& tableBaseLogger();
 
 // The table scene's calls into its window.
 class ITableQuickSceneEvents {
@@ -88,14 +99,26 @@ public:
     virtual ITableScene* createTableScene() = 0;
 
     // --- drawing -----------------------------------------------------------------------
-    // Copies the drawing state into the table graphics; the windows that draw
-    // a table override it. False when nothing was copied.
+    // Copies the drawing state into the table graphics; false (and an
+    // ERROR line) when their seat counts differ.
     virtual bool parseGraphicData(bool updateScene);
+    // Applies an event that needs no animation; false when it needs one.
+    virtual bool handleAnimationEvent(const Poker::CClientGameStateBase& state, const Poker::CAnimationEvent& event);
+    // The sound and the scene animation of one event.
+    virtual void prepareAnimation(const Poker::CAnimationEvent& event);
+    // The game sound of an event, 0 for none.
+    virtual std::uint32_t getAnimationKind(const Poker::CAnimationEvent& event);
+    virtual bool isEventAnimated(const Poker::CAnimationEvent& event) const;
+    virtual void onPlayerActionEvent(const Poker::CClientGameStateBase& state, const Poker::CAnimationEvent& event);
+    // Plays one of the table's game sounds (1 error … 11 gamechange).
+    virtual void playGameSound(std::uint32_t sound);
     // Re-creates the helper when the seat count changed; the drawing windows
     // add their redraw.
     virtual void onDrawingGameStateChanged(bool gameStarted);
-    // Resumes the step run; the drawing windows override it.
-    virtual void CheckAnimationNeeded(bool fromTimer);
+    // Walks the stored steps of the table's game until one needs the scene
+    // to animate or none is left. honourPause: the replay's play command,
+    // which stops at a paused table.
+    virtual void CheckAnimationNeeded(bool honourPause);
     virtual void updateAvatars(bool scale);
     // The caption and the texts drawn on the table; the drawing windows
     // override it.
@@ -132,6 +155,15 @@ public:
     bool setSeatsRotation(std::uint32_t rotation, bool animate);
     // Turns the seats so that the client sits where the skin wants him.
     bool applyClientSeatRotation(const Poker::CClientGameStateBase& state, bool animate);
+
+    // Game sounds of the table.
+    enum EGameSound : std::uint32_t {
+        kSoundMoveCard = 2,
+        kSoundMoveMoney = 3,
+        kSoundCongratulation = 5,
+        kSoundPotToPlayer = 9,
+        kSoundChangeActive = 10,
+    };
 
     // Stops a running scene animation and shows the step's final state.
     void finishAnimations(bool applyState);

@@ -8,6 +8,9 @@
 #include <cstdint>
 
 namespace Poker {
+class CAnimationEvent;
+class CClientGameStateBase;
+
 namespace gui {
 
 class ITableGraphics {
@@ -26,6 +29,12 @@ public:
     virtual void setDisplayBetAmounts(bool on) = 0;
     // Rebuilds the drawn items from the held values.
     virtual void refreshItems() = 0;
+    // Takes the seats, cards and money of the state to draw.
+    virtual void refreshFromState(const Poker::CClientGameStateBase& state) = 0;
+    // Per drawn seat: the highlight and mark flags, the winner mark.
+    virtual void setSeatHighlighted(std::uint64_t drawnSeat, bool on) = 0;
+    virtual void setSeatMarked(std::uint64_t drawnSeat, bool on) = 0;
+    virtual void setSeatWinner(std::uint64_t drawnSeat) = 0;
 
     // Server seat to drawn seat: add the rotation, wrap by the seat count.
     std::uint64_t mapSeatIndex(std::uint64_t serverSeat) const {
@@ -43,6 +52,8 @@ public:
     // Starts an animated turn of the seats; false when it cannot.
     virtual bool turnSeats(std::uint32_t rotation) = 0;
     virtual void update() = 0;
+    // Starts the animation of one event of the game.
+    virtual void animateEvent(const Poker::CAnimationEvent& event) = 0;
 };
 
 }  // namespace gui

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TableTestSupport.h"
+#include "client_cpp/clientcore/app/ProductSwitches.h"
 #include "gui/table/ITableDialogBase.h"
 #include "tvl/Logging/LoggingManager.h"
 
@@ -34,6 +35,15 @@ struct FakeGraphics : Poker::gui::ITableGraphics {
     bool allowsAnimatedTurn() const override { return animatedTurn; }
     void setDisplayBetAmounts(bool on) override { betAmounts = on; }
     void refreshItems() override { ++refreshes; }
+    void refreshFromState(const Poker::CClientGameStateBase& state) override { drawnGames.push_back(state.gameId); }
+    void setSeatHighlighted(std::uint64_t seat, bool on) override { highlighted[seat] = on; }
+    void setSeatMarked(std::uint64_t seat, bool on) override { marked[seat] = on; }
+    void setSeatWinner(std::uint64_t seat) override { winners.push_back(seat); }
+
+    std::vector<std::uint32_t> drawnGames;
+    std::map<std::uint64_t, bool> highlighted;
+    std::map<std::uint64_t, bool> marked;
+    std::vector<std::uint64_t> winners;
 };
 
 struct FakeScene : Poker::gui::ITableScene {
@@ -52,6 +62,13 @@ struct FakeScene : Poker::gui::ITableScene {
         return true;
     }
     void update() override { ++updates; }
+    void animateEvent(const Poker::CAnimationEvent& event) override {
+        animated.push_back(event.type);
+        animating = holdAnimations;
+    }
+
+    bool holdAnimations = false;
+    std::vector<std::int32_t> animated;
 };
 
 // A window whose dialog services are recorded instead of run by a form.
@@ -66,12 +83,16 @@ public:
         ++helpersMade;
         return new CGameDataHelperBase(table, entry, m_model, isReplay, false);
     }
-    bool parseGraphicData(bool) override {
+    bool parseGraphicData(bool updateScene) override {
         ++parses;
-        return true;
+        return ITableDialogBase::parseGraphicData(updateScene);
     }
+    void playGameSound(std::uint32_t sound) override { sounds.push_back(sound); }
     void updateAvatars(bool) override { ++avatarRedraws; }
-    void CheckAnimationNeeded(bool) override { ++resumes; }
+    void CheckAnimationNeeded(bool honourPause) override {
+        ++resumes;
+        ITableDialogBase::CheckAnimationNeeded(honourPause);
+    }
 
     void queueDialogCall(const std::function<void()>& call) override { queued.push_back(call); }
     void reinitDialog() override { reinits.push_back(m_gameDataHelper.get()); }
@@ -99,6 +120,7 @@ public:
         setTableScene(createTableScene());
     }
 
+    std::vector<std::uint32_t> sounds;
     int helpersMade = 0;
     int parses = 0;
     int avatarRedraws = 0;
@@ -325,4 +347,103 @@ TEST(TableDialogBase, FinishingAnimationsShowsTheStepsFinalState) {
     // Nothing running: the state is applied, nothing redrawn.
     table.finishAnimations(false);
     EXPECT_EQ(1, table.parses);
+}
+
+TEST(TableDialogBaseSteps, PartialAnimationsMoveOnlyPotsAndWins) {
+    ModelFixture f;
+    FakeTable table(&f.model);
+    table.initTable(f.table(6), 0, false);
+    table.loadSkin();
+    table.setAnimation(false);
+    table.setSound(true);
+    struct Case {
+        bool partial;
+        std::int32_t type;
+        bool animated;
+        std::uint32_t sound;
+    } const cases[] = {
+        {true, Poker::CAnimationEvent::AT_POT_TO_PLAYER, true, 9},
+        {true, Poker::CAnimationEvent::AT_BETS_TO_POT, false, 0},
+        {false, Poker::CAnimationEvent::AT_POT_TO_PLAYER, false, 0},
+    };
+    for (const Case& c : cases) {
+        apptest::CProductSwitches switches;
+        switches.set("useTablePartialAnimationsWhileAnimationDisabled", c.partial);
+        table.scene().animated.clear();
+        table.sounds.clear();
+        table.prepareAnimation(ModelFixture::ev(c.type, 0));
+        EXPECT_EQ(c.animated, !table.scene().animated.empty()) << c.type << " " << c.partial;
+        EXPECT_EQ(c.sound == 0 ? std::vector<std::uint32_t>{} : std::vector<std::uint32_t>{c.sound}, table.sounds)
+            << c.type << " " << c.partial;
+    }
+    // With animations on every event moves; money sounds "movemoney".
+    table.setAnimation(true);
+    table.sounds.clear();
+    table.prepareAnimation(ModelFixture::ev(Poker::CAnimationEvent::AT_BETS_TO_POT, 0));
+    EXPECT_EQ(std::vector<std::uint32_t>{3}, table.sounds);
+}
+
+TEST(TableDialogBaseSteps, TheRunWalksTheStoredHandAndWaitsForTheScene) {
+    ModelFixture f;
+    f.playHand(8, 6);
+    FakeTable table(&f.model);
+    table.initTable(f.table(6), 0, false);
+    table.loadSkin();
+    table.setAnimation(true);
+    // Start from the beginning of the hand.
+    table.gameDataHelper()->resetCursor(8);
+
+    table.scene().holdAnimations = true;
+    table.CheckAnimationNeeded(false);
+    ASSERT_EQ(1u, table.scene().animated.size());
+    const std::size_t firstRun = table.scene().animated.size();
+    // The scene reports the end of its animation: the run goes on.
+    int guard = 0;
+    while (table.scene().animating && guard++ < 20) {
+        table.scene().animating = false;
+        table.onSceneAnimationStateChanged(&table.scene(), 0);
+    }
+    EXPECT_GT(table.scene().animated.size(), firstRun);
+    // A change of bet needs no animation of its own.
+    for (std::int32_t type : table.scene().animated) EXPECT_NE(Poker::CAnimationEvent::AT_CHANGE_BET, type);
+    EXPECT_EQ(8u, table.gameDataHelper()->drawingState().gameId);
+    EXPECT_EQ(3, table.gameDataHelper()->drawingState().tableState);
+    // Callbacks of another scene are ignored.
+    FakeScene other;
+    const std::size_t before = table.scene().animated.size();
+    table.onSceneAnimationStateChanged(&other, 0);
+    EXPECT_EQ(before, table.scene().animated.size());
+}
+
+TEST(TableDialogBaseSteps, HighlightsMarksAndTheClientsWin) {
+    ModelFixture f;
+    FakeTable table(&f.model);
+    table.initTable(f.table(6), 0, false);
+    table.loadSkin();
+    table.graphics().rotation = 2;
+    table.setSound(true);
+    Poker::CClientGameState state = ModelFixture::state(8, 2, 6);
+    state.clientIdx = 1;
+
+    Poker::CAnimationEvent highlight = ModelFixture::ev(Poker::CAnimationEvent::AT_HIGHLIGHT_SEAT, 0);
+    highlight.funds = 1;
+    highlight.mergedValues = {5, 0, 9, 1};  // seat 9 does not exist: skipped
+    EXPECT_TRUE(table.handleAnimationEvent(state, highlight));
+    EXPECT_EQ((std::map<std::uint64_t, bool>{{2, true}, {1, false}}), table.graphics().highlighted);
+    Poker::CAnimationEvent mark = ModelFixture::ev(Poker::CAnimationEvent::AT_MARK_SEAT, 3);
+    EXPECT_TRUE(table.handleAnimationEvent(state, mark));
+    EXPECT_EQ((std::map<std::uint64_t, bool>{{5, false}}), table.graphics().marked);
+
+    Poker::CAnimationEvent win = ModelFixture::ev(Poker::CAnimationEvent::AT_PLAYER_WIN, 1);
+    win.funds = 250;
+    EXPECT_FALSE(table.handleAnimationEvent(state, win));
+    EXPECT_EQ(std::vector<std::uint64_t>{3}, table.graphics().winners);
+    EXPECT_EQ(250, table.gameDataHelper()->m_clientWinAmount);
+    EXPECT_EQ(std::vector<std::uint32_t>{5}, table.sounds);
+    // Another player's win: marked, no congratulation.
+    Poker::CAnimationEvent other = ModelFixture::ev(Poker::CAnimationEvent::AT_PLAYER_WIN, 4);
+    EXPECT_FALSE(table.handleAnimationEvent(state, other));
+    EXPECT_EQ(1u, table.sounds.size());
+    EXPECT_TRUE(table.handleAnimationEvent(state, ModelFixture::ev(Poker::CAnimationEvent::AT_CHANGE_BET, 0)));
+    EXPECT_FALSE(table.handleAnimationEvent(state, ModelFixture::ev(Poker::CAnimationEvent::AT_CARD_TO_PLAYER, 0)));
 }

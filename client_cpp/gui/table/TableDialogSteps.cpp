@@ -1,0 +1,241 @@
+// The step run of a table window: the stored game walked event by event,
+// each event animated, heard and copied into the table graphics.
+
+#include "cdm/ClientDataModel.h"
+#include "common/config/PokerConfiguration.h"
+#include "gui/table/ITableDialogBase.h"
+#include "scl/ui/scltimer.h"
+#include "tvl/Logging/Logger.h"
+
+namespace Poker {
+namespace gui {
+
+namespace {
+
+using Event = Poker::CAnimationEvent;
+
+constexpr std::int32_t kNotPaused = 'N';
+
+// The event's own seat and value, then the merged pairs.
+template <class Fn>
+void forEachSeatValue(const Event& event, Fn fn) {
+    fn(event.seatIdx, static_cast<std::int64_t>(event.funds));
+    for (std::size_t i = 0; i + 1 < event.mergedValues.size(); i += 2)
+        fn(static_cast<std::uint64_t>(event.mergedValues[i]), event.mergedValues[i + 1]);
+}
+
+}  // namespace
+
+void ITableDialogBase::CheckAnimationNeeded(bool honourPause) {
+    if (!m_gameDataHelper)
+        return;
+    if (m_tableScene && m_tableScene->isAnimating())
+        return;
+    CGameDataHelperBase& helper = *m_gameDataHelper;
+    const CGameDataHelperBase::StatePtr before = helper.m_drawingState;
+    const std::int32_t pauseBefore = before->tablePauseType;
+    bool animated = false;
+    bool waitForScene = false;
+
+    // Moves the cursor to the table's newest game; false when it is there.
+    auto followNewestGame = [&helper]() {
+        const std::uint32_t newest = helper.newestGameId();
+        if (newest == helper.m_cursor.gameId)
+            return false;
+        helper.resetCursor(newest);
+        return true;
+    };
+
+    for (;;) {
+        if (!helper.moveToNextStep()) {
+            if (followNewestGame())
+                continue;
+            parseGraphicData(true);
+            waitForScene = true;  // nothing left: redrawn, no scene update of its own
+            break;
+        }
+        const Event event = helper.m_step.m_event;
+        // A replay does not stop on the empty table between two hands.
+        if (helper.m_isReplay && event.type != CGameDataHelperBase::kStepPastNewest && before->tableState != 0 &&
+            helper.stepStateAfter() != nullptr && helper.stepStateAfter()->tableState == 0)
+            continue;
+        onPreviewUpdated();
+        helper.applyStepActionState();
+        parseGraphicData(false);
+
+        const Poker::CClientGameStateBase& drawing = helper.drawingState();
+        bool finishHand = event.type == CGameDataHelperBase::kStepPastNewest;
+        if (helper.m_isReplay && drawing.tableState == 3 && !helper.isCursorAtHandEnd())
+            finishHand = true;
+        if (finishHand) {
+            helper.applyStepAfterState();
+            parseGraphicData(false);
+            if (continueAfterAnimation() && helper.newestGameId() != helper.m_cursor.gameId) {
+                parseGraphicData(false);
+                followNewestGame();
+                continue;
+            }
+            break;
+        }
+        if (event.type == CGameDataHelperBase::kStepOntoSnapshot && isPlaybackStopped() &&
+            (drawing.tablePauseType != kNotPaused || !honourPause || pauseBefore != kNotPaused)) {
+            helper.applyStepAfterState();
+            parseGraphicData(false);
+            break;
+        }
+        const bool animate = !honourPause || drawing.tablePauseType == kNotPaused || pauseBefore == kNotPaused ||
+                             (drawing.tableState == 3 && helper.isCursorAtHandEnd());
+        if (animate) {
+            if (!handleAnimationEvent(drawing, event))
+                prepareAnimation(event);
+            animated = true;
+            if (m_tableScene && m_tableScene->isAnimating()) {
+                waitForScene = true;
+                break;
+            }
+        }
+        helper.applyStepAfterState();
+        parseGraphicData(false);
+    }
+
+    if (!waitForScene && m_tableScene)
+        m_tableScene->update();
+    const bool gameStarted = before->gameId == 0 && m_gameDataHelper && m_gameDataHelper->drawingState().gameId != 0;
+    onDrawingGameStateChanged(gameStarted);
+    if (animated && m_gameDataHelper) {
+        if (scl::CTimersHolder* timers = tableTimers())
+            timers->stopTimer(kTimerPauseCountdown);
+        m_gameDataHelper->m_pauseStart = 0;
+    }
+}
+
+void ITableDialogBase::onSceneAnimationStateChanged(ITableScene* scene, std::int32_t state) {
+    if (scene == nullptr || scene != m_tableScene.get() || !m_gameDataHelper)
+        return;
+    if (state == 1)
+        updateAvatars(true);
+    else if (state == 0)
+        m_gameDataHelper->applyStepAfterState();
+    parseGraphicData(true);
+    CheckAnimationNeeded(false);
+    if (IPokerDialog* dialog = tablePokerDialog())
+        dialog->EnableControls();
+}
+
+bool ITableDialogBase::handleAnimationEvent(const Poker::CClientGameStateBase& state, const Poker::CAnimationEvent& event) {
+    switch (event.type) {
+    case Event::AT_CHANGE_BET:
+    case Event::AT_CHANGE_ANTE:
+    case Event::AT_PLAYER_SHOW_CARDS:
+        return true;
+    case Event::AT_HIGHLIGHT_SEAT:
+    case Event::AT_MARK_SEAT:
+        if (m_tableGraphicsData) {
+            forEachSeatValue(event, [&](std::uint64_t seat, std::int64_t value) {
+                if (seat >= m_tableGraphicsData->seatCount())
+                    return;
+                const std::uint64_t drawn = m_tableGraphicsData->mapSeatIndex(seat);
+                if (event.type == Event::AT_HIGHLIGHT_SEAT)
+                    m_tableGraphicsData->setSeatHighlighted(drawn, value != 0);
+                else
+                    m_tableGraphicsData->setSeatMarked(drawn, value != 0);
+            });
+        }
+        return true;
+    case Event::AT_PLAYER_WIN:
+        if (m_tableGraphicsData && event.seatIdx < m_tableGraphicsData->seatCount())
+            m_tableGraphicsData->setSeatWinner(m_tableGraphicsData->mapSeatIndex(event.seatIdx));
+        if (m_gameDataHelper && event.seatIdx != kNoSeat && event.seatIdx == state.clientIdx) {
+            m_gameDataHelper->m_clientWinAmount = event.funds;
+            if (scl::CTimersHolder* timers = tableTimers())
+                timers->startTimer(kTimerOwnWin, 4000, true);
+            if (isSound())
+                playGameSound(kSoundCongratulation);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void ITableDialogBase::prepareAnimation(const Poker::CAnimationEvent& event) {
+    if (!m_gameDataHelper || !m_tableGraphicsData)
+        return;
+    if (m_gameDataHelper->drawingState().seats.size() != m_tableGraphicsData->seatCount()) {
+        TVL_LOG_ERROR(tableBaseLogger(), "prepareAnimation: number of seats mismatch, skip!");
+        return;
+    }
+    const std::uint32_t sound = getAnimationKind(event);
+    if (sound != 0 && isSound())
+        playGameSound(sound);
+    if (isEventAnimated(event) && m_tableScene)
+        m_tableScene->animateEvent(event);
+}
+
+std::uint32_t ITableDialogBase::getAnimationKind(const Poker::CAnimationEvent& event) {
+    if (event.type == Event::AT_PLAYER_ACTION) {
+        if (m_gameDataHelper && m_gameDataHelper->stepStateAction() != nullptr)
+            onPlayerActionEvent(*m_gameDataHelper->stepStateAction(), event);
+        return 0;
+    }
+    if (!isEventAnimated(event))
+        return 0;
+    switch (event.type) {
+    case Event::AT_CARD_TO_PLAYER:
+    case Event::AT_CARD_TO_TABLE:
+    case Event::AT_CHANGE_DEALER:
+    case Event::AT_CARD_TO_WIDOW:
+        return kSoundMoveCard;
+    case Event::AT_BETS_TO_POT:
+    case Event::AT_POT_TO_RAKE:
+    case Event::AT_SINGLE_BET_TO_POT:
+    case Event::AT_BET_TO_WINNER:
+    case Event::AT_BET_TO_RAKE:
+    case Event::AT_ANTE_TO_POT:
+        return kSoundMoveMoney;
+    case Event::AT_CHANGE_ACTIVE:
+        return kSoundChangeActive;
+    case Event::AT_POT_TO_PLAYER:
+        return kSoundPotToPlayer;
+    default:
+        return 0;
+    }
+}
+
+bool ITableDialogBase::isEventAnimated(const Poker::CAnimationEvent& event) const {
+    if (isAnimation())
+        return true;
+    if (!common::CPokerConfiguration::instance()->useTablePartialAnimationsWhileAnimationDisabled())
+        return false;
+    switch (event.type) {
+    case Event::AT_POT_TO_PLAYER:
+    case Event::AT_PLAYER_WIN:
+    case Event::AT_POT_TO_CASH:
+    case Event::AT_POT_TO_WINNING_BET:
+    case Event::AT_WINNING_BET_TO_CASH:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ITableDialogBase::onPlayerActionEvent(const Poker::CClientGameStateBase&, const Poker::CAnimationEvent&) {}
+
+void ITableDialogBase::playGameSound(std::uint32_t) {}
+
+bool ITableDialogBase::parseGraphicData(bool updateScene) {
+    if (!m_gameDataHelper || !m_tableGraphicsData)
+        return false;
+    const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
+    if (state.seats.size() != m_tableGraphicsData->seatCount()) {
+        TVL_LOG_ERROR(tableBaseLogger(), "parseGraphicData: number of seats mismatch, skip!");
+        return false;
+    }
+    m_tableGraphicsData->refreshFromState(state);
+    if (updateScene && m_tableScene)
+        m_tableScene->update();
+    return true;
+}
+
+}  // namespace gui
+}  // namespace Poker
