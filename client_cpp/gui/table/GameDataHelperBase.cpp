@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "cdm/ClientDataModel.h"
+#include "common/config/PokerConfiguration.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/RummyClientGameState.h"
 #include "common/game/Money.h"
@@ -287,6 +288,87 @@ std::uint32_t CGameDataHelperBase::getPreviousGameId() {
     if (handOver)
         return gameId;
     return m_dataModel->tables().findLastTableGameIdEx(m_tableInfo.tableId, m_playerEntryIdx, gameId, false);
+}
+
+bool CGameDataHelperBase::isClientSeat(std::uint64_t seat) const {
+    return seat != Poker::CClientGameStateBase::NO_SEAT && seat == m_drawingState->clientIdx;
+}
+
+Poker::CCardsSet CGameDataHelperBase::getPlayerCards(std::uint64_t seat) const {
+    if (seat == Poker::CClientGameStateBase::NO_SEAT)
+        return Poker::CCardsSet();
+    return m_drawingState->seats.at(seat).secondCards;
+}
+
+std::int32_t CGameDataHelperBase::getTurnTimeMs() const {
+    const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
+    const Poker::CClientGameStateBase& state = *m_drawingState;
+    std::int64_t turn = static_cast<std::int64_t>(state.secPerMove) * 1000;
+    const std::int64_t margin = config.decreaseRemainingSecondsOnMilliseconds();
+    if (margin != 0) {
+        const bool hasActive = state.activeIdx < state.seats.size();
+        const std::uint32_t flags = hasActive ? state.seats[state.activeIdx].status : 0;
+        const bool onTimeBank = (flags & Poker::SEAT_U) != 0;
+        // A seat on its time bank but not yet in it keeps the plain turn.
+        if (!hasActive || !(onTimeBank && (flags & Poker::SEAT_I) == 0)) {
+            if (state.secTimeBank != 0 && onTimeBank)
+                turn += margin;
+            else if (turn > margin)
+                turn -= margin;
+        }
+    }
+    if (turn < config.minimalPlayerTurnMilliseconds() && state.secTimeBank == 0)
+        return 0;
+    return static_cast<std::int32_t>(turn);
+}
+
+std::int32_t CGameDataHelperBase::getActionElapsedMs() const {
+    const double seconds = static_cast<double>(nowMicroseconds() - m_actionTimerStart) / 1e6;
+    return static_cast<std::int32_t>(seconds * 1000.0);
+}
+
+std::uint32_t CGameDataHelperBase::updateActionTimeLeft() {
+    const std::int32_t elapsed = getActionElapsedMs();
+    const std::int32_t left = m_actionTimeTotalMs - elapsed;
+    m_actionTimeLeftMs = left < 0 ? 0 : left;
+    return static_cast<std::uint32_t>(elapsed < 0 ? 0 : elapsed);
+}
+
+std::int32_t CGameDataHelperBase::getPauseSecondsLeft() const {
+    const std::int64_t since = static_cast<std::int64_t>(std::time(nullptr) - m_pauseStart);
+    const std::int64_t left = static_cast<std::int64_t>(m_drawingState->pausedSec) - since;
+    return left < 0 ? 0 : static_cast<std::int32_t>(left);
+}
+
+std::int64_t CGameDataHelperBase::getCurrentSmallBlind() const {
+    if (isTournamentTable() && m_tournamentLevelState.currentBlind > 0)
+        return m_tournamentLevelState.currentBlind;
+    return m_gameParameters.m_smallBlind;
+}
+
+std::int64_t CGameDataHelperBase::getCurrentBigBlind() const {
+    if (isTournamentTable() && m_tournamentLevelState.currentBigBlind > 0)
+        return m_tournamentLevelState.currentBigBlind;
+    return m_gameParameters.m_bigBlind;
+}
+
+bool CGameDataHelperBase::isCallTimeAvailable() const {
+    if (m_tableInfo.callTimeSec == 0 || (m_tableInfo.tableFlags & (0x100u | 0x400u)) != 0)
+        return false;
+    const std::int32_t gameType = m_tableInfo.GT;
+    if (isRummyGameType(gameType))
+        return false;
+    switch (gameType) {
+    case 70:
+    case 73:
+    case 76:
+    case 77:
+    case 78:
+    case 85:
+        return false;
+    default:
+        return true;
+    }
 }
 
 }  // namespace gui

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "cdm/stores/Games.h"
+#include "common/game/CardsSet.h"
 #include "common/game/ClientGameStateBase.h"
 #include "common/game/GameParameters.h"
 #include "common/records/ChatMessageInfo.h"
@@ -136,6 +137,29 @@ public:
     // A changed record of the same table; a mixed-game table keeps the game
     // it plays now.
     void updateTableInfo(const Poker::CTableInfo& table);
+
+    // --- seats, turns and timers ------------------------------------------------
+    bool isClientSeat(std::uint64_t seat) const;
+    // The seat's second card set; empty for no seat. A seat beyond the
+    // drawing state's seats raises std::out_of_range.
+    Poker::CCardsSet getPlayerCards(std::uint64_t seat) const;
+    // The length of a turn: the seconds per move, shortened (or, for a seat
+    // on its time bank, lengthened) by the product's margin; 0 when shorter
+    // than the product's minimal turn unless a time bank exists.
+    std::int32_t getTurnTimeMs() const;
+    void restartActionTimer() { m_actionTimerStart = nowMicroseconds(); }
+    std::int32_t getActionElapsedMs() const;
+    // The running turn's time left from its total; returns the elapsed ms.
+    std::uint32_t updateActionTimeLeft();
+    void startPause() { m_pauseStart = std::time(nullptr); }
+    void clearPause() { m_pauseStart = 0; }
+    std::int32_t getPauseSecondsLeft() const;
+    // The blinds in force: a tournament's current level when known, else the
+    // table's own.
+    std::int64_t getCurrentSmallBlind() const;
+    std::int64_t getCurrentBigBlind() const;
+    // The table offers the call-time feature.
+    bool isCallTimeAvailable() const;
 
     // The newest stored game of this table and entry (0 when none).
     std::uint32_t newestGameId() const;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TableTestSupport.h"
+#include "client_cpp/clientcore/app/ProductSwitches.h"
 #include "common/game/RummyClientGameState.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "tvl/Logging/LoggingManager.h"
@@ -197,4 +198,101 @@ TEST(GameDataHelperBase, ClientInHandAndTheOneShotDelay) {
     helper.m_delayStart = CGameDataHelperBase::nowMicroseconds() - 3000000;
     EXPECT_TRUE(helper.isDelayElapsed());
     EXPECT_FALSE(helper.isDelayElapsed());
+}
+
+TEST(GameDataHelperBaseQuestions, TurnTime) {
+    ModelFixture f;
+    CGameDataHelperBase helper(f.table(3), 0, &f.model, false, false);
+    struct Case {
+        std::int32_t margin;
+        std::int32_t minimal;
+        std::uint32_t timeBank;
+        std::uint32_t activeFlags;
+        std::int32_t expected;
+    } const cases[] = {
+        {0, 0, 0, 0, 15000},
+        {500, 0, 0, 0, 14500},
+        {500, 0, 30, Poker::SEAT_U | Poker::SEAT_I, 15500},
+        {500, 0, 30, Poker::SEAT_U, 15000},  // on the time bank, not in it: unchanged
+        {500, 0, 30, 0, 14500},
+        {500, 16000, 0, 0, 0},
+        {500, 16000, 30, 0, 14500},  // a time bank keeps a short turn
+    };
+    for (const Case& c : cases) {
+        apptest::CProductSwitches switches;
+        switches.set("decreaseRemainingSecondsOnMilliseconds", c.margin).set("minimalPlayerTurnMilliseconds", c.minimal);
+        auto state = std::make_shared<Poker::CClientGameState>(ModelFixture::state(8, 2, 3));
+        state->secPerMove = 15;
+        state->secTimeBank = c.timeBank;
+        state->activeIdx = 1;
+        state->seats[1].status = c.activeFlags;
+        helper.setDrawingState(state);
+        EXPECT_EQ(c.expected, helper.getTurnTimeMs()) << c.margin << " " << c.minimal << " " << c.activeFlags;
+    }
+}
+
+TEST(GameDataHelperBaseQuestions, SeatsTimersBlindsAndCallTime) {
+    ModelFixture f;
+    Poker::CTableInfo table = f.table(3);
+    table.blindsSmall = 5;
+    table.blindsBig = 10;
+    CGameDataHelperBase helper(table, 0, &f.model, false, false);
+    auto state = std::make_shared<Poker::CClientGameState>(ModelFixture::state(8, 2, 3));
+    state->clientIdx = 2;
+    state->pausedSec = 30;
+    state->seats[1].secondCards.addCard(12);
+    helper.setDrawingState(state);
+
+    EXPECT_TRUE(helper.isClientSeat(2));
+    EXPECT_FALSE(helper.isClientSeat(1));
+    EXPECT_FALSE(helper.isClientSeat(255));
+    EXPECT_EQ(1u, helper.getPlayerCards(1).count());
+    EXPECT_EQ(0u, helper.getPlayerCards(255).count());
+    EXPECT_THROW(helper.getPlayerCards(3), std::out_of_range);
+
+    // The turn runs down from its total and stops at zero.
+    helper.m_actionTimeTotalMs = 5000;
+    helper.m_actionTimerStart = CGameDataHelperBase::nowMicroseconds() - 2000000;
+    const std::uint32_t elapsed = helper.updateActionTimeLeft();
+    EXPECT_GE(elapsed, 2000u);
+    EXPECT_LE(helper.m_actionTimeLeftMs, 3000);
+    EXPECT_GT(helper.m_actionTimeLeftMs, 2000);
+    helper.m_actionTimerStart = CGameDataHelperBase::nowMicroseconds() - 9000000;
+    helper.updateActionTimeLeft();
+    EXPECT_EQ(0, helper.m_actionTimeLeftMs);
+
+    helper.m_pauseStart = std::time(nullptr) - 10;
+    EXPECT_NEAR(20, helper.getPauseSecondsLeft(), 1);
+    helper.m_pauseStart = std::time(nullptr) - 100;
+    EXPECT_EQ(0, helper.getPauseSecondsLeft());
+
+    // Cash tables take their own blinds; tournaments the level in force.
+    helper.m_tournamentLevelState.currentBlind = 50;
+    EXPECT_EQ(helper.gameParams().m_smallBlind, helper.getCurrentSmallBlind());
+    Poker::CTableInfo tournament = table;
+    tournament.tour = 77;
+    CGameDataHelperBase inTournament(tournament, 0, &f.model, false, false);
+    EXPECT_EQ(inTournament.gameParams().m_bigBlind, inTournament.getCurrentBigBlind());
+    inTournament.m_tournamentLevelState.currentBlind = 50;
+    inTournament.m_tournamentLevelState.currentBigBlind = 100;
+    EXPECT_EQ(50, inTournament.getCurrentSmallBlind());
+    EXPECT_EQ(100, inTournament.getCurrentBigBlind());
+
+    struct Case {
+        std::uint64_t callTime;
+        std::uint32_t flags;
+        std::int32_t gameType;
+        bool available;
+    } const cases[] = {
+        {30, 0, 72, true}, {0, 0, 72, false}, {30, 0x100, 72, false}, {30, 0x400, 72, false},
+        {30, 0, 65, false}, {30, 0, 78, false}, {30, 0, 93, true},
+    };
+    for (const Case& c : cases) {
+        Poker::CTableInfo t = f.table(3);
+        t.callTimeSec = c.callTime;
+        t.tableFlags = c.flags;
+        t.GT = c.gameType;
+        CGameDataHelperBase h(t, 0, &f.model, false, false);
+        EXPECT_EQ(c.available, h.isCallTimeAvailable()) << c.callTime << " " << c.flags << " " << c.gameType;
+    }
 }
