@@ -68,9 +68,49 @@ void ITableDialogBase::updateAvatars(bool /*scale*/) {}
 void ITableDialogBase::onDrawingGameStateChanged(bool /*gameStarted*/) {
     if (!m_gameDataHelper || !m_tableGraphicsData)
         return;
-    const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
-    if (state.seats.size() == m_tableGraphicsData->seatCount())
+    if (m_gameDataHelper->drawingState().seats.size() != m_tableGraphicsData->seatCount()) {
+        recreateHelperForSeatCount();
         return;
+    }
+    const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
+    applyClientSeatRotation(state, true);
+    restartActionTime(state);
+}
+
+void ITableDialogBase::restartActionTime(const Poker::CClientGameStateBase& state) {
+    CGameDataHelperBase& helper = *m_gameDataHelper;
+    scl::CTimersHolder* timers = tableTimers();
+    if (timers != nullptr) {
+        timers->stopTimer(kTimerActionTimeBar);
+        timers->stopTimer(kTimerTimeBarTick);
+    }
+    std::int32_t timeMs = 0;
+    if (state.tableState == 1 || state.tableState == 2) {
+        const std::int64_t remains = static_cast<std::int64_t>(state.secRemains) * 1000;
+        const std::int64_t turn = helper.getTurnTimeMs();
+        timeMs = static_cast<std::int32_t>(remains < turn ? remains : turn);
+        if (timeMs < 1)
+            timeMs = 0;
+    }
+    helper.m_actionTimeLeftMs = timeMs;
+    helper.m_actionTimeTotalMs = timeMs;
+    if (timeMs > 0)
+        helper.restartActionTimer();
+
+    const bool wasVisible = m_tableGraphicsData->isTimeBarVisible();
+    // The acting seat's time is the running turn.
+    const bool running = state.activeIdx < state.seats.size() && helper.m_actionTimeLeftMs > 0;
+    m_tableGraphicsData->setTimeBarVisible(running);
+    if (running && timers != nullptr) {
+        timers->startTimer(kTimerActionTimeBar, 500, true);
+        timers->startTimer(kTimerTimeBarTick, 50, true);
+    }
+    if (wasVisible != running && m_tableScene && !m_tableScene->isAnimating())
+        m_tableScene->update();
+}
+
+void ITableDialogBase::recreateHelperForSeatCount() {
+    const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
     TVL_LOG_ERROR(tableBaseLogger(), "onDrawingGameStateChanged: number of seats mismatch, re-create dialog!");
     cdm::CClientDataModel* model = m_gameDataHelper->m_dataModel;
     if (model == nullptr)

@@ -202,6 +202,13 @@ public:
     void setTableScene(ITableScene* scene) { m_tableScene.reset(scene); }
 
 protected:
+    // A drawing state with another seat count than the window's layout: a
+    // new helper now, the dialog laid out again after the current handler.
+    void recreateHelperForSeatCount();
+    // The running turn's time from the new drawing state, with the time bar
+    // and its two timers.
+    void restartActionTime(const Poker::CClientGameStateBase& state);
+
     // The helper goes last: members are destroyed in reverse order.
     std::unique_ptr<CGameDataHelperBase> m_gameDataHelper;
     std::unique_ptr<ITableGraphics> m_tableGraphicsData;

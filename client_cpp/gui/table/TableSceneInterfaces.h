@@ -35,6 +35,9 @@ public:
     virtual void setSeatHighlighted(std::uint64_t drawnSeat, bool on) = 0;
     virtual void setSeatMarked(std::uint64_t drawnSeat, bool on) = 0;
     virtual void setSeatWinner(std::uint64_t drawnSeat) = 0;
+    // The action time bar of the acting seat.
+    virtual bool isTimeBarVisible() const = 0;
+    virtual void setTimeBarVisible(bool visible) = 0;
 
     // Server seat to drawn seat: add the rotation, wrap by the seat count.
     std::uint64_t mapSeatIndex(std::uint64_t serverSeat) const {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "TableTestSupport.h"
+#include "client_cpp/gui/DialogTestSupport.h"
+#include "scl/ui/scltimer.h"
 #include "client_cpp/clientcore/app/ProductSwitches.h"
 #include "gui/table/ITableDialogBase.h"
 #include "tvl/Logging/LoggingManager.h"
@@ -39,6 +41,10 @@ struct FakeGraphics : Poker::gui::ITableGraphics {
     void setSeatHighlighted(std::uint64_t seat, bool on) override { highlighted[seat] = on; }
     void setSeatMarked(std::uint64_t seat, bool on) override { marked[seat] = on; }
     void setSeatWinner(std::uint64_t seat) override { winners.push_back(seat); }
+    bool isTimeBarVisible() const override { return timeBar; }
+    void setTimeBarVisible(bool visible) override { timeBar = visible; }
+
+    bool timeBar = false;
 
     std::vector<std::uint32_t> drawnGames;
     std::map<std::uint64_t, bool> highlighted;
@@ -97,7 +103,7 @@ public:
     void queueDialogCall(const std::function<void()>& call) override { queued.push_back(call); }
     void reinitDialog() override { reinits.push_back(m_gameDataHelper.get()); }
     void closeTableDialog(int result) override { closed.push_back(result); }
-    Poker::scl::CTimersHolder* tableTimers() const override { return nullptr; }
+    Poker::scl::CTimersHolder* tableTimers() const override { return timers; }
     ITableDialogBase* findRegisteredTableDialog(const tvl::base::CStringUtf8& id) const override {
         lookedUp.push_back(id.c_str());
         auto it = registry.find(id.c_str());
@@ -121,6 +127,7 @@ public:
     }
 
     std::vector<std::uint32_t> sounds;
+    Poker::scl::CTimersHolder* timers = nullptr;
     int helpersMade = 0;
     int parses = 0;
     int avatarRedraws = 0;
@@ -446,4 +453,40 @@ TEST(TableDialogBaseSteps, HighlightsMarksAndTheClientsWin) {
     EXPECT_EQ(1u, table.sounds.size());
     EXPECT_TRUE(table.handleAnimationEvent(state, ModelFixture::ev(Poker::CAnimationEvent::AT_CHANGE_BET, 0)));
     EXPECT_FALSE(table.handleAnimationEvent(state, ModelFixture::ev(Poker::CAnimationEvent::AT_CARD_TO_PLAYER, 0)));
+}
+
+TEST(TableDialogBaseSteps, ANewDrawingStateRestartsTheTurnAndItsTimeBar) {
+    dlgtest::app();
+    ModelFixture f;
+    FakeTable table(&f.model);
+    Poker::scl::CTimersHolder timers;
+    table.timers = &timers;
+    table.initTable(f.table(6), 0, false);
+    table.loadSkin();
+    struct Case {
+        std::int32_t tableState;
+        std::uint32_t secRemains;
+        std::uint64_t active;
+        std::int32_t timeMs;
+        bool bar;
+    } const cases[] = {
+        {2, 10, 1, 10000, true},
+        {1, 40, 1, 15000, true},  // capped at the turn
+        {2, 10, 255, 10000, false},
+        {3, 10, 1, 0, false},
+        {2, 0, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        auto state = std::make_shared<Poker::CClientGameState>(ModelFixture::state(8, c.tableState, 6));
+        state->secPerMove = 15;
+        state->secRemains = c.secRemains;
+        state->activeIdx = c.active;
+        table.gameDataHelper()->setDrawingState(state);
+        table.onDrawingGameStateChanged(false);
+        EXPECT_EQ(c.timeMs, table.gameDataHelper()->m_actionTimeTotalMs) << c.tableState << " " << c.secRemains;
+        EXPECT_EQ(c.timeMs, table.gameDataHelper()->m_actionTimeLeftMs);
+        EXPECT_EQ(c.bar, table.graphics().timeBar);
+        EXPECT_EQ(c.bar, timers.getTimer(ITableDialogBase::kTimerActionTimeBar) != nullptr);
+        EXPECT_EQ(c.bar, timers.getTimer(ITableDialogBase::kTimerTimeBarTick) != nullptr);
+    }
 }
