@@ -127,8 +127,11 @@ public:
     virtual void updatePlayerTexts() {}
     virtual void onActionLabelsTimer() {}
     virtual void onPauseTimer() {}
-    virtual void onTimeBarTimer() {}
-    virtual void onTimeBarTickTimer() {}
+    // Every 500 ms while a turn runs: the time left, the bar blinking, the
+    // switch to the acting seat's time bank, the end of the turn.
+    virtual void onTimeBarTimer();
+    // Every 50 ms while a turn runs: the time left and the bars redrawn.
+    virtual void onTimeBarTickTimer();
     virtual bool isPlaybackStopped() const { return false; }
     virtual bool continueAfterAnimation() const { return true; }
     virtual void onActionTimeExpired() {}

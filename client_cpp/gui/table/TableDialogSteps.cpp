@@ -3,6 +3,7 @@
 
 #include "cdm/ClientDataModel.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/game/Seat.h"
 #include "gui/table/ITableDialogBase.h"
 #include "scl/ui/scltimer.h"
 #include "tvl/Logging/Logger.h"
@@ -235,6 +236,51 @@ bool ITableDialogBase::parseGraphicData(bool updateScene) {
     if (updateScene && m_tableScene)
         m_tableScene->update();
     return true;
+}
+
+void ITableDialogBase::onTimeBarTimer() {
+    if (!m_gameDataHelper)
+        return;
+    CGameDataHelperBase& helper = *m_gameDataHelper;
+    helper.updateActionTimeLeft();
+    const Poker::CClientGameStateBase& state = helper.drawingState();
+    const bool seatActive = state.activeIdx < state.seats.size();
+    if (helper.m_actionTimeLeftMs <= 0) {
+        // The acting seat goes on with its time bank: a new turn.
+        if (seatActive && state.secTimeBank != 0 && (state.seats[state.activeIdx].status & Poker::SEAT_U) != 0) {
+            const bool sameState = helper.stepStateAfter() == &helper.drawingState();
+            helper.mutableDrawingState()->applyTimeBank();
+            if (helper.stepStateAfter() != nullptr && !sameState)
+                helper.mutableStepStateAfter()->applyTimeBank();
+            else if (sameState)
+                helper.m_step.m_stateAfter = helper.m_drawingState;
+            onDrawingGameStateChanged(false);
+            return;
+        }
+        if (scl::CTimersHolder* timers = tableTimers()) {
+            timers->stopTimer(kTimerActionTimeBar);
+            timers->stopTimer(kTimerTimeBarTick);
+        }
+        if (m_tableGraphicsData)
+            m_tableGraphicsData->setTimeBarVisible(false);
+        helper.m_actionTimeLeftMs = 0;
+        helper.m_actionTimeTotalMs = 0;
+        helper.restartActionTimer();
+        onActionTimeExpired();
+    }
+    if (!m_tableScene || m_tableScene->isAnimating())
+        return;
+    if (helper.m_actionTimeLeftMs > 0 && m_tableGraphicsData)
+        m_tableGraphicsData->setTimeBarVisible(!m_tableGraphicsData->isTimeBarVisible());
+    m_tableScene->update();
+}
+
+void ITableDialogBase::onTimeBarTickTimer() {
+    if (!m_gameDataHelper)
+        return;
+    m_gameDataHelper->updateActionTimeLeft();
+    if (m_tableScene && !m_tableScene->isAnimating())
+        m_tableScene->update();
 }
 
 }  // namespace gui

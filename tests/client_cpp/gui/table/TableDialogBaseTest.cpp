@@ -94,6 +94,7 @@ public:
         return ITableDialogBase::parseGraphicData(updateScene);
     }
     void playGameSound(std::uint32_t sound) override { sounds.push_back(sound); }
+    void onActionTimeExpired() override { ++expired; }
     void updateAvatars(bool) override { ++avatarRedraws; }
     void CheckAnimationNeeded(bool honourPause) override {
         ++resumes;
@@ -128,6 +129,7 @@ public:
 
     std::vector<std::uint32_t> sounds;
     Poker::scl::CTimersHolder* timers = nullptr;
+    int expired = 0;
     int helpersMade = 0;
     int parses = 0;
     int avatarRedraws = 0;
@@ -489,4 +491,56 @@ TEST(TableDialogBaseSteps, ANewDrawingStateRestartsTheTurnAndItsTimeBar) {
         EXPECT_EQ(c.bar, timers.getTimer(ITableDialogBase::kTimerActionTimeBar) != nullptr);
         EXPECT_EQ(c.bar, timers.getTimer(ITableDialogBase::kTimerTimeBarTick) != nullptr);
     }
+}
+
+TEST(TableDialogBaseSteps, TheTimeBarBlinksExpiresOrMovesToTheTimeBank) {
+    dlgtest::app();
+    ModelFixture f;
+    FakeTable table(&f.model);
+    Poker::scl::CTimersHolder timers;
+    table.timers = &timers;
+    table.initTable(f.table(6), 0, false);
+    table.loadSkin();
+    auto running = [&](bool timeBank) {
+        auto state = std::make_shared<Poker::CClientGameState>(ModelFixture::state(8, 2, 6));
+        state->secPerMove = 15;
+        state->secRemains = 10;
+        state->activeIdx = 1;
+        state->secTimeBank = timeBank ? 30 : 0;
+        state->seats[1].status |= Poker::SEAT_U;
+        table.gameDataHelper()->setDrawingState(state);
+        table.onDrawingGameStateChanged(false);
+        return state;
+    };
+
+    running(false);
+    ASSERT_TRUE(table.graphics().timeBar);
+    table.onTimeBarTimer();
+    EXPECT_FALSE(table.graphics().timeBar) << "the bar blinks while time is left";
+    table.onTimeBarTimer();
+    EXPECT_TRUE(table.graphics().timeBar);
+    const int updates = table.scene().updates;
+    table.onTimeBarTickTimer();
+    EXPECT_EQ(updates + 1, table.scene().updates);
+
+    // Out of time without a time bank: stopped, hidden, reported once.
+    table.gameDataHelper()->m_actionTimerStart = CGameDataHelperBase::nowMicroseconds() - 20000000;
+    table.onTimeBarTimer();
+    EXPECT_EQ(1, table.expired);
+    EXPECT_FALSE(table.graphics().timeBar);
+    EXPECT_EQ(nullptr, timers.getTimer(ITableDialogBase::kTimerActionTimeBar));
+    EXPECT_EQ(nullptr, timers.getTimer(ITableDialogBase::kTimerTimeBarTick));
+    EXPECT_EQ(0, table.gameDataHelper()->m_actionTimeTotalMs);
+
+    // Out of time with a time bank: the turn goes on with the bank's seconds;
+    // the stored state is left as it was.
+    auto stored = running(true);
+    table.gameDataHelper()->m_actionTimerStart = CGameDataHelperBase::nowMicroseconds() - 20000000;
+    table.onTimeBarTimer();
+    EXPECT_EQ(1, table.expired);
+    EXPECT_EQ(30u, table.gameDataHelper()->drawingState().secPerMove);
+    EXPECT_EQ(0u, table.gameDataHelper()->drawingState().secTimeBank);
+    EXPECT_EQ(30u, stored->secTimeBank);
+    EXPECT_EQ(30000, table.gameDataHelper()->m_actionTimeTotalMs);
+    EXPECT_NE(nullptr, timers.getTimer(ITableDialogBase::kTimerActionTimeBar));
 }
