@@ -126,7 +126,22 @@ public:
     // Handlers of the table timers; the drawing windows override them.
     virtual void updatePlayerTexts() {}
     virtual void onActionLabelsTimer() {}
-    virtual void onPauseTimer() {}
+    // --- the paused table's message -----------------------------------------------
+    // A derived window may supply the text itself; false hides the message.
+    virtual bool showPauseInfo(const Poker::CClientGameStateBase& state, tvl::base::CStringUtf8& text);
+    // The message for the state's pause, with its countdown started when the
+    // pause has a length.
+    void updatePauseInfo(const Poker::CClientGameStateBase& state);
+    // The countdown text of a pause of the type with the seconds left.
+    tvl::base::CStringUtf8 getPausedMessage(std::int32_t pauseType, std::int32_t seconds) const;
+    // Every second of a pause: the countdown, stopped at zero.
+    virtual void onPauseTimer();
+    // The window's text of a key, and whether the skin has one.
+    virtual tvl::base::CStringUtf8 tableText(const tvl::base::CStringUtf8& key) const;
+    virtual bool hasTableText(const tvl::base::CStringUtf8& key) const;
+    // The pause-info static: its text and whether it shows.
+    virtual void setPauseInfo(const tvl::base::CStringUtf8& text, bool shown);
+
     // Every 500 ms while a turn runs: the time left, the bar blinking, the
     // switch to the acting seat's time bank, the end of the turn.
     virtual void onTimeBarTimer();

@@ -4,6 +4,8 @@
 #include "cdm/ClientDataModel.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/game/Seat.h"
+#include "common/game/TextUtils.h"
+#include "gui/ui/dialogs/ipokerdialog.h"
 #include "gui/table/ITableDialogBase.h"
 #include "scl/ui/scltimer.h"
 #include "tvl/Logging/Logger.h"
@@ -273,6 +275,98 @@ void ITableDialogBase::onTimeBarTimer() {
     if (helper.m_actionTimeLeftMs > 0 && m_tableGraphicsData)
         m_tableGraphicsData->setTimeBarVisible(!m_tableGraphicsData->isTimeBarVisible());
     m_tableScene->update();
+}
+
+bool ITableDialogBase::showPauseInfo(const Poker::CClientGameStateBase&, tvl::base::CStringUtf8&) {
+    return true;
+}
+
+tvl::base::CStringUtf8 ITableDialogBase::tableText(const tvl::base::CStringUtf8& key) const {
+    IPokerDialog* dialog = tablePokerDialog();
+    return dialog != nullptr ? dialog->getText(key) : key;
+}
+
+bool ITableDialogBase::hasTableText(const tvl::base::CStringUtf8& key) const {
+    IPokerDialog* dialog = tablePokerDialog();
+    return dialog != nullptr && dialog->hasText(key);
+}
+
+void ITableDialogBase::setPauseInfo(const tvl::base::CStringUtf8&, bool) {}
+
+tvl::base::CStringUtf8 ITableDialogBase::getPausedMessage(std::int32_t pauseType, std::int32_t seconds) const {
+    const char* key = "info-message.table.paused.breaking";
+    const bool tournament = m_gameDataHelper && m_gameDataHelper->isTournamentTable();
+    if (!tournament) {
+        if (pauseType == 'W' && hasTableText("info-message.table.paused.run-it-twice-break"))
+            key = "info-message.table.paused.run-it-twice-break";
+    } else if (pauseType == 'S') {
+        key = "info-message.table.paused.tournament.sitting";
+    } else if (pauseType == 'X') {
+        key = "info-message.table.paused.addon";
+    } else if (pauseType == 'Y') {
+        key = "info-message.table.paused.synchronized";
+    } else {
+        cdm::CClientDataModel* model = m_gameDataHelper->m_dataModel;
+        const bool sitting =
+            model != nullptr && model->tournaments().getTournamentInfo(m_gameDataHelper->tableInfo().tour).state == 'S';
+        key = sitting ? "info-message.table.paused.tournament.sitting" : "info-message.table.paused.tournament";
+    }
+    return tvl::base::formatArg(tableText(key), Poker::formatDuration(seconds));
+}
+
+void ITableDialogBase::updatePauseInfo(const Poker::CClientGameStateBase& state) {
+    tvl::base::CStringUtf8 text;
+    bool show = showPauseInfo(state, text);
+    if (text.empty()) {
+        const char* key = nullptr;
+        switch (state.tablePauseType) {
+        case 'B':
+            key = hasTableText("info-message.table.paused.pre-addon-break") ? "info-message.table.paused.pre-addon-break"
+                                                                             : "info-message.table.paused.pre-tournament-break";
+            break;
+        case 'D': key = "info-message.table.paused.tournament-destroy-break"; break;
+        case 'H': key = "info-message.table.paused.tournament-sync-hand-break"; break;
+        case 'I': key = "info-message.table.paused.insurance-offer"; break;
+        case 'M': key = "info-message.table.paused.pre-union-stage-break"; break;
+        case 'O': key = "info-message.table.paused.shootout-break"; break;
+        case 'P': key = "info-message.table.paused.pre-tournament-break"; break;
+        case 'R': key = "info-message.table.paused.pre-synchronized-break"; break;
+        case 'U': key = "info-message.table.paused.pre-rapid-final-stage-break"; break;
+        case 'r':
+            show = hasTableText("info-message.table.paused.rabbit-hunting-break");
+            if (show)
+                key = "info-message.table.paused.rabbit-hunting-break";
+            break;
+        default:
+            if (state.pausedSec < 0) {
+                key = "info-message.table.paused.admin";
+            } else {
+                if (state.pausedSec > 0 && m_gameDataHelper) {
+                    m_gameDataHelper->startPause();
+                    if (scl::CTimersHolder* timers = tableTimers())
+                        timers->startTimer(kTimerPauseCountdown, 1000, true);
+                }
+                text = getPausedMessage(state.tablePauseType, state.pausedSec);
+            }
+            break;
+        }
+        if (key != nullptr)
+            text = tableText(key);
+    }
+    setPauseInfo(text, show);
+}
+
+void ITableDialogBase::onPauseTimer() {
+    if (!m_gameDataHelper)
+        return;
+    const std::int32_t left = m_gameDataHelper->getPauseSecondsLeft();
+    if (left > 0) {
+        setPauseInfo(getPausedMessage(m_gameDataHelper->drawingState().tablePauseType, left), true);
+        return;
+    }
+    if (scl::CTimersHolder* timers = tableTimers())
+        timers->stopTimer(kTimerPauseCountdown);
+    m_gameDataHelper->clearPause();
 }
 
 void ITableDialogBase::onTimeBarTickTimer() {

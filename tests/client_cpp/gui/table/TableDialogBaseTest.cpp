@@ -95,6 +95,15 @@ public:
     }
     void playGameSound(std::uint32_t sound) override { sounds.push_back(sound); }
     void onActionTimeExpired() override { ++expired; }
+    tvl::base::CStringUtf8 tableText(const tvl::base::CStringUtf8& key) const override {
+        auto it = texts.find(key.c_str());
+        return tvl::base::CStringUtf8(it == texts.end() ? key.c_str() : it->second.c_str());
+    }
+    bool hasTableText(const tvl::base::CStringUtf8& key) const override { return texts.count(key.c_str()) != 0; }
+    void setPauseInfo(const tvl::base::CStringUtf8& text, bool shown) override {
+        pauseText = text.c_str();
+        pauseShown = shown;
+    }
     void updateAvatars(bool) override { ++avatarRedraws; }
     void CheckAnimationNeeded(bool honourPause) override {
         ++resumes;
@@ -130,6 +139,9 @@ public:
     std::vector<std::uint32_t> sounds;
     Poker::scl::CTimersHolder* timers = nullptr;
     int expired = 0;
+    std::map<std::string, std::string> texts;
+    std::string pauseText;
+    bool pauseShown = false;
     int helpersMade = 0;
     int parses = 0;
     int avatarRedraws = 0;
@@ -543,4 +555,51 @@ TEST(TableDialogBaseSteps, TheTimeBarBlinksExpiresOrMovesToTheTimeBank) {
     EXPECT_EQ(30u, stored->secTimeBank);
     EXPECT_EQ(30000, table.gameDataHelper()->m_actionTimeTotalMs);
     EXPECT_NE(nullptr, timers.getTimer(ITableDialogBase::kTimerActionTimeBar));
+}
+
+TEST(TableDialogBaseSteps, PausedTableMessages) {
+    dlgtest::app();
+    ModelFixture f;
+    FakeTable table(&f.model);
+    Poker::scl::CTimersHolder timers;
+    table.timers = &timers;
+    table.texts = {{"info-message.table.paused.breaking", "Break %1"},
+                   {"info-message.table.paused.pre-tournament-break", "Tournament break"},
+                   {"info-message.table.paused.admin", "Paused by the room"}};
+    table.initTable(f.table(6), 0, false);
+    struct Case {
+        std::int32_t type;
+        std::int32_t seconds;
+        const char* text;
+        bool countdown;
+    } const cases[] = {
+        {'B', 0, "Tournament break", false},  // no pre-addon text in the skin
+        {'W', 90, "Break 00:01:30", true},    // no run-it-twice text: the plain break
+        {'Q', -1, "Paused by the room", false},
+        {'Q', 0, "Break 00:00:00", false},
+    };
+    for (const Case& c : cases) {
+        timers.stopTimer(ITableDialogBase::kTimerPauseCountdown);
+        Poker::CClientGameState state = ModelFixture::state(8, 2, 6);
+        state.tablePauseType = c.type;
+        state.pausedSec = c.seconds;
+        table.updatePauseInfo(state);
+        EXPECT_EQ(c.text, table.pauseText) << c.type << " " << c.seconds;
+        EXPECT_TRUE(table.pauseShown);
+        EXPECT_EQ(c.countdown, timers.getTimer(ITableDialogBase::kTimerPauseCountdown) != nullptr) << c.type;
+    }
+
+    // The countdown runs down to zero, then stops.
+    auto paused = std::make_shared<Poker::CClientGameState>(ModelFixture::state(8, 2, 6));
+    paused->tablePauseType = 'W';
+    paused->pausedSec = 90;
+    table.gameDataHelper()->setDrawingState(paused);
+    table.updatePauseInfo(*paused);
+    table.gameDataHelper()->m_pauseStart -= 30;
+    table.onPauseTimer();
+    EXPECT_EQ("Break 00:01:00", table.pauseText);
+    table.gameDataHelper()->m_pauseStart -= 100;
+    table.onPauseTimer();
+    EXPECT_EQ(nullptr, timers.getTimer(ITableDialogBase::kTimerPauseCountdown));
+    EXPECT_EQ(0, table.gameDataHelper()->m_pauseStart);
 }
