@@ -352,6 +352,38 @@ std::int64_t CGameDataHelperBase::getCurrentBigBlind() const {
     return m_gameParameters.m_bigBlind;
 }
 
+bool CGameDataHelperBase::isRebuyTournamentWithoutAddon() const {
+    if (!isTournamentTable() || m_dataModel == nullptr)
+        return false;
+    const std::uint32_t flags = m_dataModel->tournaments().getTournamentInfo(m_tableInfo.tour).flags;
+    const std::uint32_t rebuys = 1u << 12, doubleRebuys = 1u << 13, addOn = 1u << 14;
+    return (flags & addOn) == 0 && (flags & (rebuys | doubleRebuys)) != 0;
+}
+
+bool CGameDataHelperBase::isClientTableOwner() const {
+    if (m_tableInfo.club == 0 || m_dataModel == nullptr || !m_dataModel->credentials().isAuthorised())
+        return false;
+    return m_tableInfo.creatorId == m_dataModel->playerData().getPlayerId();
+}
+
+bool CGameDataHelperBase::isClubManagerOrOwner(bool strict) const {
+    if (m_clubInfo.unionId == 0 || m_dataModel == nullptr)
+        return false;
+    auto manages = [](char role) { return role == 'M' || role == 'O'; };
+    const Poker::CClubUnionInfo unionInfo = m_dataModel->clubs().getClubUnionInfo(m_clubInfo.unionId);
+    char ownerRole = 'X';
+    if (unionInfo.id == m_clubInfo.unionId && unionInfo.unionOwnerClubId != 0) {
+        const Poker::CClubInfo owner = m_dataModel->clubs().getClubInfo(unionInfo.unionOwnerClubId);
+        if (owner.id == unionInfo.unionOwnerClubId)
+            ownerRole = owner.playerRole;
+    }
+    if (manages(ownerRole))
+        return true;
+    if (strict && m_clubUnionInfo.gamePermissionSchema != 'M')
+        return false;
+    return manages(unionInfo.id == m_clubInfo.unionId ? unionInfo.maxRoleForUnionMembers : 'X');
+}
+
 bool CGameDataHelperBase::isCallTimeAvailable() const {
     if (m_tableInfo.callTimeSec == 0 || (m_tableInfo.tableFlags & (0x100u | 0x400u)) != 0)
         return false;

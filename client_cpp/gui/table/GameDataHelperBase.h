@@ -158,6 +158,15 @@ public:
     // table's own.
     std::int64_t getCurrentSmallBlind() const;
     std::int64_t getCurrentBigBlind() const;
+    // A rebuy tournament without an add-on.
+    bool isRebuyTournamentWithoutAddon() const;
+    // A club table created by the logged-in player.
+    bool isClientTableOwner() const;
+    // The owner club of the table's union has a managing role, or (unless
+    // strict on a union whose games are not managed by its members) the
+    // union lets its members manage.
+    bool isClubManagerOrOwner(bool strict) const;
+
     // The table offers the call-time feature.
     bool isCallTimeAvailable() const;
 

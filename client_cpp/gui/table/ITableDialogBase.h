@@ -129,6 +129,9 @@ public:
     // --- the paused table's message -----------------------------------------------
     // A derived window may supply the text itself; false hides the message.
     virtual bool showPauseInfo(const Poker::CClientGameStateBase& state, tvl::base::CStringUtf8& text);
+    // Shows the drawing state's pause message where the player is to see it;
+    // never in a replay.
+    void updatePauseInfoVisibility();
     // The message for the state's pause, with its countdown started when the
     // pause has a length.
     void updatePauseInfo(const Poker::CClientGameStateBase& state);

@@ -109,7 +109,34 @@ void ITableDialogBase::CheckAnimationNeeded(bool honourPause) {
         if (scl::CTimersHolder* timers = tableTimers())
             timers->stopTimer(kTimerPauseCountdown);
         m_gameDataHelper->m_pauseStart = 0;
+        updatePauseInfoVisibility();
     }
+}
+
+void ITableDialogBase::updatePauseInfoVisibility() {
+    if (!m_gameDataHelper)
+        return;
+    const CGameDataHelperBase& helper = *m_gameDataHelper;
+    if (helper.m_isReplay) {
+        setPauseInfo(tvl::base::CStringUtf8(), false);
+        return;
+    }
+    const Poker::CClientGameStateBase& state = helper.drawingState();
+    const std::int32_t pause = state.tablePauseType;
+    const bool perEntry = isPerEntryTable(helper.tableInfo());
+    if (pause != 'x' && pause != kNotPaused && !(pause == 'B' && helper.isRebuyTournamentWithoutAddon()) &&
+        (!perEntry || (pause != 'K' && pause != 'F'))) {
+        updatePauseInfo(state);
+        return;
+    }
+    // A club player left without chips learns why the table waits.
+    const bool seated = state.clientIdx < state.seats.size();
+    if (helper.tableInfo().club != 0 && !helper.isClientTableOwner() && !helper.isClubManagerOrOwner(true) && seated &&
+        (state.seats[state.clientIdx].status & 0x80u) == 0 && state.seats[state.clientIdx].stack <= 0) {
+        updatePauseInfo(state);
+        return;
+    }
+    setPauseInfo(tvl::base::CStringUtf8(), false);
 }
 
 void ITableDialogBase::onSceneAnimationStateChanged(ITableScene* scene, std::int32_t state) {

@@ -603,3 +603,77 @@ TEST(TableDialogBaseSteps, PausedTableMessages) {
     EXPECT_EQ(nullptr, timers.getTimer(ITableDialogBase::kTimerPauseCountdown));
     EXPECT_EQ(0, table.gameDataHelper()->m_pauseStart);
 }
+
+TEST(TableDialogBaseSteps, WhereThePauseMessageShows) {
+    dlgtest::app();
+    ModelFixture f;
+    struct Case {
+        std::int32_t pause;
+        std::uint32_t flags;
+        std::uint32_t club;
+        std::int64_t clientStack;
+        bool replay;
+        bool shown;
+    } const cases[] = {
+        {'N', 0, 0, 100, false, false},   {'x', 0, 0, 100, false, false}, {'P', 0, 0, 100, false, true},
+        {'P', 0, 0, 100, true, false},    {'K', 0x100, 0, 100, false, false}, {'K', 0, 0, 100, false, true},
+        {'F', 0x100, 0, 100, false, false}, {'N', 0, 9, 0, false, true},  // a club player without chips
+        {'N', 0, 9, 100, false, false},   {'N', 0, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        FakeTable table(&f.model);
+        table.texts = {{"info-message.table.paused.pre-tournament-break", "Tournament break"}};
+        Poker::CTableInfo info = f.table(6);
+        info.tableFlags = c.flags;
+        info.club = c.club;
+        table.initTable(info, 0, c.replay);
+        auto state = std::make_shared<Poker::CClientGameState>(ModelFixture::state(8, 2, 6));
+        state->tablePauseType = c.pause;
+        state->clientIdx = 2;
+        state->seats[2].stack = c.clientStack;
+        table.gameDataHelper()->setDrawingState(state);
+        table.pauseShown = !c.shown;
+        table.updatePauseInfoVisibility();
+        EXPECT_EQ(c.shown, table.pauseShown) << char(c.pause) << " flags " << c.flags << " club " << c.club;
+        if (!c.shown)
+            EXPECT_TRUE(table.pauseText.empty());
+    }
+}
+
+TEST(TableDialogBaseSteps, ClubRolesOfTheUnion) {
+    ModelFixture f;
+    struct Case {
+        char ownerRole;
+        char maxRole;
+        char schema;
+        bool strict;
+        bool expected;
+    } const cases[] = {
+        {'O', 'X', 'U', true, true}, {'M', 'X', 'U', true, true}, {'X', 'M', 'U', false, true},
+        {'X', 'M', 'U', true, false}, {'X', 'M', 'M', true, true}, {'X', 'X', 'M', false, false},
+    };
+    for (const Case& c : cases) {
+        Poker::CClubInfo club;
+        club.id = 9;
+        club.unionId = 4;
+        f.model.clubs().setClub(club);
+        Poker::CClubInfo owner;
+        owner.id = 3;
+        owner.unionId = 4;
+        owner.playerRole = c.ownerRole;
+        f.model.clubs().setClub(owner);
+        Poker::CClubUnionInfo unionInfo;
+        unionInfo.id = 4;
+        unionInfo.unionOwnerClubId = 3;
+        unionInfo.maxRoleForUnionMembers = c.maxRole;
+        unionInfo.gamePermissionSchema = c.schema;
+        f.model.clubs().setUnion(unionInfo);
+        Poker::CTableInfo info = f.table(6);
+        info.club = 9;
+        CGameDataHelperBase helper(info, 0, &f.model, false, false);
+        EXPECT_EQ(c.expected, helper.isClubManagerOrOwner(c.strict))
+            << c.ownerRole << c.maxRole << c.schema << c.strict;
+    }
+    CGameDataHelperBase noClub(f.table(6), 0, &f.model, false, false);
+    EXPECT_FALSE(noClub.isClubManagerOrOwner(false));
+}
