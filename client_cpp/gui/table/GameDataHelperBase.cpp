@@ -4,7 +4,9 @@
 #include <typeinfo>
 
 #include "cdm/ClientDataModel.h"
+#include "clientcore/app/CoreAppManager.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/config/StringBundle.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/RummyClientGameState.h"
 #include "common/game/Money.h"
@@ -118,6 +120,56 @@ tvl::base::CStringUtf8 CGameDataHelperBase::formatStakes(const CSkinLS& skin) co
                                                    Poker::MONEY_TYPE_NONE),
                                 Poker::formatMoney(m_tableInfo.blindsBig, m_tableInfo.MT, true, true, false,
                                                    Poker::MONEY_TYPE_NONE));
+}
+
+bool CGameDataHelperBase::isFundsInBigBlindsShown(const Poker::CTableInfoPermanent& table) {
+    const gui::CGameOptionsHolder* options = cc::g_appManager;
+    if (options == nullptr)
+        return false;
+    const bool tournamentChips = table.MT == 84;
+    const bool pass = (options->isConvertTableFundsToBB() && (tournamentChips || table.tour == 0)) ||
+                      (options->isConvertTournamentTableFundsToBB() && tournamentChips && table.tour != 0);
+    if (!pass || table.gameAnteType == 'D' || table.GT == 75)
+        return false;
+    const Poker::CGameParameters* defaults = Poker::CGameParameters::findEvaluationDefaults(static_cast<std::uint32_t>(table.GT));
+    if (defaults == nullptr)
+        return false;
+    switch (defaults->m_gameType) {
+    case 54: case 66: case 67: case 68: case 69: case 71: case 72: case 74: case 75:
+    case 79: case 80: case 81: case 88: case 89: case 90: case 91: case 93: case 94:
+        return true;
+    default:
+        return false;
+    }
+}
+
+tvl::base::CStringUtf8 CGameDataHelperBase::formatFundsInBigBlinds(std::int64_t amount, std::int64_t bigBlind,
+                                                                   bool useFormat) {
+    // Tenths of a big blind; a missing big blind counts as one unit.
+    const std::int64_t tenths = 10 * amount / (bigBlind < 1 ? 1 : bigBlind);
+    const std::uint64_t magnitude = tenths < 0 ? 0 - static_cast<std::uint64_t>(tenths) : static_cast<std::uint64_t>(tenths);
+    tvl::base::CStringUtf8 number(tenths < 0 ? "-" : "");
+    number += tvl::base::CStringUtf8::fromUInt64(magnitude / 10);
+    if (magnitude % 10 != 0) {
+        number += ".";
+        number += tvl::base::CStringUtf8::fromUInt64(magnitude % 10);
+    }
+    const Poker::CStringsBundle& bundle = Poker::CStringsBundle::instance();
+    const tvl::base::CStringUtf8 key("dlg.table.funds-in-bb-format");
+    if (useFormat && bundle.hasString(key))
+        return tvl::base::formatArg(bundle.getString(key), number);
+    return number;
+}
+
+tvl::base::CStringUtf8 CGameDataHelperBase::formatTableFunds(std::int64_t amount, const Poker::CTableInfoPermanent& table,
+                                                             std::int64_t bigBlind, bool currencyFormat) {
+    if (isFundsInBigBlindsShown(table)) {
+        const std::int64_t divisor = bigBlind >= 1 ? bigBlind : (table.blindsBig >= 1 ? table.blindsBig : 1);
+        return formatFundsInBigBlinds(amount, divisor, true);
+    }
+    const bool trailingZeros =
+        common::CPokerConfiguration::instance()->showTrailingZerosAfterPointInCashTables() && table.tour == 0;
+    return Poker::formatMoney(amount, table.MT, currencyFormat, true, trailingZeros, Poker::MONEY_TYPE_NONE);
 }
 
 tvl::base::CStringUtf8 CGameDataHelperBase::formatHandNumber(const CSkinLS& skin) const {

@@ -96,6 +96,15 @@ public:
     virtual void getCombinationTexts(tvl::base::CStringUtf8& upper, tvl::base::CStringUtf8& lower) const;
     // The table's blinds as money of its money type, in the skin's stakes text.
     virtual tvl::base::CStringUtf8 formatStakes(const CSkinLS& skin) const;
+    // Whether the player's options show this table's amounts in big blinds.
+    static bool isFundsInBigBlindsShown(const Poker::CTableInfoPermanent& table);
+    // An amount in big blinds to one decimal place ("12", "0.5", "-3.2"), in
+    // the bundle's format when asked for and present.
+    static tvl::base::CStringUtf8 formatFundsInBigBlinds(std::int64_t amount, std::int64_t bigBlind, bool useFormat);
+    // An amount of the table: in big blinds where the player wants them,
+    // else as money of the table's money type.
+    static tvl::base::CStringUtf8 formatTableFunds(std::int64_t amount, const Poker::CTableInfoPermanent& table,
+                                                   std::int64_t bigBlind, bool currencyFormat);
     // The drawing state's game id in the skin's hand-number text.
     virtual tvl::base::CStringUtf8 formatHandNumber(const CSkinLS& skin) const;
     // Moves the helper to another table of the same kind; false (nothing

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "TableTestSupport.h"
+#include "client_cpp/gui/DialogTestSupport.h"
+#include "clientcore/app/AppManager.h"
 #include "common/config/StringBundle.h"
 #include "common/game/Money.h"
 #include "gui/base/guiskinls.h"
@@ -88,4 +90,56 @@ TEST(GameDataHelper, HandNumberIsTheDrawnGame) {
     state->gameId = 4711;
     helper.setDrawingState(state);
     EXPECT_EQ(std::string("#4711"), helper.formatHandNumber(skin).c_str());
+}
+
+TEST(GameDataHelper, FundsInBigBlinds) {
+    struct Case {
+        std::int64_t amount;
+        std::int64_t bigBlind;
+        const char* text;
+    } const cases[] = {
+        {1200, 100, "12"}, {50, 100, "0.5"}, {-320, 100, "-3.2"}, {1299, 100, "12.9"},
+        {0, 100, "0"},     {7, 0, "7"},  // no big blind: counted in units, never divided by zero
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::string(c.text), Poker::gui::CGameDataHelperBase::formatFundsInBigBlinds(c.amount, c.bigBlind, false).c_str())
+            << c.amount << "/" << c.bigBlind;
+}
+
+TEST(GameDataHelper, TableFundsFollowThePlayersBigBlindOptions) {
+    dlgtest::app();
+    Poker::cc::CAppManager manager(nullptr);
+    Poker::cc::g_appManager = &manager;
+    struct Case {
+        bool cashOption;
+        bool tournamentOption;
+        std::uint32_t tour;
+        std::int32_t moneyType;
+        std::int32_t gameType;
+        std::int32_t anteType;
+        bool shown;
+    } const cases[] = {
+        {true, false, 0, 'P', 72, '_', true},   {false, false, 0, 'P', 72, '_', false},
+        {true, false, 0, 'P', 75, '_', false},  {true, false, 0, 'P', 72, 'D', false},
+        {true, false, 5, 'P', 72, '_', false},  {false, true, 5, 84, 72, '_', true},
+        {false, true, 0, 84, 72, '_', false},   {true, false, 0, 'P', 65, '_', false},
+    };
+    for (const Case& c : cases) {
+        manager.CGameOptionsHolder::setConvertTableFundsToBBOption(c.cashOption);
+        manager.CGameOptionsHolder::setConvertTournamentTableFundsToBBOption(c.tournamentOption);
+        Poker::CTableInfo table;
+        table.tour = c.tour;
+        table.MT = c.moneyType;
+        table.GT = c.gameType;
+        table.gameAnteType = c.anteType;
+        table.blindsBig = 100;
+        EXPECT_EQ(c.shown, Poker::gui::CGameDataHelperBase::isFundsInBigBlindsShown(table))
+            << c.cashOption << c.tournamentOption << " " << c.tour << " " << c.gameType << " " << char(c.anteType);
+        if (c.shown) {
+            // The table's own big blind stands in for a missing current one.
+            EXPECT_EQ(std::string("12.5"),
+                      Poker::gui::CGameDataHelperBase::formatTableFunds(1250, table, 0, true).c_str());
+        }
+    }
+    Poker::cc::g_appManager = nullptr;
 }
