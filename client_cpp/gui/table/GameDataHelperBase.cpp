@@ -436,6 +436,71 @@ bool CGameDataHelperBase::isClubManagerOrOwner(bool strict) const {
     return manages(unionInfo.id == m_clubInfo.unionId ? unionInfo.maxRoleForUnionMembers : 'X');
 }
 
+Poker::CTournamentInfoEx CGameDataHelperBase::tournamentRecord() const {
+    if (!isTournamentTable() || m_dataModel == nullptr)
+        return Poker::CTournamentInfoEx();
+    return m_dataModel->tournaments().getTournamentInfo(m_tableInfo.tour);
+}
+
+Poker::CTablePlayerInfo CGameDataHelperBase::findTablePlayer(std::uint32_t playerId) const {
+    if (m_dataModel == nullptr)
+        return Poker::CTablePlayerInfo();
+    std::uint64_t entry = 0;
+    for (const Poker::CClientSeat& seat : m_drawingState->seats) {
+        if (seat.playerId == playerId) {
+            entry = seat.playerEntryIdx;
+            break;
+        }
+    }
+    for (const Poker::CTablePlayerInfo& player : m_dataModel->tables().getTablePlayers(m_tableInfo.tableId)) {
+        if (player.playerId == playerId && player.isEntryIdxInRange() && player.playerEntryIdx == entry)
+            return player;
+    }
+    return Poker::CTablePlayerInfo();
+}
+
+std::uint32_t CGameDataHelperBase::getPlayerLevel(std::uint32_t playerId) const {
+    if (m_dataModel == nullptr)
+        return 0;
+    if (playerId != 0 && playerId == m_dataModel->playerData().getPlayerId())
+        return m_dataModel->playerData().getPlayerLevel();
+    for (const auto& list : {m_dataModel->tables().getTablePlayers(m_tableInfo.tableId),
+                             m_dataModel->tables().getTableWaitList(m_tableInfo.tableId)}) {
+        for (const Poker::CTablePlayerInfo& player : list)
+            if (player.playerId == playerId)
+                return player.playerRate;
+    }
+    return 0;
+}
+
+bool CGameDataHelperBase::hasPlayerBounty(std::uint32_t playerId) const {
+    const Poker::CTablePlayerInfo player = findTablePlayer(playerId);
+    if (player.playerId == 0)
+        return false;
+    const Poker::CTournamentInfoEx tournament = tournamentRecord();
+    return (player.bounty && tournament.bnty_useBounty) || (player.pro && tournament.bnty_useBountyPro) ||
+           tournament.bnty_useKnockout;
+}
+
+std::int64_t CGameDataHelperBase::getPlayerBountyAmount(std::uint32_t playerId) const {
+    const Poker::CTablePlayerInfo player = findTablePlayer(playerId);
+    if (player.playerId == 0)
+        return 0;
+    const Poker::CTournamentInfoEx tournament = tournamentRecord();
+    std::int64_t amount = player.bounty && tournament.bnty_useBounty ? tournament.bnty_bountyValue : 0;
+    if (player.pro && tournament.bnty_useBountyPro)
+        amount += tournament.bnty_bountyProValue;
+    if (tournament.bnty_useKnockout) {
+        if (tournament.bnty_useProgressiveKnockout)
+            amount = static_cast<std::int64_t>(static_cast<double>(amount) +
+                                               static_cast<double>(player.bntyKnockoutReward) *
+                                                   tournament.bnty_progressiveKnockoutPart);
+        else
+            amount += player.bntyKnockoutReward;
+    }
+    return amount;
+}
+
 bool CGameDataHelperBase::isCallTimeAvailable() const {
     if (m_tableInfo.callTimeSec == 0 || (m_tableInfo.tableFlags & (0x100u | 0x400u)) != 0)
         return false;

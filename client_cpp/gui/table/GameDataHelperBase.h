@@ -26,6 +26,8 @@
 #include "common/records/ClubInfo.h"
 #include "common/records/ClubUnionRecords.h"
 #include "common/records/TableInfo.h"
+#include "common/records/TablePlayerRecords.h"
+#include "common/records/TournamentInfoEx.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
@@ -176,6 +178,15 @@ public:
     // union lets its members manage.
     bool isClubManagerOrOwner(bool strict) const;
 
+    // The table's record of a seated player at the entry of his drawn seat;
+    // an empty record (player id 0) when there is none.
+    Poker::CTablePlayerInfo findTablePlayer(std::uint32_t playerId) const;
+    // The player's level: the logged-in player's own, else the table's.
+    std::uint32_t getPlayerLevel(std::uint32_t playerId) const;
+    bool hasPlayerBounty(std::uint32_t playerId) const;
+    // The bounty on a seated player's head in the tournament's money.
+    std::int64_t getPlayerBountyAmount(std::uint32_t playerId) const;
+
     // The table offers the call-time feature.
     bool isCallTimeAvailable() const;
 
@@ -225,6 +236,7 @@ private:
     void bindFresh();
     void readClub();
     std::shared_ptr<Poker::CClientGameStateBase> freshState() const;
+    Poker::CTournamentInfoEx tournamentRecord() const;
 };
 
 }  // namespace gui

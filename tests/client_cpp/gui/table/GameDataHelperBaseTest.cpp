@@ -296,3 +296,51 @@ TEST(GameDataHelperBaseQuestions, SeatsTimersBlindsAndCallTime) {
         EXPECT_EQ(c.available, h.isCallTimeAvailable()) << c.callTime << " " << c.flags << " " << c.gameType;
     }
 }
+
+TEST(GameDataHelperBaseQuestions, PlayersLevelsAndBounties) {
+    ModelFixture f;
+    Poker::CTableInfo table = f.table(3);
+    table.tour = 77;
+    Poker::CTournamentInfoEx tournament;
+    tournament.id = 77;
+    tournament.bnty_useBounty = true;
+    tournament.bnty_bountyValue = 300;
+    tournament.bnty_useKnockout = true;
+    tournament.bnty_useProgressiveKnockout = true;
+    tournament.bnty_progressiveKnockoutPart = 0.5;
+    f.model.tournaments().updateTournamentInfoEx(tournament);
+
+    auto player = [](std::uint32_t id, std::uint64_t entry, std::uint64_t entries, std::uint32_t rate) {
+        Poker::CTablePlayerInfo p;
+        p.playerId = id;
+        p.playerEntryIdx = entry;
+        p.entryCnt = entries;
+        p.playerRate = rate;
+        p.bntyKnockoutReward = 1001;
+        return p;
+    };
+    Poker::CTablePlayerInfo first = player(101, 0, 2, 4);
+    Poker::CTablePlayerInfo second = player(101, 1, 2, 5);
+    second.bounty = true;
+    f.model.tables().updateTable(table);
+    f.model.tables().setTablePlayers(ModelFixture::kTable, {first, second, player(102, 3, 2, 6)});
+    f.model.tables().setTableWaitList(ModelFixture::kTable, {player(200, 0, 1, 9)});
+
+    CGameDataHelperBase helper(table, 0, &f.model, false, false);
+    auto state = std::make_shared<Poker::CClientGameState>(ModelFixture::state(8, 2, 3));
+    state->seats[0].playerEntryIdx = 1;  // player 101 sits here with his second entry
+    helper.setDrawingState(state);
+
+    EXPECT_EQ(5u, helper.findTablePlayer(101).playerRate);
+    EXPECT_EQ(0u, helper.findTablePlayer(102).playerId) << "entry index beyond the player's entries";
+    EXPECT_EQ(0u, helper.findTablePlayer(999).playerId);
+    EXPECT_EQ(4u, helper.getPlayerLevel(101)) << "the first record of the player";
+    EXPECT_EQ(9u, helper.getPlayerLevel(200)) << "from the waiting list";
+    EXPECT_EQ(0u, helper.getPlayerLevel(999));
+
+    EXPECT_TRUE(helper.hasPlayerBounty(101));
+    // 300 bounty plus half of the knockout reward of 1001, truncated.
+    EXPECT_EQ(800, helper.getPlayerBountyAmount(101));
+    EXPECT_FALSE(helper.hasPlayerBounty(999));
+    EXPECT_EQ(0, helper.getPlayerBountyAmount(999));
+}
