@@ -346,6 +346,18 @@ bool CGameDataHelperBase::isClientSeat(std::uint64_t seat) const {
     return seat != Poker::CClientGameStateBase::NO_SEAT && seat == m_drawingState->clientIdx;
 }
 
+bool CGameDataHelperBase::canTakeSeat(std::uint64_t seat) const {
+    if (seat == Poker::CClientGameStateBase::NO_SEAT)
+        return false;
+    const Poker::CClientSeat& place = m_drawingState->seats.at(seat);
+    if (m_drawingState->clientIdx != Poker::CClientGameStateBase::NO_SEAT || isTournamentTable())
+        return false;
+    if (place.playerId != 0 && (place.status & Poker::SEAT_T) == 0)
+        return false;
+    // Message type 11: the sit-down request.
+    return m_dataModel == nullptr || !m_dataModel->isTableRequestPending(11, m_tableInfo.tableId);
+}
+
 Poker::CCardsSet CGameDataHelperBase::getPlayerCards(std::uint64_t seat) const {
     if (seat == Poker::CClientGameStateBase::NO_SEAT)
         return Poker::CCardsSet();

@@ -151,6 +151,10 @@ public:
 
     // --- seats, turns and timers ------------------------------------------------
     bool isClientSeat(std::uint64_t seat) const;
+    // A free seat (or one flagged 'T') of a cash table while the client sits
+    // nowhere and no sit-down of this table is on its way. A seat beyond the
+    // drawing state's seats raises std::out_of_range.
+    bool canTakeSeat(std::uint64_t seat) const;
     // The seat's second card set; empty for no seat. A seat beyond the
     // drawing state's seats raises std::out_of_range.
     Poker::CCardsSet getPlayerCards(std::uint64_t seat) const;

@@ -344,3 +344,28 @@ TEST(GameDataHelperBaseQuestions, PlayersLevelsAndBounties) {
     EXPECT_FALSE(helper.hasPlayerBounty(999));
     EXPECT_EQ(0, helper.getPlayerBountyAmount(999));
 }
+
+TEST(GameDataHelperBaseQuestions, TakingASeat) {
+    ModelFixture f;
+    CGameDataHelperBase helper(f.table(3), 0, &f.model, false, false);
+    auto state = std::make_shared<Poker::CClientGameState>(ModelFixture::state(8, 2, 3));
+    state->seats[0].playerId = 0;
+    state->seats[1].status |= Poker::SEAT_T;
+    helper.setDrawingState(state);
+    EXPECT_TRUE(helper.canTakeSeat(0)) << "a free seat";
+    EXPECT_TRUE(helper.canTakeSeat(1)) << "an occupied seat flagged T";
+    EXPECT_FALSE(helper.canTakeSeat(2));
+    EXPECT_FALSE(helper.canTakeSeat(255));
+    EXPECT_THROW(helper.canTakeSeat(3), std::out_of_range);
+
+    auto seated = std::make_shared<Poker::CClientGameState>(*state);
+    seated->clientIdx = 2;
+    helper.setDrawingState(seated);
+    EXPECT_FALSE(helper.canTakeSeat(0)) << "the client sits already";
+
+    Poker::CTableInfo tournament = f.table(3);
+    tournament.tour = 5;
+    CGameDataHelperBase inTournament(tournament, 0, &f.model, false, false);
+    inTournament.setDrawingState(state);
+    EXPECT_FALSE(inTournament.canTakeSeat(0));
+}
