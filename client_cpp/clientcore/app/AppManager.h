@@ -58,6 +58,22 @@ public:
     // False when the installation had no client skin to load.
     bool skinsLoaded() const { return m_skinsLoaded; }
 
+    // --- the location check of a logged-in player -------------------------------
+    // A refused location logs the player out, says why and offers the log-in
+    // again.
+    void geoLocationChecked(CGeoLocationProcessor* processor, double latitude, double longitude, bool canLogin,
+                            const tvl::base::CStringUtf8& reason) override;
+    // A check that could not be made is no permission: the player is logged
+    // out as on a refusal and told why.
+    void geoLocationError(CGeoLocationProcessor* processor, const tvl::base::CStringUtf8& reason,
+                          bool canOpenSettings) override;
+
+protected:
+    // Logs the player out without a question, also while seated.
+    virtual void logoutForLocation();
+    // The system's location privacy settings; this platform has none to open.
+    virtual void openLocationSettings() {}
+
 private:
     enum EAlert { alInfo, alWarning, alError, alQuestion };
     void showAlert(EAlert kind, const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,

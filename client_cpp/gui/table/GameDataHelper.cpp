@@ -1,0 +1,43 @@
+#include "gui/table/GameDataHelper.h"
+
+#include "cdm/ClientDataModel.h"
+#include "common/config/StringBundle.h"
+#include "common/game/Money.h"
+#include "gui/base/guiskinls.h"
+
+namespace Poker {
+namespace gui {
+
+bool CGameDataHelper::isChineseGameType(std::int32_t gameType) {
+    switch (gameType) {
+    case 70:
+    case 73:
+    case 76:
+    case 77:
+    case 78:
+    case 85:
+        return true;
+    default:
+        return false;
+    }
+}
+
+tvl::base::CStringUtf8 CGameDataHelper::formatStakes(const CSkinLS& skin) const {
+    if (!isChineseGameType(m_tableInfo.GT))
+        return CGameDataHelperBase::formatStakes(skin);
+    const Poker::CStringsBundle& bundle = Poker::CStringsBundle::instance();
+    tvl::base::CStringUtf8 text = tvl::base::formatArg(
+        bundle.getString("common-string.table-stakes-chinese-fmt-ext"),
+        Poker::formatMoney(m_tableInfo.blindsSmall, m_tableInfo.MT, true, true, false, Poker::MONEY_TYPE_NONE));
+    // The unit limit counts small blinds; without a small blind there is
+    // nothing to count and the text goes without it.
+    if (m_tableInfo.blindsSmall <= 0 || m_dataModel == nullptr)
+        return text;
+    const std::int64_t minBuyIn = m_dataModel->tables().getTableBuyInRange(m_tableInfo.tableId).first;
+    text += tvl::base::formatArg(bundle.getString("dlg.table.window-caption.chinese-unit-limit"),
+                                 tvl::base::CStringUtf8::fromInt64(minBuyIn / m_tableInfo.blindsSmall));
+    return text;
+}
+
+}  // namespace gui
+}  // namespace Poker

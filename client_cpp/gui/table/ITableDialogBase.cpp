@@ -1,0 +1,333 @@
+#include "gui/table/ITableDialogBase.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "cdm/ClientDataModel.h"
+#include "gui/guipokerdialogsholder.h"
+#include "gui/ui/dialogs/ipokerdialog.h"
+#include "scl/ui/iform.h"
+#include "scl/ui/iwindow.h"
+#include "scl/ui/scltimer.h"
+#include "tvl/Logging/Logger.h"
+
+namespace Poker {
+namespace gui {
+
+tvl::base::logging::CLogger& tableBaseLogger() {
+    static tvl::base::logging::CLogger logger("Client.ITableBase");
+    return logger;
+}
+
+ITableDialogBase::ITableDialogBase() = default;
+
+ITableDialogBase::~ITableDialogBase() = default;
+
+tvl::base::CStringUtf8 ITableDialogBase::makeTableDialogId(bool perEntry, std::uint32_t tableId, bool withP,
+                                                           std::uint32_t playerEntryIdx) {
+    tvl::base::CStringUtf8 id = tvl::base::CStringUtf8::fromUInt32(tableId);
+    if (withP)
+        id += "_p";
+    id += "_e";
+    if (perEntry) {
+        id += "_";
+        id += tvl::base::CStringUtf8::fromUInt32(playerEntryIdx);
+    }
+    return id;
+}
+
+CGameDataHelperBase* ITableDialogBase::createGameDataHelper(const Poker::CTableInfo& table,
+                                                            std::uint32_t playerEntryIdx, bool isReplay) {
+    IPokerDialog* dialog = tablePokerDialog();
+    return new CGameDataHelperBase(table, playerEntryIdx, dialog != nullptr ? dialog->dataModelPtr() : nullptr,
+                                   isReplay, false);
+}
+
+void ITableDialogBase::initTable(const Poker::CTableInfo& table, std::uint32_t playerEntryIdx, bool isReplay) {
+    m_gameDataHelper.reset(createGameDataHelper(table, playerEntryIdx, isReplay));
+    if (isPhoneLayout() && hasXPhoneTableNode())
+        m_gameDataHelper->m_isXPhoneLayout = true;
+
+    // A replay opens in the orientation of the live table's window.
+    if (isReplay) {
+        const tvl::base::CStringUtf8 liveId = makeTableDialogId(
+            isPerEntryTable(table), table.tableId, false, m_gameDataHelper->m_playerEntryIdx);
+        if (const ITableDialogBase* live = findRegisteredTableDialog(liveId)) {
+            m_uiOrientation = live->uiOrientation();
+            return;
+        }
+    }
+    std::uint32_t orientation = defaultOrientation();
+    if (orientation == kPortrait && !hasPortraitTableNode())
+        orientation = kLandscape;
+    m_uiOrientation = orientation == kPortrait ? kPortrait : kLandscape;
+}
+
+void ITableDialogBase::updateAvatars(bool /*scale*/) {}
+
+void ITableDialogBase::onDrawingGameStateChanged(bool /*gameStarted*/) {
+    if (!m_gameDataHelper || !m_tableGraphicsData)
+        return;
+    if (m_gameDataHelper->drawingState().seats.size() != m_tableGraphicsData->seatCount()) {
+        recreateHelperForSeatCount();
+        return;
+    }
+    const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
+    applyClientSeatRotation(state, true);
+    restartActionTime(state);
+}
+
+void ITableDialogBase::restartActionTime(const Poker::CClientGameStateBase& state) {
+    CGameDataHelperBase& helper = *m_gameDataHelper;
+    scl::CTimersHolder* timers = tableTimers();
+    if (timers != nullptr) {
+        timers->stopTimer(kTimerActionTimeBar);
+        timers->stopTimer(kTimerTimeBarTick);
+    }
+    std::int32_t timeMs = 0;
+    if (state.tableState == 1 || state.tableState == 2) {
+        const std::int64_t remains = static_cast<std::int64_t>(state.secRemains) * 1000;
+        const std::int64_t turn = helper.getTurnTimeMs();
+        timeMs = static_cast<std::int32_t>(remains < turn ? remains : turn);
+        if (timeMs < 1)
+            timeMs = 0;
+    }
+    helper.m_actionTimeLeftMs = timeMs;
+    helper.m_actionTimeTotalMs = timeMs;
+    if (timeMs > 0)
+        helper.restartActionTimer();
+
+    const bool wasVisible = m_tableGraphicsData->isTimeBarVisible();
+    // The acting seat's time is the running turn.
+    const bool running = state.activeIdx < state.seats.size() && helper.m_actionTimeLeftMs > 0;
+    m_tableGraphicsData->setTimeBarVisible(running);
+    if (running && timers != nullptr) {
+        timers->startTimer(kTimerActionTimeBar, 500, true);
+        timers->startTimer(kTimerTimeBarTick, 50, true);
+    }
+    if (wasVisible != running && m_tableScene && !m_tableScene->isAnimating())
+        m_tableScene->update();
+}
+
+void ITableDialogBase::recreateHelperForSeatCount() {
+    const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
+    TVL_LOG_ERROR(tableBaseLogger(), "onDrawingGameStateChanged: number of seats mismatch, re-create dialog!");
+    cdm::CClientDataModel* model = m_gameDataHelper->m_dataModel;
+    if (model == nullptr)
+        return;
+    const Poker::CTableInfo record = model->tables().getTableInfo(state.tableId);
+    if (record.tableId != state.tableId)
+        return;
+    const std::uint32_t entry = m_gameDataHelper->m_playerEntryIdx;
+    const bool isReplay = m_gameDataHelper->m_isReplay;
+    // The old helper goes before the new one takes its place.
+    m_gameDataHelper.reset();
+    m_gameDataHelper.reset(createGameDataHelper(record, entry, isReplay));
+    queueDialogCall([this] { reinitDialog(); });
+}
+
+void ITableDialogBase::buttonClicked(scl::IButton* button) {
+    // The back ends' buttons are windows as well; their control id decides.
+    if (const auto* window = dynamic_cast<const scl::IWindow*>(button))
+        controlClicked(window->getCtrlId());
+}
+
+void ITableDialogBase::controlClicked(int controlId) {
+    switch (controlId) {
+    case kLeaveButtonId:
+        closeTableDialog(0);
+        break;
+    case kToggleOrientationButtonId: {
+        const std::uint32_t next = m_uiOrientation == kPortrait ? kLandscape : kPortrait;
+        queueDialogCall([this, next] { ApplyDeviceOrientation(next); });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool ITableDialogBase::isAnimation() const {
+    return CGameOptionsHolder::isAnimation() && !isFormMinimized();
+}
+
+bool ITableDialogBase::isSound() const {
+    return CGameOptionsHolder::isSound() && isFormActive();
+}
+
+void ITableDialogBase::setDisplayBetAmounts(bool on) {
+    CGameOptionsHolder::setDisplayBetAmounts(on);
+    if (!m_tableGraphicsData)
+        return;
+    m_tableGraphicsData->setDisplayBetAmounts(CGameOptionsHolder::isDisplayBetAmounts());
+    if (m_tableScene && m_tableScene->isAnimating())
+        return;
+    m_tableGraphicsData->refreshItems();
+    if (m_tableScene)
+        m_tableScene->update();
+}
+
+void ITableDialogBase::setConvertTableFundsToBBOption(bool on) {
+    if (CGameOptionsHolder::isConvertTableFundsToBB() == on)
+        return;
+    CGameOptionsHolder::setConvertTableFundsToBBOption(on);
+    if (tablePokerDialog() != nullptr && m_tableScene && m_gameDataHelper && !m_gameDataHelper->isTournamentTable())
+        queueDialogCall([this] { reinitDialog(); });
+}
+
+void ITableDialogBase::setConvertTournamentTableFundsToBBOption(bool on) {
+    if (CGameOptionsHolder::isConvertTournamentTableFundsToBB() == on)
+        return;
+    CGameOptionsHolder::setConvertTournamentTableFundsToBBOption(on);
+    if (tablePokerDialog() != nullptr && m_tableScene && m_gameDataHelper && m_gameDataHelper->isTournamentTable())
+        queueDialogCall([this] { reinitDialog(); });
+}
+
+bool ITableDialogBase::isClientSeated() const {
+    return m_gameDataHelper && m_gameDataHelper->drawingState().clientIdx != kNoSeat;
+}
+
+bool ITableDialogBase::applyClientSeatRotation(const Poker::CClientGameStateBase& state, bool animate) {
+    if (!m_tableGraphicsData)
+        return false;
+    const std::int32_t position = m_tableGraphicsData->clientSeatPosition();
+    if (position < 0)
+        return false;
+    const bool animatedTurn = animate && m_tableGraphicsData->allowsAnimatedTurn();
+    std::uint32_t rotation = 0;
+    const bool seated = state.clientIdx != kNoSeat && state.clientIdx < state.seats.size();
+    // A seat still reserved for the client keeps the table unturned while
+    // the turn is animated.
+    const bool reserved = seated && (state.seats[state.clientIdx].status & 0x80u) != 0;
+    if (seated && !(animatedTurn && reserved)) {
+        const std::int64_t seats = static_cast<std::int64_t>(state.seats.size());
+        const std::int64_t turn = (static_cast<std::int64_t>(position) - static_cast<std::int64_t>(state.clientIdx)) % seats;
+        rotation = static_cast<std::uint32_t>(turn < 0 ? turn + seats : turn);
+    }
+    if (rotation == m_tableGraphicsData->seatRotation())
+        return false;
+    if (animatedTurn && m_tableScene) {
+        m_tableScene->turnSeats(rotation);
+        return true;
+    }
+    m_tableGraphicsData->setSeatRotation(rotation);
+    updateAvatars(true);
+    parseGraphicData(true);
+    return true;
+}
+
+bool ITableDialogBase::setSeatsRotation(std::uint32_t rotation, bool animate) {
+    if (!m_tableGraphicsData || m_tableGraphicsData->clientSeatPosition() >= 0)
+        return false;
+    if (animate && m_tableGraphicsData->allowsAnimatedTurn() && m_tableScene)
+        return m_tableScene->turnSeats(rotation);
+    if (rotation == m_tableGraphicsData->seatRotation())
+        return false;
+    if (m_tableScene && m_tableScene->isAnimating()) {
+        finishAnimations(true);
+        m_tableGraphicsData->setSeatRotation(rotation);
+        updateAvatars(true);
+        CheckAnimationNeeded(false);
+        return true;
+    }
+    m_tableGraphicsData->setSeatRotation(rotation);
+    updateAvatars(true);
+    parseGraphicData(true);
+    return true;
+}
+
+void ITableDialogBase::finishAnimations(bool applyState) {
+    const bool wasAnimating = m_tableScene && m_tableScene->isAnimating();
+    if (wasAnimating)
+        m_tableScene->stopAnimation();
+    bool labelsShown = false;
+    if (applyState) {
+        if (scl::CTimersHolder* timers = tableTimers())
+            timers->stopTimer(kTimerActionLabels);
+        labelsShown = m_actionLabelsShown;
+        m_actionLabelsShown = false;
+    }
+    if (m_gameDataHelper)
+        m_gameDataHelper->applyStepAfterState();
+    if (!(wasAnimating || labelsShown))
+        return;
+    if (m_tableScene && m_tableGraphicsData) {
+        parseGraphicData(true);
+        onDrawingGameStateChanged(false);
+    }
+}
+
+IPokerDialog* ITableDialogBase::tablePokerDialog() const {
+    return dynamic_cast<IPokerDialog*>(const_cast<ITableDialogBase*>(this));
+}
+
+void ITableDialogBase::queueDialogCall(const std::function<void()>& call) {
+    if (IPokerDialog* dialog = tablePokerDialog())
+        dialog->invokeLater(call, true);
+}
+
+void ITableDialogBase::reinitDialog() {
+    if (IPokerDialog* dialog = tablePokerDialog())
+        dialog->safeReinitDialog();
+}
+
+void ITableDialogBase::closeTableDialog(int result) {
+    if (IPokerDialog* dialog = tablePokerDialog())
+        dialog->closeDialog(result);
+}
+
+scl::CTimersHolder* ITableDialogBase::tableTimers() const {
+    IPokerDialog* dialog = tablePokerDialog();
+    return dialog != nullptr ? dialog->dialogWindow() : nullptr;
+}
+
+ITableDialogBase* ITableDialogBase::findRegisteredTableDialog(const tvl::base::CStringUtf8& id) const {
+    IPokerDialog* dialog = tablePokerDialog();
+    CPokerDialogsHolder* registry = dialog != nullptr ? dialog->owner() : nullptr;
+    if (registry == nullptr)
+        return nullptr;
+    return dynamic_cast<ITableDialogBase*>(registry->getPokerDialog(id, false));
+}
+
+std::uint32_t ITableDialogBase::defaultOrientation() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return kLandscape;
+    const QRect area = screen->availableGeometry();
+    return area.height() > area.width() ? kPortrait : kLandscape;
+}
+
+bool ITableDialogBase::hasPortraitTableNode() const {
+    return false;
+}
+
+bool ITableDialogBase::isFormMinimized() const {
+    IPokerDialog* dialog = tablePokerDialog();
+    scl::IForm* form = dialog != nullptr ? dialog->dialogForm() : nullptr;
+    return form != nullptr && form->isMinimized();
+}
+
+bool ITableDialogBase::isFormActive() const {
+    IPokerDialog* dialog = tablePokerDialog();
+    scl::IForm* form = dialog != nullptr ? dialog->dialogForm() : nullptr;
+    return form != nullptr && form->isActiveForm(false);
+}
+
+bool ITableDialogBase::ApplyDeviceOrientation(std::uint32_t orientation) {
+    if (orientation == kPortrait && !hasPortraitTableNode())
+        orientation = kLandscape;
+    if (orientation == m_uiOrientation)
+        return false;
+    m_uiOrientation = orientation;
+    reinitDialog();
+    return true;
+}
+
+bool ITableDialogBase::DeviceOrientationDidChange(std::uint32_t orientation) {
+    if (!isFormActive() || isLockTableOrientation())
+        return false;
+    return ApplyDeviceOrientation(orientation);
+}
+
+}  // namespace gui
+}  // namespace Poker

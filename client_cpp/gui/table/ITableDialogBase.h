@@ -1,0 +1,242 @@
+#pragma once
+
+// The logic every table window shares (the poker and rummy table windows,
+// the hand replay window and the table preview): it binds one table of the
+// data model to its game data helper, its table graphics and its table
+// scene, owns all three, chooses the window's orientation, builds the
+// window's registration id, maps server seats to drawn seats and re-creates
+// its helper when the seat count of the game changes.
+//
+// It is not a form: the back-end layer puts it beside a widget or Qt Quick
+// dialog or panel of the same object and routes the form's events to it.
+// The dialog services it needs (deferred calls, closing, re-initialising,
+// the timers, the registry of open windows) go through the virtual calls
+// below, whose defaults reach the dialog of the same object.
+// GUI thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "common/game/ClientGameStateBase.h"
+#include "common/records/TableInfo.h"
+#include "gui/table/GameDataHelperBase.h"
+#include "gui/table/TableSceneInterfaces.h"
+#include "gui/ui/gameoptionsholder.h"
+#include "scl/ui/ibutton.h"
+#include "tvl/Core/StringUtf8.h"
+
+namespace tvl {
+namespace base {
+namespace logging {
+class CLogger;
+}
+}  // namespace base
+}  // namespace tvl
+
+namespace Poker {
+namespace scl {
+class CTimersHolder;
+}
+
+namespace gui {
+
+class IPokerDialog;
+
+// The logger of the table window logic, "Client.ITableBase".
+tvl::base::logging::CLogger& tableBaseLogger();
+
+// The table scene's calls into its window.
+class ITableQuickSceneEvents {
+public:
+    virtual void onSceneEvent() = 0;
+    virtual void onSceneAnimationStateChanged(ITableScene* scene, std::int32_t state) = 0;
+
+protected:
+    ~ITableQuickSceneEvents() = default;
+};
+
+class ITableDialogBase : public CGameOptionsHolder, public ITableQuickSceneEvents, public scl::IButtonEvents {
+public:
+    // Timer ids on the window's timer holder (all repeating).
+    enum ETimerId : std::uint32_t {
+        kTimerPlayerTexts = 76934,     // 1000 ms
+        kTimerActionLabels = 76935,    // 500 ms
+        kTimerPauseCountdown = 76936,  // 1000 ms
+        kTimerOwnWin = 76937,          // 4000 ms
+        kTimerActionTimeBar = 76938,   // 500 ms
+        kTimerTimeBarTick = 76939,     // 50 ms
+        kTimerRebuySeats = 76940,      // 500 ms
+    };
+    enum EControlId : int {
+        kLeaveButtonId = 7,
+        kToggleOrientationButtonId = 11777,
+        kInfoTipId = 11697,
+    };
+    enum EOrientation : std::uint32_t { kPortrait = 1, kLandscape = 2 };
+    // Table flag: every entry of the player has a window of its own.
+    static constexpr std::uint32_t kPerEntryTableFlag = 0x100;
+    static constexpr std::uint64_t kNoSeat = 255;
+
+    ITableDialogBase();
+    ~ITableDialogBase() override;
+    ITableDialogBase(const ITableDialogBase&) = delete;
+    ITableDialogBase& operator=(const ITableDialogBase&) = delete;
+
+    // "%1_e", or "%1_e_%2" with the entry index when perEntry is set; %1 is
+    // the table id, followed by "_p" for a replay window.
+    static tvl::base::CStringUtf8 makeTableDialogId(bool perEntry, std::uint32_t tableId, bool withP,
+                                                    std::uint32_t playerEntryIdx);
+    static bool isPerEntryTable(const Poker::CTableInfoPermanent& table) {
+        return (table.tableFlags & kPerEntryTableFlag) != 0;
+    }
+
+    // --- set-up ------------------------------------------------------------------------
+    virtual void initTable(const Poker::CTableInfo& table, std::uint32_t playerEntryIdx, bool isReplay);
+    virtual CGameDataHelperBase* createGameDataHelper(const Poker::CTableInfo& table, std::uint32_t playerEntryIdx,
+                                                      bool isReplay);
+    virtual ITableGraphics* createTableGraphicsData() = 0;
+    virtual ITableScene* createTableScene() = 0;
+
+    // --- drawing -----------------------------------------------------------------------
+    // Copies the drawing state into the table graphics; false (and an
+    // ERROR line) when their seat counts differ.
+    virtual bool parseGraphicData(bool updateScene);
+    // Applies an event that needs no animation; false when it needs one.
+    virtual bool handleAnimationEvent(const Poker::CClientGameStateBase& state, const Poker::CAnimationEvent& event);
+    // The sound and the scene animation of one event.
+    virtual void prepareAnimation(const Poker::CAnimationEvent& event);
+    // The game sound of an event, 0 for none.
+    virtual std::uint32_t getAnimationKind(const Poker::CAnimationEvent& event);
+    virtual bool isEventAnimated(const Poker::CAnimationEvent& event) const;
+    virtual void onPlayerActionEvent(const Poker::CClientGameStateBase& state, const Poker::CAnimationEvent& event);
+    // Plays one of the table's game sounds (1 error … 11 gamechange).
+    virtual void playGameSound(std::uint32_t sound);
+    // Re-creates the helper when the seat count changed; the drawing windows
+    // add their redraw.
+    virtual void onDrawingGameStateChanged(bool gameStarted);
+    // Walks the stored steps of the table's game until one needs the scene
+    // to animate or none is left. honourPause: the replay's play command,
+    // which stops at a paused table.
+    virtual void CheckAnimationNeeded(bool honourPause);
+    virtual void updateAvatars(bool scale);
+    // The caption and the texts drawn on the table; the drawing windows
+    // override it.
+    virtual void updateCaption() {}
+    // Handlers of the table timers; the drawing windows override them.
+    virtual void updatePlayerTexts() {}
+    virtual void onActionLabelsTimer() {}
+    // --- the paused table's message -----------------------------------------------
+    // A derived window may supply the text itself; false hides the message.
+    virtual bool showPauseInfo(const Poker::CClientGameStateBase& state, tvl::base::CStringUtf8& text);
+    // Shows the drawing state's pause message where the player is to see it;
+    // never in a replay.
+    void updatePauseInfoVisibility();
+    // The message for the state's pause, with its countdown started when the
+    // pause has a length.
+    void updatePauseInfo(const Poker::CClientGameStateBase& state);
+    // The countdown text of a pause of the type with the seconds left.
+    tvl::base::CStringUtf8 getPausedMessage(std::int32_t pauseType, std::int32_t seconds) const;
+    // Every second of a pause: the countdown, stopped at zero.
+    virtual void onPauseTimer();
+    // The window's text of a key, and whether the skin has one.
+    virtual tvl::base::CStringUtf8 tableText(const tvl::base::CStringUtf8& key) const;
+    virtual bool hasTableText(const tvl::base::CStringUtf8& key) const;
+    // The pause-info static: its text and whether it shows.
+    virtual void setPauseInfo(const tvl::base::CStringUtf8& text, bool shown);
+
+    // Every 500 ms while a turn runs: the time left, the bar blinking, the
+    // switch to the acting seat's time bank, the end of the turn.
+    virtual void onTimeBarTimer();
+    // Every 50 ms while a turn runs: the time left and the bars redrawn.
+    virtual void onTimeBarTickTimer();
+    virtual bool isPlaybackStopped() const { return false; }
+    virtual bool continueAfterAnimation() const { return true; }
+    virtual void onActionTimeExpired() {}
+    virtual void onActiveSeatChanged() {}
+    virtual void onPreviewUpdated() {}
+
+    void onSceneEvent() override {}
+    void onSceneAnimationStateChanged(ITableScene* scene, std::int32_t state) override;
+    void buttonClicked(scl::IButton* button) override;
+    // The base's own buttons by control id: leave, orientation toggle.
+    virtual void controlClicked(int controlId);
+
+    // --- options -----------------------------------------------------------------------
+    bool isAnimation() const override;
+    bool isSound() const override;
+    void setDisplayBetAmounts(bool on) override;
+    void setConvertTableFundsToBBOption(bool on) override;
+    void setConvertTournamentTableFundsToBBOption(bool on) override;
+
+    // --- seats -------------------------------------------------------------------------
+    bool isClientSeated() const;
+    // The player's own turn of the seats; false on a skin that fixes the
+    // client's seat.
+    bool setSeatsRotation(std::uint32_t rotation, bool animate);
+    // Turns the seats so that the client sits where the skin wants him.
+    bool applyClientSeatRotation(const Poker::CClientGameStateBase& state, bool animate);
+
+    // Game sounds of the table.
+    enum EGameSound : std::uint32_t {
+        kSoundMoveCard = 2,
+        kSoundMoveMoney = 3,
+        kSoundCongratulation = 5,
+        kSoundPotToPlayer = 9,
+        kSoundChangeActive = 10,
+    };
+
+    // Stops a running scene animation and shows the step's final state.
+    void finishAnimations(bool applyState);
+
+    // --- services of the dialog of the same object ----------------------------------------
+    virtual IPokerDialog* tablePokerDialog() const;
+    // Runs the call after the current handler, only while the dialog lives.
+    virtual void queueDialogCall(const std::function<void()>& call);
+    virtual void reinitDialog();
+    virtual void closeTableDialog(int result);
+    virtual scl::CTimersHolder* tableTimers() const;
+    // The open table window registered under the id, or null.
+    virtual ITableDialogBase* findRegisteredTableDialog(const tvl::base::CStringUtf8& id) const;
+    // The main lobby's orientation, else the screen's.
+    virtual std::uint32_t defaultOrientation() const;
+    // Whether the skin has the table node for the portrait layout.
+    virtual bool hasPortraitTableNode() const;
+    virtual bool isPhoneLayout() const { return false; }
+    virtual bool hasXPhoneTableNode() const { return false; }
+    virtual bool isFormMinimized() const;
+    virtual bool isFormActive() const;
+    std::uint32_t uiOrientation() const { return m_uiOrientation; }
+    void setUiOrientation(std::uint32_t orientation) { m_uiOrientation = orientation; }
+    // Portrait only where the skin has a portrait table; false when the
+    // window already has the orientation. Lays the dialog out again.
+    virtual bool ApplyDeviceOrientation(std::uint32_t orientation);
+    // The device turned: followed only by the active window and while the
+    // player has not locked the table orientation.
+    virtual bool DeviceOrientationDidChange(std::uint32_t orientation);
+
+    CGameDataHelperBase* gameDataHelper() const { return m_gameDataHelper.get(); }
+    ITableGraphics* tableGraphics() const { return m_tableGraphicsData.get(); }
+    ITableScene* tableScene() const { return m_tableScene.get(); }
+    // For the back-end layer, which creates both while it loads the skin.
+    void setTableGraphics(ITableGraphics* graphics) { m_tableGraphicsData.reset(graphics); }
+    void setTableScene(ITableScene* scene) { m_tableScene.reset(scene); }
+
+protected:
+    // A drawing state with another seat count than the window's layout: a
+    // new helper now, the dialog laid out again after the current handler.
+    void recreateHelperForSeatCount();
+    // The running turn's time from the new drawing state, with the time bar
+    // and its two timers.
+    void restartActionTime(const Poker::CClientGameStateBase& state);
+
+    // The helper goes last: members are destroyed in reverse order.
+    std::unique_ptr<CGameDataHelperBase> m_gameDataHelper;
+    std::unique_ptr<ITableGraphics> m_tableGraphicsData;
+    std::unique_ptr<ITableScene> m_tableScene;
+    bool m_actionLabelsShown = false;
+    std::uint32_t m_uiOrientation = kLandscape;
+};
+
+}  // namespace gui
+}  // namespace Poker

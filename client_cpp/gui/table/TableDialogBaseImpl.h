@@ -1,0 +1,271 @@
+#pragma once
+
+// The table window logic beside a dialog or panel back end, as one form: it
+// routes the form's timers, notifications, activation, orientation and
+// closing to the table logic, and tells the notification pump which window
+// id has gone when the window is destroyed.
+//
+// Every table window derives from one of the four instantiations (widget or
+// Qt Quick, dialog or panel). GUI thread only.
+
+#include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
+
+#include <exception>
+
+#include "cdm/ClientDataModel.h"
+#include "cdm/Notification.h"
+#include "clientcore/app/NotificationPump.h"
+#include "gui/table/ITableDialogBase.h"
+#include "gui/ui/dialogs/pokerdialogimpl.h"
+#include "scl/ui/scltimer.h"
+
+namespace Poker {
+namespace gui {
+
+// Notification kinds a table window handles itself.
+enum ETableNotificationKind : std::uint32_t {
+    tnkTableUpdated = 17,
+    tnkTablesListUpdated = 20,
+    tnkRebuyAwaited = 71,
+};
+
+template <class TPokerDialogImpl>
+class CTableDialogBaseImpl : public TPokerDialogImpl, public ITableDialogBase {
+public:
+    CTableDialogBaseImpl(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump,
+                         const Poker::CTableInfoPermanent& table, CPokerDialogsHolder* owner)
+        : TPokerDialogImpl(dataModel, pump, owner, true), m_tableRecord(table) {}
+
+    // The pump learns that the id under which this window registered has
+    // gone; a replay reports its own "_p" id, never the live table's, whose
+    // held events must still reach it when it opens again.
+    ~CTableDialogBaseImpl() override {
+        if (cc::CNotificationPump* pump = this->pumpPtr())
+            pump->markTableDialogClosed(getDialogId());
+        destroyTable();
+    }
+
+    virtual std::uint32_t getPlayerEntryIdx() const {
+        return m_gameDataHelper ? m_gameDataHelper->m_playerEntryIdx : 0;
+    }
+
+    tvl::base::CStringUtf8 getDialogId() const {
+        const bool isReplay = m_gameDataHelper && m_gameDataHelper->m_isReplay;
+        return makeTableDialogId(isPerEntryTable(tableRecord()), tableRecord().tableId, isReplay,
+                                 getPlayerEntryIdx());
+    }
+
+    // The helper's copy once it exists, else the record the window was made with.
+    const Poker::CTableInfoPermanent& tableRecord() const {
+        return m_gameDataHelper ? m_gameDataHelper->tableInfo() : m_tableRecord;
+    }
+
+    void InitDialog() override {
+        try {
+            TPokerDialogImpl::InitDialog();
+            updateCaption();
+            if (scl::CTimersHolder* timers = tableTimers())
+                timers->startTimer(kTimerPlayerTexts, 1000, true);
+        } catch (const std::exception& error) {
+            this->HandleInitError(this->getText(error.what()), true, false);
+        }
+    }
+
+    void ReinitDialog(bool rescale) override {
+        const bool stopped = m_tableScene && m_tableScene->isAnimating();
+        if (stopped)
+            finishAnimations(true);
+        try {
+            TPokerDialogImpl::ReinitDialog(rescale);
+        } catch (const std::exception& error) {
+            this->HandleInitError(this->getText(error.what()), true, true);
+            return;
+        }
+        updateCaption();
+        if (stopped) {
+            CheckAnimationNeeded(false);
+        } else if (m_gameDataHelper && !applyClientSeatRotation(m_gameDataHelper->drawingState(), false)) {
+            parseGraphicData(true);
+        }
+    }
+
+    void EnableControls() override {
+        TPokerDialogImpl::EnableControls();
+        updateCaption();
+    }
+
+    // A skin change of this table, or of a table skin kind for every table.
+    bool isSkinChangeRelevant(const cdm::CNotification& notification) override {
+        if (notification.getKind() != IPokerDialog::nkSkinChanged)
+            return false;
+        const std::uint32_t objectId = notification.getObjectId();
+        if (objectId == tableRecord().tableId)
+            return true;
+        const std::int32_t skinKind = notification.getIntParam();
+        return objectId == 0 && skinKind >= 2 && skinKind <= 6;
+    }
+
+    // Lays the form out again in the orientation; false when it already has
+    // it or the new layout failed (the error is shown, the window closes).
+    bool ApplyDeviceOrientation(std::uint32_t orientation) override {
+        if (orientation == kPortrait && !hasPortraitTableNode())
+            orientation = kLandscape;
+        if (orientation == m_uiOrientation)
+            return false;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const std::uint32_t previous = m_uiOrientation;
+        m_uiOrientation = orientation;
+        try {
+            this->reloadLayout();
+        } catch (const std::exception& error) {
+            m_uiOrientation = previous;
+            QGuiApplication::restoreOverrideCursor();
+            this->HandleInitError(this->getText(error.what()), true, false);
+            return false;
+        }
+        if (m_tableScene)
+            m_tableScene->update();
+        QGuiApplication::restoreOverrideCursor();
+        this->invokeLater(
+            [this] {
+                if (m_tableScene)
+                    m_tableScene->update();
+            },
+            true);
+        return true;
+    }
+
+    void formActivated(bool active, bool activeForm) override {
+        TPokerDialogImpl::formActivated(active, activeForm);
+        if (!active || !m_tableScene)
+            return;
+        m_tableScene->update();
+        this->invokeLater(
+            [this] {
+                if (m_tableScene)
+                    m_tableScene->update();
+            },
+            true);
+    }
+
+    void formClosing(int result) override {
+        if (scl::CTimersHolder* timers = tableTimers()) {
+            timers->stopTimer(kTimerActionTimeBar);
+            timers->stopTimer(kTimerTimeBarTick);
+        }
+        finishAnimations(true);
+        TPokerDialogImpl::formClosing(result);
+    }
+
+    void formResized(const QSize& oldSize, const QSize& newSize) override {
+        TPokerDialogImpl::formResized(oldSize, newSize);
+        finishAnimations(false);
+    }
+
+    void destroy() override {
+        TPokerDialogImpl::destroy();
+        destroyTable();
+    }
+
+    void onTimerFired(scl::CTimer* timer) override {
+        switch (timer->getId()) {
+        case kTimerPlayerTexts:
+            updatePlayerTexts();
+            break;
+        case kTimerPauseCountdown:
+            onPauseTimer();
+            break;
+        case kTimerActionLabels:
+            onActionLabelsTimer();
+            break;
+        case kTimerActionTimeBar:
+            onTimeBarTimer();
+            break;
+        case kTimerTimeBarTick:
+            onTimeBarTickTimer();
+            break;
+        case kTimerRebuySeats:
+            if (m_tableScene && !m_tableScene->isAnimating())
+                m_tableScene->update();
+            break;
+        case kTimerOwnWin:
+            if (scl::CTimersHolder* timers = tableTimers())
+                timers->stopTimer(kTimerOwnWin);
+            if (m_gameDataHelper)
+                m_gameDataHelper->m_clientWinAmount = 0;
+            if (m_tableScene && !m_tableScene->isAnimating())
+                m_tableScene->update();
+            break;
+        default:
+            TPokerDialogImpl::onTimerFired(timer);
+            break;
+        }
+    }
+
+    void onNotification(const cdm::CNotification* notification) override {
+        scl::IWindow* window = this->dialogWindow();
+        QPointer<QObject> guard = window != nullptr ? window->qObject() : nullptr;
+        const bool hadWindow = !guard.isNull();
+        handleTableNotification(*notification);
+        if (hadWindow && guard.isNull())
+            return;
+        TPokerDialogImpl::onNotification(notification);
+    }
+
+protected:
+    // Whether the notification concerns this window's game: its table, and
+    // raised for this window's cursor over the stored game.
+    bool isForThisGame(const cdm::CNotification& notification) const {
+        return notification.getObjectId() == tableRecord().tableId && m_gameDataHelper &&
+               notification.getRequester() ==
+                   static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&m_gameDataHelper->m_cursor));
+    }
+
+    void handleTableNotification(const cdm::CNotification& notification) {
+        const Poker::CTableInfoPermanent& table = tableRecord();
+        switch (notification.getKind()) {
+        case tnkTableUpdated:
+            if (notification.getObjectId() == table.tableId)
+                onTableUpdated();
+            break;
+        case tnkTablesListUpdated:
+            if ((table.tour != 0 && notification.getObjectId() == table.tour) ||
+                (notification.getObjectId() == 0 && notification.getIntParam() == table.GT))
+                onTableUpdated();
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The helper takes the table's newest record; the caption and the
+    // drawing follow.
+    void onTableUpdated() {
+        cdm::CClientDataModel* model = this->dataModelPtr();
+        if (model == nullptr || !m_gameDataHelper)
+            return;
+        const std::uint32_t tableId = tableRecord().tableId;
+        const Poker::CTableInfoPermanent stored = model->tables().getTableInfoPermanent(tableId);
+        if (stored.tableId == tableId) {
+            Poker::CTableInfo record;
+            static_cast<Poker::CTableInfoPermanent&>(record) = stored;
+            record.tableId = tableId;
+            m_gameDataHelper->updateTableInfo(record);
+        }
+        updateCaption();
+        if (!(m_tableScene && m_tableScene->isAnimating()))
+            parseGraphicData(true);
+    }
+
+    void destroyTable() {
+        m_tableScene.reset();
+        m_tableGraphicsData.reset();
+    }
+
+    Poker::CTableInfoPermanent m_tableRecord;
+    bool m_isFinalTournamentTable = false;
+};
+
+}  // namespace gui
+}  // namespace Poker
