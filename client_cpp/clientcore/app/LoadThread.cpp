@@ -83,25 +83,6 @@ const char* const kNotSecure = "dlg.loader-main.update-source-not-secure";
 // goes on with the installed version.
 TVL_DECLARE_EXCEPTION(EUpdateNotVerified, tvl::base::EException);
 
-// Fills "%1" with the argument; "%" before another character gives that
-// character, a "%" at the end is dropped.
-CStringUtf8 formatArg(const CStringUtf8& pattern, const CStringUtf8& argument) {
-    const std::string text(pattern.c_str(), pattern.size());
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (++i >= text.size())
-            break;
-        if (text[i] == '1')
-            out.append(argument.c_str(), argument.size());
-        else
-            out += text[i];
-    }
-    return CStringUtf8(out.c_str(), out.size());
-}
 
 }  // namespace detail_load
 
@@ -348,7 +329,7 @@ void CLoadThread::checkMajorVersion(const CStringUtf8& section, CUpdateFileMap& 
     }
     if (!passes)
         throw tvl::base::EIncorrectVersionError(
-            detail_load::formatArg(text("common-string.ask-install-new-version"), CStringUtf8("tarvoline")));
+            tvl::base::formatArg(text("common-string.ask-install-new-version"), CStringUtf8("tarvoline")));
 }
 
 void CLoadThread::collectChangedFiles(const CUpdateFileMap& local, const CUpdateFileMap& remote,

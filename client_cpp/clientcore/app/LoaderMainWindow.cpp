@@ -58,30 +58,13 @@ tvl::base::CStringUtf8 utf8(const QString& text) {
     return tvl::base::CStringUtf8(text.toUtf8().constData());
 }
 
-// "%1", "%2" and "%3" become the arguments; "%" before another character
-// gives that character, and a "%" at the very end is dropped.
+// "%1", "%2" and "%3" become the arguments (empty when not given); "%"
+// before another character gives that character, and a "%" at the very end
+// is dropped.
 tvl::base::CStringUtf8 fillTemplate(const tvl::base::CStringUtf8& pattern, const tvl::base::CStringUtf8& argument,
                                     const tvl::base::CStringUtf8& second = tvl::base::CStringUtf8(),
                                     const tvl::base::CStringUtf8& third = tvl::base::CStringUtf8()) {
-    const std::string text(pattern.c_str(), pattern.size());
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (++i >= text.size())
-            break;
-        if (text[i] == '1')
-            out.append(argument.c_str(), argument.size());
-        else if (text[i] == '2')
-            out.append(second.c_str(), second.size());
-        else if (text[i] == '3')
-            out.append(third.c_str(), third.size());
-        else
-            out += text[i];
-    }
-    return tvl::base::CStringUtf8(out.c_str(), out.size());
+    return tvl::base::formatArg(pattern, argument, second, third);
 }
 
 // Whether the loaded client skin has the node; false while no skin is loaded.
