@@ -194,11 +194,12 @@ bool readKeyFile(const QByteArray& path, QByteArray& key) {
     struct stat info {};
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
               (info.st_mode & 077) == 0 && info.st_size == kKeyBytes;
-    if (ok) {
-        key.resize(kKeyBytes);
-        ok = ::read(fd, key.data(), kKeyBytes) == kKeyBytes;
-    }
+    char bytes[kKeyBytes];
+    if (ok)
+        ok = ::read(fd, bytes, kKeyBytes) == kKeyBytes;
     ::close(fd);
+    if (ok)
+        key = QByteArray(bytes, kKeyBytes);
     return ok;
 }
 
