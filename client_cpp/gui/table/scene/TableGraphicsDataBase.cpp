@@ -5,6 +5,9 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "common/game/ClientGameStateBase.h"
+#include "common/game/Seat.h"
+#include "gui/base/guiskinls.h"
 #include "scl/ui/sclassert.h"
 
 namespace Poker {
@@ -359,6 +362,93 @@ void CTableGraphicsDataBase::deleteChipsImages() {
     m_multiPotGroup.clearChips();
     m_betsChips.clear();
     m_anteChips.clear();
+}
+
+// --- what the table window asks of its graphics ---------------------------------
+
+void CTableGraphicsDataBase::setSeatRotation(std::uint32_t rotation) {
+    m_seatRotation = m_maxPlayers == 0 ? 0 : static_cast<std::int32_t>(rotation % m_maxPlayers);
+}
+
+void CTableGraphicsDataBase::setDisplayBetAmounts(bool on) {
+    if (m_showChipAmounts == on) return;
+    m_showChipAmounts = on;
+    refreshItems();
+}
+
+void CTableGraphicsDataBase::refreshItems() { recreateChipsImages(m_lastRake, m_lastBets, m_lastAntes, true); }
+
+void CTableGraphicsDataBase::refreshFromState(const Poker::CClientGameStateBase& state) {
+    m_lastBets.clear();
+    m_lastAntes.clear();
+    for (const Poker::CClientSeat& seat : state.seats) {
+        m_lastBets.push_back(seat.bet);
+        m_lastAntes.push_back(seat.ante);
+    }
+    m_lastRake = 0;
+    for (const std::int64_t rake : state.seatRakes) m_lastRake += rake;
+    // A state of another seat count than the piles held starts them afresh.
+    const bool resized = (!m_betsChips.empty() && m_betsChips.size() != m_lastBets.size()) ||
+                         (!m_anteChips.empty() && m_anteChips.size() != m_lastAntes.size());
+    recreateChipsImages(m_lastRake, m_lastBets, m_lastAntes, resized);
+}
+
+void CTableGraphicsDataBase::setSeatHighlighted(std::uint64_t drawnSeat, bool on) {
+    m_seats.at(drawnSeat).m_highlightAllowed = on;
+}
+
+void CTableGraphicsDataBase::setSeatMarked(std::uint64_t drawnSeat, bool on) {
+    m_seats.at(drawnSeat).m_turnMarkShown = on;
+}
+
+void CTableGraphicsDataBase::setSeatWinner(std::uint64_t drawnSeat) {
+    static_cast<void>(m_seats.at(drawnSeat));
+    m_winnerSeat = static_cast<std::int64_t>(drawnSeat);
+}
+
+// --- seat states the scene draws ------------------------------------------------
+
+namespace {
+
+constexpr std::uint32_t kOpenFaceChineseGame = 78;
+
+// A seat taking part in open-face Chinese poker's common arranging phase:
+// dealt, not folded, not yet done (flag 16).
+bool arrangesTogether(const Poker::CClientGameStateBase& state, std::uint64_t seat) {
+    if (static_cast<std::uint32_t>(state.gameType) != kOpenFaceChineseGame || state.tableState != 1) return false;
+    if (seat >= state.seats.size()) return false;
+    const std::uint32_t flags = state.seats[seat].status;
+    return (flags & Poker::SEAT_DEALT) != 0 && (flags & Poker::SEAT_FOLDED) == 0 && (flags & Poker::SEAT_Y) == 0;
+}
+
+}  // namespace
+
+bool CTableGraphicsDataBase::isSeatActive(const Poker::CClientGameStateBase& state, std::uint64_t seat) const {
+    return seat == state.activeIdx || arrangesTogether(state, seat);
+}
+
+bool CTableGraphicsDataBase::isSeatHighlighted(const Poker::CClientGameStateBase& /*state*/, std::uint64_t seat) const {
+    // The product has no switch that highlights the acting seat by itself, so
+    // the highlight is the one the window allowed for the seat.
+    const auto server = static_cast<std::int32_t>(seat);
+    const CSeatGraphicsData& drawn = seatAt(server);
+    if (!drawn.m_highlightAllowed || m_playerSeats.empty()) return false;
+    const PlayerSeatDesc& look = playerSeatDesc(static_cast<std::int32_t>(drawn.m_playerId));
+    return !look.appearance(isClientSeat(server)).pictures[PlayerSeatDesc::kActiveHighlighted].isNull();
+}
+
+bool CTableGraphicsDataBase::showsTurnMark(const Poker::CClientGameStateBase& state, std::uint64_t seat) const {
+    const bool client = seat == state.clientIdx;
+    if (isSeatActive(state, seat) && (!client || m_highlightOwnTurn)) return true;
+    return seatAt(static_cast<std::int32_t>(seat)).m_turnMarkShown;
+}
+
+CTableGraphicsDataBase::CStringUtf8 CTableGraphicsDataBase::allInText(const CSkinLSBase& texts) const {
+    return texts.getText(m_allInText);
+}
+
+CTableGraphicsDataBase::CStringUtf8 CTableGraphicsDataBase::noCashText(const CSkinLSBase& texts) const {
+    return texts.getText(m_noCashText);
 }
 
 }  // namespace gui

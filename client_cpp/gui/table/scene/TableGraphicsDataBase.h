@@ -18,6 +18,7 @@
 #include "gui/table/scene/SeatGraphicsData.h"
 #include "gui/table/scene/TableGraphicsHelper.h"
 #include "gui/table/scene/TimeBar.h"
+#include "gui/table/TableSceneInterfaces.h"
 #include "scl/base/sclfont.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclimagematrix.h"
@@ -27,7 +28,11 @@
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
+class CClientGameStateBase;
+
 namespace gui {
+
+class CSkinLSBase;
 
 // One text of a seat with its colour and, for action texts, its action code.
 struct CSeatText {
@@ -90,7 +95,7 @@ struct PlayerSeatDesc {
     const Appearance& appearance(bool ownSeat) const { return ownSeat ? own : other; }
 };
 
-class CTableGraphicsDataBase : public scl::CImage {
+class CTableGraphicsDataBase : public scl::CImage, public ITableGraphics {
 public:
     using CStringUtf8 = tvl::base::CStringUtf8;
 
@@ -151,6 +156,42 @@ public:
 
     const ITableGraphicsHelper& dataHelper() const { return m_dataHelper; }
     std::uint32_t maxPlayers() const { return m_maxPlayers; }
+
+    // --- what the table window asks of its graphics ---------------------------
+    // Drawn-seat indexes of these calls are those of the layout; the flags
+    // are what the scene reads back through isSeatHighlighted/showsTurnMark.
+    std::size_t seatCount() const override { return m_maxPlayers; }
+    std::uint32_t seatRotation() const override { return static_cast<std::uint32_t>(m_seatRotation); }
+    void setSeatRotation(std::uint32_t rotation) override;
+    std::int32_t clientSeatPosition() const override { return m_clientSeatSlot; }
+    bool allowsAnimatedTurn() const override { return m_animateSeatShift; }
+    void setDisplayBetAmounts(bool on) override;
+    // Rebuilds every chip pile from the amounts of the last state taken.
+    void refreshItems() override;
+    // Takes the bets, antes and rakes of the state; unchanged piles stay.
+    void refreshFromState(const Poker::CClientGameStateBase& state) override;
+    void setSeatHighlighted(std::uint64_t drawnSeat, bool on) override;
+    void setSeatMarked(std::uint64_t drawnSeat, bool on) override;
+    void setSeatWinner(std::uint64_t drawnSeat) override;
+    // The drawn seat last marked as the winner, negative for none.
+    std::int64_t winnerSeat() const { return m_winnerSeat; }
+    bool isTimeBarVisible() const override { return m_timeBarVisible; }
+    void setTimeBarVisible(bool visible) override { m_timeBarVisible = visible; }
+
+    // --- seat states the scene draws ---------------------------------------------
+    // The acting seat, or at open-face Chinese poker while all seats arrange
+    // together, every dealt seat that has not folded.
+    bool isSeatActive(const Poker::CClientGameStateBase& state, std::uint64_t seat) const;
+    // Whether the seat is drawn with its look's active highlighted pictures.
+    bool isSeatHighlighted(const Poker::CClientGameStateBase& state, std::uint64_t seat) const;
+    bool showsTurnMark(const Poker::CClientGameStateBase& state, std::uint64_t seat) const;
+    // The all-in and no-cash texts of the skin, looked up in its texts.
+    CStringUtf8 allInText(const CSkinLSBase& texts) const;
+    CStringUtf8 noCashText(const CSkinLSBase& texts) const;
+    void setSeatPopupImage(std::size_t seat, const scl::CImage& image) { m_seatPopupImages.at(seat) = image; }
+    const scl::CImage& seatPopupImage(std::size_t seat) const { return m_seatPopupImages.at(seat); }
+    void setDealerChatText(const CStringUtf8& text) { m_dealerChatText = text; }
+    const CStringUtf8& dealerChatText() const { return m_dealerChatText; }
 
     // --- seat mapping -------------------------------------------------------
     std::int32_t mapSeatIndex(std::int32_t idx) const;
@@ -302,9 +343,9 @@ public:
     scl::CImage m_defaultPlayerSticker;
     std::uint32_t m_coloredFrameColor = 0;
     std::uint32_t m_allInTextColor = 0xFF0000C3;
-    CStringUtf8 m_allInText;
+    CStringUtf8 m_allInText{"dlg.table.tablegraphics.player.allintext"};
     std::uint32_t m_noCashTextColor = 0xFF0000C3;
-    CStringUtf8 m_noCashText;
+    CStringUtf8 m_noCashText{"dlg.table.tablegraphics.player.nocashtext"};
     std::array<double, kOpacityCount> m_opacities{{1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}};
     std::array<std::array<scl::CImage, 13>, 4> m_cardFaces;
     scl::CImage m_cardBack;
@@ -343,6 +384,13 @@ protected:
     std::vector<std::uint32_t> m_seatColors;
     std::vector<scl::CImage> m_seatColorImages;
     std::vector<scl::CImage> m_seatPopupImages;
+    CStringUtf8 m_dealerChatText;
+    std::int64_t m_winnerSeat = -1;
+    bool m_timeBarVisible = false;
+    // The amounts of the last state taken, for refreshItems.
+    std::int64_t m_lastRake = 0;
+    std::vector<std::int64_t> m_lastBets;
+    std::vector<std::int64_t> m_lastAntes;
 };
 
 }  // namespace gui
