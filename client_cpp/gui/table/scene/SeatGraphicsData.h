@@ -4,6 +4,7 @@
 // chips, avatar and marks lie, once for another player sitting there and once
 // for the client.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -34,6 +35,10 @@ struct SeatLayout {
     scl::CPosition turnMarkPos;
     scl::CPosition winnerPopupPos;
     std::int32_t upCardAngle = -90;
+    // The places of the seat texts in table coordinates, in the order of the
+    // player looks' texts (nick, money, stack in blinds, action, persistent
+    // action, sitting out); a text the skin removed has the not-given place.
+    std::array<scl::CPosition, 6> textPositions;
 };
 
 class CSeatGraphicsData {

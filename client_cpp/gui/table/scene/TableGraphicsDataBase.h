@@ -73,13 +73,26 @@ struct PlayerSeatDesc {
         kFrameShadow,
         kTemplatePictureCount
     };
-    // The seat texts of one appearance.
-    enum EText : std::size_t { kNickText, kMoneyText, kActionText, kStatusText, kTextCount };
+    // The seat texts of one appearance; each seat layout holds their places
+    // in the same order (SeatLayout::textPositions).
+    enum EText : std::size_t {
+        kNickText,
+        kMoneyText,
+        kStackInBlindsText,
+        kActionText,
+        kPersistentActionText,
+        kSittingOutText,
+        kTextCount
+    };
 
     struct Appearance {
         std::array<scl::CImage, kPictureCount> pictures;
         std::array<scl::CFont, kTextCount> fonts;
+        // The places as the skin gives them, relative to the seat's box.
         std::array<scl::CPosition, kTextCount> textPositions;
+        std::array<bool, kTextCount> capitalize{};
+        // The nick's font shrinks to fit its place.
+        bool adjustNickFont = false;
         bool topOnSeat = false;
     };
 

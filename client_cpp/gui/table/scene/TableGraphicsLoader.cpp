@@ -843,18 +843,49 @@ constexpr std::array<CTemplatePicture, 6> kTemplatePictures{{
     {"empty-seat-avatar-bg-alt", PlayerSeatDesc::kEmptySeatAvatarBgAlt, "empty-seat-avatar-bg"},
 }};
 
-// The seat texts: node for other players, node for the client's seat.
+// The seat texts: node for other players, node for the client's seat, and
+// how each is read.
 struct CPlayerText {
     PlayerSeatDesc::EText text;
     const char* node;
     const char* ownNode;
+    // Node names at Chinese poker tables, null when the same.
+    const char* chineseNode;
+    const char* chineseOwnNode;
+    bool capitalize;
+    // The own seat starts from the other seats' font.
+    bool ownCopiesFont;
 };
 constexpr std::array<CPlayerText, PlayerSeatDesc::kTextCount> kPlayerTexts{{
-    {PlayerSeatDesc::kNickText, "nicktext", "ownnicktext"},
-    {PlayerSeatDesc::kMoneyText, "moneytext", "ownmoneytext"},
-    {PlayerSeatDesc::kActionText, "actiontext", "ownactiontext"},
-    {PlayerSeatDesc::kStatusText, "statustext", "ownstatustext"},
+    {PlayerSeatDesc::kNickText, "nicktext", "ownnicktext", nullptr, nullptr, true, true},
+    {PlayerSeatDesc::kMoneyText, "moneytext", "ownmoneytext", "chinese-moneytext", "chinese-ownmoneytext", false,
+     false},
+    {PlayerSeatDesc::kStackInBlindsText, "playerstackinblinds", "ownplayerstackinblinds", nullptr, nullptr, false,
+     false},
+    {PlayerSeatDesc::kActionText, "actiontext", "ownactiontext", nullptr, nullptr, true, true},
+    {PlayerSeatDesc::kPersistentActionText, "persistent-action-text", "own-persistent-action-text", nullptr, nullptr,
+     false, true},
+    {PlayerSeatDesc::kSittingOutText, "sittingouttext", "ownsittingouttext", nullptr, nullptr, true, true},
 }};
+
+// A text place whose width (height) the skin gave moves from its left (top)
+// edge to the point its anchor names.
+void moveToAnchor(scl::CPosition& position) {
+    if (position.widthSet) {
+        if (position.hAnchor == 2) position.x += position.width;
+        if (position.hAnchor == 1) position.x += position.width / 2;
+    }
+    if (position.heightSet) {
+        if (position.vAnchor == 2) position.y += position.height;
+        if (position.vAnchor == 1) position.y += position.height / 2;
+    }
+}
+
+scl::CPosition shiftedBy(scl::CPosition position, const scl::CPosition& box) {
+    position.x += box.x;
+    position.y += box.y;
+    return position;
+}
 
 }  // namespace tableloader
 
@@ -956,22 +987,69 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 }
             }
         }
+        const bool chinese = isChineseGameType(data.dataHelper().gameType());
+        auto forMatchingSeats = [&](const auto& action) {
+            for (CSeatGraphicsData& seat : data.m_seats) {
+                if (static_cast<std::int32_t>(seat.m_playerId) == desc.id) action(seat);
+            }
+        };
+        auto isTrue = [&](const CStringUtf8& p, const char* attribute) {
+            CStringUtf8 value;
+            return loader.readAttribute(p, attribute, value) && value == CStringUtf8("true");
+        };
         for (const CPlayerText& entry : kPlayerTexts) {
-            for (bool own : {false, true}) {
-                PlayerSeatDesc::Appearance& appearance = own ? desc.own : desc.other;
-                const CStringUtf8 p = nodePath(own ? entry.ownNode : entry.node);
-                if (!loader.hasNode(p)) {
-                    if (own) {
-                        appearance.fonts[entry.text] = desc.other.fonts[entry.text];
-                        appearance.textPositions[entry.text] = desc.other.textPositions[entry.text];
+            const std::size_t t = entry.text;
+            const char* node = chinese && entry.chineseNode != nullptr ? entry.chineseNode : entry.node;
+            const char* ownNode = chinese && entry.chineseOwnNode != nullptr ? entry.chineseOwnNode : entry.ownNode;
+            const CStringUtf8 p = nodePath(node);
+            if (entry.text == PlayerSeatDesc::kPersistentActionText && !loader.hasNode(p)) {
+                // A look without the persistent action text draws none, on
+                // either kind of seat.
+                const scl::CPosition none(kPositionNotGiven, kPositionNotGiven, 0, 0);
+                forMatchingSeats([&](CSeatGraphicsData& seat) {
+                    seat.m_layout.textPositions[t] = none;
+                    seat.m_ownLayout.textPositions[t] = none;
+                });
+                continue;
+            }
+            scl::CPosition position;
+            if (loader.hasNode(p) && !loader.getNode(p).findChild("pos").isNull() &&
+                loader.readPosition(p, position, "pos")) {
+                scl::CFont font;
+                if (loader.readFont(p, font, "font")) {
+                    desc.other.fonts[t] = font;
+                    if (entry.capitalize) {
+                        desc.other.capitalize[t] = isTrue(p, "capitalize");
+                        desc.own.capitalize[t] = desc.other.capitalize[t];
                     }
-                    continue;
-                }
-                loader.readFont(p, appearance.fonts[entry.text], "font");
-                if (!loader.getNode(p).findChild("pos").isNull()) {
-                    loader.readPosition(p, appearance.textPositions[entry.text], "pos");
+                    if (entry.text == PlayerSeatDesc::kNickText) {
+                        desc.other.adjustNickFont = isTrue(p, "adjust-font");
+                        desc.own.adjustNickFont = desc.other.adjustNickFont;
+                    }
+                    moveToAnchor(position);
+                    if (entry.ownCopiesFont) desc.own.fonts[t] = font;
+                    desc.other.textPositions[t] = position;
+                    desc.own.textPositions[t] = position;
+                    forMatchingSeats([&](CSeatGraphicsData& seat) {
+                        seat.m_layout.textPositions[t] = shiftedBy(position, seat.m_layout.infoPos);
+                        seat.m_ownLayout.textPositions[t] = shiftedBy(position, seat.m_ownLayout.infoPos);
+                    });
                 }
             }
+            // The client's own seat: its node overrides the font, flags and
+            // place; the money and stack fonts are only ever its own.
+            const CStringUtf8 op = nodePath(ownNode);
+            if (!loader.hasNode(op) || loader.getNode(op).findChild("pos").isNull()) continue;
+            scl::CPosition ownPosition;
+            if (!loader.readPosition(op, ownPosition, "pos")) continue;
+            if (!loader.readFont(op, desc.own.fonts[t], "font")) continue;
+            if (entry.capitalize) desc.own.capitalize[t] = isTrue(op, "capitalize");
+            if (entry.text == PlayerSeatDesc::kNickText) desc.own.adjustNickFont = isTrue(op, "adjust-font");
+            moveToAnchor(ownPosition);
+            desc.own.textPositions[t] = ownPosition;
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                seat.m_ownLayout.textPositions[t] = shiftedBy(ownPosition, seat.m_ownLayout.infoPos);
+            });
         }
         auto topOnSeat = [&](const char* node, bool& target) {
             CStringUtf8 value;
