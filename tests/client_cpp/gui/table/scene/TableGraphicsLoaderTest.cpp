@@ -319,4 +319,59 @@ TEST_F(TableGraphicsLoaderTest, PlayerLooks) {
     EXPECT_NE(str(failure()).find("Player template with id '9' not found"), std::string::npos);
 }
 
+TEST_F(TableGraphicsLoaderTest, SeatTextsOfThePlayerLooks) {
+    // Two seats of look 1 with their own boxes; look 2 takes its texts from
+    // look 1 and adds only the client's money text.
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><infoimg x=\"100\" y=\"50\"/><owninfoimg x=\"300\" y=\"60\"/>"
+        "<down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"1\"><infoimg x=\"500\" y=\"70\"/><owninfoimg x=\"500\" y=\"70\"/>"
+        "<down-card-angle>0</down-card-angle></seat></seats>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+               "<players><player id=\"1\">"
+               "<nicktext capitalize=\"true\" adjust-font=\"true\"><pos x=\"0\" y=\"10\" w=\"40\" h=\"10\" "
+               "align=\"center\"/><font face=\"Arial\" size=\"11\"/></nicktext>"
+               "<moneytext><pos x=\"2\" y=\"30\"/><font face=\"Arial\" size=\"9\"/></moneytext>"
+               "<ownmoneytext><pos x=\"4\" y=\"32\"/><font face=\"Arial\" size=\"13\"/></ownmoneytext>"
+               "<actiontext><pos x=\"0\" y=\"-20\"/><font face=\"Arial\" size=\"10\"/></actiontext>"
+               "<own-persistent-action-text><pos x=\"1\" y=\"1\"/><font face=\"Arial\" size=\"8\"/>"
+               "</own-persistent-action-text>"
+               "<sittingouttext capitalize=\"yes\"><pos x=\"0\" y=\"44\"/><font face=\"Arial\" size=\"8\"/>"
+               "</sittingouttext>"
+               "</player></players>");
+    auto data = load(2);
+    const CSeatGraphicsData& first = data->m_seats[0];
+    const CSeatGraphicsData& second = data->m_seats[1];
+    const auto at = [](const SeatLayout& layout, PlayerSeatDesc::EText t) {
+        const Poker::scl::CPosition& p = layout.textPositions[t];
+        return std::make_pair(p.x, p.y);
+    };
+    // The nick's place moves to its centred anchor and into each box.
+    EXPECT_EQ(at(first.m_layout, PlayerSeatDesc::kNickText), std::make_pair(120, 60));
+    EXPECT_EQ(at(first.m_ownLayout, PlayerSeatDesc::kNickText), std::make_pair(320, 70));
+    EXPECT_EQ(at(second.m_layout, PlayerSeatDesc::kNickText), std::make_pair(520, 80));
+    // The client's money text has a place and a font of its own.
+    EXPECT_EQ(at(first.m_layout, PlayerSeatDesc::kMoneyText), std::make_pair(102, 80));
+    EXPECT_EQ(at(first.m_ownLayout, PlayerSeatDesc::kMoneyText), std::make_pair(304, 92));
+    const PlayerSeatDesc& look = data->playerSeatDesc(1);
+    EXPECT_DOUBLE_EQ(look.other.fonts[PlayerSeatDesc::kMoneyText].getUnscaledSize(), 9.0);
+    EXPECT_DOUBLE_EQ(look.own.fonts[PlayerSeatDesc::kMoneyText].getUnscaledSize(), 13.0);
+    // The nick's font and flags serve both seats.
+    EXPECT_DOUBLE_EQ(look.own.fonts[PlayerSeatDesc::kNickText].getUnscaledSize(), 11.0);
+    EXPECT_TRUE(look.other.capitalize[PlayerSeatDesc::kNickText]);
+    EXPECT_TRUE(look.own.capitalize[PlayerSeatDesc::kNickText]);
+    EXPECT_TRUE(look.own.adjustNickFont);
+    // Only the exact "true" capitalises.
+    EXPECT_FALSE(look.other.capitalize[PlayerSeatDesc::kSittingOutText]);
+    EXPECT_EQ(at(first.m_layout, PlayerSeatDesc::kSittingOutText), std::make_pair(100, 94));
+    // Without the persistent action text neither seat draws one, even with
+    // an own node; a look without the stack in blinds leaves it untouched.
+    EXPECT_EQ(at(first.m_layout, PlayerSeatDesc::kPersistentActionText),
+              std::make_pair(kPositionNotGiven, kPositionNotGiven));
+    EXPECT_EQ(at(first.m_ownLayout, PlayerSeatDesc::kPersistentActionText),
+              std::make_pair(kPositionNotGiven, kPositionNotGiven));
+    EXPECT_EQ(at(first.m_layout, PlayerSeatDesc::kStackInBlindsText), std::make_pair(0, 0));
+}
+
 }  // namespace
