@@ -119,8 +119,14 @@ def player(pid, extra, bar):
              'color="#FFFFFF"/></nicktext>'
              '<moneytext><pos x="0" y="30" w="116" h="16" align="center"/><font face="Arial" size="10" '
              'color="#F2D16B"/></moneytext>'
-             '<actiontext><pos x="0" y="-36" w="116" h="16" align="center"/><font face="Arial" size="10" '
-             'bold="true" color="#FFFFFF"/></actiontext>')
+             '<actiontext capitalize="true"><pos x="0" y="-36" w="116" h="16" align="center"/>'
+             '<font face="Arial" size="10" bold="true" color="#FFFFFF"/></actiontext>'
+             '<playerstackinblinds><pos x="0" y="30" w="116" h="16" align="center"/><font face="Arial" size="10" '
+             'color="#F2D16B"/></playerstackinblinds>'
+             '<persistent-action-text><pos x="0" y="-52" w="116" h="14" align="center"/><font face="Arial" '
+             'size="9" color="#D0D0D0"/></persistent-action-text>'
+             '<sittingouttext capitalize="true"><pos x="0" y="14" w="116" h="16" align="center"/>'
+             '<font face="Arial" size="10" color="#B0B0B0"/></sittingouttext>')
     return '      <player id="%d"%s>%s%s%s<avatar top-on-seat="true"/></player>' % (pid, extra, pictures, texts, bar)
 
 

@@ -80,6 +80,11 @@ TEST_F(ShippedTableGraphicsTest, EveryTableSizeLoads) {
             ASSERT_TRUE(seat.m_timeBar);
             const bool round = dynamic_cast<CRoundedTimeBar*>(seat.m_timeBar.get()) != nullptr;
             EXPECT_EQ(round, seat.m_id == 1) << "seat " << seat.m_id;
+            // Every seat text of the looks has its place in both layouts.
+            for (std::size_t t = 0; t < PlayerSeatDesc::kTextCount; ++t) {
+                EXPECT_NE(seat.m_layout.textPositions[t].x, kPositionNotGiven) << "seat " << seat.m_id << " text " << t;
+                EXPECT_NE(seat.m_ownLayout.textPositions[t].x, kPositionNotGiven) << "seat " << seat.m_id;
+            }
         }
         EXPECT_EQ(ids.size(), seats) << "each slot its own seat definition";
         EXPECT_EQ(ids.count(0u), 0u);
@@ -142,6 +147,11 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
         "/table/tablegraphics/players/player[id=1]/loadbar[type=bar]/bar/img",
         "/table/tablegraphics/players/player[id=2]/loadbar[type=round]/bar/img",
         "/table/tablegraphics/players/player[id=1]/nicktext/font",
+        "/table/tablegraphics/players/player[id=1]/moneytext/pos",
+        "/table/tablegraphics/players/player[id=1]/playerstackinblinds/font",
+        "/table/tablegraphics/players/player[id=1]/actiontext/pos",
+        "/table/tablegraphics/players/player[id=1]/persistent-action-text/pos",
+        "/table/tablegraphics/players/player[id=2]/sittingouttext/font",
     };
     for (int seats = 2; seats <= 10; ++seats) {
         paths.push_back("/table/tablegraphics/tables/table[seats=" + std::to_string(seats) + "]/seats/seat");
