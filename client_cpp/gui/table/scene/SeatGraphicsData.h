@@ -19,6 +19,23 @@ class CTimeBar;
 // A position the skin did not give has both x and y at this value.
 constexpr std::int32_t kPositionNotGiven = INT32_MIN;
 
+// The badges and markers placed around a seat, each with a place in both
+// seat layouts and a picture or a font in both appearances of a look.
+enum ESeatBadge : std::size_t {
+    kNoteBadge,
+    kSharePrizeBadge,
+    kProPlayerBadge,
+    kRunItTwiceBadge,
+    kCallTimeBadge,
+    kCallTimeBackground,
+    kCallTimeText,
+    kBountyBadge,
+    kBountyBackground,
+    kBountyRewardText,
+    kInsuranceShield,
+    kSeatBadgeCount
+};
+
 struct SeatLayout {
     scl::CPosition infoPos;
     scl::CPosition avatarPos;
@@ -39,6 +56,9 @@ struct SeatLayout {
     // player looks' texts (nick, money, stack in blinds, action, persistent
     // action, sitting out); a text the skin removed has the not-given place.
     std::array<scl::CPosition, 6> textPositions;
+    std::array<scl::CPosition, kSeatBadgeCount> badgePositions;
+    scl::CPosition winAnimationStart;
+    scl::CPosition winAnimationEnd;
 };
 
 class CSeatGraphicsData {
@@ -62,6 +82,8 @@ public:
     bool m_hasOwnSubChips = false;
     std::vector<scl::CPosition> m_chatTextPositions;
     std::vector<scl::CPosition> m_chatImagePositions;
+    // The places of the player's stickers, in table coordinates.
+    std::vector<scl::CPosition> m_stickerPositions;
     SeatLayout m_layout;
     SeatLayout m_ownLayout;
     std::int32_t m_downCardAngle = 0;

@@ -93,6 +93,9 @@ struct PlayerSeatDesc {
         std::array<bool, kTextCount> capitalize{};
         // The nick's font shrinks to fit its place.
         bool adjustNickFont = false;
+        // Badge pictures (null for the text badges) and fonts of the text badges.
+        std::array<scl::CImage, kSeatBadgeCount> badgePictures;
+        std::array<scl::CFont, kSeatBadgeCount> badgeFonts;
         bool topOnSeat = false;
     };
 
@@ -100,6 +103,8 @@ struct PlayerSeatDesc {
     std::array<scl::CImage, kTemplatePictureCount> pictures;
     bool drawAtSeatPosition = true;
     bool altDrawAtSeatPosition = true;
+    // The statistics of the look's seats are drawn in reverse order.
+    bool statisticsReversed = false;
     // "bar" or "round": the kind of the seats' time bars, empty for none.
     tvl::base::CStringUtf8 timeBarType;
     Appearance other;

@@ -868,6 +868,30 @@ constexpr std::array<CPlayerText, PlayerSeatDesc::kTextCount> kPlayerTexts{{
     {PlayerSeatDesc::kSittingOutText, "sittingouttext", "ownsittingouttext", nullptr, nullptr, true, true},
 }};
 
+// The badges of a look: node, node for the client's seat (null: none),
+// whether the place counts from the seat's box or from the seat itself, and
+// whether the badge is a text (a font) rather than a picture.
+struct CSeatBadgeNode {
+    ESeatBadge badge;
+    const char* node;
+    const char* ownNode;
+    bool fromBox;
+    bool text;
+};
+constexpr std::array<CSeatBadgeNode, kSeatBadgeCount> kSeatBadges{{
+    {kNoteBadge, "player-note", nullptr, false, false},
+    {kSharePrizeBadge, "share-prize", "own-share-prize", true, false},
+    {kProPlayerBadge, "pro-player", "own-pro-player", false, false},
+    {kRunItTwiceBadge, "run-it-twice-player", "own-run-it-twice-player", false, false},
+    {kCallTimeBadge, "call-time", nullptr, false, false},
+    {kCallTimeBackground, "call-time-bg", nullptr, false, false},
+    {kCallTimeText, "call-time-text", nullptr, false, true},
+    {kBountyBadge, "bounty", "own-bounty", false, false},
+    {kBountyBackground, "bounty-bg", "own-bounty-bg", false, false},
+    {kBountyRewardText, "bounty-reward", "own-bounty-reward", false, true},
+    {kInsuranceShield, "insurance-shield", "own-insurance-shield", false, false},
+}};
+
 // A text place whose width (height) the skin gave moves from its left (top)
 // edge to the point its anchor names.
 void moveToAnchor(scl::CPosition& position) {
@@ -1049,6 +1073,75 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             desc.own.textPositions[t] = ownPosition;
             forMatchingSeats([&](CSeatGraphicsData& seat) {
                 seat.m_ownLayout.textPositions[t] = shiftedBy(ownPosition, seat.m_ownLayout.infoPos);
+            });
+        }
+        // Badges and markers around the seats.
+        auto readBadgePosition = [&](const CStringUtf8& p, scl::CPosition& position) {
+            // The place is required: a missing one stops the load.
+            loader.parsePosition(loader.getNode(p).child("pos"), position, "pos");
+        };
+        auto readBadgeContent = [&](const CStringUtf8& p, const CSeatBadgeNode& entry, scl::CImage& picture,
+                                    scl::CFont& font) {
+            const CXmlElem node = loader.getNode(p);
+            if (entry.text) {
+                static_cast<void>(node.child("font"));
+                scl::CFont read;
+                loader.parseFont(node, read, "font");
+                font = read;
+            } else {
+                static_cast<void>(node.child("img"));
+                picture = scl::CImage();
+                loader.readImage(p, picture, "img");
+            }
+        };
+        for (const CSeatBadgeNode& entry : kSeatBadges) {
+            const std::size_t b = entry.badge;
+            const CStringUtf8 p = nodePath(entry.node);
+            if (!loader.hasNode(p)) continue;
+            scl::CPosition position;
+            readBadgePosition(p, position);
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                const scl::CPosition origin = entry.fromBox ? seat.m_layout.infoPos : seat.m_pos;
+                seat.m_layout.badgePositions[b] = shiftedBy(position, origin);
+                seat.m_ownLayout.badgePositions[b] = seat.m_layout.badgePositions[b];
+            });
+            readBadgeContent(p, entry, desc.other.badgePictures[b], desc.other.badgeFonts[b]);
+            desc.own.badgePictures[b] = desc.other.badgePictures[b];
+            desc.own.badgeFonts[b] = desc.other.badgeFonts[b];
+            if (entry.ownNode == nullptr) continue;
+            const CStringUtf8 op = nodePath(entry.ownNode);
+            if (!loader.hasNode(op)) continue;
+            scl::CPosition ownPosition;
+            readBadgePosition(op, ownPosition);
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                const scl::CPosition origin = entry.fromBox ? seat.m_ownLayout.infoPos : seat.m_pos;
+                seat.m_ownLayout.badgePositions[b] = shiftedBy(ownPosition, origin);
+            });
+            readBadgeContent(op, entry, desc.own.badgePictures[b], desc.own.badgeFonts[b]);
+        }
+        // Stickers: numbered from 1 while the numbers go on; each adds a place.
+        for (int n = 1;; ++n) {
+            const CStringUtf8 p = nodePath(formatArg("player-sticker-%1", n).c_str());
+            if (!loader.hasNode(p)) break;
+            scl::CPosition position;
+            readBadgePosition(p, position);
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                seat.m_stickerPositions.push_back(shiftedBy(position, seat.m_pos));
+            });
+        }
+        const CStringUtf8 statistics = nodePath("statistics_params");
+        if (loader.hasNode(statistics)) desc.statisticsReversed = isTrue(statistics, "reversed");
+        const CStringUtf8 winAnimation = nodePath("win-animation");
+        if (loader.hasNode(winAnimation)) {
+            scl::CPosition start;
+            scl::CPosition end;
+            readBadgePosition(winAnimation + "/start-pos", start);
+            readBadgePosition(winAnimation + "/end-pos", end);
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                seat.m_layout.winAnimationStart = shiftedBy(start, seat.m_pos);
+                seat.m_layout.winAnimationEnd = shiftedBy(end, seat.m_pos);
+                seat.m_ownLayout.winAnimationStart = seat.m_layout.winAnimationStart;
+                seat.m_ownLayout.winAnimationEnd = seat.m_layout.winAnimationEnd;
             });
         }
         auto topOnSeat = [&](const char* node, bool& target) {

@@ -374,4 +374,68 @@ TEST_F(TableGraphicsLoaderTest, SeatTextsOfThePlayerLooks) {
     EXPECT_EQ(at(first.m_layout, PlayerSeatDesc::kStackInBlindsText), std::make_pair(0, 0));
 }
 
+TEST_F(TableGraphicsLoaderTest, BadgesAndMarkersAroundTheSeats) {
+    m_tree.write("skins/table/base/badge.png", pngBytes(12, 8));
+    m_tree.write("skins/table/base/own.png", pngBytes(6, 6));
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><pos x=\"10\" y=\"20\"/><infoimg x=\"100\" y=\"50\"/>"
+        "<owninfoimg x=\"300\" y=\"60\"/><down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"2\"><pos x=\"40\" y=\"80\"/><down-card-angle>0</down-card-angle></seat></seats>";
+    const QByteArray badge = "<pos x=\"1\" y=\"2\"/><img src=\"badge.png\"/>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+               "<players><player id=\"1\">"
+               "<share-prize>" + badge + "</share-prize>"
+               "<own-share-prize><pos x=\"5\" y=\"5\"/><img src=\"own.png\"/></own-share-prize>"
+               "<bounty>" + badge + "</bounty>"
+               "<bounty-reward><pos x=\"0\" y=\"9\"/><font face=\"Arial\" size=\"7\"/></bounty-reward>"
+               "<player-sticker-1><pos x=\"3\" y=\"3\"/></player-sticker-1>"
+               "<player-sticker-2><pos x=\"4\" y=\"4\"/></player-sticker-2>"
+               "<player-sticker-4><pos x=\"9\" y=\"9\"/></player-sticker-4>"
+               "<statistics_params reversed=\"true\"/>"
+               "<win-animation><start-pos><pos x=\"0\" y=\"-10\"/></start-pos>"
+               "<end-pos><pos x=\"0\" y=\"-40\"/></end-pos></win-animation>"
+               "</player>"
+               "<player id=\"2\"><call-time><img src=\"badge.png\"/></call-time></player>"
+               "</players>");
+    // A picture badge without its place stops the load.
+    EXPECT_ANY_THROW(load(2));
+
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+               "<players><player id=\"1\">"
+               "<share-prize>" + badge + "</share-prize>"
+               "<own-share-prize><pos x=\"5\" y=\"5\"/><img src=\"own.png\"/></own-share-prize>"
+               "<bounty>" + badge + "</bounty>"
+               "<bounty-reward><pos x=\"0\" y=\"9\"/><font face=\"Arial\" size=\"7\"/></bounty-reward>"
+               "<player-sticker-1><pos x=\"3\" y=\"3\"/></player-sticker-1>"
+               "<player-sticker-2><pos x=\"4\" y=\"4\"/></player-sticker-2>"
+               "<player-sticker-4><pos x=\"9\" y=\"9\"/></player-sticker-4>"
+               "<statistics_params reversed=\"true\"/>"
+               "<win-animation><start-pos><pos x=\"0\" y=\"-10\"/></start-pos>"
+               "<end-pos><pos x=\"0\" y=\"-40\"/></end-pos></win-animation>"
+               "</player><player id=\"2\"/></players>");
+    auto data = load(2);
+    const CSeatGraphicsData& seat = data->m_seats[0];
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    // Box badges count from each layout's box, seat badges from the seat.
+    EXPECT_EQ(at(seat.m_layout.badgePositions[kSharePrizeBadge]), std::make_pair(101, 52));
+    EXPECT_EQ(at(seat.m_ownLayout.badgePositions[kSharePrizeBadge]), std::make_pair(305, 65));
+    EXPECT_EQ(at(seat.m_layout.badgePositions[kBountyBadge]), std::make_pair(11, 22));
+    EXPECT_EQ(at(seat.m_ownLayout.badgePositions[kBountyBadge]), std::make_pair(11, 22));
+    EXPECT_EQ(at(seat.m_layout.badgePositions[kBountyRewardText]), std::make_pair(10, 29));
+    const PlayerSeatDesc& look = data->playerSeatDesc(1);
+    EXPECT_EQ(look.other.badgePictures[kSharePrizeBadge].width(), 12);
+    EXPECT_EQ(look.own.badgePictures[kSharePrizeBadge].width(), 6);
+    EXPECT_EQ(look.own.badgePictures[kBountyBadge].width(), 12) << "copied for the client's seat";
+    EXPECT_DOUBLE_EQ(look.own.badgeFonts[kBountyRewardText].getUnscaledSize(), 7.0);
+    EXPECT_TRUE(look.statisticsReversed);
+    EXPECT_FALSE(data->playerSeatDesc(2).statisticsReversed);
+    // Stickers stop at the first missing number.
+    ASSERT_EQ(seat.m_stickerPositions.size(), 2u);
+    EXPECT_EQ(at(seat.m_stickerPositions[1]), std::make_pair(14, 24));
+    EXPECT_TRUE(data->m_seats[1].m_stickerPositions.empty());
+    EXPECT_EQ(at(seat.m_ownLayout.winAnimationStart), std::make_pair(10, 10));
+    EXPECT_EQ(at(seat.m_layout.winAnimationEnd), std::make_pair(10, -20));
+}
+
 }  // namespace
