@@ -96,6 +96,9 @@ struct PlayerSeatDesc {
         // Badge pictures (null for the text badges) and fonts of the text badges.
         std::array<scl::CImage, kSeatBadgeCount> badgePictures;
         std::array<scl::CFont, kSeatBadgeCount> badgeFonts;
+        // The texts drawn on a seat whose player lost the connection or is away.
+        scl::CGraphicsText disconnectedSeatText;
+        scl::CGraphicsText absentSeatText;
         bool topOnSeat = false;
     };
 
@@ -103,6 +106,12 @@ struct PlayerSeatDesc {
     std::array<scl::CImage, kTemplatePictureCount> pictures;
     bool drawAtSeatPosition = true;
     bool altDrawAtSeatPosition = true;
+    // The text on an empty seat and its alternative, with their capitalise
+    // flags (their draw-at-seat-position flags are the two above).
+    scl::CGraphicsText emptySeatText;
+    scl::CGraphicsText emptySeatTextAlt;
+    bool emptySeatCapitalize = false;
+    bool emptySeatAltCapitalize = false;
     // The statistics of the look's seats are drawn in reverse order.
     bool statisticsReversed = false;
     // "bar" or "round": the kind of the seats' time bars, empty for none.

@@ -1075,6 +1075,63 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 seat.m_ownLayout.textPositions[t] = shiftedBy(ownPosition, seat.m_ownLayout.infoPos);
             });
         }
+        // Texts on empty, disconnected and absent seats: placed as the skin
+        // says (no seat box), in the look's font.
+        auto readSeatText = [&](const CStringUtf8& p, scl::CGraphicsText& text, bool* capitalize) {
+            if (!loader.hasNode(p) || loader.getNode(p).findChild("pos").isNull()) return false;
+            scl::CPosition position;
+            if (!loader.readPosition(p, position, "pos")) return false;
+            scl::CFont font;
+            if (!loader.readFont(p, font, "font")) return false;
+            if (capitalize != nullptr) *capitalize = isTrue(p, "capitalize");
+            text.setTextPosition(position);
+            text.setFont(font);
+            return true;
+        };
+        auto readDrawAtSeat = [&](const CStringUtf8& p, bool& flag) {
+            CStringUtf8 value;
+            if (!loader.readAttribute(p, "drawAtSeatPos", value)) return;
+            value = value.toLower();
+            if (value == CStringUtf8("true") || value == CStringUtf8("false")) flag = value == CStringUtf8("true");
+        };
+        const CStringUtf8 emptyText = nodePath("empty-seat-text");
+        if (readSeatText(emptyText, desc.emptySeatText, &desc.emptySeatCapitalize)) {
+            readDrawAtSeat(emptyText, desc.drawAtSeatPosition);
+        }
+        const CStringUtf8 emptyTextAlt = nodePath("empty-seat-text-alt");
+        if (loader.hasNode(emptyTextAlt)) {
+            if (readSeatText(emptyTextAlt, desc.emptySeatTextAlt, &desc.emptySeatAltCapitalize)) {
+                readDrawAtSeat(emptyTextAlt, desc.altDrawAtSeatPosition);
+            }
+        } else {
+            desc.emptySeatTextAlt = desc.emptySeatText;
+            desc.emptySeatAltCapitalize = desc.emptySeatCapitalize;
+        }
+        struct CStateText {
+            const char* node;
+            const char* ownNode;
+            const char* key;
+            scl::CGraphicsText PlayerSeatDesc::Appearance::*text;
+        };
+        static constexpr std::array<CStateText, 2> kStateTexts{{
+            {"disconnected-seat-text", "own-disconnected-seat-text", "dlg.table.tablegraphics.disconnected-seat-text",
+             &PlayerSeatDesc::Appearance::disconnectedSeatText},
+            {"absent-seat-text", "own-absent-seat-text", "dlg.table.tablegraphics.absent-seat-text",
+             &PlayerSeatDesc::Appearance::absentSeatText},
+        }};
+        const CSkinLSImpl skinTexts(const_cast<CSkinsManagerBase*>(&tableSkin));
+        for (const CStateText& entry : kStateTexts) {
+            if (readSeatText(nodePath(entry.node), desc.other.*entry.text, nullptr)) {
+                (desc.other.*entry.text).setText(skinTexts.getText(entry.key));
+            }
+            if (loader.hasNode(nodePath(entry.ownNode))) {
+                if (readSeatText(nodePath(entry.ownNode), desc.own.*entry.text, nullptr)) {
+                    (desc.own.*entry.text).setText(skinTexts.getText(entry.key));
+                }
+            } else {
+                desc.own.*entry.text = desc.other.*entry.text;
+            }
+        }
         // Badges and markers around the seats.
         auto readBadgePosition = [&](const CStringUtf8& p, scl::CPosition& position) {
             // The place is required: a missing one stops the load.

@@ -438,4 +438,45 @@ TEST_F(TableGraphicsLoaderTest, BadgesAndMarkersAroundTheSeats) {
     EXPECT_EQ(at(seat.m_layout.winAnimationEnd), std::make_pair(10, -20));
 }
 
+TEST_F(TableGraphicsLoaderTest, EmptyDisconnectedAndAbsentSeatTexts) {
+    m_tree.write("skins/table/base/strings.txt",
+                 "table-graphics-loader.error:=Table skin %1 is broken: %2\n"
+                 "dlg.table.tablegraphics.disconnected-seat-text:=Offline\n"
+                 "dlg.table.tablegraphics.absent-seat-text:=Away\n");
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"1\"><down-card-angle>0</down-card-angle></seat></seats>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+               "<players><player id=\"1\">"
+               "<empty-seat-text capitalize=\"true\" drawAtSeatPos=\"FALSE\"><pos x=\"7\" y=\"8\"/>"
+               "<font face=\"Arial\" size=\"12\"/></empty-seat-text>"
+               "<disconnected-seat-text><pos x=\"1\" y=\"2\"/><font face=\"Arial\" size=\"9\"/>"
+               "</disconnected-seat-text>"
+               "<absent-seat-text><pos x=\"3\" y=\"4\"/><font face=\"Arial\" size=\"9\"/></absent-seat-text>"
+               "<own-absent-seat-text><pos x=\"5\" y=\"6\"/><font face=\"Arial\" size=\"11\"/>"
+               "</own-absent-seat-text>"
+               "</player></players>");
+    auto data = load(2);
+    const PlayerSeatDesc& look = data->playerSeatDesc(1);
+    EXPECT_EQ(look.emptySeatText.m_position.x, 7);
+    EXPECT_TRUE(look.emptySeatCapitalize);
+    EXPECT_FALSE(look.drawAtSeatPosition) << "any letter case";
+    // Without its own node the alternative copies the text and its flag,
+    // but keeps its own draw-at-seat-position flag.
+    EXPECT_EQ(look.emptySeatTextAlt.m_position.y, 8);
+    EXPECT_TRUE(look.emptySeatAltCapitalize);
+    EXPECT_TRUE(look.altDrawAtSeatPosition);
+    CStringUtf8 text;
+    look.other.disconnectedSeatText.getText(text);
+    EXPECT_EQ(str(text), "Offline");
+    look.own.disconnectedSeatText.getText(text);
+    EXPECT_EQ(str(text), "Offline") << "copied for the client's seat";
+    EXPECT_EQ(look.own.disconnectedSeatText.m_position.x, 1);
+    look.own.absentSeatText.getText(text);
+    EXPECT_EQ(str(text), "Away");
+    EXPECT_EQ(look.own.absentSeatText.m_position.x, 5);
+    EXPECT_EQ(look.other.absentSeatText.m_position.x, 3);
+}
+
 }  // namespace
