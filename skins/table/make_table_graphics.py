@@ -126,7 +126,18 @@ def player(pid, extra, bar):
              '<persistent-action-text><pos x="0" y="-52" w="116" h="14" align="center"/><font face="Arial" '
              'size="9" color="#D0D0D0"/></persistent-action-text>'
              '<sittingouttext capitalize="true"><pos x="0" y="14" w="116" h="16" align="center"/>'
-             '<font face="Arial" size="10" color="#B0B0B0"/></sittingouttext>')
+             '<font face="Arial" size="10" color="#B0B0B0"/></sittingouttext>'
+             '<empty-seat-text capitalize="true" drawAtSeatPos="true"><pos x="0" y="22" w="116" h="16" '
+             'align="center"/><font face="Arial" size="10" color="#FFFFFF"/></empty-seat-text>'
+             '<disconnected-seat-text><pos x="0" y="30" w="116" h="16" align="center"/><font face="Arial" '
+             'size="9" color="#D0D0D0"/></disconnected-seat-text>'
+             '<absent-seat-text><pos x="0" y="30" w="116" h="16" align="center"/><font face="Arial" size="9" '
+             'color="#D0D0D0"/></absent-seat-text>'
+             '<player-note><pos x="96" y="-6"/><img src="players/note.svg"/></player-note>'
+             '<player-sticker-1><pos x="-14" y="-6"/></player-sticker-1>'
+             '<player-sticker-2><pos x="-14" y="18"/></player-sticker-2>'
+             '<win-animation><start-pos><pos x="58" y="0"/></start-pos><end-pos><pos x="58" y="-60"/></end-pos>'
+             '</win-animation>')
     return '      <player id="%d"%s>%s%s%s<avatar top-on-seat="true"/></player>' % (pid, extra, pictures, texts, bar)
 
 
@@ -247,6 +258,9 @@ def main():
     }
     for name, (fill, stroke) in pictures.items():
         write("players/%s.svg" % name, player_picture(fill, stroke))
+    # The note badge: a small yellow sheet with a folded corner.
+    write("players/note.svg", svg(16, 16, '<path d="M1 1 H11 L15 5 V15 H1 Z" fill="#f2d16b" stroke="#806000"/>'
+                                          '<path d="M11 1 V5 H15" fill="none" stroke="#806000"/>'))
 
 
 if __name__ == "__main__":

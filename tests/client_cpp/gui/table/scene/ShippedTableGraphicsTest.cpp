@@ -80,6 +80,8 @@ TEST_F(ShippedTableGraphicsTest, EveryTableSizeLoads) {
             ASSERT_TRUE(seat.m_timeBar);
             const bool round = dynamic_cast<CRoundedTimeBar*>(seat.m_timeBar.get()) != nullptr;
             EXPECT_EQ(round, seat.m_id == 1) << "seat " << seat.m_id;
+            EXPECT_EQ(seat.m_stickerPositions.size(), 2u) << "seat " << seat.m_id;
+            EXPECT_NE(seat.m_layout.winAnimationStart.y, seat.m_layout.winAnimationEnd.y) << "seat " << seat.m_id;
             // Every seat text of the looks has its place in both layouts.
             for (std::size_t t = 0; t < PlayerSeatDesc::kTextCount; ++t) {
                 EXPECT_NE(seat.m_layout.textPositions[t].x, kPositionNotGiven) << "seat " << seat.m_id << " text " << t;
@@ -102,6 +104,14 @@ TEST_F(ShippedTableGraphicsTest, ChipsCardsAndTexts) {
     ASSERT_TRUE(data->m_commonTimeBar);
     EXPECT_EQ(data->m_potPositions.size(), 3u);
     EXPECT_EQ(data->m_playerSeats.size(), 2u);
+    for (const auto& entry : data->m_playerSeats) {
+        const PlayerSeatDesc& look = entry.second;
+        EXPECT_FALSE(look.other.badgePictures[kNoteBadge].isNull()) << "look " << entry.first;
+        CStringUtf8 text;
+        look.own.absentSeatText.getText(text);
+        EXPECT_EQ(str(text), "Away") << "look " << entry.first;
+        EXPECT_TRUE(look.emptySeatCapitalize);
+    }
     EXPECT_GE(data->tableText(CTableGraphicsDataBase::kPotValue).m_position.width, 0);
 
     // One chip of every denomination: 14 chips in one column.
@@ -152,6 +162,12 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
         "/table/tablegraphics/players/player[id=1]/actiontext/pos",
         "/table/tablegraphics/players/player[id=1]/persistent-action-text/pos",
         "/table/tablegraphics/players/player[id=2]/sittingouttext/font",
+        "/table/tablegraphics/players/player[id=1]/empty-seat-text/pos",
+        "/table/tablegraphics/players/player[id=1]/disconnected-seat-text/font",
+        "/table/tablegraphics/players/player[id=2]/absent-seat-text/pos",
+        "/table/tablegraphics/players/player[id=1]/player-note/img",
+        "/table/tablegraphics/players/player[id=1]/player-sticker-2/pos",
+        "/table/tablegraphics/players/player[id=2]/win-animation/end-pos/pos",
     };
     for (int seats = 2; seats <= 10; ++seats) {
         paths.push_back("/table/tablegraphics/tables/table[seats=" + std::to_string(seats) + "]/seats/seat");
