@@ -85,6 +85,21 @@ struct PlayerSeatDesc {
         kTextCount
     };
 
+    // The bars drawn at a seat: the strength of the player's combination
+    // (plain and winning, for one, two and four combinations), the rummy
+    // units and the chance to win.
+    enum EBar : std::size_t {
+        kCombinationOneBar,
+        kCombinationTwoBar,
+        kCombinationFourBar,
+        kWinCombinationOneBar,
+        kWinCombinationTwoBar,
+        kWinCombinationFourBar,
+        kRummyUnitsBar,
+        kWinChanceBar,
+        kBarCount
+    };
+
     struct Appearance {
         std::array<scl::CImage, kPictureCount> pictures;
         std::array<scl::CFont, kTextCount> fonts;
@@ -96,6 +111,10 @@ struct PlayerSeatDesc {
         // Badge pictures (null for the text badges) and fonts of the text badges.
         std::array<scl::CImage, kSeatBadgeCount> badgePictures;
         std::array<scl::CFont, kSeatBadgeCount> badgeFonts;
+        // Bar pictures and the fonts of the texts on them; all but the win
+        // chance bar are the same for both appearances.
+        std::array<scl::CImage, kBarCount> bars;
+        std::array<scl::CFont, kBarCount> barFonts;
         // The texts drawn on a seat whose player lost the connection or is away.
         scl::CGraphicsText disconnectedSeatText;
         scl::CGraphicsText absentSeatText;

@@ -1011,6 +1011,52 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 }
             }
         }
+        // Bars at the seat.
+        const bool fromTemplate = element.hasAttribute("templateId");
+        auto readBarFont = [&](const char* node, scl::CFont& font) {
+            const CStringUtf8 p = nodePath(node);
+            return loader.hasNode(p) && loader.readFont(p, font, "font");
+        };
+        readPicture("win-chance-bar", desc.other.bars[PlayerSeatDesc::kWinChanceBar]);
+        if (!readPicture("own-win-chance-bar", desc.own.bars[PlayerSeatDesc::kWinChanceBar]) && !fromTemplate) {
+            desc.own.bars[PlayerSeatDesc::kWinChanceBar] = desc.other.bars[PlayerSeatDesc::kWinChanceBar];
+        }
+        readBarFont("win-chance-bar-seat-text", desc.other.barFonts[PlayerSeatDesc::kWinChanceBar]);
+        if (!readBarFont("own-win-chance-bar-seat-text", desc.own.barFonts[PlayerSeatDesc::kWinChanceBar]) &&
+            !fromTemplate) {
+            desc.own.barFonts[PlayerSeatDesc::kWinChanceBar] = desc.other.barFonts[PlayerSeatDesc::kWinChanceBar];
+        }
+        struct CBarNode {
+            PlayerSeatDesc::EBar bar;
+            const char* node;
+            const char* textNode;
+            // The bar whose picture stands in when this one has none.
+            PlayerSeatDesc::EBar fallback;
+        };
+        static constexpr std::array<CBarNode, 7> kBars{{
+            {PlayerSeatDesc::kRummyUnitsBar, "rummy-units", "rummy-units-seat-text", PlayerSeatDesc::kRummyUnitsBar},
+            {PlayerSeatDesc::kCombinationOneBar, "player-combination-one-bar", "player-combination-one-seat-text",
+             PlayerSeatDesc::kCombinationOneBar},
+            {PlayerSeatDesc::kCombinationTwoBar, "player-combination-two-bar", "player-combination-two-seat-text",
+             PlayerSeatDesc::kCombinationOneBar},
+            {PlayerSeatDesc::kCombinationFourBar, "player-combination-four-bar", "player-combination-four-seat-text",
+             PlayerSeatDesc::kCombinationOneBar},
+            {PlayerSeatDesc::kWinCombinationOneBar, "win-player-combination-one-bar",
+             "win-player-combination-one-seat-text", PlayerSeatDesc::kWinCombinationOneBar},
+            {PlayerSeatDesc::kWinCombinationTwoBar, "win-player-combination-two-bar",
+             "win-player-combination-two-seat-text", PlayerSeatDesc::kWinCombinationOneBar},
+            {PlayerSeatDesc::kWinCombinationFourBar, "win-player-combination-four-bar",
+             "win-player-combination-four-seat-text", PlayerSeatDesc::kWinCombinationOneBar},
+        }};
+        for (const CBarNode& entry : kBars) {
+            scl::CImage& picture = desc.other.bars[entry.bar];
+            readPicture(entry.node, picture);
+            if (picture.isNull() && entry.fallback != entry.bar) picture = desc.other.bars[entry.fallback];
+            desc.own.bars[entry.bar] = picture;
+            if (readBarFont(entry.textNode, desc.other.barFonts[entry.bar])) {
+                desc.own.barFonts[entry.bar] = desc.other.barFonts[entry.bar];
+            }
+        }
         const bool chinese = isChineseGameType(data.dataHelper().gameType());
         auto forMatchingSeats = [&](const auto& action) {
             for (CSeatGraphicsData& seat : data.m_seats) {

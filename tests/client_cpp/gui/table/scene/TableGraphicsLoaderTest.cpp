@@ -479,4 +479,41 @@ TEST_F(TableGraphicsLoaderTest, EmptyDisconnectedAndAbsentSeatTexts) {
     EXPECT_EQ(look.other.absentSeatText.m_position.x, 3);
 }
 
+TEST_F(TableGraphicsLoaderTest, BarsAtTheSeats) {
+    m_tree.write("skins/table/base/one.png", pngBytes(30, 4));
+    m_tree.write("skins/table/base/win.png", pngBytes(40, 4));
+    m_tree.write("skins/table/base/chance.png", pngBytes(50, 4));
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"2\"><down-card-angle>0</down-card-angle></seat></seats>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+               "<players><player id=\"1\">"
+               "<win-chance-bar><img src=\"chance.png\"/></win-chance-bar>"
+               "<win-chance-bar-seat-text><font face=\"Arial\" size=\"8\"/></win-chance-bar-seat-text>"
+               "<player-combination-one-bar><img src=\"one.png\"/></player-combination-one-bar>"
+               "<player-combination-four-seat-text><font face=\"Arial\" size=\"6\"/>"
+               "</player-combination-four-seat-text>"
+               "<win-player-combination-two-bar><img src=\"win.png\"/></win-player-combination-two-bar>"
+               "</player>"
+               "<player id=\"2\" templateId=\"1\"><own-win-chance-bar><img src=\"one.png\"/></own-win-chance-bar>"
+               "</player></players>");
+    auto data = load(2);
+    const PlayerSeatDesc& look = data->playerSeatDesc(1);
+    // The client's seat takes the other seats' win chance bar and font.
+    EXPECT_EQ(look.own.bars[PlayerSeatDesc::kWinChanceBar].width(), 50);
+    EXPECT_DOUBLE_EQ(look.own.barFonts[PlayerSeatDesc::kWinChanceBar].getUnscaledSize(), 8.0);
+    // Bars two and four stand in with bar one; the winning ones with winning
+    // bar one, which is missing here.
+    EXPECT_EQ(look.other.bars[PlayerSeatDesc::kCombinationTwoBar].width(), 30);
+    EXPECT_EQ(look.own.bars[PlayerSeatDesc::kCombinationFourBar].width(), 30);
+    EXPECT_EQ(look.other.bars[PlayerSeatDesc::kWinCombinationTwoBar].width(), 40);
+    EXPECT_TRUE(look.other.bars[PlayerSeatDesc::kWinCombinationFourBar].isNull());
+    EXPECT_DOUBLE_EQ(look.own.barFonts[PlayerSeatDesc::kCombinationFourBar].getUnscaledSize(), 6.0);
+    // A look built on another keeps its own bar for the client's seat.
+    const PlayerSeatDesc& derived = data->playerSeatDesc(2);
+    EXPECT_EQ(derived.other.bars[PlayerSeatDesc::kWinChanceBar].width(), 50);
+    EXPECT_EQ(derived.own.bars[PlayerSeatDesc::kWinChanceBar].width(), 30);
+}
+
 }  // namespace
