@@ -11,6 +11,7 @@
 #include "common/game/RummyClientGameState.h"
 #include "common/game/Money.h"
 #include "common/game/Seat.h"
+#include "gui/base/guiresloader.h"
 #include "gui/base/guiskinls.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Core/Mutex.h"
@@ -511,6 +512,63 @@ std::int64_t CGameDataHelperBase::getPlayerBountyAmount(std::uint32_t playerId) 
             amount += player.bntyKnockoutReward;
     }
     return amount;
+}
+
+tvl::base::CStringUtf8 CGameDataHelperBase::getPlayerBountyInfo(std::uint32_t playerId) const {
+    const Poker::CTablePlayerInfo player = findTablePlayer(playerId);
+    if (player.playerId == 0)
+        return tvl::base::CStringUtf8();
+    const Poker::CTournamentInfoEx tournament = tournamentRecord();
+    const auto money = [&tournament](std::int64_t amount) {
+        return Poker::formatMoney(amount, tournament.bnty_MoneyType, true, true, false, Poker::MONEY_TYPE_NONE);
+    };
+    const Poker::CStringsBundle& bundle = Poker::CStringsBundle::instance();
+    tvl::base::CStringUtf8 text;
+    if (tournament.bnty_useProgressiveKnockout) {
+        const double reward = static_cast<double>(player.bntyKnockoutReward);
+        const double part = tournament.bnty_progressiveKnockoutPart;
+        text = tvl::base::formatArg(bundle.getString("dlg.table.tablegraphics.bounty-progressive-knockout-info"),
+                                    money(static_cast<std::int64_t>(reward * part)),
+                                    money(static_cast<std::int64_t>((1.0 - part) * reward)));
+    }
+    std::int64_t bounty = player.bounty && tournament.bnty_useBounty ? tournament.bnty_bountyValue : 0;
+    if (player.pro && tournament.bnty_useBountyPro)
+        bounty += tournament.bnty_bountyProValue;
+    if (bounty > 0) {
+        if (!text.empty())
+            text += "\n";
+        text += tvl::base::formatArg(bundle.getString("dlg.table.tablegraphics.bounty-info"), money(bounty));
+    }
+    return text;
+}
+
+tvl::base::CStringUtf8 CGameDataHelperBase::resolveSkinNode(const CResLoader& loader, const char* base,
+                                                            std::uint32_t orientation, bool* verticalFound) const {
+    const tvl::base::CStringUtf8 suffix(m_isXPhoneLayout ? "_xphone" : "");
+    const tvl::base::CStringUtf8 vertical = tvl::base::CStringUtf8(base) + "_vertical" + suffix;
+    const bool hasVertical =
+        loader.hasNode(vertical) &&
+        loader.hasNode(vertical + tvl::base::formatArg("/tablegraphics/tables/table[seats=%1]",
+                                                       tvl::base::CStringUtf8::fromUInt64(m_tableInfo.seats)));
+    if (verticalFound != nullptr)
+        *verticalFound = hasVertical;
+    return hasVertical && orientation == 1 ? vertical : tvl::base::CStringUtf8(base) + suffix;
+}
+
+tvl::base::CStringUtf8 CGameDataHelperBase::skinNodeWithPreview(const CResLoader& loader, const char* previewBase,
+                                                                const char* tableBase, std::uint32_t orientation,
+                                                                bool* verticalFound) const {
+    if (m_isPreview) {
+        tvl::base::CStringUtf8 preview = resolveSkinNode(loader, previewBase, orientation, verticalFound);
+        if (loader.hasNode(preview))
+            return preview;
+    }
+    return resolveSkinNode(loader, tableBase, orientation, verticalFound);
+}
+
+tvl::base::CStringUtf8 CGameDataHelperBase::getSkinNodePath(const CResLoader& loader, std::uint32_t orientation,
+                                                            bool* verticalFound) const {
+    return skinNodeWithPreview(loader, "/table_preview", "/table", orientation, verticalFound);
 }
 
 bool CGameDataHelperBase::isCallTimeAvailable() const {

@@ -38,6 +38,7 @@ class CClientDataModel;
 namespace gui {
 
 class CSkinLS;
+class CResLoader;
 
 // The position in a stored game; the game-state store creates and moves it.
 using CGameCursor = cdm::CReplayPosition;
@@ -191,6 +192,20 @@ public:
     // The bounty on a seated player's head in the tournament's money.
     std::int64_t getPlayerBountyAmount(std::uint32_t playerId) const;
 
+    // The tooltip of a player's bounty: the progressive-knockout split of the
+    // reward and the fixed bounty, each on its own line; empty for a player
+    // who is not at the table.
+    tvl::base::CStringUtf8 getPlayerBountyInfo(std::uint32_t playerId) const;
+    // The call-time image carries no tooltip text.
+    tvl::base::CStringUtf8 getPlayerCallTimeInfo(std::uint32_t) const { return tvl::base::CStringUtf8(); }
+    // The skin node of the table layout: "/table" (a preview's own
+    // "/table_preview" when the skin has one), with "_vertical" for the
+    // portrait orientation (1) when the skin lays out this seat count
+    // vertically, and "_xphone" on the phone layout. verticalFound, when
+    // given, learns whether the vertical variant exists.
+    virtual tvl::base::CStringUtf8 getSkinNodePath(const CResLoader& loader, std::uint32_t orientation,
+                                                   bool* verticalFound) const;
+
     // The table offers the call-time feature.
     bool isCallTimeAvailable() const;
 
@@ -232,6 +247,16 @@ public:
     // Wall clock in microseconds.
     static std::int64_t nowMicroseconds();
     static bool isRummyGameType(std::int32_t gameType) { return gameType == 65 || gameType == 86 || gameType == 87; }
+
+protected:
+    // The node of one layout base path (see getSkinNodePath).
+    tvl::base::CStringUtf8 resolveSkinNode(const CResLoader& loader, const char* base, std::uint32_t orientation,
+                                           bool* verticalFound) const;
+    // The skin node chosen for a preview base, falling back to the table's
+    // own base when the skin has no preview node.
+    tvl::base::CStringUtf8 skinNodeWithPreview(const CResLoader& loader, const char* previewBase,
+                                               const char* tableBase, std::uint32_t orientation,
+                                               bool* verticalFound) const;
 
 private:
     Poker::CClientGameStateBase* makePrivate(StatePtr& held);
