@@ -206,6 +206,11 @@ public:
     virtual tvl::base::CStringUtf8 getSkinNodePath(const CResLoader& loader, std::uint32_t orientation,
                                                    bool* verticalFound) const;
 
+    // The caption and the game-type label of a mixed cash table; the poker
+    // helper puts the mixed game's texts in, the base leaves them as given.
+    virtual tvl::base::CStringUtf8 adjustWindowCaption(const tvl::base::CStringUtf8& caption) const { return caption; }
+    virtual tvl::base::CStringUtf8 adjustGameTypeLabel(const tvl::base::CStringUtf8& label) const { return label; }
+
     // The table offers the call-time feature.
     bool isCallTimeAvailable() const;
 
