@@ -25,6 +25,7 @@
 #include "common/records/ChatMessageInfo.h"
 #include "common/records/ClubInfo.h"
 #include "common/records/ClubUnionRecords.h"
+#include "common/records/ReplayAndBountyRecords.h"
 #include "common/records/TableInfo.h"
 #include "common/records/TablePlayerRecords.h"
 #include "common/records/TournamentInfoEx.h"
@@ -210,6 +211,45 @@ public:
     // helper puts the mixed game's texts in, the base leaves them as given.
     virtual tvl::base::CStringUtf8 adjustWindowCaption(const tvl::base::CStringUtf8& caption) const { return caption; }
     virtual tvl::base::CStringUtf8 adjustGameTypeLabel(const tvl::base::CStringUtf8& label) const { return label; }
+
+    // --- the logged-in player, the tournament and rebuys -------------------------
+    // The logged-in player's id (0 without a data model).
+    std::uint32_t getPlayerId() const;
+    // Whether the client's own game (the drawing state's game is the one the
+    // client plays) holds a player action of the seat.
+    bool hasClientGameSeatAction(std::uint64_t seat, std::uint32_t action) const;
+    // The table's tournament record; a default record for a cash table.
+    Poker::CTournamentInfoEx getTournamentInfo() const;
+    // 'A' for a cash table, else the tournament's state.
+    std::uint32_t getTournamentState() const;
+    // The client's entry plays at the final table of its tournament, which
+    // is this one.
+    bool isFinalTournamentTable() const;
+    // The seated client may rebuy now: allowed for his entry, not flagged
+    // against it on his seat, no sit-down of his on its way, and at most the
+    // tournament's chip threshold in front of him.
+    bool isRebuyAvailable() const;
+    // A rebuy, in a double-rebuy tournament, with two rebuys left (or no
+    // limit).
+    bool isDoubleRebuyAvailable() const;
+    // The offer to share the prize may show: the seated client is not away,
+    // and (unless the product always shows it) it is not his turn and no
+    // rebuy decision of his is pending.
+    bool isSharedPrizeOfferAvailable() const;
+    // The length of the wait for players deciding on a rebuy at this table;
+    // 0 when nobody is awaited.
+    std::int32_t getRebuyWaitTotalMs() const;
+    // What is left of the seat's player's rebuy wait; -1 for no seat or a
+    // player who is not awaited. A seat beyond the drawing state's seats
+    // raises std::out_of_range.
+    std::int32_t getRebuyWaitLeftMs(std::uint64_t seat) const;
+    // The logged-in player manages or owns the table's club.
+    bool isClientClubManager() const;
+    // The country of a seated player; a default record when not at the table.
+    Poker::CCountryInfo getPlayerCountry(std::uint32_t playerId) const;
+    // A seated player's call time is running: a price and a call time were
+    // set, and the table's call time is longer than what has been used.
+    bool isCallTimeRunning(std::uint32_t playerId, std::int32_t callTime, std::int64_t callTimePrice) const;
 
     // The table offers the call-time feature.
     bool isCallTimeAvailable() const;
