@@ -139,6 +139,15 @@ public:
     virtual tvl::base::CStringUtf8 windowTitle() const;
     virtual void setWindowTitle(const tvl::base::CStringUtf8& title);
     virtual bool ownsWindowTitle() const;
+    // The skin node of the table's background: spin-and-go, final table,
+    // tournament or cash.
+    virtual tvl::base::CStringUtf8 getBackgroundName();
+    // The stack of a seat in big blinds beside its stack text, on the
+    // tournament tables of the blind games while stacks are not already
+    // shown in big blinds; empty otherwise.
+    tvl::base::CStringUtf8 stackInBlindsText(std::int64_t stack);
+    // Blind games whose tournament stacks also show in big blinds.
+    static bool isStackInBlindsGameType(std::int32_t gameType);
     // The skin texts of the window (the dialog of the same object); null
     // without a dialog.
     virtual const CSkinLS* tableSkin() const;

@@ -242,3 +242,40 @@ TEST(TableCaptionCounts, FormatTwoCounts) {
         EXPECT_EQ(c.expected, ITableDialogBase::formatTwoCounts(CStringUtf8(c.format), 7, ~std::uint64_t(0)).c_str())
             << c.format;
 }
+
+TEST_F(CaptionTest, StackInBlindsOnTournamentBlindGamesRoundsHalvesAway) {
+    table.tour = 9;
+    open();
+    window.gameDataHelper()->m_tournamentLevelState.currentBigBlind = 100;
+    EXPECT_EQ("12", std::string(window.stackInBlindsText(1249).c_str()));
+    EXPECT_EQ("13", std::string(window.stackInBlindsText(1250).c_str()));
+    window.texts["dlg.table.stack-in-blinds"] = "%1 BB";
+    EXPECT_EQ("0 BB", std::string(window.stackInBlindsText(49).c_str()));
+
+    // Not a blind game, or a cash table: nothing.
+    table.GT = 70;
+    open();
+    EXPECT_TRUE(window.stackInBlindsText(1250).empty());
+    table.GT = 'H';
+    table.tour = 0;
+    open();
+    EXPECT_TRUE(window.stackInBlindsText(1250).empty());
+}
+
+TEST_F(CaptionTest, BackgroundFollowsTheKindOfTable) {
+    open();
+    EXPECT_STREQ("background", window.getBackgroundName().c_str());
+    table.tour = 9;
+    Poker::CTournamentInfoEx tournament;
+    tournament.id = 9;
+    f.model.tournaments().updateTournamentInfoEx(tournament);
+    open();
+    EXPECT_STREQ("background_tournament", window.getBackgroundName().c_str());
+    Poker::cdm::CPlayerInTournamentStatus status;
+    status.finalTournamentTableId = ModelFixture::kTable;
+    f.model.tournaments().setPlayerInTournamentStatus(9, 0, status);
+    EXPECT_STREQ("background_final_tournament", window.getBackgroundName().c_str());
+    tournament.TT = 'P';
+    f.model.tournaments().updateTournamentInfoEx(tournament);
+    EXPECT_STREQ("background_spin_and_go", window.getBackgroundName().c_str());
+}
