@@ -28,6 +28,9 @@ enum ETableNotificationKind : std::uint32_t {
     tnkTableUpdated = 17,
     tnkTablesListUpdated = 20,
     tnkRebuyAwaited = 71,
+    // The client's entry status of a tournament changed (object id: the
+    // tournament).
+    tnkTournamentEntryStatus = 40,
 };
 
 template <class TPokerDialogImpl>
@@ -234,9 +237,61 @@ protected:
                 (notification.getObjectId() == 0 && notification.getIntParam() == table.GT))
                 onTableUpdated();
             break;
+        case tnkTournamentEntryStatus:
+            if (table.tour != 0 && notification.getObjectId() == table.tour)
+                onFinalTableCheck();
+            break;
+        case tnkRebuyAwaited:
+            if (notification.getObjectId() == table.tableId)
+                onRebuyWaitCheck();
+            break;
         default:
             break;
         }
+    }
+
+    // The table became (or stopped being) the final table of its
+    // tournament: the scene draws the table images anew.
+    void onFinalTableCheck() {
+        if (!m_gameDataHelper)
+            return;
+        const bool finalTable = m_gameDataHelper->isFinalTournamentTable();
+        if (finalTable == m_isFinalTournamentTable)
+            return;
+        m_isFinalTournamentTable = finalTable;
+        if (m_tableScene)
+            m_tableScene->update();
+    }
+
+    // While a seated player is awaited to decide on a rebuy the seats are
+    // refreshed every 500 ms, so that their countdowns stay current.
+    void onRebuyWaitCheck() {
+        scl::CTimersHolder* timers = tableTimers();
+        if (timers == nullptr)
+            return;
+        if (isAnySeatAwaitingRebuy())
+            timers->startTimer(kTimerRebuySeats, 500, true);
+        else
+            timers->stopTimer(kTimerRebuySeats);
+    }
+
+    bool isAnySeatAwaitingRebuy() const {
+        cdm::CClientDataModel* model = this->dataModelPtr();
+        if (model == nullptr || !m_gameDataHelper)
+            return false;
+        const Poker::CTableInfoPermanent& table = tableRecord();
+        const cdm::CAwaitingRebuyInfo awaited = model->tournaments().getAwaitingRebuy(table.tour, table.tableId);
+        if (awaited.players.empty())
+            return false;
+        for (const Poker::CClientSeat& seat : m_gameDataHelper->drawingState().seats) {
+            if (seat.playerId == 0)
+                continue;
+            for (const auto& player : awaited.players)
+                for (std::uint32_t entry : player.second)
+                    if (entry == seat.playerEntryIdx)
+                        return true;
+        }
+        return false;
     }
 
     // The helper takes the table's newest record; the caption and the
