@@ -141,7 +141,7 @@ public:
     virtual bool ownsWindowTitle() const;
     // The skin node of the table's background: spin-and-go, final table,
     // tournament or cash.
-    virtual tvl::base::CStringUtf8 getBackgroundName();
+    virtual tvl::base::CStringUtf8 getBackgroundName() const;
     // The stack of a seat in big blinds beside its stack text, on the
     // tournament tables of the blind games while stacks are not already
     // shown in big blinds; empty otherwise.

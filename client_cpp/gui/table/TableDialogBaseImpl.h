@@ -18,6 +18,7 @@
 #include "clientcore/app/NotificationPump.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/pokerdialogimpl.h"
+#include "utils/PokerFormatter.h"
 #include "scl/ui/scltimer.h"
 
 namespace Poker {
@@ -96,6 +97,23 @@ public:
     void EnableControls() override {
         TPokerDialogImpl::EnableControls();
         updateCaption();
+    }
+
+    // The table's layout node of the skin for the window's orientation.
+    tvl::base::CStringUtf8 getFormNodePath() const override {
+        if (!m_gameDataHelper)
+            return TPokerDialogImpl::getFormNodePath();
+        return m_gameDataHelper->getSkinNodePath(this->getResLoader(), uiOrientation(), nullptr);
+    }
+
+    // The background image of the kind of table under the layout node.
+    tvl::base::CStringUtf8 getFormBasePath() const override {
+        return getFormNodePath() + tvl::base::formatArg(tvl::base::CStringUtf8("/img[name=%1]"), getBackgroundName());
+    }
+
+    tvl::base::CStringUtf8 getWindowTitle() const override {
+        return tvl::base::formatArg(this->getString("dlg.table.tablegraphics.table-name"),
+                                    PokerFormatter::formatTableName(tableRecord(), false));
     }
 
     // A skin change of this table, or of a table skin kind for every table.

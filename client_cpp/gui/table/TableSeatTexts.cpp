@@ -7,7 +7,7 @@
 namespace Poker {
 namespace gui {
 
-tvl::base::CStringUtf8 ITableDialogBase::getBackgroundName() {
+tvl::base::CStringUtf8 ITableDialogBase::getBackgroundName() const {
     const CGameDataHelperBase* helper = gameDataHelper();
     if (helper == nullptr || !helper->isTournamentTable())
         return tvl::base::CStringUtf8("background");

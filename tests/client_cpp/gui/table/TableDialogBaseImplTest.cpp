@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <vector>
 
 #include "cdm/MessageFields.h"
+#include "common/config/StringBundle.h"
 #include "common/game/ClientGameState.h"
 #include "cdm/Notification.h"
 #include "client_cpp/gui/DialogTestSupport.h"
@@ -261,4 +265,28 @@ TEST(TableDialogBaseImpl, FinalTableFollowsTheEntryStatusOfItsTournament) {
     Poker::cdm::CNotification own(40, 9);
     table.handleTableNotification(own);
     EXPECT_TRUE(table.isFinalTable());
+}
+
+TEST(TableDialogBaseImpl, LayoutNodeBackgroundPathAndWindowTitle) {
+    dlgtest::app();
+    dlgtest::CModel m;
+    Poker::CTableInfo info = tableInfo();
+    info.name = "Ara";
+    info.MT = 'R';
+    CTestTable table(m, info);
+    EXPECT_STREQ("table", table.getFormNodePath().c_str()) << "before the helper: the dialog's own node";
+    table.initTable(info, 0, false);
+    // A skin without table layouts: the plain node and the cash background.
+    EXPECT_STREQ("/table", table.getFormNodePath().c_str());
+    EXPECT_STREQ("/table/img[name=background]", table.getFormBasePath().c_str());
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/strings.txt";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("dlg.table.tablegraphics.table-name:=Table %1\n");
+    file.close();
+    Poker::CStringsBundle::instance().loadFromFile(tvl::base::CStringUtf8(path.toUtf8().constData()));
+    // Real money: the table name formatter adds no play-money marker.
+    EXPECT_STREQ("Table Ara", table.getWindowTitle().c_str());
 }
