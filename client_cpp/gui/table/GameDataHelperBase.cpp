@@ -659,12 +659,14 @@ tvl::base::CStringUtf8 CGameDataHelperBase::getPlayerBountyInfo(std::uint32_t pl
 }
 
 tvl::base::CStringUtf8 CGameDataHelperBase::resolveSkinNode(const CResLoader& loader, const char* base,
-                                                            std::uint32_t orientation, bool* verticalFound) const {
-    const tvl::base::CStringUtf8 suffix(m_isXPhoneLayout ? "_xphone" : "");
+                                                            std::uint32_t orientation, bool* verticalFound,
+                                                            const char* variant, const char* tablesElement) const {
+    const tvl::base::CStringUtf8 suffix = tvl::base::CStringUtf8(variant) + (m_isXPhoneLayout ? "_xphone" : "");
     const tvl::base::CStringUtf8 vertical = tvl::base::CStringUtf8(base) + "_vertical" + suffix;
     const bool hasVertical =
         loader.hasNode(vertical) &&
-        loader.hasNode(vertical + tvl::base::formatArg("/tablegraphics/tables/table[seats=%1]",
+        loader.hasNode(vertical + tvl::base::formatArg("/tablegraphics/tables/%1[seats=%2]",
+                                                       tvl::base::CStringUtf8(tablesElement),
                                                        tvl::base::CStringUtf8::fromUInt64(m_tableInfo.seats)));
     if (verticalFound != nullptr)
         *verticalFound = hasVertical;
@@ -673,13 +675,15 @@ tvl::base::CStringUtf8 CGameDataHelperBase::resolveSkinNode(const CResLoader& lo
 
 tvl::base::CStringUtf8 CGameDataHelperBase::skinNodeWithPreview(const CResLoader& loader, const char* previewBase,
                                                                 const char* tableBase, std::uint32_t orientation,
-                                                                bool* verticalFound) const {
+                                                                bool* verticalFound, const char* variant,
+                                                                const char* tablesElement) const {
     if (m_isPreview) {
-        tvl::base::CStringUtf8 preview = resolveSkinNode(loader, previewBase, orientation, verticalFound);
+        tvl::base::CStringUtf8 preview =
+            resolveSkinNode(loader, previewBase, orientation, verticalFound, variant, tablesElement);
         if (loader.hasNode(preview))
             return preview;
     }
-    return resolveSkinNode(loader, tableBase, orientation, verticalFound);
+    return resolveSkinNode(loader, tableBase, orientation, verticalFound, variant, tablesElement);
 }
 
 tvl::base::CStringUtf8 CGameDataHelperBase::getSkinNodePath(const CResLoader& loader, std::uint32_t orientation,

@@ -209,8 +209,12 @@ public:
 
     // The caption and the game-type label of a mixed cash table; the poker
     // helper puts the mixed game's texts in, the base leaves them as given.
-    virtual tvl::base::CStringUtf8 adjustWindowCaption(const tvl::base::CStringUtf8& caption) const { return caption; }
-    virtual tvl::base::CStringUtf8 adjustGameTypeLabel(const tvl::base::CStringUtf8& label) const { return label; }
+    virtual tvl::base::CStringUtf8 adjustWindowCaption(const CSkinLS&, const tvl::base::CStringUtf8& caption) const {
+        return caption;
+    }
+    virtual tvl::base::CStringUtf8 adjustGameTypeLabel(const CSkinLS&, const tvl::base::CStringUtf8& label) const {
+        return label;
+    }
 
     // --- the logged-in player, the tournament and rebuys -------------------------
     // The logged-in player's id (0 without a data model).
@@ -294,14 +298,17 @@ public:
     static bool isRummyGameType(std::int32_t gameType) { return gameType == 65 || gameType == 86 || gameType == 87; }
 
 protected:
-    // The node of one layout base path (see getSkinNodePath).
+    // The node of one layout base path (see getSkinNodePath); variant goes
+    // before the phone suffix, tablesElement names the seat layouts.
     tvl::base::CStringUtf8 resolveSkinNode(const CResLoader& loader, const char* base, std::uint32_t orientation,
-                                           bool* verticalFound) const;
+                                           bool* verticalFound, const char* variant = "",
+                                           const char* tablesElement = "table") const;
     // The skin node chosen for a preview base, falling back to the table's
     // own base when the skin has no preview node.
     tvl::base::CStringUtf8 skinNodeWithPreview(const CResLoader& loader, const char* previewBase,
                                                const char* tableBase, std::uint32_t orientation,
-                                               bool* verticalFound) const;
+                                               bool* verticalFound, const char* variant = "",
+                                               const char* tablesElement = "table") const;
 
 private:
     Poker::CClientGameStateBase* makePrivate(StatePtr& held);

@@ -145,8 +145,8 @@ void ITableDialogBase::updateCaption() {
     } else {
         if (hasId) {
             caption = getCaptionTemplate();
-            if (!tournament && mixed)
-                caption = helper->adjustWindowCaption(caption);
+            if (!tournament && mixed && tableSkin() != nullptr)
+                caption = helper->adjustWindowCaption(*tableSkin(), caption);
         }
         if (!common::CPokerConfiguration::instance()->useHandNumOnTable() && hasId && gameId != 0 &&
             hasTableText("dlg.table.tablegraphics.hand")) {
@@ -221,8 +221,8 @@ void ITableDialogBase::updateCaption() {
             return hasTableText(key) ? tableText(key) : item.text;
         };
         CStringUtf8 gameLabel = label(Poker::g_gameTypeConverter, gameType);
-        if (!tournament && mixed)
-            gameLabel = helper->adjustGameTypeLabel(gameLabel);
+        if (!tournament && mixed && tableSkin() != nullptr)
+            gameLabel = helper->adjustGameTypeLabel(*tableSkin(), gameLabel);
         gameTypeText = tvl::base::formatArg(tableText("dlg.table.label-table-game-pot-type"), gameLabel,
                                             label(Poker::g_potTypeConverter, potType));
     }

@@ -21,6 +21,7 @@
 #include "gui/base/guiresdataprovider.h"
 #include "gui/base/guiresloader.h"
 #include "gui/guiforegroundqueue.h"
+#include "gui/table/GameDataHelper.h"
 #include "gui/table/GameDataHelperRummy.h"
 #include "gui/table/TableForegroundQueue.h"
 #include "scl/ui/iform.h"
@@ -42,6 +43,8 @@ const char kLayout[] = R"(<res>
   <table_xphone/>
   <table_vertical><tablegraphics><tables><table seats='6'/></tables></tablegraphics></table_vertical>
   <table_preview/>
+  <table_chinese/>
+  <table_vertical_chinese><tablegraphics><tables><table_chinese seats='3'/></tables></tablegraphics></table_vertical_chinese>
   <table_rummy/>
   <table_rummy_vertical/>
   <table_rummy_xphone/>
@@ -101,6 +104,25 @@ TEST_F(SkinNodeTest, TheTableLayoutNodeFollowsPreviewPhoneSeatsAndOrientation) {
         EXPECT_EQ(c.verticalFound, found) << label;
         EXPECT_EQ(c.node, helper->getSkinNodePath(m_loader, c.orientation, nullptr).c_str()) << label;
     }
+}
+
+TEST_F(SkinNodeTest, ChineseLayoutNodesNameTheirSeatLayoutsApart) {
+    Poker::CTableInfo table = m_f.table(3);
+    table.GT = 70;
+    Poker::gui::CGameDataHelper chinese(table, 0, &m_f.model, false, false);
+    bool found = false;
+    EXPECT_STREQ("/table", chinese.getSkinNodePath(m_loader, 1, &found).c_str()) << "Chinese layout off";
+    EXPECT_FALSE(found);
+    chinese.m_chineseLayout = true;
+    EXPECT_STREQ("/table_vertical_chinese", chinese.getSkinNodePath(m_loader, 1, &found).c_str());
+    EXPECT_TRUE(found);
+    EXPECT_STREQ("/table_chinese", chinese.getSkinNodePath(m_loader, 2, nullptr).c_str());
+    // A Hold'em table on the Chinese layout looks for "table" seat layouts.
+    table.GT = 'H';
+    Poker::gui::CGameDataHelper holdem(table, 0, &m_f.model, false, false);
+    holdem.m_chineseLayout = true;
+    EXPECT_STREQ("/table_chinese", holdem.getSkinNodePath(m_loader, 1, &found).c_str());
+    EXPECT_FALSE(found);
 }
 
 TEST_F(SkinNodeTest, RummyNodeQueryAnswersOnlyWithTheRummyLayout) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <memory>
 #include <string>
 
@@ -80,6 +83,16 @@ public:
     }
     bool ownsWindowTitle() const override { return ownsTitle; }
     const Poker::gui::CSkinLS* tableSkin() const override { return &m_skin; }
+    // The skin's own texts, as its text file has them ("key:=text" lines).
+    void setSkinTexts(const QByteArray& lines) {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/skin.txt";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines);
+        file.close();
+        m_skin.getTextTable().loadFromFile(CStringUtf8(path.toUtf8().constData()));
+    }
     std::uint32_t defaultOrientation() const override { return kLandscape; }
     bool hasPortraitTableNode() const override { return false; }
     ITableDialogBase* findRegisteredTableDialog(const CStringUtf8&) const override { return nullptr; }
@@ -182,11 +195,20 @@ TEST_F(CaptionTest, MixedCashTableHasNeitherStakesNorAnteLine) {
     window.texts["dlg.table.window-caption.base.mixed-cash-table"] = "{%1 / %2}";
     window.texts["dlg.table.label-short-enum.gt.mixed"] = "MIX";
     window.texts.erase("dlg.table.tablegraphics.hand");
+    // The poker helper puts the game's place in the mixed batch in.
+    window.setSkinTexts("dlg.table.window-caption.base.mixed-table:=%1 #%3/%4\n"
+                        "dlg.table.label-table-game-type.mixed-game:=%1 %2 of %3\n");
     open();
+    auto state = std::make_shared<Poker::CClientGameState>(ModelFixture::state(4, 2, 6));
+    state->mixedBatchCurrent = 2;
+    state->mixedBatchTotal = 8;
+    window.gameDataHelper()->setDrawingState(state);
     window.updateCaption();
     EXPECT_EQ(0u, window.title.find("{Ara / ")) << window.title;
+    EXPECT_NE(std::string::npos, window.title.find("} #2/8")) << window.title;
     EXPECT_EQ(std::string::npos, window.title.find("stakes")) << window.title;
     EXPECT_EQ(std::string::npos, window.title.find("ante")) << window.title;
+    EXPECT_EQ("MIX 2 of 8 (Limit)", window.items["table-game-type"]);
 }
 
 TEST_F(CaptionTest, TournamentTemplateReplacesEveryPlaceholderAndBecomesTheTitle) {
