@@ -63,6 +63,24 @@ tvl::base::CStringUtf8 CGameDataHelper::adjustGameTypeLabel(const CSkinLS& skin,
                                 batch.second);
 }
 
+tvl::base::CStringUtf8 CGameDataHelper::formatHandNumber(const CSkinLS& skin) const {
+    const tvl::base::CStringUtf8 text = CGameDataHelperBase::formatHandNumber(skin);
+    if (!isChineseGameType(m_tableInfo.GT))
+        return text;
+    // The newest stored state as the poker state it is (a copy through the
+    // base type would lose the batch numbers); without one the drawing state.
+    std::shared_ptr<const Poker::CClientGameStateBase> storedState;
+    if (m_dataModel != nullptr)
+        storedState = m_dataModel->games().getLatestGameState(newestGameId(), m_isReplay);
+    const auto* newest = dynamic_cast<const Poker::CClientGameState*>(storedState.get());
+    if (newest == nullptr)
+        newest = dynamic_cast<const Poker::CClientGameState*>(&drawingState());
+    if (newest == nullptr || newest->chineseBatchCurrent == 0)
+        return text;
+    return tvl::base::formatArg(tvl::base::CStringUtf8("%1 (%2/%3)"), text, newest->chineseBatchCurrent,
+                                newest->chineseBatchTotal);
+}
+
 tvl::base::CStringUtf8 CGameDataHelper::getSkinNodePath(const CResLoader& loader, std::uint32_t orientation,
                                                         bool* verticalFound) const {
     return skinNodeWithPreview(loader, "/table_preview", "/table", orientation, verticalFound,

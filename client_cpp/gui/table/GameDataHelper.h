@@ -33,6 +33,10 @@ public:
     tvl::base::CStringUtf8 getSkinNodePath(const CResLoader& loader, std::uint32_t orientation,
                                            bool* verticalFound) const override;
 
+    // Chinese tables add the hand's place in the batch of the newest
+    // stored game: "hand (current/total)".
+    tvl::base::CStringUtf8 formatHandNumber(const CSkinLS& skin) const override;
+
     bool m_chineseLayout = false;
 
 private:
