@@ -2,6 +2,7 @@
 
 #include "cdm/ClientDataModel.h"
 #include "common/config/StringBundle.h"
+#include "common/game/ClientGameState.h"
 #include "common/game/Money.h"
 #include "gui/base/guiskinls.h"
 
@@ -37,6 +38,54 @@ tvl::base::CStringUtf8 CGameDataHelper::formatStakes(const CSkinLS& skin) const 
     text += tvl::base::formatArg(bundle.getString("dlg.table.window-caption.chinese-unit-limit"),
                                  tvl::base::CStringUtf8::fromInt64(minBuyIn / m_tableInfo.blindsSmall));
     return text;
+}
+
+std::pair<std::uint64_t, std::uint64_t> CGameDataHelper::mixedBatch() const {
+    const auto* state = dynamic_cast<const Poker::CClientGameState*>(&drawingState());
+    if (state == nullptr)
+        return {0, 0};
+    return {state->mixedBatchCurrent, state->mixedBatchTotal};
+}
+
+tvl::base::CStringUtf8 CGameDataHelper::adjustWindowCaption(const CSkinLS& skin,
+                                                            const tvl::base::CStringUtf8& caption) const {
+    const auto batch = mixedBatch();
+    return tvl::base::formatArg(skin.getText("dlg.table.window-caption.base.mixed-table"), caption, formatStakes(skin),
+                                batch.first, batch.second);
+}
+
+tvl::base::CStringUtf8 CGameDataHelper::adjustGameTypeLabel(const CSkinLS& skin,
+                                                            const tvl::base::CStringUtf8& label) const {
+    if (!skin.hasText("dlg.table.label-table-game-type.mixed-game"))
+        return label;
+    const auto batch = mixedBatch();
+    return tvl::base::formatArg(skin.getText("dlg.table.label-table-game-type.mixed-game"), label, batch.first,
+                                batch.second);
+}
+
+tvl::base::CStringUtf8 CGameDataHelper::formatHandNumber(const CSkinLS& skin) const {
+    const tvl::base::CStringUtf8 text = CGameDataHelperBase::formatHandNumber(skin);
+    if (!isChineseGameType(m_tableInfo.GT))
+        return text;
+    // The newest stored state as the poker state it is (a copy through the
+    // base type would lose the batch numbers); without one the drawing state.
+    std::shared_ptr<const Poker::CClientGameStateBase> storedState;
+    if (m_dataModel != nullptr)
+        storedState = m_dataModel->games().getLatestGameState(newestGameId(), m_isReplay);
+    const auto* newest = dynamic_cast<const Poker::CClientGameState*>(storedState.get());
+    if (newest == nullptr)
+        newest = dynamic_cast<const Poker::CClientGameState*>(&drawingState());
+    if (newest == nullptr || newest->chineseBatchCurrent == 0)
+        return text;
+    return tvl::base::formatArg(tvl::base::CStringUtf8("%1 (%2/%3)"), text, newest->chineseBatchCurrent,
+                                newest->chineseBatchTotal);
+}
+
+tvl::base::CStringUtf8 CGameDataHelper::getSkinNodePath(const CResLoader& loader, std::uint32_t orientation,
+                                                        bool* verticalFound) const {
+    return skinNodeWithPreview(loader, "/table_preview", "/table", orientation, verticalFound,
+                               m_chineseLayout ? "_chinese" : "",
+                               isChineseGameType(m_tableInfo.GT) ? "table_chinese" : "table");
 }
 
 }  // namespace gui

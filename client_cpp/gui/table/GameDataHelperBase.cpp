@@ -11,6 +11,7 @@
 #include "common/game/RummyClientGameState.h"
 #include "common/game/Money.h"
 #include "common/game/Seat.h"
+#include "gui/base/guiresloader.h"
 #include "gui/base/guiskinls.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Core/Mutex.h"
@@ -511,6 +512,183 @@ std::int64_t CGameDataHelperBase::getPlayerBountyAmount(std::uint32_t playerId) 
             amount += player.bntyKnockoutReward;
     }
     return amount;
+}
+
+std::uint32_t CGameDataHelperBase::getPlayerId() const {
+    return m_dataModel != nullptr ? m_dataModel->playerData().getPlayerId() : 0;
+}
+
+bool CGameDataHelperBase::hasClientGameSeatAction(std::uint64_t seat, std::uint32_t action) const {
+    if (m_dataModel == nullptr || m_drawingState->gameId != m_clientGameId)
+        return false;
+    return m_dataModel->games().hasPlayerAction(m_clientGameId, seat, action);
+}
+
+Poker::CTournamentInfoEx CGameDataHelperBase::getTournamentInfo() const { return tournamentRecord(); }
+
+std::uint32_t CGameDataHelperBase::getTournamentState() const {
+    if (!isTournamentTable())
+        return 'A';
+    return static_cast<std::uint32_t>(tournamentRecord().state);
+}
+
+bool CGameDataHelperBase::isFinalTournamentTable() const {
+    if (!isTournamentTable() || m_dataModel == nullptr)
+        return false;
+    return m_dataModel->tournaments().getPlayerInTournamentStatus(m_tableInfo.tour, m_playerEntryIdx)
+               .finalTournamentTableId == m_tableInfo.tableId;
+}
+
+bool CGameDataHelperBase::isRebuyAvailable() const {
+    if (!isTournamentTable() || m_dataModel == nullptr || m_drawingState->clientIdx >= m_drawingState->seats.size())
+        return false;
+    const Poker::CTournamentInfoEx tournament = tournamentRecord();
+    const cdm::CPlayerInTournamentStatus status =
+        m_dataModel->tournaments().getPlayerInTournamentStatus(m_tableInfo.tour, m_playerEntryIdx);
+    if (!status.rebuyAllowedPersonal)
+        return false;
+    const Poker::CClientSeat& seat = m_drawingState->seats[m_drawingState->clientIdx];
+    if ((seat.status & Poker::SEAT_RESERVED) != 0)
+        return false;
+    if (m_dataModel->isTableEntryRequestPending(11, m_tableInfo.tableId, m_playerEntryIdx))
+        return false;
+    return seat.stack + seat.bet <= tournament.rebuyHiChipsAmountThreshold;
+}
+
+bool CGameDataHelperBase::isDoubleRebuyAvailable() const {
+    if (!isRebuyAvailable())
+        return false;
+    const Poker::CTournamentInfoEx tournament = tournamentRecord();
+    const std::uint32_t doubleRebuys = 1u << 13;
+    if ((tournament.flags & doubleRebuys) == 0)
+        return false;
+    return tournament.numRebuyAllowed == 0 ||
+           m_dataModel->tournaments().getPlayerInTournamentStatus(m_tableInfo.tour, m_playerEntryIdx)
+                   .numberOfRebuyAllowed >= 2;
+}
+
+bool CGameDataHelperBase::isSharedPrizeOfferAvailable() const {
+    if (m_dataModel == nullptr)
+        return false;
+    const cdm::CPlayerInTournamentStatus status =
+        m_dataModel->tournaments().getPlayerInTournamentStatus(m_tableInfo.tour, m_playerEntryIdx);
+    const Poker::CClientGameStateBase& state = *m_drawingState;
+    if (!status.sharedPrizeAvaliable || state.clientIdx >= state.seats.size() ||
+        (state.seats[state.clientIdx].status & Poker::SEAT_AWAY) != 0)
+        return false;
+    if (common::CPokerConfiguration::instance()->alwaysShowSharePrizePanel())
+        return true;
+    const bool clientTurn =
+        isClientInHand(true) && state.clientIdx == state.activeIdx && !state.availableActions.empty();
+    if (clientTurn)
+        return false;
+    return !status.awaitingPlayerRebuyAddonDecision || !isRebuyAvailable();
+}
+
+std::int32_t CGameDataHelperBase::getRebuyWaitTotalMs() const {
+    if (m_dataModel == nullptr)
+        return 0;
+    const cdm::CAwaitingRebuyInfo info = m_dataModel->tournaments().getAwaitingRebuy(m_tableInfo.tour, m_tableInfo.tableId);
+    return info.tableId == m_tableInfo.tableId ? static_cast<std::int32_t>(info.secondsLeft) * 1000 : 0;
+}
+
+std::int32_t CGameDataHelperBase::getRebuyWaitLeftMs(std::uint64_t seatIdx) const {
+    if (seatIdx == 255)
+        return -1;
+    const Poker::CClientSeat& seat = m_drawingState->seats.at(seatIdx);
+    if (m_dataModel == nullptr)
+        return -1;
+    const cdm::CAwaitingRebuyInfo info = m_dataModel->tournaments().getAwaitingRebuy(m_tableInfo.tour, m_tableInfo.tableId);
+    const auto player = info.players.find(seat.playerId);
+    if (player == info.players.end())
+        return -1;
+    for (std::uint32_t entry : player->second)
+        if (entry == seat.playerEntryIdx)
+            return cdm::getAwaitingRebuySecondsLeft(info) * 1000;
+    return -1;
+}
+
+bool CGameDataHelperBase::isClientClubManager() const {
+    if (m_tableInfo.club == 0 || m_dataModel == nullptr || !m_dataModel->credentials().isAuthorised())
+        return false;
+    const Poker::CClubInfo club = m_dataModel->clubs().getClubInfo(m_tableInfo.club);
+    return club.id == m_tableInfo.club && (club.playerRole == 'M' || club.playerRole == 'O');
+}
+
+Poker::CCountryInfo CGameDataHelperBase::getPlayerCountry(std::uint32_t playerId) const {
+    const Poker::CTablePlayerInfo player = findTablePlayer(playerId);
+    if (player.playerId == 0 || m_dataModel == nullptr)
+        return Poker::CCountryInfo();
+    return m_dataModel->countries().getCountryInfo(player.playerCountryId);
+}
+
+bool CGameDataHelperBase::isCallTimeRunning(std::uint32_t playerId, std::int32_t callTime,
+                                            std::int64_t callTimePrice) const {
+    if (callTimePrice < 1 || callTime < 1 || m_tableInfo.callTimeSec == 0 ||
+        static_cast<std::int64_t>(m_tableInfo.callTimeSec) <= callTime)
+        return false;
+    return findTablePlayer(playerId).playerId != 0;
+}
+
+tvl::base::CStringUtf8 CGameDataHelperBase::getPlayerBountyInfo(std::uint32_t playerId) const {
+    const Poker::CTablePlayerInfo player = findTablePlayer(playerId);
+    if (player.playerId == 0)
+        return tvl::base::CStringUtf8();
+    const Poker::CTournamentInfoEx tournament = tournamentRecord();
+    const auto money = [&tournament](std::int64_t amount) {
+        return Poker::formatMoney(amount, tournament.bnty_MoneyType, true, true, false, Poker::MONEY_TYPE_NONE);
+    };
+    const Poker::CStringsBundle& bundle = Poker::CStringsBundle::instance();
+    tvl::base::CStringUtf8 text;
+    if (tournament.bnty_useProgressiveKnockout) {
+        const double reward = static_cast<double>(player.bntyKnockoutReward);
+        const double part = tournament.bnty_progressiveKnockoutPart;
+        text = tvl::base::formatArg(bundle.getString("dlg.table.tablegraphics.bounty-progressive-knockout-info"),
+                                    money(static_cast<std::int64_t>(reward * part)),
+                                    money(static_cast<std::int64_t>((1.0 - part) * reward)));
+    }
+    std::int64_t bounty = player.bounty && tournament.bnty_useBounty ? tournament.bnty_bountyValue : 0;
+    if (player.pro && tournament.bnty_useBountyPro)
+        bounty += tournament.bnty_bountyProValue;
+    if (bounty > 0) {
+        if (!text.empty())
+            text += "\n";
+        text += tvl::base::formatArg(bundle.getString("dlg.table.tablegraphics.bounty-info"), money(bounty));
+    }
+    return text;
+}
+
+tvl::base::CStringUtf8 CGameDataHelperBase::resolveSkinNode(const CResLoader& loader, const char* base,
+                                                            std::uint32_t orientation, bool* verticalFound,
+                                                            const char* variant, const char* tablesElement) const {
+    const tvl::base::CStringUtf8 suffix = tvl::base::CStringUtf8(variant) + (m_isXPhoneLayout ? "_xphone" : "");
+    const tvl::base::CStringUtf8 vertical = tvl::base::CStringUtf8(base) + "_vertical" + suffix;
+    const bool hasVertical =
+        loader.hasNode(vertical) &&
+        loader.hasNode(vertical + tvl::base::formatArg("/tablegraphics/tables/%1[seats=%2]",
+                                                       tvl::base::CStringUtf8(tablesElement),
+                                                       tvl::base::CStringUtf8::fromUInt64(m_tableInfo.seats)));
+    if (verticalFound != nullptr)
+        *verticalFound = hasVertical;
+    return hasVertical && orientation == 1 ? vertical : tvl::base::CStringUtf8(base) + suffix;
+}
+
+tvl::base::CStringUtf8 CGameDataHelperBase::skinNodeWithPreview(const CResLoader& loader, const char* previewBase,
+                                                                const char* tableBase, std::uint32_t orientation,
+                                                                bool* verticalFound, const char* variant,
+                                                                const char* tablesElement) const {
+    if (m_isPreview) {
+        tvl::base::CStringUtf8 preview =
+            resolveSkinNode(loader, previewBase, orientation, verticalFound, variant, tablesElement);
+        if (loader.hasNode(preview))
+            return preview;
+    }
+    return resolveSkinNode(loader, tableBase, orientation, verticalFound, variant, tablesElement);
+}
+
+tvl::base::CStringUtf8 CGameDataHelperBase::getSkinNodePath(const CResLoader& loader, std::uint32_t orientation,
+                                                            bool* verticalFound) const {
+    return skinNodeWithPreview(loader, "/table_preview", "/table", orientation, verticalFound);
 }
 
 bool CGameDataHelperBase::isCallTimeAvailable() const {

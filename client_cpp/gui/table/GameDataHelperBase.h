@@ -25,6 +25,7 @@
 #include "common/records/ChatMessageInfo.h"
 #include "common/records/ClubInfo.h"
 #include "common/records/ClubUnionRecords.h"
+#include "common/records/ReplayAndBountyRecords.h"
 #include "common/records/TableInfo.h"
 #include "common/records/TablePlayerRecords.h"
 #include "common/records/TournamentInfoEx.h"
@@ -38,6 +39,7 @@ class CClientDataModel;
 namespace gui {
 
 class CSkinLS;
+class CResLoader;
 
 // The position in a stored game; the game-state store creates and moves it.
 using CGameCursor = cdm::CReplayPosition;
@@ -191,6 +193,68 @@ public:
     // The bounty on a seated player's head in the tournament's money.
     std::int64_t getPlayerBountyAmount(std::uint32_t playerId) const;
 
+    // The tooltip of a player's bounty: the progressive-knockout split of the
+    // reward and the fixed bounty, each on its own line; empty for a player
+    // who is not at the table.
+    tvl::base::CStringUtf8 getPlayerBountyInfo(std::uint32_t playerId) const;
+    // The call-time image carries no tooltip text.
+    tvl::base::CStringUtf8 getPlayerCallTimeInfo(std::uint32_t) const { return tvl::base::CStringUtf8(); }
+    // The skin node of the table layout: "/table" (a preview's own
+    // "/table_preview" when the skin has one), with "_vertical" for the
+    // portrait orientation (1) when the skin lays out this seat count
+    // vertically, and "_xphone" on the phone layout. verticalFound, when
+    // given, learns whether the vertical variant exists.
+    virtual tvl::base::CStringUtf8 getSkinNodePath(const CResLoader& loader, std::uint32_t orientation,
+                                                   bool* verticalFound) const;
+
+    // The caption and the game-type label of a mixed cash table; the poker
+    // helper puts the mixed game's texts in, the base leaves them as given.
+    virtual tvl::base::CStringUtf8 adjustWindowCaption(const CSkinLS&, const tvl::base::CStringUtf8& caption) const {
+        return caption;
+    }
+    virtual tvl::base::CStringUtf8 adjustGameTypeLabel(const CSkinLS&, const tvl::base::CStringUtf8& label) const {
+        return label;
+    }
+
+    // --- the logged-in player, the tournament and rebuys -------------------------
+    // The logged-in player's id (0 without a data model).
+    std::uint32_t getPlayerId() const;
+    // Whether the client's own game (the drawing state's game is the one the
+    // client plays) holds a player action of the seat.
+    bool hasClientGameSeatAction(std::uint64_t seat, std::uint32_t action) const;
+    // The table's tournament record; a default record for a cash table.
+    Poker::CTournamentInfoEx getTournamentInfo() const;
+    // 'A' for a cash table, else the tournament's state.
+    std::uint32_t getTournamentState() const;
+    // The client's entry plays at the final table of its tournament, which
+    // is this one.
+    bool isFinalTournamentTable() const;
+    // The seated client may rebuy now: allowed for his entry, not flagged
+    // against it on his seat, no sit-down of his on its way, and at most the
+    // tournament's chip threshold in front of him.
+    bool isRebuyAvailable() const;
+    // A rebuy, in a double-rebuy tournament, with two rebuys left (or no
+    // limit).
+    bool isDoubleRebuyAvailable() const;
+    // The offer to share the prize may show: the seated client is not away,
+    // and (unless the product always shows it) it is not his turn and no
+    // rebuy decision of his is pending.
+    bool isSharedPrizeOfferAvailable() const;
+    // The length of the wait for players deciding on a rebuy at this table;
+    // 0 when nobody is awaited.
+    std::int32_t getRebuyWaitTotalMs() const;
+    // What is left of the seat's player's rebuy wait; -1 for no seat or a
+    // player who is not awaited. A seat beyond the drawing state's seats
+    // raises std::out_of_range.
+    std::int32_t getRebuyWaitLeftMs(std::uint64_t seat) const;
+    // The logged-in player manages or owns the table's club.
+    bool isClientClubManager() const;
+    // The country of a seated player; a default record when not at the table.
+    Poker::CCountryInfo getPlayerCountry(std::uint32_t playerId) const;
+    // A seated player's call time is running: a price and a call time were
+    // set, and the table's call time is longer than what has been used.
+    bool isCallTimeRunning(std::uint32_t playerId, std::int32_t callTime, std::int64_t callTimePrice) const;
+
     // The table offers the call-time feature.
     bool isCallTimeAvailable() const;
 
@@ -232,6 +296,19 @@ public:
     // Wall clock in microseconds.
     static std::int64_t nowMicroseconds();
     static bool isRummyGameType(std::int32_t gameType) { return gameType == 65 || gameType == 86 || gameType == 87; }
+
+protected:
+    // The node of one layout base path (see getSkinNodePath); variant goes
+    // before the phone suffix, tablesElement names the seat layouts.
+    tvl::base::CStringUtf8 resolveSkinNode(const CResLoader& loader, const char* base, std::uint32_t orientation,
+                                           bool* verticalFound, const char* variant = "",
+                                           const char* tablesElement = "table") const;
+    // The skin node chosen for a preview base, falling back to the table's
+    // own base when the skin has no preview node.
+    tvl::base::CStringUtf8 skinNodeWithPreview(const CResLoader& loader, const char* previewBase,
+                                               const char* tableBase, std::uint32_t orientation,
+                                               bool* verticalFound, const char* variant = "",
+                                               const char* tablesElement = "table") const;
 
 private:
     Poker::CClientGameStateBase* makePrivate(StatePtr& held);

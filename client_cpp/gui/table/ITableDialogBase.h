@@ -120,9 +120,41 @@ public:
     // which stops at a paused table.
     virtual void CheckAnimationNeeded(bool honourPause);
     virtual void updateAvatars(bool scale);
-    // The caption and the texts drawn on the table; the drawing windows
-    // override it.
-    virtual void updateCaption() {}
+    // The caption and the texts drawn on the table (the text items of the
+    // graphics through setTableGraphicsText), then the window title.
+    virtual void updateCaption();
+    // The caption of the table and its game, before the hand number, the
+    // stakes and the ante are added; the replay and the preview have their own.
+    virtual tvl::base::CStringUtf8 getCaptionTemplate();
+    // The blind part of the extended window title; none in the base.
+    virtual tvl::base::CStringUtf8 getExtraCaptionText() { return tvl::base::CStringUtf8(); }
+    // The text of the "table-info" item; the caption itself in the base.
+    virtual tvl::base::CStringUtf8 appendGameInfo(const tvl::base::CStringUtf8& caption) { return caption; }
+    // A text item of the table graphics ("table-info", "table-stakes" …); the
+    // drawing windows hand it to their graphics, which keep it only where
+    // the skin placed that item.
+    virtual void setTableGraphicsText(const char* item, const tvl::base::CStringUtf8& text);
+    // The window title, and whether the window lets the table set it (not a
+    // panel inside another window).
+    virtual tvl::base::CStringUtf8 windowTitle() const;
+    virtual void setWindowTitle(const tvl::base::CStringUtf8& title);
+    virtual bool ownsWindowTitle() const;
+    // The skin node of the table's background: spin-and-go, final table,
+    // tournament or cash.
+    virtual tvl::base::CStringUtf8 getBackgroundName() const;
+    // The stack of a seat in big blinds beside its stack text, on the
+    // tournament tables of the blind games while stacks are not already
+    // shown in big blinds; empty otherwise.
+    tvl::base::CStringUtf8 stackInBlindsText(std::int64_t stack);
+    // Blind games whose tournament stacks also show in big blinds.
+    static bool isStackInBlindsGameType(std::int32_t gameType);
+    // The skin texts of the window (the dialog of the same object); null
+    // without a dialog.
+    virtual const CSkinLS* tableSkin() const;
+    // "%1" the first count, "%2" the second, "%x" gives x, a trailing "%"
+    // is dropped.
+    static tvl::base::CStringUtf8 formatTwoCounts(const tvl::base::CStringUtf8& format, std::uint32_t first,
+                                                  std::uint64_t second);
     // Handlers of the table timers; the drawing windows override them.
     virtual void updatePlayerTexts() {}
     virtual void onActionLabelsTimer() {}

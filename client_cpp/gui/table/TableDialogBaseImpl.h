@@ -18,6 +18,7 @@
 #include "clientcore/app/NotificationPump.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/pokerdialogimpl.h"
+#include "utils/PokerFormatter.h"
 #include "scl/ui/scltimer.h"
 
 namespace Poker {
@@ -28,6 +29,9 @@ enum ETableNotificationKind : std::uint32_t {
     tnkTableUpdated = 17,
     tnkTablesListUpdated = 20,
     tnkRebuyAwaited = 71,
+    // The client's entry status of a tournament changed (object id: the
+    // tournament).
+    tnkTournamentEntryStatus = 40,
 };
 
 template <class TPokerDialogImpl>
@@ -93,6 +97,23 @@ public:
     void EnableControls() override {
         TPokerDialogImpl::EnableControls();
         updateCaption();
+    }
+
+    // The table's layout node of the skin for the window's orientation.
+    tvl::base::CStringUtf8 getFormNodePath() const override {
+        if (!m_gameDataHelper)
+            return TPokerDialogImpl::getFormNodePath();
+        return m_gameDataHelper->getSkinNodePath(this->getResLoader(), uiOrientation(), nullptr);
+    }
+
+    // The background image of the kind of table under the layout node.
+    tvl::base::CStringUtf8 getFormBasePath() const override {
+        return getFormNodePath() + tvl::base::formatArg(tvl::base::CStringUtf8("/img[name=%1]"), getBackgroundName());
+    }
+
+    tvl::base::CStringUtf8 getWindowTitle() const override {
+        return tvl::base::formatArg(this->getString("dlg.table.tablegraphics.table-name"),
+                                    PokerFormatter::formatTableName(tableRecord(), false));
     }
 
     // A skin change of this table, or of a table skin kind for every table.
@@ -234,9 +255,61 @@ protected:
                 (notification.getObjectId() == 0 && notification.getIntParam() == table.GT))
                 onTableUpdated();
             break;
+        case tnkTournamentEntryStatus:
+            if (table.tour != 0 && notification.getObjectId() == table.tour)
+                onFinalTableCheck();
+            break;
+        case tnkRebuyAwaited:
+            if (notification.getObjectId() == table.tableId)
+                onRebuyWaitCheck();
+            break;
         default:
             break;
         }
+    }
+
+    // The table became (or stopped being) the final table of its
+    // tournament: the scene draws the table images anew.
+    void onFinalTableCheck() {
+        if (!m_gameDataHelper)
+            return;
+        const bool finalTable = m_gameDataHelper->isFinalTournamentTable();
+        if (finalTable == m_isFinalTournamentTable)
+            return;
+        m_isFinalTournamentTable = finalTable;
+        if (m_tableScene)
+            m_tableScene->update();
+    }
+
+    // While a seated player is awaited to decide on a rebuy the seats are
+    // refreshed every 500 ms, so that their countdowns stay current.
+    void onRebuyWaitCheck() {
+        scl::CTimersHolder* timers = tableTimers();
+        if (timers == nullptr)
+            return;
+        if (isAnySeatAwaitingRebuy())
+            timers->startTimer(kTimerRebuySeats, 500, true);
+        else
+            timers->stopTimer(kTimerRebuySeats);
+    }
+
+    bool isAnySeatAwaitingRebuy() const {
+        cdm::CClientDataModel* model = this->dataModelPtr();
+        if (model == nullptr || !m_gameDataHelper)
+            return false;
+        const Poker::CTableInfoPermanent& table = tableRecord();
+        const cdm::CAwaitingRebuyInfo awaited = model->tournaments().getAwaitingRebuy(table.tour, table.tableId);
+        if (awaited.players.empty())
+            return false;
+        for (const Poker::CClientSeat& seat : m_gameDataHelper->drawingState().seats) {
+            if (seat.playerId == 0)
+                continue;
+            for (const auto& player : awaited.players)
+                for (std::uint32_t entry : player.second)
+                    if (entry == seat.playerEntryIdx)
+                        return true;
+        }
+        return false;
     }
 
     // The helper takes the table's newest record; the caption and the

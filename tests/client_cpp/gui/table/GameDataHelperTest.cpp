@@ -92,6 +92,38 @@ TEST(GameDataHelper, HandNumberIsTheDrawnGame) {
     EXPECT_EQ(std::string("#4711"), helper.formatHandNumber(skin).c_str());
 }
 
+TEST(GameDataHelper, ChineseHandNumberAddsThePlaceInTheBatch) {
+    loadGlobalTexts();
+    ModelFixture f;
+    CBareSkin skin;
+    Poker::CTableInfo table = f.table(3);
+    table.GT = 70;
+    CGameDataHelper helper(table, 0, &f.model, false, false);
+    auto state = std::make_shared<Poker::CClientGameState>(3);
+    state->gameId = 12;
+    state->gameType = 70;
+    state->chineseBatchCurrent = 0;
+    state->chineseBatchTotal = 4;
+    helper.setDrawingState(state);
+    EXPECT_EQ(std::string("#12"), helper.formatHandNumber(skin).c_str()) << "first of the batch not yet known";
+    state->chineseBatchCurrent = 3;
+    EXPECT_EQ(std::string("#12 (3/4)"), helper.formatHandNumber(skin).c_str()) << "nothing stored: the drawing state";
+
+    // A stored game of the table is the newer word on the batch.
+    f.model.tables().addTableGame(ModelFixture::kTable, 0, 12);
+    Poker::CClientGameState stored = ModelFixture::state(12, 1, 3);
+    stored.gameType = 70;
+    stored.chineseBatchCurrent = 4;
+    stored.chineseBatchTotal = 4;
+    f.model.games().applyGameState({}, stored);
+    EXPECT_EQ(std::string("#12 (4/4)"), helper.formatHandNumber(skin).c_str());
+
+    // Other games never show a batch.
+    CGameDataHelper holdem(f.table(3), 0, &f.model, false, false);
+    holdem.setDrawingState(state);
+    EXPECT_EQ(std::string("#12"), holdem.formatHandNumber(skin).c_str());
+}
+
 TEST(GameDataHelper, FundsInBigBlinds) {
     struct Case {
         std::int64_t amount;

@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <vector>
 
 #include "cdm/MessageFields.h"
+#include "common/config/StringBundle.h"
+#include "common/game/ClientGameState.h"
 #include "cdm/Notification.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "clientcore/app/NotificationSink.h"
@@ -36,6 +41,12 @@ public:
     bool hasPortraitTableNode() const override { return portraitNode; }
     bool isFormActive() const override { return active; }
     void reloadLayout() override { ++layouts; }
+    Poker::scl::CTimersHolder* tableTimers() const override {
+        return timers != nullptr ? timers : CTableDialogBaseImpl::tableTimers();
+    }
+    bool isFinalTable() const { return m_isFinalTournamentTable; }
+
+    Poker::scl::CTimersHolder* timers = nullptr;
 
     using CTableDialogBaseImpl::handleTableNotification;
 
@@ -196,4 +207,86 @@ TEST(TableDialogBaseImpl, TableUpdatesReachTheHelper) {
         EXPECT_EQ(expected, table.parses) << c.kind << " " << c.objectId;
     }
     EXPECT_EQ(std::string("Renamed"), table.gameDataHelper()->tableInfo().name.c_str());
+}
+
+TEST(TableDialogBaseImpl, RebuyWaitKeepsTheSeatTimerWhileASeatedEntryIsAwaited) {
+    dlgtest::app();
+    dlgtest::CModel m;
+    Poker::CTableInfo info = tableInfo();
+    info.tour = 9;
+    info.seats = 3;
+    CTestTable table(m, info);
+    table.initTable(info, 0, false);
+    auto state = std::make_shared<Poker::CClientGameState>(3);
+    state->seats[1].playerId = 102;
+    state->seats[1].playerEntryIdx = 2;
+    table.gameDataHelper()->setDrawingState(state);
+    Poker::scl::CTimersHolder timers;
+    table.timers = &timers;
+
+    Poker::cdm::CAwaitingRebuyInfo awaited;
+    awaited.tableId = 50;
+    awaited.secondsLeft = 20;
+    awaited.players[555] = {1};  // an entry nobody at the table plays
+    m.model->tournaments().setAwaitingRebuy(9, awaited);
+    Poker::cdm::CNotification forTable(71, 50);
+    table.handleTableNotification(forTable);
+    EXPECT_EQ(nullptr, timers.getTimer(ITableDialogBase::kTimerRebuySeats));
+
+    awaited.players[102] = {2};
+    m.model->tournaments().setAwaitingRebuy(9, awaited);
+    Poker::cdm::CNotification otherTable(71, 51);
+    table.handleTableNotification(otherTable);
+    EXPECT_EQ(nullptr, timers.getTimer(ITableDialogBase::kTimerRebuySeats)) << "another table's notification";
+    table.handleTableNotification(forTable);
+    Poker::scl::CTimer* timer = timers.getTimer(ITableDialogBase::kTimerRebuySeats);
+    ASSERT_NE(nullptr, timer);
+    EXPECT_TRUE(timer->isRepeating());
+
+    awaited.players.clear();
+    m.model->tournaments().setAwaitingRebuy(9, awaited);
+    table.handleTableNotification(forTable);
+    EXPECT_EQ(nullptr, timers.getTimer(ITableDialogBase::kTimerRebuySeats));
+}
+
+TEST(TableDialogBaseImpl, FinalTableFollowsTheEntryStatusOfItsTournament) {
+    dlgtest::app();
+    dlgtest::CModel m;
+    Poker::CTableInfo info = tableInfo();
+    info.tour = 9;
+    CTestTable table(m, info);
+    table.initTable(info, 0, false);
+    Poker::cdm::CPlayerInTournamentStatus status;
+    status.finalTournamentTableId = 50;
+    m.model->tournaments().setPlayerInTournamentStatus(9, 0, status);
+    Poker::cdm::CNotification otherTournament(40, 8);
+    table.handleTableNotification(otherTournament);
+    EXPECT_FALSE(table.isFinalTable());
+    Poker::cdm::CNotification own(40, 9);
+    table.handleTableNotification(own);
+    EXPECT_TRUE(table.isFinalTable());
+}
+
+TEST(TableDialogBaseImpl, LayoutNodeBackgroundPathAndWindowTitle) {
+    dlgtest::app();
+    dlgtest::CModel m;
+    Poker::CTableInfo info = tableInfo();
+    info.name = "Ara";
+    info.MT = 'R';
+    CTestTable table(m, info);
+    EXPECT_STREQ("table", table.getFormNodePath().c_str()) << "before the helper: the dialog's own node";
+    table.initTable(info, 0, false);
+    // A skin without table layouts: the plain node and the cash background.
+    EXPECT_STREQ("/table", table.getFormNodePath().c_str());
+    EXPECT_STREQ("/table/img[name=background]", table.getFormBasePath().c_str());
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/strings.txt";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("dlg.table.tablegraphics.table-name:=Table %1\n");
+    file.close();
+    Poker::CStringsBundle::instance().loadFromFile(tvl::base::CStringUtf8(path.toUtf8().constData()));
+    // Real money: the table name formatter adds no play-money marker.
+    EXPECT_STREQ("Table Ara", table.getWindowTitle().c_str());
 }

@@ -1,0 +1,36 @@
+#include "gui/table/TableForegroundQueue.h"
+
+#include "gui/guiforegroundqueue.h"
+#include "scl/ui/iform.h"
+#include "scl/ui/iwindow.h"
+
+namespace Poker {
+namespace gui {
+
+namespace {
+
+QObject* liveObject(scl::IForm* form) {
+    if (form == nullptr)
+        return nullptr;
+    scl::IWindow& window = scl::WIN(*form);
+    return window.isWindow() ? window.qObject() : nullptr;
+}
+
+}  // namespace
+
+void CTableForegroundQueue::addForm(CForegroundQueueBase& queue, scl::IForm* form) {
+    if (QObject* object = liveObject(form))
+        queue.push(object);
+}
+
+void CTableForegroundQueue::removeForm(CForegroundQueueBase& queue, scl::IForm* form) {
+    if (QObject* object = liveObject(form))
+        queue.pop(object);
+}
+
+void CTableForegroundQueue::addForm(scl::IForm* form) { addForm(CForegroundQueue::instance(), form); }
+
+void CTableForegroundQueue::removeForm(scl::IForm* form) { removeForm(CForegroundQueue::instance(), form); }
+
+}  // namespace gui
+}  // namespace Poker
