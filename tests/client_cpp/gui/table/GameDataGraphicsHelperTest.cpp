@@ -12,6 +12,7 @@
 #include <string>
 
 #include "TableTestSupport.h"
+#include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/StringBundle.h"
 #include "gui/base/guiskinls.h"
 #include "gui/table/GameDataGraphicsHelper.h"
@@ -30,16 +31,9 @@ std::string str(const tvl::base::CStringUtf8& s) { return s.c_str(); }
 
 class GameDataGraphicsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // Chip piles are pictures: they need a GUI application.
-        if (QCoreApplication::instance() != nullptr) return;
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "test_gui_table";
-        static char* argv[] = {name, nullptr};
-        // Kept to the end of the process, like the offscreen platform's objects.
-        new QApplication(argc, argv);
-    }
+    // Chip piles are pictures: they need the program's one GUI application,
+    // made as every other table test makes it.
+    static void SetUpTestSuite() { dlgtest::app(); }
 
     // Four seats, the client at seat 1 holding two cards, seat 2 acting.
     std::shared_ptr<Poker::CClientGameState> makeState() const {
@@ -228,6 +222,3 @@ TEST_F(GameDataGraphicsTest, AllInAndNoCashTextsAreLookedUpInTheSkinTexts) {
 
 }  // namespace
 
-// Fontconfig, loaded for the chip amounts' font, keeps its caches to the end
-// of the process.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
