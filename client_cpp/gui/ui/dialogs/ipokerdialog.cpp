@@ -16,7 +16,9 @@
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/NotificationPump.h"
 #include "gui/base/guiresloader.h"
+#include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
+#include "gui/ui/dialogs/dialogsizing.h"
 #include "gui/guipokerdialogsholder.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/icontrol.h"
@@ -263,42 +265,135 @@ bool IPokerDialog::isSkinChangeRelevant(const cdm::CNotification& notification) 
     return false;
 }
 
-// Size from the form node's "pos" (width and height), kept as the original
-// size; the minimum window size is the original size unless the form is
-// resizable by hand.
+// The design size comes from "original-size" (else "pos") read unscaled,
+// or from the background image when the position lacks a width or height;
+// the minimum from "min-size", else the design size.
 void IPokerDialog::LoadFormSize() {
-    scl::CPosition position;
+    CResLoader& loader = getResLoader();
     const CStringUtf8 node = getFormNodeName();
-    if (!getResLoader().hasNode(node)) return;
-    if (getResLoader().readPosition(node, position, CStringUtf8("pos")) && position.widthSet && position.heightSet) {
-        m_originalSize = scl::CSize(position.width, position.height);
+    if (!loader.hasNode(node)) return;
+    const CResLoader::CScalingContext saved = loader.saveScalingContext();
+    const bool hadInsets = !saved.insets.isZero();
+    const auto restore = [&] {
+        loader.restoreScalingContext(saved);
+        if (hadInsets) loader.detectAspectRatio(dialogWindow());
+    };
+    loader.clearWindowSizes();
+    if (hadInsets) {
+        loader.clearSafeAreaInsets();
+        loader.detectAspectRatio(dialogWindow());
+    }
+    try {
+        const tvl::base::xml::CXmlElem formNode = loader.getNode(node);
+        const CStringUtf8 attr = formNode.hasChild("original-size") ? CStringUtf8("original-size") : CStringUtf8("pos");
+        scl::CPosition position;
+        const bool read = loader.readPosition(node, position, attr);
+        if (read && position.widthSet && position.heightSet) {
+            m_originalSize = scl::CSize(position.width, position.height);
+        } else if (loader.hasNode(getFormBasePath())) {
+            scl::CSize imageSize;
+            if (loader.readImageSize(loader.getNode(getFormBasePath()), imageSize) && imageSize.width > 0 &&
+                imageSize.height > 0)
+                m_originalSize = imageSize;
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    const CStringUtf8 minPath = node + "/min-size";
+    if (loader.hasNode(minPath)) {
+        const tvl::base::xml::CXmlElem min = loader.getNode(minPath);
+        m_minimumSize = scl::CSize(min.attribute("w").asInt32(), min.attribute("h").asInt32());
+    } else {
         m_minimumSize = m_originalSize;
-        m_minimumWindowSize = m_originalSize;
     }
+    m_minimumWindowSize = m_minimumSize;
 }
 
+// Chooses the size the form is shown at and hands it to the loader as its
+// window size, so that the layout that follows is scaled to it.
 void IPokerDialog::LoadDefaultSize() {
-    if (m_originalSize.width > 0 && m_originalSize.height > 0) {
-        m_defaultWidth = m_originalSize.width;
-        m_defaultHeight = m_originalSize.height;
+    CResLoader& loader = getResLoader();
+    // A live panel is sized by its parent.
+    if (isLivePanel()) return;
+    {
+        scl::IWindow* window = hasWindow() ? dialogWindow() : nullptr;
+        loader.clearSafeAreaInsets();
+        loader.detectAspectRatio(window);
+        CDialogSizeInput input;
+        input.formNode = loader.getNode(getFormNodeName());
+        if (input.formNode.isNull()) throw tvl::base::xml::EXmlNullNode();
+        input.available = scl::IForm::availableScreenSize(window);
+        input.fullScreen = scl::IForm::screenSize(window);
+        scl::IForm* form = dialogForm();
+        if (window != nullptr && form != nullptr && form->isBorderless()) {
+            input.borderless = true;
+        } else {
+            input.borderless = input.formNode.hasAttribute("borderless") &&
+                               input.formNode.attribute("borderless").toBool();
+        }
+        if (window != nullptr && form != nullptr) {
+            const scl::CPosition frame = form->getFrameGeometry();
+            const scl::CPosition client = window->getPosition();
+            input.frameWidth = frame.width - client.width;
+            input.frameHeight = frame.height - client.height;
+        }
+        input.phone = isXPhone();
+        input.tablet = isTabletIdiom();
+        input.aspectVariant = loader.getAspectRatioClass();
+        input.originalSize = m_originalSize;
+        const bool hasMin = loader.hasNode(getFormNodeName() + "/min-size");
+        const CDialogSizeResult chosen = chooseDialogSize(loader, input, m_minimumSize, hasMin);
+        m_minimumSize = chosen.minimumSize;
+        m_defaultWidth = chosen.shownSize.width;
+        m_defaultHeight = chosen.shownSize.height;
+        if (chosen.sizeChosen && m_originalSize.width > 0 && m_originalSize.height > 0)
+            loader.setWindowSizes(m_originalSize, chosen.shownSize);
     }
+    // The toolkit configures no safe-area insets for forms, so the loader
+    // keeps the cleared insets for the layout that follows.
 }
 
+// The window gets the size the layout was made for (the loader's window
+// size while it scales, else the design size) and the minimum size plus the
+// form's frame.
 void IPokerDialog::applyFrameSize() {
     scl::IForm* form = dialogForm();
     if (form == nullptr || !hasWindow() || isLivePanel()) return;
-    if (m_originalSize.width > 0 && m_originalSize.height > 0) {
-        scl::IWindow* window = dialogWindow();
-        window->setClientSize(m_originalSize.width + form->getExtraWidth(),
-                              m_originalSize.height + form->getExtraHeight());
-    }
+    scl::IWindow* window = dialogWindow();
+    const std::int32_t extraWidth = form->getExtraWidth();
+    const std::int32_t extraHeight = form->getExtraHeight();
+    m_minimumWindowSize = scl::CSize(m_minimumSize.width + extraWidth, m_minimumSize.height + extraHeight);
+    scl::CSize shown = m_originalSize;
+    const scl::CSize scaledTo = getResLoader().getWindowSize();
+    if (scaledTo.width > 0 && scaledTo.height > 0) shown = scaledTo;
+    if (m_minimumSize.width > 0 && m_minimumSize.height > 0) window->setMinimumSize(m_minimumWindowSize);
+    if (shown.width > 0 && shown.height > 0) window->setClientSize(shown.width + extraWidth, shown.height + extraHeight);
 }
+
+void IPokerDialog::setDialogMinimumSize(const scl::CSize& size) {
+    if (size == m_minimumSize) return;
+    m_minimumSize = size;
+    applyFrameSize();
+}
+
+bool IPokerDialog::ApplyDeviceOrientation(std::uint32_t) { return false; }
+
+bool IPokerDialog::onDeviceOrientationChanged(std::uint32_t orientation) { return ApplyDeviceOrientation(orientation); }
 
 void IPokerDialog::setupResLoader(CResLoader& loader, scl::IWindow* window) {
     scl::IWindow* target = window != nullptr ? window : dialogWindow();
     if (target == nullptr || !target->isWindow() || m_originalSize.width < 1 || m_originalSize.height < 1) return;
+    // The layout is made for the content, without the skin's frame extras.
     const scl::CPosition now = target->getPosition();
-    loader.setWindowSizes(m_originalSize, scl::CSize(now.width, now.height));
+    scl::CSize content(now.width, now.height);
+    if (auto* form = dynamic_cast<scl::IForm*>(target)) {
+        content.width -= form->getExtraWidth();
+        content.height -= form->getExtraHeight();
+    }
+    if (content.width < 1 || content.height < 1) return;
+    loader.setWindowSizes(m_originalSize, content);
 }
 
 void IPokerDialog::resetResLoader(CResLoader& loader, scl::IWindow*) { loader.clearWindowSizes(); }
@@ -726,7 +821,7 @@ bool IPokerDialog::dialogKeyPressed(int key, unsigned modifiers) {
     scl::IForm* form = dialogForm();
     if (modifiers == Qt::ControlModifier && !isLivePanel()) {
         if (key == Qt::Key_F12 && form != nullptr) {
-            form->setOrientation(form->getOrientation() == 1 ? 2 : 1);
+            ApplyDeviceOrientation(form->getOrientation() == 1 ? 2u : 1u);
             return true;
         }
         if (key == Qt::Key_F5) {

@@ -113,6 +113,10 @@ public:
     virtual void LoadResizeRules();
     virtual void setupResLoader(CResLoader& loader, scl::IWindow* window);
     virtual void resetResLoader(CResLoader& loader, scl::IWindow* window);
+    // 1 portrait, 2 landscape. The base cannot turn and returns false; forms
+    // that can turn re-lay themselves out here.
+    virtual bool ApplyDeviceOrientation(std::uint32_t orientation);
+    virtual bool onDeviceOrientationChanged(std::uint32_t orientation);
     virtual bool needDisconnectPanel(const cdm::CNotification& notification);
     virtual void updateBackgroundImage(bool collapsed);
     virtual bool isSkinChangeRelevant(const cdm::CNotification& notification);
@@ -168,6 +172,12 @@ public:
     bool isLivePanel() const;
     bool isDialogKind() const;
     scl::CSize getOriginalDialogSize() const { return m_originalSize; }
+    // Named apart from the window's own minimum-size accessors, which the
+    // back-end templates inherit too.
+    scl::CSize getDialogMinimumSize() const { return m_minimumSize; }
+    scl::CSize getMinimumWindowSize() const { return m_minimumWindowSize; }
+    // Stores a new minimum and applies it to the window when it changed.
+    void setDialogMinimumSize(const scl::CSize& size);
     scl::IStatic* captionStatic() const { return m_captionStatic.get(); }
     scl::IStatic* logoStatic() const { return m_logoStatic.get(); }
 
