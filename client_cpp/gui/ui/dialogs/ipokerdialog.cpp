@@ -1053,7 +1053,7 @@ std::int32_t IPokerDialog::getMsSinceLastUpdate() const {
 
 // --- panels -------------------------------------------------------------------------------
 
-IPokerPanel::~IPokerPanel() = default;
+IPokerPanel::~IPokerPanel() { dropViewStackController(); }
 
 void IPokerPanel::saveVisibility(std::vector<bool>& stack) const {
     const auto* window = dynamic_cast<const scl::IWindow*>(this);
@@ -1073,25 +1073,70 @@ void IPokerPanel::positionMoveWindow(int x, int y, int width, int height) {
     if (window != nullptr && window->isWindow()) window->setGeometry(x, y, width, height);
 }
 
+CPanelAnimation panelAnimation(std::uint32_t anchorEdges, std::uint32_t positionVAnchor) {
+    CPanelAnimation animation;
+    if (anchorEdges == 0) {
+        if (positionVAnchor == 1) animation.fade = true;
+        else animation.edges = positionVAnchor == 2 ? scl::CViewStackController::eBottom : scl::CViewStackController::eTop;
+    } else if (anchorEdges == (paLeft | paRight) || anchorEdges == (paTop | paBottom) ||
+               anchorEdges == (paLeft | paRight | paTop | paBottom)) {
+        animation.fade = true;
+    } else {
+        animation.edges = static_cast<int>(anchorEdges);
+    }
+    return animation;
+}
+
+void IPokerPanel::dropViewStackController() {
+    if (!m_viewStackController) return;
+    m_viewStackController->removeEventProcessor(this);
+    m_viewStackController.reset();
+}
+
+void IPokerPanel::animatePanel(bool show) {
+    scl::IWindow* window = dialogWindow();
+    m_viewStackController = std::make_unique<scl::CViewStackController>();
+    m_viewStackController->addEventProcessor(this);
+    const CPanelAnimation animation = panelAnimation(m_anchors, m_position.vAnchor);
+    if (animation.fade) {
+        if (show) m_viewStackController->fadeInView(window, nullptr);
+        else m_viewStackController->fadeOutView(window);
+    } else {
+        if (show) m_viewStackController->slideInView(window, animation.edges);
+        else m_viewStackController->slideOutView(window, animation.edges);
+    }
+}
+
 void IPokerPanel::showPanel() {
     scl::IWindow* window = dialogWindow();
     if (window == nullptr || !window->isWindow()) return;
+    dropViewStackController();
     // The placement from the skin may have laid the background over the
     // panel's own controls.
     lowerBackground();
-    window->showWindowImmediately(true);
-    window->raise();
     PostWillShowHide(true);
+    m_closing = false;
+    window->raise();
+    animatePanel(true);
 }
 
-void IPokerPanel::closePanel(bool destroy) {
+void IPokerPanel::closePanel(int result) {
+    if (m_closing) return;
     scl::IWindow* window = dialogWindow();
     if (window == nullptr || !window->isWindow()) return;
-    window->showWindowImmediately(false);
+    dropViewStackController();
+    m_closing = true;
     PostWillShowHide(false);
-    if (destroy) {
-        if (scl::IForm* form = dialogForm()) form->closeForm(-1);
-    }
+    if (scl::IForm* form = dialogForm()) form->setModalResult(result);
+    animatePanel(false);
+}
+
+void IPokerPanel::viewStackDidHideView(scl::CViewStackController* controller, scl::IWindow* view, bool) {
+    // Only the end of this panel's own closing ends the dialog; the
+    // controller stays alive here, as it is the one reporting.
+    if (!m_closing || controller != m_viewStackController.get() || view != dialogWindow()) return;
+    scl::IForm* form = dialogForm();
+    closeDialog(form != nullptr ? form->getModalResult() : 0);
 }
 
 void destroyPanel(IPokerPanel*& panel) {

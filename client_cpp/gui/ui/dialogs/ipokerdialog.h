@@ -23,6 +23,7 @@
 #include "gui/base/guiskinls.h"
 #include "scl/base/sclposition.h"
 #include "scl/ui/sclcontrolposition.h"
+#include "scl/ui/sclviewstackcontroller.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
@@ -244,7 +245,18 @@ protected:
 // Edge flags of a panel's anchors.
 enum EPanelAnchor : std::uint32_t { paLeft = 1, paRight = 2, paTop = 4, paBottom = 8 };
 
-class IPokerPanel : public IPokerDialog, public scl::CControlPosition<IPokerPanel> {
+// How a panel comes and goes: a fade, or a slide over the given edges.
+struct CPanelAnimation {
+    bool fade = false;
+    int edges = 0;
+};
+// From the panel's anchor edges and, when the skin gave none, the vertical
+// anchor of its position (1 centre, 2 bottom).
+CPanelAnimation panelAnimation(std::uint32_t anchorEdges, std::uint32_t positionVAnchor);
+
+class IPokerPanel : public IPokerDialog,
+                    public scl::CControlPosition<IPokerPanel>,
+                    public scl::IViewStackControllerEvents {
 public:
     using IPokerDialog::IPokerDialog;
     ~IPokerPanel() override;
@@ -260,17 +272,26 @@ public:
     void restoreVisibility(std::vector<bool>& stack);
     virtual void onPanelHook() {}
 
-    // Shows the panel (fading or sliding in when the skin asks for it).
+    // Shows the panel with its slide or fade.
     virtual void showPanel();
-    // Hides the panel; with destroy the panel is destroyed afterwards.
-    virtual void closePanel(bool destroy);
+    // Hides the panel with its slide or fade; then the dialog ends with
+    // `result`. A second close while the first runs is ignored.
+    virtual void closePanel(int result);
+    bool isClosing() const { return m_closing; }
+    scl::CViewStackController* viewStackController() const { return m_viewStackController.get(); }
+    void viewStackDidHideView(scl::CViewStackController* controller, scl::IWindow* view, bool animated) override;
     // Hooks of the position template.
     bool positionNeedsStretch() const { return false; }
     void positionMoveWindow(int x, int y, int width, int height);
 
 protected:
+    void animatePanel(bool show);
+    void dropViewStackController();
+
     bool m_ignoreSafeArea = false;
     std::uint32_t m_anchors = 0;
+    bool m_closing = false;
+    std::unique_ptr<scl::CViewStackController> m_viewStackController;
 };
 
 // Clears the pointer, closes the panel's form with -1 when its window exists
