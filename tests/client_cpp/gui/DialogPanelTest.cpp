@@ -118,3 +118,34 @@ TEST_F(PanelShowTest, ClosingAPanelWithoutAWindowDoesNothing) {
     Poker::gui::destroyPanel(none);
     EXPECT_EQ(none, nullptr);
 }
+
+TEST_F(PanelShowTest, TogglingOpensAPanelAndClosesOrDestroysIt) {
+    dlgtest::CTestDialog<Poker::gui::CWidgetPokerDialog> parent("/dlg_sized_sample", m.model.get(), m.pump.get());
+    parent.createTopLevelForm(nullptr);
+    parent.dialogWindow()->showWindowImmediately(true);
+    const auto factory = [&]() -> IPokerPanel* {
+        return new dlgtest::CTestDialog<Poker::gui::CWidgetPokerPanel>("/dlg_sized_sample/pnl_fade", m.model.get(),
+                                                                      m.pump.get());
+    };
+    IPokerPanel* panel = nullptr;
+    // At once: shown without animation, then destroyed with the pointer cleared.
+    parent.togglePanel(false, panel, factory);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->dialogWindow()->isVisible());
+    EXPECT_EQ(panel->viewStackController(), nullptr);
+    const IPokerDialog* first = panel;
+    parent.togglePanel(false, panel, factory);
+    EXPECT_EQ(panel, nullptr);
+    EXPECT_FALSE(IPokerDialog::isPokerDialog(first));
+
+    // Animated: the panel fades in, and closes itself with the pointer kept.
+    parent.togglePanel(true, panel, factory);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->viewStackController(), nullptr);
+    EXPECT_TRUE(dlgtest::waitFor([&] { return !panel->viewStackController()->isAnimating(); }));
+    const IPokerDialog* second = panel;
+    parent.togglePanel(true, panel, factory);
+    EXPECT_EQ(panel, second);
+    EXPECT_TRUE(panel->isClosing());
+    EXPECT_TRUE(dlgtest::waitFor([&] { return !IPokerDialog::isPokerDialog(second); }, 5000));
+}

@@ -8,6 +8,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtGui/QWindow>
+#include <QtQuick/QQuickItem>
 #include <QtWidgets/QWidget>
 
 #include "DialogTestSupport.h"
@@ -285,4 +287,30 @@ TEST_F(DialogSizingShowTest, CtrlF12TurnsTheFormThroughItsOrientationHook) {
     EXPECT_FALSE(widget.Poker::gui::IPokerDialog::ApplyDeviceOrientation(2));
     EXPECT_TRUE(widget.onDeviceOrientationChanged(1));
     EXPECT_EQ(widget.turns.back(), 1u);
+}
+
+TEST_F(DialogSizingShowTest, TheOrientationNoticeReReadsTheScreenAndTheWindowGetsTheSkinsIcon) {
+    COrientationDialog<Poker::gui::CWidgetPokerDialog> widget("/dlg_sized_sample", m.model.get(), m.pump.get());
+    COrientationDialog<Poker::gui::CQuickPokerDialog> quick("/dlg_sized_sample", m.model.get(), m.pump.get());
+    widget.createTopLevelForm(nullptr);
+    quick.createTopLevelForm(nullptr);
+    // The screen of the test run is wider than high: landscape (2).
+    auto notice = std::make_unique<Poker::cdm::CNotification>(70);
+    widget.deliverNotification(notice.get());
+    quick.deliverNotification(notice.get());
+    ASSERT_EQ(widget.turns.size(), 1u);
+    EXPECT_EQ(widget.turns[0], 2u);
+    ASSERT_EQ(quick.turns.size(), 1u);
+    EXPECT_EQ(quick.turns[0], 2u);
+
+    auto* widgetWindow = qobject_cast<QWidget*>(widget.dialogWindow()->qObject());
+    ASSERT_NE(widgetWindow, nullptr);
+    EXPECT_FALSE(widgetWindow->windowIcon().isNull());
+    QObject* quickObject = quick.dialogWindow()->qObject();
+    QWindow* quickWindow = qobject_cast<QWindow*>(quickObject);
+    if (quickWindow == nullptr) {
+        if (auto* item = qobject_cast<QQuickItem*>(quickObject)) quickWindow = item->window();
+    }
+    ASSERT_NE(quickWindow, nullptr);
+    EXPECT_FALSE(quickWindow->icon().isNull());
 }

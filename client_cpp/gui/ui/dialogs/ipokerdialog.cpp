@@ -7,13 +7,17 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
 #include <QtGui/QWindow>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
 #include "clientcore/app/CoreAppManager.h"
+#include "clientcore/app/LocalData.h"
 #include "clientcore/app/NotificationPump.h"
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiskinenvironment.h"
@@ -398,6 +402,45 @@ void IPokerDialog::setupResLoader(CResLoader& loader, scl::IWindow* window) {
 
 void IPokerDialog::resetResLoader(CResLoader& loader, scl::IWindow*) { loader.clearWindowSizes(); }
 
+// The skin's "/icon" image becomes the icon of the dialog's native window
+// (a widget's window icon, or the Qt Quick window's icon).
+void IPokerDialog::loadWindowIcon() {
+    if (!hasWindow()) return;
+    scl::CImage image;
+    getResLoader().readWindowIcon(image);
+    if (image.isNull()) return;
+    const QIcon icon(image.getPixmap());
+    QObject* object = dialogWindow()->qObject();
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+        widget->setWindowIcon(icon);
+    } else if (auto* window = qobject_cast<QWindow*>(object)) {
+        window->setIcon(icon);
+    } else if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        if (item->window() != nullptr) item->window()->setIcon(icon);
+    }
+}
+
+void IPokerDialog::togglePanel(bool animated, IPokerPanel*& panel, const std::function<IPokerPanel*()>& factory) {
+    if (panel != nullptr) {
+        if (animated) panel->closePanel(0);
+        else destroyPanel(panel);
+        return;
+    }
+    // The panel sits beside this dialog, in the window that holds it (its
+    // owner for a top-level dialog); a dialog held by nothing hosts it itself.
+    scl::IWindow* window = dialogWindow();
+    scl::IWindow* parent = window != nullptr && window->isWindow() ? window->getParent(true) : nullptr;
+    if (parent == nullptr) parent = window;
+    panel = createPanel(parent, factory, true, true);
+    if (panel == nullptr) return;
+    if (!panel->hasWindow()) {
+        panel = nullptr;
+        return;
+    }
+    if (animated) panel->showPanel();
+    else panel->dialogWindow()->showWindowImmediately(true);
+}
+
 void IPokerDialog::lowerBackground() {
     scl::IForm* form = dialogForm();
     if (form != nullptr && form->hasBackgroundStatic()) {
@@ -419,6 +462,7 @@ void IPokerDialog::InitDialog() {
     lowerBackground();
     applyFrameSize();
     if (!isLivePanel()) resetResLoader(getResLoader(), nullptr);
+    if (!isLivePanel()) loadWindowIcon();
     if (!isLivePanel() && form != nullptr) form->centerWindow();
     if (!isDialogKind() && m_owner != nullptr) m_owner->registerPokerDialog(this, getFormNodePath());
     m_lastUpdateTime = detail_pokerdialog::dayAgo();
@@ -516,6 +560,9 @@ void IPokerDialog::onNotification(N notification) {
         case nkDialogShown:
         case nkDialogHidden:
             onNTShowHide(*notification);
+            break;
+        case nkOrientationChanged:
+            onDeviceOrientationChanged(cc::screenOrientation() == 1 ? 1u : 2u);
             break;
         default:
             break;

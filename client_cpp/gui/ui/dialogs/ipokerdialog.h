@@ -146,6 +146,10 @@ public:
     IPokerPanel* createPanel(scl::IWindow* parentWindow, const std::function<IPokerPanel*()>& factory, bool scale,
                              bool reportErrors);
     IPokerPanel* disconnectPanel() const { return m_disconnectPanel; }
+    // Opens the panel (made by `factory` in this dialog's top window) when
+    // `panel` is null, else closes it: animated, the panel closes itself and
+    // the pointer stays; otherwise it is destroyed and the pointer cleared.
+    void togglePanel(bool animated, IPokerPanel*& panel, const std::function<IPokerPanel*()>& factory);
 
     // --- expanding block ------------------------------------------------------------------
     void AddExpandingControl(scl::IWindow* control);
@@ -214,6 +218,7 @@ protected:
     void stopInvokeTimer();
     void deleteIfDeleteOnClose();
     void lowerBackground();
+    void loadWindowIcon();
 
     CPokerDialogsHolder* m_owner;
     bool m_announceShowHide = true;
