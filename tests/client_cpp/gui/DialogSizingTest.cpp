@@ -314,3 +314,23 @@ TEST_F(DialogSizingShowTest, TheOrientationNoticeReReadsTheScreenAndTheWindowGet
     ASSERT_NE(quickWindow, nullptr);
     EXPECT_FALSE(quickWindow->icon().isNull());
 }
+
+TEST_F(DialogSizingShowTest, TheChosenSizeIsDrawnWithTheSkinBackgroundToItsCorner) {
+    COrientationDialog<Poker::gui::CWidgetPokerDialog> dialog("/dlg_sized_sample", m.model.get(), m.pump.get());
+    dialog.createTopLevelForm(nullptr);
+    auto* widget = qobject_cast<QWidget*>(dialog.dialogWindow()->qObject());
+    ASSERT_NE(widget, nullptr);
+    widget->show();
+    dlgtest::spin(100);
+    const QImage shot = widget->grab().toImage();
+    shot.save(QDir::tempPath() + "/tvl-dialogs-sized-" + QString::number(shot.width()) + ".png");
+    ASSERT_EQ(shot.width(), 480 + dialog.getExtraWidth());
+    ASSERT_EQ(shot.height(), 360 + dialog.getExtraHeight());
+    // Beyond the design size of 320 x 240 the background is drawn too.
+    const QRgb background = qRgb(0xee, 0xf2, 0xee);
+    const QImage corner = shot.copy(380, 280, 80, 60);
+    EXPECT_LT(dlgtest::shareDiffering(corner, background), 0.2) << "the background reaches the corner";
+    // The skin's green header band is stretched across the wider window.
+    const QImage header = shot.copy(380, 4, 80, 20);
+    EXPECT_LT(dlgtest::shareDiffering(header, qRgb(0x1b, 0x6d, 0x3a)), 0.2) << "the header reaches the right edge";
+}

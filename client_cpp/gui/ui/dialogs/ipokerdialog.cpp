@@ -374,6 +374,15 @@ void IPokerDialog::applyFrameSize() {
     if (scaledTo.width > 0 && scaledTo.height > 0) shown = scaledTo;
     if (m_minimumSize.width > 0 && m_minimumSize.height > 0) window->setMinimumSize(m_minimumWindowSize);
     if (shown.width > 0 && shown.height > 0) window->setClientSize(shown.width + extraWidth, shown.height + extraHeight);
+    // Shown at another size than the design, the background covers it all.
+    if (shown != m_originalSize && shown.width > 0 && shown.height > 0 && form->hasBackgroundStatic()) {
+        scl::IWindow* background = scl::WIN(form->backgroundStatic());
+        if (background->isWindow()) {
+            const scl::CPosition place(0, 0, shown.width + extraWidth, shown.height + extraHeight);
+            background->setPosition(place);
+            scl::CTRL(form->backgroundStatic())->setPosition(place);
+        }
+    }
 }
 
 void IPokerDialog::setDialogMinimumSize(const scl::CSize& size) {
