@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QWidget>
+
 #include "DialogTestSupport.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "gui/ui/dialogs/pokerdialogimpl.h"
@@ -148,4 +150,23 @@ TEST_F(PanelShowTest, TogglingOpensAPanelAndClosesOrDestroysIt) {
     EXPECT_EQ(panel, second);
     EXPECT_TRUE(panel->isClosing());
     EXPECT_TRUE(dlgtest::waitFor([&] { return !IPokerDialog::isPokerDialog(second); }, 5000));
+}
+
+TEST_F(PanelShowTest, AMenuBarShiftMovesTheChildPanelsWithTheirSavedPlace) {
+    dlgtest::CTestDialog<Poker::gui::CWidgetPokerDialog> parent("/dlg_sized_sample", m.model.get(), m.pump.get());
+    parent.createTopLevelForm(nullptr);
+    IPokerPanel* panel = nullptr;
+    parent.togglePanel(false, panel, [&]() -> IPokerPanel* {
+        return new dlgtest::CTestDialog<Poker::gui::CWidgetPokerPanel>("/dlg_sized_sample/pnl_fade", m.model.get(),
+                                                                      m.pump.get());
+    });
+    ASSERT_NE(panel, nullptr);
+    const Poker::scl::CPosition before = panel->m_originalPosition;
+    auto* widget = qobject_cast<QWidget*>(panel->dialogWindow()->qObject());
+    ASSERT_NE(widget, nullptr);
+    parent.applyToChildWindows(20);
+    EXPECT_EQ(panel->m_originalPosition.y, before.y + 20);
+    EXPECT_EQ(widget->y(), before.y + 20) << "the panel's window moved with it";
+    parent.togglePanel(false, panel, nullptr);
+    EXPECT_EQ(panel, nullptr);
 }

@@ -450,6 +450,19 @@ void IPokerDialog::togglePanel(bool animated, IPokerPanel*& panel, const std::fu
     else panel->dialogWindow()->showWindowImmediately(true);
 }
 
+void IPokerDialog::movePanelsBy(int dy) {
+    scl::IWindow* window = dialogWindow();
+    if (window == nullptr || !window->isWindow()) return;
+    for (scl::IWindow* child : window->childWindows()) {
+        auto* panel = dynamic_cast<IPokerPanel*>(child);
+        if (panel == nullptr) continue;
+        scl::CPosition moved = panel->m_originalPosition;
+        moved.y += dy;
+        panel->setOriginalPosition(moved);
+        child->setPosition(moved);
+    }
+}
+
 void IPokerDialog::lowerBackground() {
     scl::IForm* form = dialogForm();
     if (form != nullptr && form->hasBackgroundStatic()) {

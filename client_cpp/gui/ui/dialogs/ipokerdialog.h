@@ -219,6 +219,8 @@ protected:
     void deleteIfDeleteOnClose();
     void lowerBackground();
     void loadWindowIcon();
+    // Moves every child poker panel's saved rectangle and window by dy.
+    void movePanelsBy(int dy);
 
     CPokerDialogsHolder* m_owner;
     bool m_announceShowHide = true;
