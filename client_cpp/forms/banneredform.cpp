@@ -285,7 +285,7 @@ void CBanneredDialogImpl<B>::bannerCloseRequested(scl::IBanner*) {
 
 template <class B>
 void CBanneredPanelImpl<B>::bannerCloseRequested(scl::IBanner*) {
-    if (m_closeOnRequest) this->closePanel(true);
+    if (m_closeOnRequest) this->closePanel(-1);
 }
 
 template class CBanneredFormBaseImpl<gui::CWidgetPokerDialog>;

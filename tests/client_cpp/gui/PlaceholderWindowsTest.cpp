@@ -199,6 +199,10 @@ TEST_F(PlaceholderWindowsTest, TheConnectionLostStripComesWithTheDropAndGoesWith
         Poker::gui::IPokerPanel* strip = lobby.disconnectPanel();
         ASSERT_TRUE(strip->hasWindow());
         EXPECT_TRUE(strip->dialogWindow()->isVisible());
+        // The strip slides in from the top; the shot is taken once it is in.
+        EXPECT_TRUE(dlgtest::waitFor([&] {
+            return strip->viewStackController() == nullptr || !strip->viewStackController()->isAnimating();
+        }));
         dlgtest::spin(100);
         const QImage shot = grabForm(lobby);
         const QImage band = shot.copy(0, 36, 480, 28);

@@ -7,16 +7,22 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
 #include <QtGui/QWindow>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
 #include "clientcore/app/CoreAppManager.h"
+#include "clientcore/app/LocalData.h"
 #include "clientcore/app/NotificationPump.h"
 #include "gui/base/guiresloader.h"
+#include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
+#include "gui/ui/dialogs/dialogsizing.h"
 #include "gui/guipokerdialogsholder.h"
 #include "scl/ui/ibanner.h"
 #include "scl/ui/icontrol.h"
@@ -263,45 +269,199 @@ bool IPokerDialog::isSkinChangeRelevant(const cdm::CNotification& notification) 
     return false;
 }
 
-// Size from the form node's "pos" (width and height), kept as the original
-// size; the minimum window size is the original size unless the form is
-// resizable by hand.
+// The design size comes from "original-size" (else "pos") read unscaled,
+// or from the background image when the position lacks a width or height;
+// the minimum from "min-size", else the design size.
 void IPokerDialog::LoadFormSize() {
-    scl::CPosition position;
+    CResLoader& loader = getResLoader();
     const CStringUtf8 node = getFormNodeName();
-    if (!getResLoader().hasNode(node)) return;
-    if (getResLoader().readPosition(node, position, CStringUtf8("pos")) && position.widthSet && position.heightSet) {
-        m_originalSize = scl::CSize(position.width, position.height);
+    if (!loader.hasNode(node)) return;
+    const CResLoader::CScalingContext saved = loader.saveScalingContext();
+    const bool hadInsets = !saved.insets.isZero();
+    const auto restore = [&] {
+        loader.restoreScalingContext(saved);
+        if (hadInsets) loader.detectAspectRatio(dialogWindow());
+    };
+    loader.clearWindowSizes();
+    if (hadInsets) {
+        loader.clearSafeAreaInsets();
+        loader.detectAspectRatio(dialogWindow());
+    }
+    try {
+        const tvl::base::xml::CXmlElem formNode = loader.getNode(node);
+        const CStringUtf8 attr = formNode.hasChild("original-size") ? CStringUtf8("original-size") : CStringUtf8("pos");
+        scl::CPosition position;
+        const bool read = loader.readPosition(node, position, attr);
+        if (read && position.widthSet && position.heightSet) {
+            m_originalSize = scl::CSize(position.width, position.height);
+        } else if (loader.hasNode(getFormBasePath())) {
+            scl::CSize imageSize;
+            if (loader.readImageSize(loader.getNode(getFormBasePath()), imageSize) && imageSize.width > 0 &&
+                imageSize.height > 0)
+                m_originalSize = imageSize;
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    const CStringUtf8 minPath = node + "/min-size";
+    if (loader.hasNode(minPath)) {
+        const tvl::base::xml::CXmlElem min = loader.getNode(minPath);
+        m_minimumSize = scl::CSize(min.attribute("w").asInt32(), min.attribute("h").asInt32());
+    } else {
         m_minimumSize = m_originalSize;
-        m_minimumWindowSize = m_originalSize;
     }
+    m_minimumWindowSize = m_minimumSize;
 }
 
+// Chooses the size the form is shown at and hands it to the loader as its
+// window size, so that the layout that follows is scaled to it.
 void IPokerDialog::LoadDefaultSize() {
-    if (m_originalSize.width > 0 && m_originalSize.height > 0) {
-        m_defaultWidth = m_originalSize.width;
-        m_defaultHeight = m_originalSize.height;
+    CResLoader& loader = getResLoader();
+    // A live panel is sized by its parent.
+    if (isLivePanel()) return;
+    {
+        scl::IWindow* window = hasWindow() ? dialogWindow() : nullptr;
+        loader.clearSafeAreaInsets();
+        loader.detectAspectRatio(window);
+        CDialogSizeInput input;
+        input.formNode = loader.getNode(getFormNodeName());
+        if (input.formNode.isNull()) throw tvl::base::xml::EXmlNullNode();
+        input.available = scl::IForm::availableScreenSize(window);
+        input.fullScreen = scl::IForm::screenSize(window);
+        scl::IForm* form = dialogForm();
+        if (window != nullptr && form != nullptr && form->isBorderless()) {
+            input.borderless = true;
+        } else {
+            input.borderless = input.formNode.hasAttribute("borderless") &&
+                               input.formNode.attribute("borderless").toBool();
+        }
+        if (window != nullptr && form != nullptr) {
+            const scl::CPosition frame = form->getFrameGeometry();
+            const scl::CPosition client = window->getPosition();
+            input.frameWidth = frame.width - client.width;
+            input.frameHeight = frame.height - client.height;
+        }
+        input.phone = isXPhone();
+        input.tablet = isTabletIdiom();
+        input.aspectVariant = loader.getAspectRatioClass();
+        input.originalSize = m_originalSize;
+        const bool hasMin = loader.hasNode(getFormNodeName() + "/min-size");
+        const CDialogSizeResult chosen = chooseDialogSize(loader, input, m_minimumSize, hasMin);
+        m_minimumSize = chosen.minimumSize;
+        m_defaultWidth = chosen.shownSize.width;
+        m_defaultHeight = chosen.shownSize.height;
+        if (chosen.sizeChosen && m_originalSize.width > 0 && m_originalSize.height > 0)
+            loader.setWindowSizes(m_originalSize, chosen.shownSize);
     }
+    // The toolkit configures no safe-area insets for forms, so the loader
+    // keeps the cleared insets for the layout that follows.
 }
 
+// The window gets the size the layout was made for (the loader's window
+// size while it scales, else the design size) and the minimum size plus the
+// form's frame.
 void IPokerDialog::applyFrameSize() {
     scl::IForm* form = dialogForm();
     if (form == nullptr || !hasWindow() || isLivePanel()) return;
-    if (m_originalSize.width > 0 && m_originalSize.height > 0) {
-        scl::IWindow* window = dialogWindow();
-        window->setClientSize(m_originalSize.width + form->getExtraWidth(),
-                              m_originalSize.height + form->getExtraHeight());
+    scl::IWindow* window = dialogWindow();
+    const std::int32_t extraWidth = form->getExtraWidth();
+    const std::int32_t extraHeight = form->getExtraHeight();
+    m_minimumWindowSize = scl::CSize(m_minimumSize.width + extraWidth, m_minimumSize.height + extraHeight);
+    scl::CSize shown = m_originalSize;
+    const scl::CSize scaledTo = getResLoader().getWindowSize();
+    if (scaledTo.width > 0 && scaledTo.height > 0) shown = scaledTo;
+    if (m_minimumSize.width > 0 && m_minimumSize.height > 0) window->setMinimumSize(m_minimumWindowSize);
+    if (shown.width > 0 && shown.height > 0) window->setClientSize(shown.width + extraWidth, shown.height + extraHeight);
+    // Shown at another size than the design, the background covers it all.
+    if (shown != m_originalSize && shown.width > 0 && shown.height > 0 && form->hasBackgroundStatic()) {
+        scl::IWindow* background = scl::WIN(form->backgroundStatic());
+        if (background->isWindow()) {
+            const scl::CPosition place(0, 0, shown.width + extraWidth, shown.height + extraHeight);
+            background->setPosition(place);
+            scl::CTRL(form->backgroundStatic())->setPosition(place);
+        }
     }
 }
+
+void IPokerDialog::setDialogMinimumSize(const scl::CSize& size) {
+    if (size == m_minimumSize) return;
+    m_minimumSize = size;
+    applyFrameSize();
+}
+
+bool IPokerDialog::ApplyDeviceOrientation(std::uint32_t) { return false; }
+
+bool IPokerDialog::onDeviceOrientationChanged(std::uint32_t orientation) { return ApplyDeviceOrientation(orientation); }
 
 void IPokerDialog::setupResLoader(CResLoader& loader, scl::IWindow* window) {
     scl::IWindow* target = window != nullptr ? window : dialogWindow();
     if (target == nullptr || !target->isWindow() || m_originalSize.width < 1 || m_originalSize.height < 1) return;
+    // The layout is made for the content, without the skin's frame extras.
     const scl::CPosition now = target->getPosition();
-    loader.setWindowSizes(m_originalSize, scl::CSize(now.width, now.height));
+    scl::CSize content(now.width, now.height);
+    if (auto* form = dynamic_cast<scl::IForm*>(target)) {
+        content.width -= form->getExtraWidth();
+        content.height -= form->getExtraHeight();
+    }
+    if (content.width < 1 || content.height < 1) return;
+    loader.setWindowSizes(m_originalSize, content);
 }
 
 void IPokerDialog::resetResLoader(CResLoader& loader, scl::IWindow*) { loader.clearWindowSizes(); }
+
+// The skin's "/icon" image becomes the icon of the dialog's native window
+// (a widget's window icon, or the Qt Quick window's icon).
+void IPokerDialog::loadWindowIcon() {
+    if (!hasWindow()) return;
+    scl::CImage image;
+    getResLoader().readWindowIcon(image);
+    if (image.isNull()) return;
+    const QIcon icon(image.getPixmap());
+    QObject* object = dialogWindow()->qObject();
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+        widget->setWindowIcon(icon);
+    } else if (auto* window = qobject_cast<QWindow*>(object)) {
+        window->setIcon(icon);
+    } else if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        if (item->window() != nullptr) item->window()->setIcon(icon);
+    }
+}
+
+void IPokerDialog::togglePanel(bool animated, IPokerPanel*& panel, const std::function<IPokerPanel*()>& factory) {
+    if (panel != nullptr) {
+        if (animated) panel->closePanel(0);
+        else destroyPanel(panel);
+        return;
+    }
+    // The panel sits beside this dialog, in the window that holds it (its
+    // owner for a top-level dialog); a dialog held by nothing hosts it itself.
+    scl::IWindow* window = dialogWindow();
+    scl::IWindow* parent = window != nullptr && window->isWindow() ? window->getParent(true) : nullptr;
+    if (parent == nullptr) parent = window;
+    panel = createPanel(parent, factory, true, true);
+    if (panel == nullptr) return;
+    if (!panel->hasWindow()) {
+        panel = nullptr;
+        return;
+    }
+    if (animated) panel->showPanel();
+    else panel->dialogWindow()->showWindowImmediately(true);
+}
+
+void IPokerDialog::movePanelsBy(int dy) {
+    scl::IWindow* window = dialogWindow();
+    if (window == nullptr || !window->isWindow()) return;
+    for (scl::IWindow* child : window->childWindows()) {
+        auto* panel = dynamic_cast<IPokerPanel*>(child);
+        if (panel == nullptr) continue;
+        scl::CPosition moved = panel->m_originalPosition;
+        moved.y += dy;
+        panel->setOriginalPosition(moved);
+        child->setPosition(moved);
+    }
+}
 
 void IPokerDialog::lowerBackground() {
     scl::IForm* form = dialogForm();
@@ -324,6 +484,7 @@ void IPokerDialog::InitDialog() {
     lowerBackground();
     applyFrameSize();
     if (!isLivePanel()) resetResLoader(getResLoader(), nullptr);
+    if (!isLivePanel()) loadWindowIcon();
     if (!isLivePanel() && form != nullptr) form->centerWindow();
     if (!isDialogKind() && m_owner != nullptr) m_owner->registerPokerDialog(this, getFormNodePath());
     m_lastUpdateTime = detail_pokerdialog::dayAgo();
@@ -421,6 +582,9 @@ void IPokerDialog::onNotification(N notification) {
         case nkDialogShown:
         case nkDialogHidden:
             onNTShowHide(*notification);
+            break;
+        case nkOrientationChanged:
+            onDeviceOrientationChanged(cc::screenOrientation() == 1 ? 1u : 2u);
             break;
         default:
             break;
@@ -726,7 +890,7 @@ bool IPokerDialog::dialogKeyPressed(int key, unsigned modifiers) {
     scl::IForm* form = dialogForm();
     if (modifiers == Qt::ControlModifier && !isLivePanel()) {
         if (key == Qt::Key_F12 && form != nullptr) {
-            form->setOrientation(form->getOrientation() == 1 ? 2 : 1);
+            ApplyDeviceOrientation(form->getOrientation() == 1 ? 2u : 1u);
             return true;
         }
         if (key == Qt::Key_F5) {
@@ -958,7 +1122,7 @@ std::int32_t IPokerDialog::getMsSinceLastUpdate() const {
 
 // --- panels -------------------------------------------------------------------------------
 
-IPokerPanel::~IPokerPanel() = default;
+IPokerPanel::~IPokerPanel() { dropViewStackController(); }
 
 void IPokerPanel::saveVisibility(std::vector<bool>& stack) const {
     const auto* window = dynamic_cast<const scl::IWindow*>(this);
@@ -978,25 +1142,70 @@ void IPokerPanel::positionMoveWindow(int x, int y, int width, int height) {
     if (window != nullptr && window->isWindow()) window->setGeometry(x, y, width, height);
 }
 
+CPanelAnimation panelAnimation(std::uint32_t anchorEdges, std::uint32_t positionVAnchor) {
+    CPanelAnimation animation;
+    if (anchorEdges == 0) {
+        if (positionVAnchor == 1) animation.fade = true;
+        else animation.edges = positionVAnchor == 2 ? scl::CViewStackController::eBottom : scl::CViewStackController::eTop;
+    } else if (anchorEdges == (paLeft | paRight) || anchorEdges == (paTop | paBottom) ||
+               anchorEdges == (paLeft | paRight | paTop | paBottom)) {
+        animation.fade = true;
+    } else {
+        animation.edges = static_cast<int>(anchorEdges);
+    }
+    return animation;
+}
+
+void IPokerPanel::dropViewStackController() {
+    if (!m_viewStackController) return;
+    m_viewStackController->removeEventProcessor(this);
+    m_viewStackController.reset();
+}
+
+void IPokerPanel::animatePanel(bool show) {
+    scl::IWindow* window = dialogWindow();
+    m_viewStackController = std::make_unique<scl::CViewStackController>();
+    m_viewStackController->addEventProcessor(this);
+    const CPanelAnimation animation = panelAnimation(m_anchors, m_position.vAnchor);
+    if (animation.fade) {
+        if (show) m_viewStackController->fadeInView(window, nullptr);
+        else m_viewStackController->fadeOutView(window);
+    } else {
+        if (show) m_viewStackController->slideInView(window, animation.edges);
+        else m_viewStackController->slideOutView(window, animation.edges);
+    }
+}
+
 void IPokerPanel::showPanel() {
     scl::IWindow* window = dialogWindow();
     if (window == nullptr || !window->isWindow()) return;
+    dropViewStackController();
     // The placement from the skin may have laid the background over the
     // panel's own controls.
     lowerBackground();
-    window->showWindowImmediately(true);
-    window->raise();
     PostWillShowHide(true);
+    m_closing = false;
+    window->raise();
+    animatePanel(true);
 }
 
-void IPokerPanel::closePanel(bool destroy) {
+void IPokerPanel::closePanel(int result) {
+    if (m_closing) return;
     scl::IWindow* window = dialogWindow();
     if (window == nullptr || !window->isWindow()) return;
-    window->showWindowImmediately(false);
+    dropViewStackController();
+    m_closing = true;
     PostWillShowHide(false);
-    if (destroy) {
-        if (scl::IForm* form = dialogForm()) form->closeForm(-1);
-    }
+    if (scl::IForm* form = dialogForm()) form->setModalResult(result);
+    animatePanel(false);
+}
+
+void IPokerPanel::viewStackDidHideView(scl::CViewStackController* controller, scl::IWindow* view, bool) {
+    // Only the end of this panel's own closing ends the dialog; the
+    // controller stays alive here, as it is the one reporting.
+    if (!m_closing || controller != m_viewStackController.get() || view != dialogWindow()) return;
+    scl::IForm* form = dialogForm();
+    closeDialog(form != nullptr ? form->getModalResult() : 0);
 }
 
 void destroyPanel(IPokerPanel*& panel) {

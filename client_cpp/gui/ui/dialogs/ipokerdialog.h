@@ -23,6 +23,7 @@
 #include "gui/base/guiskinls.h"
 #include "scl/base/sclposition.h"
 #include "scl/ui/sclcontrolposition.h"
+#include "scl/ui/sclviewstackcontroller.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
@@ -113,6 +114,10 @@ public:
     virtual void LoadResizeRules();
     virtual void setupResLoader(CResLoader& loader, scl::IWindow* window);
     virtual void resetResLoader(CResLoader& loader, scl::IWindow* window);
+    // 1 portrait, 2 landscape. The base cannot turn and returns false; forms
+    // that can turn re-lay themselves out here.
+    virtual bool ApplyDeviceOrientation(std::uint32_t orientation);
+    virtual bool onDeviceOrientationChanged(std::uint32_t orientation);
     virtual bool needDisconnectPanel(const cdm::CNotification& notification);
     virtual void updateBackgroundImage(bool collapsed);
     virtual bool isSkinChangeRelevant(const cdm::CNotification& notification);
@@ -141,6 +146,10 @@ public:
     IPokerPanel* createPanel(scl::IWindow* parentWindow, const std::function<IPokerPanel*()>& factory, bool scale,
                              bool reportErrors);
     IPokerPanel* disconnectPanel() const { return m_disconnectPanel; }
+    // Opens the panel (made by `factory` in this dialog's top window) when
+    // `panel` is null, else closes it: animated, the panel closes itself and
+    // the pointer stays; otherwise it is destroyed and the pointer cleared.
+    void togglePanel(bool animated, IPokerPanel*& panel, const std::function<IPokerPanel*()>& factory);
 
     // --- expanding block ------------------------------------------------------------------
     void AddExpandingControl(scl::IWindow* control);
@@ -168,6 +177,12 @@ public:
     bool isLivePanel() const;
     bool isDialogKind() const;
     scl::CSize getOriginalDialogSize() const { return m_originalSize; }
+    // Named apart from the window's own minimum-size accessors, which the
+    // back-end templates inherit too.
+    scl::CSize getDialogMinimumSize() const { return m_minimumSize; }
+    scl::CSize getMinimumWindowSize() const { return m_minimumWindowSize; }
+    // Stores a new minimum and applies it to the window when it changed.
+    void setDialogMinimumSize(const scl::CSize& size);
     scl::IStatic* captionStatic() const { return m_captionStatic.get(); }
     scl::IStatic* logoStatic() const { return m_logoStatic.get(); }
 
@@ -203,6 +218,9 @@ protected:
     void stopInvokeTimer();
     void deleteIfDeleteOnClose();
     void lowerBackground();
+    void loadWindowIcon();
+    // Moves every child poker panel's saved rectangle and window by dy.
+    void movePanelsBy(int dy);
 
     CPokerDialogsHolder* m_owner;
     bool m_announceShowHide = true;
@@ -234,7 +252,18 @@ protected:
 // Edge flags of a panel's anchors.
 enum EPanelAnchor : std::uint32_t { paLeft = 1, paRight = 2, paTop = 4, paBottom = 8 };
 
-class IPokerPanel : public IPokerDialog, public scl::CControlPosition<IPokerPanel> {
+// How a panel comes and goes: a fade, or a slide over the given edges.
+struct CPanelAnimation {
+    bool fade = false;
+    int edges = 0;
+};
+// From the panel's anchor edges and, when the skin gave none, the vertical
+// anchor of its position (1 centre, 2 bottom).
+CPanelAnimation panelAnimation(std::uint32_t anchorEdges, std::uint32_t positionVAnchor);
+
+class IPokerPanel : public IPokerDialog,
+                    public scl::CControlPosition<IPokerPanel>,
+                    public scl::IViewStackControllerEvents {
 public:
     using IPokerDialog::IPokerDialog;
     ~IPokerPanel() override;
@@ -250,17 +279,26 @@ public:
     void restoreVisibility(std::vector<bool>& stack);
     virtual void onPanelHook() {}
 
-    // Shows the panel (fading or sliding in when the skin asks for it).
+    // Shows the panel with its slide or fade.
     virtual void showPanel();
-    // Hides the panel; with destroy the panel is destroyed afterwards.
-    virtual void closePanel(bool destroy);
+    // Hides the panel with its slide or fade; then the dialog ends with
+    // `result`. A second close while the first runs is ignored.
+    virtual void closePanel(int result);
+    bool isClosing() const { return m_closing; }
+    scl::CViewStackController* viewStackController() const { return m_viewStackController.get(); }
+    void viewStackDidHideView(scl::CViewStackController* controller, scl::IWindow* view, bool animated) override;
     // Hooks of the position template.
     bool positionNeedsStretch() const { return false; }
     void positionMoveWindow(int x, int y, int width, int height);
 
 protected:
+    void animatePanel(bool show);
+    void dropViewStackController();
+
     bool m_ignoreSafeArea = false;
     std::uint32_t m_anchors = 0;
+    bool m_closing = false;
+    std::unique_ptr<scl::CViewStackController> m_viewStackController;
 };
 
 // Clears the pointer, closes the panel's form with -1 when its window exists

@@ -69,6 +69,12 @@ public:
         this->dialogResizing(current, proposed, edges);
         return true;
     }
+    // The child poker panels move with the other children (menu bar shown,
+    // hidden or resized).
+    void applyToChildWindows(int dy) override {
+        Base::applyToChildWindows(dy);
+        this->movePanelsBy(dy);
+    }
     void menuBarResized(scl::IMenu* menuBar, const QSize& oldSize, const QSize& newSize) override {
         Base::menuBarResized(menuBar, oldSize, newSize);
         const int difference = newSize.height() - oldSize.height();

@@ -1,0 +1,172 @@
+// Panels coming and going: the choice between slide and fade, and panels
+// of both back ends shown and closed through their view-stack controller,
+// ending with the result of their first close.
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QWidget>
+
+#include "DialogTestSupport.h"
+#include "gui/ui/dialogs/ipokerdialog.h"
+#include "gui/ui/dialogs/pokerdialogimpl.h"
+#include "scl/ui/sclviewstackcontroller.h"
+
+using Poker::gui::CPanelAnimation;
+using Poker::gui::IPokerDialog;
+using Poker::gui::IPokerPanel;
+using Poker::scl::CViewStackController;
+
+TEST(PanelAnimationTest, AnchorsChooseBetweenSlideAndFade) {
+    struct Case {
+        std::uint32_t anchors;
+        std::uint32_t vAnchor;
+        bool fade;
+        int edges;
+    } cases[] = {
+        {0, 0, false, CViewStackController::eTop},     // no anchors: from the top
+        {0, 2, false, CViewStackController::eBottom},  // a bottom position slides from the bottom
+        {0, 1, true, 0},                               // a centred one fades
+        {3, 0, true, 0},                               // centred horizontally
+        {12, 2, true, 0},                              // centred vertically
+        {15, 0, true, 0},
+        {8, 0, false, 8},  // "v-anchor" bottom alone
+        {6, 1, false, 6},  // right and top; the position's anchor does not count
+        {1, 0, false, 1},
+    };
+    for (const Case& c : cases) {
+        const CPanelAnimation a = Poker::gui::panelAnimation(c.anchors, c.vAnchor);
+        EXPECT_EQ(a.fade, c.fade) << c.anchors << "/" << c.vAnchor;
+        EXPECT_EQ(a.edges, c.edges) << c.anchors << "/" << c.vAnchor;
+    }
+}
+
+namespace {
+
+class PanelShowTest : public ::testing::Test {
+protected:
+    void SetUp() override { dlgtest::app(); }
+
+    // Shows the panel of `node` inside a dialog of the same back end, then
+    // closes it twice; the first close's result ends it.
+    template <class Dialog, class Panel>
+    void showAndClose(const char* node, std::uint32_t anchors) {
+        dlgtest::CTestDialog<Dialog> parent("/dlg_sized_sample", m.model.get(), m.pump.get());
+        parent.createTopLevelForm(nullptr);
+        ASSERT_TRUE(parent.hasWindow());
+        parent.dialogWindow()->showWindowImmediately(true);
+        dlgtest::CTestDialog<Panel>* panel = nullptr;
+        parent.createPanel(
+            parent.dialogWindow(),
+            [&]() -> IPokerPanel* {
+                panel = new dlgtest::CTestDialog<Panel>(node, m.model.get(), m.pump.get());
+                return panel;
+            },
+            true, true);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->hasWindow());
+        EXPECT_EQ(panel->getAnchors(), anchors);
+        const IPokerDialog* address = panel;
+
+        panel->showPanel();
+        ASSERT_NE(panel->viewStackController(), nullptr);
+        EXPECT_TRUE(dlgtest::waitFor([&] { return !panel->viewStackController()->isAnimating(); }));
+        EXPECT_TRUE(panel->dialogWindow()->isVisible());
+        EXPECT_FALSE(panel->isClosing());
+
+        panel->closePanel(5);
+        EXPECT_TRUE(panel->isClosing());
+        CViewStackController* closing = panel->viewStackController();
+        panel->closePanel(7);  // ignored: the first close is running
+        EXPECT_EQ(panel->viewStackController(), closing);
+        EXPECT_EQ(panel->getModalResult(), 5);
+        // The dialog ends once the animation has hidden the panel: its form
+        // closes and the panel goes with it.
+        EXPECT_TRUE(dlgtest::waitFor([&] { return !IPokerDialog::isPokerDialog(address); }, 5000));
+        if (IPokerDialog::isPokerDialog(address)) {
+            IPokerPanel* doomed = panel;
+            Poker::gui::destroyPanel(doomed);
+            EXPECT_EQ(doomed, nullptr);
+        }
+    }
+
+    dlgtest::CModel m;
+};
+
+}  // namespace
+
+TEST_F(PanelShowTest, AWidgetPanelSlidesFromTheBottomAndEndsWithItsFirstResult) {
+    showAndClose<Poker::gui::CWidgetPokerDialog, Poker::gui::CWidgetPokerPanel>("/dlg_sized_sample/pnl_bottom", 8);
+}
+
+TEST_F(PanelShowTest, AWidgetPanelCentredHorizontallyFades) {
+    showAndClose<Poker::gui::CWidgetPokerDialog, Poker::gui::CWidgetPokerPanel>("/dlg_sized_sample/pnl_fade", 3);
+}
+
+TEST_F(PanelShowTest, AQuickPanelSlidesFromTheBottomAndEndsWithItsFirstResult) {
+    showAndClose<Poker::gui::CQuickPokerDialog, Poker::gui::CQuickPokerPanel>("/dlg_sized_sample/pnl_bottom", 8);
+}
+
+TEST_F(PanelShowTest, AQuickPanelCentredHorizontallyFades) {
+    showAndClose<Poker::gui::CQuickPokerDialog, Poker::gui::CQuickPokerPanel>("/dlg_sized_sample/pnl_fade", 3);
+}
+
+TEST_F(PanelShowTest, ClosingAPanelWithoutAWindowDoesNothing) {
+    dlgtest::CTestDialog<Poker::gui::CWidgetPokerPanel> panel("/dlg_sized_sample/pnl_fade", m.model.get(),
+                                                             m.pump.get());
+    panel.closePanel(3);
+    EXPECT_FALSE(panel.isClosing());
+    EXPECT_EQ(panel.viewStackController(), nullptr);
+    IPokerPanel* none = nullptr;
+    Poker::gui::destroyPanel(none);
+    EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(PanelShowTest, TogglingOpensAPanelAndClosesOrDestroysIt) {
+    dlgtest::CTestDialog<Poker::gui::CWidgetPokerDialog> parent("/dlg_sized_sample", m.model.get(), m.pump.get());
+    parent.createTopLevelForm(nullptr);
+    parent.dialogWindow()->showWindowImmediately(true);
+    const auto factory = [&]() -> IPokerPanel* {
+        return new dlgtest::CTestDialog<Poker::gui::CWidgetPokerPanel>("/dlg_sized_sample/pnl_fade", m.model.get(),
+                                                                      m.pump.get());
+    };
+    IPokerPanel* panel = nullptr;
+    // At once: shown without animation, then destroyed with the pointer cleared.
+    parent.togglePanel(false, panel, factory);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->dialogWindow()->isVisible());
+    EXPECT_EQ(panel->viewStackController(), nullptr);
+    const IPokerDialog* first = panel;
+    parent.togglePanel(false, panel, factory);
+    EXPECT_EQ(panel, nullptr);
+    EXPECT_FALSE(IPokerDialog::isPokerDialog(first));
+
+    // Animated: the panel fades in, and closes itself with the pointer kept.
+    parent.togglePanel(true, panel, factory);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->viewStackController(), nullptr);
+    EXPECT_TRUE(dlgtest::waitFor([&] { return !panel->viewStackController()->isAnimating(); }));
+    const IPokerDialog* second = panel;
+    parent.togglePanel(true, panel, factory);
+    EXPECT_EQ(panel, second);
+    EXPECT_TRUE(panel->isClosing());
+    EXPECT_TRUE(dlgtest::waitFor([&] { return !IPokerDialog::isPokerDialog(second); }, 5000));
+}
+
+TEST_F(PanelShowTest, AMenuBarShiftMovesTheChildPanelsWithTheirSavedPlace) {
+    dlgtest::CTestDialog<Poker::gui::CWidgetPokerDialog> parent("/dlg_sized_sample", m.model.get(), m.pump.get());
+    parent.createTopLevelForm(nullptr);
+    IPokerPanel* panel = nullptr;
+    parent.togglePanel(false, panel, [&]() -> IPokerPanel* {
+        return new dlgtest::CTestDialog<Poker::gui::CWidgetPokerPanel>("/dlg_sized_sample/pnl_fade", m.model.get(),
+                                                                      m.pump.get());
+    });
+    ASSERT_NE(panel, nullptr);
+    const Poker::scl::CPosition before = panel->m_originalPosition;
+    auto* widget = qobject_cast<QWidget*>(panel->dialogWindow()->qObject());
+    ASSERT_NE(widget, nullptr);
+    parent.applyToChildWindows(20);
+    EXPECT_EQ(panel->m_originalPosition.y, before.y + 20);
+    EXPECT_EQ(widget->y(), before.y + 20) << "the panel's window moved with it";
+    parent.togglePanel(false, panel, nullptr);
+    EXPECT_EQ(panel, nullptr);
+}
