@@ -134,6 +134,10 @@ private:
     void updateState();
     void updateSlot(std::size_t slot, std::size_t slotCount);
     void showFileProgress();
+    // The animated progress picture's text: the step (0 to 60) of value out
+    // of maximum, when the skin has the picture and its text and a download
+    // runs. False when it does not apply.
+    bool showProgressImage(int state, std::uint64_t value, std::uint64_t maximum);
     void onFinished();
     void onUpdateFinished();
     void onSourceFailed();
@@ -171,6 +175,7 @@ private:
     std::unique_ptr<scl::CWidgetStatic> m_bgLogo;
     std::unique_ptr<scl::CWidgetStatic> m_label;
     std::unique_ptr<scl::CWidgetStatic> m_progressBarBg;
+    std::unique_ptr<scl::CWidgetStatic> m_progressImage;
     std::unique_ptr<scl::CWidgetProgressBar> m_progressBar;
     std::unique_ptr<scl::CWidgetButton> m_cancelButton;
 };

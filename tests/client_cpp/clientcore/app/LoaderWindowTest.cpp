@@ -240,4 +240,41 @@ TEST_F(LoaderWindowTest, TheClientSkinsLoaderNodeLaysTheWindowOut) {
     Poker::gui::resetSkinEnvironment();
 }
 
+TEST_F(LoaderWindowTest, TheProgressPictureTextShowsTheDownloadStepOutOfSixty) {
+    const QString skin = content + "skins/client/picture/";
+    ASSERT_TRUE(writeFile(skin + "res.xml",
+                          "<res><font face=\"Arial\" size=\"10\" color=\"#202020\"/>"
+                          "<loader><pos w=\"320\" h=\"110\"/>"
+                          "<label><pos x=\"12\" y=\"8\" w=\"296\" h=\"30\"/></label>"
+                          "<progress-image><pos x=\"12\" y=\"40\" w=\"20\" h=\"20\"/></progress-image>"
+                          "<progressbar><pos x=\"40\" y=\"44\" w=\"260\" h=\"12\"/></progressbar>"
+                          "</loader></res>"));
+    ASSERT_TRUE(writeFile(skin + "strings.txt", "dlg.loader-main.progress:=step %1\n"));
+    Poker::gui::skinEnvironment().contentFolder = [this] { return utf8(content); };
+    Poker::gui::CClientSkinsManager::instance().SetSkinPath(utf8(skin));
+    QEventLoop loop;
+    CLoaderMainWindow window(&loop, utf8(content), utf8(bundle));
+    window.createTopLevelForm(nullptr);
+    ASSERT_TRUE(window.isWindow());
+    auto shown = [&window] {
+        QCoreApplication::processEvents();
+        return std::string(window.label()->getText().c_str());
+    };
+    window.notifyFileCount(4);
+    EXPECT_EQ("step 0", shown()) << "0 of 4 files";
+    window.notifyFileProgress("a.bin", 2, 4);
+    EXPECT_EQ("step 30", shown());
+    // One download: the file step first, then the bytes of the file.
+    window.notifyProgress(CLoaderMainWindow::stDownloading, "b.bin", 0, 1, 1, 3);
+    EXPECT_EQ("step 20", shown());
+    EXPECT_EQ(3, window.progressBar()->getMaximum());
+    // Several downloads: the file step alone.
+    window.notifyProgress(CLoaderMainWindow::stDownloading, "c.bin", 1, 2, 5, 10);
+    EXPECT_EQ("step 45", shown()) << "file 3 of 4";
+    window.notifyProgress(CLoaderMainWindow::stDownloading, "d.bin", 0, 1, 0, 0);
+    EXPECT_EQ("step 0", shown()) << "nothing expected yet";
+    window.close();
+    Poker::gui::resetSkinEnvironment();
+}
+
 }  // namespace loaderwindowtest
