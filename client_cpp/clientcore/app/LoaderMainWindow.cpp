@@ -19,6 +19,8 @@
 #include "clientcore/NetworkClient.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/CoreHelpers.h"
+#include "clientcore/app/Relaunch.h"
+#include "clientcore/app/Updater.h"
 #include "clientcore/app/LoadThread.h"
 #include "clientcore/app/LocalData.h"
 #include "common/config/StringBundle.h"
@@ -680,9 +682,17 @@ void CLoaderMainWindow::onTimerFired(scl::CTimer* timer) {
     stopTimer(kCloseTimer);
     // Only a check that went through lets the start go on; a cancel that
     // came after it does not take that back.
+    // When the program's own files were replaced, the new program takes
+    // over; should it not start, this one goes on (it still runs whole).
     if (state() == stDone)
-        m_continueStart = !(m_loadThread && m_loadThread->relaunchPending());
+        m_continueStart = !(m_loadThread && m_loadThread->relaunchPending() && relaunchInstalledProgram());
     closeForm(-1);
+}
+
+bool CLoaderMainWindow::relaunchInstalledProgram() {
+    // The program file of the folder the update wrote, by the running program's name.
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return cc::relaunchApplication(QString::fromUtf8(cc::getApplicationFolder().c_str()) + name);
 }
 
 bool CLoaderMainWindow::formMayClose(int result) {

@@ -134,6 +134,8 @@ private:
     void updateState();
     void updateSlot(std::size_t slot, std::size_t slotCount);
     void showFileProgress();
+    // Starts the newly installed program; false when it could not be started.
+    bool relaunchInstalledProgram();
     // The animated progress picture's text: the step (0 to 60) of value out
     // of maximum, when the skin has the picture and its text and a download
     // runs. False when it does not apply.
