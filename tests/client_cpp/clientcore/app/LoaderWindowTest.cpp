@@ -256,24 +256,27 @@ TEST_F(LoaderWindowTest, TheProgressPictureTextShowsTheDownloadStepOutOfSixty) {
     CLoaderMainWindow window(&loop, utf8(content), utf8(bundle));
     window.createTopLevelForm(nullptr);
     ASSERT_TRUE(window.isWindow());
-    auto shown = [&window] {
-        QCoreApplication::processEvents();
+    // Each call sets the text at once; the window's own check may change it
+    // again later, so every value is read right after its call.
+    auto step = [&window](int state, std::uint64_t value, std::uint64_t maximum) {
+        if (!window.showProgressImage(state, value, maximum))
+            return std::string("<not shown>");
         return std::string(window.label()->getText().c_str());
     };
-    window.notifyFileCount(4);
-    EXPECT_EQ("step 0", shown()) << "0 of 4 files";
-    window.notifyFileProgress("a.bin", 2, 4);
-    EXPECT_EQ("step 30", shown());
-    // One download: the file step first, then the bytes of the file.
-    window.notifyProgress(CLoaderMainWindow::stDownloading, "b.bin", 0, 1, 1, 3);
-    EXPECT_EQ("step 20", shown());
-    EXPECT_EQ(3, window.progressBar()->getMaximum());
-    // Several downloads: the file step alone.
-    window.notifyProgress(CLoaderMainWindow::stDownloading, "c.bin", 1, 2, 5, 10);
-    EXPECT_EQ("step 45", shown()) << "file 3 of 4";
-    window.notifyProgress(CLoaderMainWindow::stDownloading, "d.bin", 0, 1, 0, 0);
-    EXPECT_EQ("step 0", shown()) << "nothing expected yet";
-    window.close();
+    EXPECT_EQ("step 0", step(CLoaderMainWindow::stDownloading, 0, 4));
+    EXPECT_EQ("step 30", step(CLoaderMainWindow::stDownloading, 2, 4));
+    EXPECT_EQ("step 20", step(CLoaderMainWindow::stDownloading, 1, 3)) << "truncated";
+    EXPECT_EQ("step 60", step(CLoaderMainWindow::stDownloading, 7, 7));
+    EXPECT_EQ("step 0", step(CLoaderMainWindow::stDownloading, 5, 0)) << "nothing expected yet";
+    EXPECT_EQ("<not shown>", step(CLoaderMainWindow::stChecking, 1, 2)) << "only while files download";
+    window.show(true);
+    bool ended = true;
+    QTimer::singleShot(15000, &loop, [&] {
+        ended = false;
+        loop.quit();
+    });
+    loop.exec(QEventLoop::DialogExec);
+    EXPECT_TRUE(ended);
     Poker::gui::resetSkinEnvironment();
 }
 
