@@ -7,6 +7,7 @@
 #include "clientcore/app/AppManager.h"
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/LocalData.h"
+#include "clientcore/app/SoundProvider.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/base/guiviewstacktexts.h"
@@ -47,7 +48,15 @@ void CAppManager::installSkinEnvironment() {
         CSettings().setString(key, value);
     };
     env.removeSetting = [](const tvl::base::CStringUtf8& key) { CSettings().remove(key); };
+    CSoundProvider::loadGlobalSettings();
     env.reloadSounds = [] {
+        // A skin whose sound element lacks its file name keeps the sounds
+        // resolved before it; the skin itself stays loaded.
+        try {
+            CSoundProvider::instance().loadSounds();
+        } catch (const tvl::base::xml::EXmlException& error) {
+            TVL_LOG_WARN(detail_coreguiskins::skinsLogger(), tvl::base::CStringUtf8("Sounds of the client skin: ") + error.what());
+        }
         if (auto* manager = dynamic_cast<CAppManager*>(g_appManager))
             manager->reloadSounds();
     };

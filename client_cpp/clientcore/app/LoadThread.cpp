@@ -616,9 +616,8 @@ int CLoadThread::run() {
                 readUpdateList(getUpdateListPath(), fetchList, scratch);
                 m_state = usInstalling;
                 report(8);
-                applyUpdateList(fetchList, true);
+                m_relaunchPending = applyUpdateList(fetchList, true);
                 deleteOutdatedFiles(remote);
-                m_relaunchPending = false;
                 resultText.clear();
                 report(9);
                 result = usDone;

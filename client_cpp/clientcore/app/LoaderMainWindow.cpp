@@ -19,6 +19,8 @@
 #include "clientcore/NetworkClient.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/CoreHelpers.h"
+#include "clientcore/app/Relaunch.h"
+#include "clientcore/app/Updater.h"
 #include "clientcore/app/LoadThread.h"
 #include "clientcore/app/LocalData.h"
 #include "common/config/StringBundle.h"
@@ -140,6 +142,7 @@ CLoaderMainWindow::~CLoaderMainWindow() {
     m_cancelButton.reset();
     m_progressBar.reset();
     m_progressBarBg.reset();
+    m_progressImage.reset();
     m_label.reset();
     m_bgLogo.reset();
 }
@@ -187,6 +190,10 @@ void CLoaderMainWindow::loadSkin() {
     else
         m_label->applySkin(this, placed(16, 14, 368, 40), initializing, scl::CFont(), 0, -1);
     m_label->setWordWrap(true);
+    if (skinned && detail_loader::skinHasNode(loader, node + "/progress-image")) {
+        m_progressImage.reset(new scl::CWidgetStatic());
+        loader.loadStatic(this, noId, node + "/progress-image", 0, tvl::base::CStringUtf8(), m_progressImage.get());
+    }
     if (skinned && detail_loader::skinHasNode(loader, node + "/progressbar-bg")) {
         m_progressBarBg.reset(new scl::CWidgetStatic());
         loader.loadStatic(this, noId, node + "/progressbar-bg", 0, tvl::base::CStringUtf8(), m_progressBarBg.get());
@@ -462,20 +469,27 @@ void CLoaderMainWindow::updateSlot(std::size_t slot, std::size_t slotCount) {
         updateState();
         return;
     }
-    if (slotCount >= 2) {
+    // With the progress picture its text stands for the file texts.
+    if (showProgressImage(record.state, m_fileIndex + 1, m_fileCount)) {
+        // the picture's text stands; only the bar follows below
+    } else if (slotCount >= 2) {
         m_label->setText(detail_loader::fillTemplate(
             gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.downloading-updates")),
             detail_loader::number(m_fileIndex + 1), detail_loader::number(m_fileCount),
             detail_loader::grouped(downloadedBytes() / 1024)));
         return;
+    } else {
+        m_label->setText(detail_loader::fillTemplate(
+            gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.downloading-file")), record.fileName + "\n"));
     }
-    m_label->setText(detail_loader::fillTemplate(
-        gui::CSkinLS::getText(tvl::base::CStringUtf8("dlg.loader-main.downloading-file")), record.fileName + "\n"));
+    if (slotCount >= 2)
+        return;
     if (m_progressBar && m_progressBar->isWindow()) {
         m_progressBar->setMinimum(0);
         m_progressBar->setMaximum(static_cast<int>(record.maximum));
         m_progressBar->setValue(static_cast<int>(record.value));
     }
+    showProgressImage(record.state, record.value, record.maximum);
 }
 
 void CLoaderMainWindow::showFileProgress() {
@@ -484,6 +498,17 @@ void CLoaderMainWindow::showFileProgress() {
         m_progressBar->setMaximum(static_cast<int>(m_fileCount.load()));
         m_progressBar->setValue(static_cast<int>(m_fileIndex.load()));
     }
+    showProgressImage(stDownloading, m_fileIndex, m_fileCount);
+}
+
+bool CLoaderMainWindow::showProgressImage(int state, std::uint64_t value, std::uint64_t maximum) {
+    const tvl::base::CStringUtf8 key("dlg.loader-main.progress");
+    if (state != stDownloading || !m_progressImage || !m_progressImage->isWindow() || !gui::CSkinLS::hasText(key))
+        return false;
+    const std::int64_t step =
+        maximum == 0 ? 0 : static_cast<std::int64_t>(static_cast<double>(value) * 60.0 / static_cast<double>(maximum));
+    m_label->setText(detail_loader::fillTemplate(gui::CSkinLS::getText(key), detail_loader::number(static_cast<std::uint64_t>(step))));
+    return true;
 }
 
 int CLoaderMainWindow::invokeMarshalledCall(int methodId, const std::vector<void*>& args) {
@@ -657,9 +682,17 @@ void CLoaderMainWindow::onTimerFired(scl::CTimer* timer) {
     stopTimer(kCloseTimer);
     // Only a check that went through lets the start go on; a cancel that
     // came after it does not take that back.
+    // When the program's own files were replaced, the new program takes
+    // over; should it not start, this one goes on (it still runs whole).
     if (state() == stDone)
-        m_continueStart = !(m_loadThread && m_loadThread->relaunchPending());
+        m_continueStart = !(m_loadThread && m_loadThread->relaunchPending() && relaunchInstalledProgram());
     closeForm(-1);
+}
+
+bool CLoaderMainWindow::relaunchInstalledProgram() {
+    // The program file of the folder the update wrote, by the running program's name.
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return cc::relaunchApplication(QString::fromUtf8(cc::getApplicationFolder().c_str()) + name);
 }
 
 bool CLoaderMainWindow::formMayClose(int result) {

@@ -105,6 +105,10 @@ public:
     std::uint32_t progressValue() const { return m_value; }
     std::uint32_t progressMaximum() const { return m_maximum; }
     scl::CWidgetStatic* label() const { return m_label.get(); }
+    // The animated progress picture's text: the step (0 to 60) of value out
+    // of maximum, when the skin has the picture and its text and a download
+    // runs. False when it does not apply.
+    bool showProgressImage(int state, std::uint64_t value, std::uint64_t maximum);
     scl::CWidgetProgressBar* progressBar() const { return m_progressBar.get(); }
     scl::CWidgetButton* cancelButton() const { return m_cancelButton.get(); }
 
@@ -134,6 +138,8 @@ private:
     void updateState();
     void updateSlot(std::size_t slot, std::size_t slotCount);
     void showFileProgress();
+    // Starts the newly installed program; false when it could not be started.
+    bool relaunchInstalledProgram();
     void onFinished();
     void onUpdateFinished();
     void onSourceFailed();
@@ -171,6 +177,7 @@ private:
     std::unique_ptr<scl::CWidgetStatic> m_bgLogo;
     std::unique_ptr<scl::CWidgetStatic> m_label;
     std::unique_ptr<scl::CWidgetStatic> m_progressBarBg;
+    std::unique_ptr<scl::CWidgetStatic> m_progressImage;
     std::unique_ptr<scl::CWidgetProgressBar> m_progressBar;
     std::unique_ptr<scl::CWidgetButton> m_cancelButton;
 };

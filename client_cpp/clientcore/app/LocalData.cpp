@@ -133,6 +133,38 @@ void CSettings::setByteArray(const tvl::base::CStringUtf8& key, const char* data
     m_settings->setValue(detail_local::qs(key), QByteArray(data, length));
 }
 
+QByteArray CSettings::getByteArray(const tvl::base::CStringUtf8& key) const {
+    return m_settings->value(detail_local::qs(key)).toByteArray();
+}
+
+void CSettings::setValue(const tvl::base::CStringUtf8& key, const QVariant& value) {
+    m_settings->setValue(detail_local::qs(key), value);
+}
+
+unsigned CSettings::getUInt(const tvl::base::CStringUtf8& key, unsigned def) const {
+    return m_settings->value(detail_local::qs(key), def).toUInt();
+}
+
+void CSettings::setUInt(const tvl::base::CStringUtf8& key, unsigned value) {
+    m_settings->setValue(detail_local::qs(key), value);
+}
+
+std::int64_t CSettings::getInt64(const tvl::base::CStringUtf8& key, std::int64_t def) const {
+    return m_settings->value(detail_local::qs(key), static_cast<qlonglong>(def)).toLongLong();
+}
+
+void CSettings::setInt64(const tvl::base::CStringUtf8& key, std::int64_t value) {
+    m_settings->setValue(detail_local::qs(key), static_cast<qlonglong>(value));
+}
+
+double CSettings::getDouble(const tvl::base::CStringUtf8& key, double def) const {
+    return m_settings->value(detail_local::qs(key), def).toDouble();
+}
+
+void CSettings::setDouble(const tvl::base::CStringUtf8& key, double value) {
+    m_settings->setValue(detail_local::qs(key), value);
+}
+
 void CSettings::remove(const tvl::base::CStringUtf8& key) {
     m_settings->remove(detail_local::qs(key));
 }

@@ -39,7 +39,16 @@ public:
     void setInt(const tvl::base::CStringUtf8& key, int value);
     bool getBool(const tvl::base::CStringUtf8& key, bool def) const;
     void setBool(const tvl::base::CStringUtf8& key, bool value);
+    // A negative length takes the bytes up to the first NUL.
     void setByteArray(const tvl::base::CStringUtf8& key, const char* data, int length);
+    QByteArray getByteArray(const tvl::base::CStringUtf8& key) const;
+    void setValue(const tvl::base::CStringUtf8& key, const QVariant& value);
+    unsigned getUInt(const tvl::base::CStringUtf8& key, unsigned def) const;
+    void setUInt(const tvl::base::CStringUtf8& key, unsigned value);
+    std::int64_t getInt64(const tvl::base::CStringUtf8& key, std::int64_t def) const;
+    void setInt64(const tvl::base::CStringUtf8& key, std::int64_t value);
+    double getDouble(const tvl::base::CStringUtf8& key, double def) const;
+    void setDouble(const tvl::base::CStringUtf8& key, double value);
     void remove(const tvl::base::CStringUtf8& key);
     // The settings store's own file.
     QString fileName() const;

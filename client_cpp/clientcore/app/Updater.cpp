@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -302,17 +303,37 @@ std::vector<tvl::base::CStringUtf8> unpackArchive(const tvl::base::CStringUtf8& 
     return written;
 }
 
+namespace detail_updater {
+tvl::base::CStringUtf8 g_applicationFolder;
+}  // namespace detail_updater
+
+tvl::base::CStringUtf8 getApplicationFolder() {
+    if (!detail_updater::g_applicationFolder.empty())
+        return detail_updater::g_applicationFolder;
+    return tvl::base::CStringUtf8((QCoreApplication::applicationDirPath() + "/").toUtf8().constData());
+}
+
+void setApplicationFolder(const tvl::base::CStringUtf8& folder) {
+    detail_updater::g_applicationFolder = folder;
+    if (!folder.empty() && !folder.endsWith(tvl::base::CStringUtf8("/")))
+        detail_updater::g_applicationFolder = folder + "/";
+}
+
 tvl::base::CStringUtf8 getSectionFolder(const tvl::base::CStringUtf8& section) {
-    // The application itself is replaced by this platform's installer, never
-    // by the client: only the content folder is written here.
-    return section == "Content" ? getContentFolder() : tvl::base::CStringUtf8();
+    if (section == "Content")
+        return getContentFolder();
+    // The program's own files on this platform; the other platform's
+    // section is never installed here.
+    if (section == "App")
+        return getApplicationFolder();
+    return tvl::base::CStringUtf8();
 }
 
 tvl::base::CStringUtf8 getUpdateListPath() {
     return getAppDataFolder() + "update.filelist";
 }
 
-void applyUpdateList(CUpdateFileMap& files, bool forceLoaderIni) {
+bool applyUpdateList(CUpdateFileMap& files, bool forceLoaderIni) {
     if (forceLoaderIni) {
         CUpdateSection& content = files["Content"];
         if (content.find("Loader.ini") == content.end())
@@ -320,6 +341,7 @@ void applyUpdateList(CUpdateFileMap& files, bool forceLoaderIni) {
     }
     CUpdateFileMap result;
     bool keep = false;
+    bool programChanged = false;
     // The installed version list changes last, and only when everything else
     // went in: a list that names versions not installed would keep them from
     // being fetched again.
@@ -347,10 +369,19 @@ void applyUpdateList(CUpdateFileMap& files, bool forceLoaderIni) {
                                  section.first + "/" + entry.first);
                 continue;
             }
+            const bool programFile = section.first == "App";
+            if (programFile) {
+                // The new file keeps the installed one's mode: the program stays executable.
+                const QString installed = detail_updater::qs(destination);
+                const QString temporary = detail_updater::qs(destination + ".tmp");
+                if (QFileInfo(installed).isFile() && QFileInfo(temporary).isFile())
+                    QFile::setPermissions(temporary, QFile::permissions(installed));
+            }
             if (!replaceFile(destination + ".tmp", destination)) {
                 result[section.first][entry.first] = entry.second;
                 continue;
             }
+            programChanged = programChanged || programFile;
             const QString suffix = QFileInfo(detail_updater::qs(destination)).suffix().toLower();
             if (suffix == "zip") {
                 if (unpackArchive(destination, tvl::base::CStringUtf8()).empty()) {
@@ -372,10 +403,11 @@ void applyUpdateList(CUpdateFileMap& files, bool forceLoaderIni) {
         if (!keep)
             writeUpdateList(getUpdateListPath(), result);
         files = result;
-        return;
+        return programChanged;
     }
     deleteFile(getUpdateListPath());
     files.clear();
+    return programChanged;
 }
 
 void finishPendingUpdate() {

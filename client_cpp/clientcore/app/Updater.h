@@ -4,9 +4,9 @@
 // stand in "update.filelist" of the application data folder, a small
 // INI-like list ("[Content]" and "relative/path=version" lines); each entry's
 // new file waits beside its destination with the suffix ".tmp" and is moved
-// over it here, before the loader window runs. Only the content folder is
-// written: entries of the application sections are left to the installer of
-// this platform, and names that are absolute or step out of their folder
+// over it here, before the loader window runs. The content folder takes the
+// "Content" entries and the program's own folder the "App" entries ("App-MacOSX"
+// belongs to another platform and is left alone), and names that are absolute or step out of their folder
 // with ".." are dropped when a list is read, and so are entries whose folder,
 // with every link on the way resolved, lies outside the content folder.
 // Archives are unpacked in place (entries confined to the archive's folder
@@ -37,8 +37,11 @@ void readUpdateList(const tvl::base::CStringUtf8& path, CUpdateFileMap& files, C
 // be written.
 void writeUpdateList(const tvl::base::CStringUtf8& path, const CUpdateFileMap& files);
 // Installs the entries; the map keeps only those that failed (and the list
-// file is rewritten with them, or deleted when none is left).
-void applyUpdateList(CUpdateFileMap& files, bool forceLoaderIni);
+// file is rewritten with them, or deleted when none is left). A file of the
+// program that replaces an installed one keeps that file's mode bits. True
+// when a file of the program itself ("App") was installed: the program must
+// be started again to run it.
+bool applyUpdateList(CUpdateFileMap& files, bool forceLoaderIni);
 // Completes the installation that update.filelist describes, if there is one.
 void finishPendingUpdate();
 
@@ -54,6 +57,11 @@ bool deleteFile(const tvl::base::CStringUtf8& path);
 // The folder a section's names are relative to (ends with "/"); empty for a
 // section whose files this client does not install.
 tvl::base::CStringUtf8 getSectionFolder(const tvl::base::CStringUtf8& section);
+// The folder of the program's own files ("App"): the running program's
+// folder unless another one was set (ends with "/").
+tvl::base::CStringUtf8 getApplicationFolder();
+// Sets that folder; an empty text goes back to the running program's folder.
+void setApplicationFolder(const tvl::base::CStringUtf8& folder);
 tvl::base::CStringUtf8 getUpdateListPath();
 // True for a relative name without a ".." step.
 bool isConfinedUpdateName(const tvl::base::CStringUtf8& name);

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
@@ -27,6 +29,7 @@
 #include "clientcore/app/MessageBoxForm.h"
 #include "scl/ui/widgets/sclbutton.h"
 #include "clientcore/app/LoadThread.h"
+#include "clientcore/app/Updater.h"
 #include "clientcore/app/UpdateSignature.h"
 
 namespace loadthreadtest {
@@ -420,6 +423,65 @@ TEST_F(LoaderUpdateTest, ABadSignatureKeepsTheInstalledVersionAndTheStartGoesOn)
     ASSERT_TRUE(runWindow(result));
     EXPECT_TRUE(result) << "the installed version runs";
     expectVersion1Kept();
+}
+
+// The program itself in a release: a stand-in program (a script under the
+// running program's name) in a folder of its own is replaced, stays
+// executable, and is started again with "-f"; this window's start ends.
+class LoaderProgramUpdateTest : public LoaderUpdateTest {
+protected:
+    void SetUp() override {
+        LoaderUpdateTest::SetUp();
+        programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        Poker::cc::setApplicationFolder(CStringUtf8((program.path() + "/").toUtf8().constData()));
+        ASSERT_TRUE(writeFile(program.path() + "/" + programName,
+                              "#!/bin/sh\necho \"version 1 $*\" > \"$(dirname \"$0\")/ran.txt\"\n"));
+        ASSERT_TRUE(QFile::setPermissions(program.path() + "/" + programName,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    void TearDown() override {
+        Poker::cc::setApplicationFolder(CStringUtf8());
+        LoaderUpdateTest::TearDown();
+    }
+    // Release 2 with a new program (published without any execute bit).
+    void publishProgram(const QString& name) {
+        publishVersion2(name, 1);
+        QByteArray list = readFile(releases() + name + "/content/Loader.ini");
+        list += "[App]\n" + programName.toUtf8() + "=2\n";
+        ASSERT_TRUE(writeFile(releases() + name + "/content/Loader.ini", list));
+        ASSERT_TRUE(writeFile(releases() + name + "/" + programName,
+                              "#!/bin/sh\necho \"version 2 $*\" > \"$(dirname \"$0\")/ran.txt\"\n"));
+    }
+    QString ranText() const { return QString::fromUtf8(readFile(program.path() + "/ran.txt")).trimmed(); }
+
+    QTemporaryDir program;
+    QString programName;
+};
+
+TEST_F(LoaderProgramUpdateTest, ANewProgramIsInstalledAndRelaunchedInsteadOfGoingOn) {
+    installVersion1();
+    publishProgram("r2");
+    setSource(url("r2"));
+    bool result = true;
+    ASSERT_TRUE(runWindow(result));
+    EXPECT_FALSE(result) << "the relaunched program takes over the start";
+    EXPECT_EQ(readFile(content() + "a.txt"), "version 2");
+    EXPECT_TRUE(QFileInfo(program.path() + "/" + programName).isExecutable());
+    ASSERT_TRUE(apptest::waitFor([&] { return QFile::exists(program.path() + "/ran.txt"); }, 10000));
+    EXPECT_EQ(ranText(), "version 2 -f") << "the new program ran, given -f";
+}
+
+TEST_F(LoaderProgramUpdateTest, ABadSignatureKeepsTheRunningProgramAndRelaunchesNothing) {
+    installVersion1();
+    publishProgram("r2");
+    setSource(url("badsig-r2"));
+    bool result = false;
+    ASSERT_TRUE(runWindow(result));
+    EXPECT_TRUE(result) << "the installed version goes on";
+    expectVersion1Kept();
+    EXPECT_TRUE(readFile(program.path() + "/" + programName).contains("version 1"));
+    apptest::spin(500);
+    EXPECT_FALSE(QFile::exists(program.path() + "/ran.txt")) << "nothing was started";
 }
 
 TEST_F(LoaderUpdateTest, AFailedSourceGivesWayToTheNextOneAndAFailureAfterwardsAsks) {

@@ -240,4 +240,44 @@ TEST_F(LoaderWindowTest, TheClientSkinsLoaderNodeLaysTheWindowOut) {
     Poker::gui::resetSkinEnvironment();
 }
 
+TEST_F(LoaderWindowTest, TheProgressPictureTextShowsTheDownloadStepOutOfSixty) {
+    const QString skin = content + "skins/client/picture/";
+    ASSERT_TRUE(writeFile(skin + "res.xml",
+                          "<res><font face=\"Arial\" size=\"10\" color=\"#202020\"/>"
+                          "<loader><pos w=\"320\" h=\"110\"/>"
+                          "<label><pos x=\"12\" y=\"8\" w=\"296\" h=\"30\"/></label>"
+                          "<progress-image><pos x=\"12\" y=\"40\" w=\"20\" h=\"20\"/></progress-image>"
+                          "<progressbar><pos x=\"40\" y=\"44\" w=\"260\" h=\"12\"/></progressbar>"
+                          "</loader></res>"));
+    ASSERT_TRUE(writeFile(skin + "strings.txt", "dlg.loader-main.progress:=step %1\n"));
+    Poker::gui::skinEnvironment().contentFolder = [this] { return utf8(content); };
+    Poker::gui::CClientSkinsManager::instance().SetSkinPath(utf8(skin));
+    QEventLoop loop;
+    CLoaderMainWindow window(&loop, utf8(content), utf8(bundle));
+    window.createTopLevelForm(nullptr);
+    ASSERT_TRUE(window.isWindow());
+    // Each call sets the text at once; the window's own check may change it
+    // again later, so every value is read right after its call.
+    auto step = [&window](int state, std::uint64_t value, std::uint64_t maximum) {
+        if (!window.showProgressImage(state, value, maximum))
+            return std::string("<not shown>");
+        return std::string(window.label()->getText().c_str());
+    };
+    EXPECT_EQ("step 0", step(CLoaderMainWindow::stDownloading, 0, 4));
+    EXPECT_EQ("step 30", step(CLoaderMainWindow::stDownloading, 2, 4));
+    EXPECT_EQ("step 20", step(CLoaderMainWindow::stDownloading, 1, 3)) << "truncated";
+    EXPECT_EQ("step 60", step(CLoaderMainWindow::stDownloading, 7, 7));
+    EXPECT_EQ("step 0", step(CLoaderMainWindow::stDownloading, 5, 0)) << "nothing expected yet";
+    EXPECT_EQ("<not shown>", step(CLoaderMainWindow::stChecking, 1, 2)) << "only while files download";
+    window.show(true);
+    bool ended = true;
+    QTimer::singleShot(15000, &loop, [&] {
+        ended = false;
+        loop.quit();
+    });
+    loop.exec(QEventLoop::DialogExec);
+    EXPECT_TRUE(ended);
+    Poker::gui::resetSkinEnvironment();
+}
+
 }  // namespace loaderwindowtest

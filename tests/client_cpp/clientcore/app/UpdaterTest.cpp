@@ -56,10 +56,17 @@ class UpdaterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         apptest::app();
+        QDir(appFolder()).removeRecursively();
+        Poker::cc::setApplicationFolder(appFolder().toUtf8().constData());
         QDir(content() + "upd").removeRecursively();
         QFile::remove(listPath());
     }
-    void TearDown() override { SetUp(); }
+    void TearDown() override {
+        SetUp();
+        Poker::cc::setApplicationFolder(CStringUtf8());
+    }
+    // Stands for the program's own folder.
+    static QString appFolder() { return apptest::home() + "/program/"; }
 };
 
 TEST_F(UpdaterTest, TheListFormatIsReadAsItsWritersMeanIt) {
@@ -116,6 +123,7 @@ TEST_F(UpdaterTest, APendingUpdateIsInstalledAndWhatFailsStaysPending) {
           "[Content]\nupd/a.txt=2\nupd/deep/b.txt=1\nupd/missing.txt=4\n../outside.txt=1\n"
           "upd/kept.txt=3\n"
           "[App]\nupd/app.bin=9\n");
+    QDir().mkpath(appFolder() + "upd");
     write(content() + "outside.txt.tmp", "x");
     Poker::cc::finishPendingUpdate();
     EXPECT_EQ(read(content() + "upd/a.txt"), "new");
@@ -128,17 +136,19 @@ TEST_F(UpdaterTest, APendingUpdateIsInstalledAndWhatFailsStaysPending) {
     EXPECT_EQ(left.at("Content").size(), 2u);
     EXPECT_EQ(value(left, "Content", "upd/missing.txt"), "4") << "the files that could not be moved stay pending";
     EXPECT_EQ(value(left, "Content", "upd/kept.txt"), "3");
-    EXPECT_TRUE(left.at("App").empty()) << "the application is not the client's to replace";
+    EXPECT_EQ(value(left, "App", "upd/app.bin"), "9") << "the program's file without its new copy stays pending";
     EXPECT_FALSE(QFile::exists(content() + "../outside.txt"));
     QFile::remove(content() + "outside.txt.tmp");
 
     write(content() + "upd/missing.txt.tmp", "late");
     write(content() + "upd/kept.txt.tmp", "replaced");
+    write(appFolder() + "upd/app.bin.tmp", "program");
     CUpdateFileMap files;
     CUpdateFileMap versions;
     Poker::cc::readUpdateList(Poker::cc::getUpdateListPath(), files, versions);
-    Poker::cc::applyUpdateList(files, false);
+    EXPECT_TRUE(Poker::cc::applyUpdateList(files, false)) << "a file of the program changed";
     EXPECT_TRUE(files.empty());
+    EXPECT_EQ(read(appFolder() + "upd/app.bin"), "program");
     EXPECT_FALSE(QFile::exists(listPath())) << "nothing left pending: the list goes";
     EXPECT_EQ(read(content() + "upd/missing.txt"), "late");
     EXPECT_EQ(read(content() + "upd/kept.txt"), "replaced");
@@ -147,6 +157,35 @@ TEST_F(UpdaterTest, APendingUpdateIsInstalledAndWhatFailsStaysPending) {
     write(listPath(), "[Content]\n");
     Poker::cc::applyUpdateList(empty, false);
     EXPECT_FALSE(QFile::exists(listPath()));
+}
+
+TEST_F(UpdaterTest, TheProgramsOwnFilesGoToItsFolderAndKeepTheirModeBits) {
+    write(appFolder() + "tarvoline", "old program");
+    ASSERT_TRUE(QFile::setPermissions(appFolder() + "tarvoline", QFile::ReadOwner | QFile::WriteOwner |
+                                                                    QFile::ExeOwner | QFile::ReadGroup |
+                                                                    QFile::ExeGroup));
+    write(appFolder() + "tarvoline.tmp", "new program");
+    ASSERT_TRUE(QFile::setPermissions(appFolder() + "tarvoline.tmp", QFile::ReadOwner | QFile::WriteOwner));
+    write(content() + "upd/c.txt.tmp", "content");
+    CUpdateFileMap files;
+    files["App"]["tarvoline"] = "2";
+    files["App-MacOSX"]["Tarvoline.app/x"] = "2";
+    files["Content"]["upd/c.txt"] = "2";
+    EXPECT_TRUE(Poker::cc::applyUpdateList(files, false));
+    EXPECT_TRUE(files.empty());
+    EXPECT_EQ(read(appFolder() + "tarvoline"), "new program");
+    // Owner, group and others (Qt's "user" bits only mirror the owner's here).
+    EXPECT_EQ(QFile::permissions(appFolder() + "tarvoline") & 0x7077,
+              (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup) & 0x7077)
+        << "the replaced program stays executable";
+    EXPECT_FALSE(QFile::exists(appFolder() + "Tarvoline.app/x")) << "the other platform's files are left alone";
+
+    // Content alone needs no new start.
+    write(content() + "upd/c.txt.tmp", "content 2");
+    CUpdateFileMap contentOnly;
+    contentOnly["Content"]["upd/c.txt"] = "3";
+    EXPECT_FALSE(Poker::cc::applyUpdateList(contentOnly, false));
+    EXPECT_EQ(read(content() + "upd/c.txt"), "content 2");
 }
 
 TEST_F(UpdaterTest, ArchivesAreUnpackedInPlaceAndNoEntryLeavesTheFolder) {
