@@ -66,6 +66,16 @@ bool validateCString(const char* s, std::size_t& size) {
 bool validateCounted(const char* s, std::size_t n) {
     std::size_t i = 0;
     while (i < n) {
+        // Runs of 7-bit bytes (most texts on the wire) are passed eight at a
+        // time.
+        if (n - i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, s + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const std::size_t len = kLeadLength[static_cast<unsigned char>(s[i])];
         if (len == 0 || len > n - i) return false;
         if (!continuationsOk(s + i, len)) return false;

@@ -1,4 +1,5 @@
 #include "tvl/Core/StringUtf8.h"
+#include "tvl/Core/Crc32.h"
 
 #include <gtest/gtest.h>
 
@@ -402,6 +403,32 @@ TEST(StringUtf8Storage, HashIsSplitCrc32) {
     map[CStringUtf8("one")] = 1;
     map[CStringUtf8("two")] = 2;
     EXPECT_EQ(map.at(CStringUtf8("two")), 2);
+}
+
+// The eight-bytes-a-step register gives what the bit-by-bit definition
+// gives, for every length around the step and every split of the input.
+TEST(StringUtf8Storage, Crc32StepMatchesTheBitwiseDefinition) {
+    auto bitwise = [](std::uint32_t reg, const unsigned char* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            reg ^= p[i];
+            for (int k = 0; k < 8; ++k) reg = (reg & 1u) ? (0xEDB88320u ^ (reg >> 1)) : (reg >> 1);
+        }
+        return reg;
+    };
+    unsigned char bytes[80];
+    std::uint32_t seed = 12345;
+    for (unsigned char& b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<unsigned char>(seed >> 16);
+    }
+    for (std::size_t n = 0; n <= 70; ++n) {
+        for (std::size_t split = 0; split <= n; split += 3) {
+            const std::uint32_t expected = bitwise(bitwise(0xFFFFFFFFu, bytes + 1, split), bytes + 1 + split, n - split);
+            const std::uint32_t reg = tvl::base::crc32Update(tvl::base::crc32Update(0xFFFFFFFFu, bytes + 1, split),
+                                                             bytes + 1 + split, n - split);
+            ASSERT_EQ(reg, expected) << n << " " << split;
+        }
+    }
 }
 
 TEST(StringUtf8Storage, ComparisonIsUnsignedByteOrder) {
