@@ -138,10 +138,6 @@ CStringUtf8::CStringUtf8(const CStringUtf8& other) : CStringUtf8() {
     m_end = m_begin + n;
 }
 
-CStringUtf8::~CStringUtf8() {
-    if (m_begin != m_inline) delete[] m_begin;
-}
-
 // Every byte from the end of the text to the end of the buffer is zero; the
 // operations below keep that, so only the bytes of the old text need zeroing.
 CStringUtf8::CStringUtf8(CStringUtf8&& other) noexcept : CStringUtf8() {

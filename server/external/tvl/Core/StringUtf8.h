@@ -54,7 +54,9 @@ public:
     // Takes a heap buffer over; an inline text is copied. The source is left
     // empty.
     CStringUtf8(CStringUtf8&& other) noexcept;
-    ~CStringUtf8();
+    ~CStringUtf8() {
+        if (m_begin != m_inline) delete[] m_begin;
+    }
 
     CStringUtf8& operator=(const CStringUtf8& other);
     CStringUtf8& operator=(CStringUtf8&& other) noexcept;
