@@ -207,7 +207,7 @@ public:
 
     CTableInfo() = default;
     CTableInfo(const CTableInfo&) = default;
-    // Moves take the sets and attribute maps over; the texts are copied.
+    // Moves take the texts, sets and attribute maps over.
     CTableInfo(CTableInfo&&) = default;
     CTableInfo& operator=(const CTableInfo&) = default;
     CTableInfo& operator=(CTableInfo&&) = default;
