@@ -1,5 +1,6 @@
 #include "common/game/AttributesMixin.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -14,13 +15,37 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
-// Lowers the ASCII letters A-Z only; every other byte stays.
+inline unsigned char lowerByte(char c) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    return b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b - 'A' + 'a') : b;
+}
+
+// Lowers the ASCII letters A-Z only; every other byte stays. A name without
+// capitals (the usual case) is copied as it is.
 CStringUtf8 lowerName(const CStringUtf8& name) {
-    std::string bytes(name.c_str(), name.size());
-    for (char& c : bytes) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    const char* const first = name.begin();
+    const char* const last = name.end();
+    const char* p = first;
+    while (p != last && !(*p >= 'A' && *p <= 'Z')) ++p;
+    if (p == last) return name;
+    std::string bytes(first, last);
+    for (char& c : bytes) c = static_cast<char>(lowerByte(c));
     return CStringUtf8(bytes.data(), bytes.size());
+}
+
+// Orders a lower-cased name against another name folded to lower case, byte
+// by byte as unsigned values (a shorter prefix first).
+int compareFolded(const CStringUtf8& lowered, const CStringUtf8& name) {
+    const std::size_t n = std::min(lowered.size(), name.size());
+    const char* a = lowered.begin();
+    const char* b = name.begin();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]);
+        const unsigned char y = lowerByte(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (lowered.size() == name.size()) return 0;
+    return lowered.size() < name.size() ? -1 : 1;
 }
 
 const CSerializer<CStringUtf8>& textSerializer() { return CSerializer<CStringUtf8>::instance(); }
@@ -31,22 +56,37 @@ const std::uint64_t kMinAttributeBytes = 4;
 
 }  // namespace
 
+CAttributesMixin::TIndex::const_iterator CAttributesMixin::findLower(const CStringUtf8& name) const {
+    const auto it = std::lower_bound(
+        m_lowerCaseAttributes.begin(), m_lowerCaseAttributes.end(), name,
+        [](const TIndex::value_type& entry, const CStringUtf8& key) { return compareFolded(entry.first, key) < 0; });
+    if (it != m_lowerCaseAttributes.end() && compareFolded(it->first, name) == 0) return it;
+    return m_lowerCaseAttributes.end();
+}
+
 void CAttributesMixin::setAttribute(const CStringUtf8& name, const CStringUtf8& value) {
     m_attributes[name] = value;
-    m_lowerCaseAttributes[lowerName(name)] = value;
+    const auto it = std::lower_bound(
+        m_lowerCaseAttributes.begin(), m_lowerCaseAttributes.end(), name,
+        [](const TIndex::value_type& entry, const CStringUtf8& key) { return compareFolded(entry.first, key) < 0; });
+    if (it != m_lowerCaseAttributes.end() && compareFolded(it->first, name) == 0) {
+        it->second = value;
+    } else {
+        m_lowerCaseAttributes.emplace(it, lowerName(name), value);
+    }
 }
 
 bool CAttributesMixin::hasAttribute(const CStringUtf8& name) const {
-    return m_lowerCaseAttributes.find(lowerName(name)) != m_lowerCaseAttributes.end();
+    return findLower(name) != m_lowerCaseAttributes.end();
 }
 
 const CStringUtf8& CAttributesMixin::findAttribute(const CStringUtf8& name, const CStringUtf8& defaultValue) const {
-    const auto it = m_lowerCaseAttributes.find(lowerName(name));
+    const auto it = findLower(name);
     return it == m_lowerCaseAttributes.end() ? defaultValue : it->second;
 }
 
 std::int32_t CAttributesMixin::getAttributeAsInt(const CStringUtf8& name, std::int32_t defaultValue) const {
-    const auto it = m_lowerCaseAttributes.find(lowerName(name));
+    const auto it = findLower(name);
     if (it == m_lowerCaseAttributes.end()) return defaultValue;
     try {
         return it->second.toInt32(10);
@@ -66,10 +106,12 @@ void CAttributesMixin::clearAttributes() {
 }
 
 bool CAttributesMixin::attributesEqual(const CAttributesMixin& other) const {
-    if (m_lowerCaseAttributes.size() != other.m_lowerCaseAttributes.size()) return false;
-    for (const auto& entry : m_lowerCaseAttributes) {
-        const auto it = other.m_lowerCaseAttributes.find(entry.first);
-        if (it == other.m_lowerCaseAttributes.end() || !(it->second == entry.second)) return false;
+    // Both views are sorted by name with one entry per name.
+    const TIndex& mine = m_lowerCaseAttributes;
+    const TIndex& theirs = other.m_lowerCaseAttributes;
+    if (mine.size() != theirs.size()) return false;
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        if (compareFolded(mine[i].first, theirs[i].first) != 0 || !(mine[i].second == theirs[i].second)) return false;
     }
     return true;
 }
@@ -131,7 +173,23 @@ CStringUtf8 CAttributesMixin::attributesToString() const {
 
 void CAttributesMixin::rebuildIndex() {
     m_lowerCaseAttributes.clear();
-    for (const auto& entry : m_attributes) m_lowerCaseAttributes[lowerName(entry.first)] = entry.second;
+    m_lowerCaseAttributes.reserve(m_attributes.size());
+    for (const auto& entry : m_attributes) m_lowerCaseAttributes.emplace_back(lowerName(entry.first), entry.second);
+    // Names that differ only in case keep the value met last in the map's
+    // order, as assigning them one after the other did.
+    std::stable_sort(m_lowerCaseAttributes.begin(), m_lowerCaseAttributes.end(),
+                     [](const TIndex::value_type& a, const TIndex::value_type& b) {
+                         return compareFolded(a.first, b.first) < 0;
+                     });
+    auto out = m_lowerCaseAttributes.begin();
+    for (auto it = m_lowerCaseAttributes.begin(); it != m_lowerCaseAttributes.end();) {
+        auto next = it + 1;
+        while (next != m_lowerCaseAttributes.end() && compareFolded(next->first, it->first) == 0) ++next;
+        if (out != next - 1) *out = std::move(*(next - 1));
+        ++out;
+        it = next;
+    }
+    m_lowerCaseAttributes.erase(out, m_lowerCaseAttributes.end());
 }
 
 bool operator==(const CAttributesMixin& a, const CAttributesMixin& b) { return a.attributesEqual(b); }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "tvl/Core/StringUtf8.h"
 
@@ -39,10 +41,17 @@ public:
     tvl::base::CStringUtf8 attributesToString() const;
 
 private:
+    // The case-insensitive view: lower-cased names with their values, sorted
+    // by name. A record holds a handful of attributes, so a sorted vector is
+    // searched without hashing and built without a node per entry.
+    typedef std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>> TIndex;
+
     void rebuildIndex();
+    // The entry whose lower-cased name equals `name` folded to lower case.
+    TIndex::const_iterator findLower(const tvl::base::CStringUtf8& name) const;
 
     TAttributes m_attributes;
-    TAttributes m_lowerCaseAttributes;
+    TIndex m_lowerCaseAttributes;
 };
 
 bool operator==(const CAttributesMixin& a, const CAttributesMixin& b);

@@ -208,7 +208,8 @@ protected:
 };
 
 // A vector of records or scalars; S is the element serializer. Each element
-// has a set flag: true once it was added, set or read.
+// has a set flag: true once it was added, set or read. Elements are flagged
+// from the front only, so the flags are kept as the count of flagged ones.
 template <class T, class S>
 class CVecHolder : public CVecHolderBase {
 public:
@@ -219,28 +220,30 @@ public:
 
     const std::vector<T>& getValue() const { return m_values; }
     std::vector<T>& getValue() { return m_values; }
-    const std::vector<bool>& getSetFlags() const { return m_setFlags; }
+    std::vector<bool> getSetFlags() const {
+        // Built by assign: the counted constructor of an empty bit vector
+        // offsets a null pointer inside the library.
+        std::vector<bool> flags;
+        if (m_setCount != 0)
+            flags.assign(m_setCount, true);
+        return flags;
+    }
 
     void setValue(const std::vector<T>& values) {
         m_values = values;
-        m_setFlags.assign(m_values.size(), true);
+        m_setCount = m_values.size();
         m_isSet = true;
     }
     void addValue(const T& value) {
         m_values.push_back(value);
-        m_setFlags.push_back(true);
+        ++m_setCount;
     }
 
     // True when empty, else when every element was set or read.
     bool isSet() const override {
         if (m_values.empty())
             return true;
-        if (m_setFlags.size() < m_values.size())
-            return false;
-        for (std::size_t i = 0; i < m_values.size(); ++i)
-            if (!m_setFlags[i])
-                return false;
-        return true;
+        return m_setCount >= m_values.size();
     }
     bool isEmpty() const override { return m_values.empty(); }
 
@@ -267,7 +270,7 @@ public:
                 m_values.resize(count);
                 for (std::size_t i = 0; i < count; ++i)
                     m_values[i] = detail::loadLE<T>(bytes + i * CElementFixedWireSize<S>::value);
-                m_setFlags.assign(count, true);
+                m_setCount = count;
                 return;
             }
         }
@@ -285,21 +288,19 @@ public:
                 ? count
                 : static_cast<std::size_t>(std::min<uint64_t>(count, stream.getRemainingSize()));
         m_values.reserve(room);
-        m_setFlags.reserve(room);
-        m_setFlags.resize(m_values.size(), false);
+        m_setCount = std::min(m_setCount, m_values.size());
         const S& serializer = serializerInstance<S>();
         for (std::size_t i = 0; i < count; ++i) {
             if (i == m_values.size()) {
                 m_values.emplace_back();
-                m_setFlags.push_back(false);
             }
             serializer.read(stream, &m_values[i]);
-            m_setFlags[i] = true;
+            m_setCount = std::max(m_setCount, i + 1);
             if (stream.hasError()) {
                 // The data ran out: whatever follows would be garbage, and
                 // the caller rejects the message anyway.
                 m_values.resize(i + 1);
-                m_setFlags.resize(i + 1);
+                m_setCount = i + 1;
                 return;
             }
         }
@@ -325,7 +326,7 @@ public:
 
 protected:
     std::vector<T> m_values;
-    std::vector<bool> m_setFlags;
+    std::size_t m_setCount = 0;
 };
 
 // A string value whose text form never shows the secret.

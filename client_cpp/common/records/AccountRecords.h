@@ -30,13 +30,13 @@ public:
     std::uint32_t id = 0;
     tvl::base::CStringUtf8 name;
     std::int32_t status = '_';
-    tvl::base::CStringUtf8 expirationDate{"0000-00-00 00:00:00"};
+    tvl::base::CStringUtf8 expirationDate{tvl::base::CStringUtf8::inlineLiteral("0000-00-00 00:00:00")};
     long long amount = 0;
     std::int32_t moneyType = '_';
     std::uint32_t flags = 0;
     std::uint32_t ttl = 0;
     std::uint32_t playerId = 0;
-    tvl::base::CStringUtf8 issueDate{"0000-00-00 00:00:00"};
+    tvl::base::CStringUtf8 issueDate{tvl::base::CStringUtf8::inlineLiteral("0000-00-00 00:00:00")};
     std::int32_t issueReason = '_';
     std::uint32_t obtainTournamentId = 0;
     std::uint32_t spendTournamentId = 0;

@@ -37,8 +37,8 @@ public:
     std::int32_t extPrec = 0;
     std::int32_t round = 0;
     tvl::base::CStringUtf8 fullName;
-    tvl::base::CStringUtf8 format{"%1"};   // "%1" stands for the number
-    tvl::base::CStringUtf8 decimalSep{"."};
+    tvl::base::CStringUtf8 format{tvl::base::CStringUtf8::inlineLiteral("%1")};   // "%1" stands for the number
+    tvl::base::CStringUtf8 decimalSep{tvl::base::CStringUtf8::inlineLiteral(".")};
     tvl::base::CStringUtf8 digitGroupSep;
     char digitGroupType = '_';             // 'A', 'B', 'C'; anything else groups nothing
 

@@ -15,7 +15,7 @@ class CSpinTournamentBankInfo : public CDeclaredRecord<CSpinTournamentBankInfo> 
 public:
     std::uint32_t id = 0;
     std::int32_t moneyType = '_';
-    tvl::base::CStringUtf8 prizeTable{"Default"};  // name of the prize table
+    tvl::base::CStringUtf8 prizeTable{tvl::base::CStringUtf8::inlineLiteral("Default")};  // name of the prize table
     long long pool = 0;
     long long poolUpperLimit = 0;
     long long autoTopUp = 0;

@@ -54,7 +54,7 @@ public:
 
     std::uint32_t tour = 0;
     std::int32_t GT = 'H';
-    tvl::base::CStringUtf8 name{"Unnamed table"};
+    tvl::base::CStringUtf8 name{tvl::base::CStringUtf8::inlineLiteral("Unnamed table")};
     long long blindsSmall = 1;
     long long blindsBig = 2;
     long long ante = 0;
@@ -92,7 +92,7 @@ public:
     char useFixedRakePerHand = '_';
     long long fixedRakePerHandValue = 0;
     char chineseContinuousPlay = '_';
-    tvl::base::CStringUtf8 expectingStopStamp{"0000-00-00 00:00:00"};
+    tvl::base::CStringUtf8 expectingStopStamp{tvl::base::CStringUtf8::inlineLiteral("0000-00-00 00:00:00")};
     bool isAutoResumedByNumPlayers = false;
     std::int32_t autoResumedNumPlayers = 0;
     char runItTwiceMode = '_';
@@ -153,7 +153,7 @@ public:
     std::uint32_t gameServerId = 0;
     bool doneAutoResumeByNumPlayers = false;
     bool doneManualResume = false;
-    tvl::base::CStringUtf8 resumeStamp{"0000-00-00 00:00:00"};
+    tvl::base::CStringUtf8 resumeStamp{tvl::base::CStringUtf8::inlineLiteral("0000-00-00 00:00:00")};
     long long rummyPrizePool = 0;
     std::uint32_t tableState = 0;
     std::uint32_t numRemainingBatch = 0;
@@ -207,7 +207,7 @@ public:
 
     CTableInfo() = default;
     CTableInfo(const CTableInfo&) = default;
-    // Moves take the sets and attribute maps over; the texts are copied.
+    // Moves take the texts, sets and attribute maps over.
     CTableInfo(CTableInfo&&) = default;
     CTableInfo& operator=(const CTableInfo&) = default;
     CTableInfo& operator=(CTableInfo&&) = default;

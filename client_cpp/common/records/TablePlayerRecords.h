@@ -56,7 +56,7 @@ public:
     bool isSeatReserved = false;
     tvl::base::CStringUtf8 playerName;  // first name
     tvl::base::CStringUtf8 playerFamilyName;
-    tvl::base::CStringUtf8 lastPlayerActivity{"0000-00-00 00:00:00"};
+    tvl::base::CStringUtf8 lastPlayerActivity{tvl::base::CStringUtf8::inlineLiteral("0000-00-00 00:00:00")};
     bool isRabbitHuntingPurchased = false;
     std::vector<std::uint32_t> stickers;
 
@@ -109,7 +109,7 @@ public:
     long long clubSumCommission = 0;
     long long clubSumFromTable = 0;
     long long clubSumRake = 0;
-    tvl::base::CStringUtf8 clubLastLogin{"0000-00-00 00:00:00"};
+    tvl::base::CStringUtf8 clubLastLogin{tvl::base::CStringUtf8::inlineLiteral("0000-00-00 00:00:00")};
     std::uint32_t clubSumGames = 0;
     std::uint32_t clubSumHands = 0;
     long long clubSumResult = 0;

@@ -105,7 +105,7 @@ public:
     std::uint32_t mphNumSubphases = 0;
     std::uint32_t mphFinalTournamentId = 0;
     tvl::base::CStringUtf8 mphSubphasesFinalDate;
-    tvl::base::CStringUtf8 prizeTableName{"Default"};
+    tvl::base::CStringUtf8 prizeTableName{tvl::base::CStringUtf8::inlineLiteral("Default")};
     std::int32_t tokenPrizeMoneyType = '_';
     long long tokenPrizeAmount = 0;
     long long tokenPrizeTicketPrice = 0;

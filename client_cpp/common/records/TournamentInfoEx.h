@@ -78,7 +78,7 @@ public:
     std::int32_t spinSelectedPrizeItemIndex = -1;
     long long rebuyFee = 0;
     long long addonFee = 0;
-    tvl::base::CStringUtf8 levelTableName{"Default"};
+    tvl::base::CStringUtf8 levelTableName{tvl::base::CStringUtf8::inlineLiteral("Default")};
     std::uint64_t rummyCardsOnHand = 13;
     std::uint64_t rummyNumDeals = 1;
     std::uint64_t numDecks = 1;

@@ -66,6 +66,16 @@ bool validateCString(const char* s, std::size_t& size) {
 bool validateCounted(const char* s, std::size_t n) {
     std::size_t i = 0;
     while (i < n) {
+        // Runs of 7-bit bytes (most texts on the wire) are passed eight at a
+        // time.
+        if (n - i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, s + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const std::size_t len = kLeadLength[static_cast<unsigned char>(s[i])];
         if (len == 0 || len > n - i) return false;
         if (!continuationsOk(s + i, len)) return false;
@@ -128,21 +138,36 @@ CStringUtf8::CStringUtf8(const CStringUtf8& other) : CStringUtf8() {
     m_end = m_begin + n;
 }
 
-CStringUtf8::~CStringUtf8() {
-    if (m_begin != m_inline) delete[] m_begin;
+// Every byte from the end of the text to the end of the buffer is zero; the
+// operations below keep that, so only the bytes of the old text need zeroing.
+CStringUtf8::CStringUtf8(CStringUtf8&& other) noexcept : CStringUtf8() {
+    if (other.m_begin == other.m_inline) {
+        const std::size_t n = other.size();
+        std::memcpy(m_inline, other.m_inline, n);
+        m_end = m_inline + n;
+        std::memset(other.m_inline, 0, n);
+        other.m_end = other.m_inline;
+    } else {
+        m_begin = other.m_begin;
+        m_end = other.m_end;
+        m_capacityEnd = other.m_capacityEnd;
+        other.resetToInline();
+    }
+}
+
+void CStringUtf8::resetToInline() noexcept {
+    std::memset(m_inline, 0, kInlineCapacity);
+    m_begin = m_inline;
+    m_end = m_inline;
+    m_capacityEnd = m_inline + kInlineCapacity;
 }
 
 void CStringUtf8::prepareAssign(std::size_t bytes) {
     if (bytes <= capacity()) {
-        std::memset(m_begin, 0, capacity());
-    } else if (bytes <= kInlineCapacity) {
-        // Cannot happen for a heap buffer (always larger than the inline one),
-        // kept for clarity.
-        if (m_begin != m_inline) delete[] m_begin;
-        std::memset(m_inline, 0, kInlineCapacity);
-        m_begin = m_inline;
-        m_capacityEnd = m_inline + kInlineCapacity;
+        std::memset(m_begin, 0, size());
     } else {
+        // A heap buffer is always larger than the inline one, so a text that
+        // does not fit is never one for the inline store.
         char* block = new char[bytes]();
         if (m_begin != m_inline) delete[] m_begin;
         m_begin = block;
@@ -151,12 +176,43 @@ void CStringUtf8::prepareAssign(std::size_t bytes) {
     m_end = m_begin;
 }
 
+void CStringUtf8::assignBytes(const char* bytes, std::size_t n) {
+    if (n < capacity()) {
+        const std::size_t old = size();
+        if (n > 0) std::memcpy(m_begin, bytes, n);
+        if (old > n) std::memset(m_begin + n, 0, old - n);
+        m_begin[n] = '\0';
+        m_end = m_begin + n;
+        return;
+    }
+    char* block = new char[n + 1];
+    std::memcpy(block, bytes, n);
+    block[n] = '\0';
+    if (m_begin != m_inline) delete[] m_begin;
+    m_begin = block;
+    m_end = block + n;
+    m_capacityEnd = block + n + 1;
+}
+
 CStringUtf8& CStringUtf8::operator=(const CStringUtf8& other) {
     if (this == &other) return *this;
-    const std::size_t n = other.size();
-    prepareAssign(n + 1);
-    std::memcpy(m_begin, other.m_begin, n);
-    m_end = m_begin + n;
+    assignBytes(other.m_begin, other.size());
+    return *this;
+}
+
+CStringUtf8& CStringUtf8::operator=(CStringUtf8&& other) noexcept {
+    if (this == &other) return *this;
+    if (other.m_begin == other.m_inline) {
+        // Fits any buffer (the inline one at least), so nothing is allocated.
+        assignBytes(other.m_inline, other.size());
+        other.clear();
+        return *this;
+    }
+    if (m_begin != m_inline) delete[] m_begin;
+    m_begin = other.m_begin;
+    m_end = other.m_end;
+    m_capacityEnd = other.m_capacityEnd;
+    other.resetToInline();
     return *this;
 }
 
@@ -183,9 +239,7 @@ void CStringUtf8::assignValidatedCounted(const char* utf8, std::size_t byteCount
         *this = copy;
         return;
     }
-    prepareAssign(byteCount + 1);
-    if (byteCount > 0) std::memcpy(m_begin, utf8, byteCount);
-    m_end = m_begin + byteCount;
+    assignBytes(utf8, byteCount);
 }
 
 CStringUtf8& CStringUtf8::initFromUTF8Range(const char* first, const char* last) {

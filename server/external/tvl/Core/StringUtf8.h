@@ -27,6 +27,14 @@ public:
     static const CStringUtf8 sm_newLine;
 
     // --- construction, assignment, destruction ---------------------------
+    // A 7-bit text known when compiling that fits the inline store: built
+    // without validation or allocation, for default values of records that
+    // are made by the thousand.
+    template <std::size_t N>
+    static CStringUtf8 inlineLiteral(const char (&text)[N]) noexcept {
+        static_assert(N >= 1 && N <= kInlineCapacity, "an inline literal fits the inline store with its NUL");
+        return CStringUtf8(LiteralTag{}, text, N - 1);
+    }
     constexpr CStringUtf8() noexcept
         : m_begin(m_inline), m_end(m_inline), m_capacityEnd(m_inline + kInlineCapacity), m_inline{} {}
     // Empty text with `capacity` bytes reserved (inline when 20 or fewer).
@@ -43,9 +51,15 @@ public:
     // NUL-terminated 32-bit code points; null means the empty text.
     CStringUtf8(const wchar_t* ucs4);
     CStringUtf8(const CStringUtf8& other);
-    ~CStringUtf8();
+    // Takes a heap buffer over; an inline text is copied. The source is left
+    // empty.
+    CStringUtf8(CStringUtf8&& other) noexcept;
+    ~CStringUtf8() {
+        if (m_begin != m_inline) delete[] m_begin;
+    }
 
     CStringUtf8& operator=(const CStringUtf8& other);
+    CStringUtf8& operator=(CStringUtf8&& other) noexcept;
     CStringUtf8& operator=(const char* utf8);
 
     CStringUtf8& assign(const char* utf8);
@@ -157,6 +171,11 @@ public:
 
 private:
     struct NewLineTag {};
+    struct LiteralTag {};
+    constexpr CStringUtf8(LiteralTag, const char* text, std::size_t n) noexcept
+        : m_begin(m_inline), m_end(m_inline + n), m_capacityEnd(m_inline + kInlineCapacity), m_inline{} {
+        for (std::size_t i = 0; i < n; ++i) m_inline[i] = text[i];
+    }
     constexpr explicit CStringUtf8(NewLineTag) noexcept
         : m_begin(m_inline), m_end(m_inline + 1), m_capacityEnd(m_inline + kInlineCapacity), m_inline{'\n'} {}
 
@@ -164,6 +183,10 @@ private:
     // Makes room for exactly `bytes` (text plus NUL) for an assignment,
     // reusing the buffer when it fits; the text is zeroed and emptied.
     void prepareAssign(std::size_t bytes);
+    // Replaces the text by `n` bytes that lie outside this buffer.
+    void assignBytes(const char* bytes, std::size_t n);
+    // Back to the empty inline text, without freeing anything.
+    void resetToInline() noexcept;
     void growFor(std::size_t addedBytes);
     void appendBytes(const char* bytes, std::size_t n);
     void assignValidatedCounted(const char* utf8, std::size_t byteCount);

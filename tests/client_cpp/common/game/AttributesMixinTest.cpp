@@ -148,3 +148,42 @@ TEST(Attributes, EqualityUsesTheCaseInsensitiveView) {
     EXPECT_TRUE(replaced.attributesEmpty());
     EXPECT_FALSE(replaced.hasAttribute("tag2"));
 }
+
+// Many names set in no particular order: each is found in any case, names
+// that only share a prefix stay apart, and copies, moves and a set built in
+// another order agree.
+TEST(Attributes, ManyNamesInAnyOrderStayFoundThroughCopiesAndMoves) {
+    const char* const names[] = {"pinToTop", "a", "A1", "ab", "abc", "Zeta", "zet", "MixedGameParameters",
+                                 "m", "mixed", "x\x7Fy", "\xC3\xA9", "tag2", "TAG", "b"};
+    CAttributesMixin forward;
+    CAttributesMixin backward;
+    const std::size_t count = sizeof names / sizeof names[0];
+    for (std::size_t i = 0; i < count; ++i) {
+        forward.setAttribute(names[i], CStringUtf8::fromUInt64(i));
+        backward.setAttribute(names[count - 1 - i], CStringUtf8::fromUInt64(count - 1 - i));
+    }
+    EXPECT_TRUE(forward.attributesEqual(backward));
+    CAttributesMixin copy(forward);
+    CAttributesMixin moved(std::move(backward));
+    for (const CAttributesMixin* set : {&forward, &copy, &moved}) {
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string upper(names[i]);
+            for (char& c : upper) {
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            }
+            EXPECT_EQ(set->getAttributeAsInt(upper.c_str(), -1), static_cast<std::int32_t>(i)) << names[i];
+        }
+        for (const char* absent : {"", "abcd", "z", "ze", "zetaa", "mixedgameparameter", "tag"}) {
+            EXPECT_EQ(set->getAttributeAsInt(absent, -1), std::string(absent) == "tag" ? 13 : -1) << absent;
+        }
+    }
+    moved.setAttribute("ZET", "changed");
+    EXPECT_FALSE(forward.attributesEqual(moved));
+    EXPECT_EQ(text(moved.findAttribute("zet", CStringUtf8())), "changed");
+
+    // The read builds the same view from the wire.
+    CAttributesMixin read;
+    ASSERT_TRUE(readAttributes(read, writeAttributes(forward)));
+    EXPECT_TRUE(read.attributesEqual(forward));
+    EXPECT_EQ(read.getAttributeAsInt("MIXEDGAMEPARAMETERS", -1), 7);
+}

@@ -1,4 +1,5 @@
 #include "tvl/Core/StringUtf8.h"
+#include "tvl/Core/Crc32.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <new>
 #include <map>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <unordered_map>
 
 using tvl::base::CStringUtf8;
@@ -89,6 +92,72 @@ TEST(StringUtf8Storage, AssignmentReusesBufferAndNeverShrinks) {
     EXPECT_EQ(s, CStringUtf8("short"));
     s = s.c_str();
     EXPECT_EQ(s, CStringUtf8("short"));
+}
+
+// Moves take a heap buffer over and copy an inline text; either way the
+// source is left as a valid empty text that can be used again.
+TEST(StringUtf8Storage, MovesTakeHeapBuffersAndLeaveTheSourceEmpty) {
+    static_assert(std::is_nothrow_move_constructible<CStringUtf8>::value, "");
+    static_assert(std::is_nothrow_move_assignable<CStringUtf8>::value, "");
+    const char* const longText = "a text that is certainly longer than twenty bytes";
+    struct Case {
+        const char* source;
+        const char* target;  // for the assignment
+    };
+    const Case cases[] = {
+        {"short", ""},
+        {"short", "an old text, longer than twenty bytes too"},
+        {"0123456789012345678", "xy"},
+        {longText, ""},
+        {longText, "another long text of more than twenty bytes"},
+        {"", "old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const CStringUtf8 expected(c.source);
+
+        CStringUtf8 source(c.source);
+        const char* const buffer = source.c_str();
+        const bool heap = !source.isInline();
+        CStringUtf8 moved(std::move(source));
+        EXPECT_EQ(moved, expected);
+        EXPECT_TRUE(moved.isValid());
+        EXPECT_EQ(moved.c_str() == buffer, heap);  // a heap buffer changes hands
+        EXPECT_TRUE(source.empty());
+        EXPECT_TRUE(source.isInline());
+        EXPECT_TRUE(source.isValid());
+        source += "again";
+        EXPECT_EQ(source, CStringUtf8("again"));
+
+        CStringUtf8 target(c.target);
+        CStringUtf8 other(c.source);
+        target = std::move(other);
+        EXPECT_EQ(target, expected);
+        EXPECT_TRUE(target.isValid());  // a longer old text leaves no bytes behind
+        EXPECT_EQ(std::strlen(target.c_str()), expected.size());
+        EXPECT_TRUE(other.empty());
+        EXPECT_TRUE(other.isValid());
+        other = CStringUtf8(c.target);
+        EXPECT_EQ(other, CStringUtf8(c.target));
+    }
+
+    CStringUtf8 self(longText);
+    CStringUtf8& alias = self;
+    self = std::move(alias);
+    EXPECT_EQ(self, CStringUtf8(longText));
+}
+
+TEST(StringUtf8Storage, InlineLiteralsEqualValidatedTexts) {
+    const CStringUtf8 stamp = CStringUtf8::inlineLiteral("0000-00-00 00:00:00");
+    EXPECT_TRUE(stamp.isInline());
+    EXPECT_TRUE(stamp.isValid());
+    EXPECT_EQ(stamp.size(), 19u);
+    EXPECT_EQ(stamp, CStringUtf8("0000-00-00 00:00:00"));
+    EXPECT_EQ(stamp.hash(), CStringUtf8("0000-00-00 00:00:00").hash());
+    EXPECT_TRUE(CStringUtf8::inlineLiteral("").empty());
+    CStringUtf8 copy(stamp);
+    copy += "!";
+    EXPECT_EQ(copy, CStringUtf8("0000-00-00 00:00:00!"));
 }
 
 TEST(StringUtf8Storage, AssignAndAppendFromOwnBytes) {
@@ -334,6 +403,32 @@ TEST(StringUtf8Storage, HashIsSplitCrc32) {
     map[CStringUtf8("one")] = 1;
     map[CStringUtf8("two")] = 2;
     EXPECT_EQ(map.at(CStringUtf8("two")), 2);
+}
+
+// The eight-bytes-a-step register gives what the bit-by-bit definition
+// gives, for every length around the step and every split of the input.
+TEST(StringUtf8Storage, Crc32StepMatchesTheBitwiseDefinition) {
+    auto bitwise = [](std::uint32_t reg, const unsigned char* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            reg ^= p[i];
+            for (int k = 0; k < 8; ++k) reg = (reg & 1u) ? (0xEDB88320u ^ (reg >> 1)) : (reg >> 1);
+        }
+        return reg;
+    };
+    unsigned char bytes[80];
+    std::uint32_t seed = 12345;
+    for (unsigned char& b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<unsigned char>(seed >> 16);
+    }
+    for (std::size_t n = 0; n <= 70; ++n) {
+        for (std::size_t split = 0; split <= n; split += 3) {
+            const std::uint32_t expected = bitwise(bitwise(0xFFFFFFFFu, bytes + 1, split), bytes + 1 + split, n - split);
+            const std::uint32_t reg = tvl::base::crc32Update(tvl::base::crc32Update(0xFFFFFFFFu, bytes + 1, split),
+                                                             bytes + 1 + split, n - split);
+            ASSERT_EQ(reg, expected) << n << " " << split;
+        }
+    }
 }
 
 TEST(StringUtf8Storage, ComparisonIsUnsignedByteOrder) {
