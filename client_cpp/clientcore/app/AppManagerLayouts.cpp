@@ -259,6 +259,90 @@ std::vector<CStringUtf8> savedLayoutNames(const QStringList& allKeys, std::uint3
     return names;
 }
 
+void CTableArrangement::start(std::uint32_t playerId, ELayoutKind kind, const CStringUtf8& name,
+                              const CStringUtf8& stored) {
+    m_kind = kind;
+    m_positions.clear();
+    m_name = name;
+    if (std::unique_ptr<CSettings> settings = m_settings()) storeCurrentLayout(*settings, playerId, stored);
+}
+
+void CTableArrangement::tile(std::uint32_t playerId, const std::vector<IArrangedWindow*>& windows,
+                             const std::vector<QRect>& screens) {
+    start(playerId, lkTile, CStringUtf8(), kTileLayoutName);
+    if (windows.empty()) return;
+    const IArrangedWindow* first = windows.front();
+    TileMeasures measures;
+    if (!tileMeasures(first->minContentSize(), first->minWindowSize(), first->frameExtra(), first->formExtra(),
+                      measures))
+        return;
+    const std::vector<QRect> rects = tileRects(screens, static_cast<int>(windows.size()), measures);
+    for (std::size_t i = 0; i < rects.size() && i < windows.size(); ++i) {
+        windows[i]->placeFrame(rects[i]);
+        m_positions.push_back(windows[i]->framePosition());
+    }
+}
+
+void CTableArrangement::cascade(std::uint32_t playerId, const std::vector<IArrangedWindow*>& windows,
+                                const QRect& screen, const CascadeMeasures& measures) {
+    start(playerId, lkCascade, CStringUtf8(), kCascadeLayoutName);
+    if (windows.empty()) return;
+    CascadeMeasures m = measures;
+    m.frameExtra = windows.front()->frameExtra();
+    m.formExtra = windows.front()->formExtra();
+    const std::vector<QRect> rects = cascadeRects(screen, static_cast<int>(windows.size()), m);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        windows[i]->placeFrame(rects[i]);
+        m_positions.push_back(windows[i]->framePosition());
+    }
+}
+
+void CTableArrangement::save(std::uint32_t playerId, const CStringUtf8& name,
+                             const std::vector<IArrangedWindow*>& windows) {
+    start(playerId, lkSaved, name, name);
+    if (windows.empty()) return;
+    for (const IArrangedWindow* window : windows) m_positions.push_back(window->framePosition());
+    if (std::unique_ptr<CSettings> settings = m_settings()) saveLayout(*settings, playerId, name, m_positions);
+}
+
+void CTableArrangement::apply(std::uint32_t playerId, const CStringUtf8& name,
+                              const std::vector<IArrangedWindow*>& windows) {
+    start(playerId, lkSaved, name, name);
+    std::vector<scl::CPosition> stored;
+    if (std::unique_ptr<CSettings> settings = m_settings()) stored = readLayout(*settings, playerId, name);
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (i < windows.size()) {
+            windows[i]->placeFrame(QRect(stored[i].x, stored[i].y, stored[i].width, stored[i].height));
+            m_positions.push_back(windows[i]->framePosition());
+        } else {
+            // A place kept for a window opened later.
+            m_positions.push_back(stored[i]);
+        }
+    }
+}
+
+void CTableArrangement::validate(const std::vector<IArrangedWindow*>& windows, const IArrangedWindow* except) {
+    if (m_positions.empty() || windows.empty()) return;
+    for (const IArrangedWindow* window : windows) {
+        if (window == except) continue;
+        const scl::CPosition frame = window->framePosition();
+        const bool placed = std::any_of(m_positions.begin(), m_positions.end(),
+                                        [&](const scl::CPosition& p) { return positionsMatch(frame, p, 1); });
+        if (!placed) {
+            m_kind = lkNone;
+            m_positions.clear();
+            m_name = CStringUtf8();
+            return;
+        }
+    }
+}
+
+void CTableArrangement::resetAfterLogout(std::uint32_t playerId, const std::vector<IArrangedWindow*>& windows) {
+    validate(windows, nullptr);
+    if (m_kind != lkNone) return;
+    if (std::unique_ptr<CSettings> settings = m_settings()) storeCurrentLayout(*settings, playerId, CStringUtf8());
+}
+
 }  // namespace layouts
 }  // namespace cc
 }  // namespace Poker

@@ -8,6 +8,8 @@
 // rectangle it is given.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include <QtCore/QRect>
@@ -103,6 +105,59 @@ std::vector<scl::CPosition> readLayout(const CSettings& settings, std::uint32_t 
 // The names of the saved layouts among the store's keys, each once in the
 // order of first appearance; the current-layout key is no layout.
 std::vector<tvl::base::CStringUtf8> savedLayoutNames(const QStringList& allKeys, std::uint32_t playerId);
+
+// A window the arrangement moves: a table, preview, replay or casino window.
+class IArrangedWindow {
+public:
+    virtual ~IArrangedWindow() = default;
+    // The window with its frame.
+    virtual scl::CPosition framePosition() const = 0;
+    // Frame size less geometry size.
+    virtual scl::CSize frameExtra() const = 0;
+    // What the form adds around its content.
+    virtual scl::CSize formExtra() const = 0;
+    virtual scl::CSize minContentSize() const = 0;
+    virtual scl::CSize minWindowSize() const = 0;
+    // Restores the window from minimised or maximised state, moves its frame
+    // to the rectangle (on that rectangle's screen) and raises it.
+    virtual void placeFrame(const QRect& frame) = 0;
+};
+
+// The arrangement in use and its places: what the application manager keeps
+// between its operations. The windows are given front-most first; the
+// player's settings are written through a short-lived store each time.
+class CTableArrangement {
+public:
+    using TSettingsFactory = std::function<std::unique_ptr<CSettings>()>;
+
+    explicit CTableArrangement(TSettingsFactory settings) : m_settings(std::move(settings)) {}
+
+    void tile(std::uint32_t playerId, const std::vector<IArrangedWindow*>& windows, const std::vector<QRect>& screens);
+    void cascade(std::uint32_t playerId, const std::vector<IArrangedWindow*>& windows, const QRect& screen,
+                 const CascadeMeasures& measures);
+    void save(std::uint32_t playerId, const tvl::base::CStringUtf8& name, const std::vector<IArrangedWindow*>& windows);
+    void apply(std::uint32_t playerId, const tvl::base::CStringUtf8& name,
+               const std::vector<IArrangedWindow*>& windows);
+    // Ends the arrangement when a window (other than the excepted one) lies
+    // on none of its places, within one pixel. The stored name stays.
+    void validate(const std::vector<IArrangedWindow*>& windows, const IArrangedWindow* except);
+    // After the log-out closed the windows: a broken arrangement is
+    // forgotten in the settings as well.
+    void resetAfterLogout(std::uint32_t playerId, const std::vector<IArrangedWindow*>& windows);
+
+    ELayoutKind kind() const { return m_kind; }
+    const std::vector<scl::CPosition>& positions() const { return m_positions; }
+    const tvl::base::CStringUtf8& name() const { return m_name; }
+
+private:
+    void start(std::uint32_t playerId, ELayoutKind kind, const tvl::base::CStringUtf8& name,
+               const tvl::base::CStringUtf8& stored);
+
+    TSettingsFactory m_settings;
+    ELayoutKind m_kind = lkNone;
+    std::vector<scl::CPosition> m_positions;
+    tvl::base::CStringUtf8 m_name;
+};
 
 }  // namespace layouts
 }  // namespace cc

@@ -356,4 +356,125 @@ TEST(AppManagerLayoutsTest, TiledWindowsLieOnTheirScreens) {
         EXPECT_FALSE(windows[0]->frameGeometry().intersects(windows[i]->frameGeometry()));
 }
 
+// A window that only remembers where it was put.
+class FakeWindow : public cc::layouts::IArrangedWindow {
+public:
+    explicit FakeWindow(QRect frame = QRect(5, 5, 300, 200)) : frame(frame) {}
+    scl::CPosition framePosition() const override { return scl::CPosition::fromQRect(frame); }
+    scl::CSize frameExtra() const override { return scl::CSize(10, 30); }
+    scl::CSize formExtra() const override { return scl::CSize(0, 0); }
+    scl::CSize minContentSize() const override { return scl::CSize(400, 300); }
+    scl::CSize minWindowSize() const override { return scl::CSize(0, 0); }
+    void placeFrame(const QRect& r) override {
+        frame = r;
+        ++moves;
+    }
+    QRect frame;
+    int moves = 0;
+};
+
+class AppManagerArrangementTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        apptest::app();
+        ASSERT_TRUE(dir.isValid());
+        iniPath = dir.filePath("player.ini");
+        for (int i = 0; i < 5; ++i) windows.push_back(std::make_unique<FakeWindow>(QRect(5 + 3 * i, 5, 300, 200)));
+    }
+    std::vector<cc::layouts::IArrangedWindow*> first(std::size_t n) {
+        std::vector<cc::layouts::IArrangedWindow*> out;
+        for (std::size_t i = 0; i < n; ++i) out.push_back(windows[i].get());
+        return out;
+    }
+    CTableArrangement arrangement() {
+        const QByteArray path = iniPath.toUtf8();
+        return CTableArrangement([path] { return std::make_unique<cc::CSettings>(CStringUtf8(path.constData())); });
+    }
+    QVariant stored(const QString& key) const { return QSettings(iniPath, QSettings::IniFormat).value(key); }
+
+    QTemporaryDir dir;
+    QString iniPath;
+    std::vector<std::unique_ptr<FakeWindow>> windows;
+    const QString current = "PlayerSpecificOptions/7/TablesLayouts/CurrentLayout";
+};
+
+TEST_F(AppManagerArrangementTest, TileRecordsItsNameAndPlacesEveryWindow) {
+    CTableArrangement a = arrangement();
+    a.tile(7, first(4), {QRect(0, 0, 1230, 660)});
+    EXPECT_EQ(a.kind(), lkTile);
+    EXPECT_EQ(a.positions().size(), 4u);
+    EXPECT_EQ(stored(current).toString(), "TileLayout");
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(windows[i]->moves, 1);
+    EXPECT_EQ(windows[4]->moves, 0);
+
+    // Without windows only the name is recorded.
+    a.cascade(7, {}, QRect(0, 0, 1600, 1000), cascadeMeasures());
+    EXPECT_EQ(a.kind(), lkCascade);
+    EXPECT_TRUE(a.positions().empty());
+    EXPECT_EQ(stored(current).toString(), "CascadeLayout");
+}
+
+TEST_F(AppManagerArrangementTest, MovingByTwoPixelsEndsTheArrangementAndByOneDoesNot) {
+    CTableArrangement a = arrangement();
+    a.tile(7, first(3), {QRect(0, 0, 1230, 660)});
+    ASSERT_EQ(a.kind(), lkTile);
+    windows[0]->frame.translate(1, 1);
+    a.validate(first(3), nullptr);
+    EXPECT_EQ(a.kind(), lkTile);
+    windows[1]->frame.translate(2, 0);
+    // The moved window is the one being closed: it does not count.
+    a.validate(first(3), windows[1].get());
+    EXPECT_EQ(a.kind(), lkTile);
+    a.validate(first(3), nullptr);
+    EXPECT_EQ(a.kind(), lkNone);
+    EXPECT_TRUE(a.positions().empty());
+    // Validation never touches the stored name.
+    EXPECT_EQ(stored(current).toString(), "TileLayout");
+}
+
+TEST_F(AppManagerArrangementTest, LogoutKeepsAnIntactArrangementAndForgetsABrokenOne) {
+    CTableArrangement a = arrangement();
+    a.tile(7, first(2), {QRect(0, 0, 1230, 660)});
+    a.resetAfterLogout(7, first(2));
+    EXPECT_EQ(stored(current).toString(), "TileLayout");
+    windows[0]->frame.translate(0, 40);
+    a.resetAfterLogout(7, first(2));
+    EXPECT_TRUE(stored(current).isValid());
+    EXPECT_EQ(stored(current).toString(), "");
+}
+
+TEST_F(AppManagerArrangementTest, SaveThreeApplyToFive) {
+    CTableArrangement a = arrangement();
+    windows[0]->frame = QRect(10, 20, 400, 300);
+    windows[1]->frame = QRect(420, 20, 400, 300);
+    windows[2]->frame = QRect(830, 20, 400, 300);
+    a.save(7, "Three", first(3));
+    EXPECT_EQ(a.kind(), lkSaved);
+    EXPECT_EQ(a.name(), CStringUtf8("Three"));
+    EXPECT_EQ(stored(current).toString(), "Three");
+    EXPECT_EQ(stored("PlayerSpecificOptions/7/TablesLayouts/Three/Table2/x").toInt(), 830);
+    EXPECT_FALSE(stored("PlayerSpecificOptions/7/TablesLayouts/Three/Table3/x").isValid());
+
+    // The windows wander off, two more open, the layout is applied again.
+    for (auto& w : windows) w->frame = QRect(0, 0, 100, 100);
+    CTableArrangement b = arrangement();
+    b.apply(7, "Three", first(5));
+    EXPECT_EQ(windows[0]->frame, QRect(10, 20, 400, 300));
+    EXPECT_EQ(windows[2]->frame, QRect(830, 20, 400, 300));
+    EXPECT_EQ(windows[3]->moves, 0);
+    EXPECT_EQ(windows[4]->frame, QRect(0, 0, 100, 100));
+    EXPECT_EQ(b.positions().size(), 3u);
+
+    // With one window the other two places wait for windows opened later.
+    CTableArrangement c = arrangement();
+    c.apply(7, "Three", first(1));
+    ASSERT_EQ(c.positions().size(), 3u);
+    EXPECT_TRUE(positionsMatch(c.positions()[2], scl::CPosition(830, 20, 400, 300), 0));
+
+    // An unknown layout applies nothing and keeps the kind.
+    c.apply(7, "Unknown", first(2));
+    EXPECT_EQ(c.kind(), lkSaved);
+    EXPECT_TRUE(c.positions().empty());
+}
+
 }  // namespace
