@@ -106,6 +106,10 @@ public:
         return layouts::positionsMatch(a, b, tolerance);
     }
     void resetCurrentLayoutAfterLogout();
+    // Fits a newly opened window into the arrangement in use: a free place,
+    // else a new tiling or cascade; a saved layout with no place left keeps
+    // the window where it opened.
+    void placeNewTableWindow(gui::IPokerDialog* window);
     const layouts::CTableArrangement& arrangement() const { return m_arrangement; }
 
 protected:

@@ -337,6 +337,19 @@ void CTableArrangement::validate(const std::vector<IArrangedWindow*>& windows, c
     }
 }
 
+bool CTableArrangement::freePosition(const std::vector<IArrangedWindow*>& windows, scl::CPosition& out) const {
+    for (const scl::CPosition& place : m_positions) {
+        const bool taken = std::any_of(windows.begin(), windows.end(), [&](const IArrangedWindow* window) {
+            return positionsMatch(window->framePosition(), place, 1);
+        });
+        if (!taken) {
+            out = place;
+            return true;
+        }
+    }
+    return false;
+}
+
 void CTableArrangement::resetAfterLogout(std::uint32_t playerId, const std::vector<IArrangedWindow*>& windows) {
     validate(windows, nullptr);
     if (m_kind != lkNone) return;

@@ -145,6 +145,10 @@ public:
     // forgotten in the settings as well.
     void resetAfterLogout(std::uint32_t playerId, const std::vector<IArrangedWindow*>& windows);
 
+    // The first place, in arrangement order, that none of the windows lies
+    // on (within one pixel); false when all are taken.
+    bool freePosition(const std::vector<IArrangedWindow*>& windows, scl::CPosition& out) const;
+
     ELayoutKind kind() const { return m_kind; }
     const std::vector<scl::CPosition>& positions() const { return m_positions; }
     const tvl::base::CStringUtf8& name() const { return m_name; }

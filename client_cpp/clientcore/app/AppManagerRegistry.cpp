@@ -216,5 +216,26 @@ void CAppManager::resetCurrentLayoutAfterLogout() {
     m_arrangement.resetAfterLogout(layoutPlayerId(), windows.windows);
 }
 
+void CAppManager::placeNewTableWindow(gui::IPokerDialog* window) {
+    if (m_arrangement.kind() == layouts::lkNone || window == nullptr ||
+        !matchesTableDialogFilter({true, 0, false, false}, window))
+        return;
+    {
+        CArrangedWindows windows(arrangedDialogs());
+        m_arrangement.validate(windows.windows, windows.find(window));
+        if (windows.windows.size() <= m_arrangement.positions().size()) {
+            scl::CPosition place;
+            scl::IForm* form = window->dialogForm();
+            if (form != nullptr && m_arrangement.freePosition(windows.windows, place))
+                form->setFormPosition(place.x, place.y, place.width, place.height);
+            return;
+        }
+    }
+    if (m_arrangement.kind() == layouts::lkTile)
+        tileTables();
+    else if (m_arrangement.kind() == layouts::lkCascade)
+        cascadeTables();
+}
+
 }  // namespace cc
 }  // namespace Poker

@@ -228,3 +228,45 @@ TEST_F(AppManagerRegistryTest, SavedLayoutsAreListedAndMoveTheWindowsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppManagerRegistryTest, ANewWindowTakesAFreePlaceOrTheTilingIsRedone) {
+    add("1_e", table(1, 0), QRect(100, 100, 200, 150));
+    add("2_e", table(2, 0), QRect(400, 120, 200, 150));
+    CTestWindow* third = add("3_e", table(3, 0), QRect(700, 140, 200, 150));
+    manager->saveTablesLayout("Three");
+    const std::vector<scl::CPosition> places = manager->arrangement().positions();
+    ASSERT_EQ(places.size(), 3u);
+    const scl::CPosition thirdPlace = third->dialogWindow()->getFramePosition();
+    // The third window closes and a new one opens elsewhere: it takes the free place.
+    manager->unregisterPokerDialog(third, "3_e", 0);
+    CTestWindow* fresh = add("4_e", table(4, 0), QRect(20, 20, 180, 140));
+    manager->placeNewTableWindow(fresh);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(manager->arrangement().kind(), cc::layouts::lkSaved);
+    const scl::CPosition placed = fresh->dialogWindow()->getFramePosition();
+    // The test form has no resize rules: the toolkit moves it and keeps its size.
+    EXPECT_EQ(placed.x, thirdPlace.x);
+    EXPECT_EQ(placed.y, thirdPlace.y);
+
+    // A tiling of three grows to take a fourth and a fifth window.
+    manager->tileTables();
+    QCoreApplication::processEvents();
+    CTestWindow* fifth = add("5_e", table(5, 0), QRect(10, 10, 200, 150));
+    manager->placeNewTableWindow(fifth);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(manager->arrangement().positions().size(), 4u);
+    CTestWindow* sixth = add("6_e", table(6, 0), QRect(15, 15, 200, 150));
+    manager->placeNewTableWindow(sixth);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(manager->arrangement().kind(), cc::layouts::lkTile);
+    EXPECT_EQ(manager->arrangement().positions().size(), 5u);
+
+    // Dialogs of other kinds are left alone.
+    CTestWindow* cashier = add("/cashier", RegisteredDialogInfo(), QRect(33, 33, 200, 150));
+    manager->placeNewTableWindow(cashier);
+    EXPECT_EQ(cashier->qWidget()->geometry().topLeft(), QPoint(33, 33));
+}
+
+}  // namespace
