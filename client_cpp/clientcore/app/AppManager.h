@@ -94,6 +94,17 @@ public:
     std::size_t getCashTableDialogsCount() const;
     std::size_t getTournamentTableDialogsCount() const;
     std::size_t getCasinoDialogsCount() const;
+    struct OpenTableEntry {
+        std::uint32_t tableId = 0;
+        std::uint32_t entryIndex = 0;
+        bool isReplay = false;
+    };
+    // The poker and rummy table windows, front-most first; with the flag
+    // only those of tournament tables.
+    std::vector<std::uint32_t> getOpenTableIds(bool tournamentOnly) const;
+    std::vector<OpenTableEntry> getOpenTableEntries(bool tournamentOnly) const;
+    // Shows or hides every table, preview, replay and casino window.
+    void setTableWindowsVisible(bool visible);
 
     // --- arrangements of the table windows ------------------------------------------
     void tileTables();

@@ -124,6 +124,29 @@ std::size_t CAppManager::getCasinoDialogsCount() const {
     return count;
 }
 
+std::vector<CAppManager::OpenTableEntry> CAppManager::getOpenTableEntries(bool tournamentOnly) const {
+    std::vector<OpenTableEntry> entries;
+    for (gui::IPokerDialog* dialog : collectTableDialogs({false, 0, true, false})) {
+        const RegisteredDialogInfo info = describe(dialog);
+        if (tournamentOnly && info.tournamentId == 0) continue;
+        entries.push_back({info.tableId, info.entryIndex, info.kind == RegisteredDialogInfo::dkReplay});
+    }
+    return entries;
+}
+
+std::vector<std::uint32_t> CAppManager::getOpenTableIds(bool tournamentOnly) const {
+    std::vector<std::uint32_t> ids;
+    for (const OpenTableEntry& entry : getOpenTableEntries(tournamentOnly)) ids.push_back(entry.tableId);
+    return ids;
+}
+
+void CAppManager::setTableWindowsVisible(bool visible) {
+    for (gui::IPokerDialog* dialog : arrangedDialogs()) {
+        scl::IWindow* window = dialog->dialogWindow();
+        if (window != nullptr) window->show(visible);
+    }
+}
+
 void CAppManager::unregisterPokerDialog(gui::IPokerDialog* dialog, const CStringUtf8& id, int result) {
     const RegisteredDialogInfo info = describe(dialog);
     std::uint32_t tableId = 0;
@@ -135,7 +158,10 @@ void CAppManager::unregisterPokerDialog(gui::IPokerDialog* dialog, const CString
         entryIndex = info.entryIndex;
         replay = info.kind == RegisteredDialogInfo::dkReplay;
     } else if (info.kind == RegisteredDialogInfo::dkCasino) {
+        // The id it is registered under, whatever id the closing form names.
         casinoId = id;
+        for (const auto& entry : m_pokerDialogs)
+            if (entry.second == dialog) casinoId = entry.first;
     }
     if (tableId != 0 || info.kind == RegisteredDialogInfo::dkCasino) validateLayout(nullptr);
     CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);

@@ -9,6 +9,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -267,6 +268,46 @@ TEST_F(AppManagerRegistryTest, ANewWindowTakesAFreePlaceOrTheTilingIsRedone) {
     CTestWindow* cashier = add("/cashier", RegisteredDialogInfo(), QRect(33, 33, 200, 150));
     manager->placeNewTableWindow(cashier);
     EXPECT_EQ(cashier->qWidget()->geometry().topLeft(), QPoint(33, 33));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppManagerRegistryTest, OpenTablesAreListedAndTheirWindowsHiddenTogether) {
+    RegisteredDialogInfo casino;
+    casino.kind = RegisteredDialogInfo::dkCasino;
+    add("11_e", table(11, 0));
+    add("21_e_2", table(21, 900, 2));
+    add("casino_5_t", casino);
+    CTestWindow* cashier = add("/cashier", RegisteredDialogInfo());
+
+    std::vector<std::uint32_t> ids = manager->getOpenTableIds(false);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{11, 21}));
+    const auto entries = manager->getOpenTableEntries(true);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].tableId, 21u);
+    EXPECT_EQ(entries[0].entryIndex, 2u);
+    EXPECT_FALSE(entries[0].isReplay);
+
+    manager->setTableWindowsVisible(false);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(windows[i]->qWidget()->isVisible()) << i;
+    EXPECT_TRUE(cashier->qWidget()->isVisible());
+    manager->setTableWindowsVisible(true);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(windows[i]->qWidget()->isVisible()) << i;
+}
+
+TEST_F(AppManagerRegistryTest, ACasinoWindowClosingUnderAnotherNameIsAnnouncedByItsRegisteredId) {
+    RegisteredDialogInfo casino;
+    casino.kind = RegisteredDialogInfo::dkCasino;
+    CTestWindow* window = add("casino_9_t", casino);
+    drain();
+    manager->unregisterPokerDialog(window, "/test-window", 0);
+    const auto notices = drain();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]->getTag(), CStringUtf8("casino_9_t"));
+    EXPECT_TRUE(manager->pokerDialogs().empty());
 }
 
 }  // namespace
