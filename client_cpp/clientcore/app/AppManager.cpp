@@ -42,7 +42,8 @@ bool autoAnswer(bool& answer) {
 
 }  // namespace detail_appmanager
 
-CAppManager::CAppManager(IAppManagerHelper* helper) : m_helper(helper) {}
+CAppManager::CAppManager(IAppManagerHelper* helper)
+    : m_helper(helper), m_arrangement([] { return std::make_unique<CSettings>(); }) {}
 
 CAppManager::~CAppManager() = default;
 

@@ -30,6 +30,18 @@ class CNotificationPump;
 
 using LoginCallback = std::function<void(int result, bool)>;
 
+// What the application manager needs to know of a registered dialog to
+// count, arrange and announce its windows.
+struct RegisteredDialogInfo {
+    enum EKind { dkOther, dkTable, dkPreview, dkReplay, dkCasino };
+    EKind kind = dkOther;
+    // A poker or rummy table window (the common table dialog).
+    bool commonTable = false;
+    std::uint32_t tableId = 0;
+    std::uint32_t entryIndex = 0;
+    std::uint32_t tournamentId = 0;
+};
+
 class IAppManagerHelper {
 public:
     virtual ~IAppManagerHelper() = default;
@@ -72,6 +84,9 @@ public:
     virtual void showRegistrationCompletion(cdm::CClientDataModel* model, CNotificationPump* pump,
                                             gui::IPokerDialog* parent) = 0;
     virtual void showCashier() = 0;
+    // The kind of a registered dialog and, for a table window, its table;
+    // a program without table windows knows only other dialogs.
+    virtual RegisteredDialogInfo describeDialog(gui::IPokerDialog*) { return RegisteredDialogInfo(); }
     virtual void reservedHook1() {}
     virtual void reservedHook2() {}
 };
