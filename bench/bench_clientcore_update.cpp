@@ -14,14 +14,17 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -192,6 +195,21 @@ QString content() {
     return QString::fromUtf8(Poker::cc::getContentFolder().c_str());
 }
 
+// Runs this thread's event loop (it sleeps while there is nothing to do, as
+// the program's own does) until `done` holds or the time is up.
+void serveUntil(const std::function<bool()>& done, int milliseconds) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    poll.start(10);
+    if (!done())
+        loop.exec();
+}
+
 // Version 1 installed: the list names none of the release's files.
 bool installVersion1(const Room& room) {
     QDir(content()).removeRecursively();
@@ -225,13 +243,9 @@ void BM_LoadThreadInstallsRelease(benchmark::State& state) {
 
         // The downloads run over the network client on this thread.
         std::thread thread([&] { worker.run(); });
-        QElapsedTimer timer;
-        timer.start();
-        while (!(recorder.finished && !worker.isRunning()) && timer.elapsed() < 600000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        serveUntil([&] { return recorder.finished && !worker.isRunning(); }, 600000);
         worker.cancel();
-        while (worker.isRunning())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        serveUntil([&] { return !worker.isRunning(); }, 600000);
         thread.join();
         recorder.worker = nullptr;
 
