@@ -12,6 +12,7 @@
 #include "gui/base/guiresloader.h"
 #include "scl/private/platforms/linux/sclwebhost.h"
 #include "scl/ui/iform.h"
+#include "tvl/Core/Crc32.h"
 #include "tvl/Xml/Xml.h"
 
 using tvl::base::CStringUtf8;
@@ -178,6 +179,15 @@ void IBanneredFormBase::sendImageToBanner(const CStringUtf8& id) {
     image.save(&buffer, "JPEG", 75);
     const CStringUtf8 dataUrl = CStringUtf8("data:image/jpeg;base64,") + jpeg.toBase64().constData();
     callBannerScript(CStringUtf8("sendImage"), {id, CStringUtf8("image.jpg"), dataUrl});
+}
+
+CStringUtf8 IBanneredFormBase::formNodePathFor(const CStringUtf8& formNodeName, const CStringUtf8& url) {
+    if (url.empty()) return formNodeName;
+    if (!formNodeName.startsWith(CStringUtf8("/popup_banner_window")) &&
+        !formNodeName.startsWith(CStringUtf8("/popup_banner_dialog")))
+        return formNodeName;
+    const std::uint32_t crc = ~tvl::base::crc32Update(0xFFFFFFFFu, url.c_str(), url.size());
+    return formNodeName + "/" + CStringUtf8::fromUInt32(crc, 10);
 }
 
 void IBanneredFormBase::takeWidgetTypeFromUrl() {

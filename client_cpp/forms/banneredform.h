@@ -71,6 +71,10 @@ public:
     scl::IBanner* banner() const { return m_banner.get(); }
     const std::map<tvl::base::CStringUtf8, tvl::base::CStringUtf8>& bannerScripts() const { return m_bannerScripts; }
     const tvl::base::CStringUtf8& widgetType() const { return m_widgetType; }
+    // The skin path of a form: popup pages get one of their own per URL, the
+    // node name followed by "/" and the decimal CRC-32 of the URL's bytes.
+    static tvl::base::CStringUtf8 formNodePathFor(const tvl::base::CStringUtf8& formNodeName,
+                                                  const tvl::base::CStringUtf8& url);
     // The widget type named in the configured URL's query, when there is one.
     void takeWidgetTypeFromUrl();
     // The script that tells the page the player id (0 when logged out).
@@ -104,6 +108,9 @@ public:
     ~CBanneredFormBaseImpl() override;
 
     tvl::base::CStringUtf8 getFormNodeName() const override { return m_formNodeName; }
+    tvl::base::CStringUtf8 getFormNodePath() const override {
+        return formNodePathFor(getFormNodeName(), m_banner->m_url);
+    }
     void LoadSkin() override;
     // The page is reloaded when the data model is ready and told the player
     // id when the authorization changes.

@@ -225,3 +225,39 @@ TEST_F(WebViewFormTest, AWebViewUnderAPopupShowsItsStillPictureWhileThePopupIsUp
 }
 
 }  // namespace webviewformtest
+
+namespace webviewformtest {
+
+// Popup pages get a skin path of their own per URL: the node name, "/" and
+// the decimal CRC-32 of the URL's UTF-8 bytes (values from Python's zlib);
+// other forms, and popups without a URL, keep their node name.
+TEST(WebViewFormPathTest, PopupPagesGetTheCrcOfTheirUrlAndOtherFormsTheirName) {
+    struct Case {
+        const char* node;
+        const char* url;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/popup_banner_dialog", "https://promo.example/p?x=1", "/popup_banner_dialog/3030215298"},
+        {"/popup_banner_window", "http://127.0.0.1/index.html", "/popup_banner_window/947508485"},
+        {"/popup_banner_window_xphone", "https://h/\xC3\xBC", "/popup_banner_window_xphone/1616240029"},
+        {"/popup_banner_dialog", "", "/popup_banner_dialog"},
+        {"/casino-mini-games", "https://promo.example/p?x=1", "/casino-mini-games"},
+        {"/dlg_popup_banner_dialog", "https://promo.example/p?x=1", "/dlg_popup_banner_dialog"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Poker::forms::IBanneredFormBase::formNodePathFor(CStringUtf8(c.node), CStringUtf8(c.url)),
+                  CStringUtf8(c.path))
+            << c.node << " " << c.url;
+    }
+}
+
+TEST_F(WebViewFormTest, APopupFormsNodePathFollowsItsConfiguredUrl) {
+    CRecordingForm popup(model.get(), pump.get(), nullptr, CStringUtf8("/popup_banner_dialog"), CStringUtf8());
+    EXPECT_EQ(popup.getFormNodePath(), CStringUtf8("/popup_banner_dialog"));
+    popup.banner()->m_url = CStringUtf8("https://promo.example/p?x=1");
+    EXPECT_EQ(popup.getFormNodePath(), CStringUtf8("/popup_banner_dialog/3030215298"));
+    EXPECT_EQ(popup.getFormNodeName(), CStringUtf8("/popup_banner_dialog"));
+}
+
+}  // namespace webviewformtest
