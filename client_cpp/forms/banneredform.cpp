@@ -236,8 +236,55 @@ CBanneredFormBaseImpl<B>::CBanneredFormBaseImpl(cdm::CClientDataModel* dataModel
 
 template <class B>
 CBanneredFormBaseImpl<B>::~CBanneredFormBaseImpl() {
-    // The banner's window goes before the form's window that holds it.
+    // The banner's window and the close button go before the form's window
+    // that holds them.
+    dropCloseButton();
     m_banner.reset();
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::dropCloseButton() {
+    m_closeButton.reset();
+    m_buttonEventsProcessor.reset();
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::LoadCommonControls() {
+    dropCloseButton();
+    B::LoadCommonControls();
+    if (this->isLivePanel()) return;
+    gui::CResLoader& loader = this->getResLoader();
+    const CStringUtf8 path = this->getFormNodeName() + "/btn-close";
+    if (!loader.hasNode(path)) return;
+    if (this->getChildWindowById(7) != nullptr || this->getChildWindowById(0) != nullptr) return;
+    m_buttonEventsProcessor = std::make_unique<CCloseButtonEvents>(this);
+    m_closeButton.reset(scl::IButton::createInstance(B::backEnd(), m_buttonEventsProcessor.get(), false, false));
+    loader.loadButton(this, kCloseButtonCtrlId, path, 0, CStringUtf8(), m_closeButton.get(),
+                      this->getText(CStringUtf8("common-string.button.close")));
+    // The skin's own controls exist only once the whole skin is loaded.
+    this->invokeLater([this] { checkCloseButton(); }, true);
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::checkCloseButton() {
+    if (!m_closeButton) return;
+    scl::IWindow* generated = scl::WIN(m_closeButton.get());
+    for (scl::IWindow* child : this->childWindows()) {
+        if (child == generated || dynamic_cast<scl::IButton*>(child) == nullptr) continue;
+        const int id = child->getCtrlId();
+        if (id == 7 || id == 0) {
+            dropCloseButton();
+            return;
+        }
+    }
+    generated->show(true);
+    generated->raise();
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::CCloseButtonEvents::buttonClicked(scl::IButton* button) {
+    if (m_form->isLivePanel()) return;
+    m_form->closeDialog(scl::WIN(button)->getCtrlId());
 }
 
 template <class B>

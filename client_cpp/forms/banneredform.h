@@ -20,6 +20,7 @@
 
 #include "gui/ui/dialogs/pokerdialogimpl.h"
 #include "scl/ui/ibanner.h"
+#include "scl/ui/ibutton.h"
 #include "tvl/Core/StringUtf8.h"
 
 class QByteArray;
@@ -117,12 +118,37 @@ public:
     void onNotification(const cdm::CNotification* notification) override;
     // Lays the banner out from "banner", reads the scripts and loads the page.
     void loadBanner();
+    // The caption and logo, then the close button that a "btn-close" node
+    // asks for unless the skin gives the form a close button of its own.
+    void LoadCommonControls() override;
+
+    // Control id of the generated close button, also the dialog's result.
+    static const int kCloseButtonCtrlId = 67;
+    scl::IButton* closeButton() const { return m_closeButton.get(); }
 
 protected:
     void deferBannerCall(const std::function<void()>& call) override { this->invokeLater(call, true); }
     void showBannerError(const tvl::base::CStringUtf8& textKey) override;
     tvl::base::CStringUtf8 bannerText(const tvl::base::CStringUtf8& key) const override { return this->getText(key); }
     void ensureBannerWindow() override;
+
+private:
+    // Closes the form with the button's id when the generated button is clicked.
+    class CCloseButtonEvents final : public scl::IButtonEvents {
+    public:
+        explicit CCloseButtonEvents(CBanneredFormBaseImpl* form) : m_form(form) {}
+        void buttonClicked(scl::IButton* button) override;
+
+    private:
+        CBanneredFormBaseImpl* m_form;
+    };
+
+    void dropCloseButton();
+    // Keeps the generated button only when no other button with id 7 or 0 exists.
+    void checkCloseButton();
+
+    std::unique_ptr<CCloseButtonEvents> m_buttonEventsProcessor;
+    std::unique_ptr<scl::IButton> m_closeButton;
 };
 
 template <class B>

@@ -261,3 +261,100 @@ TEST_F(WebViewFormTest, APopupFormsNodePathFollowsItsConfiguredUrl) {
 }
 
 }  // namespace webviewformtest
+
+#include <QtGui/QMouseEvent>
+
+#include "gui/base/guiresdataprovider.h"
+#include "gui/base/guiresloader.h"
+#include "gui/guipokerdialogsholder.h"
+
+namespace webviewformtest {
+
+struct CIgnoredClicks final : Poker::scl::IButtonEvents {
+    void buttonClicked(Poker::scl::IButton*) override {}
+};
+
+// A web-view form over the test's own skin; with `ownButton` it loads a
+// close button of its own (id 7) after the common controls, as forms do.
+struct CCloseButtonForm : Poker::forms::CWidgetBanneredDialog {
+    CCloseButtonForm(Poker::cdm::CClientDataModel* model, Poker::cc::CNotificationPump* pump,
+                     Poker::gui::CPokerDialogsHolder* owner, Poker::gui::CResLoader& loader, bool ownButton)
+        : Poker::forms::CWidgetBanneredDialog(model, pump, owner, CStringUtf8("/web_close"), CStringUtf8()),
+          m_loader(loader),
+          m_ownButton(ownButton) {}
+    Poker::gui::CResLoader& getResLoader() const override { return m_loader; }
+    void LoadCommonControls() override {
+        Poker::forms::CWidgetBanneredDialog::LoadCommonControls();
+        if (!m_ownButton) return;
+        own.reset(Poker::scl::IButton::createInstance(Poker::scl::WindowingSubsystem::wsWidgets, &clicks));
+        m_loader.loadButton(this, 7, CStringUtf8("/web_close/btn-own"), 0, CStringUtf8("Own"), own.get());
+    }
+    ~CCloseButtonForm() override { own.reset(); }
+
+    Poker::gui::CResLoader& m_loader;
+    bool m_ownButton;
+    CIgnoredClicks clicks;
+    std::unique_ptr<Poker::scl::IButton> own;
+};
+
+struct CResultsHolder : Poker::gui::CPokerDialogsHolder {
+    void unregisterPokerDialog(Poker::gui::IPokerDialog* dialog, const CStringUtf8& id, int result) override {
+        results.push_back(result);
+        Poker::gui::CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
+    }
+    std::vector<int> results;
+};
+
+class WebViewCloseButtonTest : public WebViewFormTest {
+protected:
+    void SetUp() override {
+        WebViewFormTest::SetUp();
+        QFile res(dir.path() + "/res.xml");
+        ASSERT_TRUE(res.open(QIODevice::WriteOnly));
+        res.write("<res><web_close pos='0,0,320,240'><btn-close pos='280,8,32,24'/>"
+                  "<btn-own pos='8,8,60,24'/><banner pos='0,40,320,200'/></web_close></res>");
+        res.close();
+        loader.loadDocument(CStringUtf8((dir.path() + "/res.xml").toUtf8().constData()));
+    }
+    Poker::gui::CResFSDataProvider provider;
+    Poker::gui::CResLoader loader{&provider, nullptr};
+};
+
+TEST_F(WebViewCloseButtonTest, TheGeneratedButtonIsShownOnTopAndClosesTheDialogWith67) {
+    CResultsHolder holder;
+    auto* form = new CCloseButtonForm(model.get(), pump.get(), &holder, loader, false);
+    form->createTopLevelForm(nullptr);
+    ASSERT_TRUE(form->isWindow());
+    form->show(true);
+    Poker::scl::IButton* button = form->closeButton();
+    ASSERT_NE(button, nullptr);
+    Poker::scl::IWindow* window = Poker::scl::WIN(button);
+    EXPECT_EQ(window->getCtrlId(), 67);
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 5000)) << "shown once the skin is loaded";
+
+    auto* widget = qobject_cast<QWidget*>(window->qObject());
+    ASSERT_NE(widget, nullptr);
+    const QPointF centre = QRectF(widget->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+    const void* address = static_cast<Poker::gui::IPokerDialog*>(form);
+    ASSERT_TRUE(waitUntil([&] { return !Poker::gui::IPokerDialog::isPokerDialog(address); }, 10000));
+    ASSERT_FALSE(holder.results.empty());
+    EXPECT_EQ(holder.results.front(), 67);
+}
+
+TEST_F(WebViewCloseButtonTest, AFormWithACloseButtonOfItsOwnDropsTheGeneratedOne) {
+    CCloseButtonForm form(model.get(), pump.get(), nullptr, loader, true);
+    form.m_deleteOnClose = false;
+    form.createTopLevelForm(nullptr);
+    ASSERT_TRUE(form.isWindow());
+    form.show(true);
+    ASSERT_NE(form.own, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return form.closeButton() == nullptr; }, 5000));
+    EXPECT_EQ(form.getChildWindowById(7), Poker::scl::WIN(form.own.get()));
+    EXPECT_EQ(form.getChildWindowById(67), nullptr);
+}
+
+}  // namespace webviewformtest
