@@ -9,6 +9,7 @@
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
+#include "clientcore/WebServicesRequestor.h"
 #include "gui/base/guiresloader.h"
 #include "scl/private/platforms/linux/sclwebhost.h"
 #include "scl/ui/iform.h"
@@ -190,6 +191,16 @@ CStringUtf8 IBanneredFormBase::formNodePathFor(const CStringUtf8& formNodeName, 
     return formNodeName + "/" + CStringUtf8::fromUInt32(crc, 10);
 }
 
+CStringUtf8 IBanneredFormBase::completeBannerUrl(const CStringUtf8& url, const CStringUtf8& widgetType,
+                                                 const CStringUtf8& webApiUrl, char selectedMoneyType,
+                                                 const CStringUtf8& currencyIsoCode) {
+    CStringUtf8 result = cc::addUrlParameter(url, CStringUtf8("widgetType"), widgetType);
+    if (!webApiUrl.empty()) result = cc::addUrlParameter(result, CStringUtf8("webApiUrl"), webApiUrl);
+    if (selectedMoneyType == '_' || !currencyIsoCode.empty())
+        result = cc::addUrlParameter(result, CStringUtf8("currencyForShow"), currencyIsoCode);
+    return result;
+}
+
 void IBanneredFormBase::takeWidgetTypeFromUrl() {
     const QString url = detail_bannered::toQ(m_banner->m_url);
     const int question = url.indexOf(QLatin1Char('?'));
@@ -299,6 +310,14 @@ void CBanneredFormBaseImpl<B>::loadBanner() {
     const CStringUtf8 path = m_formNodeName + "/banner";
     if (loader.hasNode(path)) loader.loadWebView(this, kBannerCtrlId, path, 0, m_banner.get());
     takeWidgetTypeFromUrl();
+    cdm::CClientDataModel* model = this->dataModelPtr();
+    if (model != nullptr && !m_widgetType.empty() && !(m_banner->m_url.empty() && m_banner->m_urlOptionsKey.empty())) {
+        const char moneyType = model->getSelectedMoneyType();
+        const CStringUtf8 iso = model->currencies().getCurrencyInfoByMoneyType(moneyType).isoCode;
+        m_banner->m_url = completeBannerUrl(m_banner->m_url, m_widgetType,
+                                            model->miniConfig().getEndpointUrl(CStringUtf8("webApiUrl"), false),
+                                            moneyType, iso);
+    }
     const CStringUtf8 title = loader.getAttribute(m_formNodeName, CStringUtf8("title"));
     if (!title.empty() && !this->isLivePanel()) this->setText(this->getText(title));
     loadBannerScripts(loader, m_formNodeName);

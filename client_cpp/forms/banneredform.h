@@ -76,6 +76,13 @@ public:
     // node name followed by "/" and the decimal CRC-32 of the URL's bytes.
     static tvl::base::CStringUtf8 formNodePathFor(const tvl::base::CStringUtf8& formNodeName,
                                                   const tvl::base::CStringUtf8& url);
+    // The page URL with the query items "widgetType", "webApiUrl" (when that
+    // address is known) and "currencyForShow" (the ISO code of the selected
+    // money type's currency; an empty one only when no type is selected).
+    static tvl::base::CStringUtf8 completeBannerUrl(const tvl::base::CStringUtf8& url,
+                                                    const tvl::base::CStringUtf8& widgetType,
+                                                    const tvl::base::CStringUtf8& webApiUrl, char selectedMoneyType,
+                                                    const tvl::base::CStringUtf8& currencyIsoCode);
     // The widget type named in the configured URL's query, when there is one.
     void takeWidgetTypeFromUrl();
     // The script that tells the page the player id (0 when logged out).

@@ -10,6 +10,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 #include <QtWidgets/QApplication>
@@ -278,8 +279,9 @@ struct CIgnoredClicks final : Poker::scl::IButtonEvents {
 // close button of its own (id 7) after the common controls, as forms do.
 struct CCloseButtonForm : Poker::forms::CWidgetBanneredDialog {
     CCloseButtonForm(Poker::cdm::CClientDataModel* model, Poker::cc::CNotificationPump* pump,
-                     Poker::gui::CPokerDialogsHolder* owner, Poker::gui::CResLoader& loader, bool ownButton)
-        : Poker::forms::CWidgetBanneredDialog(model, pump, owner, CStringUtf8("/web_close"), CStringUtf8()),
+                     Poker::gui::CPokerDialogsHolder* owner, Poker::gui::CResLoader& loader, bool ownButton,
+                     const char* widgetType = "")
+        : Poker::forms::CWidgetBanneredDialog(model, pump, owner, CStringUtf8("/web_close"), CStringUtf8(widgetType)),
           m_loader(loader),
           m_ownButton(ownButton) {}
     Poker::gui::CResLoader& getResLoader() const override { return m_loader; }
@@ -355,6 +357,69 @@ TEST_F(WebViewCloseButtonTest, AFormWithACloseButtonOfItsOwnDropsTheGeneratedOne
     EXPECT_TRUE(waitUntil([&] { return form.closeButton() == nullptr; }, 5000));
     EXPECT_EQ(form.getChildWindowById(7), Poker::scl::WIN(form.own.get()));
     EXPECT_EQ(form.getChildWindowById(67), nullptr);
+}
+
+}  // namespace webviewformtest
+
+namespace webviewformtest {
+
+// The query items the page gets: always the widget type, the web API address
+// when known, the currency's ISO code when one is shown or no money type is
+// selected; a second completion replaces the items instead of adding copies.
+TEST(WebViewFormUrlTest, ThePageUrlGetsItsQueryItemsInOrderAndOnlyOnce) {
+    struct Case {
+        const char* url;
+        const char* widgetType;
+        const char* webApi;
+        char moneyType;
+        const char* iso;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"https://cash.example/p", "cashier", "https://api.example/v1", 'R', "EUR",
+         "https://cash.example/p?widgetType=cashier&webApiUrl=https%3A%2F%2Fapi.example%2Fv1&currencyForShow=EUR"},
+        {"https://cash.example/p?a=1", "cashier", "", 'R', "", "https://cash.example/p?a=1&widgetType=cashier"},
+        {"https://cash.example/p", "promo", "", '_', "", "https://cash.example/p?widgetType=promo&currencyForShow="},
+        {"https://cash.example/p?widgetType=old&b=2", "new", "", 'R', "USD",
+         "https://cash.example/p?b=2&widgetType=new&currencyForShow=USD"},
+        {"https://cash.example/p", "a&b=c", "", 'R', "", "https://cash.example/p?widgetType=a%26b%3Dc"},
+    };
+    for (const Case& c : cases) {
+        const CStringUtf8 once = Poker::forms::IBanneredFormBase::completeBannerUrl(
+            CStringUtf8(c.url), CStringUtf8(c.widgetType), CStringUtf8(c.webApi), c.moneyType, CStringUtf8(c.iso));
+        EXPECT_EQ(once, CStringUtf8(c.expected)) << c.url;
+        EXPECT_EQ(Poker::forms::IBanneredFormBase::completeBannerUrl(once, CStringUtf8(c.widgetType),
+                                                                     CStringUtf8(c.webApi), c.moneyType,
+                                                                     CStringUtf8(c.iso)),
+                  once)
+            << "twice: " << c.url;
+    }
+}
+
+}  // namespace webviewformtest
+
+namespace webviewformtest {
+
+// Loading the skin completes the page URL: the URL's own widget type wins
+// over the constructor's and stays; a form without a widget type keeps its
+// URL as it is. A fresh data model has no money type selected and no web API
+// address, so the currency item comes empty and the address item not at all.
+TEST_F(WebViewCloseButtonTest, LoadingTheSkinCompletesThePageUrlOnlyForFormsWithAWidgetType) {
+    const CStringUtf8 page((QUrl::fromLocalFile(dir.path() + "/index.html").toString()).toUtf8().constData());
+    CCloseButtonForm typed(model.get(), pump.get(), nullptr, loader, false, "cashier");
+    typed.m_deleteOnClose = false;
+    typed.banner()->m_url = page + "?widgetType=fromUrl";
+    typed.createTopLevelForm(nullptr);
+    ASSERT_TRUE(typed.isWindow());
+    EXPECT_EQ(typed.widgetType(), CStringUtf8("fromUrl"));
+    EXPECT_EQ(typed.banner()->m_url, page + "?widgetType=fromUrl&currencyForShow=");
+
+    CCloseButtonForm untyped(model.get(), pump.get(), nullptr, loader, false);
+    untyped.m_deleteOnClose = false;
+    untyped.banner()->m_url = page + "?a=1";
+    untyped.createTopLevelForm(nullptr);
+    ASSERT_TRUE(untyped.isWindow());
+    EXPECT_EQ(untyped.banner()->m_url, page + "?a=1");
 }
 
 }  // namespace webviewformtest
