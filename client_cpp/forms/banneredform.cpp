@@ -9,9 +9,11 @@
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
+#include "clientcore/WebServicesRequestor.h"
 #include "gui/base/guiresloader.h"
 #include "scl/private/platforms/linux/sclwebhost.h"
 #include "scl/ui/iform.h"
+#include "tvl/Core/Crc32.h"
 #include "tvl/Xml/Xml.h"
 
 using tvl::base::CStringUtf8;
@@ -180,6 +182,25 @@ void IBanneredFormBase::sendImageToBanner(const CStringUtf8& id) {
     callBannerScript(CStringUtf8("sendImage"), {id, CStringUtf8("image.jpg"), dataUrl});
 }
 
+CStringUtf8 IBanneredFormBase::formNodePathFor(const CStringUtf8& formNodeName, const CStringUtf8& url) {
+    if (url.empty()) return formNodeName;
+    if (!formNodeName.startsWith(CStringUtf8("/popup_banner_window")) &&
+        !formNodeName.startsWith(CStringUtf8("/popup_banner_dialog")))
+        return formNodeName;
+    const std::uint32_t crc = ~tvl::base::crc32Update(0xFFFFFFFFu, url.c_str(), url.size());
+    return formNodeName + "/" + CStringUtf8::fromUInt32(crc, 10);
+}
+
+CStringUtf8 IBanneredFormBase::completeBannerUrl(const CStringUtf8& url, const CStringUtf8& widgetType,
+                                                 const CStringUtf8& webApiUrl, char selectedMoneyType,
+                                                 const CStringUtf8& currencyIsoCode) {
+    CStringUtf8 result = cc::addUrlParameter(url, CStringUtf8("widgetType"), widgetType);
+    if (!webApiUrl.empty()) result = cc::addUrlParameter(result, CStringUtf8("webApiUrl"), webApiUrl);
+    if (selectedMoneyType == '_' || !currencyIsoCode.empty())
+        result = cc::addUrlParameter(result, CStringUtf8("currencyForShow"), currencyIsoCode);
+    return result;
+}
+
 void IBanneredFormBase::takeWidgetTypeFromUrl() {
     const QString url = detail_bannered::toQ(m_banner->m_url);
     const int question = url.indexOf(QLatin1Char('?'));
@@ -226,8 +247,55 @@ CBanneredFormBaseImpl<B>::CBanneredFormBaseImpl(cdm::CClientDataModel* dataModel
 
 template <class B>
 CBanneredFormBaseImpl<B>::~CBanneredFormBaseImpl() {
-    // The banner's window goes before the form's window that holds it.
+    // The banner's window and the close button go before the form's window
+    // that holds them.
+    dropCloseButton();
     m_banner.reset();
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::dropCloseButton() {
+    m_closeButton.reset();
+    m_buttonEventsProcessor.reset();
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::LoadCommonControls() {
+    dropCloseButton();
+    B::LoadCommonControls();
+    if (this->isLivePanel()) return;
+    gui::CResLoader& loader = this->getResLoader();
+    const CStringUtf8 path = this->getFormNodeName() + "/btn-close";
+    if (!loader.hasNode(path)) return;
+    if (this->getChildWindowById(7) != nullptr || this->getChildWindowById(0) != nullptr) return;
+    m_buttonEventsProcessor = std::make_unique<CCloseButtonEvents>(this);
+    m_closeButton.reset(scl::IButton::createInstance(B::backEnd(), m_buttonEventsProcessor.get(), false, false));
+    loader.loadButton(this, kCloseButtonCtrlId, path, 0, CStringUtf8(), m_closeButton.get(),
+                      this->getText(CStringUtf8("common-string.button.close")));
+    // The skin's own controls exist only once the whole skin is loaded.
+    this->invokeLater([this] { checkCloseButton(); }, true);
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::checkCloseButton() {
+    if (!m_closeButton) return;
+    scl::IWindow* generated = scl::WIN(m_closeButton.get());
+    for (scl::IWindow* child : this->childWindows()) {
+        if (child == generated || dynamic_cast<scl::IButton*>(child) == nullptr) continue;
+        const int id = child->getCtrlId();
+        if (id == 7 || id == 0) {
+            dropCloseButton();
+            return;
+        }
+    }
+    generated->show(true);
+    generated->raise();
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::CCloseButtonEvents::buttonClicked(scl::IButton* button) {
+    if (m_form->isLivePanel()) return;
+    m_form->closeDialog(scl::WIN(button)->getCtrlId());
 }
 
 template <class B>
@@ -242,6 +310,14 @@ void CBanneredFormBaseImpl<B>::loadBanner() {
     const CStringUtf8 path = m_formNodeName + "/banner";
     if (loader.hasNode(path)) loader.loadWebView(this, kBannerCtrlId, path, 0, m_banner.get());
     takeWidgetTypeFromUrl();
+    cdm::CClientDataModel* model = this->dataModelPtr();
+    if (model != nullptr && !m_widgetType.empty() && !(m_banner->m_url.empty() && m_banner->m_urlOptionsKey.empty())) {
+        const char moneyType = model->getSelectedMoneyType();
+        const CStringUtf8 iso = model->currencies().getCurrencyInfoByMoneyType(moneyType).isoCode;
+        m_banner->m_url = completeBannerUrl(m_banner->m_url, m_widgetType,
+                                            model->miniConfig().getEndpointUrl(CStringUtf8("webApiUrl"), false),
+                                            moneyType, iso);
+    }
     const CStringUtf8 title = loader.getAttribute(m_formNodeName, CStringUtf8("title"));
     if (!title.empty() && !this->isLivePanel()) this->setText(this->getText(title));
     loadBannerScripts(loader, m_formNodeName);

@@ -20,6 +20,7 @@
 
 #include "gui/ui/dialogs/pokerdialogimpl.h"
 #include "scl/ui/ibanner.h"
+#include "scl/ui/ibutton.h"
 #include "tvl/Core/StringUtf8.h"
 
 class QByteArray;
@@ -71,6 +72,17 @@ public:
     scl::IBanner* banner() const { return m_banner.get(); }
     const std::map<tvl::base::CStringUtf8, tvl::base::CStringUtf8>& bannerScripts() const { return m_bannerScripts; }
     const tvl::base::CStringUtf8& widgetType() const { return m_widgetType; }
+    // The skin path of a form: popup pages get one of their own per URL, the
+    // node name followed by "/" and the decimal CRC-32 of the URL's bytes.
+    static tvl::base::CStringUtf8 formNodePathFor(const tvl::base::CStringUtf8& formNodeName,
+                                                  const tvl::base::CStringUtf8& url);
+    // The page URL with the query items "widgetType", "webApiUrl" (when that
+    // address is known) and "currencyForShow" (the ISO code of the selected
+    // money type's currency; an empty one only when no type is selected).
+    static tvl::base::CStringUtf8 completeBannerUrl(const tvl::base::CStringUtf8& url,
+                                                    const tvl::base::CStringUtf8& widgetType,
+                                                    const tvl::base::CStringUtf8& webApiUrl, char selectedMoneyType,
+                                                    const tvl::base::CStringUtf8& currencyIsoCode);
     // The widget type named in the configured URL's query, when there is one.
     void takeWidgetTypeFromUrl();
     // The script that tells the page the player id (0 when logged out).
@@ -104,18 +116,46 @@ public:
     ~CBanneredFormBaseImpl() override;
 
     tvl::base::CStringUtf8 getFormNodeName() const override { return m_formNodeName; }
+    tvl::base::CStringUtf8 getFormNodePath() const override {
+        return formNodePathFor(getFormNodeName(), m_banner->m_url);
+    }
     void LoadSkin() override;
     // The page is reloaded when the data model is ready and told the player
     // id when the authorization changes.
     void onNotification(const cdm::CNotification* notification) override;
     // Lays the banner out from "banner", reads the scripts and loads the page.
     void loadBanner();
+    // The caption and logo, then the close button that a "btn-close" node
+    // asks for unless the skin gives the form a close button of its own.
+    void LoadCommonControls() override;
+
+    // Control id of the generated close button, also the dialog's result.
+    static const int kCloseButtonCtrlId = 67;
+    scl::IButton* closeButton() const { return m_closeButton.get(); }
 
 protected:
     void deferBannerCall(const std::function<void()>& call) override { this->invokeLater(call, true); }
     void showBannerError(const tvl::base::CStringUtf8& textKey) override;
     tvl::base::CStringUtf8 bannerText(const tvl::base::CStringUtf8& key) const override { return this->getText(key); }
     void ensureBannerWindow() override;
+
+private:
+    // Closes the form with the button's id when the generated button is clicked.
+    class CCloseButtonEvents final : public scl::IButtonEvents {
+    public:
+        explicit CCloseButtonEvents(CBanneredFormBaseImpl* form) : m_form(form) {}
+        void buttonClicked(scl::IButton* button) override;
+
+    private:
+        CBanneredFormBaseImpl* m_form;
+    };
+
+    void dropCloseButton();
+    // Keeps the generated button only when no other button with id 7 or 0 exists.
+    void checkCloseButton();
+
+    std::unique_ptr<CCloseButtonEvents> m_buttonEventsProcessor;
+    std::unique_ptr<scl::IButton> m_closeButton;
 };
 
 template <class B>

@@ -10,6 +10,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 #include <QtWidgets/QApplication>
@@ -222,6 +223,203 @@ TEST_F(WebViewFormTest, AWebViewUnderAPopupShowsItsStillPictureWhileThePopupIsUp
     form->WillShowHide(true, true, form.get(), popup);
     EXPECT_FALSE(banner->isSnapshotMode()) << "a top-level window is no popup";
     Poker::gui::destroyPanel(popup);
+}
+
+}  // namespace webviewformtest
+
+namespace webviewformtest {
+
+// Popup pages get a skin path of their own per URL: the node name, "/" and
+// the decimal CRC-32 of the URL's UTF-8 bytes (values from Python's zlib);
+// other forms, and popups without a URL, keep their node name.
+TEST(WebViewFormPathTest, PopupPagesGetTheCrcOfTheirUrlAndOtherFormsTheirName) {
+    struct Case {
+        const char* node;
+        const char* url;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/popup_banner_dialog", "https://promo.example/p?x=1", "/popup_banner_dialog/3030215298"},
+        {"/popup_banner_window", "http://127.0.0.1/index.html", "/popup_banner_window/947508485"},
+        {"/popup_banner_window_xphone", "https://h/\xC3\xBC", "/popup_banner_window_xphone/1616240029"},
+        {"/popup_banner_dialog", "", "/popup_banner_dialog"},
+        {"/casino-mini-games", "https://promo.example/p?x=1", "/casino-mini-games"},
+        {"/dlg_popup_banner_dialog", "https://promo.example/p?x=1", "/dlg_popup_banner_dialog"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Poker::forms::IBanneredFormBase::formNodePathFor(CStringUtf8(c.node), CStringUtf8(c.url)),
+                  CStringUtf8(c.path))
+            << c.node << " " << c.url;
+    }
+}
+
+TEST_F(WebViewFormTest, APopupFormsNodePathFollowsItsConfiguredUrl) {
+    CRecordingForm popup(model.get(), pump.get(), nullptr, CStringUtf8("/popup_banner_dialog"), CStringUtf8());
+    EXPECT_EQ(popup.getFormNodePath(), CStringUtf8("/popup_banner_dialog"));
+    popup.banner()->m_url = CStringUtf8("https://promo.example/p?x=1");
+    EXPECT_EQ(popup.getFormNodePath(), CStringUtf8("/popup_banner_dialog/3030215298"));
+    EXPECT_EQ(popup.getFormNodeName(), CStringUtf8("/popup_banner_dialog"));
+}
+
+}  // namespace webviewformtest
+
+#include <QtGui/QMouseEvent>
+
+#include "gui/base/guiresdataprovider.h"
+#include "gui/base/guiresloader.h"
+#include "gui/guipokerdialogsholder.h"
+
+namespace webviewformtest {
+
+struct CIgnoredClicks final : Poker::scl::IButtonEvents {
+    void buttonClicked(Poker::scl::IButton*) override {}
+};
+
+// A web-view form over the test's own skin; with `ownButton` it loads a
+// close button of its own (id 7) after the common controls, as forms do.
+struct CCloseButtonForm : Poker::forms::CWidgetBanneredDialog {
+    CCloseButtonForm(Poker::cdm::CClientDataModel* model, Poker::cc::CNotificationPump* pump,
+                     Poker::gui::CPokerDialogsHolder* owner, Poker::gui::CResLoader& loader, bool ownButton,
+                     const char* widgetType = "")
+        : Poker::forms::CWidgetBanneredDialog(model, pump, owner, CStringUtf8("/web_close"), CStringUtf8(widgetType)),
+          m_loader(loader),
+          m_ownButton(ownButton) {}
+    Poker::gui::CResLoader& getResLoader() const override { return m_loader; }
+    void LoadCommonControls() override {
+        Poker::forms::CWidgetBanneredDialog::LoadCommonControls();
+        if (!m_ownButton) return;
+        own.reset(Poker::scl::IButton::createInstance(Poker::scl::WindowingSubsystem::wsWidgets, &clicks));
+        m_loader.loadButton(this, 7, CStringUtf8("/web_close/btn-own"), 0, CStringUtf8("Own"), own.get());
+    }
+    ~CCloseButtonForm() override { own.reset(); }
+
+    Poker::gui::CResLoader& m_loader;
+    bool m_ownButton;
+    CIgnoredClicks clicks;
+    std::unique_ptr<Poker::scl::IButton> own;
+};
+
+struct CResultsHolder : Poker::gui::CPokerDialogsHolder {
+    void unregisterPokerDialog(Poker::gui::IPokerDialog* dialog, const CStringUtf8& id, int result) override {
+        results.push_back(result);
+        Poker::gui::CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
+    }
+    std::vector<int> results;
+};
+
+class WebViewCloseButtonTest : public WebViewFormTest {
+protected:
+    void SetUp() override {
+        WebViewFormTest::SetUp();
+        QFile res(dir.path() + "/res.xml");
+        ASSERT_TRUE(res.open(QIODevice::WriteOnly));
+        res.write("<res><web_close pos='0,0,320,240'><btn-close pos='280,8,32,24'/>"
+                  "<btn-own pos='8,8,60,24'/><banner pos='0,40,320,200'/></web_close></res>");
+        res.close();
+        loader.loadDocument(CStringUtf8((dir.path() + "/res.xml").toUtf8().constData()));
+    }
+    Poker::gui::CResFSDataProvider provider;
+    Poker::gui::CResLoader loader{&provider, nullptr};
+};
+
+TEST_F(WebViewCloseButtonTest, TheGeneratedButtonIsShownOnTopAndClosesTheDialogWith67) {
+    CResultsHolder holder;
+    auto* form = new CCloseButtonForm(model.get(), pump.get(), &holder, loader, false);
+    form->createTopLevelForm(nullptr);
+    ASSERT_TRUE(form->isWindow());
+    form->show(true);
+    Poker::scl::IButton* button = form->closeButton();
+    ASSERT_NE(button, nullptr);
+    Poker::scl::IWindow* window = Poker::scl::WIN(button);
+    EXPECT_EQ(window->getCtrlId(), 67);
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 5000)) << "shown once the skin is loaded";
+
+    auto* widget = qobject_cast<QWidget*>(window->qObject());
+    ASSERT_NE(widget, nullptr);
+    const QPointF centre = QRectF(widget->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+    const void* address = static_cast<Poker::gui::IPokerDialog*>(form);
+    ASSERT_TRUE(waitUntil([&] { return !Poker::gui::IPokerDialog::isPokerDialog(address); }, 10000));
+    ASSERT_FALSE(holder.results.empty());
+    EXPECT_EQ(holder.results.front(), 67);
+}
+
+TEST_F(WebViewCloseButtonTest, AFormWithACloseButtonOfItsOwnDropsTheGeneratedOne) {
+    CCloseButtonForm form(model.get(), pump.get(), nullptr, loader, true);
+    form.m_deleteOnClose = false;
+    form.createTopLevelForm(nullptr);
+    ASSERT_TRUE(form.isWindow());
+    form.show(true);
+    ASSERT_NE(form.own, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return form.closeButton() == nullptr; }, 5000));
+    EXPECT_EQ(form.getChildWindowById(7), Poker::scl::WIN(form.own.get()));
+    EXPECT_EQ(form.getChildWindowById(67), nullptr);
+}
+
+}  // namespace webviewformtest
+
+namespace webviewformtest {
+
+// The query items the page gets: always the widget type, the web API address
+// when known, the currency's ISO code when one is shown or no money type is
+// selected; a second completion replaces the items instead of adding copies.
+TEST(WebViewFormUrlTest, ThePageUrlGetsItsQueryItemsInOrderAndOnlyOnce) {
+    struct Case {
+        const char* url;
+        const char* widgetType;
+        const char* webApi;
+        char moneyType;
+        const char* iso;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"https://cash.example/p", "cashier", "https://api.example/v1", 'R', "EUR",
+         "https://cash.example/p?widgetType=cashier&webApiUrl=https%3A%2F%2Fapi.example%2Fv1&currencyForShow=EUR"},
+        {"https://cash.example/p?a=1", "cashier", "", 'R', "", "https://cash.example/p?a=1&widgetType=cashier"},
+        {"https://cash.example/p", "promo", "", '_', "", "https://cash.example/p?widgetType=promo&currencyForShow="},
+        {"https://cash.example/p?widgetType=old&b=2", "new", "", 'R', "USD",
+         "https://cash.example/p?b=2&widgetType=new&currencyForShow=USD"},
+        {"https://cash.example/p", "a&b=c", "", 'R', "", "https://cash.example/p?widgetType=a%26b%3Dc"},
+    };
+    for (const Case& c : cases) {
+        const CStringUtf8 once = Poker::forms::IBanneredFormBase::completeBannerUrl(
+            CStringUtf8(c.url), CStringUtf8(c.widgetType), CStringUtf8(c.webApi), c.moneyType, CStringUtf8(c.iso));
+        EXPECT_EQ(once, CStringUtf8(c.expected)) << c.url;
+        EXPECT_EQ(Poker::forms::IBanneredFormBase::completeBannerUrl(once, CStringUtf8(c.widgetType),
+                                                                     CStringUtf8(c.webApi), c.moneyType,
+                                                                     CStringUtf8(c.iso)),
+                  once)
+            << "twice: " << c.url;
+    }
+}
+
+}  // namespace webviewformtest
+
+namespace webviewformtest {
+
+// Loading the skin completes the page URL: the URL's own widget type wins
+// over the constructor's and stays; a form without a widget type keeps its
+// URL as it is. A fresh data model has no money type selected and no web API
+// address, so the currency item comes empty and the address item not at all.
+TEST_F(WebViewCloseButtonTest, LoadingTheSkinCompletesThePageUrlOnlyForFormsWithAWidgetType) {
+    const CStringUtf8 page((QUrl::fromLocalFile(dir.path() + "/index.html").toString()).toUtf8().constData());
+    CCloseButtonForm typed(model.get(), pump.get(), nullptr, loader, false, "cashier");
+    typed.m_deleteOnClose = false;
+    typed.banner()->m_url = page + "?widgetType=fromUrl";
+    typed.createTopLevelForm(nullptr);
+    ASSERT_TRUE(typed.isWindow());
+    EXPECT_EQ(typed.widgetType(), CStringUtf8("fromUrl"));
+    EXPECT_EQ(typed.banner()->m_url, page + "?widgetType=fromUrl&currencyForShow=");
+
+    CCloseButtonForm untyped(model.get(), pump.get(), nullptr, loader, false);
+    untyped.m_deleteOnClose = false;
+    untyped.banner()->m_url = page + "?a=1";
+    untyped.createTopLevelForm(nullptr);
+    ASSERT_TRUE(untyped.isWindow());
+    EXPECT_EQ(untyped.banner()->m_url, page + "?a=1");
 }
 
 }  // namespace webviewformtest

@@ -27,6 +27,7 @@
 #include "scl/ui/ibanner.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iform.h"
+#include "scl/ui/imenu.h"
 #include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
 #include "scl/ui/sclassert.h"
@@ -257,6 +258,69 @@ void IPokerDialog::EnableControls() {
     if (!caption->isWindow()) return;
     const CStringUtf8 text = formatCaption(getWindowTitle());
     if (text != caption->getText()) caption->setText(text);
+}
+
+namespace {
+
+// The element text of the node's "style-sheet" child; empty without one.
+CStringUtf8 menuStyleSheet(const tvl::base::xml::CXmlElem& node) {
+    const TiXmlElement* sheet = node->FirstChildElement("style-sheet");
+    return sheet != nullptr ? tvl::base::xml::CXmlElem(const_cast<TiXmlElement*>(sheet)).text() : CStringUtf8();
+}
+
+}  // namespace
+
+// The menu bar takes its style sheet and the shadow of its texts from the
+// form's "menubar" node; without that node the bar keeps its look.
+void IPokerDialog::LoadMenuBar(scl::IMenu& menuBar) {
+    CResLoader& loader = getResLoader();
+    const CStringUtf8 path = getFormNodeName() + "/menubar";
+    if (!loader.hasNode(path)) return;
+    const tvl::base::xml::CXmlElem node = loader.getNode(path);
+    if (node.isNull()) throw tvl::base::xml::EXmlNullNode();
+    const CStringUtf8 styleSheet = menuStyleSheet(node);
+    std::uint32_t shadowColour = 0;
+    scl::CPoint shadowOffset(0, 0);
+    if (node->FirstChildElement("params") != nullptr) {
+        const CStringUtf8 paramsPath = path + "/params";
+        CStringUtf8 text;
+        if (loader.readAttribute(paramsPath, "shadow-color", text)) shadowColour = CResLoader::parseColor(text);
+        std::int32_t value = 0;
+        if (loader.readIntAttribute(paramsPath, "shadow-offset-x", value)) shadowOffset.x = value;
+        if (loader.readIntAttribute(paramsPath, "shadow-offset-y", value)) shadowOffset.y = value;
+    }
+    menuBar.setMenuStyleSheet(styleSheet, shadowColour, shadowOffset, 0);
+}
+
+namespace {
+
+// Styles `menu` (unless it is a menu bar) and every sub-menu below it.
+void styleMenuTree(scl::IMenu& menu, const CStringUtf8& styleSheet, std::uint32_t checkMarkColour) {
+    if (!menu.isMenuBar()) menu.setMenuStyleSheet(styleSheet, 0, scl::CPoint(0, 0), checkMarkColour);
+    for (scl::IMenuItem* item : menu.items()) {
+        if (item == nullptr) continue;
+        if (scl::IMenu* sub = item->getSubMenu()) styleMenuTree(*sub, styleSheet, checkMarkColour);
+    }
+}
+
+}  // namespace
+
+// Drop-down menus take their style sheet and check-mark colour from the
+// form's "menu" node; without that node they keep their look.
+void IPokerDialog::CustomizeMenuItems(scl::IMenu& menu) {
+    CResLoader& loader = getResLoader();
+    const CStringUtf8 path = getFormNodeName() + "/menu";
+    if (!loader.hasNode(path)) return;
+    const tvl::base::xml::CXmlElem node = loader.getNode(path);
+    if (node.isNull()) throw tvl::base::xml::EXmlNullNode();
+    const CStringUtf8 styleSheet = menuStyleSheet(node);
+    std::uint32_t checkMarkColour = 0;
+    if (node->FirstChildElement("params") != nullptr) {
+        CStringUtf8 text;
+        if (loader.readAttribute(path + "/params", "check-mark-color", text))
+            checkMarkColour = CResLoader::parseColor(text);
+    }
+    styleMenuTree(menu, styleSheet, checkMarkColour);
 }
 
 CStringUtf8 IPokerDialog::formatCaption(const CStringUtf8& title) { return scl::IStatic::escapeAmpersands(title); }

@@ -37,6 +37,7 @@ class CNotificationPump;
 namespace scl {
 class CTimer;
 class IForm;
+class IMenu;
 class IStatic;
 class IWindow;
 }  // namespace scl
@@ -108,6 +109,8 @@ public:
     virtual void applyManualResize(bool manualResize);
     virtual bool LoadBorderless();
     virtual void EnableControls();
+    virtual void LoadMenuBar(scl::IMenu& menuBar);
+    virtual void CustomizeMenuItems(scl::IMenu& menu);
     virtual void LoadFormSize();
     virtual void LoadDefaultSize();
     virtual void applyFrameSize();
