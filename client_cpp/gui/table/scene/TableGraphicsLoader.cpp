@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "common/config/StringBundle.h"
 #include "gui/base/guiresdataprovider.h"
@@ -213,6 +214,34 @@ void resetUnplacedText(scl::CGraphicsText& text) {
     text.setTextPosition(scl::CPosition(kPositionNotGiven, kPositionNotGiven, 0, 0, 0, 0));
 }
 
+// The insurance texts of a poker table. The label and value of a skin
+// without them sit at a small box anchored right and bottom.
+void loadInsuranceTexts(const CSkinLSImpl& texts, const CResLoader& loader, const CStringUtf8& root,
+                        CTableGraphicsData& data) {
+    data.resetTableInsuranceText();
+    readTableText(data, loader, root, "table-insurance", data.m_tableInsuranceText, CStringUtf8());
+    scl::CPosition corner(-1, -1, 10, 10, 2, 2);
+    corner.widthSet = true;
+    corner.heightSet = true;
+    const std::array<std::pair<const char*, scl::CGraphicsText*>, 2> boxes{{
+        {"insurance-label", &data.m_insuranceLabel},
+        {"insurance-value", &data.m_insuranceValue},
+    }};
+    for (const auto& box : boxes) {
+        const CStringUtf8 path = childPath(data, loader, root, box.first);
+        if (loader.hasNode(path)) {
+            const CStringUtf8 text = box.second == &data.m_insuranceLabel
+                                         ? texts.getString("dlg.table.tablegraphics.insurance-label")
+                                         : CStringUtf8();
+            readGraphicsTextWithOffset(loader, path, text, *box.second);
+        } else {
+            box.second->setTextPosition(corner);
+        }
+    }
+    data.m_insuranceBackground = scl::CImageWithPoint();
+    readImageWithPoint(loader, childPath(data, loader, root, "insurance-background"), data.m_insuranceBackground);
+}
+
 void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, const CStringUtf8& root,
                         const CStringUtf8& backgroundName) {
     const CResLoader& loader = skin.m_resLoader;
@@ -273,6 +302,7 @@ void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, c
     }
     const CStringUtf8 timeBar = childPath(data, loader, root, "common_loadbar");
     if (loader.hasNode(timeBar)) data.m_commonTimeBar = readTimeBar(skin, loader, timeBar);
+    if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data)) loadInsuranceTexts(texts, loader, root, *poker);
 }
 
 }  // namespace tableloader
@@ -1291,6 +1321,8 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                  desc.pictures[PlayerSeatDesc::kEmptySeatAlt]);
         }
         data.m_playerSeats[desc.id] = desc;
+        // Every player template has its Chinese points labels too.
+        if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data)) poker->m_playerChineseSeats[desc.id];
     }
 }
 

@@ -176,6 +176,40 @@ TEST_F(TableGraphicsLoaderTest, CentreElements) {
     m_skin.m_resLoader.clearSafeAreaInsets();
 }
 
+TEST_F(TableGraphicsLoaderTest, InsuranceTextsOfAPokerTable) {
+    m_tree.write("skins/table/base/shield.png", pngBytes(16, 8));
+    m_tree.write("skins/table/base/strings.txt",
+                 "table-graphics-loader.error:=Table skin %1 is broken: %2\n"
+                 "dlg.table.tablegraphics.insurance-label:=Insured\n");
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer +
+               "<table-insurance><pos x=\"40\" y=\"50\" w=\"120\" h=\"14\"/>"
+               "<font face=\"Arial\" size=\"9\"/></table-insurance>"
+               "<insurance-label><pos x=\"10\" y=\"300\" w=\"60\" h=\"12\"/>"
+               "<font face=\"Arial\" size=\"9\"/></insurance-label>"
+               "<insurance-background><img src=\"shield.png\"/><pos x=\"8\" y=\"296\"/></insurance-background>");
+    auto data = load();
+    EXPECT_EQ(data->m_tableInsuranceText.m_position.x, 40);
+    data->setTableInsuranceText("Insurance on");
+    EXPECT_EQ(str(data->m_tableInsuranceText.getText()), "Insurance on");
+    EXPECT_EQ(str(data->m_insuranceLabel.getText()), "Insured") << "the label's text from the skin's strings";
+    EXPECT_EQ(data->m_insuranceLabel.m_position.y, 300);
+    // No value in the skin: the small box anchored right and bottom.
+    EXPECT_EQ(data->m_insuranceValue.m_position.width, 10);
+    EXPECT_EQ(data->m_insuranceValue.m_position.hAnchor, 2u);
+    EXPECT_EQ(data->m_insuranceValue.m_position.vAnchor, 2u);
+    EXPECT_EQ(data->m_insuranceBackground.width(), 16);
+    EXPECT_EQ(data->m_insuranceBackground.getPoint(), Poker::scl::CPoint(8, 296));
+
+    // A skin without them: the table text stays unset whatever the table says.
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer);
+    data = load();
+    data->setTableInsuranceText("Insurance on");
+    EXPECT_EQ(str(data->m_tableInsuranceText.getText()), "");
+    EXPECT_LT(data->m_tableInsuranceText.m_position.height, 0);
+    EXPECT_TRUE(data->m_insuranceBackground.isNull());
+    EXPECT_EQ(data->m_insuranceLabel.m_position.height, 10);
+}
+
 TEST_F(TableGraphicsLoaderTest, UnknownTimeBarTypeStopsTheLoad) {
     writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt><common_loadbar type=\"spiral\"/>" + kCards);
     EXPECT_NE(str(failure()).find("Unknown time bar type: 'spiral'"), std::string::npos);
@@ -298,6 +332,8 @@ TEST_F(TableGraphicsLoaderTest, PlayerLooks) {
                "</players>");
     auto data = load(2);
     ASSERT_EQ(data->m_playerSeats.size(), 2u);
+    EXPECT_EQ(data->m_playerChineseSeats.size(), 2u) << "Chinese labels for every player template";
+    EXPECT_EQ(data->m_playerChineseSeats.count(2), 1u);
     const PlayerSeatDesc& second = data->playerSeatDesc(2);
     EXPECT_EQ(second.other.pictures[PlayerSeatDesc::kActive].width(), 20) << "copied from the template";
     EXPECT_EQ(second.own.pictures[PlayerSeatDesc::kActive].width(), 20) << "own falls back to other";
