@@ -210,6 +210,54 @@ TEST_F(TableGraphicsLoaderTest, InsuranceTextsOfAPokerTable) {
     EXPECT_EQ(data->m_insuranceLabel.m_position.height, 10);
 }
 
+TEST_F(TableGraphicsLoaderTest, ChinesePointsLabelsOfThePlayerLooks) {
+    m_tree.write("skins/table/base/plus.png", pngBytes(18, 9));
+    m_tree.write("skins/table/base/Cards/back/base/back.png", pngBytes(10, 14));
+    m_table.game = 70;
+    const QByteArray points =
+        "<chinese-points-text><font face=\"Arial\" size=\"11\" color=\"#FFFFFF\"/>"
+        "<positive-points color=\"#00FF01\"/><negative-points color=\"#FF0001\"/></chinese-points-text>"
+        "<chinese-hand-points-info><positive><hand><img src=\"plus.png\"/><pos x=\"4\" y=\"5\"/></hand></positive>"
+        "<negative><extra><font face=\"Arial\" size=\"13\"/></extra></negative></chinese-hand-points-info>";
+    QByteArray cards = kCards;
+    cards.replace("<set ", "<minicard src=\"back.png\"/><cards-expand-chinese x=\"10\" y=\"400\"/><second_set_chinese cols=\"14\" rows=\"4\"><img src=\"sheet.png\"/></second_set_chinese><set ");
+    cards.replace("<rake ", "<rake-chinese><pos x=\"10\" y=\"20\"/></rake-chinese><rake ");
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + cards +
+               "<players><chinese-won-result-text><font face=\"Arial\" size=\"15\"/></chinese-won-result-text>"
+               "<player id=\"1\">" + points + "</player>"
+               "<player id=\"2\" templateId=\"1\"><chinese-own-points-text><font face=\"Arial\" size=\"12\"/>"
+               "<negative-points color=\"#0000FF\"/></chinese-own-points-text>"
+               "<own-chinese-hand-points-info/></player></players>");
+    auto data = load();
+    EXPECT_DOUBLE_EQ(data->m_chineseWonResultTextFont.getSize(), 15);
+    EXPECT_NE(data->m_chineseLostResultTextFont.getSize(), 15.0) << "absent result fonts keep their default";
+    ASSERT_EQ(data->m_playerChineseSeats.size(), 2u);
+    const PlayerChineseSeatDesc& first = data->playerChineseSeatDesc(1);
+    EXPECT_EQ(first.other.pointsFont.getSize(), 11.0);
+    EXPECT_EQ(first.own.pointsFont.getSize(), 11.0) << "the own seat starts from the other seats' font";
+    EXPECT_EQ(first.other.pointsColor(3), CResLoader::parseColorText("#00FF01"));
+    EXPECT_EQ(first.own.pointsColor(-3), CResLoader::parseColorText("#FF0001"));
+    const auto& hand = first.other.handPoints[ChineseSeatDesc::kPositiveHand];
+    EXPECT_EQ(hand.image.width(), 18);
+    EXPECT_EQ(hand.position.x, 4);
+    EXPECT_EQ(first.other.handPoints[ChineseSeatDesc::kNegativeExtra].font.getSize(), 13.0);
+    EXPECT_EQ(first.own.handPoints[ChineseSeatDesc::kPositiveHand].image.width(), 18)
+        << "no own items: copies of the other seats' ones";
+    // The second look starts from the first and overrides the own seat only.
+    const PlayerChineseSeatDesc& second = data->playerChineseSeatDesc(2);
+    EXPECT_EQ(second.other.pointsFont.getSize(), 11.0);
+    EXPECT_EQ(second.own.pointsFont.getSize(), 12.0);
+    EXPECT_EQ(second.own.negativePointsColor, CResLoader::parseColorText("#0000FF"));
+    EXPECT_EQ(second.other.negativePointsColor, CResLoader::parseColorText("#FF0001"));
+    EXPECT_EQ(second.own.positivePointsColor, CResLoader::parseColorText("#00FF01"));
+
+    // At a hold'em table the labels keep their defaults.
+    m_table.game = 72;
+    data = load();
+    EXPECT_EQ(data->playerChineseSeatDesc(1).other.positivePointsColor, 0xFF00FF00u);
+    EXPECT_NE(data->m_chineseWonResultTextFont.getSize(), 15.0);
+}
+
 TEST_F(TableGraphicsLoaderTest, UnknownTimeBarTypeStopsTheLoad) {
     writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt><common_loadbar type=\"spiral\"/>" + kCards);
     EXPECT_NE(str(failure()).find("Unknown time bar type: 'spiral'"), std::string::npos);
