@@ -171,6 +171,10 @@ def table_node():
         text_node("table-game-type", 400, 360, 240, 16, 10, "#C0C0C0"),
         text_node("table-info", 12, 12, 260, 16, 9, "#FFFFFF", "left"),
         text_node("table-message", 400, 270, 400, 20, 12, "#FFFFFF"),
+        text_node("table-insurance", 400, 226, 240, 14, 9, "#8FD6FF"),
+        text_node("insurance-label", 640, 500, 80, 14, 9, "#FFFFFF", "right"),
+        text_node("insurance-value", 724, 500, 64, 14, 9, "#8FD6FF", "left"),
+        '    <insurance-background><img src="insurance_bg.svg"/><pos x="634" y="496"/></insurance-background>',
         '    <common_loadbar type="bar"><bar><img src="timebar.svg"/><pos x="350" y="380" w="100" h="6"/></bar>'
         '<background><img src="timebar_bg.svg"/><pos x="348" y="378"/></background></common_loadbar>',
         '    <cards>',
@@ -244,6 +248,8 @@ def main():
                                                'fill-opacity="0.4"/>'))
     write("chips/chip_text_bg.svg", svg(40, 16, '<rect width="40" height="16" rx="8" fill="#000000" '
                                                 'fill-opacity="0.6"/>'))
+    write("insurance_bg.svg", svg(160, 22, '<rect width="160" height="22" rx="11" fill="#000000" '
+                                           'fill-opacity="0.6"/>'))
     write("timebar.svg", svg(100, 6, '<rect width="100" height="6" rx="3" fill="#3cb371"/>'))
     write("timebar_bg.svg", svg(104, 10, '<rect width="104" height="10" rx="5" fill="#000000" fill-opacity="0.6"/>'))
     write("roundbar.svg", svg(80, 160, '<circle cx="40" cy="40" r="38" fill="none" stroke="#3cb371" '

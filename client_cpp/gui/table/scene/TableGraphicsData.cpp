@@ -2,13 +2,53 @@
 
 #include <algorithm>
 
+#include "scl/ui/sclassert.h"
+
 namespace Poker {
 namespace gui {
 
 constexpr std::array<std::size_t, 3> CTableGraphicsData::kRowCapacity;
 
 CTableGraphicsData::CTableGraphicsData(const ITableGraphicsHelper& dataHelper, std::uint8_t helperMode)
-    : CTableGraphicsDataBase(dataHelper, helperMode) {}
+    : CTableGraphicsDataBase(dataHelper, helperMode) {
+    m_insuranceLabel.setTextRaw("dlg.table.tablegraphics.insurance-label");
+    m_playerChineseSeats.max_load_factor(1.0f);
+    resetTableInsuranceText();
+}
+
+std::uint32_t ChineseSeatDesc::pointsColor(std::int64_t points) const {
+    if (points > 0) return positivePointsColor;
+    if (points < 0) return negativePointsColor;
+    return pointsFont.getColor();
+}
+
+const PlayerChineseSeatDesc& CTableGraphicsData::playerChineseSeatDesc(std::int32_t id) const {
+    SCL_ASSERT(!m_playerSeats.empty(), "playerChineseSeatDesc", "!m_playerSeats.empty()");
+    SCL_ASSERT(!m_playerChineseSeats.empty(), "playerChineseSeatDesc", "!m_playerChineseSeats.empty()");
+    const auto it = m_playerChineseSeats.find(id);
+    if (it != m_playerChineseSeats.end()) return it->second;
+    // The same fallback as the seat templates: the lowest id, every time.
+    const auto lowest = std::min_element(m_playerChineseSeats.begin(), m_playerChineseSeats.end(),
+                                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    return lowest->second;
+}
+
+PlayerChineseSeatDesc& CTableGraphicsData::playerChineseSeatDesc(std::int32_t id) {
+    return const_cast<PlayerChineseSeatDesc&>(static_cast<const CTableGraphicsData&>(*this).playerChineseSeatDesc(id));
+}
+
+void CTableGraphicsData::resetTableInsuranceText() {
+    scl::CPosition unplaced(-1, -1, -1, -1);
+    unplaced.widthSet = true;
+    unplaced.heightSet = true;
+    m_tableInsuranceText.setTextPosition(unplaced);
+}
+
+void CTableGraphicsData::setTableInsuranceText(const CStringUtf8& text) {
+    const scl::CPosition& place = m_tableInsuranceText.m_position;
+    if (place.width < 0 || place.height < 0) return;
+    m_tableInsuranceText.setText(text);
+}
 
 CTableGraphicsData::~CTableGraphicsData() = default;
 

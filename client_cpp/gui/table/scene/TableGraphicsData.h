@@ -5,6 +5,7 @@
 // the hand of cards not yet placed).
 
 #include <array>
+#include <unordered_map>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,42 @@
 
 namespace Poker {
 namespace gui {
+
+// One points display of an open-face Chinese seat (hand, bonus or extra
+// points, positive or negative): its background, font and place.
+struct ChineseHandPointsDesc {
+    scl::CImage image;
+    scl::CFont font;
+    scl::CPosition position;
+};
+
+// The points labels of a Chinese seat for one player template.
+struct ChineseSeatDesc {
+    enum EHandPoints : std::size_t {
+        kPositiveHand,
+        kNegativeHand,
+        kPositiveBonus,
+        kNegativeBonus,
+        kPositiveExtra,
+        kNegativeExtra,
+        kHandPointsCount
+    };
+    // Its colour is the one of zero points.
+    scl::CFont pointsFont;
+    std::uint32_t positivePointsColor = 0xFF00FF00;
+    std::uint32_t negativePointsColor = 0xFF0000FF;
+    std::array<ChineseHandPointsDesc, kHandPointsCount> handPoints;
+
+    // The colour of a points text showing `points`.
+    std::uint32_t pointsColor(std::int64_t points) const;
+};
+
+// The Chinese points labels of a player template: for other players' seats
+// and for the client's own seat.
+struct PlayerChineseSeatDesc {
+    ChineseSeatDesc other;
+    ChineseSeatDesc own;
+};
 
 class CTableGraphicsData : public CTableGraphicsDataBase {
 public:
@@ -26,6 +63,20 @@ public:
     void dropDraggedCard(const scl::CPoint& point) override;
     void sortHandCards() override;
     void updateSidePots(bool force) override;
+
+    void setChineseLeavedCardsDisplayOption(std::uint32_t option) { m_chineseLeavedCardsDisplayOption = option; }
+    // The Chinese labels of a player template; an unknown id gets the labels
+    // of the lowest id. Needs the player templates loaded.
+    const PlayerChineseSeatDesc& playerChineseSeatDesc(std::int32_t id) const;
+    PlayerChineseSeatDesc& playerChineseSeatDesc(std::int32_t id);
+    // Shown only when the skin places a table insurance text.
+    void setTableInsuranceText(const CStringUtf8& text);
+    // Marks the table insurance text as not placed by the skin (a fixed
+    // negative size that no measuring replaces), before a skin is read.
+    void resetTableInsuranceText();
+    // Per-seat Chinese points; a seat out of range throws std::out_of_range.
+    void setSeatPointsText(std::size_t seat, const CStringUtf8& text) { setSeatText(kPointsText, seat, text); }
+    void setSeatPointsColor(std::size_t seat, std::uint32_t colour) { setSeatTextColor(kPointsText, seat, colour); }
 
     // Side pots in pot order; a pile whose amount is unchanged is kept.
     void setSidePots(const std::vector<std::int64_t>& pots) { m_sidePots = pots; }
@@ -63,6 +114,20 @@ public:
     scl::CPosition m_chineseDiscardCardsPos;
     std::int32_t m_chineseCardsExpandMaxWidth = 0;
     scl::CFont m_chineseCombTextFont;
+    scl::CFont m_chineseP2pResultTextFont;
+    scl::CFont m_chineseWonResultTextFont;
+    scl::CFont m_chineseLostResultTextFont;
+    scl::CPosition m_chineseLeavedCardsPos;
+    scl::CPosition m_chineseLeavedCardsBackgroundMatrixPos;
+    scl::CImageWithPoint m_chineseLeavedCardsBackground;
+    scl::CImageWithPoint m_chineseLeavedCardsSuitBackground;
+    scl::CImageMatrix m_chineseLeavedCards;
+    scl::CImageMatrix m_chineseLeavedCardsBackgroundMatrix;
+    scl::CImageWithPoint m_insuranceBackground;
+    scl::CGraphicsText m_insuranceLabel;
+    scl::CGraphicsText m_insuranceValue;
+    scl::CGraphicsText m_tableInsuranceText;
+    std::unordered_map<std::int32_t, PlayerChineseSeatDesc> m_playerChineseSeats;
 
 private:
     const CCards& handSlotList() const { return m_keepHandSlots ? m_handSlots : m_undistributedCards; }

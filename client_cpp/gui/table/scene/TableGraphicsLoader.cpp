@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "common/config/StringBundle.h"
 #include "gui/base/guiresdataprovider.h"
@@ -213,6 +214,34 @@ void resetUnplacedText(scl::CGraphicsText& text) {
     text.setTextPosition(scl::CPosition(kPositionNotGiven, kPositionNotGiven, 0, 0, 0, 0));
 }
 
+// The insurance texts of a poker table. The label and value of a skin
+// without them sit at a small box anchored right and bottom.
+void loadInsuranceTexts(const CSkinLSImpl& texts, const CResLoader& loader, const CStringUtf8& root,
+                        CTableGraphicsData& data) {
+    data.resetTableInsuranceText();
+    readTableText(data, loader, root, "table-insurance", data.m_tableInsuranceText, CStringUtf8());
+    scl::CPosition corner(-1, -1, 10, 10, 2, 2);
+    corner.widthSet = true;
+    corner.heightSet = true;
+    const std::array<std::pair<const char*, scl::CGraphicsText*>, 2> boxes{{
+        {"insurance-label", &data.m_insuranceLabel},
+        {"insurance-value", &data.m_insuranceValue},
+    }};
+    for (const auto& box : boxes) {
+        const CStringUtf8 path = childPath(data, loader, root, box.first);
+        if (loader.hasNode(path)) {
+            const CStringUtf8 text = box.second == &data.m_insuranceLabel
+                                         ? texts.getString("dlg.table.tablegraphics.insurance-label")
+                                         : CStringUtf8();
+            readGraphicsTextWithOffset(loader, path, text, *box.second);
+        } else {
+            box.second->setTextPosition(corner);
+        }
+    }
+    data.m_insuranceBackground = scl::CImageWithPoint();
+    readImageWithPoint(loader, childPath(data, loader, root, "insurance-background"), data.m_insuranceBackground);
+}
+
 void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, const CStringUtf8& root,
                         const CStringUtf8& backgroundName) {
     const CResLoader& loader = skin.m_resLoader;
@@ -273,6 +302,7 @@ void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, c
     }
     const CStringUtf8 timeBar = childPath(data, loader, root, "common_loadbar");
     if (loader.hasNode(timeBar)) data.m_commonTimeBar = readTimeBar(skin, loader, timeBar);
+    if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data)) loadInsuranceTexts(texts, loader, root, *poker);
 }
 
 }  // namespace tableloader
@@ -913,6 +943,57 @@ scl::CPosition shiftedBy(scl::CPosition position, const scl::CPosition& box) {
 
 }  // namespace tableloader
 
+// The Chinese points labels of a look: the points font and colours for other
+// seats and the client's own, and the six hand, bonus and extra points items.
+template <class NodePath>
+void loadChinesePoints(const CResLoader& loader, const NodePath& nodePath, PlayerChineseSeatDesc& desc) {
+    auto readColour = [&](const CStringUtf8& p, std::uint32_t& colour) {
+        CStringUtf8 value;
+        if (!loader.hasNode(p) || !loader.readAttribute(p, "color", value)) return false;
+        colour = CResLoader::parseColor(value);
+        return true;
+    };
+    const CStringUtf8 other = nodePath("chinese-points-text");
+    if (loader.hasNode(other)) {
+        // The client's seat starts from the other seats' font and colours.
+        if (loader.readFont(other, desc.other.pointsFont, "font")) desc.own.pointsFont = desc.other.pointsFont;
+        if (readColour(other + "/positive-points", desc.other.positivePointsColor)) {
+            desc.own.positivePointsColor = desc.other.positivePointsColor;
+        }
+        if (readColour(other + "/negative-points", desc.other.negativePointsColor)) {
+            desc.own.negativePointsColor = desc.other.negativePointsColor;
+        }
+    }
+    const CStringUtf8 own = nodePath("chinese-own-points-text");
+    if (loader.hasNode(own)) {
+        loader.readFont(own, desc.own.pointsFont, "font");
+        readColour(own + "/positive-points", desc.own.positivePointsColor);
+        readColour(own + "/negative-points", desc.own.negativePointsColor);
+    }
+    static constexpr std::array<const char*, ChineseSeatDesc::kHandPointsCount> kItems{{
+        "positive/hand", "negative/hand", "positive/bonus", "negative/bonus", "positive/extra", "negative/extra"}};
+    auto readItems = [&](const CStringUtf8& p, ChineseSeatDesc& target) {
+        for (std::size_t i = 0; i < kItems.size(); ++i) {
+            const CStringUtf8 item = p + "/" + kItems[i];
+            if (!loader.hasNode(item)) continue;
+            ChineseHandPointsDesc& points = target.handPoints[i];
+            const CXmlElem node = loader.getNode(item);
+            if (!node.findChild("img").isNull()) loader.readImage(item, points.image, "img");
+            if (!node.findChild("font").isNull()) loader.readFont(item, points.font, "font");
+            // Placed from the seat, so no safe-area shift.
+            if (!node.findChild("pos").isNull()) loader.readPosition(item, points.position, "pos");
+        }
+    };
+    const CStringUtf8 info = nodePath("chinese-hand-points-info");
+    if (loader.hasNode(info)) readItems(info, desc.other);
+    const CStringUtf8 ownInfo = nodePath("own-chinese-hand-points-info");
+    if (loader.hasNode(ownInfo)) {
+        readItems(ownInfo, desc.own);
+    } else {
+        desc.own.handPoints = desc.other.handPoints;
+    }
+}
+
 void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBase& data, const CStringUtf8& root) {
     const CResLoader& loader = tableSkin.m_resLoader;
     if (!loader.hasNode(root)) return;
@@ -966,10 +1047,30 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
         data.m_defaultPlayerSticker = scl::CImage();
         loader.readImage(section + "/player-sticker-default", data.m_defaultPlayerSticker, "img");
     }
+    auto* poker = dynamic_cast<CTableGraphicsData*>(&data);
+    const bool chineseGame = isChineseGameType(data.dataHelper().gameType());
+    if (poker != nullptr && chineseGame) {
+        const std::array<std::pair<const char*, scl::CFont*>, 4> fonts{{
+            {"chinese-comb-text", &poker->m_chineseCombTextFont},
+            {"chinese-p2p-result-text", &poker->m_chineseP2pResultTextFont},
+            {"chinese-won-result-text", &poker->m_chineseWonResultTextFont},
+            {"chinese-lost-result-text", &poker->m_chineseLostResultTextFont},
+        }};
+        // A broken result font leaves the defaults of the fonts after it;
+        // the table still loads.
+        try {
+            for (const auto& font : fonts) {
+                const CStringUtf8 p = section + "/" + font.first;
+                if (loader.hasNode(p)) loader.readFont(p, *font.second, "font");
+            }
+        } catch (const tvl::base::EException&) {
+        }
+    }
     const CXmlElem parent = container ? rootNode.child("players") : rootNode;
     const CStringUtf8 elementPath = container ? root + "/players/player" : root + "/player";
     for (CXmlElem element = parent.child("player"); !element.isNull(); element = element.nextSiblingElement()) {
         PlayerSeatDesc desc;
+        PlayerChineseSeatDesc chineseDesc;
         if (element.hasAttribute("templateId")) {
             const std::int32_t base = element.attribute("templateId").asInt32();
             const auto it = data.m_playerSeats.find(base);
@@ -977,6 +1078,14 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 throwTableGraphicsError(tableSkin, "Player template with id '%1' not found", formatArg("%1", base));
             }
             desc = it->second;
+            if (poker != nullptr) {
+                const auto chineseIt = poker->m_playerChineseSeats.find(base);
+                if (chineseIt == poker->m_playerChineseSeats.end()) {
+                    throwTableGraphicsError(tableSkin, "Player template with id '%1' not found",
+                                            formatArg("%1", base));
+                }
+                chineseDesc = chineseIt->second;
+            }
         }
         CStringUtf8 path = elementPath;
         if (element.hasAttribute("id")) {
@@ -1121,6 +1230,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 seat.m_ownLayout.textPositions[t] = shiftedBy(ownPosition, seat.m_ownLayout.infoPos);
             });
         }
+        if (poker != nullptr && chinese) loadChinesePoints(loader, nodePath, chineseDesc);
         // Texts on empty, disconnected and absent seats: placed as the skin
         // says (no seat box), in the look's font.
         auto readSeatText = [&](const CStringUtf8& p, scl::CGraphicsText& text, bool* capitalize) {
@@ -1291,6 +1401,8 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                  desc.pictures[PlayerSeatDesc::kEmptySeatAlt]);
         }
         data.m_playerSeats[desc.id] = desc;
+        // Every player template has its Chinese points labels too.
+        if (poker != nullptr) poker->m_playerChineseSeats[desc.id] = chineseDesc;
     }
 }
 

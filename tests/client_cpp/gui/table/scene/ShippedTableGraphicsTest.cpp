@@ -113,6 +113,9 @@ TEST_F(ShippedTableGraphicsTest, ChipsCardsAndTexts) {
         EXPECT_TRUE(look.emptySeatCapitalize);
     }
     EXPECT_GE(data->tableText(CTableGraphicsDataBase::kPotValue).m_position.width, 0);
+    EXPECT_GE(data->m_tableInsuranceText.m_position.width, 0);
+    EXPECT_EQ(data->m_insuranceValue.m_position.width, 64);
+    EXPECT_FALSE(data->m_insuranceBackground.isNull());
 
     // One chip of every denomination: 14 chips in one column.
     std::int64_t all = 0;
@@ -142,6 +145,10 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
         "/table/tablegraphics/dealerbutton/img",
         "/table/tablegraphics/pot-value/font",
         "/table/tablegraphics/common_loadbar/bar/img",
+        "/table/tablegraphics/table-insurance/pos",
+        "/table/tablegraphics/insurance-label/font",
+        "/table/tablegraphics/insurance-value/pos",
+        "/table/tablegraphics/insurance-background/img",
         "/table/tablegraphics/cards/params",
         "/table/tablegraphics/cards/second_set/img",
         "/table/tablegraphics/cards/own_second_set/img",

@@ -277,3 +277,73 @@ TEST(TableCardsTest, NextTableCardIsPlacedInACentredRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChineseSeatLabelsTest, PointsColourFollowsTheSign) {
+    ChineseSeatDesc desc;
+    desc.pointsFont.setColor(0xFF123456);
+    struct CCase {
+        std::int64_t points;
+        std::uint32_t colour;
+    };
+    for (const CCase& c : {CCase{0, 0xFF123456}, CCase{5, 0xFF00FF00}, CCase{-5, 0xFF0000FF}}) {
+        EXPECT_EQ(desc.pointsColor(c.points), c.colour) << c.points;
+    }
+}
+
+TEST(ChineseSeatLabelsTest, UnknownTemplateGetsTheSameFallbackEveryTime) {
+    CFakeTable table;
+    CTableGraphicsData data(table, 0);
+    for (std::int32_t id : {7, 3, 12}) {
+        data.m_playerSeats[id] = PlayerSeatDesc();
+        data.m_playerChineseSeats[id].own.positivePointsColor = static_cast<std::uint32_t>(id);
+    }
+    EXPECT_EQ(data.playerChineseSeatDesc(12).own.positivePointsColor, 12u);
+    EXPECT_EQ(data.playerChineseSeatDesc(99).own.positivePointsColor, 3u);
+    EXPECT_EQ(data.playerChineseSeatDesc(-1).own.positivePointsColor, 3u);
+    data.playerChineseSeatDesc(7).other.negativePointsColor = 1;
+    EXPECT_EQ(data.m_playerChineseSeats[7].other.negativePointsColor, 1u);
+}
+
+TEST(ChineseSeatLabelsTest, SeatPointsSettersCheckTheSeat) {
+    CFakeTable table;
+    table.seats = 4;
+    CTableGraphicsData data(table, 0);
+    data.setSeatPointsText(3, "-5");
+    data.setSeatPointsColor(3, 0xFF0000FF);
+    EXPECT_EQ(data.seatText(CTableGraphicsDataBase::kPointsText, 3).text, "-5");
+    EXPECT_EQ(data.seatText(CTableGraphicsDataBase::kPointsText, 3).colour, 0xFF0000FFu);
+    EXPECT_THROW(data.setSeatPointsText(4, "1"), std::out_of_range);
+    EXPECT_THROW(data.setSeatPointsColor(4, 0), std::out_of_range);
+}
+
+TEST(InsuranceTextsTest, TableInsuranceTextOnlyWhereTheSkinPlacesIt) {
+    CFakeTable table;
+    CTableGraphicsData data(table, 0);
+    EXPECT_EQ(data.m_insuranceLabel.getText(), "dlg.table.tablegraphics.insurance-label");
+    // Never loaded, and loaded from a skin without the text.
+    data.setTableInsuranceText("Insurance on");
+    EXPECT_EQ(data.m_tableInsuranceText.getText(), "");
+    data.resetTableInsuranceText();
+    data.setTableInsuranceText("Insurance on");
+    EXPECT_EQ(data.m_tableInsuranceText.getText(), "");
+    EXPECT_LT(data.m_tableInsuranceText.m_position.width, 0);
+    data.m_tableInsuranceText.setTextPosition(CPosition(10, 20, 100, 16));
+    data.setTableInsuranceText("Insurance on");
+    EXPECT_EQ(data.m_tableInsuranceText.getText(), "Insurance on");
+}
+
+TEST(LeavedCardsTest, DisplayOptionIsStoredAndDefaultsAreEmpty) {
+    CFakeTable table;
+    table.game = 70;
+    CTableGraphicsData data(table, 0);
+    EXPECT_EQ(data.m_chineseLeavedCardsDisplayOption, 0u);
+    EXPECT_TRUE(data.m_chineseLeavedCardsBackground.isNull());
+    EXPECT_TRUE(data.m_playerChineseSeats.empty());
+    EXPECT_FLOAT_EQ(data.m_playerChineseSeats.max_load_factor(), 1.0f);
+    data.setChineseLeavedCardsDisplayOption(2);
+    EXPECT_EQ(data.m_chineseLeavedCardsDisplayOption, 2u);
+}
+
+}  // namespace

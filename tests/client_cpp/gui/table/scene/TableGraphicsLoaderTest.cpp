@@ -176,6 +176,88 @@ TEST_F(TableGraphicsLoaderTest, CentreElements) {
     m_skin.m_resLoader.clearSafeAreaInsets();
 }
 
+TEST_F(TableGraphicsLoaderTest, InsuranceTextsOfAPokerTable) {
+    m_tree.write("skins/table/base/shield.png", pngBytes(16, 8));
+    m_tree.write("skins/table/base/strings.txt",
+                 "table-graphics-loader.error:=Table skin %1 is broken: %2\n"
+                 "dlg.table.tablegraphics.insurance-label:=Insured\n");
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer +
+               "<table-insurance><pos x=\"40\" y=\"50\" w=\"120\" h=\"14\"/>"
+               "<font face=\"Arial\" size=\"9\"/></table-insurance>"
+               "<insurance-label><pos x=\"10\" y=\"300\" w=\"60\" h=\"12\"/>"
+               "<font face=\"Arial\" size=\"9\"/></insurance-label>"
+               "<insurance-background><img src=\"shield.png\"/><pos x=\"8\" y=\"296\"/></insurance-background>");
+    auto data = load();
+    EXPECT_EQ(data->m_tableInsuranceText.m_position.x, 40);
+    data->setTableInsuranceText("Insurance on");
+    EXPECT_EQ(str(data->m_tableInsuranceText.getText()), "Insurance on");
+    EXPECT_EQ(str(data->m_insuranceLabel.getText()), "Insured") << "the label's text from the skin's strings";
+    EXPECT_EQ(data->m_insuranceLabel.m_position.y, 300);
+    // No value in the skin: the small box anchored right and bottom.
+    EXPECT_EQ(data->m_insuranceValue.m_position.width, 10);
+    EXPECT_EQ(data->m_insuranceValue.m_position.hAnchor, 2u);
+    EXPECT_EQ(data->m_insuranceValue.m_position.vAnchor, 2u);
+    EXPECT_EQ(data->m_insuranceBackground.width(), 16);
+    EXPECT_EQ(data->m_insuranceBackground.getPoint(), Poker::scl::CPoint(8, 296));
+
+    // A skin without them: the table text stays unset whatever the table says.
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer);
+    data = load();
+    data->setTableInsuranceText("Insurance on");
+    EXPECT_EQ(str(data->m_tableInsuranceText.getText()), "");
+    EXPECT_LT(data->m_tableInsuranceText.m_position.height, 0);
+    EXPECT_TRUE(data->m_insuranceBackground.isNull());
+    EXPECT_EQ(data->m_insuranceLabel.m_position.height, 10);
+}
+
+TEST_F(TableGraphicsLoaderTest, ChinesePointsLabelsOfThePlayerLooks) {
+    m_tree.write("skins/table/base/plus.png", pngBytes(18, 9));
+    m_tree.write("skins/table/base/Cards/back/base/back.png", pngBytes(10, 14));
+    m_table.game = 70;
+    const QByteArray points =
+        "<chinese-points-text><font face=\"Arial\" size=\"11\" color=\"#FFFFFF\"/>"
+        "<positive-points color=\"#00FF01\"/><negative-points color=\"#FF0001\"/></chinese-points-text>"
+        "<chinese-hand-points-info><positive><hand><img src=\"plus.png\"/><pos x=\"4\" y=\"5\"/></hand></positive>"
+        "<negative><extra><font face=\"Arial\" size=\"13\"/></extra></negative></chinese-hand-points-info>";
+    QByteArray cards = kCards;
+    cards.replace("<set ", "<minicard src=\"back.png\"/><cards-expand-chinese x=\"10\" y=\"400\"/><second_set_chinese cols=\"14\" rows=\"4\"><img src=\"sheet.png\"/></second_set_chinese><set ");
+    cards.replace("<rake ", "<rake-chinese><pos x=\"10\" y=\"20\"/></rake-chinese><rake ");
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + cards +
+               "<players><chinese-won-result-text><font face=\"Arial\" size=\"15\"/></chinese-won-result-text>"
+               "<player id=\"1\">" + points + "</player>"
+               "<player id=\"2\" templateId=\"1\"><chinese-own-points-text><font face=\"Arial\" size=\"12\"/>"
+               "<negative-points color=\"#0000FF\"/></chinese-own-points-text>"
+               "<own-chinese-hand-points-info/></player></players>");
+    auto data = load();
+    EXPECT_DOUBLE_EQ(data->m_chineseWonResultTextFont.getSize(), 15);
+    EXPECT_NE(data->m_chineseLostResultTextFont.getSize(), 15.0) << "absent result fonts keep their default";
+    ASSERT_EQ(data->m_playerChineseSeats.size(), 2u);
+    const PlayerChineseSeatDesc& first = data->playerChineseSeatDesc(1);
+    EXPECT_EQ(first.other.pointsFont.getSize(), 11.0);
+    EXPECT_EQ(first.own.pointsFont.getSize(), 11.0) << "the own seat starts from the other seats' font";
+    EXPECT_EQ(first.other.pointsColor(3), CResLoader::parseColorText("#00FF01"));
+    EXPECT_EQ(first.own.pointsColor(-3), CResLoader::parseColorText("#FF0001"));
+    const auto& hand = first.other.handPoints[ChineseSeatDesc::kPositiveHand];
+    EXPECT_EQ(hand.image.width(), 18);
+    EXPECT_EQ(hand.position.x, 4);
+    EXPECT_EQ(first.other.handPoints[ChineseSeatDesc::kNegativeExtra].font.getSize(), 13.0);
+    EXPECT_EQ(first.own.handPoints[ChineseSeatDesc::kPositiveHand].image.width(), 18)
+        << "no own items: copies of the other seats' ones";
+    // The second look starts from the first and overrides the own seat only.
+    const PlayerChineseSeatDesc& second = data->playerChineseSeatDesc(2);
+    EXPECT_EQ(second.other.pointsFont.getSize(), 11.0);
+    EXPECT_EQ(second.own.pointsFont.getSize(), 12.0);
+    EXPECT_EQ(second.own.negativePointsColor, CResLoader::parseColorText("#0000FF"));
+    EXPECT_EQ(second.other.negativePointsColor, CResLoader::parseColorText("#FF0001"));
+    EXPECT_EQ(second.own.positivePointsColor, CResLoader::parseColorText("#00FF01"));
+
+    // At a hold'em table the labels keep their defaults.
+    m_table.game = 72;
+    data = load();
+    EXPECT_EQ(data->playerChineseSeatDesc(1).other.positivePointsColor, 0xFF00FF00u);
+    EXPECT_NE(data->m_chineseWonResultTextFont.getSize(), 15.0);
+}
+
 TEST_F(TableGraphicsLoaderTest, UnknownTimeBarTypeStopsTheLoad) {
     writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt><common_loadbar type=\"spiral\"/>" + kCards);
     EXPECT_NE(str(failure()).find("Unknown time bar type: 'spiral'"), std::string::npos);
@@ -298,6 +380,8 @@ TEST_F(TableGraphicsLoaderTest, PlayerLooks) {
                "</players>");
     auto data = load(2);
     ASSERT_EQ(data->m_playerSeats.size(), 2u);
+    EXPECT_EQ(data->m_playerChineseSeats.size(), 2u) << "Chinese labels for every player template";
+    EXPECT_EQ(data->m_playerChineseSeats.count(2), 1u);
     const PlayerSeatDesc& second = data->playerSeatDesc(2);
     EXPECT_EQ(second.other.pictures[PlayerSeatDesc::kActive].width(), 20) << "copied from the template";
     EXPECT_EQ(second.own.pictures[PlayerSeatDesc::kActive].width(), 20) << "own falls back to other";
