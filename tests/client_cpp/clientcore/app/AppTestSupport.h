@@ -7,8 +7,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -47,6 +49,27 @@ inline bool waitFor(const std::function<bool()>& condition, int milliseconds = 1
         QThread::msleep(1);
     }
     return true;
+}
+
+// Shows the top-level form and runs the loop it ends, as the program's entry
+// does; false when the form could not be made or the loop did not end within
+// the bound.
+template <class Form>
+bool runFormLoop(Form& form, QEventLoop& loop, int boundMilliseconds) {
+    form.createTopLevelForm(nullptr);
+    if (!form.isWindow())
+        return false;
+    form.show(true);
+    bool ended = true;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [&] {
+        ended = false;
+        loop.quit();
+    });
+    bound.start(boundMilliseconds);
+    loop.exec(QEventLoop::DialogExec);
+    return ended;
 }
 
 inline void spin(int milliseconds) {

@@ -384,19 +384,7 @@ protected:
         QEventLoop loop;
         Poker::forms::CLoaderMainWindow window(&loop, Poker::cc::getContentFolder(),
                                                CStringUtf8((shipped.path() + "/").toUtf8().constData()));
-        window.createTopLevelForm(nullptr);
-        if (!window.isWindow())
-            return false;
-        window.show(true);
-        bool ended = true;
-        QTimer bound;
-        bound.setSingleShot(true);
-        QObject::connect(&bound, &QTimer::timeout, [&] {
-            ended = false;
-            loop.quit();
-        });
-        bound.start(60000);
-        loop.exec(QEventLoop::DialogExec);
+        const bool ended = apptest::runFormLoop(window, loop, 60000);
         result = window.continueStart();
         return ended;
     }

@@ -76,22 +76,7 @@ protected:
 
     // Runs the window in its loop as the entry does; false when the loop did
     // not end within the bound.
-    bool run(CLoaderMainWindow& window, QEventLoop& loop) {
-        window.createTopLevelForm(nullptr);
-        if (!window.isWindow())
-            return false;
-        window.show(true);
-        bool ended = true;
-        QTimer bound;
-        bound.setSingleShot(true);
-        QObject::connect(&bound, &QTimer::timeout, [&] {
-            ended = false;
-            loop.quit();
-        });
-        bound.start(15000);
-        loop.exec(QEventLoop::DialogExec);
-        return ended;
-    }
+    bool run(CLoaderMainWindow& window, QEventLoop& loop) { return apptest::runFormLoop(window, loop, 15000); }
 
     // Answers the next box that opens within about five seconds with the button.
     void answerNextBox(CMessageBoxForm::EControl button, std::function<void()> before = {}, int tries = 250) {
