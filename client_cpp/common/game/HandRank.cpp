@@ -226,45 +226,161 @@ void fill(const CEvaluationInput& input, const int* picked, int kind, CCombinati
     for (std::size_t i = 0; i < CCombination::kSlots; ++i) best.m_cards[i] = input.m_entries[picked[i]].card;
 }
 
-// Any five of five to seven cards.
-bool rankAnyFive(CEvaluationInput& input, int count, int lowestRank, CCombination& best) {
-    int cards[7];
-    for (int i = 0; i < count; ++i) cards[i] = input.m_entries[i].card;
-    SSuits suits;
-    for (int i = 0; i < count; ++i) suits.add(cards[i]);
-    SHandRank hand;
-    if (!rankSuits(suits, lowestRank, best.m_evaluateRules, hand)) return false;
-    // Of equal hands the search keeps the first it meets: for each rank the
-    // cards that come first in its order (rank, then the order given). The
-    // cards are put in that order by a sorting network of their keys, then
-    // taken while their rank (and suit) is still wanted.
-    int keys[7] = {-1, -1, -1, -1, -1, -1, -1};
-    for (int i = 0; i < count; ++i) keys[i] = ((cards[i] >> 2) << 5) | (31 - i);
-    const auto exchange = [&keys](int a, int b) {
-        const int x = keys[a];
-        const int y = keys[b];
-        keys[a] = x > y ? x : y;
-        keys[b] = x > y ? y : x;
-    };
-    exchange(0, 6); exchange(2, 3); exchange(4, 5);
-    exchange(0, 2); exchange(1, 4); exchange(3, 6);
-    exchange(0, 1); exchange(2, 5); exchange(3, 4);
-    exchange(1, 2); exchange(4, 6);
-    exchange(2, 3); exchange(4, 5);
-    exchange(1, 2); exchange(3, 4); exchange(5, 6);
-    std::uint64_t need = 0;  // cards wanted of each rank, four bits a rank
-    for (int slot = 0; slot < 5; ++slot) need += std::uint64_t{1} << (4 * hand.ranks[slot]);
-    int picked[5];
-    int taken = 0;
-    for (int k = 0; k < count && taken < 5; ++k) {
-        const int index = 31 - (keys[k] & 31);
-        const int card = cards[index];
-        const int shift = 4 * (card >> 2);
-        if (((need >> shift) & 0xF) == 0 || (hand.suit >= 0 && (card & 3) != hand.suit)) continue;
-        need -= std::uint64_t{1} << shift;
-        picked[taken++] = index;
+// One bit of a 13-bit rank mask spread to the lowest bit of that rank's
+// four bits, in two small tables (the low seven ranks and the high six).
+struct SSpread {
+    std::uint64_t low[128] = {};
+    std::uint64_t high[64] = {};
+    constexpr SSpread() {
+        for (int m = 0; m < 128; ++m)
+            for (int r = 0; r < 7; ++r)
+                if ((m >> r) & 1) low[m] |= std::uint64_t{1} << (4 * r);
+        for (int m = 0; m < 64; ++m)
+            for (int r = 0; r < 6; ++r)
+                if ((m >> r) & 1) high[m] |= std::uint64_t{1} << (4 * (r + 7));
     }
-    fill(input, picked, hand.kind, best);
+};
+constexpr SSpread kSpread;
+
+inline std::uint64_t spread(std::uint32_t ranks) { return kSpread.low[ranks & 127u] | kSpread.high[(ranks >> 7) & 63u]; }
+
+inline int highest64(std::uint64_t mask) { return 63 - __builtin_clzll(mask); }
+
+// The mask without its `drop` (0 to 2) lowest bits.
+inline std::uint32_t dropLowest(std::uint32_t mask, int drop) {
+    const std::uint32_t one = mask & (mask - 1);
+    const std::uint32_t two = one & (one - 1);
+    return drop == 0 ? mask : drop == 1 ? one : two;
+}
+
+// The five ranks of the best straight of a rank mask, or 0. The mask is
+// moved up one place with the ace copied below the lowest rank, so that one
+// run test finds the ace-low straight too.
+inline std::uint32_t straightRanks(std::uint32_t mask, int lowestRank) {
+    const std::uint32_t x = (mask << 1) | (((mask >> kAce) & 1u) << lowestRank);
+    const std::uint32_t runs = x & (x >> 1) & (x >> 2) & (x >> 3) & (x >> 4);
+    if (runs == 0) return 0;
+    const int start = highest(runs);
+    if (start == lowestRank) return (0xFu << lowestRank) | bit(kAce);
+    return 0x1Fu << (start - 1);
+}
+
+// Any five of five to seven cards, ranked at once from rank and suit masks.
+// Of equal hands the search keeps the first it meets: for each rank the
+// cards given first. So each card is filed at rank * 4 + 3 - n, n counting
+// the cards of its rank given before it; the hand is then a set of those
+// places (for each rank it uses, the top places of that rank's four), and
+// reading the set from the top gives the cards in the search's order:
+// higher rank first, equal ranks in the order given. Answers false for a
+// repeated card or one outside the deck, which the search ranks instead.
+template <int Count>
+bool rankAnyFive(const CEvaluationInput& input, int lowestRank, CCombination& best) {
+    constexpr int count = Count;
+    std::int8_t byPlace[64];
+    std::uint64_t suitMasks = 0;   // 16 bits a suit, a bit a rank
+    std::uint64_t rankCounts = 0;  // 4 bits a rank
+    std::uint64_t repeated = 0;
+    unsigned beyond = 0;  // the largest distance from the deck's lowest card
+    for (int i = 0; i < count; ++i) {
+        const int card = input.m_entries[i].card;
+        const unsigned fromLowest = static_cast<unsigned>(card - 4 * lowestRank);
+        beyond = fromLowest > beyond ? fromLowest : beyond;
+        const std::uint64_t cardBit = std::uint64_t{1} << (((card & 3) << 4) | ((card >> 2) & 15));
+        repeated |= suitMasks & cardBit;
+        suitMasks |= cardBit;
+        const int shift = card & 0x3C;  // four bits a rank
+        const int before = static_cast<int>((rankCounts >> shift) & 15u);
+        rankCounts += std::uint64_t{1} << shift;
+        byPlace[((shift | 3) - before) & 63] = static_cast<std::int8_t>(card);
+    }
+    if (repeated != 0 || beyond >= static_cast<unsigned>(52 - 4 * lowestRank)) return false;
+
+    // Cards a suit, counted in each suit's 16 bits at once.
+    std::uint64_t perSuit = suitMasks - ((suitMasks >> 1) & 0x5555555555555555u);
+    perSuit = (perSuit & 0x3333333333333333u) + ((perSuit >> 2) & 0x3333333333333333u);
+    perSuit = (perSuit + (perSuit >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    perSuit = (perSuit + (perSuit >> 8)) & 0x00FF00FF00FF00FFu;
+
+    // A suit of five or more: with at most seven cards no four of a kind or
+    // full house can be made beside it, so it is the hand.
+    const std::uint64_t flushes = (perSuit + 0x007B007B007B007Bu) & 0x0080008000800080u;
+    if (flushes != 0) {
+        const int suit = __builtin_ctzll(flushes) >> 4;
+        std::uint32_t ranks = static_cast<std::uint32_t>(suitMasks >> (suit << 4)) & 0x1FFFu;
+        const std::uint32_t straight = straightRanks(ranks, lowestRank);
+        int kind = 5;
+        if (straight != 0) {
+            ranks = straight;
+            kind = straight == 0x1F00u ? 9 : 8;
+        } else {
+            ranks = dropLowest(ranks, static_cast<int>((perSuit >> (suit << 4)) & 0xFFu) - 5);
+        }
+        best.m_kind = kind;
+        best.m_isLow = false;
+        for (std::size_t slot = 0; slot < CCombination::kSlots; ++slot) {
+            const int rank = highest(ranks);
+            ranks ^= bit(rank);
+            best.m_cards[slot] = rank * 4 + suit;
+        }
+        return true;
+    }
+
+    const std::uint32_t s0 = static_cast<std::uint32_t>(suitMasks) & 0x1FFFu;
+    const std::uint32_t s1 = static_cast<std::uint32_t>(suitMasks >> 16) & 0x1FFFu;
+    const std::uint32_t s2 = static_cast<std::uint32_t>(suitMasks >> 32) & 0x1FFFu;
+    const std::uint32_t s3 = static_cast<std::uint32_t>(suitMasks >> 48) & 0x1FFFu;
+    const std::uint32_t both01 = s0 & s1;
+    const std::uint32_t both23 = s2 & s3;
+    const std::uint32_t either01 = s0 | s1;
+    const std::uint32_t either23 = s2 | s3;
+    const std::uint32_t any = either01 | either23;
+    const std::uint32_t twoOrMore = both01 | both23 | (either01 & either23);
+    const std::uint32_t threeOrMore = (both01 & either23) | (both23 & either01);
+    const std::uint32_t four = both01 & both23;
+
+    // The places taken: four bits a rank, 8 for the first card of a rank,
+    // 12 for the first two, 14 for three, 15 for four.
+    std::uint64_t places = 0;
+    int kind = 0;
+    if (four != 0) {
+        const int q = highest(four);
+        const int k = highest(any & ~bit(q));
+        places = (std::uint64_t{15} << (4 * q)) | (std::uint64_t{8} << (4 * k));
+        kind = 7;
+    } else if (threeOrMore != 0) {
+        const int t = highest(threeOrMore);
+        const std::uint32_t pairs = twoOrMore & ~bit(t);
+        std::uint32_t straight = 0;
+        if (pairs == 0 && best.m_evaluateRules != 1) straight = straightRanks(any, lowestRank);
+        if (pairs != 0) {
+            places = (std::uint64_t{14} << (4 * t)) | (std::uint64_t{12} << (4 * highest(pairs)));
+            kind = 6;
+        } else if (straight != 0) {  // with rules 1 three of a kind ranks above a straight
+            places = spread(straight) * 8;
+            kind = 4;
+        } else {
+            places = (std::uint64_t{14} << (4 * t)) | spread(dropLowest(any & ~bit(t), count - 5)) * 8;
+            kind = 3;
+        }
+    } else if (const std::uint32_t straight = straightRanks(any, lowestRank)) {
+        places = spread(straight) * 8;
+        kind = 4;
+    } else {
+        // Two pairs at most play; a third, the lowest, can give a kicker.
+        const std::uint32_t withoutLowest = twoOrMore & (twoOrMore - 1);
+        const bool third = (withoutLowest & (withoutLowest - 1)) != 0;
+        const std::uint32_t pairs = third ? withoutLowest : twoOrMore;
+        const std::uint32_t kickers = dropLowest(any & ~pairs, count - 5 - (third ? 1 : 0));
+        places = spread(pairs) * 12 + spread(kickers) * 8;
+        kind = (pairs != 0 ? 1 : 0) + ((pairs & (pairs - 1)) != 0 ? 1 : 0);
+    }
+    best.m_kind = kind;
+    best.m_isLow = false;
+    for (std::size_t slot = 0; slot < CCombination::kSlots; ++slot) {
+        const int place = highest64(places);
+        places ^= std::uint64_t{1} << place;
+        best.m_cards[slot] = byPlace[place];
+    }
     return true;
 }
 
@@ -362,6 +478,18 @@ bool rankSplit(CEvaluationInput& input, int count, int ownUsed, int boardUsed, i
     return true;
 }
 
+// Every card once and within the deck: anything else goes to the general
+// search, which ranks it as it always has.
+bool allCardsRankable(const CEvaluationInput& input, int count, int lowestRank) {
+    std::uint64_t seen = 0;
+    for (int i = 0; i < count; ++i) {
+        const int card = input.m_entries[i].card;
+        if (card < 0 || card > 51 || card / 4 < lowestRank || (seen & (std::uint64_t{1} << card)) != 0) return false;
+        seen |= std::uint64_t{1} << card;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool findBestHighDirect(CEvaluationInput& input, CCombination& best) {
@@ -370,18 +498,15 @@ bool findBestHighDirect(CEvaluationInput& input, CCombination& best) {
         return false;
     const int lowestRank = best.m_lowestCard / 4;
     const int count = static_cast<int>(input.m_cardCount);
-    // Every card once and within the deck: anything else goes to the general
-    // search, which ranks it as it always has.
-    std::uint64_t seen = 0;
-    for (int i = 0; i < count; ++i) {
-        const int card = input.m_entries[i].card;
-        if (card < 0 || card > 51 || card / 4 < lowestRank || (seen & (std::uint64_t{1} << card)) != 0) return false;
-        seen |= std::uint64_t{1} << card;
-    }
     bool done = false;
     if (input.m_ownCount <= input.m_maxOwnUsed && input.m_boardCount <= input.m_maxBoardUsed) {
-        done = count >= 5 && count <= 7 && rankAnyFive(input, count, lowestRank, best);
-    } else if (input.m_maxOwnUsed + input.m_maxBoardUsed == 5) {
+        switch (count) {
+            case 5: done = rankAnyFive<5>(input, lowestRank, best); break;
+            case 6: done = rankAnyFive<6>(input, lowestRank, best); break;
+            case 7: done = rankAnyFive<7>(input, lowestRank, best); break;
+            default: break;
+        }
+    } else if (input.m_maxOwnUsed + input.m_maxBoardUsed == 5 && allCardsRankable(input, count, lowestRank)) {
         done = rankSplit(input, count, static_cast<int>(input.m_maxOwnUsed), static_cast<int>(input.m_maxBoardUsed),
                          lowestRank, best);
     }

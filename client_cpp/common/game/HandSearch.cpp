@@ -115,17 +115,7 @@ private:
 
 }  // namespace detail_hand_search
 
-CEvaluationInput::CEvaluationInput(std::uint32_t gameType, const CCards& ownCards, const CCards& boardCards,
-                                   std::uint64_t maxOwnUsed, std::uint64_t maxBoardUsed, std::int32_t lowestCard)
-    : m_gameType(gameType), m_kindFilter(0), m_incomplete(false), m_cardCount(ownCards.size() + boardCards.size()),
-      m_maxOwnUsed(maxOwnUsed), m_maxBoardUsed(maxBoardUsed), m_ownCount(ownCards.size()),
-      m_boardCount(boardCards.size()), m_noneKept(1), m_lowestCard(lowestCard) {
-    if (m_cardCount > kMaxEntries) throw tvl::base::EInvalidArgument("Invalid cards sets for evaluate.");
-    std::size_t i = 0;
-    for (int card : ownCards) m_entries[i++] = SEntry{card, 1};
-    for (int card : boardCards) m_entries[i++] = SEntry{card, 2};
-    for (; i < kMaxEntries; ++i) m_entries[i] = SEntry{CCardsSet::HIDDEN_CARD, 0};
-}
+void CEvaluationInput::throwTooManyCards() { throw tvl::base::EInvalidArgument("Invalid cards sets for evaluate."); }
 
 CCombination findBestHigh(CEvaluationInput& input) {
     CCombination best(input.m_gameType, input.m_lowestCard);

@@ -38,7 +38,25 @@ public:
     std::uint32_t m_noneKept;
     std::int32_t m_lowestCard;
     SEntry m_entries[kMaxEntries];
+
+private:
+    [[noreturn]] static void throwTooManyCards();
 };
+
+// Built for every hand ranked, so kept in line: the empty entries are
+// written first in one sweep, then the cards over them.
+inline CEvaluationInput::CEvaluationInput(std::uint32_t gameType, const CCards& ownCards, const CCards& boardCards,
+                                          std::uint64_t maxOwnUsed, std::uint64_t maxBoardUsed,
+                                          std::int32_t lowestCard)
+    : m_gameType(gameType), m_kindFilter(0), m_incomplete(false), m_cardCount(ownCards.size() + boardCards.size()),
+      m_maxOwnUsed(maxOwnUsed), m_maxBoardUsed(maxBoardUsed), m_ownCount(ownCards.size()),
+      m_boardCount(boardCards.size()), m_noneKept(1), m_lowestCard(lowestCard) {
+    if (m_cardCount > kMaxEntries) throwTooManyCards();
+    for (SEntry& entry : m_entries) entry = SEntry{CCardsSet::HIDDEN_CARD, 0};
+    SEntry* next = m_entries;
+    for (int card : ownCards) *next++ = SEntry{card, 1};
+    for (int card : boardCards) *next++ = SEntry{card, 2};
+}
 
 // The best high combination; an empty one of the game type when no
 // candidate was evaluated. The standard high games are ranked directly from
