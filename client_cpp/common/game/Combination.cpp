@@ -56,7 +56,9 @@ CCombination::CCombination(std::uint32_t gameType, int lowestCard)
     : m_params(evaluationParameters(gameType)), m_kind(0), m_isLow(false), m_evaluateRules(0), m_suitCompareRules(0),
       m_lowestCard(0) {
     std::fill(m_cards, m_cards + kSlots, CCardsSet::HIDDEN_CARD);
-    setRuleSettings(lowestCard);
+    // From the argument, not from the parameters just copied: reading them
+    // back at once would wait for the copy.
+    setRuleSettings(gameType, lowestCard);
 }
 
 CCombination::CCombination(std::uint32_t gameType, int lowestCard, const CCards& cards, bool high)
@@ -80,13 +82,12 @@ CCombination::CCombination(const CStringUtf8& code) : CCombination('H', 0) {
     std::uint32_t gameType = 'H';
     const int kind = parseCode(code, cards, isLow, gameType);
     m_params = evaluationParameters(gameType);
-    setRuleSettings(0);
+    setRuleSettings(gameType, 0);
     m_isLow = isLow;
     setCards(cards, kind);
 }
 
-void CCombination::setRuleSettings(int lowestCard) {
-    const std::uint32_t g = m_params.m_gameType;
+void CCombination::setRuleSettings(std::uint32_t g, int lowestCard) {
     m_evaluateRules = (g == 81 || g == 90 || g == 92 || g == 95 || g == 96 || g == 97) ? 2 : (g == 54 || g == 75) ? 1 : 0;
     m_suitCompareRules = (g == 92 || g == 95 || g == 96 || g == 97) ? 2 : g == 75 ? 1 : g == 99 ? 3 : 0;
     if (lowestCard != 0) {
@@ -100,7 +101,7 @@ void CCombination::setRuleSettings(int lowestCard) {
     }
 }
 
-void CCombination::applyRuleDefaults() { setRuleSettings(m_lowestCard); }
+void CCombination::applyRuleDefaults() { setRuleSettings(m_params.m_gameType, m_lowestCard); }
 
 std::size_t CCombination::getPartSize() const { return partSizeOf(m_params, getPart()); }
 

@@ -112,7 +112,8 @@ public:
     int m_lowestCard;
 
 private:
-    void setRuleSettings(int lowestCard);
+    // The rule settings of the game type (that of `m_params`).
+    void setRuleSettings(std::uint32_t gameType, int lowestCard);
 };
 
 }  // namespace Poker

@@ -244,8 +244,6 @@ constexpr SSpread kSpread;
 
 inline std::uint64_t spread(std::uint32_t ranks) { return kSpread.low[ranks & 127u] | kSpread.high[(ranks >> 7) & 63u]; }
 
-inline int highest64(std::uint64_t mask) { return 63 - __builtin_clzll(mask); }
-
 // The mask without its `drop` (0 to 2) lowest bits.
 inline std::uint32_t dropLowest(std::uint32_t mask, int drop) {
     const std::uint32_t one = mask & (mask - 1);
@@ -317,10 +315,10 @@ bool rankAnyFive(const CEvaluationInput& input, int lowestRank, CCombination& be
         }
         best.m_kind = kind;
         best.m_isLow = false;
-        for (std::size_t slot = 0; slot < CCombination::kSlots; ++slot) {
-            const int rank = highest(ranks);
-            ranks ^= bit(rank);
-            best.m_cards[slot] = rank * 4 + suit;
+        // From the lowest rank up, into the slots from the last.
+        for (std::size_t slot = CCombination::kSlots; slot-- > 0;) {
+            best.m_cards[slot] = __builtin_ctz(ranks) * 4 + suit;
+            ranks &= ranks - 1;
         }
         return true;
     }
@@ -376,10 +374,11 @@ bool rankAnyFive(const CEvaluationInput& input, int lowestRank, CCombination& be
     }
     best.m_kind = kind;
     best.m_isLow = false;
-    for (std::size_t slot = 0; slot < CCombination::kSlots; ++slot) {
-        const int place = highest64(places);
-        places ^= std::uint64_t{1} << place;
-        best.m_cards[slot] = byPlace[place];
+    // From the lowest place up, into the slots from the last: clearing the
+    // lowest bit does not wait for the bit search.
+    for (std::size_t slot = CCombination::kSlots; slot-- > 0;) {
+        best.m_cards[slot] = byPlace[__builtin_ctzll(places)];
+        places &= places - 1;
     }
     return true;
 }
