@@ -320,6 +320,70 @@ TEST(DirectRankingTies, PicksTheCardsTheSearchKeeps) {
     }
 }
 
+// Cards by name: "As" 51, "Td" 33, "2c" 0.
+CCards named(std::initializer_list<const char*> names) {
+    static const std::string kRanks = "23456789TJQKA";
+    static const std::string kSuits = "cdhs";
+    CCards out;
+    for (const char* name : names) out.push_back(static_cast<int>(kRanks.find(name[0]) * 4 + kSuits.find(name[1])));
+    return out;
+}
+
+// Hands where the kind depends on the rules or where several cards could
+// fill a place, each dealt in many orders: the first two cards own, the rest
+// board (or all own in stud). A wrong kind, a card of the wrong rank or the
+// later of two equal cards shows as a different code.
+TEST(DirectRankingTies, AwkwardHandsInEveryOrder) {
+    struct SAwkward {
+        const char* what;
+        std::uint32_t gameType;
+        int lowestCard;
+        int kind;
+        CCards cards;
+    };
+    const std::vector<SAwkward> hands = {
+        {"three pairs, a kicker from the third", 72, 0, 2, named({"Ah", "Ad", "Kc", "Ks", "Qh", "Qd", "2c"})},
+        {"three pairs, a higher single kicker", 72, 0, 2, named({"Ah", "Ad", "Kc", "Ks", "3h", "3d", "Qc"})},
+        {"two threes of a kind", 72, 0, 6, named({"Kh", "Kd", "Kc", "9s", "9h", "9d", "2c"})},
+        {"three of a kind and two pairs", 72, 0, 6, named({"7h", "7d", "7c", "4s", "4h", "3d", "3c"})},
+        {"four of a kind beside three", 72, 0, 7, named({"5h", "5d", "5c", "5s", "Kh", "Kd", "Kc"})},
+        {"four of a kind, a pair below the kicker", 72, 0, 7, named({"5h", "5d", "5c", "5s", "2h", "2d", "Ac"})},
+        {"straight with pairs inside", 72, 0, 4, named({"9h", "9d", "8c", "8s", "7h", "6d", "5c"})},
+        {"wheel with a pair of fives", 72, 0, 4, named({"Ah", "5d", "5c", "4s", "3h", "2d", "Kc"})},
+        {"six to the ace: the higher straight", 72, 0, 4, named({"Ah", "Kd", "Qc", "Js", "Th", "9d", "8c"})},
+        {"seven of a suit", 72, 0, 5, named({"Ah", "Kh", "9h", "7h", "5h", "3h", "2h"})},
+        {"straight flush in seven of a suit", 72, 0, 8, named({"8h", "7h", "6h", "5h", "4h", "3h", "2h"})},
+        {"royal flush beside a pair", 72, 0, 9, named({"Ah", "Kh", "Qh", "Jh", "Th", "Ad", "Kd"})},
+        {"steel wheel beside a higher flush card", 72, 0, 8, named({"Ah", "5h", "4h", "3h", "2h", "Kh", "Kd"})},
+        {"straight and a flush of other cards", 72, 0, 5, named({"9c", "8c", "7h", "6s", "5c", "Ac", "2c"})},
+        {"six-plus: three of a kind over a straight", 54, 0, 3, named({"9h", "9d", "9c", "Ts", "Jh", "Qd", "Kc"})},
+        {"triton: a straight over three of a kind", 90, 0, 4, named({"9h", "9d", "9c", "Ts", "Jh", "Qd", "Kc"})},
+        {"six-plus: ace to nine straight", 54, 0, 4, named({"Ah", "9d", "8c", "7s", "6h", "6d", "Kc"})},
+        {"six-plus: ace to nine straight flush", 54, 0, 8, named({"Ah", "9h", "8h", "7h", "6h", "6d", "Kc"})},
+        {"deck from the seven given: ace to ten", 72, 20, 4, named({"Ah", "Td", "9c", "8s", "7h", "7d", "Kc"})},
+        {"flop: two pairs of five cards", 72, 0, 2, named({"Ah", "Ad", "Kc", "Ks", "Qh"})},
+        {"turn: three pairs of six cards", 72, 0, 2, named({"Ah", "Ad", "Kc", "Ks", "Qh", "Qd"})},
+        {"turn: three of a kind of six cards", 72, 0, 3, named({"Jh", "Jd", "Jc", "4s", "9h", "2d"})},
+        {"stud: two threes of a kind", 83, 0, 6, named({"Kh", "Kd", "Kc", "9s", "9h", "9d", "2c"})},
+    };
+    std::mt19937 rng(20261218);
+    for (const SAwkward& hand : hands) {
+        CCards cards = hand.cards;
+        const bool stud = hand.gameType == 83;
+        for (int order = 0; order < 40; ++order) {
+            const auto split = cards.begin() + (stud ? static_cast<std::ptrdiff_t>(cards.size()) : 2);
+            const CCards own(cards.begin(), split);
+            const CCards board(split, cards.end());
+            const std::string what = std::string(hand.what) + " order " + std::to_string(order);
+            expectSameAsSearch(hand.gameType, own, board, stud ? 7 : 2, stud ? 1 : 5, hand.lowestCard, what);
+            CEvaluationInput input(hand.gameType, own, board, stud ? 7 : 2, stud ? 1 : 5, hand.lowestCard);
+            EXPECT_EQ(Poker::findBestHigh(input).m_kind, hand.kind) << what;
+            if (HasFailure()) return;
+            std::shuffle(cards.begin(), cards.end(), rng);
+        }
+    }
+}
+
 // What the direct ranking does not take goes to the search unchanged:
 // repeated or unknown cards, cards below a short deck, a kind filter.
 TEST(DirectRankingTies, UnusualInputGoesToTheSearch) {
