@@ -87,18 +87,36 @@ CCombination::CCombination(const CStringUtf8& code) : CCombination('H', 0) {
     setCards(cards, kind);
 }
 
-void CCombination::setRuleSettings(std::uint32_t g, int lowestCard) {
-    m_evaluateRules = (g == 81 || g == 90 || g == 92 || g == 95 || g == 96 || g == 97) ? 2 : (g == 54 || g == 75) ? 1 : 0;
-    m_suitCompareRules = (g == 92 || g == 95 || g == 96 || g == 97) ? 2 : g == 75 ? 1 : g == 99 ? 3 : 0;
-    if (lowestCard != 0) {
-        m_lowestCard = lowestCard;
-    } else if (g == 54 || g == 75 || g == 90 || g == 92 || g == 95) {
-        m_lowestCard = 16;
-    } else if (g == 81) {
-        m_lowestCard = 20;
-    } else {
-        m_lowestCard = 0;
+namespace {
+
+// The rule settings of each game type, looked up by a new combination.
+struct SRuleSettings {
+    std::uint8_t evaluateRules = 0;
+    std::uint8_t suitCompareRules = 0;
+    std::uint8_t lowestCard = 0;  // the lowest card of the deck when none is given
+};
+
+struct SRuleTable {
+    SRuleSettings byType[256] = {};
+    constexpr SRuleTable() {
+        for (std::uint32_t g : {81u, 90u, 92u, 95u, 96u, 97u}) byType[g].evaluateRules = 2;
+        for (std::uint32_t g : {54u, 75u}) byType[g].evaluateRules = 1;
+        for (std::uint32_t g : {92u, 95u, 96u, 97u}) byType[g].suitCompareRules = 2;
+        byType[75].suitCompareRules = 1;
+        byType[99].suitCompareRules = 3;
+        for (std::uint32_t g : {54u, 75u, 90u, 92u, 95u}) byType[g].lowestCard = 16;
+        byType[81].lowestCard = 20;
     }
+};
+constexpr SRuleTable kRuleTable;
+
+}  // namespace
+
+void CCombination::setRuleSettings(std::uint32_t gameType, int lowestCard) {
+    const SRuleSettings rules = gameType < 256 ? kRuleTable.byType[gameType] : SRuleSettings();
+    m_evaluateRules = rules.evaluateRules;
+    m_suitCompareRules = rules.suitCompareRules;
+    m_lowestCard = lowestCard != 0 ? lowestCard : rules.lowestCard;
 }
 
 void CCombination::applyRuleDefaults() { setRuleSettings(m_params.m_gameType, m_lowestCard); }

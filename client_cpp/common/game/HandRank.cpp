@@ -251,6 +251,23 @@ inline std::uint32_t dropLowest(std::uint32_t mask, int drop) {
     return drop == 0 ? mask : drop == 1 ? one : two;
 }
 
+// A card's bit among the suit masks and its unit among the rank counts,
+// looked up rather than shifted into place.
+struct SCardBits {
+    std::uint64_t suitBit;
+    std::uint64_t rankUnit;
+};
+struct SCardBitsTable {
+    SCardBits of[64] = {};
+    constexpr SCardBitsTable() {
+        for (int card = 0; card < 64; ++card) {
+            of[card].suitBit = std::uint64_t{1} << (((card & 3) << 4) | (card >> 2));
+            of[card].rankUnit = std::uint64_t{1} << (card & 0x3C);
+        }
+    }
+};
+constexpr SCardBitsTable kCardBits;
+
 // The five ranks of the best straight of a rank mask, or 0. The mask is
 // moved up one place with the ace copied below the lowest rank, so that one
 // run test finds the ace-low straight too.
@@ -283,12 +300,12 @@ bool rankAnyFive(const CEvaluationInput& input, int lowestRank, CCombination& be
         const int card = input.m_entries[i].card;
         const unsigned fromLowest = static_cast<unsigned>(card - 4 * lowestRank);
         beyond = fromLowest > beyond ? fromLowest : beyond;
-        const std::uint64_t cardBit = std::uint64_t{1} << (((card & 3) << 4) | ((card >> 2) & 15));
-        repeated |= suitMasks & cardBit;
-        suitMasks |= cardBit;
+        const SCardBits& bits = kCardBits.of[card & 63];
+        repeated |= suitMasks & bits.suitBit;
+        suitMasks |= bits.suitBit;
         const int shift = card & 0x3C;  // four bits a rank
         const int before = static_cast<int>((rankCounts >> shift) & 15u);
-        rankCounts += std::uint64_t{1} << shift;
+        rankCounts += bits.rankUnit;
         byPlace[((shift | 3) - before) & 63] = static_cast<std::int8_t>(card);
     }
     if (repeated != 0 || beyond >= static_cast<unsigned>(52 - 4 * lowestRank)) return false;

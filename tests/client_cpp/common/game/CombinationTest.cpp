@@ -71,6 +71,29 @@ TEST(Combination, RuleSettingsByGameType) {
     EXPECT_EQ(CCombination(99).m_suitCompareRules, 3u);
     EXPECT_EQ(CCombination(54, 24).m_lowestCard, 24);
 
+    // Every known game type: the rule settings as named, zero for the rest.
+    struct SRules {
+        std::uint32_t gameType;
+        std::uint32_t evaluate, suits;
+        int lowest;
+    };
+    const SRules named[] = {{54, 1, 0, 16}, {75, 1, 1, 16}, {81, 2, 0, 20}, {90, 2, 0, 16}, {92, 2, 2, 16},
+                            {95, 2, 2, 16}, {96, 2, 2, 0},  {97, 2, 2, 0},  {99, 0, 3, 0}};
+    int known = 0;
+    for (std::uint32_t gameType = 0; gameType < 256; ++gameType) {
+        if (!Poker::CGameParameters::isKnownGameType(gameType)) continue;
+        ++known;
+        SRules expected{gameType, 0, 0, 0};
+        for (const SRules& r : named)
+            if (r.gameType == gameType) expected = r;
+        const CCombination c(gameType);
+        EXPECT_EQ(c.m_evaluateRules, expected.evaluate) << gameType;
+        EXPECT_EQ(c.m_suitCompareRules, expected.suits) << gameType;
+        EXPECT_EQ(c.m_lowestCard, expected.lowest) << gameType;
+        EXPECT_EQ(CCombination(gameType, 8).m_lowestCard, 8) << gameType;
+    }
+    EXPECT_EQ(known, 37);
+
     CCombination omahaHL(80);
     EXPECT_EQ(omahaHL.getRankValue(12), 12);
     omahaHL.m_isLow = true;
