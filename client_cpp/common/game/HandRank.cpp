@@ -435,6 +435,53 @@ void choose(const CEvaluationInput& input, const int* indexes, int count, int us
     }
 }
 
+// The order value of exactly five distinct valid cards (larger is better,
+// for the kind order given): the kind's place above a key that orders hands
+// of one kind as the comparison does. A set of distinct kickers orders as
+// its rank mask does, so the masks serve as keys.
+inline std::uint32_t valueOfFive(const SSuits& hand, int lowestRank, const std::uint32_t* order, int& kind) {
+    const std::uint32_t s0 = hand.mask(0), s1 = hand.mask(1), s2 = hand.mask(2), s3 = hand.mask(3);
+    const std::uint32_t any = s0 | s1 | s2 | s3;
+    const std::uint32_t twoOrMore = (s0 & (s1 | s2 | s3)) | (s1 & (s2 | s3)) | (s2 & s3);
+    const std::uint32_t threeOrMore = ((s0 & s1) & (s2 | s3)) | ((s2 & s3) & (s0 | s1));
+    const std::uint32_t four = s0 & s1 & s2 & s3;
+    std::uint32_t key = 0;
+    if (four != 0) {
+        const int q = highest(four);
+        kind = 7;
+        key = (static_cast<std::uint32_t>(q) << 4) | static_cast<std::uint32_t>(highest(any & ~bit(q)));
+    } else if (threeOrMore != 0) {
+        const int t = highest(threeOrMore);
+        const std::uint32_t pair = twoOrMore & ~bit(t);
+        if (pair != 0) {
+            kind = 6;
+            key = (static_cast<std::uint32_t>(t) << 4) | static_cast<std::uint32_t>(highest(pair));
+        } else {
+            kind = 3;
+            key = (static_cast<std::uint32_t>(t) << 13) | (any & ~bit(t));
+        }
+    } else if (twoOrMore != 0) {
+        const bool twoPairs = highest(twoOrMore) != __builtin_ctz(twoOrMore);
+        kind = twoPairs ? 2 : 1;
+        key = ((twoPairs ? twoOrMore : static_cast<std::uint32_t>(highest(twoOrMore))) << 13) | (any & ~twoOrMore);
+    } else {
+        // Five ranks: a flush (one suit holds all five cards) or a straight
+        // or both, or neither.
+        const bool flush = (any == s0) | (any == s1) | (any == s2) | (any == s3);
+        const std::uint32_t straight = straightRanks(any, lowestRank);
+        if (straight != 0) {
+            const bool aceLow = (straight & bit(lowestRank)) != 0 && (straight & bit(kAce)) != 0;
+            const int top = aceLow ? lowestRank + 3 : highest(straight);
+            kind = flush ? (top == kAce ? 9 : 8) : 4;
+            key = static_cast<std::uint32_t>(top);
+        } else {
+            kind = flush ? 5 : 0;
+            key = any;
+        }
+    }
+    return (order[kind] << 28) | key;
+}
+
 // Exactly `ownUsed` own and `boardUsed` board cards (omaha: two and three).
 bool rankSplit(CEvaluationInput& input, int count, int ownUsed, int boardUsed, int lowestRank, CCombination& best) {
     int own[CEvaluationInput::kMaxEntries];
@@ -469,6 +516,7 @@ bool rankSplit(CEvaluationInput& input, int count, int ownUsed, int boardUsed, i
         }
         return false;
     };
+    const std::uint32_t* order = kKindOrder[best.m_evaluateRules];
     bool have = false;
     std::uint32_t bestValue = 0;
     int bestKind = 0;
@@ -477,15 +525,15 @@ bool rankSplit(CEvaluationInput& input, int count, int ownUsed, int boardUsed, i
         for (int b = 0; b < boardChoices.size; ++b) {
             SSuits suits = ownChoices.suits[o];
             suits.add(boardChoices.suits[b]);
-            SHandRank hand;
-            if (!rankSuits(suits, lowestRank, best.m_evaluateRules, hand)) return false;
-            if (have && hand.value < bestValue) continue;
+            int kind = 0;
+            const std::uint32_t value = valueOfFive(suits, lowestRank, order, kind);
+            if (have && value < bestValue) continue;
             int picked[5];
             pickedOf(o, b, picked);
-            if (have && hand.value == bestValue && !firstInSearch(picked, bestPicked)) continue;
+            if (have && value == bestValue && !firstInSearch(picked, bestPicked)) continue;
             have = true;
-            bestValue = hand.value;
-            bestKind = hand.kind;
+            bestValue = value;
+            bestKind = kind;
             for (int i = 0; i < 5; ++i) bestPicked[i] = picked[i];
         }
     }
