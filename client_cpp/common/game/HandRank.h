@@ -21,8 +21,9 @@ namespace detail_hand_rank {
 // The best five-card hand that can be made of 5 to 7 distinct cards (codes
 // 0..51, none below the lowest rank): its kind (0..9), its order value
 // (larger is better, for one `evaluateRules`) and the five cards' ranks
-// with the flush suit, from which the cards are picked. Answers false for
-// duplicated or out-of-range cards.
+// with the flush suit. Answers false for duplicated or out-of-range cards.
+// A plain ranking by kind and value; the best-hand path below also picks
+// the very cards the search would, and ranks on its own.
 struct SHandRank {
     std::uint32_t value = 0;
     int kind = 0;
