@@ -251,18 +251,28 @@ inline std::uint32_t dropLowest(std::uint32_t mask, int drop) {
     return drop == 0 ? mask : drop == 1 ? one : two;
 }
 
-// A card's bit among the suit masks and its unit among the rank counts,
-// looked up rather than shifted into place.
+// A card's bit among the suit masks and its unit among the counts, looked
+// up rather than shifted into place. The counts hold four bits a rank (bits
+// 0 to 51) and, above them, three bits a suit (bits 52 to 63): seven cards
+// fit in either.
+constexpr int kSuitCountsAt = 52;
+
 struct SCardBits {
     std::uint64_t suitBit;
-    std::uint64_t rankUnit;
+    std::uint64_t countUnit;
 };
+// A code from 52 to 63 is no card: its bit is one that every hand holds from
+// the start, so it counts as a repeated card.
+constexpr std::uint64_t kNoCardBit = std::uint64_t{1} << 15;
+
 struct SCardBitsTable {
     SCardBits of[64] = {};
     constexpr SCardBitsTable() {
-        for (int card = 0; card < 64; ++card) {
+        for (int card = 52; card < 64; ++card) of[card].suitBit = kNoCardBit;
+        for (int card = 0; card < 52; ++card) {
             of[card].suitBit = std::uint64_t{1} << (((card & 3) << 4) | (card >> 2));
-            of[card].rankUnit = std::uint64_t{1} << (card & 0x3C);
+            of[card].countUnit =
+                (std::uint64_t{1} << (card & 0x3C)) | (std::uint64_t{1} << (kSuitCountsAt + 3 * (card & 3)));
         }
     }
 };
@@ -292,35 +302,32 @@ template <int Count>
 bool rankAnyFive(const CEvaluationInput& input, int lowestRank, CCombination& best) {
     constexpr int count = Count;
     std::int8_t byPlace[64];
-    std::uint64_t suitMasks = 0;   // 16 bits a suit, a bit a rank
-    std::uint64_t rankCounts = 0;  // 4 bits a rank
+    std::uint64_t suitMasks = kNoCardBit;  // 16 bits a suit, a bit a rank
+    std::uint64_t counts = 0;              // 4 bits a rank, then 3 bits a suit
     std::uint64_t repeated = 0;
-    unsigned beyond = 0;  // the largest distance from the deck's lowest card
+    int allBits = 0;  // a code below 0 or above 63 shows beyond the low six bits
     for (int i = 0; i < count; ++i) {
         const int card = input.m_entries[i].card;
-        const unsigned fromLowest = static_cast<unsigned>(card - 4 * lowestRank);
-        beyond = fromLowest > beyond ? fromLowest : beyond;
+        allBits |= card;
         const SCardBits& bits = kCardBits.of[card & 63];
         repeated |= suitMasks & bits.suitBit;
         suitMasks |= bits.suitBit;
         const int shift = card & 0x3C;  // four bits a rank
-        const int before = static_cast<int>((rankCounts >> shift) & 15u);
-        rankCounts += bits.rankUnit;
+        const int before = static_cast<int>((counts >> shift) & 15u);
+        counts += bits.countUnit;
         byPlace[((shift | 3) - before) & 63] = static_cast<std::int8_t>(card);
     }
-    if (repeated != 0 || beyond >= static_cast<unsigned>(52 - 4 * lowestRank)) return false;
-
-    // Cards a suit, counted in each suit's 16 bits at once.
-    std::uint64_t perSuit = suitMasks - ((suitMasks >> 1) & 0x5555555555555555u);
-    perSuit = (perSuit & 0x3333333333333333u) + ((perSuit >> 2) & 0x3333333333333333u);
-    perSuit = (perSuit + (perSuit >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    perSuit = (perSuit + (perSuit >> 8)) & 0x00FF00FF00FF00FFu;
+    // Ranks below the deck's lowest, in each suit.
+    const std::uint64_t belowDeck = std::uint64_t{bit(lowestRank) - 1} * 0x0001000100010001u;
+    if (repeated != 0 || (allBits & ~63) != 0 || (suitMasks & belowDeck) != 0) return false;
 
     // A suit of five or more: with at most seven cards no four of a kind or
-    // full house can be made beside it, so it is the hand.
-    const std::uint64_t flushes = (perSuit + 0x007B007B007B007Bu) & 0x0080008000800080u;
+    // full house can be made beside it, so it is the hand. A count of five
+    // to seven has its top bit and one of the two below it.
+    const std::uint32_t suitCounts = static_cast<std::uint32_t>(counts >> kSuitCountsAt);
+    const std::uint32_t flushes = (suitCounts >> 2) & (suitCounts | (suitCounts >> 1)) & 0x249u;  // bit 0 of each count
     if (flushes != 0) {
-        const int suit = __builtin_ctzll(flushes) >> 4;
+        const int suit = __builtin_ctz(flushes) / 3;
         std::uint32_t ranks = static_cast<std::uint32_t>(suitMasks >> (suit << 4)) & 0x1FFFu;
         const std::uint32_t straight = straightRanks(ranks, lowestRank);
         int kind = 5;
@@ -328,7 +335,7 @@ bool rankAnyFive(const CEvaluationInput& input, int lowestRank, CCombination& be
             ranks = straight;
             kind = straight == 0x1F00u ? 9 : 8;
         } else {
-            ranks = dropLowest(ranks, static_cast<int>((perSuit >> (suit << 4)) & 0xFFu) - 5);
+            ranks = dropLowest(ranks, static_cast<int>((suitCounts >> (3 * suit)) & 7u) - 5);
         }
         best.m_kind = kind;
         best.m_isLow = false;

@@ -390,6 +390,11 @@ TEST(DirectRankingTies, UnusualInputGoesToTheSearch) {
     expectSameAsSearch(72, {51, 51}, {50, 49, 48, 47, 46}, 2, 5, 0, "repeated card");
     expectSameAsSearch(72, {51, 60}, {50, 49, 48, 47, 46}, 2, 5, 0, "card beyond the deck");
     expectSameAsSearch(72, {51, -1}, {50, 49, 48, 47, 46}, 2, 5, 0, "hidden card");
+    // Codes that share their low six bits with a real card, or with no card.
+    expectSameAsSearch(72, {51, 52}, {50, 49, 48, 47, 46}, 2, 5, 0, "first code beyond the deck");
+    expectSameAsSearch(72, {51, 64}, {50, 49, 48, 47, 46}, 2, 5, 0, "sixty-four");
+    expectSameAsSearch(72, {51, -64}, {50, 49, 48, 47, 46}, 2, 5, 0, "minus sixty-four");
+    expectSameAsSearch(72, {0, 1}, {2, 3, 20, 24, 28}, 2, 5, 20, "cards below the lowest given");
     expectSameAsSearch(54, {48, 0}, {12, 8, 4, 30, 40}, 2, 5, 0, "a deuce in six-plus");
     expectSameAsSearch(72, {51, 47}, {43, 39}, 2, 5, 0, "four cards");
     expectSameAsSearch(79, {51, 47}, {43, 39, 35, 31, 27}, 2, 3, 0, "omaha with two own cards");
