@@ -105,6 +105,46 @@ void BM_HoldemDirectAgainstSearchAll(benchmark::State& state) {
 }
 BENCHMARK(BM_HoldemDirectAgainstSearchAll)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The same check for the short-deck games over every seven-card hand of the
+// 36 cards from the six (8,347,680 hands): six-plus, where three of a kind
+// beats a straight, and triton, where it does not; both with the ace-to-nine
+// straight.
+void BM_ShortDeckDirectAgainstSearchAll(benchmark::State& state) {
+    const auto gameType = static_cast<std::uint32_t>(state.range(0));
+    std::int64_t mismatches = 0;
+    std::int64_t hands = 0;
+    for (auto _ : state) {
+        mismatches = 0;
+        hands = 0;
+        Poker::CCards own(2);
+        Poker::CCards board(5);
+        int c[7];
+        for (c[0] = 16; c[0] < 52; ++c[0])
+            for (c[1] = c[0] + 1; c[1] < 52; ++c[1])
+                for (c[2] = c[1] + 1; c[2] < 52; ++c[2])
+                    for (c[3] = c[2] + 1; c[3] < 52; ++c[3])
+                        for (c[4] = c[3] + 1; c[4] < 52; ++c[4])
+                            for (c[5] = c[4] + 1; c[5] < 52; ++c[5])
+                                for (c[6] = c[5] + 1; c[6] < 52; ++c[6]) {
+                                    own[0] = c[0];
+                                    own[1] = c[1];
+                                    for (std::size_t k = 0; k < 5; ++k) board[k] = c[k + 2];
+                                    Poker::CEvaluationInput direct(gameType, own, board, 2, 5, 0);
+                                    Poker::CEvaluationInput search(gameType, own, board, 2, 5, 0);
+                                    const Poker::CCombination a = Poker::findBestHigh(direct);
+                                    const Poker::CCombination b = Poker::findBestHighBySearch(search);
+                                    bool same = a.m_kind == b.m_kind;
+                                    for (std::size_t i = 0; i < Poker::CCombination::kSlots; ++i)
+                                        same = same && a.m_cards[i] == b.m_cards[i];
+                                    mismatches += same ? 0 : 1;
+                                    ++hands;
+                                }
+    }
+    state.counters["hands"] = static_cast<double>(hands);
+    state.counters["mismatches"] = static_cast<double>(mismatches);
+}
+BENCHMARK(BM_ShortDeckDirectAgainstSearchAll)->Arg(54)->Arg(90)->Iterations(1)->Unit(benchmark::kSecond);
+
 // A million seeded random deals per iteration: the rate without waiting for
 // the whole enumeration.
 template <TSearch Search>
