@@ -527,7 +527,12 @@ bool rankSplit(CEvaluationInput& input, int count, int ownUsed, int boardUsed, i
     bool have = false;
     std::uint32_t bestValue = 0;
     int bestKind = 0;
+    int bestOwn = 0;
+    int bestBoard = 0;
+    // The best's cards in the search's order, sorted only when a tie needs
+    // them or at the end.
     int bestPicked[5] = {};
+    bool bestPickedKnown = false;
     for (int o = 0; o < ownChoices.size; ++o) {
         for (int b = 0; b < boardChoices.size; ++b) {
             SSuits suits = ownChoices.suits[o];
@@ -535,16 +540,25 @@ bool rankSplit(CEvaluationInput& input, int count, int ownUsed, int boardUsed, i
             int kind = 0;
             const std::uint32_t value = valueOfFive(suits, lowestRank, order, kind);
             if (have && value < bestValue) continue;
-            int picked[5];
-            pickedOf(o, b, picked);
-            if (have && value == bestValue && !firstInSearch(picked, bestPicked)) continue;
+            if (have && value == bestValue) {
+                if (!bestPickedKnown) pickedOf(bestOwn, bestBoard, bestPicked);
+                bestPickedKnown = true;
+                int picked[5];
+                pickedOf(o, b, picked);
+                if (!firstInSearch(picked, bestPicked)) continue;
+                for (int i = 0; i < 5; ++i) bestPicked[i] = picked[i];
+            } else {
+                bestPickedKnown = false;
+            }
             have = true;
             bestValue = value;
             bestKind = kind;
-            for (int i = 0; i < 5; ++i) bestPicked[i] = picked[i];
+            bestOwn = o;
+            bestBoard = b;
         }
     }
     if (!have) return false;
+    if (!bestPickedKnown) pickedOf(bestOwn, bestBoard, bestPicked);
     fill(input, bestPicked, bestKind, best);
     return true;
 }
