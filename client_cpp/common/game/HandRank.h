@@ -18,21 +18,6 @@ class CEvaluationInput;
 
 namespace detail_hand_rank {
 
-// The best five-card hand that can be made of 5 to 7 distinct cards (codes
-// 0..51, none below the lowest rank): its kind (0..9), its order value
-// (larger is better, for one `evaluateRules`) and the five cards' ranks
-// with the flush suit. Answers false for duplicated or out-of-range cards.
-// A plain ranking by kind and value; the best-hand path below also picks
-// the very cards the search would, and ranks on its own.
-struct SHandRank {
-    std::uint32_t value = 0;
-    int kind = 0;
-    int suit = -1;     // the suit of kinds 5, 8 and 9
-    int ranks[5] = {}; // the ranks the hand is made of, with repeats
-};
-
-bool rankCards(const int* cards, int count, int lowestRank, std::uint32_t evaluateRules, SHandRank& out);
-
 // The best high combination for the input when its game type and card-use
 // limits are one of those ranked directly; false leaves `best` untouched and
 // the caller searches. The combination is the one the general search finds,

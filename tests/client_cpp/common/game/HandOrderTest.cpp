@@ -406,18 +406,4 @@ TEST(DirectRankingTies, UnusualInputGoesToTheSearch) {
     EXPECT_EQ(Poker::findBestHigh(filtered).getCode(), Poker::findBestHighBySearch(reference).getCode());
 }
 
-TEST(DirectRankingTies, RankCardsRefusesWhatItCannotRank) {
-    Poker::detail_hand_rank::SHandRank out;
-    const int repeated[5] = {1, 1, 2, 3, 4};
-    const int outside[5] = {52, 1, 2, 3, 4};
-    const int belowDeck[5] = {0, 20, 24, 28, 32};
-    const int fine[5] = {48, 44, 40, 36, 32};
-    EXPECT_FALSE(Poker::detail_hand_rank::rankCards(repeated, 5, 0, 0, out));
-    EXPECT_FALSE(Poker::detail_hand_rank::rankCards(outside, 5, 0, 0, out));
-    EXPECT_FALSE(Poker::detail_hand_rank::rankCards(belowDeck, 5, 4, 0, out));
-    EXPECT_FALSE(Poker::detail_hand_rank::rankCards(fine, 4, 0, 0, out));
-    ASSERT_TRUE(Poker::detail_hand_rank::rankCards(fine, 5, 0, 0, out));
-    EXPECT_EQ(out.kind, 9);
-}
-
 }  // namespace
