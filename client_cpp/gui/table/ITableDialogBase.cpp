@@ -65,25 +65,52 @@ void ITableDialogBase::initTable(const Poker::CTableInfo& table, std::uint32_t p
 
 void ITableDialogBase::updateAvatars(bool /*scale*/) {}
 
-void ITableDialogBase::onDrawingGameStateChanged(bool /*gameStarted*/) {
+void ITableDialogBase::onDrawingGameStateChanged(bool gameStarted) {
     if (!m_gameDataHelper || !m_tableGraphicsData)
         return;
+    if (gameStarted)
+        updateHandAndTableIdLabels();
     if (m_gameDataHelper->drawingState().seats.size() != m_tableGraphicsData->seatCount()) {
         recreateHelperForSeatCount();
         return;
     }
     const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
+    reportTableNeedsPlayer(isFormActive() && m_gameDataHelper->isClientInHand(true));
     applyClientSeatRotation(state, true);
-    restartActionTime(state);
+    const bool timeBarChanged = restartActionTime(state);
+    const bool animating = m_tableScene && m_tableScene->isAnimating();
+    if (timeBarChanged && m_tableScene && !animating) {
+        m_tableScene->updateSeatTimeBars(true);
+        m_tableScene->refreshAllSeats();
+        m_tableScene->updateCommonTimeBar();
+    }
+
+    // The acting seat's last action goes, unless the client's own answer to
+    // its turn is still on its way.
+    const std::uint64_t active = state.activeIdx;
+    if (active >= state.seats.size())
+        return;
+    bool changed = false;
+    if (!(m_gameDataHelper->isClientSeat(active) && isPlayActionPending())) {
+        if (resetSeatAction(state, active, true))
+            changed = true;
+    }
+    if (state.tableState == 1 && state.secPerMove != 0 && m_tableGraphicsData->seatBalloonAction(active) != 0) {
+        m_tableGraphicsData->setSeatBalloon(active, 0, tvl::base::CStringUtf8());
+        changed = true;
+    }
+    if (changed && m_tableScene && !m_tableScene->isAnimating())
+        m_tableScene->updateSeats(false);
 }
 
-void ITableDialogBase::restartActionTime(const Poker::CClientGameStateBase& state) {
+bool ITableDialogBase::restartActionTime(const Poker::CClientGameStateBase& state) {
     CGameDataHelperBase& helper = *m_gameDataHelper;
     scl::CTimersHolder* timers = tableTimers();
     if (timers != nullptr) {
         timers->stopTimer(kTimerActionTimeBar);
         timers->stopTimer(kTimerTimeBarTick);
     }
+    reportActionTimeStopped();
     std::int32_t timeMs = 0;
     if (state.tableState == 1 || state.tableState == 2) {
         const std::int64_t remains = static_cast<std::int64_t>(state.secRemains) * 1000;
@@ -105,8 +132,7 @@ void ITableDialogBase::restartActionTime(const Poker::CClientGameStateBase& stat
         timers->startTimer(kTimerActionTimeBar, 500, true);
         timers->startTimer(kTimerTimeBarTick, 50, true);
     }
-    if (wasVisible != running && m_tableScene && !m_tableScene->isAnimating())
-        m_tableScene->update();
+    return wasVisible != running;
 }
 
 void ITableDialogBase::recreateHelperForSeatCount() {

@@ -43,6 +43,20 @@ namespace gui {
 
 class IPokerDialog;
 
+// A text control of the table window's skin as the table logic uses it:
+// the back-end layer hands out the statics and links it created.
+class ITableLabel {
+public:
+    virtual ~ITableLabel() = default;
+    virtual tvl::base::CStringUtf8 text() const = 0;
+    virtual void setText(const tvl::base::CStringUtf8& text) = 0;
+    virtual bool isVisible() const = 0;
+    virtual void setVisible(bool visible) = 0;
+    // A control tagged by the back-end layer (a replay's control without a
+    // node of its own) is left alone.
+    virtual bool hasControlTag() const { return false; }
+};
+
 // The logger of the table window logic, "Client.ITableBase".
 tvl::base::logging::CLogger& tableBaseLogger();
 
@@ -76,6 +90,8 @@ public:
     enum EOrientation : std::uint32_t { kPortrait = 1, kLandscape = 2 };
     // Table flag: every entry of the player has a window of its own.
     static constexpr std::uint32_t kPerEntryTableFlag = 0x100;
+    // Table flag: the other players' avatars are off.
+    static constexpr std::uint32_t kOtherAvatarsOffFlag = 0x40;
     static constexpr std::uint64_t kNoSeat = 255;
 
     ITableDialogBase();
@@ -155,9 +171,71 @@ public:
     // is dropped.
     static tvl::base::CStringUtf8 formatTwoCounts(const tvl::base::CStringUtf8& format, std::uint32_t first,
                                                   std::uint64_t second);
-    // Handlers of the table timers; the drawing windows override them.
-    virtual void updatePlayerTexts() {}
-    virtual void onActionLabelsTimer() {}
+    // The window's text controls; each may be missing.
+    enum ETableLabel : std::uint32_t {
+        kHighCombinationLabel,
+        kLowCombinationLabel,
+        kCurrentHandLabel,
+        kCurrentHandValueLabel,
+        kPreviousHandLabel,
+        kPreviousHandValueLabel,
+        kTableIdLabel,
+    };
+    virtual ITableLabel* tableLabel(ETableLabel which) const {
+        static_cast<void>(which);
+        return nullptr;
+    }
+    // The hand number labels and the table id label.
+    void updateHandAndTableIdLabels();
+    // The strings bundle's text of a key (the hand and table id labels read
+    // the bundle, not the skin).
+    virtual tvl::base::CStringUtf8 bundleText(const tvl::base::CStringUtf8& key) const;
+
+    // The client's cards that the event moves to the widow.
+    void markWidowCards(const Poker::CAnimationEvent& event);
+    // The pot shown: the bets still before the seats and the pot.
+    std::int64_t potToShow() const;
+    // The high and low combination texts into their statics.
+    void updateCombinationLabels();
+    // The application manager learns whether this table needs the player
+    // now, and that its action time stopped.
+    virtual void reportTableNeedsPlayer(bool needsPlayer) { static_cast<void>(needsPlayer); }
+    virtual void reportActionTimeStopped() {}
+    // The play-action request of this table and entry waits for its answer.
+    virtual bool isPlayActionPending() const;
+
+    // --- seat texts -----------------------------------------------------------------
+    // The name written at a seat: empty for an empty seat and while an
+    // action balloon covers it.
+    tvl::base::CStringUtf8 seatLabel(const Poker::CClientGameStateBase& state, std::uint64_t seat) const;
+    // Writes the seat's name again where a balloon had hidden it.
+    void restoreSeatName(std::uint64_t seat);
+    // The display text of a player action; empty for none (0).
+    virtual tvl::base::CStringUtf8 getPlayerActionText(std::uint32_t action) const;
+    // The action label of a seat, its sitting-out or disconnected fallback
+    // and, for betting actions, its balloon.
+    void setSeatActionText(std::uint64_t seat, std::uint32_t action);
+    // Clears a seat's last action; true when it cleared one.
+    bool resetSeatAction(const Poker::CClientGameStateBase& state, std::uint64_t seat, bool force);
+    void updateSeats(bool force, bool clearBalloons);
+    // Every 500 ms while action labels show: they age and expire.
+    virtual void onActionLabelsTimer();
+    virtual void updatePlayerStatus(std::uint64_t seat);
+    // Stack, stack in big blinds, bounty and Chinese points of a seat.
+    virtual void formatPlayerStack(std::uint64_t seat, const Poker::CClientSeat& record, bool isOwnSeat);
+    // Below this stack a dealt seat is all-in.
+    std::int64_t getNoFundsThreshold() const;
+    // Call-time texts: every second on timer 76934.
+    virtual void updatePlayerTexts();
+    void updatePlayTimeTexts();
+    void updateSeatPlayTime(std::uint64_t seat, const Poker::CClientSeat& record);
+    // The data model's two silences of all-in actions: of an all-in seat,
+    // and of the seats that are left when fewer than two can still bet.
+    virtual bool isAllInActionSilenced() const { return false; }
+    virtual bool isLastBettorActionSilenced() const { return false; }
+    // The application manager's master copy of the player's options (avatar
+    // backlights, hidden avatars); null without one.
+    virtual const CGameOptionsHolder* masterOptions() const;
     // --- the paused table's message -----------------------------------------------
     // A derived window may supply the text itself; false hides the message.
     virtual bool showPauseInfo(const Poker::CClientGameStateBase& state, tvl::base::CStringUtf8& text);
@@ -259,8 +337,8 @@ protected:
     // new helper now, the dialog laid out again after the current handler.
     void recreateHelperForSeatCount();
     // The running turn's time from the new drawing state, with the time bar
-    // and its two timers.
-    void restartActionTime(const Poker::CClientGameStateBase& state);
+    // and its two timers; true when the time bar appeared or went.
+    bool restartActionTime(const Poker::CClientGameStateBase& state);
 
     // The helper goes last: members are destroyed in reverse order.
     std::unique_ptr<CGameDataHelperBase> m_gameDataHelper;
