@@ -7,6 +7,7 @@
 #include "clientcore/app/CoreAppManager.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
+#include "common/datetime/DateTime.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/RummyClientGameState.h"
 #include "common/game/Money.h"
@@ -365,6 +366,26 @@ Poker::CCardsSet CGameDataHelperBase::getPlayerCards(std::uint64_t seat) const {
     return m_drawingState->seats.at(seat).secondCards;
 }
 
+bool CGameDataHelperBase::isClientTurnWithTimeLeft() const { return isClientTurnWithTimeLeft(*m_drawingState); }
+
+bool CGameDataHelperBase::isClientTurnWithTimeLeft(const Poker::CClientGameStateBase& state) const {
+    return isClientInHand(state, true) && state.clientIdx == state.activeIdx && !state.availableActions.empty() &&
+           getActionTimeLeftMs(state, state.clientIdx) > 0;
+}
+
+std::int32_t CGameDataHelperBase::getActionTimeLeftMs(const Poker::CClientGameStateBase& state, std::uint64_t seat) const {
+    constexpr std::uint64_t kNoSeat = 255;
+    if (seat == kNoSeat || state.activeIdx == kNoSeat || state.activeIdx == seat)
+        return m_actionTimeLeftMs;
+    // Throws std::out_of_range for a seat the state does not have.
+    const Poker::CClientSeat& record = state.seats.at(seat);
+    std::int64_t since = 0;
+    if (!state.receivedAt.empty())
+        since = Poker::timeDiff(Poker::utcNowAsString(), state.receivedAt);
+    const std::int64_t left = static_cast<std::int64_t>(state.secPerMove) - record.seatValue - since;
+    return static_cast<std::int32_t>(left * 1000);
+}
+
 std::int32_t CGameDataHelperBase::getTurnTimeMs() const {
     const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
     const Poker::CClientGameStateBase& state = *m_drawingState;
@@ -406,14 +427,29 @@ std::int32_t CGameDataHelperBase::getPauseSecondsLeft() const {
 }
 
 std::int64_t CGameDataHelperBase::getCurrentSmallBlind() const {
-    if (isTournamentTable() && m_tournamentLevelState.currentBlind > 0)
-        return m_tournamentLevelState.currentBlind;
+    if (isTournamentTable()) {
+        if (m_tournamentLevelState.currentBlind > 0)
+            return m_tournamentLevelState.currentBlind;
+        // The level the tournaments store keeps for the tournament.
+        if (m_dataModel != nullptr) {
+            const std::int64_t stored = m_dataModel->tournaments().getTournamentExtraInfo(m_tableInfo.tour).currentBlind;
+            if (stored > 0)
+                return stored;
+        }
+    }
     return m_gameParameters.m_smallBlind;
 }
 
 std::int64_t CGameDataHelperBase::getCurrentBigBlind() const {
-    if (isTournamentTable() && m_tournamentLevelState.currentBigBlind > 0)
-        return m_tournamentLevelState.currentBigBlind;
+    if (isTournamentTable()) {
+        if (m_tournamentLevelState.currentBigBlind > 0)
+            return m_tournamentLevelState.currentBigBlind;
+        if (m_dataModel != nullptr) {
+            const std::int64_t stored = m_dataModel->tournaments().getTournamentExtraInfo(m_tableInfo.tour).currentBigBlind;
+            if (stored > 0)
+                return stored;
+        }
+    }
     return m_gameParameters.m_bigBlind;
 }
 

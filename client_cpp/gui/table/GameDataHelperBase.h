@@ -164,6 +164,13 @@ public:
     // on its time bank, lengthened) by the product's margin; 0 when shorter
     // than the product's minimal turn unless a time bank exists.
     std::int32_t getTurnTimeMs() const;
+    // The client is in the hand, to act, has actions offered and time left.
+    bool isClientTurnWithTimeLeft() const;
+    bool isClientTurnWithTimeLeft(const Poker::CClientGameStateBase& state) const;
+    // The turn time left of a seat: the running turn's for the acting seat
+    // (and for no seat), else computed from the state's move time.
+    std::int32_t getActionTimeLeftMs(const Poker::CClientGameStateBase& state, std::uint64_t seat) const;
+    std::int32_t getActionTimeLeftMs(std::uint64_t seat) const { return getActionTimeLeftMs(*m_drawingState, seat); }
     void restartActionTimer() { m_actionTimerStart = nowMicroseconds(); }
     std::int32_t getActionElapsedMs() const;
     // The running turn's time left from its total; returns the elapsed ms.
