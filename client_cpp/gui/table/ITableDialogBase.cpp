@@ -4,6 +4,8 @@
 #include <QScreen>
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/Notification.h"
+#include "clientcore/app/LocalData.h"
 #include "gui/guipokerdialogsholder.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/iform.h"
@@ -63,7 +65,94 @@ void ITableDialogBase::initTable(const Poker::CTableInfo& table, std::uint32_t p
     m_uiOrientation = orientation == kPortrait ? kPortrait : kLandscape;
 }
 
-void ITableDialogBase::updateAvatars(bool /*scale*/) {}
+void ITableDialogBase::updateAvatars(bool scale) {
+    if (!m_gameDataHelper)
+        return;
+    if (scale)
+        beginAvatarScaling();
+    const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
+    for (std::uint64_t seat = 0; seat < state.seats.size(); ++seat)
+        if (state.seats[seat].isOccupied())
+            updateSeatAvatar(seat, false);
+    if (scale)
+        endAvatarScaling();
+}
+
+std::uint32_t ITableDialogBase::seatAvatarId(const Poker::CClientSeat& record, bool ownSeat) const {
+    if (areAvatarsHidden() || !m_gameDataHelper)
+        return 0;
+    if (!ownSeat && (m_gameDataHelper->tableInfo().tableFlags & kOtherAvatarsOffFlag) != 0)
+        return 0;
+    const CGameOptionsHolder* options = masterOptions();
+    if (options != nullptr && options->isPlayerAvatarHidden(record.playerId))
+        return 0;
+    return record.avatar;
+}
+
+void ITableDialogBase::updateSeatAvatar(std::uint64_t seat, bool redraw) {
+    if (!m_gameDataHelper || !m_tableGraphicsData)
+        return;
+    const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
+    if (seat >= state.seats.size() || seat >= m_tableGraphicsData->seatCount())
+        return;
+    const Poker::CClientSeat& record = state.seats[seat];
+    if (!record.isOccupied()) {
+        m_tableGraphicsData->clearSeatAvatar(seat);
+    } else {
+        const bool own = m_gameDataHelper->isClientSeat(seat);
+        cdm::CClientDataModel* model = m_gameDataHelper->m_dataModel;
+        const tvl::base::CStringUtf8& name =
+            model != nullptr ? model->chooseDisplayName(record.nick, record.displayName) : record.nick;
+        m_tableGraphicsData->setSeatAvatar(seat, own, seatAvatarId(record, own), name, isDisplayFlagOnAvatar(),
+                                           record.countryId);
+    }
+    if (redraw && m_tableScene)
+        m_tableScene->updateAvatars(true);
+}
+
+void ITableDialogBase::onAvatarChanged(std::uint64_t seat, bool flag) {
+    if (!m_gameDataHelper)
+        return;
+    const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
+    if (seat >= state.seats.size())
+        return;
+    beginAvatarScaling();
+    updateSeatAvatar(seat, true);
+    endAvatarScaling();
+    const Poker::CClientSeat& record = state.seats[seat];
+    cdm::CClientDataModel* model = m_gameDataHelper->m_dataModel;
+    if (m_gameDataHelper->m_isReplay || model == nullptr || !record.isOccupied())
+        return;
+    // Only an avatar the table shows is worth telling about.
+    const bool own = m_gameDataHelper->isClientSeat(seat);
+    const std::uint32_t avatarId =
+        own || (m_gameDataHelper->tableInfo().tableFlags & kOtherAvatarsOffFlag) == 0 ? record.avatar : 0;
+    if (avatarId == 0)
+        return;
+    constexpr std::uint32_t kAvatarChangedNotice = 57;
+    auto notice = std::make_unique<cdm::CNotification>(kAvatarChangedNotice, avatarId);
+    notice->setIntParam(flag ? 1 : 0);
+    model->notificationQueue().push(std::move(notice));
+}
+
+void ITableDialogBase::onAvatarDownloaded(std::uint32_t avatarId) {
+    if (!m_gameDataHelper)
+        return;
+    const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
+    beginAvatarScaling();
+    for (std::uint64_t seat = 0; seat < state.seats.size(); ++seat) {
+        if (!state.seats[seat].isOccupied() || state.seats[seat].avatar != avatarId)
+            continue;
+        updateSeatAvatar(seat, true);
+    }
+    endAvatarScaling();
+}
+
+bool ITableDialogBase::areAvatarsHidden() const {
+    return cc::CSettings().getBool(tvl::base::CStringUtf8("HideAvatars"), false);
+}
+
+
 
 void ITableDialogBase::onDrawingGameStateChanged(bool gameStarted) {
     if (!m_gameDataHelper || !m_tableGraphicsData)
@@ -281,6 +370,44 @@ void ITableDialogBase::finishAnimations(bool applyState) {
         parseGraphicData(true);
         onDrawingGameStateChanged(false);
     }
+}
+
+std::uint64_t ITableDialogBase::seatIndexAtPoint(const scl::CPoint& point) const {
+    if (!m_gameDataHelper || !m_tableGraphicsData)
+        return kNoSeat;
+    const scl::CPoint at = m_tableScene ? m_tableScene->mapPoint(point) : point;
+    const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
+    const bool seated = isClientSeated();
+    for (std::uint64_t drawn = 0; drawn < m_tableGraphicsData->seatCount(); ++drawn) {
+        const std::uint64_t seat = m_tableGraphicsData->unmapSeatIndex(drawn);
+        if (seat >= state.seats.size())
+            continue;
+        if (m_tableGraphicsData->seatContains(drawn, at, state.seats[seat].isOccupied(),
+                                              m_gameDataHelper->isClientSeat(seat), seated))
+            return drawn;
+    }
+    return kNoSeat;
+}
+
+bool ITableDialogBase::isPointInTableArea(const scl::CPoint& point) const {
+    if (!m_tableGraphicsData)
+        return false;
+    return m_tableGraphicsData->tableAreaContains(m_tableScene ? m_tableScene->mapPoint(point) : point);
+}
+
+void ITableDialogBase::onMouseOverTable(const scl::CPoint& point) {
+    if (!m_gameDataHelper)
+        return;
+    const std::uint64_t drawn = seatIndexAtPoint(point);
+    if (drawn != kNoSeat) {
+        onActiveSeatChanged(m_tableGraphicsData->unmapSeatIndex(drawn), point);
+        return;
+    }
+    if (!m_gameDataHelper->m_showCardsFlagA)
+        return;
+    m_gameDataHelper->m_showCardsFlagA = false;
+    if (m_tableScene && !m_tableScene->isAnimating())
+        m_tableScene->update();
 }
 
 IPokerDialog* ITableDialogBase::tablePokerDialog() const {

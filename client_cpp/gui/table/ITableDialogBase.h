@@ -135,7 +135,23 @@ public:
     // to animate or none is left. honourPause: the replay's play command,
     // which stops at a paused table.
     virtual void CheckAnimationNeeded(bool honourPause);
+    // Every occupied seat's avatar, with the dialog's scaling set up around
+    // them when scale is set.
     virtual void updateAvatars(bool scale);
+    // The avatar of one seat; redraw asks the scene to redraw the avatars.
+    virtual void updateSeatAvatar(std::uint64_t seat, bool redraw);
+    // The avatar shown for a seat: 0 (the default) while avatars are hidden.
+    std::uint32_t seatAvatarId(const Poker::CClientSeat& record, bool ownSeat) const;
+    // A player's avatar changed; the data model's sinks learn the avatar id.
+    void onAvatarChanged(std::uint64_t seat, bool flag);
+    // A downloaded avatar arrived: every seat showing it is redrawn.
+    void onAvatarDownloaded(std::uint32_t avatarId);
+    // The player hid every avatar (settings "HideAvatars").
+    virtual bool areAvatarsHidden() const;
+    // The dialog's resource-loader scaling around a redraw of avatars; the
+    // back end that scales its images adds it.
+    virtual void beginAvatarScaling() {}
+    virtual void endAvatarScaling() {}
     // The caption and the texts drawn on the table (the text items of the
     // graphics through setTableGraphicsText), then the window title.
     virtual void updateCaption();
@@ -201,6 +217,26 @@ public:
     // now, and that its action time stopped.
     virtual void reportTableNeedsPlayer(bool needsPlayer) { static_cast<void>(needsPlayer); }
     virtual void reportActionTimeStopped() {}
+    // The window closes: its table is no longer the active table.
+    virtual void reportTableClosing() {}
+    // The table became or stopped being its tournament's final table: the
+    // background image is read again and the prize distribution asked for.
+    virtual void onFinalTableChanged() {}
+    // The player changed the custom sounds.
+    virtual void onSoundSettingsChanged() {}
+    // The mouse moved over the table without a button held: the seat under
+    // it becomes the active seat; off the seats the show-cards hint goes.
+    void onMouseOverTable(const scl::CPoint& point);
+    // The drawn seat under a point of the window, 255 for none.
+    std::uint64_t seatIndexAtPoint(const scl::CPoint& point) const;
+    bool isPointInTableArea(const scl::CPoint& point) const;
+    // The seat under the mouse (server seat index) and the point.
+    virtual void onActiveSeatChanged(std::uint64_t seat, const scl::CPoint& point) {
+        static_cast<void>(seat);
+        static_cast<void>(point);
+    }
+    // The tip over the table.
+    virtual void placeInfoTip() {}
     // The play-action request of this table and entry waits for its answer.
     virtual bool isPlayActionPending() const;
 
@@ -263,7 +299,6 @@ public:
     virtual bool isPlaybackStopped() const { return false; }
     virtual bool continueAfterAnimation() const { return true; }
     virtual void onActionTimeExpired() {}
-    virtual void onActiveSeatChanged() {}
     virtual void onPreviewUpdated() {}
 
     void onSceneEvent() override {}

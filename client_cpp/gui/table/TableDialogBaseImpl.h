@@ -26,6 +26,14 @@ namespace gui {
 
 // Notification kinds a table window handles itself.
 enum ETableNotificationKind : std::uint32_t {
+    tnkAvatarChanged = 27,
+    tnkWaitStarted = 28,
+    tnkDealStarted = 29,
+    tnkShowdownStarted = 30,
+    tnkAvatarStored = 58,
+    tnkAvatarDownloaded = 59,
+    tnkAvatarOptionsChanged = 75,
+    tnkSoundSettingsChanged = 76,
     tnkTableUpdated = 17,
     tnkTablesListUpdated = 20,
     tnkRebuyAwaited = 71,
@@ -66,6 +74,14 @@ public:
     }
 
     void InitDialog() override {
+        // The window starts with the player's options that the application
+        // manager keeps.
+        if (const CGameOptionsHolder* master = masterOptions()) {
+            setConvertTableFundsToBBOption(master->isConvertTableFundsToBB());
+            setConvertTournamentTableFundsToBBOption(master->isConvertTournamentTableFundsToBB());
+            setChineseLeavedCardsDisplayOption(master->m_chineseLeavedCardsDisplayOption);
+            setDisplayFlagOnAvatar(master->isDisplayFlagOnAvatar());
+        }
         try {
             TPokerDialogImpl::InitDialog();
             updateCaption();
@@ -92,6 +108,7 @@ public:
         } else if (m_gameDataHelper && !applyClientSeatRotation(m_gameDataHelper->drawingState(), false)) {
             parseGraphicData(true);
         }
+        updatePauseInfoVisibility();
     }
 
     void EnableControls() override {
@@ -175,13 +192,42 @@ public:
             timers->stopTimer(kTimerActionTimeBar);
             timers->stopTimer(kTimerTimeBarTick);
         }
+        // The table no longer waits for the player, nor is it the active one.
+        reportTableNeedsPlayer(false);
+        reportTableClosing();
         finishAnimations(true);
         TPokerDialogImpl::formClosing(result);
     }
 
+    // The scene follows the form's size (less the form's frame); the info
+    // tip is placed again; a running animation ends at its final state.
     void formResized(const QSize& oldSize, const QSize& newSize) override {
         TPokerDialogImpl::formResized(oldSize, newSize);
+        if (oldSize.width() > 0 && oldSize.height() > 0 && this->getBackgroundWidth() > 0 &&
+            this->getBackgroundHeight() > 0 && oldSize != newSize) {
+            if (m_tableScene)
+                m_tableScene->resize(scl::CSize(newSize.width() - this->getExtraWidth(),
+                                                newSize.height() - this->getExtraHeight()));
+            placeInfoTip();
+        }
         finishAnimations(false);
+    }
+
+    // A mouse over a seat makes it the active seat; off the seats the
+    // show-cards hint goes.
+    void formMouseMove(const QPoint& pos, bool leftHeld, bool rightHeld) override {
+        TPokerDialogImpl::formMouseMove(pos, leftHeld, rightHeld);
+        if (leftHeld || rightHeld)
+            return;
+        onMouseOverTable(scl::CPoint(pos.x(), pos.y()));
+    }
+
+    // The table image plus the form's frame.
+    int getBackgroundWidth() override {
+        return this->getExtraWidth() + (m_tableGraphicsData ? m_tableGraphicsData->tableImageSize().width : 0);
+    }
+    int getBackgroundHeight() override {
+        return this->getExtraHeight() + (m_tableGraphicsData ? m_tableGraphicsData->tableImageSize().height : 0);
     }
 
     void destroy() override {
@@ -208,7 +254,7 @@ public:
             break;
         case kTimerRebuySeats:
             if (m_tableScene && !m_tableScene->isAnimating())
-                m_tableScene->update();
+                m_tableScene->refreshAllSeats();
             break;
         case kTimerOwnWin:
             if (scl::CTimersHolder* timers = tableTimers())
@@ -216,7 +262,7 @@ public:
             if (m_gameDataHelper)
                 m_gameDataHelper->m_clientWinAmount = 0;
             if (m_tableScene && !m_tableScene->isAnimating())
-                m_tableScene->update();
+                m_tableScene->removeWinDisplay();
             break;
         default:
             TPokerDialogImpl::onTimerFired(timer);
@@ -246,6 +292,40 @@ protected:
     void handleTableNotification(const cdm::CNotification& notification) {
         const Poker::CTableInfoPermanent& table = tableRecord();
         switch (notification.getKind()) {
+        case tnkDealStarted:
+        case tnkShowdownStarted:
+            if (isForThisGame(notification))
+                updateHandAndTableIdLabels();
+            break;
+        case tnkWaitStarted:
+            if (isForThisGame(notification))
+                updateSeats(true, true);
+            break;
+        case tnkAvatarChanged:
+            if (isForThisGame(notification))
+                onAvatarChanged(static_cast<std::uint64_t>(notification.getIntParam()), !notification.getTag().empty());
+            break;
+        case tnkAvatarDownloaded:
+            onAvatarDownloaded(notification.getObjectId());
+            break;
+        case tnkAvatarStored:
+            if (m_gameDataHelper) {
+                const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
+                for (std::uint64_t seat = 0; seat < state.seats.size(); ++seat) {
+                    if (state.seats[seat].avatar != notification.getObjectId())
+                        continue;
+                    beginAvatarScaling();
+                    updateSeatAvatar(seat, true);
+                    endAvatarScaling();
+                }
+            }
+            break;
+        case tnkAvatarOptionsChanged:
+            updateAvatars(true);
+            break;
+        case tnkSoundSettingsChanged:
+            onSoundSettingsChanged();
+            break;
         case tnkTableUpdated:
             if (notification.getObjectId() == table.tableId)
                 onTableUpdated();
@@ -277,8 +357,9 @@ protected:
         if (finalTable == m_isFinalTournamentTable)
             return;
         m_isFinalTournamentTable = finalTable;
+        onFinalTableChanged();
         if (m_tableScene)
-            m_tableScene->update();
+            m_tableScene->rebuildTableImages();
     }
 
     // While a seated player is awaited to decide on a rebuy the seats are

@@ -115,6 +115,21 @@ public:
         static_cast<void>(colour);
     }
 
+    // The avatar of a seat: the player's picture (the default one for id 0,
+    // the letter avatar from the name when no picture loads), fitted,
+    // overlaid by the seat style and, with withFlag, the country's flag;
+    // the own-player image for the client's seat, the other one cleared.
+    virtual void setSeatAvatar(std::uint64_t seat, bool ownSeat, std::uint32_t avatarId,
+                               const tvl::base::CStringUtf8& name, bool withFlag, std::uint32_t countryId) {
+        static_cast<void>(seat);
+        static_cast<void>(ownSeat);
+        static_cast<void>(avatarId);
+        static_cast<void>(name);
+        static_cast<void>(withFlag);
+        static_cast<void>(countryId);
+    }
+    virtual void clearSeatAvatar(std::uint64_t seat) { static_cast<void>(seat); }
+
     // Colours of the seat style of a drawn seat, own-player or other variant.
     enum ESeatColour : std::uint32_t {
         kStackColour,
