@@ -290,3 +290,153 @@ TEST(TableDialogBaseImpl, LayoutNodeBackgroundPathAndWindowTitle) {
     // Real money: the table name formatter adds no play-money marker.
     EXPECT_STREQ("Table Ara", table.getWindowTitle().c_str());
 }
+
+namespace {
+
+struct CRecordingGraphics : Poker::gui::ITableGraphics {
+    std::size_t seatCount() const override { return 3; }
+    std::uint32_t seatRotation() const override { return 0; }
+    void setSeatRotation(std::uint32_t) override {}
+    std::int32_t clientSeatPosition() const override { return -1; }
+    bool allowsAnimatedTurn() const override { return false; }
+    void setDisplayBetAmounts(bool) override {}
+    void refreshItems() override {}
+    void refreshFromState(const Poker::CClientGameStateBase&) override {}
+    void setSeatHighlighted(std::uint64_t, bool) override {}
+    void setSeatMarked(std::uint64_t, bool) override {}
+    void setSeatWinner(std::uint64_t) override {}
+    bool isTimeBarVisible() const override { return false; }
+    void setTimeBarVisible(bool) override {}
+    void setSeatBalloon(std::uint64_t seat, std::uint32_t action, const tvl::base::CStringUtf8&) override {
+        balloons[seat] = action;
+    }
+    std::uint32_t seatBalloonAction(std::uint64_t seat) const override {
+        auto it = balloons.find(seat);
+        return it == balloons.end() ? 0 : it->second;
+    }
+    void setSeatAvatar(std::uint64_t seat, bool, std::uint32_t avatarId, const tvl::base::CStringUtf8&, bool,
+                       std::uint32_t) override {
+        avatars.push_back({seat, avatarId});
+    }
+    Poker::scl::CSize tableImageSize() const override { return Poker::scl::CSize(800, 600); }
+    std::map<std::uint64_t, std::uint32_t> balloons;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> avatars;
+};
+
+struct CRecordingScene : Poker::gui::ITableScene {
+    bool isAnimating() const override { return false; }
+    void stopAnimation() override {}
+    bool turnSeats(std::uint32_t) override { return false; }
+    void update() override {}
+    void animateEvent(const Poker::CAnimationEvent&) override {}
+    void updateSeats(bool) override { ++seatRedraws; }
+    void updateAvatars(bool) override { ++avatarRedraws; }
+    void refreshAllSeats() override { ++seatRefreshes; }
+    void removeWinDisplay() override { ++winRemovals; }
+    void rebuildTableImages() override { ++tableImages; }
+    int seatRedraws = 0, avatarRedraws = 0, seatRefreshes = 0, winRemovals = 0, tableImages = 0;
+};
+
+struct CIdLabel : Poker::gui::ITableLabel {
+    tvl::base::CStringUtf8 text() const override { return tvl::base::CStringUtf8(value.c_str()); }
+    void setText(const tvl::base::CStringUtf8& t) override { value = t.c_str(); }
+    bool isVisible() const override { return true; }
+    void setVisible(bool) override {}
+    std::string value;
+};
+
+class CDrawnTable : public CTestTable {
+public:
+    using CTestTable::CTestTable;
+    Poker::gui::ITableLabel* tableLabel(ETableLabel which) const override {
+        return which == kTableIdLabel ? const_cast<CIdLabel*>(&idLabel) : nullptr;
+    }
+    bool areAvatarsHidden() const override { return false; }
+    void reportTableNeedsPlayer(bool needs) override { needsPlayer.push_back(needs); }
+    void reportTableClosing() override { ++closings; }
+    CRecordingGraphics& graphics() { return *static_cast<CRecordingGraphics*>(tableGraphics()); }
+    CRecordingScene& scene() { return *static_cast<CRecordingScene*>(tableScene()); }
+    // A notification raised for this window's own cursor over the game.
+    Poker::cdm::CNotification forGame(std::uint32_t kind) {
+        Poker::cdm::CNotification n(kind, 50, reinterpret_cast<std::uintptr_t>(&gameDataHelper()->m_cursor));
+        return n;
+    }
+    using CTableDialogBaseImpl::formClosing;
+    using CTableDialogBaseImpl::onTimerFired;
+
+    CIdLabel idLabel;
+    std::vector<bool> needsPlayer;
+    int closings = 0;
+};
+
+}  // namespace
+
+TEST(TableDialogBaseImpl, GameNoticesTimersAndClosingReachTheSceneAndTheCore) {
+    dlgtest::app();
+    dlgtest::CModel m;
+    Poker::CTableInfo info = tableInfo();
+    info.seats = 3;
+    CDrawnTable table(m, info);
+    table.initTable(info, 0, false);
+    table.setTableGraphics(new CRecordingGraphics);
+    table.setTableScene(new CRecordingScene);
+    auto state = std::make_shared<Poker::CClientGameState>(3);
+    state->tableId = 50;
+    state->seats[1].playerId = 102;
+    state->seats[1].avatar = 77;
+    state->seats[2].playerId = 103;
+    state->seats[2].avatar = 78;
+    table.gameDataHelper()->setDrawingState(state);
+    Poker::CStringsBundle::instance().withBundle([](Poker::CStringBundle& bundle) {
+        bundle.setString(tvl::base::CStringUtf8("dlg.table.tablegraphics.tableid-current"),
+                         tvl::base::CStringUtf8("Table #%1"));
+    });
+
+    // A deal of another window's game on the same table is not this one's.
+    Poker::cdm::CNotification otherCursor(29, 50, 1);
+    table.handleTableNotification(otherCursor);
+    EXPECT_EQ("", table.idLabel.value);
+    table.handleTableNotification(table.forGame(30));
+    EXPECT_EQ("Table #50", table.idLabel.value);
+
+    // A wait between hands clears the balloons.
+    table.graphics().balloons[2] = 8;
+    table.handleTableNotification(table.forGame(28));
+    EXPECT_EQ(0u, table.graphics().balloons[2]);
+    EXPECT_EQ(1, table.scene().seatRedraws);
+
+    // A downloaded avatar redraws the seats that show it.
+    Poker::cdm::CNotification downloaded(59, 78);
+    table.handleTableNotification(downloaded);
+    ASSERT_EQ(1u, table.graphics().avatars.size());
+    EXPECT_EQ(2u, table.graphics().avatars[0].first);
+    EXPECT_EQ(78u, table.graphics().avatars[0].second);
+    EXPECT_EQ(1, table.scene().avatarRedraws);
+    Poker::cdm::CNotification avatarOptions(75, 0);
+    table.handleTableNotification(avatarOptions);
+    EXPECT_EQ(3u, table.graphics().avatars.size()) << "every occupied seat";
+
+    // The own win's display and the re-buy countdowns.
+    Poker::scl::CTimersHolder timers;
+    table.timers = &timers;
+    table.gameDataHelper()->m_clientWinAmount = 500;
+    table.onTimerFired(timers.startTimer(ITableDialogBase::kTimerOwnWin, 4000, true));
+    EXPECT_EQ(0, table.gameDataHelper()->m_clientWinAmount);
+    EXPECT_EQ(1, table.scene().winRemovals);
+    EXPECT_EQ(nullptr, timers.getTimer(ITableDialogBase::kTimerOwnWin));
+    table.onTimerFired(timers.startTimer(ITableDialogBase::kTimerRebuySeats, 500, true));
+    EXPECT_EQ(1, table.scene().seatRefreshes);
+
+    EXPECT_EQ(800, table.getBackgroundWidth());
+    EXPECT_EQ(600, table.getBackgroundHeight());
+
+    timers.startTimer(ITableDialogBase::kTimerActionTimeBar, 500, true);
+    table.formClosing(0);
+    EXPECT_EQ(nullptr, timers.getTimer(ITableDialogBase::kTimerActionTimeBar));
+    ASSERT_EQ(1u, table.needsPlayer.size());
+    EXPECT_FALSE(table.needsPlayer[0]);
+    EXPECT_EQ(1, table.closings);
+    Poker::CStringsBundle::instance().withBundle([](Poker::CStringBundle& bundle) {
+        bundle.removeString(tvl::base::CStringUtf8("dlg.table.tablegraphics.tableid-current"));
+    });
+}
