@@ -252,3 +252,26 @@ TEST(TableForegroundQueue, OnlyFormsWithALiveWindowJoinAndLeave) {
     CTableForegroundQueue::removeForm(queue, &second);
     EXPECT_EQ(0u, queue.size());
 }
+
+TEST(TableForegroundQueue, HooksActOnLiveFormsOnly) {
+    dlgtest::app();
+    using Poker::gui::CTableForegroundQueue;
+    QObject plain;
+    for (QObject* object : {static_cast<QObject*>(nullptr), &plain}) {
+        EXPECT_FALSE(CTableForegroundQueue::isFormActive(object, false));
+        EXPECT_FALSE(CTableForegroundQueue::bringFormToFront(object, 1));
+        EXPECT_FALSE(CTableForegroundQueue::requestFormAttention(object));
+        EXPECT_FALSE(CTableForegroundQueue::serveForm(object, 1));
+    }
+
+    Poker::scl::CWidgetForm form;
+    form.createTopLevelForm(nullptr);
+    Poker::scl::IWindow& window = Poker::scl::WIN(form);
+    QObject* object = window.qObject();
+    ASSERT_TRUE(window.isHidden());
+    // Mode 0 shows the form without making it the active one.
+    EXPECT_TRUE(CTableForegroundQueue::bringFormToFront(object, 0));
+    EXPECT_FALSE(window.isHidden());
+    EXPECT_TRUE(CTableForegroundQueue::requestFormAttention(object));
+    EXPECT_TRUE(CTableForegroundQueue::serveForm(object, 1));
+}
