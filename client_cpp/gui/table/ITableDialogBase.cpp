@@ -9,6 +9,8 @@
 #include "gui/guipokerdialogsholder.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/iform.h"
+#include "scl/ui/iinfotip.h"
+#include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
 #include "scl/ui/scltimer.h"
 #include "tvl/Logging/Logger.h"
@@ -20,6 +22,38 @@ tvl::base::logging::CLogger& tableBaseLogger() {
     static tvl::base::logging::CLogger logger("Client.ITableBase");
     return logger;
 }
+
+namespace {
+
+// A static or link of the window as the table logic sees it.
+class CWindowLabel : public ITableLabel {
+public:
+    CWindowLabel(scl::IWindow* window, scl::IHyperLink* link) : m_window(window), m_link(link) {}
+    tvl::base::CStringUtf8 text() const override { return m_window->getText(); }
+    void setText(const tvl::base::CStringUtf8& text) override {
+        if (m_link != nullptr)
+            m_link->setLink(text, m_link->getUrl());
+        else
+            m_window->setText(text);
+    }
+    bool isVisible() const override { return !m_window->isHidden(); }
+    void setVisible(bool visible) override { m_window->show(visible); }
+    bool hasControlTag() const override { return !m_window->getCtrlTag().empty(); }
+
+private:
+    scl::IWindow* m_window;
+    scl::IHyperLink* m_link;
+};
+
+template <class T>
+scl::IWindow* liveWindow(const std::unique_ptr<T>& control) {
+    if (!control)
+        return nullptr;
+    scl::IWindow* window = scl::WIN(control.get());
+    return window != nullptr && window->isWindow() ? window : nullptr;
+}
+
+}  // namespace
 
 ITableDialogBase::ITableDialogBase() = default;
 
@@ -370,6 +404,104 @@ void ITableDialogBase::finishAnimations(bool applyState) {
         parseGraphicData(true);
         onDrawingGameStateChanged(false);
     }
+}
+
+ITableLabel* ITableDialogBase::tableLabel(ETableLabel which) const {
+    scl::IWindow* window = nullptr;
+    scl::IHyperLink* link = nullptr;
+    switch (which) {
+    case kHighCombinationLabel: window = liveWindow(m_lblHighCombination); break;
+    case kLowCombinationLabel: window = liveWindow(m_lblLowCombination); break;
+    case kCurrentHandLabel: window = liveWindow(m_lblCurHand); break;
+    case kCurrentHandValueLabel: window = liveWindow(m_lblCurHandVal); break;
+    case kPreviousHandLabel:
+        window = liveWindow(m_lblPrevHand);
+        link = m_lblPrevHand.get();
+        break;
+    case kPreviousHandValueLabel:
+        window = liveWindow(m_lblPrevHandVal);
+        link = m_lblPrevHandVal.get();
+        break;
+    case kTableIdLabel: window = liveWindow(m_lblCurTableId); break;
+    }
+    if (window == nullptr)
+        return nullptr;
+    m_labelViews.emplace_back(new CWindowLabel(window, link));
+    // Views live until the window goes; a few per redraw.
+    if (m_labelViews.size() > 64)
+        m_labelViews.erase(m_labelViews.begin(), m_labelViews.end() - 1);
+    return m_labelViews.back().get();
+}
+
+tvl::base::CStringUtf8 ITableDialogBase::getNodePath(const tvl::base::CStringUtf8& node, bool* foundUnderReplay) const {
+    const bool slash = !node.empty() && node.c_str()[0] == '/';
+    const tvl::base::CStringUtf8 tail = slash ? node : tvl::base::CStringUtf8("/") + node;
+    if (foundUnderReplay != nullptr)
+        *foundUnderReplay = false;
+    if (m_gameDataHelper && m_gameDataHelper->m_isReplay) {
+        const tvl::base::CStringUtf8 replayPath = formNodeName() + "/replay" + tail;
+        if (hasSkinNode(replayPath)) {
+            if (foundUnderReplay != nullptr)
+                *foundUnderReplay = true;
+            return replayPath;
+        }
+    }
+    return formNodeName() + tail;
+}
+
+bool ITableDialogBase::hasSkinNode(const tvl::base::CStringUtf8& path) const {
+    IPokerDialog* dialog = tablePokerDialog();
+    return dialog != nullptr && dialog->getResLoader().hasNode(path);
+}
+
+tvl::base::CStringUtf8 ITableDialogBase::formNodeName() const {
+    IPokerDialog* dialog = tablePokerDialog();
+    return dialog != nullptr ? dialog->getFormNodeName() : tvl::base::CStringUtf8();
+}
+
+void ITableDialogBase::showInfoTip(const tvl::base::CStringUtf8& text) {
+    if (liveWindow(m_infoTip) != nullptr)
+        hideInfoTip();
+    IPokerDialog* dialog = tablePokerDialog();
+    scl::IWindow* parent = dialog != nullptr ? dialog->dialogWindow() : nullptr;
+    if (parent == nullptr || !parent->isWindow())
+        return;
+    if (!m_infoTip)
+        m_infoTip.reset(scl::IInfoTip::createInstance(parent->windowingSubsystem()));
+    scl::CFont font;
+    if (scl::IWindow* pause = liveWindow(m_lblPauseInfo))
+        font = pause->getFont();
+    m_infoTip->applySkin(parent, scl::CPosition(), text, font, 0, kInfoTipId);
+    placeInfoTip();
+}
+
+void ITableDialogBase::hideInfoTip() {
+    if (scl::IWindow* tip = liveWindow(m_infoTip))
+        tip->destroy();
+}
+
+void ITableDialogBase::placeInfoTip() {
+    scl::IWindow* tip = liveWindow(m_infoTip);
+    IPokerDialog* dialog = tablePokerDialog();
+    scl::IForm* form = dialog != nullptr ? dialog->dialogForm() : nullptr;
+    if (tip == nullptr || form == nullptr || !m_tableGraphicsData)
+        return;
+    scl::IWindow& window = scl::WIN(*form);
+    const scl::CSize size = m_infoTip->getTipSize();
+    const scl::CPosition frame = window.getPosition();
+    const scl::CSize design = m_tableGraphicsData->tableImageSize();
+    const std::int32_t left = (design.width - size.width) / 2;
+    const std::int32_t top = m_tableGraphicsData->referencePoint().y + design.height / 2;
+    // Scaled like the form's other controls: from the table image to the
+    // window's size less the form's frame.
+    const std::int32_t areaWidth = frame.width - form->getExtraWidth();
+    const std::int32_t areaHeight = frame.height - form->getExtraHeight();
+    const auto scale = [](std::int32_t value, std::int32_t to, std::int32_t from) {
+        return from > 0 ? static_cast<std::int32_t>(static_cast<std::int64_t>(value) * to / from) : value;
+    };
+    tip->setPosition(scl::CPosition(scale(left, areaWidth, design.width), scale(top, areaHeight, design.height),
+                                    scale(size.width, areaWidth, design.width),
+                                    scale(size.height, areaHeight, design.height)));
 }
 
 std::uint64_t ITableDialogBase::seatIndexAtPoint(const scl::CPoint& point) const {

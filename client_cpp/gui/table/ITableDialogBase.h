@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "common/game/ClientGameStateBase.h"
 #include "common/records/TableInfo.h"
@@ -24,6 +25,7 @@
 #include "gui/table/TableSceneInterfaces.h"
 #include "gui/ui/gameoptionsholder.h"
 #include "scl/ui/ibutton.h"
+#include "scl/ui/ihyperlink.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace tvl {
@@ -37,6 +39,8 @@ class CLogger;
 namespace Poker {
 namespace scl {
 class CTimersHolder;
+class IInfoTip;
+class IStatic;
 }
 
 namespace gui {
@@ -70,7 +74,10 @@ protected:
     ~ITableQuickSceneEvents() = default;
 };
 
-class ITableDialogBase : public CGameOptionsHolder, public ITableQuickSceneEvents, public scl::IButtonEvents {
+class ITableDialogBase : public CGameOptionsHolder,
+                         public ITableQuickSceneEvents,
+                         public scl::IButtonEvents,
+                         public scl::IHyperLinkEvents {
 public:
     // Timer ids on the window's timer holder (all repeating).
     enum ETimerId : std::uint32_t {
@@ -197,10 +204,9 @@ public:
         kPreviousHandValueLabel,
         kTableIdLabel,
     };
-    virtual ITableLabel* tableLabel(ETableLabel which) const {
-        static_cast<void>(which);
-        return nullptr;
-    }
+    // The control of the window's own statics and links; null when the
+    // window has none or its window is gone.
+    virtual ITableLabel* tableLabel(ETableLabel which) const;
     // The hand number labels and the table id label.
     void updateHandAndTableIdLabels();
     // The strings bundle's text of a key (the hand and table id labels read
@@ -235,8 +241,17 @@ public:
         static_cast<void>(seat);
         static_cast<void>(point);
     }
-    // The tip over the table.
-    virtual void placeInfoTip() {}
+    // The tip over the table: shown again from scratch with a new text,
+    // centred over the table image.
+    void showInfoTip(const tvl::base::CStringUtf8& text);
+    void hideInfoTip();
+    virtual void placeInfoTip();
+    // The skin path of a node of this window; a replay looks under its
+    // "/replay" node first and tells through foundUnderReplay.
+    tvl::base::CStringUtf8 getNodePath(const tvl::base::CStringUtf8& node, bool* foundUnderReplay) const;
+    // Whether the window's skin has the node; the node name of the form.
+    virtual bool hasSkinNode(const tvl::base::CStringUtf8& path) const;
+    virtual tvl::base::CStringUtf8 formNodeName() const;
     // The play-action request of this table and entry waits for its answer.
     virtual bool isPlayActionPending() const;
 
@@ -380,7 +395,24 @@ protected:
     std::unique_ptr<ITableGraphics> m_tableGraphicsData;
     std::unique_ptr<ITableScene> m_tableScene;
     bool m_actionLabelsShown = false;
+    // The window's own controls; the back-end layer creates and lays them
+    // out, the base fills, shows and hides them. Each may lack a window.
+    std::unique_ptr<scl::IButton> m_btnToggleOrientation;
+    std::unique_ptr<scl::IButton> m_btnLeave;
+    std::unique_ptr<scl::IStatic> m_lblHighCombination;
+    std::unique_ptr<scl::IStatic> m_lblLowCombination;
+    std::unique_ptr<scl::IInfoTip> m_infoTip;
+    std::unique_ptr<scl::IStatic> m_lblCurHand;
+    std::unique_ptr<scl::IStatic> m_lblCurHandVal;
+    std::unique_ptr<scl::IHyperLink> m_lblPrevHand;
+    std::unique_ptr<scl::IHyperLink> m_lblPrevHandVal;
+    std::unique_ptr<scl::IStatic> m_lblCurTableId;
+    std::unique_ptr<scl::IStatic> m_lblPauseInfo;
+    std::unique_ptr<scl::IStatic> m_lblTableDuration;
     std::uint32_t m_uiOrientation = kLandscape;
+
+private:
+    mutable std::vector<std::unique_ptr<ITableLabel>> m_labelViews;
 };
 
 }  // namespace gui

@@ -16,7 +16,12 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
 #include "clientcore/app/NotificationPump.h"
+#include "common/config/PokerConfiguration.h"
+#include "gui/base/guiresloader.h"
 #include "gui/table/ITableDialogBase.h"
+#include "scl/ui/ihyperlink.h"
+#include "scl/ui/iinfotip.h"
+#include "scl/ui/istatic.h"
 #include "gui/ui/dialogs/pokerdialogimpl.h"
 #include "utils/PokerFormatter.h"
 #include "scl/ui/scltimer.h"
@@ -45,9 +50,40 @@ enum ETableNotificationKind : std::uint32_t {
 template <class TPokerDialogImpl>
 class CTableDialogBaseImpl : public TPokerDialogImpl, public ITableDialogBase {
 public:
+    // Control ids and loader flags of the window's own controls.
+    enum : std::uint32_t {
+        kCurHandId = 11622,
+        kPrevHandId = 11623,
+        kHighCombinationId = 11626,
+        kLowCombinationId = 11627,
+        kCurHandValueId = 11695,
+        kPrevHandValueId = 11696,
+        kNoControlId = 0,
+        kOrientationButtonFlags = 3,
+        kLeaveButtonFlags = 10,
+        kStaticFlags = 64,
+        kLinkFlags = 66,
+    };
+
     CTableDialogBaseImpl(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump,
                          const Poker::CTableInfoPermanent& table, CPokerDialogsHolder* owner)
-        : TPokerDialogImpl(dataModel, pump, owner, true), m_tableRecord(table) {}
+        : TPokerDialogImpl(dataModel, pump, owner, true), m_tableRecord(table) {
+        constexpr scl::WindowingSubsystem kind = TPokerDialogImpl::backEnd();
+        m_btnToggleOrientation.reset(scl::IButton::createInstance(kind, this));
+        m_btnLeave.reset(scl::IButton::createInstance(kind, this));
+        m_lblHighCombination.reset(scl::IStatic::createInstance(kind));
+        m_lblLowCombination.reset(scl::IStatic::createInstance(kind));
+        m_infoTip.reset(scl::IInfoTip::createInstance(kind));
+        if (common::CPokerConfiguration::instance()->useHandNumOnTable()) {
+            m_lblCurHand.reset(scl::IStatic::createInstance(kind));
+            m_lblCurHandVal.reset(scl::IStatic::createInstance(kind));
+            m_lblPrevHand.reset(scl::IHyperLink::createInstance(kind, this));
+            m_lblPrevHandVal.reset(scl::IHyperLink::createInstance(kind, this));
+        }
+        m_lblCurTableId.reset(scl::IStatic::createInstance(kind));
+        m_lblPauseInfo.reset(scl::IStatic::createInstance(kind));
+        m_lblTableDuration.reset(scl::IStatic::createInstance(kind));
+    }
 
     // The pump learns that the id under which this window registered has
     // gone; a replay reports its own "_p" id, never the live table's, whose
@@ -109,6 +145,117 @@ public:
             parseGraphicData(true);
         }
         updatePauseInfoVisibility();
+    }
+
+    // The window's own controls from the skin, after the dialog's own.
+    void LoadSkin() override {
+        const bool hadGraphics = m_tableGraphicsData != nullptr;
+        TPokerDialogImpl::LoadSkin();
+        CResLoader& loader = this->getResLoader();
+        const bool replay = m_gameDataHelper && m_gameDataHelper->m_isReplay;
+        const auto dropWindow = [](scl::IWindow* window) {
+            if (window != nullptr && window->isWindow())
+                window->destroy();
+        };
+        if (m_gameDataHelper && !m_gameDataHelper->m_isPreview) {
+            bool underReplay = false;
+            tvl::base::CStringUtf8 path = getNodePath("btn-toggle-ui-orientation", &underReplay);
+            if (!loader.hasNode(path) || (replay && !underReplay) ||
+                (uiOrientation() != kPortrait && !hasPortraitTableNode()))
+                dropWindow(scl::WIN(m_btnToggleOrientation.get()));
+            else
+                loader.loadButton(this, kToggleOrientationButtonId, path, kOrientationButtonFlags,
+                                  this->getText("dlg.table.btn-toggle-ui-orientation"), m_btnToggleOrientation.get());
+            path = getNodePath("btnleave", &underReplay);
+            if (loader.hasNode(path)) {
+                loader.loadButton(this, kLeaveButtonId, path, kLeaveButtonFlags,
+                                  this->getText(underReplay ? "dlg.table.btn-leave-table-replay" : "dlg.table.btn-leave-table"),
+                                  m_btnLeave.get());
+                if (replay && !underReplay)
+                    scl::WIN(m_btnLeave.get())->show(false);
+            }
+        }
+        if (common::CPokerConfiguration::instance()->useHandNumOnTable()) {
+            // A replay's label without a node of its own is tagged and left alone.
+            const auto tag = [replay](scl::IWindow* window, bool underReplay) {
+                if (replay && !underReplay && window != nullptr && window->isWindow())
+                    window->setCtrlTag("H");
+            };
+            bool underReplay = false;
+            tvl::base::CStringUtf8 path = getNodePath("lblcurhand", &underReplay);
+            if (loader.hasNode(path)) {
+                loader.loadStatic(this, kCurHandId, path, kStaticFlags, tvl::base::CStringUtf8(), m_lblCurHand.get());
+                tag(scl::WIN(m_lblCurHand.get()), underReplay);
+            }
+            path = getNodePath("lblprevhand", &underReplay);
+            if (loader.hasNode(path)) {
+                loader.loadHyperLink(this, kPrevHandId, path, kLinkFlags, tvl::base::CStringUtf8(), m_lblPrevHand.get());
+                tag(scl::WIN(m_lblPrevHand.get()), underReplay);
+            }
+            // The value labels are optional in every skin.
+            try {
+                path = getNodePath("lblcurhandval", &underReplay);
+                if (loader.hasNode(path)) {
+                    loader.loadStatic(this, kCurHandValueId, path, kStaticFlags, tvl::base::CStringUtf8(),
+                                      m_lblCurHandVal.get());
+                    tag(scl::WIN(m_lblCurHandVal.get()), underReplay);
+                }
+            } catch (const std::exception&) {
+            }
+            try {
+                path = getNodePath("lblprevhandval", &underReplay);
+                if (loader.hasNode(path)) {
+                    loader.loadHyperLink(this, kPrevHandValueId, path, kLinkFlags, tvl::base::CStringUtf8(),
+                                         m_lblPrevHandVal.get());
+                    tag(scl::WIN(m_lblPrevHandVal.get()), underReplay);
+                }
+            } catch (const std::exception&) {
+            }
+            if (m_gameDataHelper && m_gameDataHelper->drawingState().gameId != 0)
+                updateHandAndTableIdLabels();
+        }
+        const tvl::base::CStringUtf8 tableIdPath = getNodePath("lblcurtableid", nullptr);
+        if (loader.hasNode(tableIdPath))
+            loader.loadStatic(this, kNoControlId, tableIdPath, kStaticFlags, tvl::base::CStringUtf8(),
+                              m_lblCurTableId.get());
+        else
+            dropWindow(scl::WIN(m_lblCurTableId.get()));
+
+        const tvl::base::CStringUtf8 node = this->getFormNodePath();
+        if (loader.hasNode(node + "/high_combination"))
+            loader.loadStatic(this, kHighCombinationId, node + "/high_combination", kStaticFlags,
+                              tvl::base::CStringUtf8(), m_lblHighCombination.get());
+        if (isHiLoGameType(tableRecord().GT)) {
+            try {
+                if (loader.hasNode(node + "/low_combination"))
+                    loader.loadStatic(this, kLowCombinationId, node + "/low_combination", kStaticFlags,
+                                      tvl::base::CStringUtf8(), m_lblLowCombination.get());
+            } catch (const std::exception&) {
+                // A broken low-combination node leaves the window without it.
+            }
+        }
+        if (loader.hasNode(node + "/pause-info"))
+            loader.loadStatic(this, kNoControlId, node + "/pause-info", kStaticFlags, tvl::base::CStringUtf8(),
+                              m_lblPauseInfo.get());
+        if (loader.hasNode(node + "/duration-table-info"))
+            loader.loadStatic(this, kNoControlId, node + "/duration-table-info", kStaticFlags,
+                              tvl::base::CStringUtf8(), m_lblTableDuration.get());
+        if (hadGraphics && m_tableGraphicsData) {
+            updateAvatars(false);
+            placeInfoTip();
+        }
+        if (m_gameDataHelper)
+            m_isFinalTournamentTable = m_gameDataHelper->isFinalTournamentTable();
+    }
+
+    // The hi-lo games show a low combination of their own.
+    static bool isHiLoGameType(std::int32_t gameType) {
+        switch (gameType) {
+        case 67: case 69: case 71: case 80: case 84: case 93:
+            return true;
+        default:
+            return false;
+        }
     }
 
     void EnableControls() override {

@@ -7,6 +7,7 @@
 #include "common/game/TextUtils.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "gui/table/ITableDialogBase.h"
+#include "scl/ui/istatic.h"
 #include "scl/ui/scltimer.h"
 #include "tvl/Logging/Logger.h"
 
@@ -428,7 +429,15 @@ bool ITableDialogBase::hasTableText(const tvl::base::CStringUtf8& key) const {
     return dialog != nullptr && dialog->hasText(key);
 }
 
-void ITableDialogBase::setPauseInfo(const tvl::base::CStringUtf8&, bool) {}
+void ITableDialogBase::setPauseInfo(const tvl::base::CStringUtf8& text, bool shown) {
+    if (!m_lblPauseInfo)
+        return;
+    scl::IWindow* label = scl::WIN(m_lblPauseInfo.get());
+    if (label == nullptr || !label->isWindow())
+        return;
+    label->setText(text);
+    label->show(shown);
+}
 
 tvl::base::CStringUtf8 ITableDialogBase::getPausedMessage(std::int32_t pauseType, std::int32_t seconds) const {
     const char* key = "info-message.table.paused.breaking";
