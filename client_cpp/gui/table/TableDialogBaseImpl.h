@@ -168,11 +168,13 @@ public:
                                   this->getText("dlg.table.btn-toggle-ui-orientation"), m_btnToggleOrientation.get());
             path = getNodePath("btnleave", &underReplay);
             if (loader.hasNode(path)) {
-                loader.loadButton(this, kLeaveButtonId, path, kLeaveButtonFlags,
-                                  this->getText(underReplay ? "dlg.table.btn-leave-table-replay" : "dlg.table.btn-leave-table"),
+                loader.loadButton(this, kLeaveButtonId, path, kLeaveButtonFlags, tvl::base::CStringUtf8(),
                                   m_btnLeave.get());
+                scl::IWindow* leave = scl::WIN(m_btnLeave.get());
                 if (replay && !underReplay)
-                    scl::WIN(m_btnLeave.get())->show(false);
+                    leave->show(false);
+                leave->setText(
+                    this->getText(underReplay ? "dlg.table.btn-leave-table-replay" : "dlg.table.btn-leave-table"));
             }
         }
         if (common::CPokerConfiguration::instance()->useHandNumOnTable()) {

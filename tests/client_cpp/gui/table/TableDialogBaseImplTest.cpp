@@ -440,3 +440,100 @@ TEST(TableDialogBaseImpl, GameNoticesTimersAndClosingReachTheSceneAndTheCore) {
         bundle.removeString(tvl::base::CStringUtf8("dlg.table.tablegraphics.tableid-current"));
     });
 }
+
+namespace {
+
+// A table window whose skin is the test's own document.
+class CSkinnedTable : public CTestTable {
+public:
+    CSkinnedTable(dlgtest::CModel& m, const Poker::CTableInfo& table, Poker::gui::CResLoader& loader)
+        : CTestTable(m, table), m_loader(loader) {}
+    Poker::gui::CResLoader& getResLoader() const override { return m_loader; }
+    tvl::base::CStringUtf8 getFormNodeName() const override { return "/table"; }
+    Poker::scl::IWindow* control(int id) { return this->getChildWindowById(id); }
+    Poker::scl::IWindow* leave() { return Poker::scl::WIN(m_btnLeave.get()); }
+    Poker::scl::IWindow* orientation() { return Poker::scl::WIN(m_btnToggleOrientation.get()); }
+    Poker::scl::IWindow* tableIdLabel() { return Poker::scl::WIN(m_lblCurTableId.get()); }
+    Poker::scl::IWindow* pauseLabel() { return Poker::scl::WIN(m_lblPauseInfo.get()); }
+
+private:
+    Poker::gui::CResLoader& m_loader;
+};
+
+struct CTableSkin {
+    explicit CTableSkin(const char* xml) {
+        const QString file = dir.path() + "/res.xml";
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(xml);
+        out.close();
+        provider.setRootPath(tvl::base::CStringUtf8(dir.path().toUtf8().constData()));
+        loader.loadDocument(tvl::base::CStringUtf8(file.toUtf8().constData()));
+    }
+    QTemporaryDir dir;
+    Poker::gui::CResFSDataProvider provider;
+    Poker::gui::CResLoader loader{&provider, nullptr};
+};
+
+}  // namespace
+
+TEST(TableDialogBaseImpl, OwnControlsFromTheSkin) {
+    dlgtest::app();
+    dlgtest::CModel m;
+    CTableSkin live("<res><table pos='0,0,400,300'>"
+                    "<btnleave pos='10,10,60,20'/>"
+                    "<btn-toggle-ui-orientation pos='80,10,60,20'/>"
+                    "<lblcurtableid pos='10,40,100,20'/>"
+                    "<pause-info pos='10,70,200,20'/>"
+                    "</table></res>");
+    {
+        CSkinnedTable table(m, tableInfo(), live.loader);
+        table.initTable(tableInfo(), 0, false);
+        table.setUiOrientation(ITableDialogBase::kLandscape);
+        table.portraitNode = false;
+        table.createTopLevelForm(nullptr);
+        ASSERT_TRUE(table.isWindow());
+        ASSERT_TRUE(table.leave()->isWindow());
+        EXPECT_EQ(ITableDialogBase::kLeaveButtonId, table.leave()->getCtrlId());
+        EXPECT_FALSE(table.leave()->isHidden());
+        EXPECT_STREQ("dlg.table.btn-leave-table", table.leave()->getText().c_str());
+        EXPECT_FALSE(table.orientation()->isWindow()) << "landscape without a portrait table";
+        EXPECT_TRUE(table.tableIdLabel()->isWindow());
+        // The pause message goes into its static.
+        table.setPauseInfo(tvl::base::CStringUtf8("Paused"), true);
+        EXPECT_STREQ("Paused", table.pauseLabel()->getText().c_str());
+        EXPECT_FALSE(table.pauseLabel()->isHidden());
+        table.destroy();
+    }
+    {
+        CSkinnedTable portrait(m, tableInfo(), live.loader);
+        portrait.initTable(tableInfo(), 0, false);
+        portrait.portraitNode = true;
+        portrait.createTopLevelForm(nullptr);
+        ASSERT_TRUE(portrait.orientation()->isWindow()) << "a portrait table exists";
+        EXPECT_EQ(ITableDialogBase::kToggleOrientationButtonId, portrait.orientation()->getCtrlId());
+        portrait.destroy();
+    }
+    // A replay shows the leave button only where its own node places it.
+    {
+        CSkinnedTable replay(m, tableInfo(), live.loader);
+        replay.initTable(tableInfo(), 0, true);
+        replay.createTopLevelForm(nullptr);
+        ASSERT_TRUE(replay.leave()->isWindow());
+        EXPECT_TRUE(replay.leave()->isHidden());
+        EXPECT_FALSE(replay.orientation()->isWindow());
+        replay.destroy();
+    }
+    CTableSkin replaySkin("<res><table pos='0,0,400,300'>"
+                          "<btnleave pos='10,10,60,20'/>"
+                          "<replay><btnleave pos='10,200,60,20'/></replay>"
+                          "</table></res>");
+    CSkinnedTable replay(m, tableInfo(), replaySkin.loader);
+    replay.initTable(tableInfo(), 0, true);
+    replay.createTopLevelForm(nullptr);
+    ASSERT_TRUE(replay.leave()->isWindow());
+    EXPECT_FALSE(replay.leave()->isHidden());
+    EXPECT_STREQ("dlg.table.btn-leave-table-replay", replay.leave()->getText().c_str());
+    EXPECT_FALSE(replay.tableIdLabel()->isWindow()) << "no node, no label";
+    replay.destroy();
+}
