@@ -480,6 +480,10 @@ void ITableDialogBase::hideInfoTip() {
         tip->destroy();
 }
 
+scl::CSize ITableDialogBase::tableImageSize() const {
+    return m_tableGraphicsData ? m_tableGraphicsData->tableImageSize() : scl::CSize();
+}
+
 void ITableDialogBase::placeInfoTip() {
     scl::IWindow* tip = liveWindow(m_infoTip);
     IPokerDialog* dialog = tablePokerDialog();
@@ -489,7 +493,7 @@ void ITableDialogBase::placeInfoTip() {
     scl::IWindow& window = scl::WIN(*form);
     const scl::CSize size = m_infoTip->getTipSize();
     const scl::CPosition frame = window.getPosition();
-    const scl::CSize design = m_tableGraphicsData->tableImageSize();
+    const scl::CSize design = tableImageSize();
     const std::int32_t left = (design.width - size.width) / 2;
     const std::int32_t top = m_tableGraphicsData->referencePoint().y + design.height / 2;
     // Scaled like the form's other controls: from the table image to the

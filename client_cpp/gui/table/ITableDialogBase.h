@@ -241,6 +241,8 @@ public:
         static_cast<void>(seat);
         static_cast<void>(point);
     }
+    // The size of the table image the graphics were loaded with.
+    virtual scl::CSize tableImageSize() const;
     // The tip over the table: shown again from scratch with a new text,
     // centred over the table image.
     void showInfoTip(const tvl::base::CStringUtf8& text);

@@ -16,8 +16,14 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
 #include "clientcore/app/NotificationPump.h"
+#include "clientcore/app/SoundProvider.h"
 #include "common/config/PokerConfiguration.h"
 #include "gui/base/guiresloader.h"
+#include "gui/base/guiskinsmanager.h"
+#include "gui/table/scene/TableGraphicsData.h"
+#include "gui/table/scene/TableGraphicsHelper.h"
+#include "gui/table/scene/TableGraphicsLoader.h"
+#include "scl/ui/icontrol.h"
 #include "gui/table/ITableDialogBase.h"
 #include "scl/ui/ihyperlink.h"
 #include "scl/ui/iinfotip.h"
@@ -67,7 +73,9 @@ public:
 
     CTableDialogBaseImpl(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump,
                          const Poker::CTableInfoPermanent& table, CPokerDialogsHolder* owner)
-        : TPokerDialogImpl(dataModel, pump, owner, true), m_tableRecord(table) {
+        : TPokerDialogImpl(dataModel, pump, owner, true),
+          m_tableRecord(table),
+          m_sounds(std::make_unique<cc::CTableSoundProvider>(table.tableId, table.GT)) {
         constexpr scl::WindowingSubsystem kind = TPokerDialogImpl::backEnd();
         m_btnToggleOrientation.reset(scl::IButton::createInstance(kind, this));
         m_btnLeave.reset(scl::IButton::createInstance(kind, this));
@@ -250,6 +258,47 @@ public:
             m_isFinalTournamentTable = m_gameDataHelper->isFinalTournamentTable();
     }
 
+    // The table graphics and the scene, made anew for the skin: the graphics
+    // read from the table's five skins, the form sized to the table image.
+    void LoadBackground() override {
+        std::unique_ptr<ITableGraphics> fresh(createTableGraphicsData());
+        if (!fresh) {
+            TPokerDialogImpl::LoadBackground();
+            return;
+        }
+        auto* data = dynamic_cast<CTableGraphicsDataBase*>(fresh.get());
+        if (m_tableGraphicsData) {
+            auto* old = dynamic_cast<CTableGraphicsDataBase*>(m_tableGraphicsData.get());
+            if (data != nullptr && old != nullptr)
+                data->copyStateFrom(*old);
+            m_tableScene.reset();
+        }
+        m_tableGraphicsData = std::move(fresh);
+        if (m_sounds)
+            m_sounds->loadSounds();
+        if (data != nullptr)
+            loadGraphicsFromSkins(*data);
+        setTableScene(createTableScene());
+    }
+
+    // The table skin of this table is the window's skin.
+    CResLoader& getResLoader() const override {
+        if (CTableSkinsManager* skin = tableSkins().getSkinsManager(tableRecord().tableId))
+            if (skin->m_resLoader.hasDocument())
+                return skin->m_resLoader;
+        return TPokerDialogImpl::getResLoader();
+    }
+
+    void playGameSound(std::uint32_t sound) override {
+        if (m_sounds)
+            m_sounds->playSound(static_cast<std::int32_t>(sound));
+    }
+    void onSoundSettingsChanged() override {
+        if (m_sounds)
+            m_sounds->loadCustomSounds();
+    }
+    cc::CTableSoundProvider* tableSounds() const { return m_sounds.get(); }
+
     // The hi-lo games show a low combination of their own.
     static bool isHiLoGameType(std::int32_t gameType) {
         switch (gameType) {
@@ -372,11 +421,14 @@ public:
     }
 
     // The table image plus the form's frame.
-    int getBackgroundWidth() override {
-        return this->getExtraWidth() + (m_tableGraphicsData ? m_tableGraphicsData->tableImageSize().width : 0);
-    }
-    int getBackgroundHeight() override {
-        return this->getExtraHeight() + (m_tableGraphicsData ? m_tableGraphicsData->tableImageSize().height : 0);
+    int getBackgroundWidth() override { return this->getExtraWidth() + tableImageSize().width; }
+    int getBackgroundHeight() override { return this->getExtraHeight() + tableImageSize().height; }
+    scl::CSize tableImageSize() const override {
+        if (!m_tableGraphicsData)
+            return scl::CSize();
+        if (const auto* data = dynamic_cast<const CTableGraphicsDataBase*>(m_tableGraphicsData.get()))
+            return scl::CSize(data->width(), data->height());
+        return m_tableGraphicsData->tableImageSize();
     }
 
     void destroy() override {
@@ -561,6 +613,50 @@ protected:
             parseGraphicData(true);
     }
 
+    // A Chinese-poker table reads the Chinese-poker table skins where the
+    // client installed them.
+    CClientTableSkinsManager& tableSkins() const {
+        const Poker::CTableInfoPermanent& table = tableRecord();
+        if (isChineseGameType(static_cast<std::uint32_t>(table.GT))) {
+            CClientTableSkinsManager& chinese = CClientTableSkinsManager::chineseInstance();
+            CTableSkinsManager* skin = chinese.getSkinsManager(table.tableId);
+            if (skin != nullptr && skin->m_resLoader.hasDocument())
+                return chinese;
+        }
+        return CClientTableSkinsManager::instance();
+    }
+
+    void loadGraphicsFromSkins(CTableGraphicsDataBase& data) {
+        const std::uint32_t tableId = tableRecord().tableId;
+        CSkinsManagerBase* table = tableSkins().getSkinsManager(tableId);
+        CSkinsManagerBase* background = CClientTableBackgroundSkinsManager::instance().getSkinsManager(tableId);
+        CSkinsManagerBase* felt = CClientFeltSkinsManager::instance().getSkinsManager(tableId);
+        CSkinsManagerBase* cards = CClientCardsSkinsManager::instance().getSkinsManager(tableId);
+        CSkinsManagerBase* cardBack = CClientCardBackSkinsManager::instance().getSkinsManager(tableId);
+        if (table == nullptr || background == nullptr || felt == nullptr || cards == nullptr || cardBack == nullptr)
+            return;
+        scl::CResizeInfo rule;
+        const tvl::base::CStringUtf8 node = this->getFormNodePath();
+        loadTableGraphics(this, *table, *background, *felt, *cards, *cardBack, data, node,
+                          static_cast<std::uint32_t>(tableRecord().seats), getBackgroundName(), rule);
+        if (scl::IStatic* backgroundStatic = this->backgroundStatic())
+            scl::CTRL(backgroundStatic)->setResizeInfo(rule);
+        const bool resizable = rule.m_widthMode != scl::CResizeInfo::rmFixed || rule.m_heightMode != scl::CResizeInfo::rmFixed;
+        if (resizable) {
+            // Without the attribute the player may resize the window.
+            const tvl::base::CStringUtf8 manual = this->getResLoader().getAttribute(node, "manual-resize");
+            this->m_manualResize = manual.empty() || manual == "true";
+        } else {
+            this->m_manualResize = false;
+        }
+        data.setDisplayBetAmounts(isDisplayBetAmounts());
+        data.refreshItems();
+        if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data))
+            poker->setChineseLeavedCardsDisplayOption(m_chineseLeavedCardsDisplayOption);
+        this->scl::CFormBackground::m_originalSize = scl::CSize(data.width(), data.height());
+        this->resizeToBackground();
+    }
+
     void destroyTable() {
         m_tableScene.reset();
         m_tableGraphicsData.reset();
@@ -568,6 +664,7 @@ protected:
 
     Poker::CTableInfoPermanent m_tableRecord;
     bool m_isFinalTournamentTable = false;
+    std::unique_ptr<cc::CTableSoundProvider> m_sounds;
 };
 
 }  // namespace gui

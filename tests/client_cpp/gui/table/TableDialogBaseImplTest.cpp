@@ -18,6 +18,8 @@
 #include "clientcore/app/NotificationSink.h"
 #include "common/protocol/MessageFactory.h"
 #include "common/records/TableEventRecords.h"
+#include "gui/base/guiskinenvironment.h"
+#include "gui/table/GameDataGraphicsHelper.h"
 #include "gui/table/TableDialogBaseImpl.h"
 
 using Poker::gui::CTableDialogBaseImpl;
@@ -536,4 +538,70 @@ TEST(TableDialogBaseImpl, OwnControlsFromTheSkin) {
     EXPECT_STREQ("dlg.table.btn-leave-table-replay", replay.leave()->getText().c_str());
     EXPECT_FALSE(replay.tableIdLabel()->isWindow()) << "no node, no label";
     replay.destroy();
+}
+
+namespace {
+
+// A table window whose graphics are the shipped table skin's.
+class CShippedTable : public CTableDialogBaseImpl<Poker::gui::CWidgetPokerDialog> {
+public:
+    CShippedTable(dlgtest::CModel& m, const Poker::CTableInfo& table)
+        : CTableDialogBaseImpl(m.model.get(), m.pump.get(), table, nullptr) {}
+    tvl::base::CStringUtf8 getFormNodeName() const override { return "/table"; }
+    Poker::gui::ITableGraphics* createTableGraphicsData() override {
+        ++graphicsMade;
+        m_view = std::make_unique<Poker::gui::CGameDataGraphicsHelper>(*gameDataHelper());
+        return new Poker::gui::CTableGraphicsData(*m_view, 0);
+    }
+    Poker::gui::ITableScene* createTableScene() override {
+        ++scenesMade;
+        return new CRecordingScene;
+    }
+    bool hasPortraitTableNode() const override { return false; }
+    int graphicsMade = 0;
+    int scenesMade = 0;
+
+private:
+    std::unique_ptr<Poker::gui::CGameDataGraphicsHelper> m_view;
+};
+
+}  // namespace
+
+TEST(TableDialogBaseImpl, TheBackgroundLoadsTheTableGraphicsFromTheTablesSkins) {
+    dlgtest::app();
+    dlgtest::CModel m;
+    const std::uint32_t kTable = 777;  // a table with skins of its own
+    // The checkout's skins stand in for the content folder.
+    Poker::gui::skinEnvironment().contentFolder = [] {
+        return tvl::base::CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
+    };
+    const tvl::base::CStringUtf8 root((QString(TVL_SOURCE_DIR) + "/skins/").toUtf8().constData());
+    Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), kTable, root + "table/base");
+    Poker::gui::applySkinToTable(Poker::gui::CClientTableBackgroundSkinsManager::instance(), kTable,
+                                 root + "table_background/base");
+    Poker::gui::applySkinToTable(Poker::gui::CClientFeltSkinsManager::instance(), kTable, root + "felt/base");
+    Poker::gui::applySkinToTable(Poker::gui::CClientCardsSkinsManager::instance(), kTable, root + "cards/base");
+    Poker::gui::applySkinToTable(Poker::gui::CClientCardBackSkinsManager::instance(), kTable, root + "card_back/base");
+
+    Poker::CTableInfo info = tableInfo();
+    info.tableId = kTable;
+    info.seats = 6;
+    CShippedTable table(m, info);
+    table.initTable(info, 0, false);
+    table.createTopLevelForm(nullptr);
+    ASSERT_TRUE(table.isWindow());
+    ASSERT_EQ(1, table.graphicsMade);
+    EXPECT_EQ(1, table.scenesMade);
+    ASSERT_NE(nullptr, table.tableGraphics());
+    EXPECT_EQ(6u, table.tableGraphics()->seatCount());
+    EXPECT_EQ(800, table.tableImageSize().width) << "the shipped background";
+    EXPECT_EQ(table.getExtraWidth() + 800, table.getBackgroundWidth());
+    EXPECT_TRUE(table.getResLoader().hasNode("/table/tablegraphics")) << "the window reads its table's skin";
+    ASSERT_NE(nullptr, table.tableSounds());
+
+    // Loading again keeps one graphics and one scene, both new.
+    table.LoadBackground();
+    EXPECT_EQ(2, table.graphicsMade);
+    EXPECT_EQ(2, table.scenesMade);
+    table.destroy();
 }
