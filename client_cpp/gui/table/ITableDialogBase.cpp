@@ -141,7 +141,7 @@ void ITableDialogBase::updateSeatAvatar(std::uint64_t seat, bool redraw) {
                                            record.countryId);
     }
     if (redraw && m_tableScene)
-        m_tableScene->updateAvatars(true);
+        m_tableScene->redrawAvatars(true);
 }
 
 void ITableDialogBase::onAvatarChanged(std::uint64_t seat, bool flag) {
@@ -202,10 +202,11 @@ void ITableDialogBase::onDrawingGameStateChanged(bool gameStarted) {
     applyClientSeatRotation(state, true);
     const bool timeBarChanged = restartActionTime(state);
     const bool animating = m_tableScene && m_tableScene->isAnimating();
+    updateChineseCards(state, animating);
     if (timeBarChanged && m_tableScene && !animating) {
-        m_tableScene->updateSeatTimeBars(true);
-        m_tableScene->refreshAllSeats();
-        m_tableScene->updateCommonTimeBar();
+        m_tableScene->redrawSeatTimeBars(true);
+        m_tableScene->refreshEverySeat();
+        m_tableScene->redrawCommonTimeBar();
     }
 
     // The acting seat's last action goes, unless the client's own answer to
@@ -223,7 +224,30 @@ void ITableDialogBase::onDrawingGameStateChanged(bool gameStarted) {
         changed = true;
     }
     if (changed && m_tableScene && !m_tableScene->isAnimating())
-        m_tableScene->updateSeats(false);
+        m_tableScene->redrawSeats(false);
+}
+
+void ITableDialogBase::updateChineseCards(const Poker::CClientGameStateBase& state, bool animating) {
+    const auto gameType = static_cast<std::int32_t>(m_gameDataHelper->gameParams().m_gameType);
+    const bool openFace = gameType == 70 || gameType == 73 || gameType == 76 || gameType == 77 || gameType == 85;
+    if (!(openFace || gameType == 78) || !m_tableScene)
+        return;
+    ITableGraphics& graphics = *m_tableGraphicsData;
+    ITableScene* scene = animating ? nullptr : m_tableScene.get();
+    if (m_gameDataHelper->isClientInHand(true) && state.tableState == 1) {
+        if (graphics.updateChineseRows() && scene != nullptr)
+            scene->redrawPlayersCards();
+    } else if (graphics.hasChineseRowCards()) {
+        graphics.clearChineseRowCards();
+        if (scene != nullptr)
+            scene->redrawPlayersCards();
+    }
+    if (!openFace)
+        return;
+    if (graphics.refreshDiscardedCards(state.tableState != 0 ? state.gameId : 0) && scene != nullptr)
+        scene->redrawDiscardedCards();
+    if (state.tableState == 0 && scene != nullptr)
+        scene->redrawSeatDiscardedCardImages();
 }
 
 bool ITableDialogBase::restartActionTime(const Poker::CClientGameStateBase& state) {
@@ -511,7 +535,7 @@ void ITableDialogBase::placeInfoTip() {
 std::uint64_t ITableDialogBase::seatIndexAtPoint(const scl::CPoint& point) const {
     if (!m_gameDataHelper || !m_tableGraphicsData)
         return kNoSeat;
-    const scl::CPoint at = m_tableScene ? m_tableScene->mapPoint(point) : point;
+    const scl::CPoint at = m_tableScene ? m_tableScene->toScenePoint(point) : point;
     const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
     const bool seated = isClientSeated();
     for (std::uint64_t drawn = 0; drawn < m_tableGraphicsData->seatCount(); ++drawn) {
@@ -528,7 +552,7 @@ std::uint64_t ITableDialogBase::seatIndexAtPoint(const scl::CPoint& point) const
 bool ITableDialogBase::isPointInTableArea(const scl::CPoint& point) const {
     if (!m_tableGraphicsData)
         return false;
-    return m_tableGraphicsData->tableAreaContains(m_tableScene ? m_tableScene->mapPoint(point) : point);
+    return m_tableGraphicsData->tableAreaContains(m_tableScene ? m_tableScene->toScenePoint(point) : point);
 }
 
 void ITableDialogBase::onMouseOverTable(const scl::CPoint& point) {

@@ -391,6 +391,9 @@ protected:
     // The running turn's time from the new drawing state, with the time bar
     // and its two timers; true when the time bar appeared or went.
     bool restartActionTime(const Poker::CClientGameStateBase& state);
+    // Chinese poker: the client's rows and the open-face discarded cards
+    // follow the new drawing state; the scene redraws unless it animates.
+    void updateChineseCards(const Poker::CClientGameStateBase& state, bool animating);
 
     // The helper goes last: members are destroyed in reverse order.
     std::unique_ptr<CGameDataHelperBase> m_gameDataHelper;

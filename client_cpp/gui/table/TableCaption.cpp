@@ -242,7 +242,7 @@ void ITableDialogBase::updateCaption() {
             setTableGraphicsText("club-name", model->clubs().getClubInfo(table.club).name);
     }
     if (ITableScene* scene = tableScene())
-        scene->updateTexts();
+        scene->redrawTexts();
 
     // The window title.
     if (!ownsWindowTitle())

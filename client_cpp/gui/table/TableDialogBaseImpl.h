@@ -404,7 +404,7 @@ public:
         if (oldSize.width() > 0 && oldSize.height() > 0 && this->getBackgroundWidth() > 0 &&
             this->getBackgroundHeight() > 0 && oldSize != newSize) {
             if (m_tableScene)
-                m_tableScene->resize(scl::CSize(newSize.width() - this->getExtraWidth(),
+                m_tableScene->resizeTo(scl::CSize(newSize.width() - this->getExtraWidth(),
                                                 newSize.height() - this->getExtraHeight()));
             placeInfoTip();
         }
@@ -455,7 +455,7 @@ public:
             break;
         case kTimerRebuySeats:
             if (m_tableScene && !m_tableScene->isAnimating())
-                m_tableScene->refreshAllSeats();
+                m_tableScene->refreshEverySeat();
             break;
         case kTimerOwnWin:
             if (scl::CTimersHolder* timers = tableTimers())
@@ -463,7 +463,7 @@ public:
             if (m_gameDataHelper)
                 m_gameDataHelper->m_clientWinAmount = 0;
             if (m_tableScene && !m_tableScene->isAnimating())
-                m_tableScene->removeWinDisplay();
+                m_tableScene->removeClientWinDisplay();
             break;
         default:
             TPokerDialogImpl::onTimerFired(timer);
@@ -560,7 +560,7 @@ protected:
         m_isFinalTournamentTable = finalTable;
         onFinalTableChanged();
         if (m_tableScene)
-            m_tableScene->rebuildTableImages();
+            m_tableScene->redrawTableImages();
     }
 
     // While a seated player is awaited to decide on a rebuy the seats are

@@ -151,6 +151,18 @@ public:
     virtual tvl::base::CStringUtf8 emptyStackTextKey() const { return tvl::base::CStringUtf8(); }
     virtual std::uint32_t emptyStackColour() const { return 0; }
 
+    // Chinese poker: the client's arrangement in three rows follows the
+    // state (true when it changed), may hold cards, and is cleared; the
+    // open-face discarded cards follow the game (0 resets them), true when
+    // they changed.
+    virtual bool updateChineseRows() { return false; }
+    virtual bool hasChineseRowCards() const { return false; }
+    virtual void clearChineseRowCards() {}
+    virtual bool refreshDiscardedCards(std::uint32_t gameId) {
+        static_cast<void>(gameId);
+        return false;
+    }
+
     // The client's cards moved to the widow.
     virtual void addWidowCard(std::int32_t card) { static_cast<void>(card); }
     virtual std::size_t widowCardsCount() const { return 0; }
@@ -204,25 +216,30 @@ public:
 
     // Redraws of parts of the scene; a scene that draws nothing ignores them.
     // The texts of the table (caption, stakes, game type ...).
-    virtual void updateTexts() {}
+    virtual void redrawTexts() {}
     // One server seat, or all seats; force redraws unchanged items too.
-    virtual void updateSeat(std::uint64_t seat, bool force) {
+    virtual void redrawSeat(std::uint64_t seat, bool force) {
         static_cast<void>(seat);
         static_cast<void>(force);
     }
-    virtual void updateSeats(bool force) { static_cast<void>(force); }
+    virtual void redrawSeats(bool force) { static_cast<void>(force); }
     // The seats' call-time texts.
-    virtual void updateSeatTexts() {}
-    virtual void updateAvatars(bool force) { static_cast<void>(force); }
-    virtual void updateSeatTimeBars(bool force) { static_cast<void>(force); }
-    virtual void updateCommonTimeBar() {}
-    virtual void refreshAllSeats() {}
+    virtual void redrawCallTimeTexts() {}
+    virtual void redrawAvatars(bool force) { static_cast<void>(force); }
+    virtual void redrawSeatTimeBars(bool force) { static_cast<void>(force); }
+    virtual void redrawCommonTimeBar() {}
+    virtual void refreshEverySeat() {}
     // The congratulation images and texts of the client's win.
-    virtual void removeWinDisplay() {}
-    virtual void rebuildTableImages() {}
-    virtual void resize(const scl::CSize& size) { static_cast<void>(size); }
+    virtual void removeClientWinDisplay() {}
+    virtual void redrawTableImages() {}
+    virtual void resizeTo(const scl::CSize& size) { static_cast<void>(size); }
+    // The players' cards, the open-face discarded cards and the seats'
+    // discarded card images.
+    virtual void redrawPlayersCards() {}
+    virtual void redrawDiscardedCards() {}
+    virtual void redrawSeatDiscardedCardImages() {}
     // A point of the window in scene coordinates.
-    virtual scl::CPoint mapPoint(const scl::CPoint& point) const { return point; }
+    virtual scl::CPoint toScenePoint(const scl::CPoint& point) const { return point; }
 };
 
 }  // namespace gui

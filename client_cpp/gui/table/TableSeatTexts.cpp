@@ -229,7 +229,7 @@ void ITableDialogBase::onActionLabelsTimer() {
         if (config().hideNickTextWhileActionBalloon()) {
             restoreSeatName(seat);
             if (m_tableScene && !animating)
-                m_tableScene->updateSeat(seat, true);
+                m_tableScene->redrawSeat(seat, true);
         }
     }
     if (values.empty() || !younger) {
@@ -238,7 +238,7 @@ void ITableDialogBase::onActionLabelsTimer() {
         m_actionLabelsShown = false;
     }
     if (m_tableScene && !animating)
-        m_tableScene->updateSeats(false);
+        m_tableScene->redrawSeats(false);
 }
 
 bool ITableDialogBase::resetSeatAction(const Poker::CClientGameStateBase& state, std::uint64_t seat, bool force) {
@@ -263,7 +263,7 @@ bool ITableDialogBase::resetSeatAction(const Poker::CClientGameStateBase& state,
     setSeatActionText(seat, kActionNone);
     restoreSeatName(seat);
     if (m_tableScene && !m_tableScene->isAnimating())
-        m_tableScene->updateSeat(seat, true);
+        m_tableScene->redrawSeat(seat, true);
     return true;
 }
 
@@ -286,7 +286,7 @@ void ITableDialogBase::updateSeats(bool force, bool clearBalloons) {
         }
     }
     if (changed && m_tableScene && !m_tableScene->isAnimating())
-        m_tableScene->updateSeats(false);
+        m_tableScene->redrawSeats(false);
 }
 
 // --- seat status and stacks ------------------------------------------------------------
@@ -459,9 +459,9 @@ void ITableDialogBase::updatePlayerTexts() {
     updatePlayTimeTexts();
     if (!m_tableScene)
         return;
-    m_tableScene->updateSeatTexts();
+    m_tableScene->redrawCallTimeTexts();
     if (m_gameDataHelper->isDelayElapsed())
-        m_tableScene->updateSeats(true);
+        m_tableScene->redrawSeats(true);
 }
 
 const CGameOptionsHolder* ITableDialogBase::masterOptions() const {

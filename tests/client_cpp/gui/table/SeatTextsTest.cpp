@@ -77,6 +77,16 @@ struct SeatGraphics : ITableGraphics {
     CStringUtf8 emptyStackTextKey() const override { return CStringUtf8("empty-key"); }
     std::uint32_t emptyStackColour() const override { return 0xE00; }
     void addWidowCard(std::int32_t card) override { widow.push_back(card); }
+    bool updateChineseRows() override { return rowsChange; }
+    bool hasChineseRowCards() const override { return rowCards; }
+    void clearChineseRowCards() override { rowCards = false; }
+    bool refreshDiscardedCards(std::uint32_t gameId) override {
+        discardedFor.push_back(gameId);
+        return true;
+    }
+    bool rowsChange = false;
+    bool rowCards = false;
+    std::vector<std::uint32_t> discardedFor;
     std::size_t widowCardsCount() const override { return widow.size(); }
 
     bool timeBar = false;
@@ -93,8 +103,12 @@ struct SeatScene : Poker::gui::ITableScene {
     bool turnSeats(std::uint32_t) override { return false; }
     void update() override {}
     void animateEvent(const Poker::CAnimationEvent&) override {}
-    void updateSeat(std::uint64_t seat, bool) override { seatRedraws.push_back(seat); }
-    void updateSeats(bool) override { ++seatsRedraws; }
+    void redrawSeat(std::uint64_t seat, bool) override { seatRedraws.push_back(seat); }
+    void redrawSeats(bool) override { ++seatsRedraws; }
+    void redrawPlayersCards() override { ++cardRedraws; }
+    void redrawDiscardedCards() override { ++discardRedraws; }
+    void redrawSeatDiscardedCardImages() override { ++seatDiscardRedraws; }
+    int cardRedraws = 0, discardRedraws = 0, seatDiscardRedraws = 0;
     std::vector<std::uint64_t> seatRedraws;
     int seatsRedraws = 0;
 };
@@ -552,4 +566,33 @@ TEST_F(SeatTextsTest, TheActingSeatLosesItsLabelUnlessTheClientsAnswerIsPending)
     window.active = false;
     window.onDrawingGameStateChanged(false);
     EXPECT_FALSE(window.needsPlayer.back());
+}
+
+TEST_F(SeatTextsTest, OpenFaceChineseRowsAndDiscardsFollowTheDrawingState) {
+    table.GT = 73;
+    Poker::CClientGameState drawn = state;
+    drawn.gameType = 73;
+    drawn.tableState = 1;
+    drawn.clientIdx = 1;
+    window.open(table, drawn);
+    ASSERT_EQ(73u, static_cast<std::uint32_t>(window.helper().gameParams().m_gameType));
+    // The client arranges his rows: the scene redraws the cards on a change only.
+    window.onDrawingGameStateChanged(false);
+    EXPECT_EQ(0, window.scene().cardRedraws);
+    window.graphics().rowsChange = true;
+    window.onDrawingGameStateChanged(false);
+    EXPECT_EQ(1, window.scene().cardRedraws);
+    EXPECT_EQ((std::vector<std::uint32_t>{8, 8}), window.graphics().discardedFor);
+    EXPECT_EQ(2, window.scene().discardRedraws);
+    EXPECT_EQ(0, window.scene().seatDiscardRedraws);
+
+    // Between hands the rows are cleared and the discards reset.
+    drawn.tableState = 0;
+    window.draw(drawn);
+    window.graphics().rowCards = true;
+    window.onDrawingGameStateChanged(false);
+    EXPECT_FALSE(window.graphics().rowCards);
+    EXPECT_EQ(2, window.scene().cardRedraws);
+    EXPECT_EQ(0u, window.graphics().discardedFor.back());
+    EXPECT_EQ(1, window.scene().seatDiscardRedraws);
 }

@@ -50,7 +50,7 @@ struct CountingScene : Poker::gui::ITableScene {
     bool turnSeats(std::uint32_t) override { return false; }
     void update() override { ++updates; }
     void animateEvent(const Poker::CAnimationEvent&) override {}
-    void updateTexts() override { ++textUpdates; }
+    void redrawTexts() override { ++textUpdates; }
     int updates = 0;
     int textUpdates = 0;
 };

@@ -331,11 +331,11 @@ struct CRecordingScene : Poker::gui::ITableScene {
     bool turnSeats(std::uint32_t) override { return false; }
     void update() override {}
     void animateEvent(const Poker::CAnimationEvent&) override {}
-    void updateSeats(bool) override { ++seatRedraws; }
-    void updateAvatars(bool) override { ++avatarRedraws; }
-    void refreshAllSeats() override { ++seatRefreshes; }
-    void removeWinDisplay() override { ++winRemovals; }
-    void rebuildTableImages() override { ++tableImages; }
+    void redrawSeats(bool) override { ++seatRedraws; }
+    void redrawAvatars(bool) override { ++avatarRedraws; }
+    void refreshEverySeat() override { ++seatRefreshes; }
+    void removeClientWinDisplay() override { ++winRemovals; }
+    void redrawTableImages() override { ++tableImages; }
     int seatRedraws = 0, avatarRedraws = 0, seatRefreshes = 0, winRemovals = 0, tableImages = 0;
 };
 
