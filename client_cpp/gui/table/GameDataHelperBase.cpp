@@ -14,6 +14,8 @@
 #include "common/game/Seat.h"
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiskinls.h"
+#include "gui/base/guiskinsmanager.h"
+#include "gui/table/scene/TableGraphicsDataBase.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Core/Mutex.h"
 #include "tvl/Logging/Logger.h"
@@ -364,6 +366,34 @@ Poker::CCardsSet CGameDataHelperBase::getPlayerCards(std::uint64_t seat) const {
     if (seat == Poker::CClientGameStateBase::NO_SEAT)
         return Poker::CCardsSet();
     return m_drawingState->seats.at(seat).secondCards;
+}
+
+bool CGameDataHelperBase::hasSpinAndGoBackground() const {
+    constexpr std::int32_t kSpinAndGoPrizes = 80;
+    return isTournamentTable() && !m_deferSpinAndGoPrize && tournamentRecord().prizeDistribution == kSpinAndGoPrizes;
+}
+
+void CGameDataHelperBase::loadSpinAndGoBackground(const tvl::base::CStringUtf8& pathPrefix,
+                                                  CTableGraphicsDataBase& graphics, const CResLoader& tableLoader,
+                                                  const tvl::base::CStringUtf8& backgroundRoot) const {
+    using tvl::base::CStringUtf8;
+    // The place of the background skin in use among the installed ones.
+    const std::uint32_t index = tableBackgroundSkinsHolder().indexOfSkin(backgroundRoot);
+    const std::uint32_t place = index == static_cast<std::uint32_t>(-1) ? 0 : index + 1;
+    const CStringUtf8 base = pathPrefix + "/tablegraphics/spin_and_go_table_bg" + CStringUtf8::fromUInt32(place);
+    const auto gameType = static_cast<std::int32_t>(m_gameParameters.m_gameType);
+    const char letter[2] = {static_cast<char>(gameType), '\0'};
+    CStringUtf8 node = tvl::base::formatArg(CStringUtf8("%1[game=\"%2\"]"), base, CStringUtf8(letter));
+    if (!tableLoader.hasNode(node)) {
+        node = tvl::base::formatArg(CStringUtf8("%1[game=%2]"), base, CStringUtf8::fromInt64(gameType));
+        if (!tableLoader.hasNode(node))
+            node = base;
+    }
+    if (!tableLoader.hasNode(node) || !tableLoader.hasNode(node + "/img"))
+        return;
+    scl::CImage picture;
+    if (tableLoader.readImage(node, picture, CStringUtf8("img")))
+        graphics.m_tableBackground = scl::CImageWithPoint(scl::CPoint(), picture);
 }
 
 bool CGameDataHelperBase::isClientTurnWithTimeLeft() const { return isClientTurnWithTimeLeft(*m_drawingState); }

@@ -32,6 +32,9 @@
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
+namespace gui {
+class CTableGraphicsDataBase;
+}
 namespace cdm {
 class CClientDataModel;
 }
@@ -224,6 +227,15 @@ public:
     }
 
     // --- the logged-in player, the tournament and rebuys -------------------------
+    // The background of a spin-and-go table: the picture the table skin
+    // gives for the table background skin in use (its place among the
+    // installed ones, 0 when it is not one of them) and the game, into the
+    // graphics' table background.
+    void loadSpinAndGoBackground(const tvl::base::CStringUtf8& pathPrefix, CTableGraphicsDataBase& graphics,
+                                 const CResLoader& tableLoader, const tvl::base::CStringUtf8& backgroundRoot) const;
+    // Whether the table is a spin-and-go tournament's whose prize is shown.
+    bool hasSpinAndGoBackground() const;
+
     // The logged-in player's id (0 without a data model).
     std::uint32_t getPlayerId() const;
     // Whether the client's own game (the drawing state's game is the one the

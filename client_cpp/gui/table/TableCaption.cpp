@@ -51,7 +51,7 @@ CStringUtf8 replaceAll(const CStringUtf8& text, const char* placeholder, const C
     return CStringUtf8(out.c_str());
 }
 
-CStringUtf8 chips(std::int64_t amount) {
+CStringUtf8 tournamentChips(std::int64_t amount) {
     return Poker::formatMoney(amount, 'T', true, true, false, Poker::MONEY_TYPE_NONE);
 }
 
@@ -139,9 +139,9 @@ void ITableDialogBase::updateCaption() {
         caption = replaceAll(caption, "{hand-id}", CStringUtf8::fromUInt32(gameId));
         caption = replaceAll(caption, "{buy-in}",
                              Poker::formatMoney(buyIn, tournamentInfo.MT, true, true, false, Poker::MONEY_TYPE_NONE));
-        caption = replaceAll(caption, "{small-blind}", chips(helper->getCurrentSmallBlind()));
-        caption = replaceAll(caption, "{big-blind}", chips(helper->getCurrentBigBlind()));
-        caption = replaceAll(caption, "{ante}", chips(helper->m_tournamentLevelState.currentAnte));
+        caption = replaceAll(caption, "{small-blind}", tournamentChips(helper->getCurrentSmallBlind()));
+        caption = replaceAll(caption, "{big-blind}", tournamentChips(helper->getCurrentBigBlind()));
+        caption = replaceAll(caption, "{ante}", tournamentChips(helper->m_tournamentLevelState.currentAnte));
         caption = replaceAll(caption, "{table-id}", CStringUtf8::fromUInt32(table.tableId));
     } else {
         if (hasId) {

@@ -639,6 +639,8 @@ protected:
         const tvl::base::CStringUtf8 node = this->getFormNodePath();
         loadTableGraphics(this, *table, *background, *felt, *cards, *cardBack, data, node,
                           static_cast<std::uint32_t>(tableRecord().seats), getBackgroundName(), rule);
+        if (m_gameDataHelper && m_gameDataHelper->hasSpinAndGoBackground())
+            m_gameDataHelper->loadSpinAndGoBackground(node, data, table->m_resLoader, background->getSkinRootPath());
         if (scl::IStatic* backgroundStatic = this->backgroundStatic())
             scl::CTRL(backgroundStatic)->setResizeInfo(rule);
         const bool resizable = rule.m_widthMode != scl::CResizeInfo::rmFixed || rule.m_heightMode != scl::CResizeInfo::rmFixed;

@@ -21,7 +21,10 @@
 #include "gui/base/guiresdataprovider.h"
 #include "gui/base/guiresloader.h"
 #include "gui/guiforegroundqueue.h"
+#include "gui/base/guiskinsmanager.h"
+#include "gui/table/GameDataGraphicsHelper.h"
 #include "gui/table/GameDataHelper.h"
+#include "gui/table/scene/TableGraphicsData.h"
 #include "gui/table/GameDataHelperRummy.h"
 #include "gui/table/TableForegroundQueue.h"
 #include "scl/ui/iform.h"
@@ -274,4 +277,32 @@ TEST(TableForegroundQueue, HooksActOnLiveFormsOnly) {
     EXPECT_FALSE(window.isHidden());
     EXPECT_TRUE(CTableForegroundQueue::requestFormAttention(object));
     EXPECT_TRUE(CTableForegroundQueue::serveForm(object, 1));
+}
+
+TEST_F(SkinNodeTest, SpinAndGoBackgroundByTheBackgroundSkinsPlaceAndTheGame) {
+    dlgtest::app();
+    m_tree.writeSkin("skins/table_background/base");
+    m_tree.writeSkin("skins/table_background/zeta");
+    Poker::gui::tableBackgroundSkinsHolder().scanSkins(m_tree.path(""));
+    m_tree.write("skins/table/base/res.xml", R"(<res><table><tablegraphics>
+      <spin_and_go_table_bg2 game="72"><img src="second.png"/></spin_and_go_table_bg2>
+      <spin_and_go_table_bg0><img src="none.png"/></spin_and_go_table_bg0>
+    </tablegraphics></table></res>)");
+    m_tree.write("skins/table/base/second.png", skintest::pngBytes(30, 20));
+    m_tree.write("skins/table/base/none.png", skintest::pngBytes(10, 10));
+    m_loader.loadDocument(m_tree.path("skins/table/base/res.xml"));
+
+    Poker::CTableInfo table = m_f.table(6);
+    CGameDataHelperBase helper(table, 0, &m_f.model, false, false);
+    Poker::gui::CGameDataGraphicsHelper view(helper);
+    Poker::gui::CTableGraphicsData graphics(view, 0);
+    // The second installed background skin: its own picture for the game.
+    helper.loadSpinAndGoBackground("/table", graphics, m_loader, m_tree.path("skins/table_background/zeta"));
+    EXPECT_EQ(30, graphics.m_tableBackground.width());
+    // A background skin that is not installed counts as place 0.
+    helper.loadSpinAndGoBackground("/table", graphics, m_loader, m_tree.path("elsewhere"));
+    EXPECT_EQ(10, graphics.m_tableBackground.width());
+    // The first place has no picture: the background stays.
+    helper.loadSpinAndGoBackground("/table", graphics, m_loader, m_tree.path("skins/table_background/base"));
+    EXPECT_EQ(10, graphics.m_tableBackground.width());
 }
