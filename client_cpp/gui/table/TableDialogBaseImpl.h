@@ -10,11 +10,13 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QWidget>
 
 #include <exception>
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
+#include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/SoundProvider.h"
 #include "common/config/PokerConfiguration.h"
@@ -118,6 +120,11 @@ public:
     }
 
     void InitDialog() override {
+        // Widget windows follow the mouse without a button held (seats under
+        // the pointer).
+        if (scl::IWindow* window = this->dialogWindow())
+            if (auto* widget = qobject_cast<QWidget*>(window->qObject()))
+                widget->setMouseTracking(true);
         // The window starts with the player's options that the application
         // manager keeps.
         if (const CGameOptionsHolder* master = masterOptions()) {
@@ -289,6 +296,18 @@ public:
         return TPokerDialogImpl::getResLoader();
     }
 
+    // The final table has a background of its own: the image is read again
+    // and the tournament's prizes asked for this window.
+    void onFinalTableChanged() override {
+        CResLoader& loader = this->getResLoader();
+        const tvl::base::CStringUtf8 path = getFormBasePath();
+        if (auto* data = dynamic_cast<CTableGraphicsDataBase*>(m_tableGraphicsData.get()))
+            if (loader.hasNode(path))
+                loader.parseImageAttribute(loader.getNode(path), *data);
+        if (cc::g_appManager != nullptr && tableRecord().tour != 0)
+            cc::g_appManager->requestTournamentPrizeDistribution(tableRecord().tour, this);
+    }
+
     void playGameSound(std::uint32_t sound) override {
         if (m_sounds)
             m_sounds->playSound(static_cast<std::int32_t>(sound));
@@ -360,6 +379,9 @@ public:
             this->HandleInitError(this->getText(error.what()), true, false);
             return false;
         }
+        // The application's device orientation is the one applied.
+        if (cc::g_appManager != nullptr)
+            cc::g_appManager->setDeviceOrientation(static_cast<std::int32_t>(orientation), true);
         if (m_tableScene)
             m_tableScene->update();
         QGuiApplication::restoreOverrideCursor();
