@@ -21,6 +21,7 @@
 
 #include "common/game/ClientGameStateBase.h"
 #include "common/records/TableInfo.h"
+#include "gui/guipokerdialogsholder.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "gui/table/TableSceneInterfaces.h"
 #include "gui/ui/gameoptionsholder.h"
@@ -75,6 +76,7 @@ protected:
 };
 
 class ITableDialogBase : public CGameOptionsHolder,
+                         public CBannerContainer,
                          public ITableQuickSceneEvents,
                          public scl::IButtonEvents,
                          public scl::IHyperLinkEvents {

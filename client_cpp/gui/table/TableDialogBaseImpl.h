@@ -66,6 +66,8 @@ public:
         kLowCombinationId = 11627,
         kCurHandValueId = 11695,
         kPrevHandValueId = 11696,
+        kFirstBannerId = 11646,
+        kSecondBannerId = 11647,
         kNoControlId = 0,
         kOrientationButtonFlags = 3,
         kLeaveButtonFlags = 10,
@@ -257,6 +259,10 @@ public:
         if (loader.hasNode(node + "/duration-table-info"))
             loader.loadStatic(this, kNoControlId, node + "/duration-table-info", kStaticFlags,
                               tvl::base::CStringUtf8(), m_lblTableDuration.get());
+        if (m_gameDataHelper && !m_gameDataHelper->m_isPreview) {
+            createFirstBanner(this, kFirstBannerId, node + "/banner_one");
+            createSecondBanner(this, kSecondBannerId, node + "/banner_two");
+        }
         if (hadGraphics && m_tableGraphicsData) {
             updateAvatars(false);
             placeInfoTip();
