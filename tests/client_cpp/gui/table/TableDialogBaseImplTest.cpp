@@ -21,6 +21,7 @@
 #include "gui/base/guiskinenvironment.h"
 #include "gui/table/GameDataGraphicsHelper.h"
 #include "gui/table/TableDialogBaseImpl.h"
+#include "gui/table/TableWindowGraphics.h"
 
 using Poker::gui::CTableDialogBaseImpl;
 using Poker::gui::ITableDialogBase;
@@ -551,7 +552,7 @@ public:
     Poker::gui::ITableGraphics* createTableGraphicsData() override {
         ++graphicsMade;
         m_view = std::make_unique<Poker::gui::CGameDataGraphicsHelper>(*gameDataHelper());
-        return new Poker::gui::CTableGraphicsData(*m_view, 0);
+        return new Poker::gui::CTableWindowGraphics(*m_view, 0);
     }
     Poker::gui::ITableScene* createTableScene() override {
         ++scenesMade;
@@ -598,6 +599,22 @@ TEST(TableDialogBaseImpl, TheBackgroundLoadsTheTableGraphicsFromTheTablesSkins) 
     EXPECT_EQ(table.getExtraWidth() + 800, table.getBackgroundWidth());
     EXPECT_TRUE(table.getResLoader().hasNode("/table/tablegraphics")) << "the window reads its table's skin";
     ASSERT_NE(nullptr, table.tableSounds());
+
+    // The texts the table logic writes reach the items the scene draws.
+    auto* data = dynamic_cast<Poker::gui::CTableWindowGraphics*>(table.tableGraphics());
+    ASSERT_NE(nullptr, data);
+    table.setTableGraphicsText("table-stakes", tvl::base::CStringUtf8("1/2"));
+    const Poker::scl::CGraphicsText& stakes = data->tableText(Poker::gui::CTableGraphicsDataBase::kStakes);
+    EXPECT_STREQ("1/2", stakes.getText().c_str()) << "the shipped skin places the stakes";
+    data->setSeatLabel(2, tvl::base::CStringUtf8("Ann"));
+    data->setSeatStack(2, tvl::base::CStringUtf8("1,000"), 0xFF00FF00u);
+    EXPECT_STREQ("Ann", data->seatText(Poker::gui::CTableGraphicsDataBase::kNameText, 2).text.c_str());
+    EXPECT_EQ(0xFF00FF00u, data->seatText(Poker::gui::CTableGraphicsDataBase::kStackText, 2).colour);
+    data->setSeatStatusText(2, tvl::base::CStringUtf8("Away"));
+    data->setSeatAction(2, 8, tvl::base::CStringUtf8("Bet"));
+    EXPECT_TRUE(data->seatText(Poker::gui::CTableGraphicsDataBase::kStatusText, 2).text.empty())
+        << "an action label replaces the status";
+    EXPECT_STREQ("dlg.table.tablegraphics.player.allintext", data->allInTextKey().c_str());
 
     // Loading again keeps one graphics and one scene, both new.
     table.LoadBackground();
