@@ -161,7 +161,11 @@ public:
         } else if (m_gameDataHelper && !applyClientSeatRotation(m_gameDataHelper->drawingState(), false)) {
             parseGraphicData(true);
         }
+        // The pause message is placed against the unscaled background.
+        const bool keep = this->m_keepOriginalSize;
+        this->m_keepOriginalSize = true;
         updatePauseInfoVisibility();
+        this->m_keepOriginalSize = keep;
     }
 
     // The window's own controls from the skin, after the dialog's own.

@@ -596,3 +596,68 @@ TEST_F(SeatTextsTest, OpenFaceChineseRowsAndDiscardsFollowTheDrawingState) {
     EXPECT_EQ(0u, window.graphics().discardedFor.back());
     EXPECT_EQ(1, window.scene().seatDiscardRedraws);
 }
+
+TEST_F(SeatTextsTest, AvatarsShownAndChangesAnnounced) {
+    struct AvatarGraphics : SeatGraphics {
+        void setSeatAvatar(std::uint64_t seat, bool own, std::uint32_t avatarId, const CStringUtf8&, bool,
+                           std::uint32_t) override {
+            avatars[seat] = {own, avatarId};
+        }
+        std::map<std::uint64_t, std::pair<bool, std::uint32_t>> avatars;
+    };
+    struct AvatarTable : SeatTable {
+        using SeatTable::SeatTable;
+        bool areAvatarsHidden() const override { return hideAll; }
+        bool hideAll = false;
+    };
+    Poker::CClientGameState drawn = state;
+    drawn.clientIdx = 0;
+    for (std::size_t seat = 0; seat < drawn.seats.size(); ++seat)
+        drawn.seats[seat].avatar = static_cast<std::uint32_t>(70 + seat);
+    struct Case {
+        const char* what;
+        std::uint32_t tableFlags;
+        bool hideAll;
+        std::uint32_t hiddenPlayer;
+        std::uint32_t own;
+        std::uint32_t other;
+        std::uint32_t hiddenOne;
+    } const cases[] = {
+        {"every player's avatar", 0, false, 0, 70, 71, 72},
+        {"a player the client hid", 0, false, 103, 70, 71, 0},
+        {"the table hides the others'", ITableDialogBase::kOtherAvatarsOffFlag, false, 0, 70, 0, 0},
+        {"the client hid every avatar", 0, true, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        table.tableFlags = c.tableFlags;
+        AvatarTable window6(&f.model);
+        window6.hideAll = c.hideAll;
+        if (c.hiddenPlayer != 0)
+            window6.master.setHidePlayerAvatar(c.hiddenPlayer, true);
+        window6.open(table, drawn);
+        auto* graphics = new AvatarGraphics;
+        window6.setTableGraphics(graphics);
+        window6.updateAvatars(false);
+        EXPECT_EQ(std::make_pair(true, c.own), graphics->avatars[0]) << c.what;
+        EXPECT_EQ(std::make_pair(false, c.other), graphics->avatars[1]) << c.what;
+        EXPECT_EQ(c.hiddenOne, graphics->avatars[2].second) << c.what;
+    }
+
+    // A change of another player's avatar is announced unless the table hides it.
+    for (std::uint32_t flags : {0u, static_cast<std::uint32_t>(ITableDialogBase::kOtherAvatarsOffFlag)}) {
+        table.tableFlags = flags;
+        SeatTable window6(&f.model);
+        window6.open(table, drawn);
+        while (f.model.notificationQueue().pop()) {
+        }
+        window6.onAvatarChanged(3, true);
+        auto notice = f.model.notificationQueue().pop();
+        if (flags == 0) {
+            ASSERT_NE(nullptr, notice);
+            EXPECT_EQ(57u, notice->getKind());
+            EXPECT_EQ(73u, notice->getObjectId());
+        } else {
+            EXPECT_EQ(nullptr, notice);
+        }
+    }
+}
