@@ -661,3 +661,42 @@ TEST_F(SeatTextsTest, AvatarsShownAndChangesAnnounced) {
         }
     }
 }
+
+TEST_F(SeatTextsTest, TheMouseOverASeatMakesItActiveAndOffTheSeatsClearsTheShowCardsHint) {
+    struct HitGraphics : SeatGraphics {
+        std::uint32_t seatRotation() const override { return 1; }
+        // Drawn seat 3 lies at x 100 to 199, occupied or not.
+        bool seatContains(std::uint64_t drawn, const Poker::scl::CPoint& point, bool, bool, bool) const override {
+            return drawn == 3 && point.x >= 100 && point.x < 200;
+        }
+    };
+    struct ScaledScene : SeatScene {
+        // The scene is drawn at half the window's size.
+        Poker::scl::CPoint toScenePoint(const Poker::scl::CPoint& point) const override {
+            return Poker::scl::CPoint(point.x / 2, point.y / 2);
+        }
+        void update() override { ++updates; }
+        int updates = 0;
+    };
+    struct HoverTable : SeatTable {
+        using SeatTable::SeatTable;
+        void onActiveSeatChanged(std::uint64_t seat, const Poker::scl::CPoint&) override { hovered.push_back(seat); }
+        std::vector<std::uint64_t> hovered;
+    };
+    HoverTable window6(&f.model);
+    window6.open(table, state);
+    window6.setTableGraphics(new HitGraphics);
+    auto* scene = new ScaledScene;
+    window6.setTableScene(scene);
+
+    EXPECT_EQ(3u, window6.seatIndexAtPoint(Poker::scl::CPoint(300, 10))) << "the drawn seat";
+    EXPECT_EQ(255u, window6.seatIndexAtPoint(Poker::scl::CPoint(100, 10)));
+    window6.onMouseOverTable(Poker::scl::CPoint(300, 10));
+    EXPECT_EQ(std::vector<std::uint64_t>{2}, window6.hovered) << "the server seat under drawn seat 3";
+
+    window6.helper().m_showCardsFlagA = true;
+    window6.onMouseOverTable(Poker::scl::CPoint(10, 10));
+    window6.onMouseOverTable(Poker::scl::CPoint(12, 10));
+    EXPECT_FALSE(window6.helper().m_showCardsFlagA);
+    EXPECT_EQ(1, scene->updates) << "cleared once";
+}

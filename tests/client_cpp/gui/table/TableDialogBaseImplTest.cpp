@@ -458,6 +458,7 @@ public:
     Poker::scl::IWindow* orientation() { return Poker::scl::WIN(m_btnToggleOrientation.get()); }
     Poker::scl::IWindow* tableIdLabel() { return Poker::scl::WIN(m_lblCurTableId.get()); }
     Poker::scl::IWindow* pauseLabel() { return Poker::scl::WIN(m_lblPauseInfo.get()); }
+    Poker::scl::IWindow* infoTip() { return m_infoTip ? Poker::scl::WIN(m_infoTip.get()) : nullptr; }
 
 private:
     Poker::gui::CResLoader& m_loader;
@@ -506,6 +507,15 @@ TEST(TableDialogBaseImpl, OwnControlsFromTheSkin) {
         table.setPauseInfo(tvl::base::CStringUtf8("Paused"), true);
         EXPECT_STREQ("Paused", table.pauseLabel()->getText().c_str());
         EXPECT_FALSE(table.pauseLabel()->isHidden());
+        // The info tip: made over the window, made anew for a new text, gone when hidden.
+        table.showInfoTip(tvl::base::CStringUtf8("Wait"));
+        ASSERT_NE(nullptr, table.infoTip());
+        ASSERT_TRUE(table.infoTip()->isWindow());
+        EXPECT_EQ(ITableDialogBase::kInfoTipId, table.infoTip()->getCtrlId());
+        table.showInfoTip(tvl::base::CStringUtf8("Again"));
+        EXPECT_TRUE(table.infoTip()->isWindow());
+        table.hideInfoTip();
+        EXPECT_FALSE(table.infoTip()->isWindow());
         table.destroy();
     }
     {
