@@ -29,6 +29,10 @@ namespace {
 class CWindowLabel : public ITableLabel {
 public:
     CWindowLabel(scl::IWindow* window, scl::IHyperLink* link) : m_window(window), m_link(link) {}
+    void aim(scl::IWindow* window, scl::IHyperLink* link) {
+        m_window = window;
+        m_link = link;
+    }
     tvl::base::CStringUtf8 text() const override { return m_window->getText(); }
     void setText(const tvl::base::CStringUtf8& text) override {
         if (m_link != nullptr)
@@ -450,11 +454,16 @@ ITableLabel* ITableDialogBase::tableLabel(ETableLabel which) const {
     }
     if (window == nullptr)
         return nullptr;
-    m_labelViews.emplace_back(new CWindowLabel(window, link));
-    // Views live until the window goes; a few per redraw.
-    if (m_labelViews.size() > 64)
-        m_labelViews.erase(m_labelViews.begin(), m_labelViews.end() - 1);
-    return m_labelViews.back().get();
+    // One view per label, aimed at the control's current window; a view
+    // handed out stays valid while the window lives.
+    const auto index = static_cast<std::size_t>(which);
+    if (m_labelViews.size() <= index)
+        m_labelViews.resize(index + 1);
+    if (!m_labelViews[index])
+        m_labelViews[index].reset(new CWindowLabel(window, link));
+    else
+        static_cast<CWindowLabel*>(m_labelViews[index].get())->aim(window, link);
+    return m_labelViews[index].get();
 }
 
 tvl::base::CStringUtf8 ITableDialogBase::getNodePath(const tvl::base::CStringUtf8& node, bool* foundUnderReplay) const {

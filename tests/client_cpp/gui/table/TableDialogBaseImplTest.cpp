@@ -503,6 +503,17 @@ TEST(TableDialogBaseImpl, OwnControlsFromTheSkin) {
         EXPECT_STREQ("dlg.table.btn-leave-table", table.leave()->getText().c_str());
         EXPECT_FALSE(table.orientation()->isWindow()) << "landscape without a portrait table";
         EXPECT_TRUE(table.tableIdLabel()->isWindow());
+        // The table id label shows the bundle's text with the table id.
+        Poker::CStringsBundle::instance().withBundle([](Poker::CStringBundle& bundle) {
+            bundle.setString(tvl::base::CStringUtf8("dlg.table.tablegraphics.tableid-current"),
+                             tvl::base::CStringUtf8("Table %1"));
+        });
+        table.updateHandAndTableIdLabels();
+        Poker::CStringsBundle::instance().withBundle([](Poker::CStringBundle& bundle) {
+            bundle.removeString(tvl::base::CStringUtf8("dlg.table.tablegraphics.tableid-current"));
+        });
+        EXPECT_STREQ("Table 50", table.tableIdLabel()->getText().c_str());
+        EXPECT_FALSE(table.tableIdLabel()->isHidden());
         // The pause message goes into its static.
         table.setPauseInfo(tvl::base::CStringUtf8("Paused"), true);
         EXPECT_STREQ("Paused", table.pauseLabel()->getText().c_str());
