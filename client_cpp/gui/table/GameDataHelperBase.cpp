@@ -15,7 +15,9 @@
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiskinls.h"
 #include "gui/base/guiskinsmanager.h"
+#include "gui/table/TableSceneInterfaces.h"
 #include "gui/table/scene/TableGraphicsDataBase.h"
+#include "scl/base/sclimagematrix.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Core/Mutex.h"
 #include "tvl/Logging/Logger.h"
@@ -394,6 +396,57 @@ void CGameDataHelperBase::loadSpinAndGoBackground(const tvl::base::CStringUtf8& 
     scl::CImage picture;
     if (tableLoader.readImage(node, picture, CStringUtf8("img")))
         graphics.m_tableBackground = scl::CImageWithPoint(scl::CPoint(), picture);
+}
+
+void CGameDataHelperBase::loadTableInfoImage(const tvl::base::CStringUtf8& pathPrefix, ITableGraphics& graphics,
+                                             const CResLoader& tableLoader, const CSkinLSBase& texts) const {
+    using tvl::base::CStringUtf8;
+    const CStringUtf8 node = pathPrefix + "/tablegraphics/table_info";
+    const CStringUtf8 characters = node + "/characters";
+    try {
+        if (!tableLoader.hasNode(characters))
+            return;
+        scl::CImageWithPoint image;
+        if (tableLoader.readImageWithPoint(node, image)) {
+            scl::CPoint point = graphics.tableInfoPoint();
+            tableLoader.applySafeAreaOffset(nullptr, point);
+            image.setPoint(point);
+        }
+        if (!image.isNull()) {
+            graphics.setTableInfoImage(image);
+            return;
+        }
+        if (!hasSpinAndGoBackground())
+            return;
+        const Poker::CTournamentInfoEx tournament = tournamentRecord();
+        std::string prize =
+            Poker::formatMoney(tournament.spinTotalPrizeAmount, tournament.MT, true, true, false, Poker::MONEY_TYPE_NONE)
+                .c_str();
+        if (!prize.empty() && prize[0] == '$')
+            prize.insert(1, " ");
+        std::map<CStringUtf8, scl::CImage> pictures;
+        tableLoader.readCharImages(characters, pictures);
+        scl::CCharImageSet set;
+        for (const auto& entry : pictures)
+            set.setCharImage(entry.first, entry.second);
+        const CStringUtf8 line =
+            tvl::base::formatArg(texts.getText(CStringUtf8("dlg.table.tablegraphics.prize-pool")), CStringUtf8(prize.c_str()));
+        scl::CImageWithPoint drawn(scl::CPoint(), set.makeTextImage(line));
+        scl::CPosition place;
+        if (tableLoader.readPosition(node, place, CStringUtf8("pos"))) {
+            scl::CPoint at(place.x, place.y);
+            tableLoader.applySafeAreaOffset(nullptr, at);
+            place.x = at.x;
+            place.y = at.y;
+            place.width = drawn.width();
+            place.height = drawn.height();
+            drawn.setPoint(place.topLeft());
+        }
+        graphics.setTableInfoImage(drawn);
+    } catch (const std::exception& error) {
+        TVL_LOG_DEBUG(helperLogger, tvl::base::formatArg(CStringUtf8("Error loading table/tablegraphics/table_info: %1"),
+                                                               CStringUtf8(error.what())));
+    }
 }
 
 bool CGameDataHelperBase::isClientTurnWithTimeLeft() const { return isClientTurnWithTimeLeft(*m_drawingState); }

@@ -34,6 +34,8 @@
 namespace Poker {
 namespace gui {
 class CTableGraphicsDataBase;
+class ITableGraphics;
+class CSkinLSBase;
 }
 namespace cdm {
 class CClientDataModel;
@@ -233,6 +235,11 @@ public:
     // graphics' table background.
     void loadSpinAndGoBackground(const tvl::base::CStringUtf8& pathPrefix, CTableGraphicsDataBase& graphics,
                                  const CResLoader& tableLoader, const tvl::base::CStringUtf8& backgroundRoot) const;
+    // The table-info picture of the skin, or, on a spin-and-go table without
+    // one, the prize pool written with the skin's character pictures; into
+    // the graphics. Errors end the load quietly.
+    void loadTableInfoImage(const tvl::base::CStringUtf8& pathPrefix, ITableGraphics& graphics,
+                            const CResLoader& tableLoader, const CSkinLSBase& texts) const;
     // Whether the table is a spin-and-go tournament's whose prize is shown.
     bool hasSpinAndGoBackground() const;
 

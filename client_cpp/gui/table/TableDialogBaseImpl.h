@@ -673,6 +673,8 @@ protected:
                           static_cast<std::uint32_t>(tableRecord().seats), getBackgroundName(), rule);
         if (m_gameDataHelper && m_gameDataHelper->hasSpinAndGoBackground())
             m_gameDataHelper->loadSpinAndGoBackground(node, data, table->m_resLoader, background->getSkinRootPath());
+        if (m_gameDataHelper)
+            m_gameDataHelper->loadTableInfoImage(node, data, table->m_resLoader, *this);
         if (scl::IStatic* backgroundStatic = this->backgroundStatic())
             scl::CTRL(backgroundStatic)->setResizeInfo(rule);
         const bool resizable = rule.m_widthMode != scl::CResizeInfo::rmFixed || rule.m_heightMode != scl::CResizeInfo::rmFixed;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "scl/base/sclimagewithpoint.h"
 #include "scl/base/sclposition.h"
 #include "tvl/Core/StringUtf8.h"
 
@@ -183,6 +184,11 @@ public:
         static_cast<void>(point);
         return false;
     }
+    // The table-info image (the spin-and-go prize pool drawn from character
+    // images) and the point the skin gives for it.
+    virtual void setTableInfoImage(const scl::CImageWithPoint& image) { static_cast<void>(image); }
+    virtual scl::CPoint tableInfoPoint() const { return scl::CPoint(); }
+
     // The table image's size and the reference point of the table.
     virtual scl::CSize tableImageSize() const { return scl::CSize(); }
     virtual scl::CPoint referencePoint() const { return scl::CPoint(); }

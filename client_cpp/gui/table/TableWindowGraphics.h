@@ -35,6 +35,12 @@ public:
     bool hasChineseRowCards() const override { return !getChineseRowsCards().empty(); }
     void clearChineseRowCards() override { clearChineseRows(); }
     scl::CSize tableImageSize() const override { return scl::CSize(width(), height()); }
+    void setTableInfoImage(const scl::CImageWithPoint& image) override { m_tableInfoImage = image; }
+    scl::CPoint tableInfoPoint() const override { return m_tableInfoPoint; }
+
+    // The prize-pool picture of a spin-and-go table and where it goes.
+    scl::CImageWithPoint m_tableInfoImage;
+    scl::CPoint m_tableInfoPoint;
 
 private:
     void setSeatItem(ESeatTextKind kind, std::uint64_t seat, const tvl::base::CStringUtf8& text);

@@ -306,3 +306,80 @@ TEST_F(SkinNodeTest, SpinAndGoBackgroundByTheBackgroundSkinsPlaceAndTheGame) {
     helper.loadSpinAndGoBackground("/table", graphics, m_loader, m_tree.path("skins/table_background/base"));
     EXPECT_EQ(10, graphics.m_tableBackground.width());
 }
+
+namespace {
+
+// Skin texts of the test alone.
+class CPrizeTexts : public Poker::gui::CSkinLS {
+public:
+    Poker::CStringsBundle& getTextTable() const override { return m_table; }
+
+private:
+    mutable Poker::CStringsBundle m_table;
+};
+
+}  // namespace
+
+TEST_F(SkinNodeTest, ThePrizePoolOfASpinAndGoTableIsWrittenWithTheSkinsCharacters) {
+    dlgtest::app();
+    QByteArray characters;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const QString file = QString("d%1.png").arg(digit);
+        m_tree.write("skins/table/base/" + file, skintest::pngBytes(5, 8));
+        characters += "<img char='" + QByteArray(1, digit) + "' src='" + file.toUtf8() + "'/>";
+    }
+    m_tree.write("skins/table/base/res.xml", "<res><table><tablegraphics><table_info><pos x='40' y='30'/><characters>" +
+                                                 characters + "</characters></table_info></tablegraphics></table></res>");
+    m_loader.loadDocument(m_tree.path("skins/table/base/res.xml"));
+
+    Poker::CTableInfo table = m_f.table(6);
+    table.tour = 31;
+    Poker::CTournamentInfoEx tournament;
+    tournament.id = 31;
+    tournament.MT = 'T';
+    tournament.prizeDistribution = 80;
+    tournament.spinTotalPrizeAmount = 12500;
+    m_f.model.tournaments().updateTournamentInfoEx(tournament);
+    CPrizeTexts texts;
+    texts.getTextTable().withBundle([](Poker::CStringBundle& bundle) {
+        bundle.setString(CStringUtf8("dlg.table.tablegraphics.prize-pool"), CStringUtf8("Prize %1"));
+    });
+    struct CInfoGraphics : Poker::gui::ITableGraphics {
+        std::size_t seatCount() const override { return 6; }
+        std::uint32_t seatRotation() const override { return 0; }
+        void setSeatRotation(std::uint32_t) override {}
+        std::int32_t clientSeatPosition() const override { return -1; }
+        bool allowsAnimatedTurn() const override { return false; }
+        void setDisplayBetAmounts(bool) override {}
+        void refreshItems() override {}
+        void refreshFromState(const Poker::CClientGameStateBase&) override {}
+        void setSeatHighlighted(std::uint64_t, bool) override {}
+        void setSeatMarked(std::uint64_t, bool) override {}
+        void setSeatWinner(std::uint64_t) override {}
+        bool isTimeBarVisible() const override { return false; }
+        void setTimeBarVisible(bool) override {}
+        void setTableInfoImage(const Poker::scl::CImageWithPoint& image) override {
+            info = image;
+            ++sets;
+        }
+        Poker::scl::CImageWithPoint info;
+        int sets = 0;
+    } graphics;
+
+    CGameDataHelperBase helper(table, 0, &m_f.model, false, false);
+    helper.loadTableInfoImage("/table", graphics, m_loader, texts);
+    const std::string prize =
+        Poker::formatMoney(12500, 'T', true, true, false, Poker::MONEY_TYPE_NONE).c_str();
+    int digits = 0;
+    for (char c : prize)
+        digits += (c >= '0' && c <= '9') ? 1 : 0;
+    ASSERT_EQ(1, graphics.sets);
+    EXPECT_EQ(5 * digits, graphics.info.width()) << prize << ": one picture per digit, the rest skipped";
+    EXPECT_EQ(8, graphics.info.height());
+    EXPECT_EQ(Poker::scl::CPoint(40, 30), static_cast<const Poker::scl::CPoint&>(graphics.info));
+
+    // A prize shown later, or a table that is no spin-and-go, writes nothing.
+    helper.m_deferSpinAndGoPrize = true;
+    helper.loadTableInfoImage("/table", graphics, m_loader, texts);
+    EXPECT_EQ(1, graphics.sets);
+}
