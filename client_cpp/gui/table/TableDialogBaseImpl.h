@@ -318,6 +318,14 @@ public:
             cc::g_appManager->requestTournamentPrizeDistribution(tableRecord().tour, this);
     }
 
+    // ... and its text table the window's texts.
+    CStringsBundle& getTextTable() const override {
+        if (CTableSkinsManager* skin = tableSkins().getSkinsManager(tableRecord().tableId))
+            if (skin->m_resLoader.hasDocument())
+                return skin->m_textTable;
+        return TPokerDialogImpl::getTextTable();
+    }
+
     void playGameSound(std::uint32_t sound) override {
         if (m_sounds)
             m_sounds->playSound(static_cast<std::int32_t>(sound));
