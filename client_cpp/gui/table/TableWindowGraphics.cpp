@@ -80,5 +80,30 @@ void CTableWindowGraphics::setSeatPoints(std::uint64_t seat, const tvl::base::CS
     setSeatTextColor(kPointsText, static_cast<std::size_t>(seat), colour);
 }
 
+void CTableWindowGraphics::setSeatBalloon(std::uint64_t seat, std::uint32_t action,
+                                          const tvl::base::CStringUtf8& text) {
+    if (action == 0 && text.empty())
+        m_balloons.erase(seat);
+    else
+        m_balloons[seat] = CBalloon{action, text};
+}
+
+std::uint32_t CTableWindowGraphics::seatBalloonAction(std::uint64_t seat) const {
+    auto it = m_balloons.find(seat);
+    return it == m_balloons.end() ? 0 : it->second.action;
+}
+
+void CTableWindowGraphics::setSeatBacklight(std::uint64_t seat, bool on, std::uint32_t colourIndex) {
+    if (on)
+        m_backlights[seat] = colourIndex;
+    else
+        m_backlights.erase(seat);
+}
+
+void CTableWindowGraphics::setSeatAvatar(std::uint64_t seat, bool ownSeat, std::uint32_t avatarId,
+                                         const tvl::base::CStringUtf8& name, bool withFlag, std::uint32_t countryId) {
+    m_avatars[seat] = CAvatar{ownSeat, avatarId, name, withFlag, countryId};
+}
+
 }  // namespace gui
 }  // namespace Poker

@@ -6,6 +6,9 @@
 // and points with their colours) into the items the scene draws. Table
 // windows create this one (createTableGraphicsData).
 
+#include <map>
+#include <set>
+
 #include "gui/table/TableSceneInterfaces.h"
 #include "gui/table/scene/TableGraphicsData.h"
 
@@ -35,9 +38,35 @@ public:
     bool hasChineseRowCards() const override { return !getChineseRowsCards().empty(); }
     void clearChineseRowCards() override { clearChineseRows(); }
     scl::CSize tableImageSize() const override { return scl::CSize(width(), height()); }
+    void setSeatBalloon(std::uint64_t seat, std::uint32_t action, const tvl::base::CStringUtf8& text) override;
+    std::uint32_t seatBalloonAction(std::uint64_t seat) const override;
+    void setSeatBacklight(std::uint64_t seat, bool on, std::uint32_t colourIndex) override;
+    void setSeatAvatar(std::uint64_t seat, bool ownSeat, std::uint32_t avatarId, const tvl::base::CStringUtf8& name,
+                       bool withFlag, std::uint32_t countryId) override;
+    void clearSeatAvatar(std::uint64_t seat) override { m_avatars.erase(seat); }
+    void addWidowCard(std::int32_t card) override { m_widowCards.insert(card); }
+    std::size_t widowCardsCount() const override { return m_widowCards.size(); }
     void setTableInfoImage(const scl::CImageWithPoint& image) override { m_tableInfoImage = image; }
     scl::CPoint tableInfoPoint() const override { return m_tableInfoPoint; }
 
+    // What the scene draws beside the texts, per server seat: the balloon of
+    // a betting action, the avatar backlight (a colour index of the
+    // player's), the avatar to show; the client's cards moved to the widow.
+    struct CBalloon {
+        std::uint32_t action = 0;
+        tvl::base::CStringUtf8 text;
+    };
+    struct CAvatar {
+        bool ownSeat = false;
+        std::uint32_t avatarId = 0;
+        tvl::base::CStringUtf8 name;
+        bool withFlag = false;
+        std::uint32_t countryId = 0;
+    };
+    std::map<std::uint64_t, CBalloon> m_balloons;
+    std::map<std::uint64_t, std::uint32_t> m_backlights;
+    std::map<std::uint64_t, CAvatar> m_avatars;
+    std::set<std::int32_t> m_widowCards;
     // The prize-pool picture of a spin-and-go table and where it goes.
     scl::CImageWithPoint m_tableInfoImage;
     scl::CPoint m_tableInfoPoint;

@@ -636,6 +636,13 @@ TEST(TableDialogBaseImpl, TheBackgroundLoadsTheTableGraphicsFromTheTablesSkins) 
     EXPECT_TRUE(data->seatText(Poker::gui::CTableGraphicsDataBase::kStatusText, 2).text.empty())
         << "an action label replaces the status";
     EXPECT_STREQ("dlg.table.tablegraphics.player.allintext", data->allInTextKey().c_str());
+    data->setSeatBalloon(2, 8, tvl::base::CStringUtf8("Bet"));
+    EXPECT_EQ(8u, data->seatBalloonAction(2));
+    data->setSeatBalloon(2, 0, tvl::base::CStringUtf8());
+    EXPECT_EQ(0u, data->seatBalloonAction(2));
+    data->addWidowCard(12);
+    data->addWidowCard(12);
+    EXPECT_EQ(1u, data->widowCardsCount()) << "a set of cards";
 
     // Loading again keeps one graphics and one scene, both new.
     table.LoadBackground();
