@@ -220,30 +220,42 @@ public:
     // Starts the animation of one event of the game.
     virtual void animateEvent(const Poker::CAnimationEvent& event) = 0;
 
-    // Redraws of parts of the scene; a scene that draws nothing ignores them.
+    // Redraws of parts of the scene. By default each redraws the whole
+    // scene, so that a scene that draws these parts in its update keeps
+    // them current; a scene may redraw just the part.
     // The texts of the table (caption, stakes, game type ...).
-    virtual void redrawTexts() {}
+    virtual void redrawTexts() { update(); }
     // One server seat, or all seats; force redraws unchanged items too.
     virtual void redrawSeat(std::uint64_t seat, bool force) {
         static_cast<void>(seat);
         static_cast<void>(force);
+        update();
     }
-    virtual void redrawSeats(bool force) { static_cast<void>(force); }
+    virtual void redrawSeats(bool force) {
+        static_cast<void>(force);
+        update();
+    }
     // The seats' call-time texts.
-    virtual void redrawCallTimeTexts() {}
-    virtual void redrawAvatars(bool force) { static_cast<void>(force); }
-    virtual void redrawSeatTimeBars(bool force) { static_cast<void>(force); }
-    virtual void redrawCommonTimeBar() {}
-    virtual void refreshEverySeat() {}
+    virtual void redrawCallTimeTexts() { update(); }
+    virtual void redrawAvatars(bool force) {
+        static_cast<void>(force);
+        update();
+    }
+    virtual void redrawSeatTimeBars(bool force) {
+        static_cast<void>(force);
+        update();
+    }
+    virtual void redrawCommonTimeBar() { update(); }
+    virtual void refreshEverySeat() { update(); }
     // The congratulation images and texts of the client's win.
-    virtual void removeClientWinDisplay() {}
-    virtual void redrawTableImages() {}
+    virtual void removeClientWinDisplay() { update(); }
+    virtual void redrawTableImages() { update(); }
     virtual void resizeTo(const scl::CSize& size) { static_cast<void>(size); }
     // The players' cards, the open-face discarded cards and the seats'
     // discarded card images.
-    virtual void redrawPlayersCards() {}
-    virtual void redrawDiscardedCards() {}
-    virtual void redrawSeatDiscardedCardImages() {}
+    virtual void redrawPlayersCards() { update(); }
+    virtual void redrawDiscardedCards() { update(); }
+    virtual void redrawSeatDiscardedCardImages() { update(); }
     // A point of the window in scene coordinates.
     virtual scl::CPoint toScenePoint(const scl::CPoint& point) const { return point; }
 };
