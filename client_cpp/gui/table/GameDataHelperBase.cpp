@@ -7,12 +7,17 @@
 #include "clientcore/app/CoreAppManager.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
+#include "common/datetime/DateTime.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/RummyClientGameState.h"
 #include "common/game/Money.h"
 #include "common/game/Seat.h"
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiskinls.h"
+#include "gui/base/guiskinsmanager.h"
+#include "gui/table/TableSceneInterfaces.h"
+#include "gui/table/scene/TableGraphicsDataBase.h"
+#include "scl/base/sclimagematrix.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Core/Mutex.h"
 #include "tvl/Logging/Logger.h"
@@ -365,6 +370,105 @@ Poker::CCardsSet CGameDataHelperBase::getPlayerCards(std::uint64_t seat) const {
     return m_drawingState->seats.at(seat).secondCards;
 }
 
+bool CGameDataHelperBase::hasSpinAndGoBackground() const {
+    constexpr std::int32_t kSpinAndGoPrizes = 80;
+    return isTournamentTable() && !m_deferSpinAndGoPrize && tournamentRecord().prizeDistribution == kSpinAndGoPrizes;
+}
+
+void CGameDataHelperBase::loadSpinAndGoBackground(const tvl::base::CStringUtf8& pathPrefix,
+                                                  CTableGraphicsDataBase& graphics, const CResLoader& tableLoader,
+                                                  const tvl::base::CStringUtf8& backgroundRoot) const {
+    using tvl::base::CStringUtf8;
+    // The place of the background skin in use among the installed ones.
+    const std::uint32_t index = tableBackgroundSkinsHolder().indexOfSkin(backgroundRoot);
+    const std::uint32_t place = index == static_cast<std::uint32_t>(-1) ? 0 : index + 1;
+    const CStringUtf8 base = pathPrefix + "/tablegraphics/spin_and_go_table_bg" + CStringUtf8::fromUInt32(place);
+    const auto gameType = static_cast<std::int32_t>(m_gameParameters.m_gameType);
+    const char letter[2] = {static_cast<char>(gameType), '\0'};
+    CStringUtf8 node = tvl::base::formatArg(CStringUtf8("%1[game=\"%2\"]"), base, CStringUtf8(letter));
+    if (!tableLoader.hasNode(node)) {
+        node = tvl::base::formatArg(CStringUtf8("%1[game=%2]"), base, CStringUtf8::fromInt64(gameType));
+        if (!tableLoader.hasNode(node))
+            node = base;
+    }
+    if (!tableLoader.hasNode(node) || !tableLoader.hasNode(node + "/img"))
+        return;
+    scl::CImage picture;
+    if (tableLoader.readImage(node, picture, CStringUtf8("img")))
+        graphics.m_tableBackground = scl::CImageWithPoint(scl::CPoint(), picture);
+}
+
+void CGameDataHelperBase::loadTableInfoImage(const tvl::base::CStringUtf8& pathPrefix, ITableGraphics& graphics,
+                                             const CResLoader& tableLoader, const CSkinLSBase& texts) const {
+    using tvl::base::CStringUtf8;
+    const CStringUtf8 node = pathPrefix + "/tablegraphics/table_info";
+    const CStringUtf8 characters = node + "/characters";
+    try {
+        if (!tableLoader.hasNode(characters))
+            return;
+        scl::CImageWithPoint image;
+        if (tableLoader.readImageWithPoint(node, image)) {
+            scl::CPoint point = graphics.tableInfoPoint();
+            tableLoader.applySafeAreaOffset(nullptr, point);
+            image.setPoint(point);
+        }
+        if (!image.isNull()) {
+            graphics.setTableInfoImage(image);
+            return;
+        }
+        if (!hasSpinAndGoBackground())
+            return;
+        const Poker::CTournamentInfoEx tournament = tournamentRecord();
+        std::string prize =
+            Poker::formatMoney(tournament.spinTotalPrizeAmount, tournament.MT, true, true, false, Poker::MONEY_TYPE_NONE)
+                .c_str();
+        if (!prize.empty() && prize[0] == '$')
+            prize.insert(1, " ");
+        std::map<CStringUtf8, scl::CImage> pictures;
+        tableLoader.readCharImages(characters, pictures);
+        scl::CCharImageSet set;
+        for (const auto& entry : pictures)
+            set.setCharImage(entry.first, entry.second);
+        const CStringUtf8 line =
+            tvl::base::formatArg(texts.getText(CStringUtf8("dlg.table.tablegraphics.prize-pool")), CStringUtf8(prize.c_str()));
+        scl::CImageWithPoint drawn(scl::CPoint(), set.makeTextImage(line));
+        scl::CPosition place;
+        if (tableLoader.readPosition(node, place, CStringUtf8("pos"))) {
+            scl::CPoint at(place.x, place.y);
+            tableLoader.applySafeAreaOffset(nullptr, at);
+            place.x = at.x;
+            place.y = at.y;
+            place.width = drawn.width();
+            place.height = drawn.height();
+            drawn.setPoint(place.topLeft());
+        }
+        graphics.setTableInfoImage(drawn);
+    } catch (const std::exception& error) {
+        TVL_LOG_DEBUG(helperLogger, tvl::base::formatArg(CStringUtf8("Error loading table/tablegraphics/table_info: %1"),
+                                                               CStringUtf8(error.what())));
+    }
+}
+
+bool CGameDataHelperBase::isClientTurnWithTimeLeft() const { return isClientTurnWithTimeLeft(*m_drawingState); }
+
+bool CGameDataHelperBase::isClientTurnWithTimeLeft(const Poker::CClientGameStateBase& state) const {
+    return isClientInHand(state, true) && state.clientIdx == state.activeIdx && !state.availableActions.empty() &&
+           getActionTimeLeftMs(state, state.clientIdx) > 0;
+}
+
+std::int32_t CGameDataHelperBase::getActionTimeLeftMs(const Poker::CClientGameStateBase& state, std::uint64_t seat) const {
+    constexpr std::uint64_t kNoSeat = 255;
+    if (seat == kNoSeat || state.activeIdx == kNoSeat || state.activeIdx == seat)
+        return m_actionTimeLeftMs;
+    // Throws std::out_of_range for a seat the state does not have.
+    const Poker::CClientSeat& record = state.seats.at(seat);
+    std::int64_t since = 0;
+    if (!state.receivedAt.empty())
+        since = Poker::timeDiff(Poker::utcNowAsString(), state.receivedAt);
+    const std::int64_t left = static_cast<std::int64_t>(state.secPerMove) - record.seatValue - since;
+    return static_cast<std::int32_t>(left * 1000);
+}
+
 std::int32_t CGameDataHelperBase::getTurnTimeMs() const {
     const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
     const Poker::CClientGameStateBase& state = *m_drawingState;
@@ -406,14 +510,29 @@ std::int32_t CGameDataHelperBase::getPauseSecondsLeft() const {
 }
 
 std::int64_t CGameDataHelperBase::getCurrentSmallBlind() const {
-    if (isTournamentTable() && m_tournamentLevelState.currentBlind > 0)
-        return m_tournamentLevelState.currentBlind;
+    if (isTournamentTable()) {
+        if (m_tournamentLevelState.currentBlind > 0)
+            return m_tournamentLevelState.currentBlind;
+        // The level the tournaments store keeps for the tournament.
+        if (m_dataModel != nullptr) {
+            const std::int64_t stored = m_dataModel->tournaments().getTournamentExtraInfo(m_tableInfo.tour).currentBlind;
+            if (stored > 0)
+                return stored;
+        }
+    }
     return m_gameParameters.m_smallBlind;
 }
 
 std::int64_t CGameDataHelperBase::getCurrentBigBlind() const {
-    if (isTournamentTable() && m_tournamentLevelState.currentBigBlind > 0)
-        return m_tournamentLevelState.currentBigBlind;
+    if (isTournamentTable()) {
+        if (m_tournamentLevelState.currentBigBlind > 0)
+            return m_tournamentLevelState.currentBigBlind;
+        if (m_dataModel != nullptr) {
+            const std::int64_t stored = m_dataModel->tournaments().getTournamentExtraInfo(m_tableInfo.tour).currentBigBlind;
+            if (stored > 0)
+                return stored;
+        }
+    }
     return m_gameParameters.m_bigBlind;
 }
 

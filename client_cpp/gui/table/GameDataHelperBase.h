@@ -32,6 +32,11 @@
 #include "tvl/Core/StringUtf8.h"
 
 namespace Poker {
+namespace gui {
+class CTableGraphicsDataBase;
+class ITableGraphics;
+class CSkinLSBase;
+}
 namespace cdm {
 class CClientDataModel;
 }
@@ -164,6 +169,13 @@ public:
     // on its time bank, lengthened) by the product's margin; 0 when shorter
     // than the product's minimal turn unless a time bank exists.
     std::int32_t getTurnTimeMs() const;
+    // The client is in the hand, to act, has actions offered and time left.
+    bool isClientTurnWithTimeLeft() const;
+    bool isClientTurnWithTimeLeft(const Poker::CClientGameStateBase& state) const;
+    // The turn time left of a seat: the running turn's for the acting seat
+    // (and for no seat), else computed from the state's move time.
+    std::int32_t getActionTimeLeftMs(const Poker::CClientGameStateBase& state, std::uint64_t seat) const;
+    std::int32_t getActionTimeLeftMs(std::uint64_t seat) const { return getActionTimeLeftMs(*m_drawingState, seat); }
     void restartActionTimer() { m_actionTimerStart = nowMicroseconds(); }
     std::int32_t getActionElapsedMs() const;
     // The running turn's time left from its total; returns the elapsed ms.
@@ -217,6 +229,20 @@ public:
     }
 
     // --- the logged-in player, the tournament and rebuys -------------------------
+    // The background of a spin-and-go table: the picture the table skin
+    // gives for the table background skin in use (its place among the
+    // installed ones, 0 when it is not one of them) and the game, into the
+    // graphics' table background.
+    void loadSpinAndGoBackground(const tvl::base::CStringUtf8& pathPrefix, CTableGraphicsDataBase& graphics,
+                                 const CResLoader& tableLoader, const tvl::base::CStringUtf8& backgroundRoot) const;
+    // The table-info picture of the skin, or, on a spin-and-go table without
+    // one, the prize pool written with the skin's character pictures; into
+    // the graphics. Errors end the load quietly.
+    void loadTableInfoImage(const tvl::base::CStringUtf8& pathPrefix, ITableGraphics& graphics,
+                            const CResLoader& tableLoader, const CSkinLSBase& texts) const;
+    // Whether the table is a spin-and-go tournament's whose prize is shown.
+    bool hasSpinAndGoBackground() const;
+
     // The logged-in player's id (0 without a data model).
     std::uint32_t getPlayerId() const;
     // Whether the client's own game (the drawing state's game is the one the

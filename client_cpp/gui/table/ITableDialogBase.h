@@ -17,13 +17,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "common/game/ClientGameStateBase.h"
 #include "common/records/TableInfo.h"
+#include "gui/guipokerdialogsholder.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "gui/table/TableSceneInterfaces.h"
 #include "gui/ui/gameoptionsholder.h"
 #include "scl/ui/ibutton.h"
+#include "scl/ui/ihyperlink.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace tvl {
@@ -37,11 +40,27 @@ class CLogger;
 namespace Poker {
 namespace scl {
 class CTimersHolder;
+class IInfoTip;
+class IStatic;
 }
 
 namespace gui {
 
 class IPokerDialog;
+
+// A text control of the table window's skin as the table logic uses it:
+// the back-end layer hands out the statics and links it created.
+class ITableLabel {
+public:
+    virtual ~ITableLabel() = default;
+    virtual tvl::base::CStringUtf8 text() const = 0;
+    virtual void setText(const tvl::base::CStringUtf8& text) = 0;
+    virtual bool isVisible() const = 0;
+    virtual void setVisible(bool visible) = 0;
+    // A control tagged by the back-end layer (a replay's control without a
+    // node of its own) is left alone.
+    virtual bool hasControlTag() const { return false; }
+};
 
 // The logger of the table window logic, "Client.ITableBase".
 tvl::base::logging::CLogger& tableBaseLogger();
@@ -56,7 +75,11 @@ protected:
     ~ITableQuickSceneEvents() = default;
 };
 
-class ITableDialogBase : public CGameOptionsHolder, public ITableQuickSceneEvents, public scl::IButtonEvents {
+class ITableDialogBase : public CGameOptionsHolder,
+                         public CBannerContainer,
+                         public ITableQuickSceneEvents,
+                         public scl::IButtonEvents,
+                         public scl::IHyperLinkEvents {
 public:
     // Timer ids on the window's timer holder (all repeating).
     enum ETimerId : std::uint32_t {
@@ -76,6 +99,8 @@ public:
     enum EOrientation : std::uint32_t { kPortrait = 1, kLandscape = 2 };
     // Table flag: every entry of the player has a window of its own.
     static constexpr std::uint32_t kPerEntryTableFlag = 0x100;
+    // Table flag: the other players' avatars are off.
+    static constexpr std::uint32_t kOtherAvatarsOffFlag = 0x40;
     static constexpr std::uint64_t kNoSeat = 255;
 
     ITableDialogBase();
@@ -119,7 +144,23 @@ public:
     // to animate or none is left. honourPause: the replay's play command,
     // which stops at a paused table.
     virtual void CheckAnimationNeeded(bool honourPause);
+    // Every occupied seat's avatar, with the dialog's scaling set up around
+    // them when scale is set.
     virtual void updateAvatars(bool scale);
+    // The avatar of one seat; redraw asks the scene to redraw the avatars.
+    virtual void updateSeatAvatar(std::uint64_t seat, bool redraw);
+    // The avatar shown for a seat: 0 (the default) while avatars are hidden.
+    std::uint32_t seatAvatarId(const Poker::CClientSeat& record, bool ownSeat) const;
+    // A player's avatar changed; the data model's sinks learn the avatar id.
+    void onAvatarChanged(std::uint64_t seat, bool flag);
+    // A downloaded avatar arrived: every seat showing it is redrawn.
+    void onAvatarDownloaded(std::uint32_t avatarId);
+    // The player hid every avatar (settings "HideAvatars").
+    virtual bool areAvatarsHidden() const;
+    // The dialog's resource-loader scaling around a redraw of avatars; the
+    // back end that scales its images adds it.
+    virtual void beginAvatarScaling() {}
+    virtual void endAvatarScaling() {}
     // The caption and the texts drawn on the table (the text items of the
     // graphics through setTableGraphicsText), then the window title.
     virtual void updateCaption();
@@ -155,9 +196,101 @@ public:
     // is dropped.
     static tvl::base::CStringUtf8 formatTwoCounts(const tvl::base::CStringUtf8& format, std::uint32_t first,
                                                   std::uint64_t second);
-    // Handlers of the table timers; the drawing windows override them.
-    virtual void updatePlayerTexts() {}
-    virtual void onActionLabelsTimer() {}
+    // The window's text controls; each may be missing.
+    enum ETableLabel : std::uint32_t {
+        kHighCombinationLabel,
+        kLowCombinationLabel,
+        kCurrentHandLabel,
+        kCurrentHandValueLabel,
+        kPreviousHandLabel,
+        kPreviousHandValueLabel,
+        kTableIdLabel,
+    };
+    // The control of the window's own statics and links; null when the
+    // window has none or its window is gone.
+    virtual ITableLabel* tableLabel(ETableLabel which) const;
+    // The hand number labels and the table id label.
+    void updateHandAndTableIdLabels();
+    // The strings bundle's text of a key (the hand and table id labels read
+    // the bundle, not the skin).
+    virtual tvl::base::CStringUtf8 bundleText(const tvl::base::CStringUtf8& key) const;
+
+    // The client's cards that the event moves to the widow.
+    void markWidowCards(const Poker::CAnimationEvent& event);
+    // The pot shown: the bets still before the seats and the pot.
+    std::int64_t potToShow() const;
+    // The high and low combination texts into their statics.
+    void updateCombinationLabels();
+    // The application manager learns whether this table needs the player
+    // now, and that its action time stopped.
+    virtual void reportTableNeedsPlayer(bool needsPlayer) { static_cast<void>(needsPlayer); }
+    virtual void reportActionTimeStopped() {}
+    // The window closes: its table is no longer the active table.
+    virtual void reportTableClosing() {}
+    // The table became or stopped being its tournament's final table: the
+    // background image is read again and the prize distribution asked for.
+    virtual void onFinalTableChanged() {}
+    // The player changed the custom sounds.
+    virtual void onSoundSettingsChanged() {}
+    // The mouse moved over the table without a button held: the seat under
+    // it becomes the active seat; off the seats the show-cards hint goes.
+    void onMouseOverTable(const scl::CPoint& point);
+    // The drawn seat under a point of the window, 255 for none.
+    std::uint64_t seatIndexAtPoint(const scl::CPoint& point) const;
+    bool isPointInTableArea(const scl::CPoint& point) const;
+    // The seat under the mouse (server seat index) and the point.
+    virtual void onActiveSeatChanged(std::uint64_t seat, const scl::CPoint& point) {
+        static_cast<void>(seat);
+        static_cast<void>(point);
+    }
+    // The size of the table image the graphics were loaded with.
+    virtual scl::CSize tableImageSize() const;
+    // The tip over the table: shown again from scratch with a new text,
+    // centred over the table image.
+    void showInfoTip(const tvl::base::CStringUtf8& text);
+    void hideInfoTip();
+    virtual void placeInfoTip();
+    // The skin path of a node of this window; a replay looks under its
+    // "/replay" node first and tells through foundUnderReplay.
+    tvl::base::CStringUtf8 getNodePath(const tvl::base::CStringUtf8& node, bool* foundUnderReplay) const;
+    // Whether the window's skin has the node; the node name of the form.
+    virtual bool hasSkinNode(const tvl::base::CStringUtf8& path) const;
+    virtual tvl::base::CStringUtf8 formNodeName() const;
+    // The play-action request of this table and entry waits for its answer.
+    virtual bool isPlayActionPending() const;
+
+    // --- seat texts -----------------------------------------------------------------
+    // The name written at a seat: empty for an empty seat and while an
+    // action balloon covers it.
+    tvl::base::CStringUtf8 seatLabel(const Poker::CClientGameStateBase& state, std::uint64_t seat) const;
+    // Writes the seat's name again where a balloon had hidden it.
+    void restoreSeatName(std::uint64_t seat);
+    // The display text of a player action; empty for none (0).
+    virtual tvl::base::CStringUtf8 getPlayerActionText(std::uint32_t action) const;
+    // The action label of a seat, its sitting-out or disconnected fallback
+    // and, for betting actions, its balloon.
+    void setSeatActionText(std::uint64_t seat, std::uint32_t action);
+    // Clears a seat's last action; true when it cleared one.
+    bool resetSeatAction(const Poker::CClientGameStateBase& state, std::uint64_t seat, bool force);
+    void updateSeats(bool force, bool clearBalloons);
+    // Every 500 ms while action labels show: they age and expire.
+    virtual void onActionLabelsTimer();
+    virtual void updatePlayerStatus(std::uint64_t seat);
+    // Stack, stack in big blinds, bounty and Chinese points of a seat.
+    virtual void formatPlayerStack(std::uint64_t seat, const Poker::CClientSeat& record, bool isOwnSeat);
+    // Below this stack a dealt seat is all-in.
+    std::int64_t getNoFundsThreshold() const;
+    // Call-time texts: every second on timer 76934.
+    virtual void updatePlayerTexts();
+    void updatePlayTimeTexts();
+    void updateSeatPlayTime(std::uint64_t seat, const Poker::CClientSeat& record);
+    // The data model's two silences of all-in actions: of an all-in seat,
+    // and of the seats that are left when fewer than two can still bet.
+    virtual bool isAllInActionSilenced() const { return false; }
+    virtual bool isLastBettorActionSilenced() const { return false; }
+    // The application manager's master copy of the player's options (avatar
+    // backlights, hidden avatars); null without one.
+    virtual const CGameOptionsHolder* masterOptions() const;
     // --- the paused table's message -----------------------------------------------
     // A derived window may supply the text itself; false hides the message.
     virtual bool showPauseInfo(const Poker::CClientGameStateBase& state, tvl::base::CStringUtf8& text);
@@ -185,7 +318,6 @@ public:
     virtual bool isPlaybackStopped() const { return false; }
     virtual bool continueAfterAnimation() const { return true; }
     virtual void onActionTimeExpired() {}
-    virtual void onActiveSeatChanged() {}
     virtual void onPreviewUpdated() {}
 
     void onSceneEvent() override {}
@@ -259,15 +391,35 @@ protected:
     // new helper now, the dialog laid out again after the current handler.
     void recreateHelperForSeatCount();
     // The running turn's time from the new drawing state, with the time bar
-    // and its two timers.
-    void restartActionTime(const Poker::CClientGameStateBase& state);
+    // and its two timers; true when the time bar appeared or went.
+    bool restartActionTime(const Poker::CClientGameStateBase& state);
+    // Chinese poker: the client's rows and the open-face discarded cards
+    // follow the new drawing state; the scene redraws unless it animates.
+    void updateChineseCards(const Poker::CClientGameStateBase& state, bool animating);
 
     // The helper goes last: members are destroyed in reverse order.
     std::unique_ptr<CGameDataHelperBase> m_gameDataHelper;
     std::unique_ptr<ITableGraphics> m_tableGraphicsData;
     std::unique_ptr<ITableScene> m_tableScene;
     bool m_actionLabelsShown = false;
+    // The window's own controls; the back-end layer creates and lays them
+    // out, the base fills, shows and hides them. Each may lack a window.
+    std::unique_ptr<scl::IButton> m_btnToggleOrientation;
+    std::unique_ptr<scl::IButton> m_btnLeave;
+    std::unique_ptr<scl::IStatic> m_lblHighCombination;
+    std::unique_ptr<scl::IStatic> m_lblLowCombination;
+    std::unique_ptr<scl::IInfoTip> m_infoTip;
+    std::unique_ptr<scl::IStatic> m_lblCurHand;
+    std::unique_ptr<scl::IStatic> m_lblCurHandVal;
+    std::unique_ptr<scl::IHyperLink> m_lblPrevHand;
+    std::unique_ptr<scl::IHyperLink> m_lblPrevHandVal;
+    std::unique_ptr<scl::IStatic> m_lblCurTableId;
+    std::unique_ptr<scl::IStatic> m_lblPauseInfo;
+    std::unique_ptr<scl::IStatic> m_lblTableDuration;
     std::uint32_t m_uiOrientation = kLandscape;
+
+private:
+    mutable std::vector<std::unique_ptr<ITableLabel>> m_labelViews;
 };
 
 }  // namespace gui

@@ -6,6 +6,7 @@
 
 #include "cdm/ClientDataModel.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/config/StringBundle.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/Money.h"
 #include "gui/table/GameDataHelper.h"
@@ -50,7 +51,7 @@ CStringUtf8 replaceAll(const CStringUtf8& text, const char* placeholder, const C
     return CStringUtf8(out.c_str());
 }
 
-CStringUtf8 chips(std::int64_t amount) {
+CStringUtf8 tournamentChips(std::int64_t amount) {
     return Poker::formatMoney(amount, 'T', true, true, false, Poker::MONEY_TYPE_NONE);
 }
 
@@ -138,9 +139,9 @@ void ITableDialogBase::updateCaption() {
         caption = replaceAll(caption, "{hand-id}", CStringUtf8::fromUInt32(gameId));
         caption = replaceAll(caption, "{buy-in}",
                              Poker::formatMoney(buyIn, tournamentInfo.MT, true, true, false, Poker::MONEY_TYPE_NONE));
-        caption = replaceAll(caption, "{small-blind}", chips(helper->getCurrentSmallBlind()));
-        caption = replaceAll(caption, "{big-blind}", chips(helper->getCurrentBigBlind()));
-        caption = replaceAll(caption, "{ante}", chips(helper->m_tournamentLevelState.currentAnte));
+        caption = replaceAll(caption, "{small-blind}", tournamentChips(helper->getCurrentSmallBlind()));
+        caption = replaceAll(caption, "{big-blind}", tournamentChips(helper->getCurrentBigBlind()));
+        caption = replaceAll(caption, "{ante}", tournamentChips(helper->m_tournamentLevelState.currentAnte));
         caption = replaceAll(caption, "{table-id}", CStringUtf8::fromUInt32(table.tableId));
     } else {
         if (hasId) {
@@ -241,7 +242,7 @@ void ITableDialogBase::updateCaption() {
             setTableGraphicsText("club-name", model->clubs().getClubInfo(table.club).name);
     }
     if (ITableScene* scene = tableScene())
-        scene->update();
+        scene->redrawTexts();
 
     // The window title.
     if (!ownsWindowTitle())
@@ -263,7 +264,65 @@ void ITableDialogBase::updateCaption() {
     }
 }
 
-void ITableDialogBase::setTableGraphicsText(const char*, const CStringUtf8&) {}
+void ITableDialogBase::updateHandAndTableIdLabels() {
+    if (!m_gameDataHelper)
+        return;
+    CGameDataHelperBase& helper = *m_gameDataHelper;
+    if (common::CPokerConfiguration::instance()->useHandNumOnTable()) {
+        // A caption label with an optional value label beside it; without
+        // the value label the caption carries the number itself.
+        const auto fill = [this](ETableLabel captionId, ETableLabel valueId, std::uint32_t gameId, const char* captionKey,
+                                 const char* soloKey, const std::function<CStringUtf8()>& value) {
+            ITableLabel* caption = tableLabel(captionId);
+            if (caption == nullptr || caption->hasControlTag())
+                return;
+            ITableLabel* valueLabel = tableLabel(valueId);
+            if (gameId == 0) {
+                caption->setVisible(false);
+                if (valueLabel != nullptr)
+                    valueLabel->setVisible(false);
+                return;
+            }
+            if (valueLabel != nullptr) {
+                caption->setText(bundleText(CStringUtf8(captionKey)));
+                valueLabel->setText(value());
+                if (!valueLabel->isVisible())
+                    valueLabel->setVisible(true);
+            } else {
+                caption->setText(tvl::base::formatArg(bundleText(CStringUtf8(soloKey)), CStringUtf8::fromUInt32(gameId)));
+            }
+            if (!caption->isVisible())
+                caption->setVisible(true);
+        };
+        const std::uint32_t current = helper.drawingState().gameId;
+        fill(kCurrentHandLabel, kCurrentHandValueLabel, current, "dlg.table.tablegraphics.hand-current-cap",
+             "dlg.table.tablegraphics.hand-current", [this, &helper, current] {
+                 const CSkinLS* skin = tableSkin();
+                 return skin != nullptr ? helper.formatHandNumber(*skin) : CStringUtf8::fromUInt32(current);
+             });
+        const std::uint32_t previous = helper.getPreviousGameId();
+        fill(kPreviousHandLabel, kPreviousHandValueLabel, previous, "dlg.table.tablegraphics.hand-prev-cap",
+             "dlg.table.tablegraphics.hand-prev", [this, previous] {
+                 return tvl::base::formatArg(bundleText(CStringUtf8("dlg.table.tablegraphics.hand-prev-val")),
+                                             CStringUtf8::fromUInt32(previous));
+             });
+    }
+    if (ITableLabel* tableId = tableLabel(kTableIdLabel)) {
+        tableId->setText(tvl::base::formatArg(bundleText(CStringUtf8("dlg.table.tablegraphics.tableid-current")),
+                                              CStringUtf8::fromUInt32(helper.tableInfo().tableId)));
+        if (!tableId->isVisible())
+            tableId->setVisible(true);
+    }
+}
+
+CStringUtf8 ITableDialogBase::bundleText(const CStringUtf8& key) const {
+    return Poker::CStringsBundle::instance().getString(key);
+}
+
+void ITableDialogBase::setTableGraphicsText(const char* item, const CStringUtf8& text) {
+    if (ITableGraphics* graphics = tableGraphics())
+        graphics->setTableText(item, text);
+}
 
 const CSkinLS* ITableDialogBase::tableSkin() const { return tablePokerDialog(); }
 

@@ -10,13 +10,26 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QWidget>
 
 #include <exception>
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
+#include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/NotificationPump.h"
+#include "clientcore/app/SoundProvider.h"
+#include "common/config/PokerConfiguration.h"
+#include "gui/base/guiresloader.h"
+#include "gui/base/guiskinsmanager.h"
+#include "gui/table/scene/TableGraphicsData.h"
+#include "gui/table/scene/TableGraphicsHelper.h"
+#include "gui/table/scene/TableGraphicsLoader.h"
+#include "scl/ui/icontrol.h"
 #include "gui/table/ITableDialogBase.h"
+#include "scl/ui/ihyperlink.h"
+#include "scl/ui/iinfotip.h"
+#include "scl/ui/istatic.h"
 #include "gui/ui/dialogs/pokerdialogimpl.h"
 #include "utils/PokerFormatter.h"
 #include "scl/ui/scltimer.h"
@@ -26,6 +39,14 @@ namespace gui {
 
 // Notification kinds a table window handles itself.
 enum ETableNotificationKind : std::uint32_t {
+    tnkAvatarChanged = 27,
+    tnkWaitStarted = 28,
+    tnkDealStarted = 29,
+    tnkShowdownStarted = 30,
+    tnkAvatarStored = 58,
+    tnkAvatarDownloaded = 59,
+    tnkAvatarOptionsChanged = 75,
+    tnkSoundSettingsChanged = 76,
     tnkTableUpdated = 17,
     tnkTablesListUpdated = 20,
     tnkRebuyAwaited = 71,
@@ -37,9 +58,44 @@ enum ETableNotificationKind : std::uint32_t {
 template <class TPokerDialogImpl>
 class CTableDialogBaseImpl : public TPokerDialogImpl, public ITableDialogBase {
 public:
+    // Control ids and loader flags of the window's own controls.
+    enum : std::uint32_t {
+        kCurHandId = 11622,
+        kPrevHandId = 11623,
+        kHighCombinationId = 11626,
+        kLowCombinationId = 11627,
+        kCurHandValueId = 11695,
+        kPrevHandValueId = 11696,
+        kFirstBannerId = 11646,
+        kSecondBannerId = 11647,
+        kNoControlId = 0,
+        kOrientationButtonFlags = 3,
+        kLeaveButtonFlags = 10,
+        kStaticFlags = 64,
+        kLinkFlags = 66,
+    };
+
     CTableDialogBaseImpl(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump,
                          const Poker::CTableInfoPermanent& table, CPokerDialogsHolder* owner)
-        : TPokerDialogImpl(dataModel, pump, owner, true), m_tableRecord(table) {}
+        : TPokerDialogImpl(dataModel, pump, owner, true),
+          m_tableRecord(table),
+          m_sounds(std::make_unique<cc::CTableSoundProvider>(table.tableId, table.GT)) {
+        constexpr scl::WindowingSubsystem kind = TPokerDialogImpl::backEnd();
+        m_btnToggleOrientation.reset(scl::IButton::createInstance(kind, this));
+        m_btnLeave.reset(scl::IButton::createInstance(kind, this));
+        m_lblHighCombination.reset(scl::IStatic::createInstance(kind));
+        m_lblLowCombination.reset(scl::IStatic::createInstance(kind));
+        m_infoTip.reset(scl::IInfoTip::createInstance(kind));
+        if (common::CPokerConfiguration::instance()->useHandNumOnTable()) {
+            m_lblCurHand.reset(scl::IStatic::createInstance(kind));
+            m_lblCurHandVal.reset(scl::IStatic::createInstance(kind));
+            m_lblPrevHand.reset(scl::IHyperLink::createInstance(kind, this));
+            m_lblPrevHandVal.reset(scl::IHyperLink::createInstance(kind, this));
+        }
+        m_lblCurTableId.reset(scl::IStatic::createInstance(kind));
+        m_lblPauseInfo.reset(scl::IStatic::createInstance(kind));
+        m_lblTableDuration.reset(scl::IStatic::createInstance(kind));
+    }
 
     // The pump learns that the id under which this window registered has
     // gone; a replay reports its own "_p" id, never the live table's, whose
@@ -66,6 +122,19 @@ public:
     }
 
     void InitDialog() override {
+        // Widget windows follow the mouse without a button held (seats under
+        // the pointer).
+        if (scl::IWindow* window = this->dialogWindow())
+            if (auto* widget = qobject_cast<QWidget*>(window->qObject()))
+                widget->setMouseTracking(true);
+        // The window starts with the player's options that the application
+        // manager keeps.
+        if (const CGameOptionsHolder* master = masterOptions()) {
+            setConvertTableFundsToBBOption(master->isConvertTableFundsToBB());
+            setConvertTournamentTableFundsToBBOption(master->isConvertTournamentTableFundsToBB());
+            setChineseLeavedCardsDisplayOption(master->m_chineseLeavedCardsDisplayOption);
+            setDisplayFlagOnAvatar(master->isDisplayFlagOnAvatar());
+        }
         try {
             TPokerDialogImpl::InitDialog();
             updateCaption();
@@ -91,6 +160,189 @@ public:
             CheckAnimationNeeded(false);
         } else if (m_gameDataHelper && !applyClientSeatRotation(m_gameDataHelper->drawingState(), false)) {
             parseGraphicData(true);
+        }
+        // The pause message is placed against the unscaled background.
+        const bool keep = this->m_keepOriginalSize;
+        this->m_keepOriginalSize = true;
+        updatePauseInfoVisibility();
+        this->m_keepOriginalSize = keep;
+    }
+
+    // The window's own controls from the skin, after the dialog's own.
+    void LoadSkin() override {
+        const bool hadGraphics = m_tableGraphicsData != nullptr;
+        TPokerDialogImpl::LoadSkin();
+        CResLoader& loader = this->getResLoader();
+        const bool replay = m_gameDataHelper && m_gameDataHelper->m_isReplay;
+        const auto dropWindow = [](scl::IWindow* window) {
+            if (window != nullptr && window->isWindow())
+                window->destroy();
+        };
+        if (m_gameDataHelper && !m_gameDataHelper->m_isPreview) {
+            bool underReplay = false;
+            tvl::base::CStringUtf8 path = getNodePath("btn-toggle-ui-orientation", &underReplay);
+            if (!loader.hasNode(path) || (replay && !underReplay) ||
+                (uiOrientation() != kPortrait && !hasPortraitTableNode()))
+                dropWindow(scl::WIN(m_btnToggleOrientation.get()));
+            else
+                loader.loadButton(this, kToggleOrientationButtonId, path, kOrientationButtonFlags,
+                                  this->getText("dlg.table.btn-toggle-ui-orientation"), m_btnToggleOrientation.get());
+            path = getNodePath("btnleave", &underReplay);
+            if (loader.hasNode(path)) {
+                loader.loadButton(this, kLeaveButtonId, path, kLeaveButtonFlags, tvl::base::CStringUtf8(),
+                                  m_btnLeave.get());
+                scl::IWindow* leave = scl::WIN(m_btnLeave.get());
+                if (replay && !underReplay)
+                    leave->show(false);
+                leave->setText(
+                    this->getText(underReplay ? "dlg.table.btn-leave-table-replay" : "dlg.table.btn-leave-table"));
+            }
+        }
+        if (common::CPokerConfiguration::instance()->useHandNumOnTable()) {
+            // A replay's label without a node of its own is tagged and left alone.
+            const auto tag = [replay](scl::IWindow* window, bool underReplay) {
+                if (replay && !underReplay && window != nullptr && window->isWindow())
+                    window->setCtrlTag("H");
+            };
+            bool underReplay = false;
+            tvl::base::CStringUtf8 path = getNodePath("lblcurhand", &underReplay);
+            if (loader.hasNode(path)) {
+                loader.loadStatic(this, kCurHandId, path, kStaticFlags, tvl::base::CStringUtf8(), m_lblCurHand.get());
+                tag(scl::WIN(m_lblCurHand.get()), underReplay);
+            }
+            path = getNodePath("lblprevhand", &underReplay);
+            if (loader.hasNode(path)) {
+                loader.loadHyperLink(this, kPrevHandId, path, kLinkFlags, tvl::base::CStringUtf8(), m_lblPrevHand.get());
+                tag(scl::WIN(m_lblPrevHand.get()), underReplay);
+            }
+            // The value labels are optional in every skin.
+            try {
+                path = getNodePath("lblcurhandval", &underReplay);
+                if (loader.hasNode(path)) {
+                    loader.loadStatic(this, kCurHandValueId, path, kStaticFlags, tvl::base::CStringUtf8(),
+                                      m_lblCurHandVal.get());
+                    tag(scl::WIN(m_lblCurHandVal.get()), underReplay);
+                }
+            } catch (const std::exception&) {
+            }
+            try {
+                path = getNodePath("lblprevhandval", &underReplay);
+                if (loader.hasNode(path)) {
+                    loader.loadHyperLink(this, kPrevHandValueId, path, kLinkFlags, tvl::base::CStringUtf8(),
+                                         m_lblPrevHandVal.get());
+                    tag(scl::WIN(m_lblPrevHandVal.get()), underReplay);
+                }
+            } catch (const std::exception&) {
+            }
+            if (m_gameDataHelper && m_gameDataHelper->drawingState().gameId != 0)
+                updateHandAndTableIdLabels();
+        }
+        const tvl::base::CStringUtf8 tableIdPath = getNodePath("lblcurtableid", nullptr);
+        if (loader.hasNode(tableIdPath))
+            loader.loadStatic(this, kNoControlId, tableIdPath, kStaticFlags, tvl::base::CStringUtf8(),
+                              m_lblCurTableId.get());
+        else
+            dropWindow(scl::WIN(m_lblCurTableId.get()));
+
+        const tvl::base::CStringUtf8 node = this->getFormNodePath();
+        if (loader.hasNode(node + "/high_combination"))
+            loader.loadStatic(this, kHighCombinationId, node + "/high_combination", kStaticFlags,
+                              tvl::base::CStringUtf8(), m_lblHighCombination.get());
+        if (isHiLoGameType(tableRecord().GT)) {
+            try {
+                if (loader.hasNode(node + "/low_combination"))
+                    loader.loadStatic(this, kLowCombinationId, node + "/low_combination", kStaticFlags,
+                                      tvl::base::CStringUtf8(), m_lblLowCombination.get());
+            } catch (const std::exception&) {
+                // A broken low-combination node leaves the window without it.
+            }
+        }
+        if (loader.hasNode(node + "/pause-info"))
+            loader.loadStatic(this, kNoControlId, node + "/pause-info", kStaticFlags, tvl::base::CStringUtf8(),
+                              m_lblPauseInfo.get());
+        if (loader.hasNode(node + "/duration-table-info"))
+            loader.loadStatic(this, kNoControlId, node + "/duration-table-info", kStaticFlags,
+                              tvl::base::CStringUtf8(), m_lblTableDuration.get());
+        if (m_gameDataHelper && !m_gameDataHelper->m_isPreview) {
+            createFirstBanner(this, kFirstBannerId, node + "/banner_one");
+            createSecondBanner(this, kSecondBannerId, node + "/banner_two");
+        }
+        if (hadGraphics && m_tableGraphicsData) {
+            updateAvatars(false);
+            placeInfoTip();
+        }
+        if (m_gameDataHelper)
+            m_isFinalTournamentTable = m_gameDataHelper->isFinalTournamentTable();
+    }
+
+    // The table graphics and the scene, made anew for the skin: the graphics
+    // read from the table's five skins, the form sized to the table image.
+    void LoadBackground() override {
+        std::unique_ptr<ITableGraphics> fresh(createTableGraphicsData());
+        if (!fresh) {
+            TPokerDialogImpl::LoadBackground();
+            return;
+        }
+        auto* data = dynamic_cast<CTableGraphicsDataBase*>(fresh.get());
+        if (m_tableGraphicsData) {
+            auto* old = dynamic_cast<CTableGraphicsDataBase*>(m_tableGraphicsData.get());
+            if (data != nullptr && old != nullptr)
+                data->copyStateFrom(*old);
+            m_tableScene.reset();
+        }
+        m_tableGraphicsData = std::move(fresh);
+        if (m_sounds)
+            m_sounds->loadSounds();
+        if (data != nullptr)
+            loadGraphicsFromSkins(*data);
+        setTableScene(createTableScene());
+    }
+
+    // The table skin of this table is the window's skin.
+    CResLoader& getResLoader() const override {
+        if (CTableSkinsManager* skin = tableSkins().getSkinsManager(tableRecord().tableId))
+            if (skin->m_resLoader.hasDocument())
+                return skin->m_resLoader;
+        return TPokerDialogImpl::getResLoader();
+    }
+
+    // The final table has a background of its own: the image is read again
+    // and the tournament's prizes asked for this window.
+    void onFinalTableChanged() override {
+        CResLoader& loader = this->getResLoader();
+        const tvl::base::CStringUtf8 path = getFormBasePath();
+        if (auto* data = dynamic_cast<CTableGraphicsDataBase*>(m_tableGraphicsData.get()))
+            if (loader.hasNode(path))
+                loader.parseImageAttribute(loader.getNode(path), *data);
+        if (cc::g_appManager != nullptr && tableRecord().tour != 0)
+            cc::g_appManager->requestTournamentPrizeDistribution(tableRecord().tour, this);
+    }
+
+    // ... and its text table the window's texts.
+    CStringsBundle& getTextTable() const override {
+        if (CTableSkinsManager* skin = tableSkins().getSkinsManager(tableRecord().tableId))
+            if (skin->m_resLoader.hasDocument())
+                return skin->m_textTable;
+        return TPokerDialogImpl::getTextTable();
+    }
+
+    void playGameSound(std::uint32_t sound) override {
+        if (m_sounds)
+            m_sounds->playSound(static_cast<std::int32_t>(sound));
+    }
+    void onSoundSettingsChanged() override {
+        if (m_sounds)
+            m_sounds->loadCustomSounds();
+    }
+    cc::CTableSoundProvider* tableSounds() const { return m_sounds.get(); }
+
+    // The hi-lo games show a low combination of their own.
+    static bool isHiLoGameType(std::int32_t gameType) {
+        switch (gameType) {
+        case 67: case 69: case 71: case 80: case 84: case 93:
+            return true;
+        default:
+            return false;
         }
     }
 
@@ -145,6 +397,9 @@ public:
             this->HandleInitError(this->getText(error.what()), true, false);
             return false;
         }
+        // The application's device orientation is the one applied.
+        if (cc::g_appManager != nullptr)
+            cc::g_appManager->setDeviceOrientation(static_cast<std::int32_t>(orientation), true);
         if (m_tableScene)
             m_tableScene->update();
         QGuiApplication::restoreOverrideCursor();
@@ -175,13 +430,45 @@ public:
             timers->stopTimer(kTimerActionTimeBar);
             timers->stopTimer(kTimerTimeBarTick);
         }
+        // The table no longer waits for the player, nor is it the active one.
+        reportTableNeedsPlayer(false);
+        reportTableClosing();
         finishAnimations(true);
         TPokerDialogImpl::formClosing(result);
     }
 
+    // The scene follows the form's size (less the form's frame); the info
+    // tip is placed again; a running animation ends at its final state.
     void formResized(const QSize& oldSize, const QSize& newSize) override {
         TPokerDialogImpl::formResized(oldSize, newSize);
+        if (oldSize.width() > 0 && oldSize.height() > 0 && this->getBackgroundWidth() > 0 &&
+            this->getBackgroundHeight() > 0 && oldSize != newSize) {
+            if (m_tableScene)
+                m_tableScene->resizeTo(scl::CSize(newSize.width() - this->getExtraWidth(),
+                                                newSize.height() - this->getExtraHeight()));
+            placeInfoTip();
+        }
         finishAnimations(false);
+    }
+
+    // A mouse over a seat makes it the active seat; off the seats the
+    // show-cards hint goes.
+    void formMouseMove(const QPoint& pos, bool leftHeld, bool rightHeld) override {
+        TPokerDialogImpl::formMouseMove(pos, leftHeld, rightHeld);
+        if (leftHeld || rightHeld)
+            return;
+        onMouseOverTable(scl::CPoint(pos.x(), pos.y()));
+    }
+
+    // The table image plus the form's frame.
+    int getBackgroundWidth() override { return this->getExtraWidth() + tableImageSize().width; }
+    int getBackgroundHeight() override { return this->getExtraHeight() + tableImageSize().height; }
+    scl::CSize tableImageSize() const override {
+        if (!m_tableGraphicsData)
+            return scl::CSize();
+        if (const auto* data = dynamic_cast<const CTableGraphicsDataBase*>(m_tableGraphicsData.get()))
+            return scl::CSize(data->width(), data->height());
+        return m_tableGraphicsData->tableImageSize();
     }
 
     void destroy() override {
@@ -208,7 +495,7 @@ public:
             break;
         case kTimerRebuySeats:
             if (m_tableScene && !m_tableScene->isAnimating())
-                m_tableScene->update();
+                m_tableScene->refreshEverySeat();
             break;
         case kTimerOwnWin:
             if (scl::CTimersHolder* timers = tableTimers())
@@ -216,7 +503,7 @@ public:
             if (m_gameDataHelper)
                 m_gameDataHelper->m_clientWinAmount = 0;
             if (m_tableScene && !m_tableScene->isAnimating())
-                m_tableScene->update();
+                m_tableScene->removeClientWinDisplay();
             break;
         default:
             TPokerDialogImpl::onTimerFired(timer);
@@ -246,6 +533,40 @@ protected:
     void handleTableNotification(const cdm::CNotification& notification) {
         const Poker::CTableInfoPermanent& table = tableRecord();
         switch (notification.getKind()) {
+        case tnkDealStarted:
+        case tnkShowdownStarted:
+            if (isForThisGame(notification))
+                updateHandAndTableIdLabels();
+            break;
+        case tnkWaitStarted:
+            if (isForThisGame(notification))
+                updateSeats(true, true);
+            break;
+        case tnkAvatarChanged:
+            if (isForThisGame(notification))
+                onAvatarChanged(static_cast<std::uint64_t>(notification.getIntParam()), !notification.getTag().empty());
+            break;
+        case tnkAvatarDownloaded:
+            onAvatarDownloaded(notification.getObjectId());
+            break;
+        case tnkAvatarStored:
+            if (m_gameDataHelper) {
+                const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
+                for (std::uint64_t seat = 0; seat < state.seats.size(); ++seat) {
+                    if (state.seats[seat].avatar != notification.getObjectId())
+                        continue;
+                    beginAvatarScaling();
+                    updateSeatAvatar(seat, true);
+                    endAvatarScaling();
+                }
+            }
+            break;
+        case tnkAvatarOptionsChanged:
+            updateAvatars(true);
+            break;
+        case tnkSoundSettingsChanged:
+            onSoundSettingsChanged();
+            break;
         case tnkTableUpdated:
             if (notification.getObjectId() == table.tableId)
                 onTableUpdated();
@@ -277,8 +598,9 @@ protected:
         if (finalTable == m_isFinalTournamentTable)
             return;
         m_isFinalTournamentTable = finalTable;
+        onFinalTableChanged();
         if (m_tableScene)
-            m_tableScene->update();
+            m_tableScene->redrawTableImages();
     }
 
     // While a seated player is awaited to decide on a rebuy the seats are
@@ -331,6 +653,54 @@ protected:
             parseGraphicData(true);
     }
 
+    // A Chinese-poker table reads the Chinese-poker table skins where the
+    // client installed them.
+    CClientTableSkinsManager& tableSkins() const {
+        const Poker::CTableInfoPermanent& table = tableRecord();
+        if (isChineseGameType(static_cast<std::uint32_t>(table.GT))) {
+            CClientTableSkinsManager& chinese = CClientTableSkinsManager::chineseInstance();
+            CTableSkinsManager* skin = chinese.getSkinsManager(table.tableId);
+            if (skin != nullptr && skin->m_resLoader.hasDocument())
+                return chinese;
+        }
+        return CClientTableSkinsManager::instance();
+    }
+
+    void loadGraphicsFromSkins(CTableGraphicsDataBase& data) {
+        const std::uint32_t tableId = tableRecord().tableId;
+        CSkinsManagerBase* table = tableSkins().getSkinsManager(tableId);
+        CSkinsManagerBase* background = CClientTableBackgroundSkinsManager::instance().getSkinsManager(tableId);
+        CSkinsManagerBase* felt = CClientFeltSkinsManager::instance().getSkinsManager(tableId);
+        CSkinsManagerBase* cards = CClientCardsSkinsManager::instance().getSkinsManager(tableId);
+        CSkinsManagerBase* cardBack = CClientCardBackSkinsManager::instance().getSkinsManager(tableId);
+        if (table == nullptr || background == nullptr || felt == nullptr || cards == nullptr || cardBack == nullptr)
+            return;
+        scl::CResizeInfo rule;
+        const tvl::base::CStringUtf8 node = this->getFormNodePath();
+        loadTableGraphics(this, *table, *background, *felt, *cards, *cardBack, data, node,
+                          static_cast<std::uint32_t>(tableRecord().seats), getBackgroundName(), rule);
+        if (m_gameDataHelper && m_gameDataHelper->hasSpinAndGoBackground())
+            m_gameDataHelper->loadSpinAndGoBackground(node, data, table->m_resLoader, background->getSkinRootPath());
+        if (m_gameDataHelper)
+            m_gameDataHelper->loadTableInfoImage(node, data, table->m_resLoader, *this);
+        if (scl::IStatic* backgroundStatic = this->backgroundStatic())
+            scl::CTRL(backgroundStatic)->setResizeInfo(rule);
+        const bool resizable = rule.m_widthMode != scl::CResizeInfo::rmFixed || rule.m_heightMode != scl::CResizeInfo::rmFixed;
+        if (resizable) {
+            // Without the attribute the player may resize the window.
+            const tvl::base::CStringUtf8 manual = this->getResLoader().getAttribute(node, "manual-resize");
+            this->m_manualResize = manual.empty() || manual == "true";
+        } else {
+            this->m_manualResize = false;
+        }
+        data.setDisplayBetAmounts(isDisplayBetAmounts());
+        data.refreshItems();
+        if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data))
+            poker->setChineseLeavedCardsDisplayOption(m_chineseLeavedCardsDisplayOption);
+        this->scl::CFormBackground::m_originalSize = scl::CSize(data.width(), data.height());
+        this->resizeToBackground();
+    }
+
     void destroyTable() {
         m_tableScene.reset();
         m_tableGraphicsData.reset();
@@ -338,6 +708,7 @@ protected:
 
     Poker::CTableInfoPermanent m_tableRecord;
     bool m_isFinalTournamentTable = false;
+    std::unique_ptr<cc::CTableSoundProvider> m_sounds;
 };
 
 }  // namespace gui

@@ -7,6 +7,7 @@
 #include "common/game/TextUtils.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "gui/table/ITableDialogBase.h"
+#include "scl/ui/istatic.h"
 #include "scl/ui/scltimer.h"
 #include "tvl/Logging/Logger.h"
 
@@ -214,7 +215,9 @@ std::uint32_t ITableDialogBase::getAnimationKind(const Poker::CAnimationEvent& e
     case Event::AT_CARD_TO_PLAYER:
     case Event::AT_CARD_TO_TABLE:
     case Event::AT_CHANGE_DEALER:
+        return kSoundMoveCard;
     case Event::AT_CARD_TO_WIDOW:
+        markWidowCards(event);
         return kSoundMoveCard;
     case Event::AT_BETS_TO_POT:
     case Event::AT_POT_TO_RAKE:
@@ -249,22 +252,130 @@ bool ITableDialogBase::isEventAnimated(const Poker::CAnimationEvent& event) cons
     }
 }
 
-void ITableDialogBase::onPlayerActionEvent(const Poker::CClientGameStateBase&, const Poker::CAnimationEvent&) {}
-
 void ITableDialogBase::playGameSound(std::uint32_t) {}
 
 bool ITableDialogBase::parseGraphicData(bool updateScene) {
     if (!m_gameDataHelper || !m_tableGraphicsData)
         return false;
-    const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
-    if (state.seats.size() != m_tableGraphicsData->seatCount()) {
+    CGameDataHelperBase& helper = *m_gameDataHelper;
+    const Poker::CClientGameStateBase& state = helper.drawingState();
+    ITableGraphics& graphics = *m_tableGraphicsData;
+    if (state.seats.size() != graphics.seatCount()) {
         TVL_LOG_ERROR(tableBaseLogger(), "parseGraphicData: number of seats mismatch, skip!");
         return false;
     }
-    m_tableGraphicsData->refreshFromState(state);
+    graphics.refreshFromState(state);
+    graphics.setPotText(helper.formatTableFunds(potToShow(), helper.tableInfo(), helper.getCurrentBigBlind(), true));
+
+    // The avatars' backlights, unless the table hides the other players' avatars.
+    const bool backlights = (helper.tableInfo().tableFlags & kOtherAvatarsOffFlag) == 0;
+    const CGameOptionsHolder* options = masterOptions();
+    for (std::uint64_t seat = 0; seat < state.seats.size(); ++seat) {
+        const Poker::CClientSeat& record = state.seats[seat];
+        const bool own = helper.isClientSeat(seat);
+        graphics.setSeatLabel(seat, seatLabel(state, seat));
+        if (backlights) {
+            std::uint32_t colour = 0;
+            const bool lit = !own && record.isOccupied() && options != nullptr &&
+                             options->getPlayerAvatarBacklight(record.playerId, colour);
+            graphics.setSeatBacklight(seat, lit, lit ? colour : 0);
+        }
+        formatPlayerStack(seat, record, own);
+        updateSeatPlayTime(seat, record);
+        updatePlayerStatus(seat);
+        constexpr std::uint32_t kDisconnected = 0x100u | Poker::SEAT_I;
+        if ((record.status & Poker::SEAT_AWAY) != 0 || (record.status & kDisconnected) == kDisconnected)
+            graphics.setSeatBalloon(seat, 0, tvl::base::CStringUtf8());
+    }
+    updateCombinationLabels();
     if (updateScene && m_tableScene)
         m_tableScene->update();
     return true;
+}
+
+std::int64_t ITableDialogBase::potToShow() const {
+    const CGameDataHelperBase& helper = *m_gameDataHelper;
+    const Poker::CClientGameStateBase* after = helper.stepStateAfter();
+    if (after == nullptr)
+        after = &helper.drawingState();
+    std::int64_t bets = 0;
+    if (after->tableState != 2 && after->tableState != 0) {
+        // At cash tables of the blind games the antes still before the seats
+        // belong to the pot as well.
+        const bool antes = helper.tableInfo().tour == 0 &&
+                           isStackInBlindsGameType(static_cast<std::int32_t>(helper.gameParams().m_gameType));
+        for (const Poker::CClientSeat& seat : after->seats)
+            bets += seat.bet + (antes ? seat.ante : 0);
+    }
+    return bets + after->desk.m_pot;
+}
+
+void ITableDialogBase::updateCombinationLabels() {
+    if (!m_gameDataHelper)
+        return;
+    tvl::base::CStringUtf8 high;
+    tvl::base::CStringUtf8 low;
+    m_gameDataHelper->getCombinationTexts(high, low);
+    ITableLabel* highLabel = tableLabel(kHighCombinationLabel);
+    ITableLabel* lowLabel = tableLabel(kLowCombinationLabel);
+    // Without a static of its own the low text joins the high one.
+    if (highLabel != nullptr && !low.empty() && lowLabel == nullptr) {
+        if (high.empty()) {
+            high = low;
+        } else {
+            std::string h = high.c_str();
+            std::string l = low.c_str();
+            const bool multiLine = h.find('\n') != std::string::npos || l.find('\n') != std::string::npos;
+            if (multiLine) {
+                for (char& c : h)
+                    c = c == '\n' ? ' ' : c;
+                for (char& c : l)
+                    c = c == '\n' ? ' ' : c;
+            }
+            const tvl::base::CStringUtf8 key("dlg.table.tablegraphics.high-low-combination");
+            const tvl::base::CStringUtf8 format =
+                hasTableText(key) ? tableText(key)
+                                  : tvl::base::CStringUtf8(multiLine ? "%1 / %2\n" : "%1 / %2");
+            high = tvl::base::formatArg(format, tvl::base::CStringUtf8(h.c_str()), tvl::base::CStringUtf8(l.c_str()));
+        }
+    }
+    const bool noWidowCards = !m_tableGraphicsData || m_tableGraphicsData->widowCardsCount() == 0;
+    const auto apply = [noWidowCards](ITableLabel* label, const tvl::base::CStringUtf8& text) {
+        if (label == nullptr)
+            return;
+        const bool visible = !text.empty() && noWidowCards;
+        if (label->text() != text || (visible && !label->isVisible())) {
+            label->setText(text);
+            label->setVisible(visible);
+        } else if (!noWidowCards) {
+            label->setVisible(false);
+        }
+    };
+    apply(highLabel, high);
+    apply(lowLabel, low);
+}
+
+void ITableDialogBase::markWidowCards(const Poker::CAnimationEvent& event) {
+    if (!m_gameDataHelper || !m_tableGraphicsData)
+        return;
+    const Poker::CClientGameStateBase* before = m_gameDataHelper->stepStateBefore();
+    if (before == nullptr || before->clientIdx == kNoSeat || before->clientIdx >= before->seats.size())
+        return;
+    const Poker::CCardsSet& cards = before->seats[before->clientIdx].cards;
+    forEachSeatValue(event, [&](std::uint64_t seat, std::int64_t value) {
+        if (seat != before->clientIdx || value < 0 || static_cast<std::uint64_t>(value) >= cards.count())
+            return;
+        m_tableGraphicsData->addWidowCard(cards.at(static_cast<std::size_t>(value)));
+    });
+}
+
+bool ITableDialogBase::isPlayActionPending() const {
+    if (!m_gameDataHelper || m_gameDataHelper->m_dataModel == nullptr)
+        return false;
+    // Message type of the play-action request.
+    constexpr std::int32_t kPlayActionRequest = 307;
+    return m_gameDataHelper->m_dataModel->isTableEntryRequestPending(
+        kPlayActionRequest, m_gameDataHelper->tableInfo().tableId, m_gameDataHelper->m_playerEntryIdx);
 }
 
 void ITableDialogBase::onTimeBarTimer() {
@@ -318,7 +429,15 @@ bool ITableDialogBase::hasTableText(const tvl::base::CStringUtf8& key) const {
     return dialog != nullptr && dialog->hasText(key);
 }
 
-void ITableDialogBase::setPauseInfo(const tvl::base::CStringUtf8&, bool) {}
+void ITableDialogBase::setPauseInfo(const tvl::base::CStringUtf8& text, bool shown) {
+    if (!m_lblPauseInfo)
+        return;
+    scl::IWindow* label = scl::WIN(m_lblPauseInfo.get());
+    if (label == nullptr || !label->isWindow())
+        return;
+    label->setText(text);
+    label->show(shown);
+}
 
 tvl::base::CStringUtf8 ITableDialogBase::getPausedMessage(std::int32_t pauseType, std::int32_t seconds) const {
     const char* key = "info-message.table.paused.breaking";

@@ -21,7 +21,10 @@
 #include "gui/base/guiresdataprovider.h"
 #include "gui/base/guiresloader.h"
 #include "gui/guiforegroundqueue.h"
+#include "gui/base/guiskinsmanager.h"
+#include "gui/table/GameDataGraphicsHelper.h"
 #include "gui/table/GameDataHelper.h"
+#include "gui/table/scene/TableGraphicsData.h"
 #include "gui/table/GameDataHelperRummy.h"
 #include "gui/table/TableForegroundQueue.h"
 #include "scl/ui/iform.h"
@@ -251,4 +254,132 @@ TEST(TableForegroundQueue, OnlyFormsWithALiveWindowJoinAndLeave) {
     EXPECT_EQ(1u, queue.size());
     CTableForegroundQueue::removeForm(queue, &second);
     EXPECT_EQ(0u, queue.size());
+}
+
+TEST(TableForegroundQueue, HooksActOnLiveFormsOnly) {
+    dlgtest::app();
+    using Poker::gui::CTableForegroundQueue;
+    QObject plain;
+    for (QObject* object : {static_cast<QObject*>(nullptr), &plain}) {
+        EXPECT_FALSE(CTableForegroundQueue::isFormActive(object, false));
+        EXPECT_FALSE(CTableForegroundQueue::bringFormToFront(object, 1));
+        EXPECT_FALSE(CTableForegroundQueue::requestFormAttention(object));
+        EXPECT_FALSE(CTableForegroundQueue::serveForm(object, 1));
+    }
+
+    Poker::scl::CWidgetForm form;
+    form.createTopLevelForm(nullptr);
+    Poker::scl::IWindow& window = Poker::scl::WIN(form);
+    QObject* object = window.qObject();
+    ASSERT_TRUE(window.isHidden());
+    // Mode 0 shows the form without making it the active one.
+    EXPECT_TRUE(CTableForegroundQueue::bringFormToFront(object, 0));
+    EXPECT_FALSE(window.isHidden());
+    EXPECT_TRUE(CTableForegroundQueue::requestFormAttention(object));
+    EXPECT_TRUE(CTableForegroundQueue::serveForm(object, 1));
+}
+
+TEST_F(SkinNodeTest, SpinAndGoBackgroundByTheBackgroundSkinsPlaceAndTheGame) {
+    dlgtest::app();
+    m_tree.writeSkin("skins/table_background/base");
+    m_tree.writeSkin("skins/table_background/zeta");
+    Poker::gui::tableBackgroundSkinsHolder().scanSkins(m_tree.path(""));
+    m_tree.write("skins/table/base/res.xml", R"(<res><table><tablegraphics>
+      <spin_and_go_table_bg2 game="72"><img src="second.png"/></spin_and_go_table_bg2>
+      <spin_and_go_table_bg0><img src="none.png"/></spin_and_go_table_bg0>
+    </tablegraphics></table></res>)");
+    m_tree.write("skins/table/base/second.png", skintest::pngBytes(30, 20));
+    m_tree.write("skins/table/base/none.png", skintest::pngBytes(10, 10));
+    m_loader.loadDocument(m_tree.path("skins/table/base/res.xml"));
+
+    Poker::CTableInfo table = m_f.table(6);
+    CGameDataHelperBase helper(table, 0, &m_f.model, false, false);
+    Poker::gui::CGameDataGraphicsHelper view(helper);
+    Poker::gui::CTableGraphicsData graphics(view, 0);
+    // The second installed background skin: its own picture for the game.
+    helper.loadSpinAndGoBackground("/table", graphics, m_loader, m_tree.path("skins/table_background/zeta"));
+    EXPECT_EQ(30, graphics.m_tableBackground.width());
+    // A background skin that is not installed counts as place 0.
+    helper.loadSpinAndGoBackground("/table", graphics, m_loader, m_tree.path("elsewhere"));
+    EXPECT_EQ(10, graphics.m_tableBackground.width());
+    // The first place has no picture: the background stays.
+    helper.loadSpinAndGoBackground("/table", graphics, m_loader, m_tree.path("skins/table_background/base"));
+    EXPECT_EQ(10, graphics.m_tableBackground.width());
+}
+
+namespace {
+
+// Skin texts of the test alone.
+class CPrizeTexts : public Poker::gui::CSkinLS {
+public:
+    Poker::CStringsBundle& getTextTable() const override { return m_table; }
+
+private:
+    mutable Poker::CStringsBundle m_table;
+};
+
+}  // namespace
+
+TEST_F(SkinNodeTest, ThePrizePoolOfASpinAndGoTableIsWrittenWithTheSkinsCharacters) {
+    dlgtest::app();
+    QByteArray characters;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const QString file = QString("d%1.png").arg(digit);
+        m_tree.write("skins/table/base/" + file, skintest::pngBytes(5, 8));
+        characters += "<img char='" + QByteArray(1, digit) + "' src='" + file.toUtf8() + "'/>";
+    }
+    m_tree.write("skins/table/base/res.xml", "<res><table><tablegraphics><table_info><pos x='40' y='30'/><characters>" +
+                                                 characters + "</characters></table_info></tablegraphics></table></res>");
+    m_loader.loadDocument(m_tree.path("skins/table/base/res.xml"));
+
+    Poker::CTableInfo table = m_f.table(6);
+    table.tour = 31;
+    Poker::CTournamentInfoEx tournament;
+    tournament.id = 31;
+    tournament.MT = 'T';
+    tournament.prizeDistribution = 80;
+    tournament.spinTotalPrizeAmount = 12500;
+    m_f.model.tournaments().updateTournamentInfoEx(tournament);
+    CPrizeTexts texts;
+    texts.getTextTable().withBundle([](Poker::CStringBundle& bundle) {
+        bundle.setString(CStringUtf8("dlg.table.tablegraphics.prize-pool"), CStringUtf8("Prize %1"));
+    });
+    struct CInfoGraphics : Poker::gui::ITableGraphics {
+        std::size_t seatCount() const override { return 6; }
+        std::uint32_t seatRotation() const override { return 0; }
+        void setSeatRotation(std::uint32_t) override {}
+        std::int32_t clientSeatPosition() const override { return -1; }
+        bool allowsAnimatedTurn() const override { return false; }
+        void setDisplayBetAmounts(bool) override {}
+        void refreshItems() override {}
+        void refreshFromState(const Poker::CClientGameStateBase&) override {}
+        void setSeatHighlighted(std::uint64_t, bool) override {}
+        void setSeatMarked(std::uint64_t, bool) override {}
+        void setSeatWinner(std::uint64_t) override {}
+        bool isTimeBarVisible() const override { return false; }
+        void setTimeBarVisible(bool) override {}
+        void setTableInfoImage(const Poker::scl::CImageWithPoint& image) override {
+            info = image;
+            ++sets;
+        }
+        Poker::scl::CImageWithPoint info;
+        int sets = 0;
+    } graphics;
+
+    CGameDataHelperBase helper(table, 0, &m_f.model, false, false);
+    helper.loadTableInfoImage("/table", graphics, m_loader, texts);
+    const std::string prize =
+        Poker::formatMoney(12500, 'T', true, true, false, Poker::MONEY_TYPE_NONE).c_str();
+    int digits = 0;
+    for (char c : prize)
+        digits += (c >= '0' && c <= '9') ? 1 : 0;
+    ASSERT_EQ(1, graphics.sets);
+    EXPECT_EQ(5 * digits, graphics.info.width()) << prize << ": one picture per digit, the rest skipped";
+    EXPECT_EQ(8, graphics.info.height());
+    EXPECT_EQ(Poker::scl::CPoint(40, 30), static_cast<const Poker::scl::CPoint&>(graphics.info));
+
+    // A prize shown later, or a table that is no spin-and-go, writes nothing.
+    helper.m_deferSpinAndGoPrize = true;
+    helper.loadTableInfoImage("/table", graphics, m_loader, texts);
+    EXPECT_EQ(1, graphics.sets);
 }

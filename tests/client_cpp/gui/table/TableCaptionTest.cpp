@@ -25,7 +25,8 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
-struct NoGraphics : Poker::gui::ITableGraphics {
+// Keeps the table's text items as the drawn table would.
+struct TextGraphics : Poker::gui::ITableGraphics {
     std::size_t seatCount() const override { return 6; }
     std::uint32_t seatRotation() const override { return 0; }
     void setSeatRotation(std::uint32_t) override {}
@@ -39,6 +40,8 @@ struct NoGraphics : Poker::gui::ITableGraphics {
     void setSeatWinner(std::uint64_t) override {}
     bool isTimeBarVisible() const override { return false; }
     void setTimeBarVisible(bool) override {}
+    void setTableText(const char* item, const CStringUtf8& text) override { items[item] = text.c_str(); }
+    std::map<std::string, std::string> items;
 };
 
 struct CountingScene : Poker::gui::ITableScene {
@@ -47,7 +50,9 @@ struct CountingScene : Poker::gui::ITableScene {
     bool turnSeats(std::uint32_t) override { return false; }
     void update() override { ++updates; }
     void animateEvent(const Poker::CAnimationEvent&) override {}
+    void redrawTexts() override { ++textUpdates; }
     int updates = 0;
+    int textUpdates = 0;
 };
 
 // The window's skin texts: the test's table, nothing global.
@@ -61,10 +66,12 @@ private:
 
 class CaptionTable : public ITableDialogBase {
 public:
-    explicit CaptionTable(Poker::cdm::CClientDataModel* model) : m_model(model) {
+    explicit CaptionTable(Poker::cdm::CClientDataModel* model)
+        : items((setTableGraphics(new TextGraphics), static_cast<TextGraphics*>(tableGraphics())->items)),
+          m_model(model) {
         setTableScene(new CountingScene);
     }
-    Poker::gui::ITableGraphics* createTableGraphicsData() override { return new NoGraphics; }
+    Poker::gui::ITableGraphics* createTableGraphicsData() override { return new TextGraphics; }
     Poker::gui::ITableScene* createTableScene() override { return new CountingScene; }
     Poker::gui::CGameDataHelperBase* createGameDataHelper(const Poker::CTableInfo& table, std::uint32_t entry,
                                                           bool isReplay) override {
@@ -75,7 +82,6 @@ public:
         return CStringUtf8(it == texts.end() ? key.c_str() : it->second.c_str());
     }
     bool hasTableText(const CStringUtf8& key) const override { return texts.count(key.c_str()) != 0; }
-    void setTableGraphicsText(const char* item, const CStringUtf8& text) override { items[item] = text.c_str(); }
     CStringUtf8 windowTitle() const override { return CStringUtf8(title.c_str()); }
     void setWindowTitle(const CStringUtf8& text) override {
         title = text.c_str();
@@ -104,7 +110,8 @@ public:
     CountingScene& scene() { return *static_cast<CountingScene*>(tableScene()); }
 
     std::map<std::string, std::string> texts;
-    std::map<std::string, std::string> items;
+    // The text items that reached the table graphics.
+    std::map<std::string, std::string>& items;
     std::string title;
     int titleSets = 0;
     bool ownsTitle = true;
@@ -176,7 +183,7 @@ TEST_F(CaptionTest, CashTableCaptionGetsStakesAnteAndHandLines) {
     EXPECT_EQ(money(5, 'R') + "/" + money(10, 'R'), window.items["table-stakes"]);
     EXPECT_EQ("Hold'em (Limit)", window.items["table-game-type"]);
     EXPECT_EQ("Hold'em (Limit)", window.items["table-game-type-tournament"]);
-    EXPECT_EQ(2, window.scene().updates);
+    EXPECT_EQ(2, window.scene().textUpdates) << "the scene redraws its texts after each caption";
 
     // The same caption again does not touch the title.
     const int sets = window.titleSets;

@@ -37,7 +37,10 @@ struct FakeGraphics : Poker::gui::ITableGraphics {
     bool allowsAnimatedTurn() const override { return animatedTurn; }
     void setDisplayBetAmounts(bool on) override { betAmounts = on; }
     void refreshItems() override { ++refreshes; }
-    void refreshFromState(const Poker::CClientGameStateBase& state) override { drawnGames.push_back(state.gameId); }
+    void refreshFromState(const Poker::CClientGameStateBase& state) override {
+        drawnGames.push_back(state.gameId);
+        drawnTableStates.push_back(state.tableState);
+    }
     void setSeatHighlighted(std::uint64_t seat, bool on) override { highlighted[seat] = on; }
     void setSeatMarked(std::uint64_t seat, bool on) override { marked[seat] = on; }
     void setSeatWinner(std::uint64_t seat) override { winners.push_back(seat); }
@@ -47,6 +50,7 @@ struct FakeGraphics : Poker::gui::ITableGraphics {
     bool timeBar = false;
 
     std::vector<std::uint32_t> drawnGames;
+    std::vector<std::int32_t> drawnTableStates;
     std::map<std::uint64_t, bool> highlighted;
     std::map<std::uint64_t, bool> marked;
     std::vector<std::uint64_t> winners;
@@ -434,6 +438,29 @@ TEST(TableDialogBaseSteps, TheRunWalksTheStoredHandAndWaitsForTheScene) {
     const std::size_t before = table.scene().animated.size();
     table.onSceneAnimationStateChanged(&other, 0);
     EXPECT_EQ(before, table.scene().animated.size());
+}
+
+// Between two hands the table stands empty (table state 0) for a moment: a
+// live window shows it, a replay steps over it into the next hand.
+TEST(TableDialogBaseSteps, AReplayDoesNotStopOnTheEmptyTableBetweenHands) {
+    ModelFixture f;
+    f.playHand(8, 6);
+    Poker::CClientGameState empty = ModelFixture::state(8, 0, 6);
+    f.model.games().applyGameState({ModelFixture::ev(Poker::CAnimationEvent::AT_CHANGE_DEALER, 2)}, empty);
+    f.playHand(9, 6);
+    for (bool replay : {false, true}) {
+        FakeTable table(&f.model);
+        table.initTable(f.table(6), 0, replay);
+        table.loadSkin();
+        table.setAnimation(true);
+        table.gameDataHelper()->resetCursor(8);
+        table.CheckAnimationNeeded(false);
+        const std::vector<std::int32_t>& states = table.graphics().drawnTableStates;
+        bool emptyDrawn = false;
+        for (std::size_t i = 0; i < states.size(); ++i)
+            emptyDrawn = emptyDrawn || (states[i] == 0 && table.graphics().drawnGames[i] == 8);
+        EXPECT_EQ(!replay, emptyDrawn) << (replay ? "replay" : "live");
+    }
 }
 
 TEST(TableDialogBaseSteps, HighlightsMarksAndTheClientsWin) {

@@ -202,3 +202,43 @@ TEST(GameDataHelperBaseQuestions, CountryCallTimeAndClubManager) {
     f.model.playerData().setPlayerId(101);
     EXPECT_EQ(101u, helper.getPlayerId());
 }
+
+TEST_F(TournamentTable, TurnTimeLeftOfTheActingSeatAndOfOthers) {
+    auto helper = helperWithClient(500, 0);
+    Poker::CClientGameStateBase* state = helper->mutableDrawingState();
+    state->secPerMove = 20;
+    state->seats[2].seatValue = 5;
+    state->receivedAt = Poker::dateTimeAdd(Poker::utcNowAsString(), -3);
+    helper->m_actionTimeLeftMs = 7000;
+    // The acting seat (and no seat) answers the running turn.
+    EXPECT_EQ(7000, helper->getActionTimeLeftMs(0));
+    EXPECT_EQ(7000, helper->getActionTimeLeftMs(255));
+    // Another seat: the turn less its counted seconds and the time since the state came.
+    const std::int32_t other = helper->getActionTimeLeftMs(2);
+    EXPECT_LE(other, 12000);
+    EXPECT_GE(other, 11000);
+    EXPECT_THROW(helper->getActionTimeLeftMs(7), std::out_of_range);
+
+    // The client's turn needs the seat to act, actions offered and time left.
+    EXPECT_FALSE(helper->isClientTurnWithTimeLeft()) << "seat 0 acts";
+    state->activeIdx = 1;
+    EXPECT_FALSE(helper->isClientTurnWithTimeLeft()) << "no action offered";
+    state->availableActions.insert(3);
+    EXPECT_TRUE(helper->isClientTurnWithTimeLeft());
+    helper->m_actionTimeLeftMs = 0;
+    EXPECT_FALSE(helper->isClientTurnWithTimeLeft());
+}
+
+TEST_F(TournamentTable, CurrentBlindsFallBackToTheStoredLevel) {
+    auto helper = helperWithClient(500, 0);
+    Poker::cdm::CTournamentExtraInfo level;
+    level.currentBlind = 40;
+    level.currentBigBlind = 80;
+    f.model.tournaments().setTournamentExtraInfo(kTournament, level);
+    EXPECT_EQ(40, helper->getCurrentSmallBlind());
+    EXPECT_EQ(80, helper->getCurrentBigBlind());
+    helper->m_tournamentLevelState.currentBlind = 50;
+    helper->m_tournamentLevelState.currentBigBlind = 100;
+    EXPECT_EQ(50, helper->getCurrentSmallBlind()) << "the helper's own level first";
+    EXPECT_EQ(100, helper->getCurrentBigBlind());
+}
