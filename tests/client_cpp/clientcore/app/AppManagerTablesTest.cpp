@@ -771,3 +771,17 @@ TEST_F(AppManagerTablesTest, OneLobbyChatDialogIsKeptAndANewOneReplacesIt) {
 }
 
 }  // namespace appmgrtablestest
+
+namespace appmgrtablestest {
+
+// The first start-up hook reads the master volume the player set.
+TEST_F(AppManagerTablesTest, TheSoundHookReadsTheMasterVolume) {
+    cc::CSettings().setInt("Sounds/MasterVolume", 40);
+    manager->loadSounds();
+    EXPECT_EQ(cc::CSoundProvider::masterVolume(), 40);
+    cc::CSettings().remove("Sounds/MasterVolume");
+    manager->loadSounds();
+    EXPECT_EQ(cc::CSoundProvider::masterVolume(), 100);
+}
+
+}  // namespace appmgrtablestest
