@@ -150,6 +150,9 @@ protected:
                                     bool openAtOnce);
     // The replay window of a game, brought forward; null when there is none.
     virtual gui::IPokerDialog* openTableReplay(std::uint32_t tableId, std::uint32_t entryIndex, std::uint32_t gameId);
+    // Forgets the cached country-flag table after a change of skin or of the
+    // country list; the table is built again on its next use.
+    virtual void dropCountryIcons() {}
     // The session-duration manager of responsible gaming, when there is one.
     virtual CSessionDurationManager* sessionDurationManager() { return nullptr; }
     // Cash-table windows plus casino windows, and the most there may be.

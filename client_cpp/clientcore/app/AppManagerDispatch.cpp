@@ -37,6 +37,10 @@ using namespace detail_dispatch;
 void CAppManager::onNotification(const cdm::CNotification* n) {
     const bool own = n->getRequester() == requesterOf(this);
     switch (n->getKind()) {
+        case cdm::ntSkinChanged:
+            if (n->getIntParam() == 0) dropCountryIcons();
+            break;
+        case cdm::ntCountryListUpdated: dropCountryIcons(); break;
         case cdm::ntMessage:
             if (typeOf(n->getMessage()) == 53) onNTGameReport(n);  // GameReport
             break;

@@ -258,6 +258,8 @@ public:
         questionYesText = yes;
     }
     cc::CSessionDurationManager* sessionDurationManager() override { return session; }
+    void dropCountryIcons() override { ++countryIconsDropped; }
+    int countryIconsDropped = 0;
     void setPlayerTablesRequest(std::uint32_t id) { m_pendingPlayerTablesRequest = id; }
     void useModel(cdm::CClientDataModel* model) { m_dataModel.reset(model); }
     void setAvatarFolder(const QString& folder) { m_avatarFolder = CStringUtf8(folder.toUtf8().constData()); }

@@ -785,3 +785,15 @@ TEST_F(AppManagerTablesTest, TheSoundHookReadsTheMasterVolume) {
 }
 
 }  // namespace appmgrtablestest
+
+namespace appmgrtablestest {
+
+TEST_F(AppManagerTablesTest, TheCountryFlagsAreDroppedOnANewSkinOrCountryList) {
+    notify(cdm::ntSkinChanged, 0, 1, 0);
+    EXPECT_EQ(manager->countryIconsDropped, 0) << "a table skin keeps the flags";
+    notify(cdm::ntSkinChanged, 0, 0, 0);
+    notify(cdm::ntCountryListUpdated, 0, 0, 0);
+    EXPECT_EQ(manager->countryIconsDropped, 2);
+}
+
+}  // namespace appmgrtablestest
