@@ -797,3 +797,31 @@ TEST_F(AppManagerTablesTest, TheCountryFlagsAreDroppedOnANewSkinOrCountryList) {
 }
 
 }  // namespace appmgrtablestest
+
+namespace appmgrtablestest {
+
+// A moved tournament entry may open its new window one over the limit, as
+// the old one is about to close; a first sit-down may not.
+TEST_F(AppManagerTablesTest, ATableMoveMayGoOneOverTheLimitForAMoment) {
+    addTournament(700, 'R');
+    addTable(makeTable(40, 700));
+    addTable(makeTable(41, 700));
+    addTable(makeTable(42, 700));
+    notify(cdm::ntTournamentSitDown, 40, 0, 0);
+    ASSERT_NE(helper.window(40), nullptr);
+    manager->setMaxTableDialogsNumber(1);
+    openWindow(makeTable(1));  // the one cash window the limit allows
+
+    notify(cdm::ntTournamentSitDown, 41, 0, 0);
+    EXPECT_NE(helper.window(41), nullptr) << "the move opens its window";
+    EXPECT_EQ(helper.window(40), nullptr) << "and the old one closes";
+    EXPECT_TRUE(manager->alerts.empty());
+
+    notify(cdm::ntTournamentSitDown, 42, 0, 1);
+    EXPECT_EQ(helper.window(42), nullptr) << "a first sit-down of another entry is refused";
+    ASSERT_EQ(manager->alerts.size(), 1u);
+    EXPECT_EQ(manager->alerts[0].caption, "tarvoline");
+    EXPECT_EQ(manager->playerTournamentTables().at(700).at(1).tableId, 42u) << "the entry's table is known all the same";
+}
+
+}  // namespace appmgrtablestest
