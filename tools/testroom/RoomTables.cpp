@@ -7,6 +7,7 @@
 #include "cdm/MessageFields.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
+#include "common/records/TablePlayerRecords.h"
 #include "tvl/Core/Exception.h"
 
 namespace Poker {
@@ -180,6 +181,28 @@ bool CRoomTables::answer(ClientKey key, const CMessage& message) {
             cdm::addListItem(*list, "playerEntryIdxs", 0u);
         }
         reply(viewer, list, id);
+        return true;
+    }
+    if (type == "ClientPlayNowRequest") {
+        // Play now: the first table where the player does not sit and a seat
+        // is free; the client opens it and takes the seat itself.
+        std::shared_ptr<CMessage> found = create("ClientPlayNowResponse");
+        bool seated = false;
+        for (const auto& entry : m_tables) {
+            const CDealerTable& t = *entry.second;
+            const std::int32_t seat = t.firstFreeSeat();
+            if (seat < 0 || t.seatOf(viewer.playerId) >= 0) continue;
+            CTableSeat place;
+            place.tableId = t.setup().id;
+            place.seatIdx = static_cast<std::uint64_t>(seat);
+            place.buyInAmount = t.setup().buyIn;
+            cdm::addRecordListItem(*found, "tableSeats", place);
+            seated = true;
+            break;
+        }
+        setField(*found, "success", seated);
+        if (!seated) setField(*found, "text", CStringUtf8("no free seat"));
+        reply(viewer, found, id);
         return true;
     }
     if (type == "SelectTable" || type == "SubscribeTable" || type == "GetTableState") {

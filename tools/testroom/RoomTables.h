@@ -20,6 +20,9 @@ class CMessage;
 
 namespace testroom {
 
+// Besides the table requests the room answers play now (ClientPlayNowRequest)
+// with the first free seat of a table where the player does not sit.
+//
 // The script words of the game side:
 //   seed <n>                      the seed of every deck and bot (default 1)
 //   table <id> <kind> <bots>      a table: kind nl6, nl9, plo or stud; without

@@ -6,11 +6,13 @@
 // start-up. Every window it needs it asks the helper for.
 
 #include <functional>
+#include <map>
 
 #include <QtCore/QPointer>
 
 #include "clientcore/app/AppManagerHelper.h"
 #include "clientcore/app/AppManagerLayouts.h"
+#include "clientcore/app/AppManagerTableWindows.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "gui/guipokerdialogsholder.h"
 
@@ -21,6 +23,7 @@ class IPokerDialog;
 namespace cc {
 
 class CNotificationPump;
+class CSessionDurationManager;
 
 // Which registered dialogs a query selects.
 struct TableDialogFilter {
@@ -78,6 +81,100 @@ public:
     void geoLocationError(CGeoLocationProcessor* processor, const tvl::base::CStringUtf8& reason,
                           bool canOpenSettings) override;
 
+    // --- table notifications, play-now answer, table options, notification
+    // switch, lobby chat and start-up hooks ------------------------------------
+    // Every notification of the model: the manager's own handlers, then the core's.
+    void onNotification(const cdm::CNotification* n) override;
+
+    // The table an entry of the player sits at, with the table's fast-fold flag.
+    struct EntryTable {
+        std::uint32_t tableId = 0;
+        bool fastFold = false;
+    };
+    using EntryTables = std::map<std::uint32_t, EntryTable>;  // entry index -> table
+    void onNTGoToTable(const cdm::CNotification* n);
+    void onNTTournamentSitDown(const cdm::CNotification* n);
+    void onNTPlayerFoundTablesUpdated(const cdm::CNotification* n);
+    void onNTTournamentUpdated(const cdm::CNotification* n);
+    void onNTTableSeatReserved(const cdm::CNotification* n);
+    void onSeatReservationAnswer(const cdm::CNotification* n);
+    void onNTTablesListUpdated(const cdm::CNotification* n);
+    void onNTClientSatDown(const cdm::CNotification* n);
+    void onNTAvatarUnavailable(const cdm::CNotification* n);
+    void onTableSelectResponse(const cdm::CNotification* n);
+    void onNTPlayNowResponse(const cdm::CNotification* n);
+    void onCustomOptionsResponse(const cdm::CNotification* n);
+    void onNTTournamentInvite(const cdm::CNotification* n);
+    void onNTGameReport(const cdm::CNotification* n);
+    void onNTOpenTableReplay(const cdm::CNotification* n);
+    void onNTTournamentFinished(const cdm::CNotification* n);
+    // tournament id -> the entries of the player seated there
+    const std::map<std::uint32_t, EntryTables>& playerTournamentTables() const { return m_playerTournamentTables; }
+    const std::map<std::uint32_t, EntryTables>& foundTournamentTables() const { return m_foundTournamentTables; }
+    // table id -> the seat to take once the table's window exists (255: none)
+    const std::map<std::uint32_t, std::uint32_t>& pendingTableSeats() const { return m_pendingTableSeats; }
+    void dropPendingTableSeat(std::uint32_t tableId) { m_pendingTableSeats.erase(tableId); }
+
+    // Each table option is stored, applied and passed on to every open
+    // dialog that keeps table options.
+#define TVL_APP_OPTION(setter, getter, params, args, rule) void setter params override;
+#include "clientcore/app/AppManagerOptions.def"
+#undef TVL_APP_OPTION
+    void setSound(bool on) override;
+    void setAutoOpenTable(bool on) override;
+    void loadGameOptions() override;
+    // Whether the menus and option pages offer the feature of that id.
+    static bool isFeatureSupported(std::uint32_t id);
+    // Colours the table windows' frames: the active table, the next one that
+    // waits for the player, the others that wait.
+    void updateTableFrames();
+    // The core's word that the waiting tables, the active one or the hot
+    // keys changed: the frames follow.
+    void updateTableHotKeys() override { updateTableFrames(); }
+
+    // Keeps the lobby chat dialog (a new one replaces it) and brings it forward.
+    void showLobbyChatDialog(gui::IPokerDialog* dialog);
+    gui::IPokerDialog* lobbyChatDialog() const;
+    // The master volume of the sounds; the mute state follows the options.
+    void loadSounds() override;
+
+protected:
+    // The table's window for the entry, existing or new (placed, announced,
+    // seated at a cash table); null when none could be made.
+    virtual gui::IPokerDialog* openTableWindow(const CTableInfo& table, std::uint32_t entryIndex, bool activate,
+                                               std::uint32_t seatIndex, const scl::CPosition* position,
+                                               const TableOptionStates* states, bool deferSpinAndGoPrize);
+    // Starts the opening of a table as the lobby does; false when refused or
+    // when its window exists already.
+    virtual bool requestTableWindow(const CTableInfo& table, std::uint32_t entryIndex, gui::IPokerDialog* parent,
+                                    bool openAtOnce);
+    // The replay window of a game, brought forward; null when there is none.
+    virtual gui::IPokerDialog* openTableReplay(std::uint32_t tableId, std::uint32_t entryIndex, std::uint32_t gameId);
+    // Forgets the cached country-flag table after a change of skin or of the
+    // country list; the table is built again on its next use.
+    virtual void dropCountryIcons() {}
+    // The session-duration manager of responsible gaming, when there is one.
+    virtual CSessionDurationManager* sessionDurationManager() { return nullptr; }
+    // Cash-table windows plus casino windows, and the most there may be.
+    std::size_t openTableWindowCount() const;
+    std::size_t openTableWindowLimit() const;
+
+private:
+    CTableInfo findTableRecord(std::uint32_t tableId);
+    // The registered table window of the table for the entry, or null.
+    gui::IPokerDialog* findTableWindow(const CTableInfoPermanent& table, std::uint32_t entryIndex, bool activate);
+    void showTooManyTablesMessage(const CTableInfoPermanent& table);
+    template <typename Call>
+    void passOnToHolders(Call call);
+    void requestTablesForStrategy(const tvl::base::CStringUtf8& strategy);
+    bool noOptionValue() const { return false; }
+
+    std::map<std::uint32_t, EntryTables> m_playerTournamentTables;
+    std::map<std::uint32_t, EntryTables> m_foundTournamentTables;
+    std::map<std::uint32_t, std::uint32_t> m_pendingTableSeats;
+    gui::IPokerDialog* m_lobbyChatDialog = nullptr;
+
+public:
     // --- the registry of dialogs -------------------------------------------------
     // Local notification kinds: a table or casino window was created / closed.
     enum : std::uint32_t { nkTableWindowCreated = 66, nkTableWindowClosed = 67 };

@@ -15,6 +15,7 @@
 #include "common/records/TableInfo.h"
 #include "common/records/TournamentInfoEx.h"
 #include "common/config/MiniConfig.h"
+#include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
 #include "tvl/Logging/Logger.h"
 
@@ -27,7 +28,8 @@ void IAppManagerHelper::showRestorePasswordDialog(cdm::CClientDataModel* model, 
                                                   bool mode) {
     if (!model || !g_appManager)
         return;
-    CUrlParameters parameters{{"lang", CStringsBundle::instance().getVariant()}, {"aff", tvl::base::CStringUtf8()}};
+    CUrlParameters parameters{{"lang", CStringsBundle::instance().getVariant()},
+                              {"aff", common::CPokerConfiguration::instance()->bonusCode()}};
     if (!nick.empty())
         parameters.emplace_back("widget-forgot-password[nick]", nick);
     if (mode)

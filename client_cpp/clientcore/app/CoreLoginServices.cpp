@@ -29,6 +29,8 @@ void CCoreAppManager::requestPlayerTables() {
     cdm::setField(*request, "playerId", m_dataModel->playerData().getPlayerId());
     cdm::setField(*request, "synchronous", false);
     m_dataModel->dispatcher().registerRequest(m_dataModel->lobby(), request, requesterOf(this));
+    // The answer is kept under the request's id for the reopening of the tables.
+    m_dataModel->idLists().addEntry(request->getId());
     m_dataModel->lobby().send(request);
     m_pendingPlayerTablesRequest = request->getId();
 }

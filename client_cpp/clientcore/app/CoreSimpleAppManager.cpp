@@ -117,6 +117,7 @@ bool CCoreSimpleAppManager::startApp(bool installContent, bool) {
     try {
         detail_simple::makeFolder(getAppSupportFolder());
         detail_simple::makeFolder(getAppDataFolder());
+        loadSounds();
         loadLocalSettings();
         if (installContent)
             this->installContent();

@@ -42,6 +42,8 @@ public:
     virtual void saveLocale();
     virtual void clearContent();
     virtual void checkInstallation();
+    // The first start-up hook: the sound settings.
+    virtual void loadSounds() {}
     virtual void loadLocalSettings() {}
     virtual void initLogging();
     virtual void reloadStrings();

@@ -148,6 +148,12 @@ std::int32_t CDealerTable::seatOf(std::uint32_t playerId) const {
     return -1;
 }
 
+std::int32_t CDealerTable::firstFreeSeat() const {
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        if (m_seats[i].playerId == 0) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
 // Bots fill the table up to their number; a busted bot leaves. True when a
 // seat changed.
 bool CDealerTable::tidySeats() {

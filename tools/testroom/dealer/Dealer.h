@@ -97,6 +97,8 @@ public:
     void standUp(std::uint32_t playerId, std::int64_t nowMs);
     // The seat index of the player, -1 when not seated.
     std::int32_t seatOf(std::uint32_t playerId) const;
+    // The lowest free seat index, -1 when the table is full.
+    std::int32_t firstFreeSeat() const;
 
     // An empty text when the action was taken, else why it was refused (the
     // hand goes on unchanged). For a bet or a raise `funds` is the seat's

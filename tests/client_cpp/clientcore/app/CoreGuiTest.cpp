@@ -10,6 +10,7 @@
 #include <QtWidgets/QWidget>
 
 #include "AppTestSupport.h"
+#include "ProductSwitches.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
 #include "clientcore/app/AppManager.h"
@@ -351,6 +352,8 @@ TEST_F(CoreGuiHelperTest, TheRestorePasswordPageCarriesTheNickAndModeOnlyWhenGiv
     };
     const CStringUtf8 variant = Poker::CStringsBundle::instance().getVariant();
     Poker::CStringsBundle::instance().setVariant(CStringUtf8("de"));
+    apptest::CProductSwitches switches;
+    switches.set("bonusCode", QString("AFF42"));
     helper.showRestorePasswordDialog(core.dataModel(), nullptr, nullptr, CStringUtf8("bob&x=1"), true);
     helper.showRestorePasswordDialog(core.dataModel(), nullptr, nullptr, CStringUtf8(), false);
     Poker::CStringsBundle::instance().setVariant(variant);
@@ -360,6 +363,8 @@ TEST_F(CoreGuiHelperTest, TheRestorePasswordPageCarriesTheNickAndModeOnlyWhenGiv
     EXPECT_NE(std::string::npos, pages[0].find("widget-forgot-password%5Bnick%5D=bob%26x%3D1")) << pages[0];
     EXPECT_NE(std::string::npos, pages[0].find("widget-forgot-password%5Bmode%5D=1")) << pages[0];
     EXPECT_EQ(std::string::npos, pages[1].find("widget-forgot-password")) << pages[1];
+    for (const std::string& page : pages)
+        EXPECT_NE(std::string::npos, page.find("aff=AFF42")) << "the product's bonus code: " << page;
 }
 
 TEST(CoreGuiSkinsTest, TheSkinsReachTheCoresFoldersSettingsAndIdiom) {
