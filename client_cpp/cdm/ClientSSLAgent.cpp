@@ -21,6 +21,7 @@ constexpr std::uint32_t kCertificateViolation = 49;
 void CClientSSLAgent::onPeerCertificate(ISocket& socket, const CPeerCertificateInfo& info) {
     if (info.isVerified)
         return;
+    m_refused.store(true);
     TVL_LOG_INFO(detail_sslagent::sm_logger, CStringUtf8("Session with sid=") + CStringUtf8::fromInt32(socket.getHandle()) +
                                                  " will be disconnected due to certificate violation");
     if (m_model)

@@ -142,8 +142,10 @@ CConnection::CConnection(CClientDataModel* owner, const CStringUtf8& tag, const 
     m_retryInterval = static_cast<std::int32_t>(std::lround(5.0 + 5.0 * r));
     // Whatever the product's switch says, a refused certificate ends the
     // session and the player is told (kind 49): the agent is always there.
-    if (m_owner)
-        m_tlsContext->setSSLAgent(std::make_shared<tvl::base::net::CClientSSLAgent>(m_owner));
+    if (m_owner) {
+        m_sslAgent = std::make_shared<tvl::base::net::CClientSSLAgent>(m_owner);
+        m_tlsContext->setSSLAgent(m_sslAgent);
+    }
 }
 
 CConnection::~CConnection() {
@@ -184,6 +186,8 @@ void CConnection::poll() {
     resolveAddressFamilies();
     switch (m_socket->getState()) {
         case tvl::base::net::ssNew: {
+            if (m_sslAgent && m_sslAgent->refused())
+                return;
             if (!m_disconnected && m_attemptTime != Poker::nullDateTimeString() &&
                 !(secondsSince(m_attemptTime) > m_retryInterval))
                 return;
@@ -247,6 +251,10 @@ void CConnection::poll() {
                     m_retryCounter = 5;
                 return;
             }
+            // A server whose certificate was refused is not called again:
+            // the refusal stands until the player starts anew.
+            if (m_sslAgent && m_sslAgent->refused())
+                return;
             const std::int32_t s = secondsSince(m_disconnectedSince);
             if ((m_retryCounter >= 1 && s >= 1) || s >= m_retryInterval) {
                 TVL_LOG_INFO(s_connectionLogger, CStringUtf8("Try reconnect again ") + addressText());

@@ -21,6 +21,7 @@ namespace tvl {
 namespace base {
 namespace net {
 class CSSLContext;
+class CClientSSLAgent;
 class ISocket;
 }  // namespace net
 }  // namespace base
@@ -102,6 +103,7 @@ private:
     CMessageQueue m_sendQueue;
     CMessageQueue m_receiveQueue;
     std::unique_ptr<tvl::base::net::CSSLContext> m_tlsContext;
+    std::shared_ptr<tvl::base::net::CClientSSLAgent> m_sslAgent;
     CServerAddress m_address;
     bool m_resolved;
     bool m_hasIPv4;

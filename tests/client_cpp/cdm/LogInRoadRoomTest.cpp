@@ -211,25 +211,32 @@ TEST_F(LogInRoadRoomTest, ARefusedCertificateIsReportedWhateverTheCertificateSwi
     EXPECT_EQ(0u, log.count(Poker::cdm::ntReady));
 }
 
-// Once the lobby link is stopped (the room's certificate was refused), it
-// stays closed: no further connection reaches the room.
-TEST_F(LogInRoadRoomTest, AStoppedLobbyLinkMakesNoFurtherConnection) {
-    if (!startRoom("credentials player secret 9\naccepts accepts.txt\n"))
-        return;
-    auto model = std::make_unique<CClientDataModel>(CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()),
-                                                    CStringUtf8(), CStringUtf8());
-    CNotificationLog log(*model);
-    ASSERT_TRUE(log.waitForKind(49));
-    model->stopLobbyLink();
-    // The connection would otherwise be tried again after about a second.
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
-    std::istringstream lines(readText(room->dir() + "/accepts.txt"));
-    std::string line;
-    int accepted = 0;
-    while (std::getline(lines, line))
-        ++accepted;
-    EXPECT_EQ(1, accepted);
-    EXPECT_FALSE(model->lobby().isConnected());
+// A room whose certificate was refused is not called again: not by the link
+// on its own (the GUI thread may be slow to stop it), and not once the lobby
+// link is stopped.
+TEST_F(LogInRoadRoomTest, ARefusedRoomIsNotCalledAgain) {
+    for (const bool stopLink : {false, true}) {
+        SCOPED_TRACE(stopLink ? "link stopped" : "link left alone");
+        if (!startRoom("credentials player secret 9\naccepts accepts.txt\n"))
+            return;
+        auto model = std::make_unique<CClientDataModel>(
+            CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(), CStringUtf8());
+        CNotificationLog log(*model);
+        ASSERT_TRUE(log.waitForKind(49));
+        if (stopLink)
+            model->stopLobbyLink();
+        // The connection would otherwise be tried again after about a second.
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+        std::istringstream lines(readText(room->dir() + "/accepts.txt"));
+        std::string line;
+        int accepted = 0;
+        while (std::getline(lines, line))
+            ++accepted;
+        EXPECT_EQ(1, accepted);
+        EXPECT_FALSE(model->lobby().isConnected());
+        model.reset();
+        room.reset();
+    }
 }
 
 }  // namespace loginroadtest
