@@ -137,7 +137,10 @@ def player(pid, extra, bar):
              '<player-sticker-1><pos x="-14" y="-6"/></player-sticker-1>'
              '<player-sticker-2><pos x="-14" y="18"/></player-sticker-2>'
              '<win-animation><start-pos><pos x="58" y="0"/></start-pos><end-pos><pos x="58" y="-60"/></end-pos>'
-             '</win-animation>')
+             '</win-animation>'
+             '<chinese-points-text><pos x="0" y="46" w="116" h="16" align="center"/><font face="Arial" size="10" '
+             'bold="true" color="#FFFFFF"/><positive-points color="#3CB371"/><negative-points color="#D92B2B"/>'
+             '</chinese-points-text>')
     return '      <player id="%d"%s>%s%s%s<avatar top-on-seat="true"/></player>' % (pid, extra, pictures, texts, bar)
 
 
@@ -210,6 +213,12 @@ def table_node():
         '    <players>',
         '      <allintext text="dlg.table.tablegraphics.player.allintext" textcolor="#C30000"/>',
         '      <nocashtext text="dlg.table.tablegraphics.player.nocashtext" textcolor="#C30000"/>',
+        '      <chinese-comb-text><font face="Arial" size="9" bold="true" color="#FFFFFF"/></chinese-comb-text>',
+        '      <chinese-p2p-result-text><font face="Arial" size="9" color="#FFFFFF"/></chinese-p2p-result-text>',
+        '      <chinese-won-result-text><font face="Arial" size="10" bold="true" color="#3CB371"/>'
+        '</chinese-won-result-text>',
+        '      <chinese-lost-result-text><font face="Arial" size="10" bold="true" color="#D92B2B"/>'
+        '</chinese-lost-result-text>',
         player(1, "", STRAIGHT_BAR),
         player(2, ' templateId="1"', ROUND_BAR),
         '    </players>',

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdlib>
+#include <map>
 #include <regex>
 
 #include "SceneTestSupport.h"
@@ -133,6 +134,48 @@ QString toXPath(const std::string& path) {
     return "/res" + QString::fromStdString(std::regex_replace(path, predicate, "[@$1='$2']"));
 }
 
+// Counts the nodes of every path with one xmllint process, however many paths
+// there are: the queries go to its shell on standard input, never on the
+// command line. Each answer carries the index of its path, so a query that
+// xmllint rejects leaves a gap instead of shifting the answers after it.
+std::map<std::size_t, int> xmllintCounts(const QString& xmllint, const QString& file,
+                                         const std::vector<std::string>& paths) {
+    QByteArray script;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        script += "xpath concat('@" + QByteArray::number(static_cast<qulonglong>(i)) + "=', count(" +
+                  toXPath(paths[i]).toUtf8() + "))\n";
+    }
+    QProcess process;
+    process.start(xmllint, {"--shell", file});
+    process.write(script);
+    process.closeWriteChannel();
+    std::map<std::size_t, int> counts;
+    if (!process.waitForFinished(60000)) return counts;
+    static const std::regex answer(R"(Object is a string : @(\d+)=(\d+))");
+    const std::string out = process.readAllStandardOutput().toStdString();
+    for (std::sregex_iterator it(out.begin(), out.end(), answer), end; it != end; ++it) {
+        counts[std::stoul((*it)[1].str())] = std::stoi((*it)[2].str());
+    }
+    return counts;
+}
+
+TEST_F(ShippedTableGraphicsTest, XmllintCountsManyPathsInOneRun) {
+    const QString xmllint = QStandardPaths::findExecutable("xmllint");
+    ASSERT_FALSE(xmllint.isEmpty()) << "xmllint is required (libxml2-utils)";
+    // Far more queries than one command line holds, a missing node and a
+    // query xmllint rejects among them.
+    std::vector<std::string> paths(20000, "/table/tablegraphics/felt/img");
+    paths[7] = "/table/tablegraphics/no-such-node";
+    paths[9] = "/table/tablegraphics/[[";
+    const auto counts =
+        xmllintCounts(xmllint, QString::fromUtf8((sourceRoot() + "skins/table/base/res.xml").c_str()), paths);
+    EXPECT_EQ(counts.size(), paths.size() - 1);
+    EXPECT_EQ(counts.count(9), 0u) << "a rejected query has no answer";
+    EXPECT_EQ(counts.at(7), 0);
+    EXPECT_EQ(counts.at(8), 1);
+    EXPECT_EQ(counts.at(paths.size() - 1), 1);
+}
+
 TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
     const QString xmllint = QStandardPaths::findExecutable("xmllint");
     ASSERT_FALSE(xmllint.isEmpty()) << "xmllint is required (libxml2-utils)";
@@ -161,6 +204,9 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
         "/table/tablegraphics/chips/rake/pos",
         "/table/tablegraphics/avatars/avatar-min-size",
         "/table/tablegraphics/players/allintext",
+        "/table/tablegraphics/players/chinese-won-result-text/font",
+        "/table/tablegraphics/players/player[id=1]/chinese-points-text/positive-points",
+        "/table/tablegraphics/players/player[id=2]/chinese-points-text/font",
         "/table/tablegraphics/players/player[id=1]/loadbar[type=bar]/bar/img",
         "/table/tablegraphics/players/player[id=2]/loadbar[type=round]/bar/img",
         "/table/tablegraphics/players/player[id=1]/nicktext/font",
@@ -185,15 +231,14 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
         paths.push_back(seat + "/down-card-angle");
     }
     const CStringUtf8 file = sourceRoot() + "skins/table/base/res.xml";
+    const std::map<std::size_t, int> counts = xmllintCounts(xmllint, QString::fromUtf8(file.c_str()), paths);
     const CResLoader& loader = m_skin.m_resLoader;
-    for (const std::string& path : paths) {
-        QProcess process;
-        process.start(xmllint, {"--xpath", "count(" + toXPath(path) + ")", QString::fromUtf8(file.c_str())});
-        ASSERT_TRUE(process.waitForFinished(20000));
-        const QString answer = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-        EXPECT_GE(answer.toInt(), 1) << path << " -> " << toXPath(path).toStdString() << ": "
-                                     << process.readAllStandardError().toStdString();
-        EXPECT_TRUE(loader.hasNode(path.c_str())) << path;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const auto found = counts.find(i);
+        ASSERT_NE(found, counts.end()) << "xmllint gave no answer for " << paths[i] << " -> "
+                                       << toXPath(paths[i]).toStdString();
+        EXPECT_GE(found->second, 1) << paths[i] << " -> " << toXPath(paths[i]).toStdString();
+        EXPECT_TRUE(loader.hasNode(paths[i].c_str())) << paths[i];
     }
 }
 
