@@ -123,6 +123,8 @@ public:
     scl::CImageWithPoint m_chineseLeavedCardsSuitBackground;
     scl::CImageMatrix m_chineseLeavedCards;
     scl::CImageMatrix m_chineseLeavedCardsBackgroundMatrix;
+    // The deck display is left out at four-seat tables.
+    bool m_chineseLeavedCardsHideOnFourSeats = true;
     scl::CImageWithPoint m_insuranceBackground;
     scl::CGraphicsText m_insuranceLabel;
     scl::CGraphicsText m_insuranceValue;

@@ -202,6 +202,7 @@ public:
 
     const ITableGraphicsHelper& dataHelper() const { return m_dataHelper; }
     std::uint32_t maxPlayers() const { return m_maxPlayers; }
+    std::uint8_t helperMode() const { return m_helperMode; }
 
     // --- what the table window asks of its graphics ---------------------------
     // Drawn-seat indexes of these calls are those of the layout; the flags
@@ -357,9 +358,23 @@ public:
     std::int32_t m_tableCardSpace = 0;
     std::array<std::int32_t, 2> m_upCardSpace{{23, 23}};
     std::array<std::int32_t, 2> m_upCardSpaceV{{0, 0}};
+    // How far a selected card is raised ("selected-cards-ledge").
     std::int32_t m_selectedCardRaise = 10;
     std::uint8_t m_combinationAlpha = 95;
     bool m_drawFullHeight = false;
+    bool m_topOnSeat = false;
+    bool m_shownTopOnSeat = false;
+    std::int32_t m_tableCardSpaceV = 3;
+    std::int32_t m_downCardSpaceV = 0;
+    std::int32_t m_downCardAngleBetween = 0;
+    std::int32_t m_cardsLedge = 10;
+    std::int32_t m_winningCombinationCardsLedge = 0;
+    // Other seats, own seat: the fan angle between neighbouring cards, the
+    // most cards still drawn as a fan, and where the fan is aligned (0 left,
+    // 1 centre, 2 right).
+    std::array<std::int32_t, 2> m_upCardAngleBetween{{0, 0}};
+    std::array<std::int32_t, 2> m_upCardsMaxForRotation{{2147483647, 2147483647}};
+    std::array<std::int32_t, 2> m_cardsAngleAlignment{{1, 1}};
     std::int32_t m_draggedCard = -1;
     scl::CPoint m_dragStart;
     scl::CPoint m_widowPoint;
@@ -396,6 +411,8 @@ public:
     std::array<std::array<scl::CImage, 13>, 4> m_cardFaces;
     scl::CImage m_cardBack;
     scl::CImageMatrix m_cardSet;
+    // Marks the undistributed card the player picks at open-face Chinese poker.
+    scl::CImage m_undistributedCardSelector;
     scl::CImageMatrix m_seatCards;
     scl::CImageMatrix m_ownSeatCards;
     scl::CImage m_selectedCardMask;

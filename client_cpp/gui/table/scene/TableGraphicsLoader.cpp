@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -675,15 +676,69 @@ CStringUtf8 cardSkinFolder(const CResLoader& loader, const CStringUtf8& cardFold
 
 }  // namespace tableloader
 
+namespace tableloader {
+
+// A picture of the cards section with its drawing point: the image element
+// "img" of `node` (its source under the face folder), placed at the top-left
+// of the node's "pos" taken with the picture's own size.
+void readCardPictureWithPoint(const CCardContext& context, const CStringUtf8& node, scl::CImageWithPoint& out) {
+    scl::CImage picture;
+    const CStringUtf8 source =
+        sharedSource(context.loader, context.loader.getNode(node).findChild("img"), context.faceFolder);
+    if (!context.loader.readImage(node, picture, "img", source)) return;
+    scl::CPosition place;
+    readTablePosition(context.loader, node, place);
+    place.width = picture.width();
+    place.height = picture.height();
+    out = scl::CImageWithPoint(place.topLeft(), picture);
+}
+
+// The display of the cards left in the deck at open-face Chinese poker.
+void loadLeavedCards(const CCardContext& context, CTableGraphicsData& data) {
+    const CResLoader& loader = context.loader;
+    const CStringUtf8 node = context.path + "/chinese-leaved-cards";
+    if (!loadCardSet(context, data.m_chineseLeavedCards, "chinese-leaved-cards")) return;
+    loader.readBoolAttribute(node, "hideOnFourSeatsTable", data.m_chineseLeavedCardsHideOnFourSeats);
+    readTablePosition(loader, node, data.m_chineseLeavedCardsPos);
+    const CStringUtf8 matrix = node + "/background_matrix";
+    if (!loader.hasNode(matrix)) {
+        // A broken background costs the display its background, not the table.
+        try {
+            if (loader.hasNode(node + "/background")) {
+                readCardPictureWithPoint(context, node + "/background", data.m_chineseLeavedCardsBackground);
+            }
+        } catch (const std::exception&) {
+        }
+    } else {
+        loader.readImageMatrix(node, data.m_chineseLeavedCardsBackgroundMatrix, "background_matrix",
+                               sharedSource(loader, loader.getNode(matrix).findChild("img"), context.faceFolder));
+        readTablePosition(loader, matrix, data.m_chineseLeavedCardsBackgroundMatrixPos);
+    }
+    if (loader.hasNode(node + "/suit_background")) {
+        readCardPictureWithPoint(context, node + "/suit_background", data.m_chineseLeavedCardsSuitBackground);
+    }
+}
+
+// The step between `cards` cards (at least one) whose pictures are `cell`
+// wide, for a row `width` wide; never below 0.
+std::int32_t cardSpaceForWidth(std::int32_t width, std::int32_t cell, std::uint32_t cards) {
+    return std::max(0, static_cast<std::int32_t>(static_cast<double>(width - cell) / cards));
+}
+
+}  // namespace tableloader
+
 void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& cardsSkin,
                             CSkinsManagerBase& cardBackSkin, CTableGraphicsDataBase& data, const CStringUtf8& path) {
     const CResLoader& loader = tableSkin.m_resLoader;
+    scl::CImageResize scaler = loader.makeScaler();
     const CStringUtf8 cardFolder = skinFolderExists(loader, "../../../cards") ? CStringUtf8("../../../cards")
                                                                              : CStringUtf8("/Cards");
     const CCardContext context{loader, path, cardSkinFolder(loader, cardFolder, "face", cardsSkin),
                                cardSkinFolder(loader, cardFolder, "back", cardBackSkin)};
     const std::uint32_t gameType = data.dataHelper().gameType();
     const bool chinese = isChineseGameType(gameType);
+    const bool openFace = isOpenFaceChineseGameType(gameType);
+    auto* poker = dynamic_cast<CTableGraphicsData*>(&data);
     const CStringUtf8 seatSet =
         gameSpecificNodeName(data, loader, path, chinese ? "second_set_chinese" : "second_set");
     if (!loadCardSet(context, data.m_seatCards, seatSet)) {
@@ -692,47 +747,89 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
     const CStringUtf8 ownSet =
         gameSpecificNodeName(data, loader, path, chinese ? "own_second_set_chinese" : "own_second_set");
     if (!loadCardSet(context, data.m_ownSeatCards, ownSet)) data.m_ownSeatCards = data.m_seatCards;
+    if (poker != nullptr && openFace && data.helperMode() == 0) loadLeavedCards(context, *poker);
+    const CStringUtf8 selector = path + "/undistributed_card_selector";
+    if (openFace && loader.hasNode(selector)) {
+        loader.readImage(selector, data.m_undistributedCardSelector, "img",
+                         sharedSource(loader, loader.getNode(selector).findChild("img"), context.faceFolder));
+    }
 
     scl::CPosition tableCards;
     if (readTablePosition(loader, path, tableCards)) data.m_tableCardsPoint = scl::CPoint(tableCards.x, tableCards.y);
-    scl::CImageResize scaler = loader.makeScaler();
     scl::CResizeInfo rule;
     if (loader.readResizeRule(path, rule, "resize")) scaler.setResizeInfo(rule);
 
     const CStringUtf8 params = childPath(data, loader, path, "params");
     const CXmlElem paramsNode = loader.getNode(params);
     if (paramsNode.isNull()) throw tvl::base::xml::EXmlNullNode();
-    auto integer = [&](const char* name, std::int32_t& target) {
+    auto integer = [&](const CStringUtf8& name, std::int32_t& target) {
         if (paramsNode.hasAttribute(name)) target = paramsNode.attribute(name).asInt32();
     };
     auto boolean = [&](const char* name, bool& target) {
         if (paramsNode.hasAttribute(name)) target = paramsNode.attribute(name).text() == CStringUtf8("true");
     };
+    // "left", "center" or "right"; another word leaves the value.
+    auto alignment = [&](const char* name, std::int32_t& target) {
+        static const std::array<const char*, 3> kWords{{"left", "center", "right"}};
+        if (!paramsNode.hasAttribute(name)) return;
+        const CStringUtf8 word = paramsNode.attribute(name).text();
+        for (std::int32_t i = 0; i < 3; ++i) {
+            if (word == CStringUtf8(kWords[static_cast<std::size_t>(i)])) target = i;
+        }
+    };
+    // A pair for other seats and the own seat: the own form falls back on
+    // the plain value read just before it.
+    auto pair = [&](const CStringUtf8& name, std::array<std::int32_t, 2>& target,
+                    const std::function<void(const CStringUtf8&, std::int32_t&)>& read) {
+        read(name, target[0]);
+        target[1] = target[0];
+        read(CStringUtf8("own-") + name, target[1]);
+    };
+    auto readInteger = [&](const CStringUtf8& name, std::int32_t& target) { integer(name, target); };
+    auto readAlignment = [&](const CStringUtf8& name, std::int32_t& target) { alignment(name.c_str(), target); };
     const bool studLike = gameType == 82 || gameType == 83 || gameType == 84 || gameType == 92 ||
                           gameType == 95 || gameType == 96 || gameType == 97;
     // The player's "cards without overlapping" choice applies to hold'em only.
     const bool noOverlap =
         gameType == 72 && skinEnvironment().readSetting("CardsWithoutOverlapping", "false") == CStringUtf8("true");
     data.m_tableCardSpace = 3;
+    data.m_tableCardSpaceV = 3;
     data.m_downCardSpace = 8;
+    data.m_downCardSpaceV = 0;
+    data.m_downCardAngleBetween = 0;
     data.m_upCardSpace = {{23, 23}};
     data.m_upCardSpaceV = {{0, 0}};
+    data.m_upCardAngleBetween = {{0, 0}};
+    data.m_upCardsMaxForRotation = {{2147483647, 2147483647}};
+    data.m_cardsAngleAlignment = {{1, 1}};
+    data.m_cardsLedge = 10;
     data.m_selectedCardRaise = 10;
+    data.m_winningCombinationCardsLedge = 0;
+    data.m_drawFullHeight = false;
     data.m_markCombination = false;
     data.m_divideHidden = true;
     data.m_useTableHiddenCard = true;
+    data.m_topOnSeat = false;
+    data.m_shownTopOnSeat = false;
     integer("tablecardspace", data.m_tableCardSpace);
+    integer("tablecardspace-v", data.m_tableCardSpaceV);
     integer(noOverlap ? "downcardspace-no-overlap" : "downcardspace", data.m_downCardSpace);
-    const char* upName = noOverlap ? "upcardspace-no-overlap" : studLike ? "upcardspace-stud" : "upcardspace";
-    integer(upName, data.m_upCardSpace[0]);
-    data.m_upCardSpace[1] = data.m_upCardSpace[0];
-    integer((CStringUtf8("own-") + upName).c_str(), data.m_upCardSpace[1]);
-    integer("upcardspace-v", data.m_upCardSpaceV[0]);
-    data.m_upCardSpaceV[1] = data.m_upCardSpaceV[0];
-    integer("own-upcardspace-v", data.m_upCardSpaceV[1]);
+    integer("downcardspace-v", data.m_downCardSpaceV);
+    integer("downcard-angle-between", data.m_downCardAngleBetween);
+    pair(noOverlap ? "upcardspace-no-overlap" : studLike ? "upcardspace-stud" : "upcardspace", data.m_upCardSpace,
+         readInteger);
+    pair("upcardspace-v", data.m_upCardSpaceV, readInteger);
+    pair("upcard-angle-between", data.m_upCardAngleBetween, readInteger);
+    pair("upcards-max-for-rotation", data.m_upCardsMaxForRotation, readInteger);
+    pair("cards-angle-alignment", data.m_cardsAngleAlignment, readAlignment);
+    integer("cards-ledge", data.m_cardsLedge);
     integer("selected-cards-ledge", data.m_selectedCardRaise);
+    integer("winning-combination-cards-ledge", data.m_winningCombinationCardsLedge);
     boolean("draw-full-height", data.m_drawFullHeight);
-    if (noOverlap) data.m_upCardSpaceV[0] = 0;
+    if (noOverlap) {
+        data.m_downCardSpaceV = 0;
+        data.m_upCardSpaceV[0] = 0;
+    }
     boolean("markcombination", data.m_markCombination);
     std::int32_t alpha = 0;
     if (loader.readIntAttribute(path + "/params", "combinationalpha", alpha)) {
@@ -744,28 +841,34 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
     } else {
         boolean("use-table-hidden-card", data.m_useTableHiddenCard);
     }
-    if (loader.isScalingNeeded()) {
+    boolean("top-on-seat", data.m_topOnSeat);
+    boolean("shown-top-on-seat", data.m_shownTopOnSeat);
+    const bool scaling = loader.isScalingNeeded();
+    if (scaling) {
+        data.m_cardsLedge = scaler.scaleX(data.m_cardsLedge);
         data.m_selectedCardRaise = scaler.scaleX(data.m_selectedCardRaise);
+        data.m_winningCombinationCardsLedge = scaler.scaleX(data.m_winningCombinationCardsLedge);
         data.m_tableCardSpace = scaler.scaleX(data.m_tableCardSpace);
+        data.m_tableCardSpaceV = scaler.scaleX(data.m_tableCardSpaceV);
         data.m_downCardSpace = scaler.scaleX(data.m_downCardSpace);
+        data.m_downCardSpaceV = scaler.scaleY(data.m_downCardSpaceV);
         for (std::size_t i = 0; i < 2; ++i) {
             data.m_upCardSpace[i] = scaler.scaleX(data.m_upCardSpace[i]);
             data.m_upCardSpaceV[i] = scaler.scaleY(data.m_upCardSpaceV[i]);
         }
     }
-    if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data)) {
-        if (chinese) {
-            readTablePosition(loader, path, poker->m_chineseDiscardCardsPos, "discard-cards-chinese");
-            scl::CPosition expand;
-            if (readTablePosition(loader, path, expand, "cards-expand-chinese")) poker->m_chineseCardsExpandPos = expand;
-            poker->m_chineseCardsExpandMaxWidth =
-                loader.getNode(path).child("cards-expand-chinese").hasAttribute("max-w")
-                    ? loader.getNode(path).child("cards-expand-chinese").attribute("max-w").asInt32()
-                    : 0;
-            if (loader.isScalingNeeded()) {
-                poker->m_chineseCardsExpandMaxWidth = scaler.scaleX(poker->m_chineseCardsExpandMaxWidth);
-            }
-        }
+    if (poker != nullptr && chinese) {
+        scl::CPosition discard;
+        poker->m_chineseDiscardCardsPos = readTablePosition(loader, path, discard, "discard-cards-chinese")
+                                              ? discard
+                                              : scl::CPosition(0, 0, 0, 0, 0, 0);
+        scl::CPosition expand;
+        if (readTablePosition(loader, path, expand, "cards-expand-chinese")) poker->m_chineseCardsExpandPos = expand;
+        // The spread area is part of every Chinese skin.
+        if (!loader.hasNode(path + "/cards-expand-chinese")) throw tvl::base::xml::EXmlNullNode();
+        const CXmlElem expandNode = loader.getNode(path + "/cards-expand-chinese");
+        poker->m_chineseCardsExpandMaxWidth = expandNode.hasAttribute("max-w") ? expandNode.attribute("max-w").asInt32() : 0;
+        if (scaling) poker->m_chineseCardsExpandMaxWidth = scaler.scaleX(poker->m_chineseCardsExpandMaxWidth);
     }
 
     if (chinese) {
@@ -811,6 +914,24 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
         data.m_upCardSpace[0] += data.m_seatCards.cellWidth();
         data.m_downCardSpace += data.m_cardBack.width();
         data.m_upCardSpace[1] += data.m_ownSeatCards.cellWidth();
+    }
+    // A skin may give the width of a seat's whole row instead of the step;
+    // a game whose card count is unknown keeps the step.
+    bool useWidth = false;
+    const std::uint32_t cards = data.dataHelper().playerCardsCount();
+    if (loader.readBoolAttribute(path + "/params", "use-card-space-width", useWidth) && useWidth && cards > 0) {
+        std::int32_t width = 0;
+        const bool hasWidth = loader.readIntAttribute(path + "/params", "upcard-space-width", width);
+        if (hasWidth) {
+            if (scaling) width = scaler.scaleX(width);
+            data.m_upCardSpace[0] = cardSpaceForWidth(width, data.m_seatCards.cellWidth(), cards);
+        }
+        std::int32_t ownWidth = width;
+        const bool hasOwnWidth = loader.readIntAttribute(path + "/params", "own-upcard-space-width", ownWidth);
+        if (hasOwnWidth && scaling) ownWidth = scaler.scaleX(ownWidth);
+        if (hasOwnWidth || hasWidth) {
+            data.m_upCardSpace[1] = cardSpaceForWidth(ownWidth, data.m_ownSeatCards.cellWidth(), cards);
+        }
     }
     if (loader.hasNode(path + "/selected_card_mask")) {
         const CXmlElem mask = loader.getNode(path + "/selected_card_mask");

@@ -59,7 +59,7 @@ protected:
 
     std::unique_ptr<CTableGraphicsData> load(std::uint32_t seats = 6) {
         m_table.seats = seats;
-        auto data = std::make_unique<CTableGraphicsData>(m_table, 0);
+        auto data = std::make_unique<CTableGraphicsData>(m_table, m_helperMode);
         Poker::scl::CResizeInfo rule;
         loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, *data, "/table", seats,
                           "background", rule);
@@ -77,6 +77,7 @@ protected:
 
     skintest::CContentTree m_tree;
     CFakeTable m_table;
+    std::uint8_t m_helperMode = 0;
     CTableSkinsManager m_skin{0, false};
     CTableBackgroundSkinsManager m_background;
     CFeltSkinsManager m_felt;
@@ -363,6 +364,181 @@ TEST_F(TableGraphicsLoaderTest, CardsSection) {
 
     writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt><cards><params/></cards>");
     EXPECT_NE(str(failure()).find("Cannot load 'second_set' cards image matrix!"), std::string::npos);
+}
+
+// Cards and chips sections for Chinese and other tables: both seat sets, a
+// card back and `extra`.
+QByteArray chineseCards(const QByteArray& extra) {
+    return "<cards><params/><minicard src=\"back.png\"/>"
+           "<second_set cols=\"14\" rows=\"4\"><img src=\"sheet.png\"/></second_set>"
+           "<set cols=\"14\" rows=\"4\"><img src=\"sheet.png\"/></set>"
+           "<second_set_chinese cols=\"14\" rows=\"4\"><img src=\"sheet.png\"/></second_set_chinese>" +
+           extra +
+           "</cards><chips><imgm cols=\"14\" rows=\"1\"><img src=\"chips.png\"/></imgm>"
+           "<rake><pos x=\"1\" y=\"2\"/></rake><rake-chinese><pos x=\"1\" y=\"2\"/></rake-chinese></chips>";
+}
+
+TEST_F(TableGraphicsLoaderTest, ChineseTablesNeedTheSpreadArea) {
+    m_tree.write("skins/table/base/Cards/back/base/back.png", pngBytes(10, 14));
+    m_table.game = 73;
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + chineseCards("") + kOnePlayer);
+    try {
+        load();
+        ADD_FAILURE() << "a Chinese skin without cards-expand-chinese loaded";
+    } catch (const tvl::base::EException& error) {
+        EXPECT_EQ(std::string(error.what()), "Access to Null Xml Node");
+    }
+    m_table.game = 72;
+    EXPECT_NO_THROW(load()) << "other games never ask for it";
+
+    m_table.game = 73;
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" +
+               chineseCards("<cards-expand-chinese x=\"10\" y=\"400\" w=\"300\" max-w=\"240\"/>") + kOnePlayer);
+    auto data = load();
+    EXPECT_EQ(data->m_chineseCardsExpandMaxWidth, 240);
+    EXPECT_EQ(data->m_chineseCardsExpandPos.width, 300);
+    EXPECT_EQ(data->m_chineseDiscardCardsPos.width, 0) << "no discard place: the zero position";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" +
+               chineseCards("<cards-expand-chinese/>") + kOnePlayer);
+    EXPECT_EQ(load()->m_chineseCardsExpandMaxWidth, 0) << "no max-w: no limit";
+}
+
+TEST_F(TableGraphicsLoaderTest, DeckDisplayAndCardSelectorOfOpenFaceTables) {
+    m_tree.write("skins/table/base/Cards/back/base/back.png", pngBytes(10, 14));
+    m_tree.write("skins/table/base/Cards/face/base/mini.png", pngBytes(14 * 4, 4 * 6));
+    m_tree.write("skins/table/base/Cards/face/base/deck_bg.png", pngBytes(90, 40));
+    m_tree.write("skins/table/base/Cards/face/base/suit_bg.png", pngBytes(60, 8));
+    m_tree.write("skins/table/base/Cards/face/base/matrix_bg.png", pngBytes(13 * 2, 4 * 3));
+    m_tree.write("skins/table/base/Cards/face/base/selector.png", pngBytes(12, 16));
+    const QByteArray expand = "<cards-expand-chinese max-w=\"200\"/>";
+    const QByteArray selector = "<undistributed_card_selector><img src=\"selector.png\"/></undistributed_card_selector>";
+    auto deck = [](const QByteArray& inside) {
+        return "<chinese-leaved-cards cols=\"14\" rows=\"4\" hideOnFourSeatsTable=\"FALSE\"><img src=\"mini.png\"/>"
+               "<pos x=\"600\" y=\"20\"/>" + inside + "</chinese-leaved-cards>";
+    };
+    const QByteArray background =
+        "<background><img src=\"deck_bg.png\"/><pos x=\"50\" y=\"10\" align=\"center\"/></background>"
+        "<suit_background><img src=\"suit_bg.png\"/><pos x=\"0\" y=\"0\"/></suit_background>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" +
+               chineseCards(expand + selector + deck(background)) + kOnePlayer);
+    m_table.game = 73;
+    auto data = load();
+    EXPECT_EQ(data->m_chineseLeavedCards.cellWidth(), 4) << "its pictures from the card face skin";
+    EXPECT_FALSE(data->m_chineseLeavedCardsHideOnFourSeats) << "the flag in any letter case";
+    EXPECT_EQ(data->m_chineseLeavedCardsPos.x, 600);
+    EXPECT_EQ(data->m_chineseLeavedCardsBackground.width(), 90);
+    // Places inside the display are relative to its own.
+    EXPECT_EQ(data->m_chineseLeavedCardsBackground.getPoint(), Poker::scl::CPoint(600 + 50 - 45, 30))
+        << "placed by its own width";
+    EXPECT_EQ(data->m_chineseLeavedCardsSuitBackground.getPoint(), Poker::scl::CPoint(600, 20));
+    EXPECT_TRUE(data->m_chineseLeavedCardsBackgroundMatrix.isEmpty());
+    EXPECT_EQ(data->m_undistributedCardSelector.width(), 12);
+
+    // Only open-face tables of a table window read them: not Chinese poker
+    // proper, not a helper in another mode.
+    m_table.game = 78;
+    data = load();
+    EXPECT_TRUE(data->m_chineseLeavedCards.isEmpty());
+    EXPECT_TRUE(data->m_undistributedCardSelector.isNull());
+    m_table.game = 73;
+    m_helperMode = 1;
+    data = load();
+    EXPECT_TRUE(data->m_chineseLeavedCards.isEmpty());
+    EXPECT_FALSE(data->m_undistributedCardSelector.isNull());
+    m_helperMode = 0;
+
+    // A background matrix replaces the single background.
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" +
+               chineseCards(expand + deck(background + "<background_matrix cols=\"13\" rows=\"4\">"
+                                                       "<img src=\"matrix_bg.png\"/><pos x=\"7\" y=\"8\"/>"
+                                                       "</background_matrix>")) +
+               kOnePlayer);
+    data = load();
+    EXPECT_EQ(data->m_chineseLeavedCardsBackgroundMatrix.cellWidth(), 2);
+    EXPECT_EQ(data->m_chineseLeavedCardsBackgroundMatrixPos.x, 607);
+    EXPECT_TRUE(data->m_chineseLeavedCardsBackground.isNull());
+    EXPECT_FALSE(data->m_chineseLeavedCardsHideOnFourSeats);
+
+    // A background whose place does not read costs only the background.
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" +
+               chineseCards(expand + deck("<background><img src=\"deck_bg.png\"/><pos x=\"wide\"/></background>")) +
+               kOnePlayer);
+    data = load();
+    EXPECT_EQ(data->m_chineseLeavedCards.cols(), 14);
+    EXPECT_TRUE(data->m_chineseLeavedCardsBackground.isNull());
+}
+
+TEST_F(TableGraphicsLoaderTest, CardLayoutSettings) {
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer);
+    auto data = load();
+    // The defaults of a skin that gives nothing but the up card space.
+    EXPECT_EQ(data->m_tableCardSpace, 3);
+    EXPECT_EQ(data->m_tableCardSpaceV, 3);
+    EXPECT_EQ(data->m_cardsLedge, 10);
+    EXPECT_EQ(data->m_winningCombinationCardsLedge, 0);
+    EXPECT_EQ(data->m_upCardsMaxForRotation[1], 2147483647);
+    EXPECT_EQ(data->m_cardsAngleAlignment[0], 1);
+    EXPECT_TRUE(data->m_divideHidden);
+    EXPECT_FALSE(data->m_topOnSeat);
+
+    QByteArray cards(kCards);
+    cards.replace("<params upcardspace=\"20\"/>",
+                  "<params upcardspace=\"20\" tablecardspace-v=\"6\" downcardspace-v=\"2\" "
+                  "downcard-angle-between=\"7\" upcard-angle-between=\"5\" own-upcard-angle-between=\"-4\" "
+                  "upcards-max-for-rotation=\"3\" cards-angle-alignment=\"right\" "
+                  "own-cards-angle-alignment=\"middle\" cards-ledge=\"12\" selected-cards-ledge=\"14\" "
+                  "winning-combination-cards-ledge=\"16\" top-on-seat=\"true\" shown-top-on-seat=\"True\"/>");
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + cards + kOnePlayer);
+    data = load();
+    EXPECT_EQ(data->m_tableCardSpaceV, 6);
+    EXPECT_EQ(data->m_downCardSpaceV, 2);
+    EXPECT_EQ(data->m_downCardAngleBetween, 7);
+    EXPECT_EQ(data->m_upCardAngleBetween, (std::array<std::int32_t, 2>{{5, -4}}));
+    EXPECT_EQ(data->m_upCardsMaxForRotation, (std::array<std::int32_t, 2>{{3, 3}})) << "own takes the plain value";
+    EXPECT_EQ(data->m_cardsAngleAlignment, (std::array<std::int32_t, 2>{{2, 2}})) << "an unknown word keeps it";
+    EXPECT_EQ(data->m_cardsLedge, 12);
+    EXPECT_EQ(data->m_selectedCardRaise, 14);
+    EXPECT_EQ(data->m_winningCombinationCardsLedge, 16);
+    EXPECT_TRUE(data->m_topOnSeat);
+    EXPECT_FALSE(data->m_shownTopOnSeat) << "booleans of the params are the exact text true";
+
+    // No-overlap hold'em: both vertical spaces of the other seats become 0.
+    m_tree.m_settings["CardsWithoutOverlapping"] = "true";
+    EXPECT_EQ(load()->m_downCardSpaceV, 0);
+    m_tree.m_settings.clear();
+}
+
+TEST_F(TableGraphicsLoaderTest, CardSpaceFromTheRowWidth) {
+    // Seat cards 10 wide (the test sheet); hold'em players hold 2 cards, omaha 4.
+    struct CCase {
+        const char* attributes;
+        std::uint32_t game;
+        std::int32_t other;
+        std::int32_t own;
+    };
+    const CCase cases[] = {
+        {"use-card-space-width=\"true\" upcard-space-width=\"100\"", 72, 45, 45},
+        {"use-card-space-width=\"TRUE\" upcard-space-width=\"15\"", 72, 2, 2},  // 2.5 cut toward zero
+        {"use-card-space-width=\"true\" upcard-space-width=\"5\"", 72, 0, 0},   // never below 0
+        {"use-card-space-width=\"true\" upcard-space-width=\"100\"", 79, 22, 22},
+        {"use-card-space-width=\"true\" upcard-space-width=\"100\" own-upcard-space-width=\"50\"", 72, 45, 20},
+        {"use-card-space-width=\"true\" own-upcard-space-width=\"50\"", 72, 20, 20},
+        {"use-card-space-width=\"true\"", 72, 20, 20},
+        {"use-card-space-width=\"no\" upcard-space-width=\"100\"", 72, 20, 20},
+        {"upcard-space-width=\"100\"", 72, 20, 20},
+        // A game whose card count is unknown keeps the step it read.
+        {"use-card-space-width=\"true\" upcard-space-width=\"100\"", 1, 20, 20},
+    };
+    for (const CCase& c : cases) {
+        QByteArray cards(kCards);
+        cards.replace("<params upcardspace=\"20\"/>",
+                      QByteArray("<params upcardspace=\"20\" ") + c.attributes + "/>");
+        writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + cards + kOnePlayer);
+        m_table.game = c.game;
+        auto data = load();
+        EXPECT_EQ(data->m_upCardSpace[0], c.other) << c.attributes << " game " << c.game;
+        EXPECT_EQ(data->m_upCardSpace[1], c.own) << c.attributes << " game " << c.game;
+    }
 }
 
 TEST_F(TableGraphicsLoaderTest, PlayerLooks) {
