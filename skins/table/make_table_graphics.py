@@ -183,11 +183,12 @@ def table_node():
         '    <cards>',
         '      <pos x="400" y="250" align="center" valign="middle"/>',
         '      <params tablecardspace="4" downcardspace="10" upcardspace="26" own-upcardspace="34" '
-        'selected-cards-ledge="10" dividehidden="true" markcombination="true"/>',
+        'selected-cards-ledge="10" dividehidden="true" markcombination="true" ' + card_layout_attributes() + '/>',
         '      <second_set cols="14" rows="4"><img src="seat_set.svg"/></second_set>',
         '      <own_second_set cols="14" rows="4"><img src="own_set.svg"/></own_second_set>',
         '      <set cols="14" rows="4"><img src="set.svg"/></set>',
         '      <minicard src="back.svg"/>',
+        chinese_card_nodes(),
         '    </cards>',
         '    <chips>',
         '      <imgm cols="14" rows="1"><img src="chips/chips14.svg"/></imgm>',
@@ -202,13 +203,16 @@ def table_node():
         '      <rake text-placement="right"><pos x="520" y="338" align="left" valign="middle"/></rake>',
         '      <pots><pot x="400" y="300" align="center" valign="middle"/><pot x="330" y="300" align="center" '
         'valign="middle"/><pot x="470" y="300" align="center" valign="middle"/></pots>',
+        '      <rake-chinese text-placement="right"><pos x="520" y="338" align="left" valign="middle"/></rake-chinese>',
         '    </chips>',
         '    <avatars><avatar-min-size w="64" h="64"/><own-avatar-min-size w="72" h="72"/></avatars>',
         '    <tables>',
         layouts(),
+        chinese_layouts(),
         '    </tables>',
         '    <seats>',
         seats,
+        chinese_seats(),
         '    </seats>',
         '    <players>',
         '      <allintext text="dlg.table.tablegraphics.player.allintext" textcolor="#C30000"/>',
@@ -225,6 +229,64 @@ def table_node():
         '    </tablegraphics>',
         '  </table>',
     ])
+
+
+def card_layout_attributes():
+    """The fan, ledge and stacking settings of the seats' cards."""
+    return ('cards-ledge="10" winning-combination-cards-ledge="6" upcard-angle-between="0" '
+            'own-upcard-angle-between="0" cards-angle-alignment="center" top-on-seat="false" '
+            'shown-top-on-seat="false"')
+
+
+MINI_W = 12
+MINI_H = 16
+
+
+def chinese_card_nodes():
+    """Open-face Chinese poker: the seat sets, where the undistributed and the
+    discarded cards lie, the display of the cards left in the deck and the
+    marker of the picked card."""
+    return "\n".join([
+        '      <second_set_chinese cols="14" rows="4"><img src="seat_set.svg"/></second_set_chinese>',
+        '      <own_second_set_chinese cols="14" rows="4"><img src="own_set.svg"/></own_second_set_chinese>',
+        '      <cards-expand-chinese x="400" y="470" w="420" h="56" align="center" valign="middle" max-w="420"/>',
+        '      <discard-cards-chinese x="560" y="470" align="left" valign="middle"/>',
+        '      <chinese-leaved-cards cols="14" rows="4" hideOnFourSeatsTable="true"><img src="mini_set.svg"/>'
+        '<pos x="600" y="24" w="%d" h="%d"/>' % (13 * MINI_W, 4 * MINI_H) +
+        '<background><img src="deck_bg.svg"/><pos x="-6" y="-6"/></background>'
+        '<suit_background><img src="suit_bg.svg"/><pos x="0" y="0"/></suit_background></chinese-leaved-cards>',
+        '      <undistributed_card_selector><img src="selector.svg"/></undistributed_card_selector>',
+    ])
+
+
+def chinese_layouts():
+    """Open-face tables seat two to four players."""
+    out = []
+    for n in range(2, 5):
+        ids = sorted({round(i * 10 / n) % 10 + 1 for i in range(n)})
+        seats = "".join('<seat id="%d"/>' % i for i in ids)
+        out.append('      <table_chinese seats="%d" client-seat-id="1"><seats>%s</seats></table_chinese>' % (n, seats))
+    return "\n".join(out)
+
+
+def chinese_seats():
+    """The seats of the open-face layouts, at the places of the others."""
+    out = []
+    for i, (x, y) in enumerate(seat_positions()):
+        out.append(seat_definition(i + 1, x, y).replace("<seat id=", "<seat_chinese id=")
+                   .replace("</seat>", "</seat_chinese>"))
+    return "\n".join(out)
+
+
+def chinese_card_pictures():
+    write("Cards/face/base/mini_set.svg", card_sheet(MINI_W, MINI_H))
+    write("Cards/face/base/deck_bg.svg", svg(13 * MINI_W + 12, 4 * MINI_H + 12,
+                                             '<rect width="%d" height="%d" rx="6" fill="#000000" '
+                                             'fill-opacity="0.55"/>' % (13 * MINI_W + 12, 4 * MINI_H + 12)))
+    write("Cards/face/base/suit_bg.svg", svg(13 * MINI_W, MINI_H, '<rect width="%d" height="%d" fill="#ffffff" '
+                                                                  'fill-opacity="0.12"/>' % (13 * MINI_W, MINI_H)))
+    write("Cards/face/base/selector.svg", svg(44, 60, '<rect x="2" y="2" width="40" height="56" rx="5" '
+                                                      'fill="none" stroke="#f2d16b" stroke-width="3"/>'))
 
 
 def player_picture(fill, stroke):
@@ -252,6 +314,7 @@ def main():
     write("Cards/face/base/seat_set.svg", card_sheet(30, 42))
     write("Cards/face/base/own_set.svg", card_sheet(40, 56))
     write("Cards/back/base/back.svg", svg(30, 42, back_cell(0, 0, 30, 42)))
+    chinese_card_pictures()
     write("chips/chips14.svg", chips_strip())
     write("chips/chip_shadow.svg", svg(26, 10, '<ellipse cx="13" cy="5" rx="13" ry="5" fill="#000000" '
                                                'fill-opacity="0.4"/>'))

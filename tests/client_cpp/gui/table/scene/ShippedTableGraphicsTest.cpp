@@ -128,6 +128,32 @@ TEST_F(ShippedTableGraphicsTest, ChipsCardsAndTexts) {
     EXPECT_FALSE(pile.isEmpty());
 }
 
+TEST_F(ShippedTableGraphicsTest, OpenFaceTablesLoad) {
+    m_table.game = 73;
+    for (std::uint32_t seats = 2; seats <= 4; ++seats) {
+        SCOPED_TRACE(seats);
+        auto data = load(seats);
+        EXPECT_EQ(data->m_clientSeatSlot, 0);
+        for (const CSeatGraphicsData& seat : data->m_seats) EXPECT_NE(seat.m_id, 0u);
+        EXPECT_EQ(data->m_seatCards.cols(), 14);
+        EXPECT_EQ(data->m_chineseLeavedCards.cols(), 14);
+        EXPECT_EQ(data->m_chineseLeavedCards.rows(), 4);
+        EXPECT_TRUE(data->m_chineseLeavedCardsHideOnFourSeats);
+        EXPECT_FALSE(data->m_chineseLeavedCardsBackground.isNull());
+        EXPECT_FALSE(data->m_chineseLeavedCardsSuitBackground.isNull());
+        EXPECT_FALSE(data->m_undistributedCardSelector.isNull());
+        EXPECT_EQ(data->m_chineseCardsExpandMaxWidth, 420);
+        EXPECT_EQ(data->m_chineseCardsExpandPos.width, 420);
+        EXPECT_FALSE(data->m_cardBack.isNull());
+        EXPECT_EQ(data->m_playerChineseSeats.size(), 2u);
+    }
+    m_table.game = 72;
+    auto holdem = load(6);
+    EXPECT_TRUE(holdem->m_chineseLeavedCards.isEmpty()) << "hold'em has no deck display";
+    EXPECT_TRUE(holdem->m_undistributedCardSelector.isNull());
+    EXPECT_EQ(holdem->m_winningCombinationCardsLedge, 6);
+}
+
 // Loader path syntax to XPath: "/a/b[c=d]" becomes "/res/a/b[@c='d']".
 QString toXPath(const std::string& path) {
     static const std::regex predicate(R"(\[([A-Za-z_-]+)=\"?([^\]\"]*)\"?\])");
@@ -197,6 +223,16 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
         "/table/tablegraphics/cards/own_second_set/img",
         "/table/tablegraphics/cards/set/img",
         "/table/tablegraphics/cards/minicard",
+        "/table/tablegraphics/cards/second_set_chinese/img",
+        "/table/tablegraphics/cards/own_second_set_chinese/img",
+        "/table/tablegraphics/cards/cards-expand-chinese",
+        "/table/tablegraphics/cards/discard-cards-chinese",
+        "/table/tablegraphics/cards/chinese-leaved-cards/img",
+        "/table/tablegraphics/cards/chinese-leaved-cards/pos",
+        "/table/tablegraphics/cards/chinese-leaved-cards/background/img",
+        "/table/tablegraphics/cards/chinese-leaved-cards/suit_background/pos",
+        "/table/tablegraphics/cards/undistributed_card_selector/img",
+        "/table/tablegraphics/chips/rake-chinese/pos",
         "/table/tablegraphics/chips/imgm/img",
         "/table/tablegraphics/chips/chip_shadow",
         "/table/tablegraphics/chips/params",
@@ -225,10 +261,16 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
     for (int seats = 2; seats <= 10; ++seats) {
         paths.push_back("/table/tablegraphics/tables/table[seats=" + std::to_string(seats) + "]/seats/seat");
     }
+    for (int seats = 2; seats <= 4; ++seats) {
+        paths.push_back("/table/tablegraphics/tables/table_chinese[seats=" + std::to_string(seats) + "]/seats/seat");
+    }
     for (int id = 1; id <= 10; ++id) {
-        const std::string seat = "/table/tablegraphics/seats/seat[id=" + std::to_string(id) + "]";
-        paths.push_back(seat + "/pos");
-        paths.push_back(seat + "/down-card-angle");
+        for (const char* kind : {"seat", "seat_chinese"}) {
+            const std::string seat =
+                std::string("/table/tablegraphics/seats/") + kind + "[id=" + std::to_string(id) + "]";
+            paths.push_back(seat + "/pos");
+            paths.push_back(seat + "/down-card-angle");
+        }
     }
     const CStringUtf8 file = sourceRoot() + "skins/table/base/res.xml";
     const std::map<std::size_t, int> counts = xmllintCounts(xmllint, QString::fromUtf8(file.c_str()), paths);
