@@ -18,6 +18,8 @@ class CTimeBar;
 
 // A position the skin did not give has both x and y at this value.
 constexpr std::int32_t kPositionNotGiven = INT32_MIN;
+// Where a bar the skin does not place is kept: far off the table, no size.
+constexpr std::int32_t kBarNotPlaced = -10000;
 
 // The badges and markers placed around a seat, each with a place in both
 // seat layouts and a picture or a font in both appearances of a look.
@@ -33,6 +35,8 @@ enum ESeatBadge : std::size_t {
     kBountyBackground,
     kBountyRewardText,
     kInsuranceShield,
+    kSharePrizeTypeText,
+    kInsuranceClaimText,
     kSeatBadgeCount
 };
 
@@ -59,6 +63,16 @@ struct SeatLayout {
     std::array<scl::CPosition, kSeatBadgeCount> badgePositions;
     scl::CPosition winAnimationStart;
     scl::CPosition winAnimationEnd;
+    // The bar of the player's chance to win and its text.
+    scl::CPosition winChanceBarPos{kBarNotPlaced, kBarNotPlaced, 0, 0};
+    scl::CPosition winChanceTextPos{kBarNotPlaced, kBarNotPlaced, 0, 0};
+    // The combination bars for one, two and four combinations and their texts.
+    std::array<scl::CPosition, 3> combinationBarPos{{{kBarNotPlaced, kBarNotPlaced, 0, 0},
+                                                     {kBarNotPlaced, kBarNotPlaced, 0, 0},
+                                                     {kBarNotPlaced, kBarNotPlaced, 0, 0}}};
+    std::array<scl::CPosition, 3> combinationTextPos{{{kBarNotPlaced, kBarNotPlaced, 0, 0},
+                                                      {kBarNotPlaced, kBarNotPlaced, 0, 0},
+                                                      {kBarNotPlaced, kBarNotPlaced, 0, 0}}};
 };
 
 class CSeatGraphicsData {
@@ -79,6 +93,8 @@ public:
     scl::CPosition m_emptySeatAvatarPos;
     scl::CPosition m_emptySeatAvatarAltPos;
     scl::CPosition m_ownSubChipsPos;
+    scl::CPosition m_rummyUnitsPos{kBarNotPlaced, kBarNotPlaced, 0, 0};
+    scl::CPosition m_rummyUnitsTextPos{kBarNotPlaced, kBarNotPlaced, 0, 0};
     bool m_hasOwnSubChips = false;
     std::vector<scl::CPosition> m_chatTextPositions;
     std::vector<scl::CPosition> m_chatImagePositions;

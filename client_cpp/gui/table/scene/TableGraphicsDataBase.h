@@ -111,6 +111,8 @@ struct PlayerSeatDesc {
         // Badge pictures (null for the text badges) and fonts of the text badges.
         std::array<scl::CImage, kSeatBadgeCount> badgePictures;
         std::array<scl::CFont, kSeatBadgeCount> badgeFonts;
+        // Shown while the insurance shield appears.
+        scl::CImage insuranceShieldAnimation;
         // Bar pictures and the fonts of the texts on them; all but the win
         // chance bar are the same for both appearances.
         std::array<scl::CImage, kBarCount> bars;

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
 #include "gui/base/guiresdataprovider.h"
 #include "gui/base/guiresloader.h"
@@ -486,6 +487,37 @@ void loadTableGraphicsTables(CSkinsManagerBase& tableSkin, CTableGraphicsDataBas
         optional("seat-emoji", other.emojiPos);
         own.emojiPos = other.emojiPos;
         optional("own-seat-emoji", own.emojiPos);
+        // A place for other players, taking `fallback` when the skin has
+        // none, and the client's, taking the other players' one.
+        auto pairOfPlaces = [&](const char* node, const char* ownNode, scl::CPosition& otherPlace,
+                                scl::CPosition& ownPlace, const scl::CPosition& fallback) {
+            otherPlace = fallback;
+            optional(node, otherPlace);
+            ownPlace = otherPlace;
+            optional(ownNode, ownPlace);
+        };
+        const scl::CPosition notPlaced(kBarNotPlaced, kBarNotPlaced, 0, 0);
+        if (common::CPokerConfiguration::instance()->showWinChance()) {
+            pairOfPlaces("win-chance-bar", "own-win-chance-bar", other.winChanceBarPos, own.winChanceBarPos,
+                         notPlaced);
+            pairOfPlaces("win-chance-bar-seat-text", "own-win-chance-bar-seat-text", other.winChanceTextPos,
+                         own.winChanceTextPos, notPlaced);
+        }
+        seat.m_rummyUnitsPos = notPlaced;
+        optional("rummy-units", seat.m_rummyUnitsPos);
+        seat.m_rummyUnitsTextPos = notPlaced;
+        optional("rummy-units-seat-text", seat.m_rummyUnitsTextPos);
+        // Two and four combinations take the one-combination places the skin
+        // does not give them.
+        static constexpr std::array<const char*, 3> kCombinationBars{{"one", "two", "four"}};
+        for (std::size_t i = 0; i < kCombinationBars.size(); ++i) {
+            const CStringUtf8 bar = formatArg("player-combination-%1-bar", kCombinationBars[i]);
+            const CStringUtf8 text = bar + "-seat-text";
+            pairOfPlaces(bar.c_str(), ("own-" + bar).c_str(), other.combinationBarPos[i], own.combinationBarPos[i],
+                         i == 0 ? notPlaced : other.combinationBarPos[0]);
+            pairOfPlaces(text.c_str(), ("own-" + text).c_str(), other.combinationTextPos[i],
+                         own.combinationTextPos[i], i == 0 ? notPlaced : other.combinationTextPos[0]);
+        }
         seat.m_emptySeatAvatarPos = other.avatarPos;
         optional("emptyseat-avatarbgimg", seat.m_emptySeatAvatarPos);
         seat.m_emptySeatAvatarAltPos = seat.m_emptySeatAvatarPos;
@@ -512,7 +544,7 @@ void loadTableGraphicsTables(CSkinsManagerBase& tableSkin, CTableGraphicsDataBas
         other.upCardAngle = up.isNull() ? -90 : up.text().toInt32();
         const CXmlElem ownUp = defNode.findChild(name("own-up-card-angle"));
         own.upCardAngle = ownUp.isNull() ? other.upCardAngle : ownUp.text().toInt32();
-        for (int k = 1; k <= 3; ++k) {
+        for (int k = 1; k <= 3 && common::CPokerConfiguration::instance()->useChatMessagePopups(); ++k) {
             scl::CPosition chat;
             if (readTablePosition(loader, def, chat, name(formatArg("chat-msg-popup-text-%1", k).c_str()))) {
                 seat.m_chatTextPositions.push_back(chat);
@@ -1029,7 +1061,9 @@ struct CSeatBadgeNode {
     bool fromBox;
     bool text;
 };
-constexpr std::array<CSeatBadgeNode, kSeatBadgeCount> kSeatBadges{{
+// The share prize type, the insurance shield and its claim text have rules
+// of their own.
+constexpr std::array<CSeatBadgeNode, 10> kSeatBadges{{
     {kNoteBadge, "player-note", nullptr, false, false},
     {kSharePrizeBadge, "share-prize", "own-share-prize", true, false},
     {kProPlayerBadge, "pro-player", "own-pro-player", false, false},
@@ -1040,7 +1074,6 @@ constexpr std::array<CSeatBadgeNode, kSeatBadgeCount> kSeatBadges{{
     {kBountyBadge, "bounty", "own-bounty", false, false},
     {kBountyBackground, "bounty-bg", "own-bounty-bg", false, false},
     {kBountyRewardText, "bounty-reward", "own-bounty-reward", false, true},
-    {kInsuranceShield, "insurance-shield", "own-insurance-shield", false, false},
 }};
 
 // A text place whose width (height) the skin gave moves from its left (top)
@@ -1247,14 +1280,16 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             const CStringUtf8 p = nodePath(node);
             return loader.hasNode(p) && loader.readFont(p, font, "font");
         };
-        readPicture("win-chance-bar", desc.other.bars[PlayerSeatDesc::kWinChanceBar]);
-        if (!readPicture("own-win-chance-bar", desc.own.bars[PlayerSeatDesc::kWinChanceBar]) && !fromTemplate) {
-            desc.own.bars[PlayerSeatDesc::kWinChanceBar] = desc.other.bars[PlayerSeatDesc::kWinChanceBar];
-        }
-        readBarFont("win-chance-bar-seat-text", desc.other.barFonts[PlayerSeatDesc::kWinChanceBar]);
-        if (!readBarFont("own-win-chance-bar-seat-text", desc.own.barFonts[PlayerSeatDesc::kWinChanceBar]) &&
-            !fromTemplate) {
-            desc.own.barFonts[PlayerSeatDesc::kWinChanceBar] = desc.other.barFonts[PlayerSeatDesc::kWinChanceBar];
+        if (common::CPokerConfiguration::instance()->showWinChance()) {
+            readPicture("win-chance-bar", desc.other.bars[PlayerSeatDesc::kWinChanceBar]);
+            if (!readPicture("own-win-chance-bar", desc.own.bars[PlayerSeatDesc::kWinChanceBar]) && !fromTemplate) {
+                desc.own.bars[PlayerSeatDesc::kWinChanceBar] = desc.other.bars[PlayerSeatDesc::kWinChanceBar];
+            }
+            readBarFont("win-chance-bar-seat-text", desc.other.barFonts[PlayerSeatDesc::kWinChanceBar]);
+            if (!readBarFont("own-win-chance-bar-seat-text", desc.own.barFonts[PlayerSeatDesc::kWinChanceBar]) &&
+                !fromTemplate) {
+                desc.own.barFonts[PlayerSeatDesc::kWinChanceBar] = desc.other.barFonts[PlayerSeatDesc::kWinChanceBar];
+            }
         }
         struct CBarNode {
             PlayerSeatDesc::EBar bar;
@@ -1453,6 +1488,31 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             });
             readBadgeContent(op, entry, desc.own.badgePictures[b], desc.own.badgeFonts[b]);
         }
+        // The share prize type: a text at the seat's box, its place not moved
+        // to its anchor; position and font must both read.
+        auto readBoxText = [&](const CStringUtf8& p, scl::CPosition& position, scl::CFont& font) {
+            if (!loader.hasNode(p) || loader.getNode(p).findChild("pos").isNull()) return false;
+            return loader.readPosition(p, position, "pos") && loader.readFont(p, font, "font");
+        };
+        {
+            scl::CPosition position;
+            scl::CFont font;
+            if (readBoxText(nodePath("share-prize-type"), position, font)) {
+                forMatchingSeats([&](CSeatGraphicsData& seat) {
+                    seat.m_layout.badgePositions[kSharePrizeTypeText] = shiftedBy(position, seat.m_layout.infoPos);
+                    seat.m_ownLayout.badgePositions[kSharePrizeTypeText] =
+                        seat.m_layout.badgePositions[kSharePrizeTypeText];
+                });
+                desc.other.badgeFonts[kSharePrizeTypeText] = font;
+                desc.own.badgeFonts[kSharePrizeTypeText] = font;
+            }
+            if (readBoxText(nodePath("own-share-prize-type"), position, desc.own.badgeFonts[kSharePrizeTypeText])) {
+                forMatchingSeats([&](CSeatGraphicsData& seat) {
+                    seat.m_ownLayout.badgePositions[kSharePrizeTypeText] =
+                        shiftedBy(position, seat.m_ownLayout.infoPos);
+                });
+            }
+        }
         // Stickers: numbered from 1 while the numbers go on; each adds a place.
         for (int n = 1;; ++n) {
             const CStringUtf8 p = nodePath(formatArg("player-sticker-%1", n).c_str());
@@ -1478,6 +1538,53 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 seat.m_ownLayout.winAnimationEnd = seat.m_layout.winAnimationEnd;
             });
         }
+        // The insurance shield and its claim text: a broken node costs only
+        // itself, the table still loads.
+        auto guarded = [](const auto& read) {
+            try {
+                read();
+            } catch (const std::exception&) {
+            }
+        };
+        auto readShield = [&](const CStringUtf8& p, bool ownNode) {
+            if (!loader.hasNode(p)) return;
+            const CXmlElem node = loader.getNode(p);
+            scl::CPosition position;
+            loader.parsePosition(node.child("pos"), position, "pos");
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                seat.m_ownLayout.badgePositions[kInsuranceShield] = shiftedBy(position, seat.m_pos);
+                if (!ownNode) seat.m_layout.badgePositions[kInsuranceShield] = shiftedBy(position, seat.m_pos);
+            });
+            PlayerSeatDesc::Appearance& appearance = ownNode ? desc.own : desc.other;
+            static_cast<void>(node.child("img"));
+            loader.readImage(p, appearance.badgePictures[kInsuranceShield], "img");
+            if (!node.findChild("img-anim").isNull()) {
+                loader.readImage(p, appearance.insuranceShieldAnimation, "img-anim");
+            }
+            if (!ownNode) {
+                desc.own.badgePictures[kInsuranceShield] = desc.other.badgePictures[kInsuranceShield];
+                desc.own.insuranceShieldAnimation = desc.other.insuranceShieldAnimation;
+            }
+        };
+        auto readClaimText = [&](const CStringUtf8& p, bool ownNode) {
+            if (!loader.hasNode(p) || loader.getNode(p).findChild("pos").isNull()) return;
+            scl::CPosition position;
+            if (!loader.readPosition(p, position, "pos")) return;
+            scl::CFont& font = (ownNode ? desc.own : desc.other).badgeFonts[kInsuranceClaimText];
+            if (!loader.readFont(p, font, "font")) return;
+            if (!ownNode) desc.own.badgeFonts[kInsuranceClaimText] = font;
+            moveToAnchor(position);
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                seat.m_ownLayout.badgePositions[kInsuranceClaimText] = shiftedBy(position, seat.m_ownLayout.infoPos);
+                if (!ownNode) {
+                    seat.m_layout.badgePositions[kInsuranceClaimText] = shiftedBy(position, seat.m_layout.infoPos);
+                }
+            });
+        };
+        guarded([&] { readShield(path + "/insurance-shield", false); });
+        guarded([&] { readShield(path + "/own-insurance-shield", true); });
+        guarded([&] { readClaimText(path + "/insurance-claim-text", false); });
+        guarded([&] { readClaimText(path + "/own-insurance-claim-text", true); });
         auto topOnSeat = [&](const char* node, bool& target) {
             CStringUtf8 value;
             const CStringUtf8 p = nodePath(node);

@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include "SceneTestSupport.h"
+#include "common/config/PokerConfiguration.h"
 #include "client_cpp/gui/base/SkinTestUtil.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
@@ -83,6 +84,19 @@ protected:
     CFeltSkinsManager m_felt;
     CCardsSkinsManager m_cards;
     CCardBackSkinsManager m_back;
+};
+
+// Turns a product configuration switch on for the life of the object.
+class CSwitchOn {
+public:
+    explicit CSwitchOn(const char* name) : m_name(name) { set(true); }
+    ~CSwitchOn() { set(false); }
+    CSwitchOn(const CSwitchOn&) = delete;
+    CSwitchOn& operator=(const CSwitchOn&) = delete;
+
+private:
+    void set(bool on) { Poker::common::CPokerConfiguration::instance()->setProperty(m_name, on); }
+    const char* m_name;
 };
 
 const QByteArray kBackground = "<table_bg><img src=\"bg.png\"/></table_bg>";
@@ -758,6 +772,9 @@ TEST_F(TableGraphicsLoaderTest, BarsAtTheSeats) {
                "</player>"
                "<player id=\"2\" templateId=\"1\"><own-win-chance-bar><img src=\"one.png\"/></own-win-chance-bar>"
                "</player></players>");
+    EXPECT_TRUE(load(2)->playerSeatDesc(1).other.bars[PlayerSeatDesc::kWinChanceBar].isNull())
+        << "win chances are read only where the product shows them";
+    const CSwitchOn winChance("showWinChance");
     auto data = load(2);
     const PlayerSeatDesc& look = data->playerSeatDesc(1);
     // The client's seat takes the other seats' win chance bar and font.
@@ -774,6 +791,108 @@ TEST_F(TableGraphicsLoaderTest, BarsAtTheSeats) {
     const PlayerSeatDesc& derived = data->playerSeatDesc(2);
     EXPECT_EQ(derived.other.bars[PlayerSeatDesc::kWinChanceBar].width(), 50);
     EXPECT_EQ(derived.own.bars[PlayerSeatDesc::kWinChanceBar].width(), 30);
+}
+
+TEST_F(TableGraphicsLoaderTest, BarAndPopupPlacesOfTheSeats) {
+    const QByteArray seat =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><down-card-angle>0</down-card-angle>"
+        "<win-chance-bar x=\"5\" y=\"6\"/><own-win-chance-bar-seat-text x=\"7\" y=\"8\"/>"
+        "<rummy-units x=\"9\" y=\"9\"/>"
+        "<player-combination-one-bar x=\"10\" y=\"11\"/><player-combination-one-bar-seat-text x=\"12\" y=\"13\"/>"
+        "<player-combination-four-bar x=\"40\" y=\"41\"/><own-player-combination-two-bar x=\"20\" y=\"21\"/>"
+        "<chat-msg-popup-text-1 x=\"1\" y=\"1\"/><chat-msg-popup-img-2 x=\"2\" y=\"2\"/></seat>"
+        "<seat id=\"2\" playerId=\"1\"><down-card-angle>0</down-card-angle></seat></seats>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seat + kOnePlayer);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    const auto notPlaced = std::make_pair(kBarNotPlaced, kBarNotPlaced);
+    {
+        auto data = load(2);
+        const CSeatGraphicsData& first = data->m_seats[0];
+        EXPECT_EQ(at(first.m_layout.winChanceBarPos), notPlaced) << "win chances only where the product shows them";
+        EXPECT_TRUE(first.m_chatTextPositions.empty()) << "chat popups only where the product shows them";
+        EXPECT_EQ(at(first.m_rummyUnitsPos), std::make_pair(9, 9));
+        EXPECT_EQ(at(first.m_rummyUnitsTextPos), notPlaced);
+        EXPECT_EQ(first.m_rummyUnitsTextPos.width, 0);
+        // Two and four combinations take the one-combination places they lack;
+        // the client's seat takes the other players' ones.
+        struct CCase {
+            std::size_t bar;
+            std::pair<int, int> other, own, otherText, ownText;
+        };
+        for (const CCase& c : {CCase{0, {10, 11}, {10, 11}, {12, 13}, {12, 13}},
+                               CCase{1, {10, 11}, {20, 21}, {12, 13}, {12, 13}},
+                               CCase{2, {40, 41}, {40, 41}, {12, 13}, {12, 13}}}) {
+            EXPECT_EQ(at(first.m_layout.combinationBarPos[c.bar]), c.other) << "bar " << c.bar;
+            EXPECT_EQ(at(first.m_ownLayout.combinationBarPos[c.bar]), c.own) << "bar " << c.bar;
+            EXPECT_EQ(at(first.m_layout.combinationTextPos[c.bar]), c.otherText) << "bar " << c.bar;
+            EXPECT_EQ(at(first.m_ownLayout.combinationTextPos[c.bar]), c.ownText) << "bar " << c.bar;
+        }
+        const CSeatGraphicsData& second = data->m_seats[1];
+        EXPECT_EQ(at(second.m_layout.combinationBarPos[2]), notPlaced);
+        EXPECT_EQ(at(second.m_ownLayout.combinationTextPos[1]), notPlaced);
+    }
+    const CSwitchOn winChance("showWinChance");
+    const CSwitchOn chat("useChatMessagePopups");
+    auto data = load(2);
+    const CSeatGraphicsData& first = data->m_seats[0];
+    EXPECT_EQ(at(first.m_layout.winChanceBarPos), std::make_pair(5, 6));
+    EXPECT_EQ(at(first.m_ownLayout.winChanceBarPos), std::make_pair(5, 6));
+    EXPECT_EQ(at(first.m_layout.winChanceTextPos), notPlaced);
+    EXPECT_EQ(at(first.m_ownLayout.winChanceTextPos), std::make_pair(7, 8));
+    ASSERT_EQ(first.m_chatTextPositions.size(), 1u);
+    ASSERT_EQ(first.m_chatImagePositions.size(), 1u);
+    EXPECT_EQ(at(first.m_chatImagePositions[0]), std::make_pair(2, 2));
+}
+
+TEST_F(TableGraphicsLoaderTest, SharePrizeTypeAndInsuranceOfTheLooks) {
+    m_tree.write("skins/table/base/shield.png", pngBytes(14, 16));
+    m_tree.write("skins/table/base/shield_anim.png", pngBytes(28, 16));
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><pos x=\"10\" y=\"20\"/><infoimg x=\"100\" y=\"50\"/>"
+        "<owninfoimg x=\"300\" y=\"60\"/><down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"2\"><pos x=\"40\" y=\"80\"/><down-card-angle>0</down-card-angle></seat>"
+        "</seats>";
+    const QByteArray font = "<font face=\"Arial\" size=\"7\"/>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+               "<players><player id=\"1\">"
+               "<share-prize-type><pos x=\"1\" y=\"2\" w=\"20\" align=\"center\"/>" + font + "</share-prize-type>"
+               "<insurance-shield><pos x=\"3\" y=\"4\"/><img src=\"shield.png\"/>"
+               "<img-anim src=\"shield_anim.png\"/></insurance-shield>"
+               "<insurance-claim-text><pos x=\"0\" y=\"30\" w=\"40\" align=\"center\"/>" + font +
+               "</insurance-claim-text>"
+               "<own-insurance-claim-text><pos x=\"0\" y=\"32\"/><font face=\"Arial\" size=\"9\"/>"
+               "</own-insurance-claim-text>"
+               "</player>"
+               // A shield without its picture: the place stays, the table loads.
+               "<player id=\"2\"><insurance-shield><pos x=\"5\" y=\"6\"/></insurance-shield>"
+               "<own-insurance-shield><img src=\"shield.png\"/></own-insurance-shield></player>"
+               "</players>");
+    auto data = load(2);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    const CSeatGraphicsData& first = data->m_seats[0];
+    // The type text keeps its place as given (no anchor move), at the box.
+    EXPECT_EQ(at(first.m_layout.badgePositions[kSharePrizeTypeText]), std::make_pair(101, 52));
+    EXPECT_EQ(at(first.m_ownLayout.badgePositions[kSharePrizeTypeText]), std::make_pair(101, 52));
+    // The shield counts from the seat; the claim text from each layout's box,
+    // moved to its anchor.
+    EXPECT_EQ(at(first.m_layout.badgePositions[kInsuranceShield]), std::make_pair(13, 24));
+    EXPECT_EQ(at(first.m_ownLayout.badgePositions[kInsuranceShield]), std::make_pair(13, 24));
+    EXPECT_EQ(at(first.m_layout.badgePositions[kInsuranceClaimText]), std::make_pair(120, 80));
+    EXPECT_EQ(at(first.m_ownLayout.badgePositions[kInsuranceClaimText]), std::make_pair(300, 92));
+    const PlayerSeatDesc& look = data->playerSeatDesc(1);
+    EXPECT_EQ(look.own.badgePictures[kInsuranceShield].width(), 14);
+    EXPECT_EQ(look.own.insuranceShieldAnimation.width(), 28);
+    EXPECT_DOUBLE_EQ(look.other.badgeFonts[kInsuranceClaimText].getUnscaledSize(), 7.0);
+    EXPECT_DOUBLE_EQ(look.own.badgeFonts[kInsuranceClaimText].getUnscaledSize(), 9.0);
+    EXPECT_DOUBLE_EQ(look.own.badgeFonts[kSharePrizeTypeText].getUnscaledSize(), 7.0);
+
+    const CSeatGraphicsData& second = data->m_seats[1];
+    EXPECT_EQ(at(second.m_layout.badgePositions[kInsuranceShield]), std::make_pair(45, 86));
+    EXPECT_TRUE(data->playerSeatDesc(2).other.badgePictures[kInsuranceShield].isNull());
+    EXPECT_TRUE(data->playerSeatDesc(2).own.badgePictures[kInsuranceShield].isNull())
+        << "an own shield without its place is dropped whole";
 }
 
 }  // namespace
