@@ -63,6 +63,8 @@ struct SeatLayout {
     std::array<scl::CPosition, kSeatBadgeCount> badgePositions;
     scl::CPosition winAnimationStart;
     scl::CPosition winAnimationEnd;
+    // The points text of an open-face Chinese seat.
+    scl::CPosition chinesePointsPos{kPositionNotGiven, kPositionNotGiven, 0, 0};
     // The bar of the player's chance to win and its text.
     scl::CPosition winChanceBarPos{kBarNotPlaced, kBarNotPlaced, 0, 0};
     scl::CPosition winChanceTextPos{kBarNotPlaced, kBarNotPlaced, 0, 0};

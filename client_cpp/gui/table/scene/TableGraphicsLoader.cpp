@@ -1097,20 +1097,37 @@ scl::CPosition shiftedBy(scl::CPosition position, const scl::CPosition& box) {
 
 }  // namespace tableloader
 
-// The Chinese points labels of a look: the points font and colours for other
-// seats and the client's own, and the six hand, bonus and extra points items.
-template <class NodePath>
-void loadChinesePoints(const CResLoader& loader, const NodePath& nodePath, PlayerChineseSeatDesc& desc) {
+// The Chinese points labels of a look: the points text's font and place and
+// its colours for other seats and the client's own, and the six hand, bonus
+// and extra points items.
+template <class NodePath, class ForSeats>
+void loadChinesePoints(const CResLoader& loader, const NodePath& nodePath, const ForSeats& forMatchingSeats,
+                       PlayerChineseSeatDesc& desc) {
     auto readColour = [&](const CStringUtf8& p, std::uint32_t& colour) {
         CStringUtf8 value;
         if (!loader.hasNode(p) || !loader.readAttribute(p, "color", value)) return false;
         colour = CResLoader::parseColor(value);
         return true;
     };
+    // A text is taken when both its place and its font read; the place
+    // counts from each layout's box, moved to its anchor.
+    auto readText = [&](const CStringUtf8& p, scl::CPosition& position, scl::CFont& font) {
+        if (!loader.hasNode(p) || loader.getNode(p).findChild("pos").isNull()) return false;
+        if (!loader.readPosition(p, position, "pos") || !loader.readFont(p, font, "font")) return false;
+        moveToAnchor(position);
+        return true;
+    };
     const CStringUtf8 other = nodePath("chinese-points-text");
+    scl::CPosition position;
+    if (readText(other, position, desc.other.pointsFont)) {
+        // The client's seat starts from the other seats' font and place.
+        desc.own.pointsFont = desc.other.pointsFont;
+        forMatchingSeats([&](CSeatGraphicsData& seat) {
+            seat.m_layout.chinesePointsPos = shiftedBy(position, seat.m_layout.infoPos);
+            seat.m_ownLayout.chinesePointsPos = shiftedBy(position, seat.m_ownLayout.infoPos);
+        });
+    }
     if (loader.hasNode(other)) {
-        // The client's seat starts from the other seats' font and colours.
-        if (loader.readFont(other, desc.other.pointsFont, "font")) desc.own.pointsFont = desc.other.pointsFont;
         if (readColour(other + "/positive-points", desc.other.positivePointsColor)) {
             desc.own.positivePointsColor = desc.other.positivePointsColor;
         }
@@ -1119,8 +1136,12 @@ void loadChinesePoints(const CResLoader& loader, const NodePath& nodePath, Playe
         }
     }
     const CStringUtf8 own = nodePath("chinese-own-points-text");
+    if (readText(own, position, desc.own.pointsFont)) {
+        forMatchingSeats([&](CSeatGraphicsData& seat) {
+            seat.m_ownLayout.chinesePointsPos = shiftedBy(position, seat.m_ownLayout.infoPos);
+        });
+    }
     if (loader.hasNode(own)) {
-        loader.readFont(own, desc.own.pointsFont, "font");
         readColour(own + "/positive-points", desc.own.positivePointsColor);
         readColour(own + "/negative-points", desc.own.negativePointsColor);
     }
@@ -1386,7 +1407,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 seat.m_ownLayout.textPositions[t] = shiftedBy(ownPosition, seat.m_ownLayout.infoPos);
             });
         }
-        if (poker != nullptr && chinese) loadChinesePoints(loader, nodePath, chineseDesc);
+        if (poker != nullptr && chinese) loadChinesePoints(loader, nodePath, forMatchingSeats, chineseDesc);
         // Texts on empty, disconnected and absent seats: placed as the skin
         // says (no seat box), in the look's font.
         auto readSeatText = [&](const CStringUtf8& p, scl::CGraphicsText& text, bool* capitalize) {

@@ -230,7 +230,8 @@ TEST_F(TableGraphicsLoaderTest, ChinesePointsLabelsOfThePlayerLooks) {
     m_tree.write("skins/table/base/Cards/back/base/back.png", pngBytes(10, 14));
     m_table.game = 70;
     const QByteArray points =
-        "<chinese-points-text><font face=\"Arial\" size=\"11\" color=\"#FFFFFF\"/>"
+        "<chinese-points-text><pos x=\"10\" y=\"40\" w=\"60\" align=\"center\"/>"
+        "<font face=\"Arial\" size=\"11\" color=\"#FFFFFF\"/>"
         "<positive-points color=\"#00FF01\"/><negative-points color=\"#FF0001\"/></chinese-points-text>"
         "<chinese-hand-points-info><positive><hand><img src=\"plus.png\"/><pos x=\"4\" y=\"5\"/></hand></positive>"
         "<negative><extra><font face=\"Arial\" size=\"13\"/></extra></negative></chinese-hand-points-info>";
@@ -240,7 +241,8 @@ TEST_F(TableGraphicsLoaderTest, ChinesePointsLabelsOfThePlayerLooks) {
     writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + cards +
                "<players><chinese-won-result-text><font face=\"Arial\" size=\"15\"/></chinese-won-result-text>"
                "<player id=\"1\">" + points + "</player>"
-               "<player id=\"2\" templateId=\"1\"><chinese-own-points-text><font face=\"Arial\" size=\"12\"/>"
+               "<player id=\"2\" templateId=\"1\"><chinese-own-points-text><pos x=\"0\" y=\"44\"/>"
+               "<font face=\"Arial\" size=\"12\"/>"
                "<negative-points color=\"#0000FF\"/></chinese-own-points-text>"
                "<own-chinese-hand-points-info/></player></players>");
     auto data = load();
@@ -893,6 +895,34 @@ TEST_F(TableGraphicsLoaderTest, SharePrizeTypeAndInsuranceOfTheLooks) {
     EXPECT_TRUE(data->playerSeatDesc(2).other.badgePictures[kInsuranceShield].isNull());
     EXPECT_TRUE(data->playerSeatDesc(2).own.badgePictures[kInsuranceShield].isNull())
         << "an own shield without its place is dropped whole";
+}
+
+TEST_F(TableGraphicsLoaderTest, ChinesePointsTextPlaces) {
+    m_tree.write("skins/table/base/Cards/back/base/back.png", pngBytes(10, 14));
+    m_table.game = 70;
+    const QByteArray seats =
+        "<tables><table_chinese seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table_chinese>"
+        "</tables><seats>"
+        "<seat_chinese id=\"1\" playerId=\"1\"><infoimg x=\"100\" y=\"50\"/><owninfoimg x=\"300\" y=\"60\"/>"
+        "<down-card-angle>0</down-card-angle></seat_chinese>"
+        "<seat_chinese id=\"2\" playerId=\"2\"><infoimg x=\"500\" y=\"70\"/><owninfoimg x=\"500\" y=\"70\"/>"
+        "<down-card-angle>0</down-card-angle></seat_chinese></seats>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + chineseCards("<cards-expand-chinese/>") +
+               seats +
+               "<players><player id=\"1\"><chinese-points-text><pos x=\"0\" y=\"40\" w=\"60\" align=\"center\"/>"
+               "<font face=\"Arial\" size=\"11\"/></chinese-points-text>"
+               "<chinese-own-points-text><pos x=\"2\" y=\"44\"/><font face=\"Arial\" size=\"12\"/>"
+               "</chinese-own-points-text></player>"
+               // Without a place the text, font included, is not taken.
+               "<player id=\"2\"><chinese-points-text><font face=\"Arial\" size=\"13\"/>"
+               "</chinese-points-text></player></players>");
+    auto data = load(2);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    EXPECT_EQ(at(data->m_seats[0].m_layout.chinesePointsPos), std::make_pair(130, 90)) << "at its anchor, from the box";
+    EXPECT_EQ(at(data->m_seats[0].m_ownLayout.chinesePointsPos), std::make_pair(302, 104));
+    EXPECT_DOUBLE_EQ(data->playerChineseSeatDesc(1).own.pointsFont.getSize(), 12.0);
+    EXPECT_EQ(data->m_seats[1].m_layout.chinesePointsPos.x, kPositionNotGiven);
+    EXPECT_NE(data->playerChineseSeatDesc(2).other.pointsFont.getSize(), 13.0);
 }
 
 }  // namespace
