@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "scl/base/sclimagewithpoint.h"
@@ -63,6 +64,9 @@ struct SeatLayout {
     std::array<scl::CPosition, kSeatBadgeCount> badgePositions;
     scl::CPosition winAnimationStart;
     scl::CPosition winAnimationEnd;
+    // Where the info balloon of a player action is shown, by action number;
+    // action 0 is the balloon of every action without a place of its own.
+    std::unordered_map<std::uint32_t, scl::CPosition> infoBalloons;
     // The points text of an open-face Chinese seat.
     scl::CPosition chinesePointsPos{kPositionNotGiven, kPositionNotGiven, 0, 0};
     // The bar of the player's chance to win and its text.

@@ -4,11 +4,13 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
+#include "common/config/ValueTextConverter.h"
 #include "gui/base/guiresdataprovider.h"
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiskinenvironment.h"
@@ -244,9 +246,36 @@ void loadInsuranceTexts(const CSkinLSImpl& texts, const CResLoader& loader, cons
     readImageWithPoint(loader, childPath(data, loader, root, "insurance-background"), data.m_insuranceBackground);
 }
 
+// The number of the player action a balloon's "type" names; 0 for none or
+// an action the converter does not know.
+std::uint32_t balloonAction(const CXmlElem& balloon) {
+    if (!balloon.hasAttribute("type")) return 0;
+    return static_cast<std::uint32_t>(g_playerActionConverter.findByKey(balloon.attribute("type").text()).value);
+}
+
+// The info balloon pictures of the table by player action; without an
+// "infoballoons" node the single "infoballoon" picture serves every action.
+void loadInfoBalloonPictures(CTableGraphicsDataBase& data, const CResLoader& loader, const CStringUtf8& root) {
+    data.m_infoBalloons.clear();
+    const CStringUtf8 balloons = childPath(data, loader, root, "infoballoons");
+    if (!loader.hasNode(balloons)) {
+        scl::CImage picture;
+        if (loader.hasNode(root)) loader.readImage(root, picture, gameSpecificNodeName(data, loader, root, "infoballoon"));
+        data.m_infoBalloons[0] = picture;
+        return;
+    }
+    std::vector<CXmlElem> elements;
+    loader.getNode(balloons).children("balloon", elements);
+    for (const CXmlElem& balloon : elements) {
+        scl::CImage picture;
+        if (loader.parseImageAttribute(balloon, picture)) data.m_infoBalloons[balloonAction(balloon)] = picture;
+    }
+}
+
 void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, const CStringUtf8& root,
                         const CStringUtf8& backgroundName) {
     const CResLoader& loader = skin.m_resLoader;
+    if (common::CPokerConfiguration::instance()->useActionInfoBalloons()) loadInfoBalloonPictures(data, loader, root);
     // The logo named for the window's background first, the plain one else.
     if (!readImageWithPoint(loader, childPath(data, loader, root, CStringUtf8("table-logo-") + backgroundName),
                             data.m_tableLogo)) {
@@ -1169,6 +1198,68 @@ void loadChinesePoints(const CResLoader& loader, const NodePath& nodePath, const
     }
 }
 
+// The balloon places of a player element's container node (its "balloon"
+// children by action) and single node (action 0, read last so it wins).
+template <class NodePath>
+std::unordered_map<std::uint32_t, scl::CPosition> readInfoBalloons(const CResLoader& loader, const NodePath& nodePath,
+                                                                   const char* container, const char* single) {
+    std::unordered_map<std::uint32_t, scl::CPosition> places;
+    places.max_load_factor(1.0F);
+    const CStringUtf8 balloons = nodePath(container);
+    if (loader.hasNode(balloons)) {
+        std::vector<CXmlElem> elements;
+        loader.getNode(balloons).children("balloon", elements);
+        for (const CXmlElem& balloon : elements) {
+            scl::CPosition position = defaultTablePosition();
+            loader.parsePosition(balloon, position, "pos");
+            places[balloonAction(balloon)] = position;
+        }
+    }
+    const CStringUtf8 one = nodePath(single);
+    if (loader.hasNode(one)) {
+        scl::CPosition position = defaultTablePosition();
+        loader.parsePosition(loader.getNode(one), position, "pos");
+        places[0] = position;
+    }
+    return places;
+}
+
+// The info balloon places of a look's seats. Unless the look has a balloon
+// for every action, every action the table has a balloon picture for needs
+// a place.
+template <class NodePath, class ForSeats>
+void loadPlayerInfoBalloons(const CSkinsManagerBase& tableSkin, const CTableGraphicsDataBase& data,
+                            const NodePath& nodePath, const ForSeats& forMatchingSeats) {
+    const CResLoader& loader = tableSkin.m_resLoader;
+    auto places = readInfoBalloons(loader, nodePath, "infoballoons", "infoballoon");
+    forMatchingSeats([&](CSeatGraphicsData& seat) {
+        if (places.empty()) {
+            seat.m_layout.infoBalloons.clear();
+            seat.m_ownLayout.infoBalloons.clear();
+        }
+        for (const auto& entry : places) {
+            seat.m_layout.infoBalloons[entry.first] = shiftedBy(entry.second, seat.m_layout.infoPos);
+            seat.m_ownLayout.infoBalloons[entry.first] = shiftedBy(entry.second, seat.m_ownLayout.infoPos);
+        }
+    });
+    if (places.count(0) == 0) {
+        // Report the lowest such action, the same one on every run.
+        std::set<std::uint32_t> pictured;
+        for (const auto& entry : data.m_infoBalloons) pictured.insert(entry.first);
+        for (std::uint32_t action : pictured) {
+            if (places.count(action) != 0) continue;
+            throwTableGraphicsError(tableSkin, "Action ballooon position absent for '%1'",
+                                    g_playerActionConverter.findByValue(static_cast<std::int32_t>(action)).key);
+        }
+    }
+    places = readInfoBalloons(loader, nodePath, "owninfoballoons", "owninfoballoon");
+    forMatchingSeats([&](CSeatGraphicsData& seat) {
+        for (const auto& entry : places) {
+            seat.m_ownLayout.infoBalloons[entry.first] = shiftedBy(entry.second, seat.m_ownLayout.infoPos);
+        }
+    });
+}
+
 void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBase& data, const CStringUtf8& root) {
     const CResLoader& loader = tableSkin.m_resLoader;
     if (!loader.hasNode(root)) return;
@@ -1408,6 +1499,9 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             });
         }
         if (poker != nullptr && chinese) loadChinesePoints(loader, nodePath, forMatchingSeats, chineseDesc);
+        if (common::CPokerConfiguration::instance()->useActionInfoBalloons()) {
+            loadPlayerInfoBalloons(tableSkin, data, nodePath, forMatchingSeats);
+        }
         // Texts on empty, disconnected and absent seats: placed as the skin
         // says (no seat box), in the look's font.
         auto readSeatText = [&](const CStringUtf8& p, scl::CGraphicsText& text, bool* capitalize) {

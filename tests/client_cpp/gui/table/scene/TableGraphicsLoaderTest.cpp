@@ -8,6 +8,7 @@
 
 #include "SceneTestSupport.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/config/ValueTextConverter.h"
 #include "client_cpp/gui/base/SkinTestUtil.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
@@ -923,6 +924,74 @@ TEST_F(TableGraphicsLoaderTest, ChinesePointsTextPlaces) {
     EXPECT_DOUBLE_EQ(data->playerChineseSeatDesc(1).own.pointsFont.getSize(), 12.0);
     EXPECT_EQ(data->m_seats[1].m_layout.chinesePointsPos.x, kPositionNotGiven);
     EXPECT_NE(data->playerChineseSeatDesc(2).other.pointsFont.getSize(), 13.0);
+}
+
+TEST_F(TableGraphicsLoaderTest, InfoBalloonPicturesOfTheTable) {
+    Poker::initValueTextConverters();
+    m_tree.write("skins/table/base/balloon.png", pngBytes(20, 10));
+    m_tree.write("skins/table/base/fold.png", pngBytes(21, 10));
+    m_tree.write("skins/table/base/call.png", pngBytes(22, 10));
+    m_tree.write("skins/table/base/call2.png", pngBytes(23, 10));
+    // The look places one balloon for every action.
+    const QByteArray table = kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards +
+                             "<players><player id=\"1\"><infoballoon x=\"0\" y=\"0\"/></player></players>";
+    writeTable(table + "<infoballoons><balloon type=\"pa.fold\" src=\"fold.png\"/>"
+                       "<balloon type=\"pa.call\" src=\"call.png\"/><balloon type=\"pa.call\" src=\"call2.png\"/>"
+                       "<balloon type=\"pa.no-such-action\" src=\"balloon.png\"/>"
+                       "<balloon type=\"pa.check\" src=\"missing.png\"/></infoballoons>");
+    EXPECT_TRUE(load()->m_infoBalloons.empty()) << "balloons only where the product shows them";
+    const CSwitchOn balloons("useActionInfoBalloons");
+    auto data = load();
+    EXPECT_EQ(data->m_infoBalloons.size(), 3u) << "a picture that does not load is left out";
+    EXPECT_EQ(data->m_infoBalloons.at(1).width(), 21);
+    EXPECT_EQ(data->m_infoBalloons.at(3).width(), 23) << "the later balloon of an action wins";
+    EXPECT_EQ(data->m_infoBalloons.at(0).width(), 20) << "an unknown action is action 0";
+
+    // One balloon for every action; stored even when it does not load.
+    writeTable(table + "<infoballoon src=\"balloon.png\"/>");
+    data = load();
+    ASSERT_EQ(data->m_infoBalloons.size(), 1u);
+    EXPECT_EQ(data->m_infoBalloons.at(0).width(), 20);
+    writeTable(table);
+    data = load();
+    ASSERT_EQ(data->m_infoBalloons.size(), 1u);
+    EXPECT_TRUE(data->m_infoBalloons.at(0).isNull());
+}
+
+TEST_F(TableGraphicsLoaderTest, InfoBalloonPlacesOfTheSeats) {
+    Poker::initValueTextConverters();
+    const CSwitchOn switchOn("useActionInfoBalloons");
+    m_tree.write("skins/table/base/balloon.png", pngBytes(20, 10));
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><infoimg x=\"100\" y=\"50\"/><owninfoimg x=\"300\" y=\"60\"/>"
+        "<down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"2\"><down-card-angle>0</down-card-angle></seat></seats>";
+    const QByteArray table = kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+                             "<infoballoons><balloon type=\"pa.call\" src=\"balloon.png\"/></infoballoons>";
+    const QByteArray placed = "<infoballoons><balloon type=\"pa.fold\" x=\"1\" y=\"2\"/>"
+                              "<balloon type=\"pa.check\" x=\"3\" y=\"4\"/>";
+    // The table has a balloon for calls that the look does not place.
+    writeTable(table + "<players><player id=\"1\">" + placed + "</infoballoons></player><player id=\"2\"/>"
+               "</players>");
+    const std::string message = str(failure());
+    EXPECT_NE(message.find("Action ballooon position absent for 'pa.call'"), std::string::npos) << message;
+
+    // A balloon without a type places every action.
+    writeTable(table + "<players><player id=\"1\">" + placed + "<balloon x=\"5\" y=\"6\"/></infoballoons>"
+               "<owninfoballoons><balloon type=\"pa.fold\" x=\"7\" y=\"8\"/></owninfoballoons></player>"
+               "<player id=\"2\"><infoballoon x=\"9\" y=\"9\"/></player></players>");
+    auto data = load(2);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    const SeatLayout& other = data->m_seats[0].m_layout;
+    const SeatLayout& own = data->m_seats[0].m_ownLayout;
+    ASSERT_EQ(other.infoBalloons.size(), 3u);
+    EXPECT_EQ(at(other.infoBalloons.at(1)), std::make_pair(101, 52)) << "from the box";
+    EXPECT_EQ(at(other.infoBalloons.at(0)), std::make_pair(105, 56));
+    EXPECT_EQ(at(own.infoBalloons.at(1)), std::make_pair(307, 68)) << "the client's own balloon";
+    EXPECT_EQ(at(own.infoBalloons.at(2)), std::make_pair(303, 64)) << "the others' balloon from the own box";
+    ASSERT_EQ(data->m_seats[1].m_layout.infoBalloons.size(), 1u);
+    EXPECT_EQ(at(data->m_seats[1].m_layout.infoBalloons.at(0)), std::make_pair(9, 9));
 }
 
 }  // namespace
