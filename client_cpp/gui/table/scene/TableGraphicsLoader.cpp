@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "common/config/PokerConfiguration.h"
@@ -17,6 +18,7 @@
 #include "gui/base/guiskinls.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/table/scene/TableGraphicsData.h"
+#include "gui/table/scene/TableGraphicsDataRummy.h"
 #include "scl/ui/iform.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Xml/Xml.h"
@@ -272,6 +274,34 @@ void loadInfoBalloonPictures(CTableGraphicsDataBase& data, const CResLoader& loa
     }
 }
 
+// A text node that the skin must hold; "Access to Null Xml Node" without it.
+void readRequiredText(const CResLoader& loader, const CStringUtf8& path, scl::CGraphicsText& text) {
+    if (!loader.hasNode(path)) throw tvl::base::xml::EXmlNullNode();
+    readGraphicsTextWithOffset(loader, path, CStringUtf8(), text);
+}
+
+// The places, pictures and labels of a rummy table, all under plain names.
+void loadRummyCentreElements(const CSkinLSImpl& texts, const CResLoader& loader, const CStringUtf8& root,
+                             CTableGraphicsDataRummy& data) {
+    readTablePosition(loader, root, data.m_cardsExpandPos, "cards-expand");
+    readTablePosition(loader, root, data.m_wildJokerPos, "wild-joker");
+    readTablePosition(loader, root, data.m_closedDeckPos, "closed-deck");
+    readImageWithPoint(loader, root + "/finish-slot", data.m_finishSlot);
+    readImageWithPoint(loader, root + "/opened-deck", data.m_openedDeck);
+    if (loader.hasNode(root + "/new-group-slot")) loader.readImage(root + "/new-group-slot", data.m_newGroupSlot, "img");
+    readRequiredText(loader, root + "/finish-slot-label", data.m_finishSlotLabel);
+    data.m_finishSlotLabel.setText(texts.getText("dlg.table.tablegraphics.rummy.finish-slot"));
+    readRequiredText(loader, root + "/new-group-slot-label", data.m_newGroupSlotLabel);
+    data.m_newGroupSlotLabel.setText(texts.getText("dlg.table.tablegraphics.rummy.new-group"));
+    readImageWithPoint(loader, root + "/closed-deck-frame", data.m_closedDeckFrame);
+    readImageWithPoint(loader, root + "/opened-deck-frame", data.m_openedDeckFrame);
+    readImageWithPoint(loader, root + "/finish-slot-frame", data.m_finishSlotFrame);
+    if (loader.hasNode(root + "/opened-deck-label")) {
+        readGraphicsTextWithOffset(loader, root + "/opened-deck-label", CStringUtf8(), data.m_openedDeckLabel);
+        data.m_openedDeckLabel.setText(texts.getText("dlg.table.tablegraphics.rummy.opened-deck"));
+    }
+}
+
 void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, const CStringUtf8& root,
                         const CStringUtf8& backgroundName) {
     const CResLoader& loader = skin.m_resLoader;
@@ -334,6 +364,7 @@ void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, c
     const CStringUtf8 timeBar = childPath(data, loader, root, "common_loadbar");
     if (loader.hasNode(timeBar)) data.m_commonTimeBar = readTimeBar(skin, loader, timeBar);
     if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data)) loadInsuranceTexts(texts, loader, root, *poker);
+    if (auto* rummy = dynamic_cast<CTableGraphicsDataRummy*>(&data)) loadRummyCentreElements(texts, loader, root, *rummy);
 }
 
 }  // namespace tableloader
@@ -930,6 +961,19 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
         const CXmlElem expandNode = loader.getNode(path + "/cards-expand-chinese");
         poker->m_chineseCardsExpandMaxWidth = expandNode.hasAttribute("max-w") ? expandNode.attribute("max-w").asInt32() : 0;
         if (scaling) poker->m_chineseCardsExpandMaxWidth = scaler.scaleX(poker->m_chineseCardsExpandMaxWidth);
+    }
+
+    if (auto* rummy = dynamic_cast<CTableGraphicsDataRummy*>(&data)) {
+        const std::array<std::pair<const char*, scl::CImage*>, 2> jokers{{
+            {"jokercard", &rummy->m_jokerCard},
+            {"jokermask", &rummy->m_jokerMask},
+        }};
+        for (const auto& joker : jokers) {
+            const CStringUtf8 node = path + "/" + joker.first;
+            if (!loader.hasNode(node)) continue;
+            loader.readImage(node, *joker.second, "img",
+                             sharedSource(loader, loader.getNode(node).findChild("img"), context.faceFolder));
+        }
     }
 
     if (chinese) {
@@ -1749,6 +1793,52 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
     }
 }
 
+void loadTableGraphicsPractice(CSkinsManagerBase& tableSkin, CTableGraphicsDataBase& data, const CStringUtf8& path) {
+    const CResLoader& loader = tableSkin.m_resLoader;
+    auto* rummy = dynamic_cast<CTableGraphicsDataRummy*>(&data);
+    if (rummy == nullptr || !loader.hasNode(path)) return;
+    // Once a skin has the practice node, it has every part of it.
+    auto required = [&](const char* name) {
+        const CStringUtf8 node = path + "/" + name;
+        static_cast<void>(loader.getNode(node));
+        return node;
+    };
+    const std::array<std::pair<const char*, scl::CImageWithPoint*>, 4> backgrounds{{
+        {"joker-bg", &rummy->m_practiceJokerBg},
+        {"closed-deck-bg", &rummy->m_practiceClosedDeckBg},
+        {"opened-deck-bg", &rummy->m_practiceOpenedDeckBg},
+        {"finish-slot-bg", &rummy->m_practiceFinishSlotBg},
+    }};
+    for (const auto& background : backgrounds) readImageWithPoint(loader, required(background.first), *background.second);
+    loader.readImage(required("valid-group"), rummy->m_validGroupImage, "img");
+    loader.readImage(required("invalid-group"), rummy->m_invalidGroupImage, "img");
+    // A hint keeps its text when the skin does not place it.
+    auto readHint = [&](const CStringUtf8& node, scl::CGraphicsText& text) {
+        if (!loader.loadGraphicsText(node, CStringUtf8(), text)) return;
+        scl::CPosition position = text.m_position;
+        offsetPosition(loader, position);
+        text.setTextPosition(position);
+    };
+    const CSkinLSImpl texts(&tableSkin);
+    const std::array<std::tuple<const char*, scl::CGraphicsText*, const char*>, 4> hints{{
+        std::make_tuple("joker-text", &rummy->m_practiceJokerText, "dlg.table.tablegraphics.rummy.practice.joker"),
+        std::make_tuple("closed-deck-text", &rummy->m_practiceClosedDeckText,
+                        "dlg.table.tablegraphics.rummy.practice.closed-deck"),
+        std::make_tuple("opened-deck-text", &rummy->m_practiceOpenedDeckText,
+                        "dlg.table.tablegraphics.rummy.practice.opened-deck"),
+        std::make_tuple("finish-slot-text", &rummy->m_practiceFinishSlotText,
+                        "dlg.table.tablegraphics.rummy.practice.finish-slot"),
+    }};
+    for (const auto& hint : hints) {
+        readHint(required(std::get<0>(hint)), *std::get<1>(hint));
+        std::get<1>(hint)->setText(texts.getText(std::get<2>(hint)));
+    }
+    readHint(required("valid-group/card-group-text"), rummy->m_validGroupText);
+    readHint(required("invalid-group/card-group-text"), rummy->m_invalidGroupText);
+    readTablePosition(loader, path + "/valid-group", rummy->m_validGroupPos);
+    readTablePosition(loader, path + "/invalid-group", rummy->m_invalidGroupPos);
+}
+
 void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsManagerBase& backgroundSkin,
                        CSkinsManagerBase& feltSkin, CSkinsManagerBase& cardsSkin, CSkinsManagerBase& cardBackSkin,
                        CTableGraphicsDataBase& data, const CStringUtf8& nodePath, std::uint32_t seatCount,
@@ -1793,6 +1883,7 @@ void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsMan
     loadTableGraphicsChips(tableSkin, data, childPath(data, loader, root, "chips"));
     loadTableGraphicsTables(tableSkin, data, seatCount, root);
     loadTableGraphicsPlayers(tableSkin, data, root);
+    loadTableGraphicsPractice(tableSkin, data, root + "/practice");
 }
 
 }  // namespace gui

@@ -13,6 +13,7 @@
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/table/scene/TableGraphicsData.h"
+#include "gui/table/scene/TableGraphicsDataRummy.h"
 #include "gui/table/scene/TableGraphicsLoader.h"
 #include "tvl/Core/Exception.h"
 
@@ -992,6 +993,96 @@ TEST_F(TableGraphicsLoaderTest, InfoBalloonPlacesOfTheSeats) {
     EXPECT_EQ(at(own.infoBalloons.at(2)), std::make_pair(303, 64)) << "the others' balloon from the own box";
     ASSERT_EQ(data->m_seats[1].m_layout.infoBalloons.size(), 1u);
     EXPECT_EQ(at(data->m_seats[1].m_layout.infoBalloons.at(0)), std::make_pair(9, 9));
+}
+
+// What every rummy table holds: the labels of the finish slot and the new
+// group slot.
+const QByteArray kRummyLabels =
+    "<finish-slot-label><pos x=\"10\" y=\"10\"/><font face=\"Arial\" size=\"9\"/></finish-slot-label>"
+    "<new-group-slot-label><pos x=\"10\" y=\"30\"/><font face=\"Arial\" size=\"9\"/></new-group-slot-label>";
+
+// A practice section with every part; `without` names a part left out.
+QByteArray practiceSection(const QByteArray& without = QByteArray()) {
+    const QByteArray font = "<font face=\"Arial\" size=\"9\"/>";
+    const std::vector<std::pair<QByteArray, QByteArray>> parts = {
+        {"joker-bg", "<img src=\"hint.png\"/><pos x=\"40\" y=\"50\"/>"},
+        {"closed-deck-bg", "<img src=\"hint.png\"/><pos x=\"60\" y=\"50\"/>"},
+        {"opened-deck-bg", "<img src=\"hint.png\"/><pos x=\"80\" y=\"50\"/>"},
+        {"finish-slot-bg", "<img src=\"hint.png\"/><pos x=\"100\" y=\"50\"/>"},
+        {"valid-group", "<img src=\"valid.png\"/><pos x=\"5\" y=\"6\"/><card-group-text><pos x=\"1\" y=\"2\"/>" +
+                            font + "</card-group-text>"},
+        {"invalid-group", "<img src=\"hint.png\"/><card-group-text>" + font + "</card-group-text>"},
+        {"joker-text", "<pos x=\"40\" y=\"70\" w=\"40\" align=\"center\"/>" + font},
+        {"closed-deck-text", "<pos x=\"60\" y=\"70\"/>" + font},
+        {"opened-deck-text", "<pos x=\"80\" y=\"70\"/>" + font},
+        {"finish-slot-text", font},
+    };
+    QByteArray out = "<practice>";
+    for (const auto& part : parts) {
+        if (part.first != without) out += "<" + part.first + ">" + part.second + "</" + part.first + ">";
+    }
+    return out + "</practice>";
+}
+
+TEST_F(TableGraphicsLoaderTest, RummyTablesAndTheirPracticeHints) {
+    m_tree.write("skins/table/base/hint.png", pngBytes(16, 12));
+    m_tree.write("skins/table/base/valid.png", pngBytes(17, 12));
+    m_tree.write("skins/table/base/slot.png", pngBytes(30, 40));
+    m_tree.write("skins/table/base/Cards/face/base/joker.png", pngBytes(11, 15));
+    m_tree.write("skins/table/base/strings.txt",
+                 "table-graphics-loader.error:=Table skin %1 is broken: %2\n"
+                 "dlg.table.tablegraphics.rummy.finish-slot:=Finish here\n"
+                 "dlg.table.tablegraphics.rummy.practice.joker:=This is the joker\n"
+                 "dlg.table.tablegraphics.rummy.practice.finish-slot:=Drop your last card here\n");
+    QByteArray cards(kCards);
+    cards.replace("<set ", "<jokercard><img src=\"joker.png\"/></jokercard><set ");
+    const QByteArray table = kBackground + "<felt><img src=\"felt.png\"/></felt>" + cards + kOnePlayer +
+                             "<wild-joker x=\"300\" y=\"120\"/>"
+                             "<finish-slot><img src=\"slot.png\"/><pos x=\"500\" y=\"120\"/></finish-slot>";
+    m_table.game = 65;
+    auto loadRummy = [&] {
+        auto data = std::make_unique<CTableGraphicsDataRummy>(m_table, 0);
+        Poker::scl::CResizeInfo rule;
+        loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, *data, "/table", 6, "background",
+                          rule);
+        return data;
+    };
+    writeTable(table + kRummyLabels + practiceSection());
+    m_skin.m_resLoader.setSafeAreaInsets(20, 10, 0, 0);
+    auto data = loadRummy();
+    m_skin.m_resLoader.clearSafeAreaInsets();
+    EXPECT_EQ(data->m_wildJokerPos.x, 320);
+    EXPECT_EQ(data->m_closedDeckPos.width, 100) << "a place the skin does not give: the default rectangle";
+    EXPECT_EQ(data->m_finishSlot.getPoint(), Poker::scl::CPoint(520, 130));
+    EXPECT_EQ(str(data->m_finishSlotLabel.getText()), "Finish here");
+    EXPECT_EQ(data->m_jokerCard.width(), 11) << "from the card face skin";
+    EXPECT_EQ(data->m_practiceOpenedDeckBg.getPoint(), Poker::scl::CPoint(100, 60));
+    EXPECT_EQ(data->m_validGroupImage.width(), 17);
+    EXPECT_EQ(data->m_practiceJokerText.m_position.x, 80) << "at its anchor, moved by the safe area";
+    EXPECT_EQ(str(data->m_practiceJokerText.getText()), "This is the joker");
+    EXPECT_EQ(str(data->m_practiceFinishSlotText.getText()), "Drop your last card here")
+        << "the text is set also where the skin gives no place";
+    EXPECT_EQ(data->m_validGroupPos.x, 25);
+    EXPECT_EQ(data->m_invalidGroupPos.width, 100);
+    EXPECT_EQ(str(data->m_validGroupText.getText()), "") << "the scene writes the group texts";
+
+    // Every part of a practice section is required; the labels of any rummy
+    // table too.
+    for (const char* part : {"joker-bg", "valid-group", "finish-slot-text"}) {
+        writeTable(table + kRummyLabels + practiceSection(part));
+        EXPECT_THROW(loadRummy(), tvl::base::EException) << part;
+    }
+    writeTable(table + "<new-group-slot-label><pos x=\"1\" y=\"1\"/></new-group-slot-label>");
+    try {
+        loadRummy();
+        ADD_FAILURE() << "a rummy skin without the finish slot label loaded";
+    } catch (const tvl::base::EException& error) {
+        EXPECT_EQ(std::string(error.what()), "Access to Null Xml Node");
+    }
+    // A poker table reads neither.
+    m_table.game = 72;
+    writeTable(table + practiceSection("joker-bg"));
+    EXPECT_NO_THROW(load());
 }
 
 }  // namespace
