@@ -92,6 +92,7 @@ def seat_definition(seat_id, x, y):
         '        <emptyseatimg x="%d" y="%d" align="center" valign="middle"/>' % (x, y),
         '        <down-card-angle>0</down-card-angle>',
         '        <up-card-angle>0</up-card-angle>',
+        seat_bar_places(x, y),
         '      </seat>',
     ])
 
@@ -141,7 +142,8 @@ def player(pid, extra, bar):
              '<chinese-points-text><pos x="0" y="46" w="116" h="16" align="center"/><font face="Arial" size="10" '
              'bold="true" color="#FFFFFF"/><positive-points color="#3CB371"/><negative-points color="#D92B2B"/>'
              '</chinese-points-text>')
-    return '      <player id="%d"%s>%s%s%s<avatar top-on-seat="true"/></player>' % (pid, extra, pictures, texts, bar)
+    return '      <player id="%d"%s>%s%s%s%s<avatar top-on-seat="true"/></player>' % (pid, extra, pictures, texts,
+                                                                                 player_extras(), bar)
 
 
 STRAIGHT_BAR = ('<loadbar type="bar"><bar><img src="timebar.svg"/><pos x="-50" y="44" w="100" h="6"/></bar>'
@@ -164,6 +166,7 @@ def table_node():
         '    <felt><img src="felt.svg"/></felt>',
         '    <table><img src="table.svg"/><pos x="0" y="0"/></table>',
         '    <dealerbutton><img src="dealer.svg"/></dealerbutton>',
+        table_balloons(),
         '    <widow><pos x="400" y="230" w="220" h="60" align="center" valign="middle"/></widow>',
         text_node("pot-label", 370, 320, 60, 16, 10, "#FFFFFF"),
         text_node("pot-value", 430, 320, 90, 16, 10, "#F2D16B"),
@@ -229,6 +232,74 @@ def table_node():
         '    </tablegraphics>',
         '  </table>',
     ])
+
+
+BALLOONS = [("pa.fold", "#7f7f7f"), ("pa.check", "#3cb371"), ("pa.call", "#2b5fd9"), ("pa.bet", "#e8871f"),
+            ("pa.raise", "#d92b2b")]
+
+
+def seat_bar_places(x, y):
+    """Below a seat: the win chance bar and the combination bars with their
+    texts; above it: the chat popups."""
+    return "".join([
+        '        <win-chance-bar x="%d" y="%d" w="100" h="8" align="center"/>' % (x, y + 48),
+        '<win-chance-bar-seat-text x="%d" y="%d" w="100" h="12" align="center"/>' % (x, y + 58),
+        '<player-combination-one-bar x="%d" y="%d" w="110" h="14" align="center"/>' % (x, y + 46),
+        '<player-combination-one-bar-seat-text x="%d" y="%d" w="110" h="14" align="center" valign="middle"/>'
+        % (x, y + 53),
+        '<player-combination-two-bar x="%d" y="%d" w="54" h="14" align="center"/>' % (x - 28, y + 46),
+        '<player-combination-two-bar-seat-text x="%d" y="%d" w="54" h="14" align="center" valign="middle"/>'
+        % (x - 28, y + 53),
+        '<chat-msg-popup-text-1 x="%d" y="%d" w="140" h="40" align="center" valign="bottom"/>' % (x, y - 70),
+        '<chat-msg-popup-img-1 x="%d" y="%d" w="150" h="50" align="center" valign="bottom"/>' % (x, y - 65),
+    ])
+
+
+def player_extras():
+    """The bars, the share prize type, the insurance shield and claim text and
+    the info balloons of a player look."""
+    font = '<font face="Arial" size="9" bold="true" color="#FFFFFF"/>'
+    balloons = "".join('<balloon type="%s" x="58" y="-30" align="center" valign="bottom"/>' % action
+                       for action, _ in BALLOONS[:3])
+    return "".join([
+        '<win-chance-bar><img src="players/win_chance_bar.svg"/></win-chance-bar>',
+        '<win-chance-bar-seat-text>%s</win-chance-bar-seat-text>' % font,
+        '<player-combination-one-bar><img src="players/combination_bar.svg"/></player-combination-one-bar>',
+        '<player-combination-one-seat-text>%s</player-combination-one-seat-text>' % font,
+        '<win-player-combination-one-bar><img src="players/win_combination_bar.svg"/></win-player-combination-one-bar>',
+        '<share-prize-type><pos x="58" y="-18" w="80" h="14" align="center"/>%s</share-prize-type>' % font,
+        '<insurance-shield><pos x="-18" y="40"/><img src="players/insurance_shield.svg"/>'
+        '<img-anim src="players/insurance_shield_anim.svg"/></insurance-shield>',
+        '<insurance-claim-text><pos x="58" y="62" w="116" h="14" align="center"/>%s</insurance-claim-text>' % font,
+        '<infoballoons>%s</infoballoons><infoballoon x="58" y="-30" align="center" valign="bottom"/>' % balloons,
+    ])
+
+
+def table_balloons():
+    """The info balloon pictures of the player actions, and the one of all
+    the others."""
+    return ('    <infoballoons>%s<balloon src="balloons/balloon.svg"/></infoballoons>' %
+            "".join('<balloon type="%s" src="balloons/%s.svg"/>' % (action, action[3:]) for action, _ in BALLOONS))
+
+
+def balloon_picture(colour):
+    return svg(72, 28, '<path d="M4 2 H68 Q70 2 70 4 V20 Q70 22 68 22 H42 L36 27 L30 22 H4 Q2 22 2 20 V4 Q2 2 4 2 Z" '
+                       'fill="%s" stroke="#ffffff" stroke-width="1.5"/>' % colour)
+
+
+def player_extra_pictures():
+    write("players/win_chance_bar.svg", svg(100, 8, '<rect width="100" height="8" rx="4" fill="#2b5fd9"/>'))
+    write("players/combination_bar.svg", svg(110, 14, '<rect width="110" height="14" rx="7" fill="#000000" '
+                                                      'fill-opacity="0.6"/>'))
+    write("players/win_combination_bar.svg", svg(110, 14, '<rect width="110" height="14" rx="7" fill="#c9a227"/>'))
+    write("players/insurance_shield.svg", svg(18, 20, '<path d="M9 1 L17 4 V10 Q17 16 9 19 Q1 16 1 10 V4 Z" '
+                                                      'fill="#8fd6ff" stroke="#1b4f72"/>'))
+    write("players/insurance_shield_anim.svg", svg(36, 20, '<path d="M9 1 L17 4 V10 Q17 16 9 19 Q1 16 1 10 V4 Z" '
+                                                           'fill="#8fd6ff"/><path d="M27 1 L35 4 V10 Q35 16 27 19 '
+                                                           'Q19 16 19 10 V4 Z" fill="#ffffff"/>'))
+    for action, colour in BALLOONS:
+        write("balloons/%s.svg" % action[3:], balloon_picture(colour))
+    write("balloons/balloon.svg", balloon_picture("#404040"))
 
 
 def card_layout_attributes():
@@ -315,6 +386,7 @@ def main():
     write("Cards/face/base/own_set.svg", card_sheet(40, 56))
     write("Cards/back/base/back.svg", svg(30, 42, back_cell(0, 0, 30, 42)))
     chinese_card_pictures()
+    player_extra_pictures()
     write("chips/chips14.svg", chips_strip())
     write("chips/chip_shadow.svg", svg(26, 10, '<ellipse cx="13" cy="5" rx="13" ry="5" fill="#000000" '
                                                'fill-opacity="0.4"/>'))

@@ -15,6 +15,7 @@
 
 #include "SceneTestSupport.h"
 #include "client_cpp/gui/base/SkinTestUtil.h"
+#include "common/config/ValueTextConverter.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/table/scene/TableGraphicsData.h"
@@ -22,6 +23,7 @@
 
 using namespace Poker::gui;
 using scenetest::CFakeTable;
+using scenetest::CSwitchOn;
 using skintest::str;
 using tvl::base::CStringUtf8;
 
@@ -154,6 +156,37 @@ TEST_F(ShippedTableGraphicsTest, OpenFaceTablesLoad) {
     EXPECT_EQ(holdem->m_winningCombinationCardsLedge, 6);
 }
 
+TEST_F(ShippedTableGraphicsTest, BarsBadgesAndBalloonsWhereTheProductShowsThem) {
+    Poker::initValueTextConverters();
+    const CSwitchOn winChance("showWinChance");
+    const CSwitchOn balloons("useActionInfoBalloons");
+    const CSwitchOn chat("useChatMessagePopups");
+    for (std::uint32_t seats : {2u, 6u, 10u}) {
+        SCOPED_TRACE(seats);
+        auto data = load(seats);
+        EXPECT_EQ(data->m_infoBalloons.size(), 6u) << "five actions and the balloon of all others";
+        EXPECT_FALSE(data->m_infoBalloons.at(0).isNull());
+        for (const CSeatGraphicsData& seat : data->m_seats) {
+            for (const SeatLayout* layout : {&seat.m_layout, &seat.m_ownLayout}) {
+                EXPECT_NE(layout->winChanceBarPos.x, kBarNotPlaced) << "seat " << seat.m_id;
+                EXPECT_NE(layout->combinationBarPos[2].x, kBarNotPlaced) << "four takes the place of one";
+                EXPECT_EQ(layout->infoBalloons.size(), 4u) << "seat " << seat.m_id;
+                EXPECT_NE(layout->badgePositions[kInsuranceClaimText].x, 0);
+            }
+            EXPECT_EQ(seat.m_chatTextPositions.size(), 1u);
+        }
+        for (const auto& entry : data->m_playerSeats) {
+            const PlayerSeatDesc::Appearance& own = entry.second.own;
+            EXPECT_FALSE(own.bars[PlayerSeatDesc::kWinChanceBar].isNull()) << "look " << entry.first;
+            EXPECT_FALSE(own.bars[PlayerSeatDesc::kCombinationFourBar].isNull()) << "look " << entry.first;
+            EXPECT_FALSE(own.bars[PlayerSeatDesc::kWinCombinationTwoBar].isNull()) << "look " << entry.first;
+            EXPECT_FALSE(own.badgePictures[kInsuranceShield].isNull()) << "look " << entry.first;
+            EXPECT_FALSE(own.insuranceShieldAnimation.isNull()) << "look " << entry.first;
+            EXPECT_DOUBLE_EQ(own.badgeFonts[kSharePrizeTypeText].getUnscaledSize(), 9.0);
+        }
+    }
+}
+
 // Loader path syntax to XPath: "/a/b[c=d]" becomes "/res/a/b[@c='d']".
 QString toXPath(const std::string& path) {
     static const std::regex predicate(R"(\[([A-Za-z_-]+)=\"?([^\]\"]*)\"?\])");
@@ -257,6 +290,15 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
         "/table/tablegraphics/players/player[id=1]/player-note/img",
         "/table/tablegraphics/players/player[id=1]/player-sticker-2/pos",
         "/table/tablegraphics/players/player[id=2]/win-animation/end-pos/pos",
+        "/table/tablegraphics/infoballoons/balloon[type=pa.raise]",
+        "/table/tablegraphics/players/player[id=1]/infoballoons/balloon[type=pa.call]",
+        "/table/tablegraphics/players/player[id=2]/infoballoon",
+        "/table/tablegraphics/players/player[id=1]/win-chance-bar/img",
+        "/table/tablegraphics/players/player[id=1]/player-combination-one-bar/img",
+        "/table/tablegraphics/players/player[id=2]/win-player-combination-one-bar/img",
+        "/table/tablegraphics/players/player[id=1]/share-prize-type/font",
+        "/table/tablegraphics/players/player[id=2]/insurance-shield/img-anim",
+        "/table/tablegraphics/players/player[id=1]/insurance-claim-text/pos",
     };
     for (int seats = 2; seats <= 10; ++seats) {
         paths.push_back("/table/tablegraphics/tables/table[seats=" + std::to_string(seats) + "]/seats/seat");
@@ -270,6 +312,9 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
                 std::string("/table/tablegraphics/seats/") + kind + "[id=" + std::to_string(id) + "]";
             paths.push_back(seat + "/pos");
             paths.push_back(seat + "/down-card-angle");
+            paths.push_back(seat + "/win-chance-bar");
+            paths.push_back(seat + "/player-combination-two-bar-seat-text");
+            paths.push_back(seat + "/chat-msg-popup-img-1");
         }
     }
     const CStringUtf8 file = sourceRoot() + "skins/table/base/res.xml";

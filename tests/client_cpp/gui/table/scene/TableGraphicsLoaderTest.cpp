@@ -7,7 +7,6 @@
 #include <QDir>
 
 #include "SceneTestSupport.h"
-#include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
 #include "client_cpp/gui/base/SkinTestUtil.h"
 #include "gui/base/guiskinenvironment.h"
@@ -19,6 +18,7 @@
 
 using namespace Poker::gui;
 using scenetest::CFakeTable;
+using scenetest::CSwitchOn;
 using skintest::pngBytes;
 using skintest::str;
 using tvl::base::CStringUtf8;
@@ -86,19 +86,6 @@ protected:
     CFeltSkinsManager m_felt;
     CCardsSkinsManager m_cards;
     CCardBackSkinsManager m_back;
-};
-
-// Turns a product configuration switch on for the life of the object.
-class CSwitchOn {
-public:
-    explicit CSwitchOn(const char* name) : m_name(name) { set(true); }
-    ~CSwitchOn() { set(false); }
-    CSwitchOn(const CSwitchOn&) = delete;
-    CSwitchOn& operator=(const CSwitchOn&) = delete;
-
-private:
-    void set(bool on) { Poker::common::CPokerConfiguration::instance()->setProperty(m_name, on); }
-    const char* m_name;
 };
 
 const QByteArray kBackground = "<table_bg><img src=\"bg.png\"/></table_bg>";
