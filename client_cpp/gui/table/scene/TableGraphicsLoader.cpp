@@ -419,6 +419,64 @@ void throwTableGraphicsError(const CSkinsManagerBase& tableSkin, const CStringUt
     throw tvl::base::ELogicError(formatArg(frame, tableSkin.getResFilePath(), message));
 }
 
+namespace tableloader {
+
+// Where a place of a seat is kept: in the seat itself, or in one of its two
+// layouts.
+struct CSeatPlaceRef {
+    SeatLayout CSeatGraphicsData::*layout;
+    scl::CPosition SeatLayout::*inLayout;
+    scl::CPosition CSeatGraphicsData::*inSeat;
+
+    scl::CPosition& of(CSeatGraphicsData& seat) const {
+        return layout != nullptr ? (seat.*layout).*inLayout : seat.*inSeat;
+    }
+};
+constexpr CSeatPlaceRef seatPlace(scl::CPosition CSeatGraphicsData::*member) { return {nullptr, nullptr, member}; }
+constexpr CSeatPlaceRef otherPlace(scl::CPosition SeatLayout::*member) {
+    return {&CSeatGraphicsData::m_layout, member, nullptr};
+}
+constexpr CSeatPlaceRef ownPlace(scl::CPosition SeatLayout::*member) {
+    return {&CSeatGraphicsData::m_ownLayout, member, nullptr};
+}
+constexpr CSeatPlaceRef kNoPlace{nullptr, nullptr, nullptr};
+
+// A place of a seat read from an optional node of the seat definition, and
+// what it holds when the skin does not give it: a place read before it, the
+// default rectangle, or no place at all (kept off the table). Read in order.
+struct CSeatPlace {
+    enum EFallback { kFromPlace, kDefaultRectangle, kNotPlaced };
+    const char* node;
+    CSeatPlaceRef target;
+    EFallback fallbackKind;
+    CSeatPlaceRef fallback;
+};
+constexpr std::array<CSeatPlace, 14> kSeatPlaces{{
+    {"emptyseatimg", seatPlace(&CSeatGraphicsData::m_emptySeatPos), CSeatPlace::kFromPlace,
+     seatPlace(&CSeatGraphicsData::m_pos)},
+    {"emptyseatimgalt", seatPlace(&CSeatGraphicsData::m_emptySeatAltPos), CSeatPlace::kFromPlace,
+     seatPlace(&CSeatGraphicsData::m_emptySeatPos)},
+    {"seat-emoji", otherPlace(&SeatLayout::emojiPos), CSeatPlace::kFromPlace, seatPlace(&CSeatGraphicsData::m_pos)},
+    {"own-seat-emoji", ownPlace(&SeatLayout::emojiPos), CSeatPlace::kFromPlace, otherPlace(&SeatLayout::emojiPos)},
+    {"rummy-units", seatPlace(&CSeatGraphicsData::m_rummyUnitsPos), CSeatPlace::kNotPlaced, kNoPlace},
+    {"rummy-units-seat-text", seatPlace(&CSeatGraphicsData::m_rummyUnitsTextPos), CSeatPlace::kNotPlaced, kNoPlace},
+    {"emptyseat-avatarbgimg", seatPlace(&CSeatGraphicsData::m_emptySeatAvatarPos), CSeatPlace::kFromPlace,
+     otherPlace(&SeatLayout::avatarPos)},
+    {"emptyseat-avatarbgimg-alt", seatPlace(&CSeatGraphicsData::m_emptySeatAvatarAltPos), CSeatPlace::kFromPlace,
+     seatPlace(&CSeatGraphicsData::m_emptySeatAvatarPos)},
+    {"dealerbutton", otherPlace(&SeatLayout::dealerButtonPos), CSeatPlace::kDefaultRectangle, kNoPlace},
+    {"owndealerbutton", ownPlace(&SeatLayout::dealerButtonPos), CSeatPlace::kFromPlace,
+     otherPlace(&SeatLayout::dealerButtonPos)},
+    {"dealerbutton-active", otherPlace(&SeatLayout::dealerButtonActivePos), CSeatPlace::kFromPlace,
+     otherPlace(&SeatLayout::dealerButtonPos)},
+    {"owndealerbutton-active", ownPlace(&SeatLayout::dealerButtonActivePos), CSeatPlace::kFromPlace,
+     otherPlace(&SeatLayout::dealerButtonActivePos)},
+    {"turnmark", otherPlace(&SeatLayout::turnMarkPos), CSeatPlace::kDefaultRectangle, kNoPlace},
+    {"ownturnmark", ownPlace(&SeatLayout::turnMarkPos), CSeatPlace::kFromPlace, otherPlace(&SeatLayout::turnMarkPos)},
+}};
+
+}  // namespace tableloader
+
 void loadTableGraphicsTables(CSkinsManagerBase& tableSkin, CTableGraphicsDataBase& data, std::uint32_t seatCount,
                              const CStringUtf8& root) {
     const CResLoader& loader = tableSkin.m_resLoader;
@@ -539,14 +597,16 @@ void loadTableGraphicsTables(CSkinsManagerBase& tableSkin, CTableGraphicsDataBas
             if (!avatar.heightSet) avatar.height = ownMinSize.height;
             own.avatarPos = avatar;
         }
-        seat.m_emptySeatPos = seat.m_pos;
-        optional("emptyseatimg", seat.m_emptySeatPos);
-        seat.m_emptySeatAltPos = seat.m_emptySeatPos;
-        optional("emptyseatimgalt", seat.m_emptySeatAltPos);
-        other.emojiPos = seat.m_pos;
-        optional("seat-emoji", other.emojiPos);
-        own.emojiPos = other.emojiPos;
-        optional("own-seat-emoji", own.emojiPos);
+        const scl::CPosition notPlaced(kBarNotPlaced, kBarNotPlaced, 0, 0);
+        for (const CSeatPlace& entry : kSeatPlaces) {
+            scl::CPosition& target = entry.target.of(seat);
+            switch (entry.fallbackKind) {
+                case CSeatPlace::kFromPlace: target = entry.fallback.of(seat); break;
+                case CSeatPlace::kDefaultRectangle: target = defaultTablePosition(); break;
+                case CSeatPlace::kNotPlaced: target = notPlaced; break;
+            }
+            optional(entry.node, target);
+        }
         // A place for other players, taking `fallback` when the skin has
         // none, and the client's, taking the other players' one.
         auto pairOfPlaces = [&](const char* node, const char* ownNode, scl::CPosition& otherPlace,
@@ -556,17 +616,12 @@ void loadTableGraphicsTables(CSkinsManagerBase& tableSkin, CTableGraphicsDataBas
             ownPlace = otherPlace;
             optional(ownNode, ownPlace);
         };
-        const scl::CPosition notPlaced(kBarNotPlaced, kBarNotPlaced, 0, 0);
         if (common::CPokerConfiguration::instance()->showWinChance()) {
             pairOfPlaces("win-chance-bar", "own-win-chance-bar", other.winChanceBarPos, own.winChanceBarPos,
                          notPlaced);
             pairOfPlaces("win-chance-bar-seat-text", "own-win-chance-bar-seat-text", other.winChanceTextPos,
                          own.winChanceTextPos, notPlaced);
         }
-        seat.m_rummyUnitsPos = notPlaced;
-        optional("rummy-units", seat.m_rummyUnitsPos);
-        seat.m_rummyUnitsTextPos = notPlaced;
-        optional("rummy-units-seat-text", seat.m_rummyUnitsTextPos);
         // Two and four combinations take the one-combination places the skin
         // does not give them.
         static constexpr std::array<const char*, 3> kCombinationBars{{"one", "two", "four"}};
@@ -578,20 +633,6 @@ void loadTableGraphicsTables(CSkinsManagerBase& tableSkin, CTableGraphicsDataBas
             pairOfPlaces(text.c_str(), ("own-" + text).c_str(), other.combinationTextPos[i],
                          own.combinationTextPos[i], i == 0 ? notPlaced : other.combinationTextPos[0]);
         }
-        seat.m_emptySeatAvatarPos = other.avatarPos;
-        optional("emptyseat-avatarbgimg", seat.m_emptySeatAvatarPos);
-        seat.m_emptySeatAvatarAltPos = seat.m_emptySeatAvatarPos;
-        optional("emptyseat-avatarbgimg-alt", seat.m_emptySeatAvatarAltPos);
-        position("dealerbutton", other.dealerButtonPos);
-        own.dealerButtonPos = other.dealerButtonPos;
-        optional("owndealerbutton", own.dealerButtonPos);
-        other.dealerButtonActivePos = other.dealerButtonPos;
-        optional("dealerbutton-active", other.dealerButtonActivePos);
-        own.dealerButtonActivePos = other.dealerButtonActivePos;
-        optional("owndealerbutton-active", own.dealerButtonActivePos);
-        position("turnmark", other.turnMarkPos);
-        own.turnMarkPos = other.turnMarkPos;
-        optional("ownturnmark", own.turnMarkPos);
         other.winnerPopupPos = other.infoPos;
         own.winnerPopupPos = own.infoPos;
         if (optional("winner-popup", other.winnerPopupPos)) {
