@@ -262,7 +262,9 @@ void loadInfoBalloonPictures(CTableGraphicsDataBase& data, const CResLoader& loa
     const CStringUtf8 balloons = childPath(data, loader, root, "infoballoons");
     if (!loader.hasNode(balloons)) {
         scl::CImage picture;
-        if (loader.hasNode(root)) loader.readImage(root, picture, gameSpecificNodeName(data, loader, root, "infoballoon"));
+        if (loader.hasNode(root)) {
+            loader.readImage(root, picture, gameSpecificNodeName(data, loader, root, "infoballoon"));
+        }
         data.m_infoBalloons[0] = picture;
         return;
     }
@@ -288,7 +290,9 @@ void loadRummyCentreElements(const CSkinLSImpl& texts, const CResLoader& loader,
     readTablePosition(loader, root, data.m_closedDeckPos, "closed-deck");
     readImageWithPoint(loader, root + "/finish-slot", data.m_finishSlot);
     readImageWithPoint(loader, root + "/opened-deck", data.m_openedDeck);
-    if (loader.hasNode(root + "/new-group-slot")) loader.readImage(root + "/new-group-slot", data.m_newGroupSlot, "img");
+    if (loader.hasNode(root + "/new-group-slot")) {
+        loader.readImage(root + "/new-group-slot", data.m_newGroupSlot, "img");
+    }
     readRequiredText(loader, root + "/finish-slot-label", data.m_finishSlotLabel);
     data.m_finishSlotLabel.setText(texts.getText("dlg.table.tablegraphics.rummy.finish-slot"));
     readRequiredText(loader, root + "/new-group-slot-label", data.m_newGroupSlotLabel);
@@ -364,7 +368,9 @@ void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, c
     const CStringUtf8 timeBar = childPath(data, loader, root, "common_loadbar");
     if (loader.hasNode(timeBar)) data.m_commonTimeBar = readTimeBar(skin, loader, timeBar);
     if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data)) loadInsuranceTexts(texts, loader, root, *poker);
-    if (auto* rummy = dynamic_cast<CTableGraphicsDataRummy*>(&data)) loadRummyCentreElements(texts, loader, root, *rummy);
+    if (auto* rummy = dynamic_cast<CTableGraphicsDataRummy*>(&data)) {
+        loadRummyCentreElements(texts, loader, root, *rummy);
+    }
 }
 
 }  // namespace tableloader
@@ -1000,7 +1006,8 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
         // The spread area is part of every Chinese skin.
         if (!loader.hasNode(path + "/cards-expand-chinese")) throw tvl::base::xml::EXmlNullNode();
         const CXmlElem expandNode = loader.getNode(path + "/cards-expand-chinese");
-        poker->m_chineseCardsExpandMaxWidth = expandNode.hasAttribute("max-w") ? expandNode.attribute("max-w").asInt32() : 0;
+        poker->m_chineseCardsExpandMaxWidth =
+            expandNode.hasAttribute("max-w") ? expandNode.attribute("max-w").asInt32() : 0;
         if (scaling) poker->m_chineseCardsExpandMaxWidth = scaler.scaleX(poker->m_chineseCardsExpandMaxWidth);
     }
 
@@ -1850,7 +1857,9 @@ void loadTableGraphicsPractice(CSkinsManagerBase& tableSkin, CTableGraphicsDataB
         {"opened-deck-bg", &rummy->m_practiceOpenedDeckBg},
         {"finish-slot-bg", &rummy->m_practiceFinishSlotBg},
     }};
-    for (const auto& background : backgrounds) readImageWithPoint(loader, required(background.first), *background.second);
+    for (const auto& background : backgrounds) {
+        readImageWithPoint(loader, required(background.first), *background.second);
+    }
     loader.readImage(required("valid-group"), rummy->m_validGroupImage, "img");
     loader.readImage(required("invalid-group"), rummy->m_invalidGroupImage, "img");
     // A hint keeps its text when the skin does not place it.

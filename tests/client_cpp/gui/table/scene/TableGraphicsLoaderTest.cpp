@@ -416,7 +416,8 @@ TEST_F(TableGraphicsLoaderTest, DeckDisplayAndCardSelectorOfOpenFaceTables) {
     m_tree.write("skins/table/base/Cards/face/base/matrix_bg.png", pngBytes(13 * 2, 4 * 3));
     m_tree.write("skins/table/base/Cards/face/base/selector.png", pngBytes(12, 16));
     const QByteArray expand = "<cards-expand-chinese max-w=\"200\"/>";
-    const QByteArray selector = "<undistributed_card_selector><img src=\"selector.png\"/></undistributed_card_selector>";
+    const QByteArray selector =
+        "<undistributed_card_selector><img src=\"selector.png\"/></undistributed_card_selector>";
     auto deck = [](const QByteArray& inside) {
         return "<chinese-leaved-cards cols=\"14\" rows=\"4\" hideOnFourSeatsTable=\"FALSE\"><img src=\"mini.png\"/>"
                "<pos x=\"600\" y=\"20\"/>" + inside + "</chinese-leaved-cards>";
