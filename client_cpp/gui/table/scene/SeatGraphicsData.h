@@ -38,6 +38,9 @@ enum ESeatBadge : std::size_t {
     kInsuranceShield,
     kSharePrizeTypeText,
     kInsuranceClaimText,
+    // Places only: their pictures are the rating and level pictures of a look.
+    kRatingBadge,
+    kLevelBadge,
     kSeatBadgeCount
 };
 

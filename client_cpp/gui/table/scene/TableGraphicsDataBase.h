@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/game/CardsSet.h"
+#include "gui/guiplayerrating.h"
 #include "gui/table/scene/ChipGraphicsData.h"
 #include "gui/table/scene/SeatGraphicsData.h"
 #include "gui/table/scene/TableGraphicsHelper.h"
@@ -26,6 +27,7 @@
 #include "scl/base/sclposition.h"
 #include "scl/ui/sclgraphicstext.h"
 #include "tvl/Core/StringUtf8.h"
+#include "utils/SkinIconsTable.h"
 
 namespace Poker {
 class CClientGameStateBase;
@@ -113,6 +115,9 @@ struct PlayerSeatDesc {
         std::array<scl::CFont, kSeatBadgeCount> badgeFonts;
         // Shown while the insurance shield appears.
         scl::CImage insuranceShieldAnimation;
+        // The player's rating pictures, and the level pictures by level code.
+        CPlayerRating ratings;
+        utils::TSkinIconsTable levelPictures;
         // Bar pictures and the fonts of the texts on them; all but the win
         // chance bar are the same for both appearances.
         std::array<scl::CImage, kBarCount> bars;

@@ -1670,6 +1670,50 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 loader.readImage(p, picture, "img");
             }
         };
+        // Ratings and levels: places at the box, the client's seat at the same
+        // place unless its own node says otherwise.
+        auto readBoxPlace = [&](const CStringUtf8& p, ESeatBadge badge) {
+            scl::CPosition position;
+            readBadgePosition(p, position);
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                seat.m_layout.badgePositions[badge] = shiftedBy(position, seat.m_layout.infoPos);
+                seat.m_ownLayout.badgePositions[badge] = seat.m_layout.badgePositions[badge];
+            });
+        };
+        auto readOwnBoxPlace = [&](const CStringUtf8& p, ESeatBadge badge) {
+            scl::CPosition position;
+            readBadgePosition(p, position);
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                seat.m_ownLayout.badgePositions[badge] = shiftedBy(position, seat.m_ownLayout.infoPos);
+            });
+        };
+        const CStringUtf8 ratings = nodePath("ratings");
+        if (loader.hasNode(ratings)) {
+            readBoxPlace(ratings, kRatingBadge);
+            desc.other.ratings.loadImages(loader, ratings);
+            desc.own.ratings = desc.other.ratings;
+        }
+        const CStringUtf8 ownRatings = nodePath("ownratings");
+        if (loader.hasNode(ownRatings)) {
+            readOwnBoxPlace(ownRatings, kRatingBadge);
+            desc.own.ratings.loadImages(loader, ownRatings);
+        }
+        // The level tables are read under the plain node names.
+        const CStringUtf8 level = nodePath("level-image");
+        if (loader.hasNode(level)) {
+            readBoxPlace(level, kLevelBadge);
+            if (loader.getNode(level).hasChild("levels")) {
+                utils::loadSkinIconsTable(desc.other.levelPictures, loader, path + "/level-image/levels");
+            }
+            desc.own.levelPictures = desc.other.levelPictures;
+        }
+        const CStringUtf8 ownLevel = nodePath("own-level-image");
+        if (loader.hasNode(ownLevel)) {
+            readOwnBoxPlace(ownLevel, kLevelBadge);
+            if (loader.getNode(ownLevel).hasChild("levels")) {
+                utils::loadSkinIconsTable(desc.own.levelPictures, loader, path + "/own-level-image/levels");
+            }
+        }
         for (const CSeatBadgeNode& entry : kSeatBadges) {
             const std::size_t b = entry.badge;
             const CStringUtf8 p = nodePath(entry.node);

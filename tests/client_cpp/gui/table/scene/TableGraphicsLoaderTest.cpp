@@ -1073,4 +1073,45 @@ TEST_F(TableGraphicsLoaderTest, RummyTablesAndTheirPracticeHints) {
     EXPECT_NO_THROW(load());
 }
 
+TEST_F(TableGraphicsLoaderTest, RatingAndLevelPicturesOfTheLooks) {
+    m_tree.write("skins/table/base/stars.png", pngBytes(5 * 8, 2 * 8));
+    m_tree.write("skins/table/base/own_stars.png", pngBytes(5 * 10, 2 * 10));
+    m_tree.write("skins/table/base/levels.png", pngBytes(12, 3 * 12));
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><infoimg x=\"100\" y=\"50\"/><owninfoimg x=\"300\" y=\"60\"/>"
+        "<down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"2\"><infoimg x=\"500\" y=\"70\"/><owninfoimg x=\"600\" y=\"80\"/>"
+        "<down-card-angle>0</down-card-angle></seat></seats>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+               "<players><player id=\"1\">"
+               "<ratings><pos x=\"1\" y=\"2\"/><imgm cols=\"5\" rows=\"2\"><img src=\"stars.png\"/></imgm></ratings>"
+               "<level-image><pos x=\"3\" y=\"4\"/><levels><icons cols=\"1\" rows=\"3\"><img src=\"levels.png\"/>"
+               "</icons><rows><row code=\"bronze\"/><row code=\"gold\" idx=\"2\"/></rows></levels></level-image>"
+               "</player>"
+               "<player id=\"2\" templateId=\"1\">"
+               "<ownratings><pos x=\"5\" y=\"6\"/><imgm cols=\"5\" rows=\"2\"><img src=\"own_stars.png\"/></imgm>"
+               "</ownratings><own-level-image><pos x=\"7\" y=\"8\"/></own-level-image></player></players>");
+    auto data = load(2);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    const CSeatGraphicsData& first = data->m_seats[0];
+    EXPECT_EQ(at(first.m_layout.badgePositions[kRatingBadge]), std::make_pair(101, 52));
+    EXPECT_EQ(at(first.m_ownLayout.badgePositions[kRatingBadge]), std::make_pair(101, 52))
+        << "without its own node the client's seat has the same table place";
+    EXPECT_EQ(at(first.m_ownLayout.badgePositions[kLevelBadge]), std::make_pair(103, 54));
+    const PlayerSeatDesc& look = data->playerSeatDesc(1);
+    EXPECT_TRUE(look.own.ratings.hasImages());
+    EXPECT_EQ(look.own.ratings.getImage(1, -1).width(), 8);
+    ASSERT_EQ(look.own.levelPictures.size(), 2u);
+    EXPECT_EQ(look.own.levelPictures.at("gold")->height(), 12);
+
+    const CSeatGraphicsData& second = data->m_seats[1];
+    EXPECT_EQ(at(second.m_ownLayout.badgePositions[kRatingBadge]), std::make_pair(605, 86));
+    EXPECT_EQ(at(second.m_ownLayout.badgePositions[kLevelBadge]), std::make_pair(607, 88));
+    const PlayerSeatDesc& derived = data->playerSeatDesc(2);
+    EXPECT_EQ(derived.own.ratings.getImage(1, -1).width(), 10);
+    EXPECT_EQ(derived.other.ratings.getImage(1, -1).width(), 8) << "from the template";
+    EXPECT_EQ(derived.own.levelPictures.size(), 2u) << "an own level node without levels keeps the pictures";
+}
+
 }  // namespace
