@@ -272,7 +272,14 @@ def player_extras():
         '<img-anim src="players/insurance_shield_anim.svg"/></insurance-shield>',
         '<insurance-claim-text><pos x="58" y="62" w="116" h="14" align="center"/>%s</insurance-claim-text>' % font,
         '<infoballoons>%s</infoballoons><infoballoon x="58" y="-30" align="center" valign="bottom"/>' % balloons,
+        '<ratings><pos x="4" y="4"/><imgm cols="5" rows="2"><img src="players/ratings.svg"/></imgm></ratings>',
+        '<level-image><pos x="96" y="4"/><levels><icons cols="1" rows="%d"><img src="players/levels.svg"/></icons>'
+        '<rows>%s</rows></levels></level-image>' % (len(LEVELS), "".join('<row code="%s"/>' % code
+                                                                          for code, _ in LEVELS)),
     ])
+
+
+LEVELS = [("bronze", "#cd7f32"), ("silver", "#c0c0c0"), ("gold", "#ffd700"), ("platinum", "#e5e4e2")]
 
 
 def table_balloons():
@@ -297,6 +304,16 @@ def player_extra_pictures():
     write("players/insurance_shield_anim.svg", svg(36, 20, '<path d="M9 1 L17 4 V10 Q17 16 9 19 Q1 16 1 10 V4 Z" '
                                                            'fill="#8fd6ff"/><path d="M27 1 L35 4 V10 Q35 16 27 19 '
                                                            'Q19 16 19 10 V4 Z" fill="#ffffff"/>'))
+    # Ratings: one to five stars, dim on the first row and bright on the second.
+    stars = []
+    for row, colour in enumerate(("#806000", "#f2d16b")):
+        for count in range(5):
+            stars.append('<g transform="translate(%d,%d)">%s</g>' % (count * 40, row * 8, "".join(
+                '<circle cx="%d" cy="4" r="3" fill="%s"/>' % (4 + 8 * i, colour) for i in range(count + 1))))
+    write("players/ratings.svg", svg(200, 16, "".join(stars)))
+    write("players/levels.svg", svg(14, 14 * len(LEVELS), "".join(
+        '<circle cx="7" cy="%d" r="6" fill="%s" stroke="#000000"/>' % (7 + 14 * i, colour)
+        for i, (_, colour) in enumerate(LEVELS))))
     for action, colour in BALLOONS:
         write("balloons/%s.svg" % action[3:], balloon_picture(colour))
     write("balloons/balloon.svg", balloon_picture("#404040"))

@@ -183,6 +183,8 @@ TEST_F(ShippedTableGraphicsTest, BarsBadgesAndBalloonsWhereTheProductShowsThem) 
             EXPECT_FALSE(own.badgePictures[kInsuranceShield].isNull()) << "look " << entry.first;
             EXPECT_FALSE(own.insuranceShieldAnimation.isNull()) << "look " << entry.first;
             EXPECT_DOUBLE_EQ(own.badgeFonts[kSharePrizeTypeText].getUnscaledSize(), 9.0);
+            EXPECT_TRUE(own.ratings.hasImages()) << "look " << entry.first;
+            EXPECT_EQ(own.levelPictures.size(), 4u) << "look " << entry.first;
         }
     }
 }
@@ -299,6 +301,8 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
         "/table/tablegraphics/players/player[id=1]/share-prize-type/font",
         "/table/tablegraphics/players/player[id=2]/insurance-shield/img-anim",
         "/table/tablegraphics/players/player[id=1]/insurance-claim-text/pos",
+        "/table/tablegraphics/players/player[id=2]/ratings/imgm/img",
+        "/table/tablegraphics/players/player[id=1]/level-image/levels/rows/row[code=gold]",
     };
     for (int seats = 2; seats <= 10; ++seats) {
         paths.push_back("/table/tablegraphics/tables/table[seats=" + std::to_string(seats) + "]/seats/seat");
