@@ -408,6 +408,10 @@ public:
     std::vector<scl::CImageWithPoint> m_coloredFrameImages;
     scl::CImageWithPoint m_winnerPopupImage;
     scl::CFont m_winnerPopupFont;
+    // The dealer's chat popups: their font, pictures and text places.
+    scl::CFont m_dealerChatFont;
+    std::vector<scl::CImageWithPoint> m_dealerChatImages;
+    std::vector<scl::CPosition> m_dealerChatTextPositions;
     scl::CImage m_defaultPlayerSticker;
     std::uint32_t m_coloredFrameColor = 0;
     std::uint32_t m_allInTextColor = 0xFF0000C3;

@@ -220,6 +220,64 @@ void resetUnplacedText(scl::CGraphicsText& text) {
     text.setTextPosition(scl::CPosition(kPositionNotGiven, kPositionNotGiven, 0, 0, 0, 0));
 }
 
+// The Chinese grids, combination pictures and results panels of a poker
+// table; a picture the skin leaves out copies the one it stands in for.
+void loadPokerCentreElements(const CResLoader& loader, const CStringUtf8& root, CTableGraphicsData& data) {
+    data.m_chineseResultsMargin = scl::CSize(0, 0);
+    const CStringUtf8 margin = childPath(data, loader, root, "chinese_results_margin");
+    if (loader.hasNode(margin)) {
+        scl::CPosition position;
+        readTablePosition(loader, margin, position);
+        data.m_chineseResultsMargin = scl::CSize(position.width, position.height);
+    }
+    auto picture = [&](const CStringUtf8& path, scl::CImage& target) {
+        if (loader.hasNode(path)) loader.readImage(path, target, "img");
+    };
+    auto named = [&](const char* name) { return childPath(data, loader, root, name); };
+    picture(named("grid"), data.m_ownGrid);
+    data.m_ownGridInactive = data.m_ownGrid;
+    picture(named("grid-inactive"), data.m_ownGridInactive);
+    picture(named("opponent_grid"), data.m_opponentGrid);
+    data.m_ownGrid27 = data.m_ownGrid;
+    picture(root + "/grid_27", data.m_ownGrid27);
+    data.m_opponentGrid27 = data.m_opponentGrid;
+    picture(root + "/opponent_grid_27", data.m_opponentGrid27);
+    data.m_ownGridInactive27 = data.m_ownGrid27;
+    picture(root + "/grid_inactive_27", data.m_ownGridInactive27);
+    picture(named("combination"), data.m_combinationImage);
+    data.m_ownCombinationImage = data.m_combinationImage;
+    picture(named("owncombination"), data.m_ownCombinationImage);
+    static constexpr std::array<const char*, 3> kResults{
+        {"chinese-results-1-opponent", "chinese-results-2-opponents", "chinese-results-3-opponents"}};
+    for (std::size_t i = 0; i < kResults.size(); ++i) picture(named(kResults[i]), data.m_chineseResultsImages[i]);
+}
+
+// The dealer's chat popups: the pictures "popup-1", "popup-2", ... and the
+// text places "text-1", "text-2", ..., each numbering ending at its first gap.
+void loadDealerChatPopups(CTableGraphicsDataBase& data, const CResLoader& loader, const CStringUtf8& root) {
+    data.m_dealerChatImages.clear();
+    data.m_dealerChatTextPositions.clear();
+    const CStringUtf8 popup = childPath(data, loader, root, "dealer-chat-msg-popup");
+    if (!loader.hasNode(popup)) return;
+    scl::CFont font;
+    if (loader.readFont(popup, font, "font")) data.m_dealerChatFont = font;
+    for (int i = 1; i <= 99; ++i) {
+        const CStringUtf8 node = popup + formatArg("/popup-%1", i);
+        if (!loader.hasNode(node)) break;
+        scl::CImageWithPoint picture;
+        if (readImageWithPoint(loader, node, picture)) data.m_dealerChatImages.push_back(picture);
+    }
+    for (int i = 1; i <= 99; ++i) {
+        const CStringUtf8 node = popup + formatArg("/text-%1", i);
+        if (!loader.hasNode(node)) break;
+        scl::CPosition position;
+        if (loader.parsePosition(loader.getNode(node), position, "pos")) {
+            offsetPosition(loader, position);
+            data.m_dealerChatTextPositions.push_back(position);
+        }
+    }
+}
+
 // The insurance texts of a poker table. The label and value of a skin
 // without them sit at a small box anchored right and bottom.
 void loadInsuranceTexts(const CSkinLSImpl& texts, const CResLoader& loader, const CStringUtf8& root,
@@ -367,7 +425,11 @@ void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, c
     }
     const CStringUtf8 timeBar = childPath(data, loader, root, "common_loadbar");
     if (loader.hasNode(timeBar)) data.m_commonTimeBar = readTimeBar(skin, loader, timeBar);
-    if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data)) loadInsuranceTexts(texts, loader, root, *poker);
+    if (common::CPokerConfiguration::instance()->useChatMessagePopups()) loadDealerChatPopups(data, loader, root);
+    if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data)) {
+        loadPokerCentreElements(loader, root, *poker);
+        loadInsuranceTexts(texts, loader, root, *poker);
+    }
     if (auto* rummy = dynamic_cast<CTableGraphicsDataRummy*>(&data)) {
         loadRummyCentreElements(texts, loader, root, *rummy);
     }

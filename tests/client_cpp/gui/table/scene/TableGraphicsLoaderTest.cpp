@@ -1114,4 +1114,50 @@ TEST_F(TableGraphicsLoaderTest, RatingAndLevelPicturesOfTheLooks) {
     EXPECT_EQ(derived.own.levelPictures.size(), 2u) << "an own level node without levels keeps the pictures";
 }
 
+TEST_F(TableGraphicsLoaderTest, DealerChatPopups) {
+    m_tree.write("skins/table/base/popup.png", pngBytes(40, 20));
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer +
+               "<dealer-chat-msg-popup><font face=\"Arial\" size=\"8\"/>"
+               "<popup-1><img src=\"popup.png\"/><pos x=\"10\" y=\"10\"/></popup-1>"
+               "<popup-2><img src=\"popup.png\"/><pos x=\"20\" y=\"10\"/></popup-2>"
+               "<popup-4><img src=\"popup.png\"/><pos x=\"40\" y=\"10\"/></popup-4>"
+               "<text-1 x=\"12\" y=\"14\" w=\"36\" h=\"12\"/></dealer-chat-msg-popup>");
+    EXPECT_TRUE(load()->m_dealerChatImages.empty()) << "chat popups only where the product shows them";
+    const CSwitchOn chat("useChatMessagePopups");
+    auto data = load();
+    ASSERT_EQ(data->m_dealerChatImages.size(), 2u) << "the numbering ends at the first gap";
+    EXPECT_EQ(data->m_dealerChatImages[1].getPoint(), Poker::scl::CPoint(20, 10));
+    ASSERT_EQ(data->m_dealerChatTextPositions.size(), 1u);
+    EXPECT_EQ(data->m_dealerChatTextPositions[0].width, 36);
+    EXPECT_DOUBLE_EQ(data->m_dealerChatFont.getUnscaledSize(), 8.0);
+}
+
+TEST_F(TableGraphicsLoaderTest, ChineseGridsCombinationsAndResults) {
+    m_tree.write("skins/table/base/grid.png", pngBytes(50, 30));
+    m_tree.write("skins/table/base/grid27.png", pngBytes(51, 30));
+    m_tree.write("skins/table/base/opponent.png", pngBytes(40, 30));
+    m_tree.write("skins/table/base/comb.png", pngBytes(30, 10));
+    m_tree.write("skins/table/base/results.png", pngBytes(60, 60));
+    const QByteArray table = kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer;
+    writeTable(table + "<grid><img src=\"grid.png\"/></grid><opponent_grid><img src=\"opponent.png\"/></opponent_grid>"
+                       "<grid_27><img src=\"grid27.png\"/></grid_27><combination><img src=\"comb.png\"/></combination>"
+                       "<chinese-results-2-opponents><img src=\"results.png\"/></chinese-results-2-opponents>"
+                       "<chinese_results_margin/>");
+    auto data = load();
+    // Each picture the skin leaves out copies the one it stands in for.
+    EXPECT_EQ(data->m_ownGridInactive.width(), 50);
+    EXPECT_EQ(data->m_ownGrid27.width(), 51);
+    EXPECT_EQ(data->m_ownGridInactive27.width(), 51);
+    EXPECT_EQ(data->m_opponentGrid27.width(), 40);
+    EXPECT_EQ(data->m_ownCombinationImage.width(), 30);
+    EXPECT_TRUE(data->m_chineseResultsImages[0].isNull());
+    EXPECT_EQ(data->m_chineseResultsImages[1].width(), 60);
+    EXPECT_EQ(data->m_chineseResultsMargin.width, 100) << "a margin node without its place: the default rectangle";
+    EXPECT_EQ(data->m_chineseResultsMargin.height, 20);
+    writeTable(table);
+    data = load();
+    EXPECT_EQ(data->m_chineseResultsMargin.width, 0);
+    EXPECT_TRUE(data->m_ownGridInactive27.isNull());
+}
+
 }  // namespace
