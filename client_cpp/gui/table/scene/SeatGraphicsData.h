@@ -70,6 +70,13 @@ struct SeatLayout {
     // Where the info balloon of a player action is shown, by action number;
     // action 0 is the balloon of every action without a place of its own.
     std::unordered_map<std::uint32_t, scl::CPosition> infoBalloons;
+    // Open-face Chinese poker: the row grid, the results panel, the extra
+    // points and, per row (front, middle, back), the hand and bonus points.
+    scl::CPosition chineseGridPos;
+    scl::CPosition chineseResultsPos;
+    scl::CPosition chineseExtraPointsPos;
+    std::array<scl::CPosition, 3> chineseHandPointsPos;
+    std::array<scl::CPosition, 3> chineseBonusPointsPos;
     // The points text of an open-face Chinese seat.
     scl::CPosition chinesePointsPos{kPositionNotGiven, kPositionNotGiven, 0, 0};
     // The bar of the player's chance to win and its text.
@@ -103,6 +110,11 @@ public:
     scl::CPosition m_emptySeatAvatarAltPos;
     scl::CPosition m_ownSubChipsPos;
     scl::CPosition m_rummyUnitsPos{kBarNotPlaced, kBarNotPlaced, 0, 0};
+    // Open-face Chinese poker: the seat's cards, its discarded cards and the
+    // buttons that clear the front, middle and back rows.
+    scl::CPosition m_cardsOpenFacePos;
+    scl::CPosition m_discardCardsPos;
+    std::array<scl::CPosition, 3> m_clearRowButtonPos;
     scl::CPosition m_rummyUnitsTextPos{kBarNotPlaced, kBarNotPlaced, 0, 0};
     bool m_hasOwnSubChips = false;
     std::vector<scl::CPosition> m_chatTextPositions;

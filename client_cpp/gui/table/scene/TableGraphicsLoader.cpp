@@ -706,6 +706,31 @@ void loadTableGraphicsTables(CSkinsManagerBase& tableSkin, CTableGraphicsDataBas
         if (optional("winner-popup", other.winnerPopupPos)) {
             if (!optional("own-winner-popup", own.winnerPopupPos)) own.winnerPopupPos = other.winnerPopupPos;
         }
+        if (chinese) {
+            const scl::CPosition rectangle = defaultTablePosition();
+            seat.m_cardsOpenFacePos = rectangle;
+            optional("cards-open-face", seat.m_cardsOpenFacePos);
+            seat.m_discardCardsPos = scl::CPosition(0, 0, 0, 0, 0, 0);
+            optional("discard-cards", seat.m_discardCardsPos);
+            pairOfPlaces("grid", "owngrid", other.chineseGridPos, own.chineseGridPos, rectangle);
+            pairOfPlaces("chinese-results", "own-chinese-results", other.chineseResultsPos, own.chineseResultsPos,
+                         rectangle);
+            static constexpr std::array<const char*, 3> kRows{{"front", "middle", "back"}};
+            for (std::size_t row = 0; row < kRows.size(); ++row) {
+                seat.m_clearRowButtonPos[row] = rectangle;
+                optional(formatArg("btn-clear-%1", kRows[row]).c_str(), seat.m_clearRowButtonPos[row]);
+            }
+            pairOfPlaces("chinese-hand-extra-points", "own-chinese-hand-extra-points", other.chineseExtraPointsPos,
+                         own.chineseExtraPointsPos, rectangle);
+            for (std::size_t row = 0; row < kRows.size(); ++row) {
+                const CStringUtf8 hand = formatArg("chinese-%1-hand-points", kRows[row]);
+                const CStringUtf8 bonus = formatArg("chinese-%1-hand-bonus-points", kRows[row]);
+                pairOfPlaces(hand.c_str(), ("own-" + hand).c_str(), other.chineseHandPointsPos[row],
+                             own.chineseHandPointsPos[row], rectangle);
+                pairOfPlaces(bonus.c_str(), ("own-" + bonus).c_str(), other.chineseBonusPointsPos[row],
+                             own.chineseBonusPointsPos[row], rectangle);
+            }
+        }
         // The face-down cards' angle is required; the face-up angles lean at
         // -90 unless the skin says otherwise.
         seat.m_downCardAngle = defNode.child(name("down-card-angle")).text().toInt32();

@@ -1160,4 +1160,32 @@ TEST_F(TableGraphicsLoaderTest, ChineseGridsCombinationsAndResults) {
     EXPECT_TRUE(data->m_ownGridInactive27.isNull());
 }
 
+TEST_F(TableGraphicsLoaderTest, OpenFacePlacesOfTheSeats) {
+    m_tree.write("skins/table/base/Cards/back/base/back.png", pngBytes(10, 14));
+    m_table.game = 73;
+    const QByteArray places =
+        "<cards-open-face x=\"10\" y=\"11\"/><grid x=\"20\" y=\"21\"/><own-chinese-results x=\"30\" y=\"31\"/>"
+        "<btn-clear-middle x=\"40\" y=\"41\"/><chinese-back-hand-points x=\"50\" y=\"51\"/>"
+        "<own-chinese-front-hand-bonus-points x=\"60\" y=\"61\"/>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + chineseCards("<cards-expand-chinese/>") +
+               "<tables><table_chinese seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table_chinese>"
+               "</tables><seats><seat_chinese id=\"1\"><down-card-angle>0</down-card-angle>" + places +
+               "</seat_chinese><seat_chinese id=\"2\"><down-card-angle>0</down-card-angle></seat_chinese></seats>" +
+               kOnePlayer);
+    auto data = load(2);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    const CSeatGraphicsData& seat = data->m_seats[0];
+    EXPECT_EQ(at(seat.m_cardsOpenFacePos), std::make_pair(10, 11));
+    EXPECT_EQ(seat.m_discardCardsPos.width, 0) << "no discard place: the zero position";
+    EXPECT_EQ(at(seat.m_ownLayout.chineseGridPos), std::make_pair(20, 21)) << "the client's seat takes the others'";
+    EXPECT_EQ(seat.m_layout.chineseResultsPos.width, 100) << "the default rectangle";
+    EXPECT_EQ(at(seat.m_ownLayout.chineseResultsPos), std::make_pair(30, 31));
+    EXPECT_EQ(at(seat.m_clearRowButtonPos[1]), std::make_pair(40, 41));
+    EXPECT_EQ(seat.m_clearRowButtonPos[0].width, 100);
+    EXPECT_EQ(at(seat.m_ownLayout.chineseHandPointsPos[2]), std::make_pair(50, 51));
+    EXPECT_EQ(at(seat.m_ownLayout.chineseBonusPointsPos[0]), std::make_pair(60, 61));
+    EXPECT_EQ(seat.m_layout.chineseBonusPointsPos[0].width, 100);
+    EXPECT_EQ(data->m_seats[1].m_cardsOpenFacePos.width, 100);
+}
+
 }  // namespace
