@@ -70,6 +70,8 @@ struct SeatLayout {
     // Where the info balloon of a player action is shown, by action number;
     // action 0 is the balloon of every action without a place of its own.
     std::unordered_map<std::uint32_t, scl::CPosition> infoBalloons;
+    // The background of the stack-in-blinds text, placed from the seat.
+    scl::CPosition stackBackgroundPos;
     // Open-face Chinese poker: the row grid, the results panel, the extra
     // points and, per row (front, middle, back), the hand and bonus points.
     scl::CPosition chineseGridPos;

@@ -113,6 +113,8 @@ struct PlayerSeatDesc {
         // Badge pictures (null for the text badges) and fonts of the text badges.
         std::array<scl::CImage, kSeatBadgeCount> badgePictures;
         std::array<scl::CFont, kSeatBadgeCount> badgeFonts;
+        // Behind the stack-in-blinds text.
+        scl::CImage stackBackground;
         // Shown while the insurance shield appears.
         scl::CImage insuranceShieldAnimation;
         // The player's rating pictures, and the level pictures by level code.
@@ -138,6 +140,11 @@ struct PlayerSeatDesc {
     scl::CGraphicsText emptySeatTextAlt;
     bool emptySeatCapitalize = false;
     bool emptySeatAltCapitalize = false;
+    // The players' chat popups: their font, whether it shrinks to fit, and
+    // their pictures.
+    scl::CFont chatPopupFont;
+    bool chatAdjustFont = false;
+    std::vector<scl::CImage> chatPopupImages;
     // The statistics of the look's seats are drawn in reverse order.
     bool statisticsReversed = false;
     // "bar" or "round": the kind of the seats' time bars, empty for none.

@@ -1623,8 +1623,10 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             CStringUtf8 value;
             return loader.readAttribute(p, attribute, value) && value == CStringUtf8("true");
         };
+        const bool sittingOutText = common::CPokerConfiguration::instance()->useSittingOutText();
         for (const CPlayerText& entry : kPlayerTexts) {
             const std::size_t t = entry.text;
+            if (entry.text == PlayerSeatDesc::kSittingOutText && !sittingOutText) continue;
             const char* node = chinese && entry.chineseNode != nullptr ? entry.chineseNode : entry.node;
             const char* ownNode = chinese && entry.chineseOwnNode != nullptr ? entry.chineseOwnNode : entry.ownNode;
             const CStringUtf8 p = nodePath(node);
@@ -1678,6 +1680,41 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             });
         }
         if (poker != nullptr && chinese) loadChinesePoints(loader, nodePath, forMatchingSeats, chineseDesc);
+        // The stack-in-blinds background: place (from the seat) and picture
+        // both required once the node is there.
+        auto readStackBackground = [&](const CStringUtf8& p, bool ownNode) {
+            if (!loader.hasNode(p)) return;
+            const CXmlElem node = loader.getNode(p);
+            scl::CPosition position;
+            loader.parsePosition(node.child("pos"), position, "pos");
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                seat.m_ownLayout.stackBackgroundPos = shiftedBy(position, seat.m_pos);
+                if (!ownNode) seat.m_layout.stackBackgroundPos = seat.m_ownLayout.stackBackgroundPos;
+            });
+            PlayerSeatDesc::Appearance& appearance = ownNode ? desc.own : desc.other;
+            loader.parseImageAttribute(node.child("img"), appearance.stackBackground);
+            if (!ownNode) desc.own.stackBackground = desc.other.stackBackground;
+        };
+        readStackBackground(nodePath("playerstackinblinds-bg"), false);
+        readStackBackground(nodePath("ownplayerstackinblinds-bg"), true);
+        if (common::CPokerConfiguration::instance()->useChatMessagePopups()) {
+            const CStringUtf8 popup = nodePath("chat-msg-popup");
+            if (loader.hasNode(popup)) {
+                desc.chatPopupImages.clear();
+                scl::CFont font;
+                if (loader.readFont(popup, font, "font")) {
+                    desc.chatPopupFont = font;
+                    desc.chatAdjustFont = isTrue(popup, "adjust-font");
+                }
+            }
+            for (int k = 1; k <= 3; ++k) {
+                const CStringUtf8 p = nodePath(formatArg("chat-msg-popup-img-%1", k).c_str());
+                if (!loader.hasNode(p)) continue;
+                scl::CImage picture;
+                loader.parseImageAttribute(loader.getNode(p).child("img"), picture);
+                desc.chatPopupImages.push_back(picture);
+            }
+        }
         if (common::CPokerConfiguration::instance()->useActionInfoBalloons()) {
             loadPlayerInfoBalloons(tableSkin, data, nodePath, forMatchingSeats);
         }

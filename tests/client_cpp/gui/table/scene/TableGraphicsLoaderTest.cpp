@@ -606,6 +606,12 @@ TEST_F(TableGraphicsLoaderTest, SeatTextsOfThePlayerLooks) {
                "<sittingouttext capitalize=\"yes\"><pos x=\"0\" y=\"44\"/><font face=\"Arial\" size=\"8\"/>"
                "</sittingouttext>"
                "</player></players>");
+    {
+        auto data = load(2);
+        EXPECT_EQ(data->m_seats[0].m_layout.textPositions[PlayerSeatDesc::kSittingOutText].x, 0)
+            << "sitting-out texts only where the product shows them";
+    }
+    const CSwitchOn sittingOut("useSittingOutText");
     auto data = load(2);
     const CSeatGraphicsData& first = data->m_seats[0];
     const CSeatGraphicsData& second = data->m_seats[1];
@@ -1186,6 +1192,46 @@ TEST_F(TableGraphicsLoaderTest, OpenFacePlacesOfTheSeats) {
     EXPECT_EQ(at(seat.m_ownLayout.chineseBonusPointsPos[0]), std::make_pair(60, 61));
     EXPECT_EQ(seat.m_layout.chineseBonusPointsPos[0].width, 100);
     EXPECT_EQ(data->m_seats[1].m_cardsOpenFacePos.width, 100);
+}
+
+TEST_F(TableGraphicsLoaderTest, StackBackgroundAndChatPopupsOfTheLooks) {
+    m_tree.write("skins/table/base/stack.png", pngBytes(30, 12));
+    m_tree.write("skins/table/base/own_stack.png", pngBytes(34, 12));
+    m_tree.write("skins/table/base/bubble.png", pngBytes(50, 20));
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><pos x=\"10\" y=\"20\"/><down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"2\"><pos x=\"40\" y=\"80\"/><down-card-angle>0</down-card-angle></seat></seats>";
+    const QByteArray looks =
+        "<players><player id=\"1\">"
+        "<playerstackinblinds-bg><pos x=\"1\" y=\"2\"/><img src=\"stack.png\"/></playerstackinblinds-bg>"
+        "<ownplayerstackinblinds-bg><pos x=\"3\" y=\"4\"/><img src=\"own_stack.png\"/></ownplayerstackinblinds-bg>"
+        "<chat-msg-popup adjust-font=\"true\"><font face=\"Arial\" size=\"8\"/></chat-msg-popup>"
+        "<chat-msg-popup-img-1><img src=\"bubble.png\"/></chat-msg-popup-img-1>"
+        "<chat-msg-popup-img-3><img src=\"bubble.png\"/></chat-msg-popup-img-3></player>"
+        // A look built on the first adds its own popup picture to the copied ones.
+        "<player id=\"2\" templateId=\"1\"><chat-msg-popup-img-2><img src=\"bubble.png\"/>"
+        "</chat-msg-popup-img-2></player></players>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats + looks);
+    EXPECT_TRUE(load(2)->playerSeatDesc(1).chatPopupImages.empty()) << "only where the product shows them";
+    const CSwitchOn chat("useChatMessagePopups");
+    auto data = load(2);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    EXPECT_EQ(at(data->m_seats[0].m_layout.stackBackgroundPos), std::make_pair(11, 22)) << "from the seat";
+    EXPECT_EQ(at(data->m_seats[0].m_ownLayout.stackBackgroundPos), std::make_pair(13, 24));
+    const PlayerSeatDesc& look = data->playerSeatDesc(1);
+    EXPECT_EQ(look.other.stackBackground.width(), 30);
+    EXPECT_EQ(look.own.stackBackground.width(), 34);
+    EXPECT_TRUE(look.chatAdjustFont);
+    EXPECT_DOUBLE_EQ(look.chatPopupFont.getUnscaledSize(), 8.0);
+    EXPECT_EQ(look.chatPopupImages.size(), 2u) << "pictures 1 and 3: no numbering gap ends the list";
+    EXPECT_EQ(data->playerSeatDesc(2).chatPopupImages.size(), 3u);
+
+    // A background without its picture stops the load.
+    QByteArray broken(looks);
+    broken.replace("<img src=\"stack.png\"/>", "");
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats + broken);
+    EXPECT_THROW(load(2), tvl::base::EException);
 }
 
 }  // namespace
