@@ -181,8 +181,7 @@ def table_node():
         text_node("insurance-label", 640, 500, 80, 14, 9, "#FFFFFF", "right"),
         text_node("insurance-value", 724, 500, 64, 14, 9, "#8FD6FF", "left"),
         '    <insurance-background><img src="insurance_bg.svg"/><pos x="634" y="496"/></insurance-background>',
-        '    <common_loadbar type="bar"><bar><img src="timebar.svg"/><pos x="350" y="380" w="100" h="6"/></bar>'
-        '<background><img src="timebar_bg.svg"/><pos x="348" y="378"/></background></common_loadbar>',
+        common_time_bar(),
         '    <cards>',
         '      <pos x="400" y="250" align="center" valign="middle"/>',
         '      <params tablecardspace="4" downcardspace="10" upcardspace="26" own-upcardspace="34" '
@@ -317,6 +316,17 @@ def player_extra_pictures():
     for action, colour in BALLOONS:
         write("balloons/%s.svg" % action[3:], balloon_picture(colour))
     write("balloons/balloon.svg", balloon_picture("#404040"))
+
+
+def common_time_bar():
+    """The table-wide turn time bar under the pot, with its seconds."""
+    return "\n".join([
+        '    <common_loadbar-props type="bar"/>',
+        '    <common_loadbar_bg><img src="timebar_bg.svg"/><pos x="348" y="378"/></common_loadbar_bg>',
+        '    <common_loadbar><img src="timebar.svg"/><pos x="350" y="380" w="100" h="6"/></common_loadbar>',
+        '    <common_loadbar_time><pos x="400" y="388" w="60" h="14" align="center"/>'
+        '<font face="Arial" size="9" color="#FFFFFF"/></common_loadbar_time>',
+    ])
 
 
 def card_layout_attributes():

@@ -32,6 +32,19 @@ using CXmlElem = tvl::base::xml::CXmlElem;
 
 namespace tableloader {
 
+// A text place whose width (height) the skin gave moves from its left (top)
+// edge to the point its anchor names.
+void moveToAnchor(scl::CPosition& position) {
+    if (position.widthSet) {
+        if (position.hAnchor == 2) position.x += position.width;
+        if (position.hAnchor == 1) position.x += position.width / 2;
+    }
+    if (position.heightSet) {
+        if (position.vAnchor == 2) position.y += position.height;
+        if (position.vAnchor == 1) position.y += position.height / 2;
+    }
+}
+
 // The rectangle a missing position element leaves in its target.
 scl::CPosition defaultTablePosition() { return scl::CPosition(0, 0, 100, 20, 0, 0); }
 
@@ -171,6 +184,68 @@ std::shared_ptr<CTimeBar> readTimeBar(const CSkinsManagerBase& skin, const CResL
         }
     }
     bar->warningDivisor = 6;
+    return bar;
+}
+
+// The table-wide turn time bar: its kind from "common_loadbar-props" (a plain
+// bar when the node is missing), then its background, bar pictures and
+// seconds text, each taken only when its place reads.
+std::shared_ptr<CTimeBar> readCommonTimeBar(const CSkinsManagerBase& skin, const CTableGraphicsDataBase& data,
+                                            const CResLoader& loader, const CStringUtf8& root) {
+    const CStringUtf8 props = childPath(data, loader, root, "common_loadbar-props");
+    std::shared_ptr<CTimeBar> bar;
+    bool round = false;
+    if (!loader.hasNode(props)) {
+        bar = std::make_shared<CTimeBar>();
+    } else {
+        const CXmlElem node = loader.getNode(props);
+        const CStringUtf8 type = node.hasAttribute("type") ? node.attribute("type").text() : CStringUtf8();
+        if (type == CStringUtf8("bar")) {
+            bar = std::make_shared<CTimeBar>();
+        } else if (type == CStringUtf8("round")) {
+            bar = std::make_shared<CRoundedTimeBar>(node.attribute("range").asFloat(),
+                                                    node.attribute("angleStart").asFloat(),
+                                                    node.attribute("angleProgress").asFloat());
+            bar->warningDivisor = 6;
+            round = true;
+        } else {
+            throwTableGraphicsError(skin, "Unknown time bar type: '%1'", type);
+        }
+    }
+    const CStringUtf8 background = childPath(data, loader, root, "common_loadbar_bg");
+    if (loader.hasNode(background)) {
+        scl::CImage picture;
+        if (loader.getNode(background).hasChild("img")) loader.readImage(background, picture, "img");
+        scl::CPosition position;
+        if (readTablePosition(loader, background, position)) {
+            bar->background = picture;
+            bar->backgroundPos = position;
+        }
+    }
+    const CStringUtf8 pictures = childPath(data, loader, root, "common_loadbar");
+    if (loader.hasNode(pictures)) {
+        scl::CImageMatrix images;
+        scl::CImage picture;
+        if (loader.getNode(pictures).hasChild("img") && loader.readImage(pictures, picture, "img")) {
+            images.loadImage(picture, 1, round ? 2 : 1);
+        }
+        scl::CPosition position;
+        if (readTablePosition(loader, pictures, position)) {
+            bar->barImages = images;
+            bar->barPos = position;
+        }
+    }
+    const CStringUtf8 time = childPath(data, loader, root, "common_loadbar_time");
+    if (loader.hasNode(time)) {
+        scl::CPosition position;
+        scl::CFont font;
+        if (readTablePosition(loader, time, position) && loader.readFont(time, font, "font")) {
+            moveToAnchor(position);
+            bar->showText = true;
+            bar->textPos = position;
+            bar->textFont = font;
+        }
+    }
     return bar;
 }
 
@@ -423,8 +498,7 @@ void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, c
         const CStringUtf8 text = entry.defaultKey != nullptr ? texts.getString(entry.defaultKey) : CStringUtf8();
         readTableText(data, loader, root, name, data.tableText(entry.which), text);
     }
-    const CStringUtf8 timeBar = childPath(data, loader, root, "common_loadbar");
-    if (loader.hasNode(timeBar)) data.m_commonTimeBar = readTimeBar(skin, loader, timeBar);
+    data.m_commonTimeBar = readCommonTimeBar(skin, data, loader, root);
     if (common::CPokerConfiguration::instance()->useChatMessagePopups()) loadDealerChatPopups(data, loader, root);
     if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data)) {
         loadPokerCentreElements(loader, root, *poker);
@@ -1284,18 +1358,6 @@ constexpr std::array<CSeatBadgeNode, 10> kSeatBadges{{
     {kBountyRewardText, "bounty-reward", "own-bounty-reward", false, true},
 }};
 
-// A text place whose width (height) the skin gave moves from its left (top)
-// edge to the point its anchor names.
-void moveToAnchor(scl::CPosition& position) {
-    if (position.widthSet) {
-        if (position.hAnchor == 2) position.x += position.width;
-        if (position.hAnchor == 1) position.x += position.width / 2;
-    }
-    if (position.heightSet) {
-        if (position.vAnchor == 2) position.y += position.height;
-        if (position.vAnchor == 1) position.y += position.height / 2;
-    }
-}
 
 scl::CPosition shiftedBy(scl::CPosition position, const scl::CPosition& box) {
     position.x += box.x;

@@ -105,6 +105,9 @@ TEST_F(ShippedTableGraphicsTest, ChipsCardsAndTexts) {
     EXPECT_FALSE(data->m_cardBack.isNull());
     EXPECT_FALSE(data->m_dealerButton.isNull());
     ASSERT_TRUE(data->m_commonTimeBar);
+    EXPECT_EQ(data->m_commonTimeBar->barImages.rows(), 1);
+    EXPECT_FALSE(data->m_commonTimeBar->background.isNull());
+    EXPECT_TRUE(data->m_commonTimeBar->showText);
     EXPECT_EQ(data->m_potPositions.size(), 3u);
     EXPECT_EQ(data->m_playerSeats.size(), 2u);
     for (const auto& entry : data->m_playerSeats) {
@@ -248,7 +251,10 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
         "/table/tablegraphics/table/pos",
         "/table/tablegraphics/dealerbutton/img",
         "/table/tablegraphics/pot-value/font",
-        "/table/tablegraphics/common_loadbar/bar/img",
+        "/table/tablegraphics/common_loadbar-props",
+        "/table/tablegraphics/common_loadbar/img",
+        "/table/tablegraphics/common_loadbar_bg/pos",
+        "/table/tablegraphics/common_loadbar_time/font",
         "/table/tablegraphics/table-insurance/pos",
         "/table/tablegraphics/insurance-label/font",
         "/table/tablegraphics/insurance-value/pos",

@@ -265,7 +265,7 @@ TEST_F(TableGraphicsLoaderTest, ChinesePointsLabelsOfThePlayerLooks) {
 }
 
 TEST_F(TableGraphicsLoaderTest, UnknownTimeBarTypeStopsTheLoad) {
-    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt><common_loadbar type=\"spiral\"/>" + kCards);
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt><common_loadbar-props type=\"spiral\"/>" + kCards);
     EXPECT_NE(str(failure()).find("Unknown time bar type: 'spiral'"), std::string::npos);
 }
 
@@ -1232,6 +1232,44 @@ TEST_F(TableGraphicsLoaderTest, StackBackgroundAndChatPopupsOfTheLooks) {
     broken.replace("<img src=\"stack.png\"/>", "");
     writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats + broken);
     EXPECT_THROW(load(2), tvl::base::EException);
+}
+
+TEST_F(TableGraphicsLoaderTest, CommonTimeBar) {
+    m_tree.write("skins/table/base/bar.png", pngBytes(100, 20));
+    m_tree.write("skins/table/base/bar_bg.png", pngBytes(104, 12));
+    const QByteArray table = kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer;
+    const QByteArray parts =
+        "<common_loadbar><img src=\"bar.png\"/><pos x=\"350\" y=\"380\"/></common_loadbar>"
+        "<common_loadbar_bg><img src=\"bar_bg.png\"/></common_loadbar_bg>"
+        "<common_loadbar_time><pos x=\"400\" y=\"390\" w=\"60\" align=\"center\"/>"
+        "<font face=\"Arial\" size=\"9\"/></common_loadbar_time>";
+    // Without its kind the table still has a plain bar.
+    writeTable(table + parts);
+    auto data = load();
+    ASSERT_TRUE(data->m_commonTimeBar);
+    EXPECT_EQ(dynamic_cast<CRoundedTimeBar*>(data->m_commonTimeBar.get()), nullptr);
+    EXPECT_EQ(data->m_commonTimeBar->barImages.rows(), 1);
+    EXPECT_EQ(data->m_commonTimeBar->barPos.x, 350);
+    EXPECT_TRUE(data->m_commonTimeBar->background.isNull()) << "a background without its place is not taken";
+    EXPECT_TRUE(data->m_commonTimeBar->showText);
+    EXPECT_EQ(data->m_commonTimeBar->textPos.x, 430) << "the seconds at their anchor";
+
+    // A round bar: its picture cut into two rows, its range kept within a turn.
+    writeTable(table + parts +
+               "<common_loadbar-props type=\"round\" range=\"400\" angleStart=\"90\" angleProgress=\"6\"/>");
+    data = load();
+    auto* round = dynamic_cast<CRoundedTimeBar*>(data->m_commonTimeBar.get());
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(round->range(), 360);
+    EXPECT_EQ(round->barImages.rows(), 2);
+    EXPECT_EQ(round->barImages.cellHeight(), 10);
+    EXPECT_EQ(round->warningDivisor, 6);
+
+    // A kind node without a type, and a round bar without its angles, fail.
+    writeTable(table + "<common_loadbar-props/>");
+    EXPECT_NE(str(failure()).find("Unknown time bar type: ''"), std::string::npos);
+    writeTable(table + "<common_loadbar-props type=\"round\" range=\"180\" angleStart=\"90\"/>");
+    EXPECT_THROW(load(), tvl::base::EException);
 }
 
 }  // namespace
