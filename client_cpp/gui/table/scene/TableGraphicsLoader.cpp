@@ -1578,8 +1578,10 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
     for (CXmlElem element = parent.child("player"); !element.isNull(); element = element.nextSiblingElement()) {
         PlayerSeatDesc desc;
         PlayerChineseSeatDesc chineseDesc;
+        CStringUtf8 templatePath;
         if (element.hasAttribute("templateId")) {
             const std::int32_t base = element.attribute("templateId").asInt32();
+            templatePath = elementPath + formatArg("[id=%1]", base);
             const auto it = data.m_playerSeats.find(base);
             if (it == data.m_playerSeats.end()) {
                 throwTableGraphicsError(tableSkin, "Player template with id '%1' not found", formatArg("%1", base));
@@ -1602,6 +1604,16 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             desc.id = 0;
         }
         auto nodePath = [&](const char* name) { return childPath(data, loader, path, name); };
+        // The element a text or badge node is read from: this one, or for a
+        // look built on another the other look's element when this one lacks
+        // the node (its seats then get places from there).
+        auto sourceOf = [&](const char* name, bool plain) {
+            const CStringUtf8 here =
+                path + "/" + (plain ? CStringUtf8(name) : gameSpecificNodeName(data, loader, path, name));
+            return templatePath.empty() || loader.hasNode(here) ? path : templatePath;
+        };
+        auto sourcePath = [&](const char* name) { return childPath(data, loader, sourceOf(name, false), name); };
+        auto sourcePlain = [&](const char* name) { return sourceOf(name, true) + "/" + name; };
         auto readPicture = [&](const char* node, scl::CImage& target) {
             const CStringUtf8 p = nodePath(node);
             return loader.hasNode(p) && loader.readImage(p, target, "img");
@@ -1691,7 +1703,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             if (entry.text == PlayerSeatDesc::kSittingOutText && !sittingOutText) continue;
             const char* node = chinese && entry.chineseNode != nullptr ? entry.chineseNode : entry.node;
             const char* ownNode = chinese && entry.chineseOwnNode != nullptr ? entry.chineseOwnNode : entry.ownNode;
-            const CStringUtf8 p = nodePath(node);
+            const CStringUtf8 p = sourcePath(node);
             if (entry.text == PlayerSeatDesc::kPersistentActionText && !loader.hasNode(p)) {
                 // A look without the persistent action text draws none, on
                 // either kind of seat.
@@ -1728,7 +1740,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             }
             // The client's own seat: its node overrides the font, flags and
             // place; the money and stack fonts are only ever its own.
-            const CStringUtf8 op = nodePath(ownNode);
+            const CStringUtf8 op = sourcePath(ownNode);
             if (!loader.hasNode(op) || loader.getNode(op).findChild("pos").isNull()) continue;
             scl::CPosition ownPosition;
             if (!loader.readPosition(op, ownPosition, "pos")) continue;
@@ -1741,7 +1753,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 seat.m_ownLayout.textPositions[t] = shiftedBy(ownPosition, seat.m_ownLayout.infoPos);
             });
         }
-        if (poker != nullptr && chinese) loadChinesePoints(loader, nodePath, forMatchingSeats, chineseDesc);
+        if (poker != nullptr && chinese) loadChinesePoints(loader, sourcePath, forMatchingSeats, chineseDesc);
         // The stack-in-blinds background: place (from the seat) and picture
         // both required once the node is there.
         auto readStackBackground = [&](const CStringUtf8& p, bool ownNode) {
@@ -1757,10 +1769,10 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             loader.parseImageAttribute(node.child("img"), appearance.stackBackground);
             if (!ownNode) desc.own.stackBackground = desc.other.stackBackground;
         };
-        readStackBackground(nodePath("playerstackinblinds-bg"), false);
-        readStackBackground(nodePath("ownplayerstackinblinds-bg"), true);
+        readStackBackground(sourcePath("playerstackinblinds-bg"), false);
+        readStackBackground(sourcePath("ownplayerstackinblinds-bg"), true);
         if (common::CPokerConfiguration::instance()->useChatMessagePopups()) {
-            const CStringUtf8 popup = nodePath("chat-msg-popup");
+            const CStringUtf8 popup = sourcePath("chat-msg-popup");
             if (loader.hasNode(popup)) {
                 desc.chatPopupImages.clear();
                 scl::CFont font;
@@ -1770,7 +1782,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 }
             }
             for (int k = 1; k <= 3; ++k) {
-                const CStringUtf8 p = nodePath(formatArg("chat-msg-popup-img-%1", k).c_str());
+                const CStringUtf8 p = sourcePath(formatArg("chat-msg-popup-img-%1", k).c_str());
                 if (!loader.hasNode(p)) continue;
                 scl::CImage picture;
                 loader.parseImageAttribute(loader.getNode(p).child("img"), picture);
@@ -1778,7 +1790,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             }
         }
         if (common::CPokerConfiguration::instance()->useActionInfoBalloons()) {
-            loadPlayerInfoBalloons(tableSkin, data, nodePath, forMatchingSeats);
+            loadPlayerInfoBalloons(tableSkin, data, sourcePath, forMatchingSeats);
         }
         // Texts on empty, disconnected and absent seats: placed as the skin
         // says (no seat box), in the look's font.
@@ -1799,11 +1811,11 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             value = value.toLower();
             if (value == CStringUtf8("true") || value == CStringUtf8("false")) flag = value == CStringUtf8("true");
         };
-        const CStringUtf8 emptyText = nodePath("empty-seat-text");
+        const CStringUtf8 emptyText = sourcePath("empty-seat-text");
         if (readSeatText(emptyText, desc.emptySeatText, &desc.emptySeatCapitalize)) {
             readDrawAtSeat(emptyText, desc.drawAtSeatPosition);
         }
-        const CStringUtf8 emptyTextAlt = nodePath("empty-seat-text-alt");
+        const CStringUtf8 emptyTextAlt = sourcePath("empty-seat-text-alt");
         if (loader.hasNode(emptyTextAlt)) {
             if (readSeatText(emptyTextAlt, desc.emptySeatTextAlt, &desc.emptySeatAltCapitalize)) {
                 readDrawAtSeat(emptyTextAlt, desc.altDrawAtSeatPosition);
@@ -1826,11 +1838,11 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
         }};
         const CSkinLSImpl skinTexts(const_cast<CSkinsManagerBase*>(&tableSkin));
         for (const CStateText& entry : kStateTexts) {
-            if (readSeatText(nodePath(entry.node), desc.other.*entry.text, nullptr)) {
+            if (readSeatText(sourcePath(entry.node), desc.other.*entry.text, nullptr)) {
                 (desc.other.*entry.text).setText(skinTexts.getText(entry.key));
             }
-            if (loader.hasNode(nodePath(entry.ownNode))) {
-                if (readSeatText(nodePath(entry.ownNode), desc.own.*entry.text, nullptr)) {
+            if (loader.hasNode(sourcePath(entry.ownNode))) {
+                if (readSeatText(sourcePath(entry.ownNode), desc.own.*entry.text, nullptr)) {
                     (desc.own.*entry.text).setText(skinTexts.getText(entry.key));
                 }
             } else {
@@ -1873,36 +1885,36 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 seat.m_ownLayout.badgePositions[badge] = shiftedBy(position, seat.m_ownLayout.infoPos);
             });
         };
-        const CStringUtf8 ratings = nodePath("ratings");
+        const CStringUtf8 ratings = sourcePath("ratings");
         if (loader.hasNode(ratings)) {
             readBoxPlace(ratings, kRatingBadge);
             desc.other.ratings.loadImages(loader, ratings);
             desc.own.ratings = desc.other.ratings;
         }
-        const CStringUtf8 ownRatings = nodePath("ownratings");
+        const CStringUtf8 ownRatings = sourcePath("ownratings");
         if (loader.hasNode(ownRatings)) {
             readOwnBoxPlace(ownRatings, kRatingBadge);
             desc.own.ratings.loadImages(loader, ownRatings);
         }
         // The level tables are read under the plain node names.
-        const CStringUtf8 level = nodePath("level-image");
+        const CStringUtf8 level = sourcePath("level-image");
         if (loader.hasNode(level)) {
             readBoxPlace(level, kLevelBadge);
             if (loader.getNode(level).hasChild("levels")) {
-                utils::loadSkinIconsTable(desc.other.levelPictures, loader, path + "/level-image/levels");
+                utils::loadSkinIconsTable(desc.other.levelPictures, loader, sourceOf("level-image", false) + "/level-image/levels");
             }
             desc.own.levelPictures = desc.other.levelPictures;
         }
-        const CStringUtf8 ownLevel = nodePath("own-level-image");
+        const CStringUtf8 ownLevel = sourcePath("own-level-image");
         if (loader.hasNode(ownLevel)) {
             readOwnBoxPlace(ownLevel, kLevelBadge);
             if (loader.getNode(ownLevel).hasChild("levels")) {
-                utils::loadSkinIconsTable(desc.own.levelPictures, loader, path + "/own-level-image/levels");
+                utils::loadSkinIconsTable(desc.own.levelPictures, loader, sourceOf("own-level-image", false) + "/own-level-image/levels");
             }
         }
         for (const CSeatBadgeNode& entry : kSeatBadges) {
             const std::size_t b = entry.badge;
-            const CStringUtf8 p = nodePath(entry.node);
+            const CStringUtf8 p = sourcePath(entry.node);
             if (!loader.hasNode(p)) continue;
             scl::CPosition position;
             readBadgePosition(p, position);
@@ -1915,7 +1927,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             desc.own.badgePictures[b] = desc.other.badgePictures[b];
             desc.own.badgeFonts[b] = desc.other.badgeFonts[b];
             if (entry.ownNode == nullptr) continue;
-            const CStringUtf8 op = nodePath(entry.ownNode);
+            const CStringUtf8 op = sourcePath(entry.ownNode);
             if (!loader.hasNode(op)) continue;
             scl::CPosition ownPosition;
             readBadgePosition(op, ownPosition);
@@ -1934,7 +1946,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
         {
             scl::CPosition position;
             scl::CFont font;
-            if (readBoxText(nodePath("share-prize-type"), position, font)) {
+            if (readBoxText(sourcePath("share-prize-type"), position, font)) {
                 forMatchingSeats([&](CSeatGraphicsData& seat) {
                     seat.m_layout.badgePositions[kSharePrizeTypeText] = shiftedBy(position, seat.m_layout.infoPos);
                     seat.m_ownLayout.badgePositions[kSharePrizeTypeText] =
@@ -1943,16 +1955,18 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 desc.other.badgeFonts[kSharePrizeTypeText] = font;
                 desc.own.badgeFonts[kSharePrizeTypeText] = font;
             }
-            if (readBoxText(nodePath("own-share-prize-type"), position, desc.own.badgeFonts[kSharePrizeTypeText])) {
+            if (readBoxText(sourcePath("own-share-prize-type"), position, desc.own.badgeFonts[kSharePrizeTypeText])) {
                 forMatchingSeats([&](CSeatGraphicsData& seat) {
                     seat.m_ownLayout.badgePositions[kSharePrizeTypeText] =
                         shiftedBy(position, seat.m_ownLayout.infoPos);
                 });
             }
         }
-        // Stickers: numbered from 1 while the numbers go on; each adds a place.
+        // Stickers: numbered from 1 while the numbers go on, under the element
+        // the note was looked for in; each adds a place.
+        const CStringUtf8 stickerSource = sourceOf("player-note", false);
         for (int n = 1;; ++n) {
-            const CStringUtf8 p = nodePath(formatArg("player-sticker-%1", n).c_str());
+            const CStringUtf8 p = childPath(data, loader, stickerSource, formatArg("player-sticker-%1", n));
             if (!loader.hasNode(p)) break;
             scl::CPosition position;
             readBadgePosition(p, position);
@@ -1960,9 +1974,9 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 seat.m_stickerPositions.push_back(shiftedBy(position, seat.m_pos));
             });
         }
-        const CStringUtf8 statistics = nodePath("statistics_params");
+        const CStringUtf8 statistics = sourcePath("statistics_params");
         if (loader.hasNode(statistics)) desc.statisticsReversed = isTrue(statistics, "reversed");
-        const CStringUtf8 winAnimation = nodePath("win-animation");
+        const CStringUtf8 winAnimation = sourcePath("win-animation");
         if (loader.hasNode(winAnimation)) {
             scl::CPosition start;
             scl::CPosition end;
@@ -2018,13 +2032,13 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 }
             });
         };
-        guarded([&] { readShield(path + "/insurance-shield", false); });
-        guarded([&] { readShield(path + "/own-insurance-shield", true); });
-        guarded([&] { readClaimText(path + "/insurance-claim-text", false); });
-        guarded([&] { readClaimText(path + "/own-insurance-claim-text", true); });
+        guarded([&] { readShield(sourcePlain("insurance-shield"), false); });
+        guarded([&] { readShield(sourcePlain("own-insurance-shield"), true); });
+        guarded([&] { readClaimText(sourcePlain("insurance-claim-text"), false); });
+        guarded([&] { readClaimText(sourcePlain("own-insurance-claim-text"), true); });
         auto topOnSeat = [&](const char* node, bool& target) {
             CStringUtf8 value;
-            const CStringUtf8 p = nodePath(node);
+            const CStringUtf8 p = sourcePath(node);
             if (!loader.readAttribute(p, "top-on-seat", value)) return false;
             value = value.toLower();
             if (value != CStringUtf8("true") && value != CStringUtf8("false")) return false;

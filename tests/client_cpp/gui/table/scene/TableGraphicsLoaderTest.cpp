@@ -1272,4 +1272,38 @@ TEST_F(TableGraphicsLoaderTest, CommonTimeBar) {
     EXPECT_THROW(load(), tvl::base::EException);
 }
 
+TEST_F(TableGraphicsLoaderTest, LooksBuiltOnAnotherPlaceTheirSeatsFromIt) {
+    m_tree.write("skins/table/base/badge.png", pngBytes(12, 12));
+    m_tree.write("skins/table/base/active.png", pngBytes(20, 20));
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><pos x=\"10\" y=\"20\"/><infoimg x=\"100\" y=\"50\"/>"
+        "<down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"2\"><pos x=\"40\" y=\"80\"/><infoimg x=\"500\" y=\"70\"/>"
+        "<down-card-angle>0</down-card-angle></seat></seats>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+               "<players><player id=\"1\"><active><img src=\"active.png\"/></active>"
+               "<nicktext><pos x=\"0\" y=\"10\"/><font face=\"Arial\" size=\"11\"/></nicktext>"
+               "<bounty><pos x=\"1\" y=\"2\"/><img src=\"badge.png\"/></bounty>"
+               "<player-note><pos x=\"3\" y=\"3\"/><img src=\"badge.png\"/></player-note>"
+               "<player-sticker-1><pos x=\"4\" y=\"4\"/></player-sticker-1>"
+               "<insurance-shield><pos x=\"5\" y=\"5\"/><img src=\"badge.png\"/></insurance-shield></player>"
+               // Built on look 1: its own nick font, everything else from look 1.
+               "<player id=\"2\" templateId=\"1\"><moneytext><pos x=\"0\" y=\"30\"/>"
+               "<font face=\"Arial\" size=\"9\"/></moneytext></player></players>");
+    auto data = load(2);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    const CSeatGraphicsData& second = data->m_seats[1];
+    EXPECT_EQ(at(second.m_layout.textPositions[PlayerSeatDesc::kNickText]), std::make_pair(500, 80))
+        << "the nick read from the look it is built on, placed at this seat's box";
+    EXPECT_EQ(at(second.m_layout.textPositions[PlayerSeatDesc::kMoneyText]), std::make_pair(500, 100));
+    EXPECT_EQ(at(second.m_layout.badgePositions[kBountyBadge]), std::make_pair(41, 82));
+    EXPECT_EQ(at(second.m_layout.badgePositions[kInsuranceShield]), std::make_pair(45, 85));
+    ASSERT_EQ(second.m_stickerPositions.size(), 1u);
+    EXPECT_EQ(at(second.m_stickerPositions[0]), std::make_pair(44, 84));
+    EXPECT_EQ(data->playerSeatDesc(2).other.pictures[PlayerSeatDesc::kActive].width(), 20);
+    // Look 1's own seat keeps only its own places.
+    EXPECT_EQ(data->m_seats[0].m_layout.textPositions[PlayerSeatDesc::kMoneyText].x, 0);
+}
+
 }  // namespace
