@@ -1258,14 +1258,19 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
 namespace tableloader {
 
 // The state pictures of a player element: node, which appearance (own or
-// other), the picture, and the node whose picture stands in when it is missing.
+// other), the picture, and the node whose picture stands in when it is
+// missing. A look built on another keeps the other look's picture instead,
+// except for the own frames. The highlighted pictures are read only where the
+// product highlights the acting seat.
 struct CStatePicture {
     const char* node;
     bool own;
     PlayerSeatDesc::EPicture picture;
     const char* fallback;
+    bool fallbackWithTemplate = false;
+    bool highlight = false;
 };
-constexpr std::array<CStatePicture, 26> kStatePictures{{
+constexpr std::array<CStatePicture, 28> kStatePictures{{
     {"active", false, PlayerSeatDesc::kActive, nullptr},
     {"active_avatar_bg", false, PlayerSeatDesc::kActiveAvatarBg, nullptr},
     {"folded", false, PlayerSeatDesc::kFolded, nullptr},
@@ -1275,9 +1280,9 @@ constexpr std::array<CStatePicture, 26> kStatePictures{{
     {"disconnected_avatar_bg", false, PlayerSeatDesc::kDisconnectedAvatarBg, "folded_avatar_bg"},
     {"absent_avatar_bg", false, PlayerSeatDesc::kAbsentAvatarBg, "disconnected_avatar_bg"},
     {"frame_default", false, PlayerSeatDesc::kFrameDefault, nullptr},
-    {"own_frame_default", true, PlayerSeatDesc::kFrameDefault, "frame_default"},
+    {"own_frame_default", true, PlayerSeatDesc::kFrameDefault, "frame_default", true},
     {"frame_highlighted", false, PlayerSeatDesc::kFrameHighlighted, nullptr},
-    {"own_frame_highlighted", true, PlayerSeatDesc::kFrameHighlighted, "frame_highlighted"},
+    {"own_frame_highlighted", true, PlayerSeatDesc::kFrameHighlighted, "frame_highlighted", true},
     {"own_active", true, PlayerSeatDesc::kActive, "active"},
     {"own_active_avatar_bg", true, PlayerSeatDesc::kActiveAvatarBg, "active_avatar_bg"},
     {"own_folded", true, PlayerSeatDesc::kFolded, "folded"},
@@ -1290,8 +1295,12 @@ constexpr std::array<CStatePicture, 26> kStatePictures{{
     {"own_turn_mark", true, PlayerSeatDesc::kTurnMark, "turn_mark"},
     {"avatar_mask", false, PlayerSeatDesc::kAvatarMask, nullptr},
     {"own_avatar_mask", true, PlayerSeatDesc::kAvatarMask, "avatar_mask"},
-    {"active_highlighted", false, PlayerSeatDesc::kActiveHighlighted, nullptr},
-    {"own_active_highlighted", true, PlayerSeatDesc::kActiveHighlighted, "active_highlighted"},
+    {"active_highlighted", false, PlayerSeatDesc::kActiveHighlighted, nullptr, false, true},
+    {"active_highlighted_avatar_bg", false, PlayerSeatDesc::kActiveHighlightedAvatarBg, "active_avatar_bg", false,
+     true},
+    {"own_active_highlighted", true, PlayerSeatDesc::kActiveHighlighted, "active_highlighted", false, true},
+    {"own_active_highlighted_avatar_bg", true, PlayerSeatDesc::kActiveHighlightedAvatarBg,
+     "active_highlighted_avatar_bg", false, true},
 }};
 
 struct CTemplatePicture {
@@ -1618,20 +1627,23 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             const CStringUtf8 p = nodePath(node);
             return loader.hasNode(p) && loader.readImage(p, target, "img");
         };
+        const bool fromTemplate = !templatePath.empty();
         for (const CTemplatePicture& entry : kTemplatePictures) {
             scl::CImage& target = desc.pictures[entry.picture];
             if (readPicture(entry.node, target)) continue;
-            if (entry.fallback != nullptr) {
+            if (entry.fallback != nullptr && !fromTemplate) {
                 for (const CTemplatePicture& source : kTemplatePictures) {
                     if (CStringUtf8(source.node) == CStringUtf8(entry.fallback)) target = desc.pictures[source.picture];
                 }
             }
         }
+        const bool highlighting = common::CPokerConfiguration::instance()->useSeatHighlightingForPlayerTurn();
         for (const CStatePicture& entry : kStatePictures) {
+            if (entry.highlight && !highlighting) continue;
             PlayerSeatDesc::Appearance& appearance = entry.own ? desc.own : desc.other;
             scl::CImage& target = appearance.pictures[entry.picture];
             if (readPicture(entry.node, target)) continue;
-            if (entry.fallback == nullptr) continue;
+            if (entry.fallback == nullptr || (fromTemplate && !entry.fallbackWithTemplate)) continue;
             // A stand-in copies what its node has filled by now.
             for (const CStatePicture& source : kStatePictures) {
                 if (CStringUtf8(source.node) == CStringUtf8(entry.fallback)) {
@@ -1640,7 +1652,6 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             }
         }
         // Bars at the seat.
-        const bool fromTemplate = element.hasAttribute("templateId");
         auto readBarFont = [&](const char* node, scl::CFont& font) {
             const CStringUtf8 p = nodePath(node);
             return loader.hasNode(p) && loader.readFont(p, font, "font");

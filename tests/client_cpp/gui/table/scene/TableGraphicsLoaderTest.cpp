@@ -1306,4 +1306,43 @@ TEST_F(TableGraphicsLoaderTest, LooksBuiltOnAnotherPlaceTheirSeatsFromIt) {
     EXPECT_EQ(data->m_seats[0].m_layout.textPositions[PlayerSeatDesc::kMoneyText].x, 0);
 }
 
+TEST_F(TableGraphicsLoaderTest, StatePictureStandInsWithAndWithoutATemplate) {
+    for (int width : {20, 21, 30, 31, 40, 41}) {
+        m_tree.write(QString("skins/table/base/p%1.png").arg(width), pngBytes(width, 10));
+    }
+    auto img = [](const char* node, int width) {
+        return QByteArray("<") + node + "><img src=\"p" + QByteArray::number(width) + ".png\"/></" + node + ">";
+    };
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + "<players><player id=\"1\">" +
+               img("active", 20) + img("own_active", 21) + img("frame_default", 30) + img("active_avatar_bg", 40) +
+               img("active_highlighted", 41) + "</player><player id=\"2\" templateId=\"1\">" +
+               img("active", 31) + img("frame_default", 31) + "</player><player id=\"3\">" + img("active", 20) +
+               "</player></players>");
+    auto data = load();
+    struct CCase {
+        std::int32_t look;
+        bool own;
+        PlayerSeatDesc::EPicture picture;
+        int width;
+        const char* why;
+    };
+    const CCase cases[] = {
+        {3, true, PlayerSeatDesc::kActive, 20, "without a template the own picture stands in with the other"},
+        {2, false, PlayerSeatDesc::kActive, 31, "a look's own node"},
+        {2, true, PlayerSeatDesc::kActive, 21, "with a template a missing node keeps the template's picture"},
+        {2, true, PlayerSeatDesc::kFrameDefault, 31, "the own frames stand in even with a template"},
+        {1, false, PlayerSeatDesc::kActiveHighlighted, 0, "highlighting is off"},
+    };
+    for (const CCase& c : cases) {
+        EXPECT_EQ(data->playerSeatDesc(c.look).appearance(c.own).pictures[c.picture].width(), c.width) << c.why;
+    }
+    const CSwitchOn highlighting("useSeatHighlightingForPlayerTurn");
+    data = load();
+    const PlayerSeatDesc& look = data->playerSeatDesc(1);
+    EXPECT_EQ(look.other.pictures[PlayerSeatDesc::kActiveHighlighted].width(), 41);
+    EXPECT_EQ(look.own.pictures[PlayerSeatDesc::kActiveHighlighted].width(), 41);
+    EXPECT_EQ(look.own.pictures[PlayerSeatDesc::kActiveHighlightedAvatarBg].width(), 40)
+        << "the highlighted avatar background stands in with the active one";
+}
+
 }  // namespace
