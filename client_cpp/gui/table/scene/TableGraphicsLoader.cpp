@@ -1510,6 +1510,16 @@ void loadPlayerInfoBalloons(const CSkinsManagerBase& tableSkin, const CTableGrap
     });
 }
 
+// A look names a template that no earlier look defined: the skin's own text
+// for it, a plain one when the skin has none.
+[[noreturn]] void throwTemplateNotFound(const CSkinsManagerBase& tableSkin, std::int32_t id) {
+    static const char* const kKey = "table-graphics-loader.error.player-template-id";
+    const CSkinLSImpl texts(const_cast<CSkinsManagerBase*>(&tableSkin));
+    CStringUtf8 pattern = texts.getText(kKey);
+    if (pattern.empty() || pattern == CStringUtf8(kKey)) pattern = "Player template with id '%1' not found";
+    throw tvl::base::ELogicError(formatArg(pattern, id));
+}
+
 void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBase& data, const CStringUtf8& root) {
     const CResLoader& loader = tableSkin.m_resLoader;
     if (!loader.hasNode(root)) return;
@@ -1592,16 +1602,11 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             const std::int32_t base = element.attribute("templateId").asInt32();
             templatePath = elementPath + formatArg("[id=%1]", base);
             const auto it = data.m_playerSeats.find(base);
-            if (it == data.m_playerSeats.end()) {
-                throwTableGraphicsError(tableSkin, "Player template with id '%1' not found", formatArg("%1", base));
-            }
+            if (it == data.m_playerSeats.end()) throwTemplateNotFound(tableSkin, base);
             desc = it->second;
             if (poker != nullptr) {
                 const auto chineseIt = poker->m_playerChineseSeats.find(base);
-                if (chineseIt == poker->m_playerChineseSeats.end()) {
-                    throwTableGraphicsError(tableSkin, "Player template with id '%1' not found",
-                                            formatArg("%1", base));
-                }
+                if (chineseIt == poker->m_playerChineseSeats.end()) throwTemplateNotFound(tableSkin, base);
                 chineseDesc = chineseIt->second;
             }
         }

@@ -582,7 +582,11 @@ TEST_F(TableGraphicsLoaderTest, PlayerLooks) {
 
     writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards +
                "<players><player id=\"3\" templateId=\"9\"/></players>");
-    EXPECT_NE(str(failure()).find("Player template with id '9' not found"), std::string::npos);
+    EXPECT_EQ(str(failure()), "Player template with id '9' not found");
+    m_tree.write("skins/table/base/strings.txt",
+                 "table-graphics-loader.error.player-template-id:=There is no look %1 to build on\n");
+    m_skin.SetSkinPath(m_tree.path("skins/table/base"));
+    EXPECT_EQ(str(failure()), "There is no look 9 to build on") << "the skin's own text, not framed";
 }
 
 TEST_F(TableGraphicsLoaderTest, SeatTextsOfThePlayerLooks) {
