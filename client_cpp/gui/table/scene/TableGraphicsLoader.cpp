@@ -1571,7 +1571,9 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
     }
     if (loader.hasNode(section + "/player-sticker-default")) {
         data.m_defaultPlayerSticker = scl::CImage();
-        loader.readImage(section + "/player-sticker-default", data.m_defaultPlayerSticker, "img");
+        // The node is there for its picture: without "img" the skin is broken.
+        loader.parseImageAttribute(loader.getNode(section + "/player-sticker-default").child("img"),
+                                   data.m_defaultPlayerSticker);
     }
     auto* poker = dynamic_cast<CTableGraphicsData*>(&data);
     const bool chineseGame = isChineseGameType(data.dataHelper().gameType());

@@ -1349,4 +1349,14 @@ TEST_F(TableGraphicsLoaderTest, StatePictureStandInsWithAndWithoutATemplate) {
         << "the highlighted avatar background stands in with the active one";
 }
 
+TEST_F(TableGraphicsLoaderTest, DefaultPlayerSticker) {
+    m_tree.write("skins/table/base/sticker.png", pngBytes(18, 18));
+    const QByteArray table = kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards;
+    writeTable(table + "<players><player-sticker-default><img src=\"sticker.png\"/></player-sticker-default>"
+                       "<player id=\"1\"/></players>");
+    EXPECT_EQ(load()->m_defaultPlayerSticker.width(), 18);
+    writeTable(table + "<players><player-sticker-default/><player id=\"1\"/></players>");
+    EXPECT_THROW(load(), tvl::base::EException) << "a sticker node without its picture";
+}
+
 }  // namespace
