@@ -318,6 +318,52 @@ def player_extra_pictures():
     write("balloons/balloon.svg", balloon_picture("#404040"))
 
 
+def rummy_table_node():
+    """The rummy table: the poker table's layout with the decks, slots, joker
+    and the hints of a practice table."""
+    text = table_node().replace('  <table resize="K">', '  <table_rummy resize="K">', 1)
+    text = text[:text.rindex("  </table>")] + "  </table_rummy>"
+    font = '<font face="Arial" size="10" bold="true" color="#FFFFFF"/>'
+    hint = '<font face="Arial" size="9" color="#F2D16B"/>'
+    extras = "\n".join([
+        '    <cards-expand x="400" y="470" w="520" h="60" align="center" valign="middle"/>',
+        '    <wild-joker x="330" y="250" align="center" valign="middle"/>',
+        '    <closed-deck x="400" y="250" align="center" valign="middle"/>',
+        '    <opened-deck><img src="rummy/slot.svg"/><pos x="470" y="250" align="center" valign="middle"/></opened-deck>',
+        '    <finish-slot><img src="rummy/slot.svg"/><pos x="540" y="250" align="center" valign="middle"/></finish-slot>',
+        '    <new-group-slot><img src="rummy/slot.svg"/></new-group-slot>',
+        '    <finish-slot-label><pos x="540" y="292" w="80" h="14" align="center"/>%s</finish-slot-label>' % font,
+        '    <new-group-slot-label><pos x="400" y="512" w="120" h="14" align="center"/>%s</new-group-slot-label>'
+        % font,
+        '    <opened-deck-label><pos x="470" y="292" w="80" h="14" align="center"/>%s</opened-deck-label>' % font,
+        '    <closed-deck-frame><img src="rummy/frame.svg"/><pos x="400" y="250" align="center" valign="middle"/>'
+        '</closed-deck-frame>',
+        '    <practice>'
+        '<joker-bg><img src="rummy/hint_bg.svg"/><pos x="330" y="200" align="center"/></joker-bg>'
+        '<closed-deck-bg><img src="rummy/hint_bg.svg"/><pos x="400" y="200" align="center"/></closed-deck-bg>'
+        '<opened-deck-bg><img src="rummy/hint_bg.svg"/><pos x="470" y="200" align="center"/></opened-deck-bg>'
+        '<finish-slot-bg><img src="rummy/hint_bg.svg"/><pos x="540" y="200" align="center"/></finish-slot-bg>'
+        '<valid-group><img src="rummy/valid.svg"/><pos x="0" y="-16"/><card-group-text><pos x="0" y="-16" w="80" '
+        'h="14"/>%s</card-group-text></valid-group>' % hint +
+        '<invalid-group><img src="rummy/invalid.svg"/><pos x="0" y="-16"/><card-group-text><pos x="0" y="-16" '
+        'w="80" h="14"/>%s</card-group-text></invalid-group>' % hint +
+        ''.join('<%s-text><pos x="%d" y="186" w="66" h="28" align="center"/>%s</%s-text>' % (name, x, hint, name)
+                for name, x in (("joker", 330), ("closed-deck", 400), ("opened-deck", 470), ("finish-slot", 540))) +
+        '</practice>',
+    ])
+    return text.replace("    </tablegraphics>", extras + "\n    </tablegraphics>")
+
+
+def rummy_pictures():
+    write("rummy/slot.svg", svg(44, 60, '<rect x="1" y="1" width="42" height="58" rx="5" fill="none" '
+                                        'stroke="#ffffff" stroke-width="2" stroke-dasharray="4 3"/>'))
+    write("rummy/frame.svg", svg(48, 64, '<rect x="1" y="1" width="46" height="62" rx="6" fill="none" '
+                                         'stroke="#f2d16b" stroke-width="2"/>'))
+    write("rummy/hint_bg.svg", svg(70, 32, '<rect width="70" height="32" rx="6" fill="#000000" fill-opacity="0.7"/>'))
+    write("rummy/valid.svg", svg(80, 4, '<rect width="80" height="4" rx="2" fill="#3cb371"/>'))
+    write("rummy/invalid.svg", svg(80, 4, '<rect width="80" height="4" rx="2" fill="#d92b2b"/>'))
+
+
 def common_time_bar():
     """The table-wide turn time bar under the pot, with its seconds."""
     return "\n".join([
@@ -396,10 +442,12 @@ def main():
     res_path = os.path.join(BASE, "res.xml")
     with open(res_path, encoding="utf-8") as source:
         text = source.read()
-    start = text.find("  <table resize=")
-    if start >= 0:
-        text = text[:start] + text[text.index("  </table>\n", start) + len("  </table>\n"):]
-    text = text.replace("</res>", table_node() + "\n</res>")
+    for name in ("table", "table_rummy"):
+        start = text.find("  <%s resize=" % name)
+        if start >= 0:
+            end = "  </%s>\n" % name
+            text = text[:start] + text[text.index(end, start) + len(end):]
+    text = text.replace("</res>", table_node() + "\n" + rummy_table_node() + "\n</res>")
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 
@@ -414,6 +462,7 @@ def main():
     write("Cards/back/base/back.svg", svg(30, 42, back_cell(0, 0, 30, 42)))
     chinese_card_pictures()
     player_extra_pictures()
+    rummy_pictures()
     write("chips/chips14.svg", chips_strip())
     write("chips/chip_shadow.svg", svg(26, 10, '<ellipse cx="13" cy="5" rx="13" ry="5" fill="#000000" '
                                                'fill-opacity="0.4"/>'))

@@ -19,6 +19,7 @@
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/table/scene/TableGraphicsData.h"
+#include "gui/table/scene/TableGraphicsDataRummy.h"
 #include "gui/table/scene/TableGraphicsLoader.h"
 
 using namespace Poker::gui;
@@ -192,6 +193,29 @@ TEST_F(ShippedTableGraphicsTest, BarsBadgesAndBalloonsWhereTheProductShowsThem) 
     }
 }
 
+TEST_F(ShippedTableGraphicsTest, RummyTablesWithTheirPracticeHints) {
+    m_table.game = 65;
+    for (std::uint32_t seats = 2; seats <= 6; ++seats) {
+        SCOPED_TRACE(seats);
+        m_table.seats = seats;
+        CTableGraphicsDataRummy data(m_table, 0);
+        Poker::scl::CResizeInfo rule;
+        loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, data, "/table_rummy", seats,
+                          "background", rule);
+        EXPECT_EQ(data.m_clientSeatSlot, 0);
+        EXPECT_FALSE(data.m_finishSlot.isNull());
+        EXPECT_FALSE(data.m_newGroupSlot.isNull());
+        EXPECT_FALSE(data.m_closedDeckFrame.isNull());
+        EXPECT_EQ(str(data.m_finishSlotLabel.getText()), "Finish");
+        EXPECT_EQ(str(data.m_openedDeckLabel.getText()), "Open deck");
+        EXPECT_FALSE(data.m_practiceJokerBg.isNull());
+        EXPECT_FALSE(data.m_practiceFinishSlotBg.isNull());
+        EXPECT_FALSE(data.m_invalidGroupImage.isNull());
+        EXPECT_EQ(str(data.m_practiceClosedDeckText.getText()), "Draw a card");
+        EXPECT_GT(data.m_practiceJokerText.getFont().getUnscaledSize(), 0.0);
+    }
+}
+
 // Loader path syntax to XPath: "/a/b[c=d]" becomes "/res/a/b[@c='d']".
 QString toXPath(const std::string& path) {
     static const std::regex predicate(R"(\[([A-Za-z_-]+)=\"?([^\]\"]*)\"?\])");
@@ -315,6 +339,15 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
     }
     for (int seats = 2; seats <= 4; ++seats) {
         paths.push_back("/table/tablegraphics/tables/table_chinese[seats=" + std::to_string(seats) + "]/seats/seat");
+    }
+    for (const char* node : {"cards-expand", "wild-joker", "closed-deck", "opened-deck/img", "finish-slot/pos",
+                             "new-group-slot/img", "finish-slot-label/font", "new-group-slot-label/pos",
+                             "opened-deck-label/font", "closed-deck-frame/img", "practice/joker-bg/img",
+                             "practice/closed-deck-bg/pos", "practice/opened-deck-bg/img", "practice/finish-slot-bg/img",
+                             "practice/valid-group/card-group-text/font", "practice/invalid-group/img",
+                             "practice/joker-text/pos", "practice/closed-deck-text/font",
+                             "practice/opened-deck-text/pos", "practice/finish-slot-text/font"}) {
+        paths.push_back(std::string("/table_rummy/tablegraphics/") + node);
     }
     for (int id = 1; id <= 10; ++id) {
         for (const char* kind : {"seat", "seat_chinese"}) {
