@@ -1722,7 +1722,10 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             const char* node = chinese && entry.chineseNode != nullptr ? entry.chineseNode : entry.node;
             const char* ownNode = chinese && entry.chineseOwnNode != nullptr ? entry.chineseOwnNode : entry.ownNode;
             const CStringUtf8 p = sourcePath(node);
-            if (entry.text == PlayerSeatDesc::kPersistentActionText && !loader.hasNode(p)) {
+            // The persistent action text is looked for where the client's
+            // action text was read from.
+            if (entry.text == PlayerSeatDesc::kPersistentActionText &&
+                !loader.hasNode(childPath(data, loader, sourceOf("ownactiontext", false), node))) {
                 // A look without the persistent action text draws none, on
                 // either kind of seat.
                 const scl::CPosition none(kPositionNotGiven, kPositionNotGiven, 0, 0);

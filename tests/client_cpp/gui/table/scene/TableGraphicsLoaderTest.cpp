@@ -1359,4 +1359,32 @@ TEST_F(TableGraphicsLoaderTest, DefaultPlayerSticker) {
     EXPECT_THROW(load(), tvl::base::EException) << "a sticker node without its picture";
 }
 
+TEST_F(TableGraphicsLoaderTest, PersistentActionTextFollowsTheClientsActionText) {
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"2\"><down-card-angle>0</down-card-angle></seat></seats>";
+    const QByteArray font = "<font face=\"Arial\" size=\"9\"/>";
+    const QByteArray persistent = "<persistent-action-text><pos x=\"1\" y=\"2\"/>" + font + "</persistent-action-text>";
+    const QByteArray ownAction = "<ownactiontext><pos x=\"3\" y=\"4\"/>" + font + "</ownactiontext>";
+    struct CCase {
+        QByteArray look1, look2;
+        int x2;
+        const char* why;
+    };
+    const CCase cases[] = {
+        {ownAction, persistent, kPositionNotGiven,
+         "looked for in the look the client's action text came from, which has none"},
+        {ownAction, ownAction + persistent, 1, "the look's own"},
+        {persistent, "", 1, "taken from the look built on"},
+    };
+    for (const CCase& c : cases) {
+        writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+                   "<players><player id=\"1\">" + c.look1 + "</player><player id=\"2\" templateId=\"1\">" +
+                   c.look2 + "</player></players>");
+        auto data = load(2);
+        EXPECT_EQ(data->m_seats[1].m_layout.textPositions[PlayerSeatDesc::kPersistentActionText].x, c.x2) << c.why;
+    }
+}
+
 }  // namespace
