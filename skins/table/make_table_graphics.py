@@ -92,6 +92,7 @@ def seat_definition(seat_id, x, y):
         '        <emptyseatimg x="%d" y="%d" align="center" valign="middle"/>' % (x, y),
         '        <down-card-angle>0</down-card-angle>',
         '        <up-card-angle>0</up-card-angle>',
+        seat_bar_places(x, y),
         '      </seat>',
     ])
 
@@ -137,8 +138,12 @@ def player(pid, extra, bar):
              '<player-sticker-1><pos x="-14" y="-6"/></player-sticker-1>'
              '<player-sticker-2><pos x="-14" y="18"/></player-sticker-2>'
              '<win-animation><start-pos><pos x="58" y="0"/></start-pos><end-pos><pos x="58" y="-60"/></end-pos>'
-             '</win-animation>')
-    return '      <player id="%d"%s>%s%s%s<avatar top-on-seat="true"/></player>' % (pid, extra, pictures, texts, bar)
+             '</win-animation>'
+             '<chinese-points-text><pos x="0" y="46" w="116" h="16" align="center"/><font face="Arial" size="10" '
+             'bold="true" color="#FFFFFF"/><positive-points color="#3CB371"/><negative-points color="#D92B2B"/>'
+             '</chinese-points-text>')
+    return '      <player id="%d"%s>%s%s%s%s<avatar top-on-seat="true"/></player>' % (pid, extra, pictures, texts,
+                                                                                 player_extras(), bar)
 
 
 STRAIGHT_BAR = ('<loadbar type="bar"><bar><img src="timebar.svg"/><pos x="-50" y="44" w="100" h="6"/></bar>'
@@ -161,6 +166,7 @@ def table_node():
         '    <felt><img src="felt.svg"/></felt>',
         '    <table><img src="table.svg"/><pos x="0" y="0"/></table>',
         '    <dealerbutton><img src="dealer.svg"/></dealerbutton>',
+        table_balloons(),
         '    <widow><pos x="400" y="230" w="220" h="60" align="center" valign="middle"/></widow>',
         text_node("pot-label", 370, 320, 60, 16, 10, "#FFFFFF"),
         text_node("pot-value", 430, 320, 90, 16, 10, "#F2D16B"),
@@ -175,16 +181,16 @@ def table_node():
         text_node("insurance-label", 640, 500, 80, 14, 9, "#FFFFFF", "right"),
         text_node("insurance-value", 724, 500, 64, 14, 9, "#8FD6FF", "left"),
         '    <insurance-background><img src="insurance_bg.svg"/><pos x="634" y="496"/></insurance-background>',
-        '    <common_loadbar type="bar"><bar><img src="timebar.svg"/><pos x="350" y="380" w="100" h="6"/></bar>'
-        '<background><img src="timebar_bg.svg"/><pos x="348" y="378"/></background></common_loadbar>',
+        common_time_bar(),
         '    <cards>',
         '      <pos x="400" y="250" align="center" valign="middle"/>',
         '      <params tablecardspace="4" downcardspace="10" upcardspace="26" own-upcardspace="34" '
-        'selected-cards-ledge="10" dividehidden="true" markcombination="true"/>',
+        'selected-cards-ledge="10" dividehidden="true" markcombination="true" ' + card_layout_attributes() + '/>',
         '      <second_set cols="14" rows="4"><img src="seat_set.svg"/></second_set>',
         '      <own_second_set cols="14" rows="4"><img src="own_set.svg"/></own_second_set>',
         '      <set cols="14" rows="4"><img src="set.svg"/></set>',
         '      <minicard src="back.svg"/>',
+        chinese_card_nodes(),
         '    </cards>',
         '    <chips>',
         '      <imgm cols="14" rows="1"><img src="chips/chips14.svg"/></imgm>',
@@ -199,23 +205,232 @@ def table_node():
         '      <rake text-placement="right"><pos x="520" y="338" align="left" valign="middle"/></rake>',
         '      <pots><pot x="400" y="300" align="center" valign="middle"/><pot x="330" y="300" align="center" '
         'valign="middle"/><pot x="470" y="300" align="center" valign="middle"/></pots>',
+        '      <rake-chinese text-placement="right"><pos x="520" y="338" align="left" valign="middle"/></rake-chinese>',
         '    </chips>',
         '    <avatars><avatar-min-size w="64" h="64"/><own-avatar-min-size w="72" h="72"/></avatars>',
         '    <tables>',
         layouts(),
+        chinese_layouts(),
         '    </tables>',
         '    <seats>',
         seats,
+        chinese_seats(),
         '    </seats>',
         '    <players>',
         '      <allintext text="dlg.table.tablegraphics.player.allintext" textcolor="#C30000"/>',
         '      <nocashtext text="dlg.table.tablegraphics.player.nocashtext" textcolor="#C30000"/>',
+        '      <chinese-comb-text><font face="Arial" size="9" bold="true" color="#FFFFFF"/></chinese-comb-text>',
+        '      <chinese-p2p-result-text><font face="Arial" size="9" color="#FFFFFF"/></chinese-p2p-result-text>',
+        '      <chinese-won-result-text><font face="Arial" size="10" bold="true" color="#3CB371"/>'
+        '</chinese-won-result-text>',
+        '      <chinese-lost-result-text><font face="Arial" size="10" bold="true" color="#D92B2B"/>'
+        '</chinese-lost-result-text>',
         player(1, "", STRAIGHT_BAR),
         player(2, ' templateId="1"', ROUND_BAR),
         '    </players>',
         '    </tablegraphics>',
         '  </table>',
     ])
+
+
+BALLOONS = [("pa.fold", "#7f7f7f"), ("pa.check", "#3cb371"), ("pa.call", "#2b5fd9"), ("pa.bet", "#e8871f"),
+            ("pa.raise", "#d92b2b")]
+
+
+def seat_bar_places(x, y):
+    """Below a seat: the win chance bar and the combination bars with their
+    texts; above it: the chat popups."""
+    return "".join([
+        '        <win-chance-bar x="%d" y="%d" w="100" h="8" align="center"/>' % (x, y + 48),
+        '<win-chance-bar-seat-text x="%d" y="%d" w="100" h="12" align="center"/>' % (x, y + 58),
+        '<player-combination-one-bar x="%d" y="%d" w="110" h="14" align="center"/>' % (x, y + 46),
+        '<player-combination-one-bar-seat-text x="%d" y="%d" w="110" h="14" align="center" valign="middle"/>'
+        % (x, y + 53),
+        '<player-combination-two-bar x="%d" y="%d" w="54" h="14" align="center"/>' % (x - 28, y + 46),
+        '<player-combination-two-bar-seat-text x="%d" y="%d" w="54" h="14" align="center" valign="middle"/>'
+        % (x - 28, y + 53),
+        '<chat-msg-popup-text-1 x="%d" y="%d" w="140" h="40" align="center" valign="bottom"/>' % (x, y - 70),
+        '<chat-msg-popup-img-1 x="%d" y="%d" w="150" h="50" align="center" valign="bottom"/>' % (x, y - 65),
+    ])
+
+
+def player_extras():
+    """The bars, the share prize type, the insurance shield and claim text and
+    the info balloons of a player look."""
+    font = '<font face="Arial" size="9" bold="true" color="#FFFFFF"/>'
+    balloons = "".join('<balloon type="%s" x="58" y="-30" align="center" valign="bottom"/>' % action
+                       for action, _ in BALLOONS[:3])
+    return "".join([
+        '<win-chance-bar><img src="players/win_chance_bar.svg"/></win-chance-bar>',
+        '<win-chance-bar-seat-text>%s</win-chance-bar-seat-text>' % font,
+        '<player-combination-one-bar><img src="players/combination_bar.svg"/></player-combination-one-bar>',
+        '<player-combination-one-seat-text>%s</player-combination-one-seat-text>' % font,
+        '<win-player-combination-one-bar><img src="players/win_combination_bar.svg"/></win-player-combination-one-bar>',
+        '<share-prize-type><pos x="58" y="-18" w="80" h="14" align="center"/>%s</share-prize-type>' % font,
+        '<insurance-shield><pos x="-18" y="40"/><img src="players/insurance_shield.svg"/>'
+        '<img-anim src="players/insurance_shield_anim.svg"/></insurance-shield>',
+        '<insurance-claim-text><pos x="58" y="62" w="116" h="14" align="center"/>%s</insurance-claim-text>' % font,
+        '<infoballoons>%s</infoballoons><infoballoon x="58" y="-30" align="center" valign="bottom"/>' % balloons,
+        '<ratings><pos x="4" y="4"/><imgm cols="5" rows="2"><img src="players/ratings.svg"/></imgm></ratings>',
+        '<level-image><pos x="96" y="4"/><levels><icons cols="1" rows="%d"><img src="players/levels.svg"/></icons>'
+        '<rows>%s</rows></levels></level-image>' % (len(LEVELS), "".join('<row code="%s"/>' % code
+                                                                          for code, _ in LEVELS)),
+    ])
+
+
+LEVELS = [("bronze", "#cd7f32"), ("silver", "#c0c0c0"), ("gold", "#ffd700"), ("platinum", "#e5e4e2")]
+
+
+def table_balloons():
+    """The info balloon pictures of the player actions, and the one of all
+    the others."""
+    return ('    <infoballoons>%s<balloon src="balloons/balloon.svg"/></infoballoons>' %
+            "".join('<balloon type="%s" src="balloons/%s.svg"/>' % (action, action[3:]) for action, _ in BALLOONS))
+
+
+def balloon_picture(colour):
+    return svg(72, 28, '<path d="M4 2 H68 Q70 2 70 4 V20 Q70 22 68 22 H42 L36 27 L30 22 H4 Q2 22 2 20 V4 Q2 2 4 2 Z" '
+                       'fill="%s" stroke="#ffffff" stroke-width="1.5"/>' % colour)
+
+
+def player_extra_pictures():
+    write("players/win_chance_bar.svg", svg(100, 8, '<rect width="100" height="8" rx="4" fill="#2b5fd9"/>'))
+    write("players/combination_bar.svg", svg(110, 14, '<rect width="110" height="14" rx="7" fill="#000000" '
+                                                      'fill-opacity="0.6"/>'))
+    write("players/win_combination_bar.svg", svg(110, 14, '<rect width="110" height="14" rx="7" fill="#c9a227"/>'))
+    write("players/insurance_shield.svg", svg(18, 20, '<path d="M9 1 L17 4 V10 Q17 16 9 19 Q1 16 1 10 V4 Z" '
+                                                      'fill="#8fd6ff" stroke="#1b4f72"/>'))
+    write("players/insurance_shield_anim.svg", svg(36, 20, '<path d="M9 1 L17 4 V10 Q17 16 9 19 Q1 16 1 10 V4 Z" '
+                                                           'fill="#8fd6ff"/><path d="M27 1 L35 4 V10 Q35 16 27 19 '
+                                                           'Q19 16 19 10 V4 Z" fill="#ffffff"/>'))
+    # Ratings: one to five stars, dim on the first row and bright on the second.
+    stars = []
+    for row, colour in enumerate(("#806000", "#f2d16b")):
+        for count in range(5):
+            stars.append('<g transform="translate(%d,%d)">%s</g>' % (count * 40, row * 8, "".join(
+                '<circle cx="%d" cy="4" r="3" fill="%s"/>' % (4 + 8 * i, colour) for i in range(count + 1))))
+    write("players/ratings.svg", svg(200, 16, "".join(stars)))
+    write("players/levels.svg", svg(14, 14 * len(LEVELS), "".join(
+        '<circle cx="7" cy="%d" r="6" fill="%s" stroke="#000000"/>' % (7 + 14 * i, colour)
+        for i, (_, colour) in enumerate(LEVELS))))
+    for action, colour in BALLOONS:
+        write("balloons/%s.svg" % action[3:], balloon_picture(colour))
+    write("balloons/balloon.svg", balloon_picture("#404040"))
+
+
+def rummy_table_node():
+    """The rummy table: the poker table's layout with the decks, slots, joker
+    and the hints of a practice table."""
+    text = table_node().replace('  <table resize="K">', '  <table_rummy resize="K">', 1)
+    text = text[:text.rindex("  </table>")] + "  </table_rummy>"
+    font = '<font face="Arial" size="10" bold="true" color="#FFFFFF"/>'
+    hint = '<font face="Arial" size="9" color="#F2D16B"/>'
+    extras = "\n".join([
+        '    <cards-expand x="400" y="470" w="520" h="60" align="center" valign="middle"/>',
+        '    <wild-joker x="330" y="250" align="center" valign="middle"/>',
+        '    <closed-deck x="400" y="250" align="center" valign="middle"/>',
+        '    <opened-deck><img src="rummy/slot.svg"/><pos x="470" y="250" align="center" valign="middle"/></opened-deck>',
+        '    <finish-slot><img src="rummy/slot.svg"/><pos x="540" y="250" align="center" valign="middle"/></finish-slot>',
+        '    <new-group-slot><img src="rummy/slot.svg"/></new-group-slot>',
+        '    <finish-slot-label><pos x="540" y="292" w="80" h="14" align="center"/>%s</finish-slot-label>' % font,
+        '    <new-group-slot-label><pos x="400" y="512" w="120" h="14" align="center"/>%s</new-group-slot-label>'
+        % font,
+        '    <opened-deck-label><pos x="470" y="292" w="80" h="14" align="center"/>%s</opened-deck-label>' % font,
+        '    <closed-deck-frame><img src="rummy/frame.svg"/><pos x="400" y="250" align="center" valign="middle"/>'
+        '</closed-deck-frame>',
+        '    <practice>'
+        '<joker-bg><img src="rummy/hint_bg.svg"/><pos x="330" y="200" align="center"/></joker-bg>'
+        '<closed-deck-bg><img src="rummy/hint_bg.svg"/><pos x="400" y="200" align="center"/></closed-deck-bg>'
+        '<opened-deck-bg><img src="rummy/hint_bg.svg"/><pos x="470" y="200" align="center"/></opened-deck-bg>'
+        '<finish-slot-bg><img src="rummy/hint_bg.svg"/><pos x="540" y="200" align="center"/></finish-slot-bg>'
+        '<valid-group><img src="rummy/valid.svg"/><pos x="0" y="-16"/><card-group-text><pos x="0" y="-16" w="80" '
+        'h="14"/>%s</card-group-text></valid-group>' % hint +
+        '<invalid-group><img src="rummy/invalid.svg"/><pos x="0" y="-16"/><card-group-text><pos x="0" y="-16" '
+        'w="80" h="14"/>%s</card-group-text></invalid-group>' % hint +
+        ''.join('<%s-text><pos x="%d" y="186" w="66" h="28" align="center"/>%s</%s-text>' % (name, x, hint, name)
+                for name, x in (("joker", 330), ("closed-deck", 400), ("opened-deck", 470), ("finish-slot", 540))) +
+        '</practice>',
+    ])
+    return text.replace("    </tablegraphics>", extras + "\n    </tablegraphics>")
+
+
+def rummy_pictures():
+    write("rummy/slot.svg", svg(44, 60, '<rect x="1" y="1" width="42" height="58" rx="5" fill="none" '
+                                        'stroke="#ffffff" stroke-width="2" stroke-dasharray="4 3"/>'))
+    write("rummy/frame.svg", svg(48, 64, '<rect x="1" y="1" width="46" height="62" rx="6" fill="none" '
+                                         'stroke="#f2d16b" stroke-width="2"/>'))
+    write("rummy/hint_bg.svg", svg(70, 32, '<rect width="70" height="32" rx="6" fill="#000000" fill-opacity="0.7"/>'))
+    write("rummy/valid.svg", svg(80, 4, '<rect width="80" height="4" rx="2" fill="#3cb371"/>'))
+    write("rummy/invalid.svg", svg(80, 4, '<rect width="80" height="4" rx="2" fill="#d92b2b"/>'))
+
+
+def common_time_bar():
+    """The table-wide turn time bar under the pot, with its seconds."""
+    return "\n".join([
+        '    <common_loadbar-props type="bar"/>',
+        '    <common_loadbar_bg><img src="timebar_bg.svg"/><pos x="348" y="378"/></common_loadbar_bg>',
+        '    <common_loadbar><img src="timebar.svg"/><pos x="350" y="380" w="100" h="6"/></common_loadbar>',
+        '    <common_loadbar_time><pos x="400" y="388" w="60" h="14" align="center"/>'
+        '<font face="Arial" size="9" color="#FFFFFF"/></common_loadbar_time>',
+    ])
+
+
+def card_layout_attributes():
+    """The fan, ledge and stacking settings of the seats' cards."""
+    return ('cards-ledge="10" winning-combination-cards-ledge="6" upcard-angle-between="0" '
+            'own-upcard-angle-between="0" cards-angle-alignment="center" top-on-seat="false" '
+            'shown-top-on-seat="false"')
+
+
+MINI_W = 12
+MINI_H = 16
+
+
+def chinese_card_nodes():
+    """Open-face Chinese poker: the seat sets, where the undistributed and the
+    discarded cards lie, the display of the cards left in the deck and the
+    marker of the picked card."""
+    return "\n".join([
+        '      <second_set_chinese cols="14" rows="4"><img src="seat_set.svg"/></second_set_chinese>',
+        '      <own_second_set_chinese cols="14" rows="4"><img src="own_set.svg"/></own_second_set_chinese>',
+        '      <cards-expand-chinese x="400" y="470" w="420" h="56" align="center" valign="middle" max-w="420"/>',
+        '      <discard-cards-chinese x="560" y="470" align="left" valign="middle"/>',
+        '      <chinese-leaved-cards cols="14" rows="4" hideOnFourSeatsTable="true"><img src="mini_set.svg"/>'
+        '<pos x="600" y="24" w="%d" h="%d"/>' % (13 * MINI_W, 4 * MINI_H) +
+        '<background><img src="deck_bg.svg"/><pos x="-6" y="-6"/></background>'
+        '<suit_background><img src="suit_bg.svg"/><pos x="0" y="0"/></suit_background></chinese-leaved-cards>',
+        '      <undistributed_card_selector><img src="selector.svg"/></undistributed_card_selector>',
+    ])
+
+
+def chinese_layouts():
+    """Open-face tables seat two to four players."""
+    out = []
+    for n in range(2, 5):
+        ids = sorted({round(i * 10 / n) % 10 + 1 for i in range(n)})
+        seats = "".join('<seat id="%d"/>' % i for i in ids)
+        out.append('      <table_chinese seats="%d" client-seat-id="1"><seats>%s</seats></table_chinese>' % (n, seats))
+    return "\n".join(out)
+
+
+def chinese_seats():
+    """The seats of the open-face layouts, at the places of the others."""
+    out = []
+    for i, (x, y) in enumerate(seat_positions()):
+        out.append(seat_definition(i + 1, x, y).replace("<seat id=", "<seat_chinese id=")
+                   .replace("</seat>", "</seat_chinese>"))
+    return "\n".join(out)
+
+
+def chinese_card_pictures():
+    write("Cards/face/base/mini_set.svg", card_sheet(MINI_W, MINI_H))
+    write("Cards/face/base/deck_bg.svg", svg(13 * MINI_W + 12, 4 * MINI_H + 12,
+                                             '<rect width="%d" height="%d" rx="6" fill="#000000" '
+                                             'fill-opacity="0.55"/>' % (13 * MINI_W + 12, 4 * MINI_H + 12)))
+    write("Cards/face/base/suit_bg.svg", svg(13 * MINI_W, MINI_H, '<rect width="%d" height="%d" fill="#ffffff" '
+                                                                  'fill-opacity="0.12"/>' % (13 * MINI_W, MINI_H)))
+    write("Cards/face/base/selector.svg", svg(44, 60, '<rect x="2" y="2" width="40" height="56" rx="5" '
+                                                      'fill="none" stroke="#f2d16b" stroke-width="3"/>'))
 
 
 def player_picture(fill, stroke):
@@ -227,10 +442,12 @@ def main():
     res_path = os.path.join(BASE, "res.xml")
     with open(res_path, encoding="utf-8") as source:
         text = source.read()
-    start = text.find("  <table resize=")
-    if start >= 0:
-        text = text[:start] + text[text.index("  </table>\n", start) + len("  </table>\n"):]
-    text = text.replace("</res>", table_node() + "\n</res>")
+    for name in ("table", "table_rummy"):
+        start = text.find("  <%s resize=" % name)
+        if start >= 0:
+            end = "  </%s>\n" % name
+            text = text[:start] + text[text.index(end, start) + len(end):]
+    text = text.replace("</res>", table_node() + "\n" + rummy_table_node() + "\n</res>")
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 
@@ -243,6 +460,9 @@ def main():
     write("Cards/face/base/seat_set.svg", card_sheet(30, 42))
     write("Cards/face/base/own_set.svg", card_sheet(40, 56))
     write("Cards/back/base/back.svg", svg(30, 42, back_cell(0, 0, 30, 42)))
+    chinese_card_pictures()
+    player_extra_pictures()
+    rummy_pictures()
     write("chips/chips14.svg", chips_strip())
     write("chips/chip_shadow.svg", svg(26, 10, '<ellipse cx="13" cy="5" rx="13" ry="5" fill="#000000" '
                                                'fill-opacity="0.4"/>'))

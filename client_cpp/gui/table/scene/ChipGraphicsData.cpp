@@ -89,75 +89,65 @@ std::size_t takeTallestColumn(const CColumns& columns, std::set<std::size_t>& us
 
 void stretchThreeSlice(std::int32_t width, std::int32_t height, const scl::CImage& source, scl::CImage& out,
                        bool horizontal) {
-    const std::int32_t sw = source.width();
-    const std::int32_t sh = source.height();
-    if (horizontal && sw >= width) {
-        if (sh >= height) {
-            out = source;
+    // Lengths along the stretched axis and across it; the helpers turn them
+    // back into widths, heights and points.
+    const std::int32_t length = horizontal ? source.width() : source.height();
+    const std::int32_t across = horizontal ? source.height() : source.width();
+    const std::int32_t wanted = horizontal ? width : height;
+    const std::int32_t wantedAcross = horizontal ? height : width;
+    auto resize = [horizontal](const scl::CImage& image, std::int32_t along, std::int32_t side, scl::CImage& target) {
+        if (horizontal) {
+            image.resize(along, side, target);
         } else {
-            source.resize(sw, height, out);
+            image.resize(side, along, target);
         }
-        return;
-    }
-    if (!horizontal && sh >= height) {
-        if (sw >= width) {
+    };
+    auto slice = [&](std::int32_t start, std::int32_t along, scl::CImage& target) {
+        source.copyTo(horizontal ? scl::CPosition(start, 0, along, across) : scl::CPosition(0, start, across, along),
+                      target);
+    };
+    if (length >= wanted) {
+        if (across >= wantedAcross) {
             out = source;
         } else {
-            source.resize(width, sh, out);
+            resize(source, length, wantedAcross, out);
         }
         return;
     }
     scl::CImage result(width, height);
-    if (horizontal) {
-        const std::int32_t m = std::max<std::int32_t>(2, static_cast<std::int32_t>(std::lround(2 * source.getScaleX())));
-        const std::int32_t middleW = sw % m + m;
-        const std::int32_t leftW = std::max(0, (sw - middleW) / 2);
-        const std::int32_t rightW = std::max(0, sw - middleW - leftW);
-        scl::CImage left, middle, right;
-        source.copyTo(scl::CPosition(0, 0, leftW, sh), left);
-        source.copyTo(scl::CPosition(leftW, 0, middleW, sh), middle);
-        source.copyTo(scl::CPosition(sw - rightW, 0, rightW, sh), right);
-        std::int32_t stretched = width - leftW - rightW;
-        if (stretched < 0) stretched = middleW;
-        scl::CImage middleOut;
-        middle.resize(stretched, height, middleOut);
-        if (sh != height) {
-            scl::CImage l2, r2;
-            left.resize(leftW, height, l2);
-            right.resize(rightW, height, r2);
-            left = l2;
-            right = r2;
+    auto draw = [&](const scl::CImage& image, std::int32_t start) {
+        if (horizontal) {
+            image.drawTo(start, 0, result);
+        } else {
+            image.drawTo(0, start, result);
         }
-        if (leftW > 0) left.drawTo(0, 0, result);
-        middleOut.drawTo(leftW, 0, result);
-        if (rightW > 0) right.drawTo(width - rightW, 0, result);
-    } else {
-        // The middle slice is at least two pixels high whatever the scale, so
-        // that a picture scaled below a quarter of its size is still cut
-        // (a zero slice height would divide by zero).
-        const std::int32_t m = std::max<std::int32_t>(2, static_cast<std::int32_t>(std::lround(2 * source.getScaleY())));
-        const std::int32_t middleH = std::min(sh, m - sh % m);
-        const std::int32_t topH = std::max(0, (sh - middleH) / 2);
-        const std::int32_t bottomH = std::max(0, sh - middleH - topH);
-        scl::CImage top, middle, bottom;
-        source.copyTo(scl::CPosition(0, 0, sw, topH), top);
-        source.copyTo(scl::CPosition(0, topH, sw, middleH), middle);
-        source.copyTo(scl::CPosition(0, sh - bottomH, sw, bottomH), bottom);
-        std::int32_t stretched = height - topH - bottomH;
-        if (stretched < 0) stretched = middleH;
-        scl::CImage middleOut;
-        middle.resize(width, stretched, middleOut);
-        if (sw != width) {
-            scl::CImage t2, b2;
-            top.resize(width, topH, t2);
-            bottom.resize(width, bottomH, b2);
-            top = t2;
-            bottom = b2;
-        }
-        if (topH > 0) top.drawTo(0, 0, result);
-        middleOut.drawTo(0, topH, result);
-        if (bottomH > 0) bottom.drawTo(0, height - bottomH, result);
+    };
+    const double scale = horizontal ? source.getScaleX() : source.getScaleY();
+    const std::int32_t m = std::max<std::int32_t>(2, static_cast<std::int32_t>(std::lround(2 * scale)));
+    // The middle slice is at least two pixels long whatever the scale, so
+    // that a picture scaled below a quarter of its size is still cut (a zero
+    // slice would divide by zero).
+    const std::int32_t middleLength = horizontal ? length % m + m : std::min(length, m - length % m);
+    const std::int32_t firstLength = std::max(0, (length - middleLength) / 2);
+    const std::int32_t lastLength = std::max(0, length - middleLength - firstLength);
+    scl::CImage first, middle, last;
+    slice(0, firstLength, first);
+    slice(firstLength, middleLength, middle);
+    slice(length - lastLength, lastLength, last);
+    std::int32_t stretched = wanted - firstLength - lastLength;
+    if (stretched < 0) stretched = middleLength;
+    scl::CImage middleOut;
+    resize(middle, stretched, wantedAcross, middleOut);
+    if (across != wantedAcross) {
+        scl::CImage firstOut, lastOut;
+        resize(first, firstLength, wantedAcross, firstOut);
+        resize(last, lastLength, wantedAcross, lastOut);
+        first = firstOut;
+        last = lastOut;
     }
+    if (firstLength > 0) draw(first, 0);
+    draw(middleOut, firstLength);
+    if (lastLength > 0) draw(last, wanted - lastLength);
     out = result;
 }
 

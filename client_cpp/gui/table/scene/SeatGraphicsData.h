@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "scl/base/sclimagewithpoint.h"
@@ -18,6 +19,8 @@ class CTimeBar;
 
 // A position the skin did not give has both x and y at this value.
 constexpr std::int32_t kPositionNotGiven = INT32_MIN;
+// Where a bar the skin does not place is kept: far off the table, no size.
+constexpr std::int32_t kBarNotPlaced = -10000;
 
 // The badges and markers placed around a seat, each with a place in both
 // seat layouts and a picture or a font in both appearances of a look.
@@ -33,6 +36,11 @@ enum ESeatBadge : std::size_t {
     kBountyBackground,
     kBountyRewardText,
     kInsuranceShield,
+    kSharePrizeTypeText,
+    kInsuranceClaimText,
+    // Places only: their pictures are the rating and level pictures of a look.
+    kRatingBadge,
+    kLevelBadge,
     kSeatBadgeCount
 };
 
@@ -59,6 +67,30 @@ struct SeatLayout {
     std::array<scl::CPosition, kSeatBadgeCount> badgePositions;
     scl::CPosition winAnimationStart;
     scl::CPosition winAnimationEnd;
+    // Where the info balloon of a player action is shown, by action number;
+    // action 0 is the balloon of every action without a place of its own.
+    std::unordered_map<std::uint32_t, scl::CPosition> infoBalloons;
+    // The background of the stack-in-blinds text, placed from the seat.
+    scl::CPosition stackBackgroundPos;
+    // Open-face Chinese poker: the row grid, the results panel, the extra
+    // points and, per row (front, middle, back), the hand and bonus points.
+    scl::CPosition chineseGridPos;
+    scl::CPosition chineseResultsPos;
+    scl::CPosition chineseExtraPointsPos;
+    std::array<scl::CPosition, 3> chineseHandPointsPos;
+    std::array<scl::CPosition, 3> chineseBonusPointsPos;
+    // The points text of an open-face Chinese seat.
+    scl::CPosition chinesePointsPos{kPositionNotGiven, kPositionNotGiven, 0, 0};
+    // The bar of the player's chance to win and its text.
+    scl::CPosition winChanceBarPos{kBarNotPlaced, kBarNotPlaced, 0, 0};
+    scl::CPosition winChanceTextPos{kBarNotPlaced, kBarNotPlaced, 0, 0};
+    // The combination bars for one, two and four combinations and their texts.
+    std::array<scl::CPosition, 3> combinationBarPos{{{kBarNotPlaced, kBarNotPlaced, 0, 0},
+                                                     {kBarNotPlaced, kBarNotPlaced, 0, 0},
+                                                     {kBarNotPlaced, kBarNotPlaced, 0, 0}}};
+    std::array<scl::CPosition, 3> combinationTextPos{{{kBarNotPlaced, kBarNotPlaced, 0, 0},
+                                                      {kBarNotPlaced, kBarNotPlaced, 0, 0},
+                                                      {kBarNotPlaced, kBarNotPlaced, 0, 0}}};
 };
 
 class CSeatGraphicsData {
@@ -79,6 +111,13 @@ public:
     scl::CPosition m_emptySeatAvatarPos;
     scl::CPosition m_emptySeatAvatarAltPos;
     scl::CPosition m_ownSubChipsPos;
+    scl::CPosition m_rummyUnitsPos{kBarNotPlaced, kBarNotPlaced, 0, 0};
+    // Open-face Chinese poker: the seat's cards, its discarded cards and the
+    // buttons that clear the front, middle and back rows.
+    scl::CPosition m_cardsOpenFacePos;
+    scl::CPosition m_discardCardsPos;
+    std::array<scl::CPosition, 3> m_clearRowButtonPos;
+    scl::CPosition m_rummyUnitsTextPos{kBarNotPlaced, kBarNotPlaced, 0, 0};
     bool m_hasOwnSubChips = false;
     std::vector<scl::CPosition> m_chatTextPositions;
     std::vector<scl::CPosition> m_chatImagePositions;

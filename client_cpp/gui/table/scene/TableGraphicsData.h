@@ -123,6 +123,22 @@ public:
     scl::CImageWithPoint m_chineseLeavedCardsSuitBackground;
     scl::CImageMatrix m_chineseLeavedCards;
     scl::CImageMatrix m_chineseLeavedCardsBackgroundMatrix;
+    // The deck display is left out at four-seat tables.
+    bool m_chineseLeavedCardsHideOnFourSeats = true;
+    // The row grids under the Chinese cards: of another seat, of the client's
+    // seat on its turn and otherwise; the same three for game type 76.
+    scl::CImage m_opponentGrid;
+    scl::CImage m_ownGrid;
+    scl::CImage m_ownGridInactive;
+    scl::CImage m_opponentGrid27;
+    scl::CImage m_ownGrid27;
+    scl::CImage m_ownGridInactive27;
+    // Backgrounds of a row's combination name, another seat's and the client's.
+    scl::CImage m_combinationImage;
+    scl::CImage m_ownCombinationImage;
+    // The results panel for one, two and three opponents, and its margin.
+    std::array<scl::CImage, 3> m_chineseResultsImages;
+    scl::CSize m_chineseResultsMargin;
     scl::CImageWithPoint m_insuranceBackground;
     scl::CGraphicsText m_insuranceLabel;
     scl::CGraphicsText m_insuranceValue;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/game/ClientGameStateBase.h"
+#include "common/game/GameParameters.h"
 #include "common/game/Seat.h"
 #include "gui/base/guiskinls.h"
 #include "scl/ui/sclassert.h"
@@ -21,6 +22,11 @@ bool isChineseGameType(std::uint32_t gameType) {
 bool isOpenFaceChineseGameType(std::uint32_t gameType) { return isChineseGameType(gameType) && gameType != 78; }
 
 bool isRummyGameType(std::uint32_t gameType) { return gameType == 65 || gameType == 86 || gameType == 87; }
+
+std::uint32_t ITableGraphicsHelper::playerCardsCount() const {
+    const CGameParameters* rules = CGameParameters::findEvaluationDefaults(gameType());
+    return rules != nullptr ? static_cast<std::uint32_t>(rules->m_holeCards) : 0;
+}
 
 CTableGraphicsDataBase::CTableGraphicsDataBase(const ITableGraphicsHelper& dataHelper, std::uint8_t helperMode)
     : m_allInText("dlg.table.tablegraphics.player.allintext"),
@@ -126,7 +132,8 @@ scl::CPosition CTableGraphicsDataBase::seatCardRect(std::int32_t seat, std::size
     const auto n = static_cast<std::int32_t>(std::max<std::size_t>(1, cards.count()));
     scl::CPosition row = layout.shownCardsPos;
     row.width = m_upCardSpace[own] * (n - 1) + card.width;
-    row.height = m_upCardSpaceV[own] * (n - 1) + card.height;
+    // A fan keeps the row one card high.
+    row.height = m_upCardAngleBetween[own] == 0 ? m_upCardSpaceV[own] * (n - 1) + card.height : card.height;
     const auto index = static_cast<std::int32_t>(k);
     scl::CPosition rect(row.left() + m_upCardSpace[own] * index, row.top() + m_upCardSpaceV[own] * index,
                         card.width, row.height, 0, 0);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/game/CardsSet.h"
+#include "gui/guiplayerrating.h"
 #include "gui/table/scene/ChipGraphicsData.h"
 #include "gui/table/scene/SeatGraphicsData.h"
 #include "gui/table/scene/TableGraphicsHelper.h"
@@ -26,6 +27,7 @@
 #include "scl/base/sclposition.h"
 #include "scl/ui/sclgraphicstext.h"
 #include "tvl/Core/StringUtf8.h"
+#include "utils/SkinIconsTable.h"
 
 namespace Poker {
 class CClientGameStateBase;
@@ -111,6 +113,13 @@ struct PlayerSeatDesc {
         // Badge pictures (null for the text badges) and fonts of the text badges.
         std::array<scl::CImage, kSeatBadgeCount> badgePictures;
         std::array<scl::CFont, kSeatBadgeCount> badgeFonts;
+        // Behind the stack-in-blinds text.
+        scl::CImage stackBackground;
+        // Shown while the insurance shield appears.
+        scl::CImage insuranceShieldAnimation;
+        // The player's rating pictures, and the level pictures by level code.
+        CPlayerRating ratings;
+        utils::TSkinIconsTable levelPictures;
         // Bar pictures and the fonts of the texts on them; all but the win
         // chance bar are the same for both appearances.
         std::array<scl::CImage, kBarCount> bars;
@@ -131,6 +140,11 @@ struct PlayerSeatDesc {
     scl::CGraphicsText emptySeatTextAlt;
     bool emptySeatCapitalize = false;
     bool emptySeatAltCapitalize = false;
+    // The players' chat popups: their font, whether it shrinks to fit, and
+    // their pictures.
+    scl::CFont chatPopupFont;
+    bool chatAdjustFont = false;
+    std::vector<scl::CImage> chatPopupImages;
     // The statistics of the look's seats are drawn in reverse order.
     bool statisticsReversed = false;
     // "bar" or "round": the kind of the seats' time bars, empty for none.
@@ -202,6 +216,7 @@ public:
 
     const ITableGraphicsHelper& dataHelper() const { return m_dataHelper; }
     std::uint32_t maxPlayers() const { return m_maxPlayers; }
+    std::uint8_t helperMode() const { return m_helperMode; }
 
     // --- what the table window asks of its graphics ---------------------------
     // Drawn-seat indexes of these calls are those of the layout; the flags
@@ -357,9 +372,23 @@ public:
     std::int32_t m_tableCardSpace = 0;
     std::array<std::int32_t, 2> m_upCardSpace{{23, 23}};
     std::array<std::int32_t, 2> m_upCardSpaceV{{0, 0}};
+    // How far a selected card is raised ("selected-cards-ledge").
     std::int32_t m_selectedCardRaise = 10;
     std::uint8_t m_combinationAlpha = 95;
     bool m_drawFullHeight = false;
+    bool m_topOnSeat = false;
+    bool m_shownTopOnSeat = false;
+    std::int32_t m_tableCardSpaceV = 3;
+    std::int32_t m_downCardSpaceV = 0;
+    std::int32_t m_downCardAngleBetween = 0;
+    std::int32_t m_cardsLedge = 10;
+    std::int32_t m_winningCombinationCardsLedge = 0;
+    // Other seats, own seat: the fan angle between neighbouring cards, the
+    // most cards still drawn as a fan, and where the fan is aligned (0 left,
+    // 1 centre, 2 right).
+    std::array<std::int32_t, 2> m_upCardAngleBetween{{0, 0}};
+    std::array<std::int32_t, 2> m_upCardsMaxForRotation{{2147483647, 2147483647}};
+    std::array<std::int32_t, 2> m_cardsAngleAlignment{{1, 1}};
     std::int32_t m_draggedCard = -1;
     scl::CPoint m_dragStart;
     scl::CPoint m_widowPoint;
@@ -386,6 +415,10 @@ public:
     std::vector<scl::CImageWithPoint> m_coloredFrameImages;
     scl::CImageWithPoint m_winnerPopupImage;
     scl::CFont m_winnerPopupFont;
+    // The dealer's chat popups: their font, pictures and text places.
+    scl::CFont m_dealerChatFont;
+    std::vector<scl::CImageWithPoint> m_dealerChatImages;
+    std::vector<scl::CPosition> m_dealerChatTextPositions;
     scl::CImage m_defaultPlayerSticker;
     std::uint32_t m_coloredFrameColor = 0;
     std::uint32_t m_allInTextColor = 0xFF0000C3;
@@ -396,6 +429,8 @@ public:
     std::array<std::array<scl::CImage, 13>, 4> m_cardFaces;
     scl::CImage m_cardBack;
     scl::CImageMatrix m_cardSet;
+    // Marks the undistributed card the player picks at open-face Chinese poker.
+    scl::CImage m_undistributedCardSelector;
     scl::CImageMatrix m_seatCards;
     scl::CImageMatrix m_ownSeatCards;
     scl::CImage m_selectedCardMask;

@@ -38,6 +38,9 @@ public:
     virtual std::uint32_t tableCardsCount() const { return 5; }
     // The number of cards on the board (of the second run when `secondRun`).
     virtual std::uint32_t boardCardsCount(bool secondRun) const { return 0; }
+    // The number of cards a player holds in the table's game; by default the
+    // hole cards of the game type's rules, 0 for an unknown game type.
+    virtual std::uint32_t playerCardsCount() const;
     // The text of an amount of the table's money.
     virtual tvl::base::CStringUtf8 formatTableFunds(std::int64_t amount) const = 0;
 };

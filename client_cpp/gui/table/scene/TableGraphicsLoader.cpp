@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
+#include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
+#include "common/config/ValueTextConverter.h"
 #include "gui/base/guiresdataprovider.h"
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinls.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/table/scene/TableGraphicsData.h"
+#include "gui/table/scene/TableGraphicsDataRummy.h"
 #include "scl/ui/iform.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Xml/Xml.h"
@@ -25,6 +31,19 @@ using tvl::base::formatArg;
 using CXmlElem = tvl::base::xml::CXmlElem;
 
 namespace tableloader {
+
+// A text place whose width (height) the skin gave moves from its left (top)
+// edge to the point its anchor names.
+void moveToAnchor(scl::CPosition& position) {
+    if (position.widthSet) {
+        if (position.hAnchor == 2) position.x += position.width;
+        if (position.hAnchor == 1) position.x += position.width / 2;
+    }
+    if (position.heightSet) {
+        if (position.vAnchor == 2) position.y += position.height;
+        if (position.vAnchor == 1) position.y += position.height / 2;
+    }
+}
 
 // The rectangle a missing position element leaves in its target.
 scl::CPosition defaultTablePosition() { return scl::CPosition(0, 0, 100, 20, 0, 0); }
@@ -168,6 +187,68 @@ std::shared_ptr<CTimeBar> readTimeBar(const CSkinsManagerBase& skin, const CResL
     return bar;
 }
 
+// The table-wide turn time bar: its kind from "common_loadbar-props" (a plain
+// bar when the node is missing), then its background, bar pictures and
+// seconds text, each taken only when its place reads.
+std::shared_ptr<CTimeBar> readCommonTimeBar(const CSkinsManagerBase& skin, const CTableGraphicsDataBase& data,
+                                            const CResLoader& loader, const CStringUtf8& root) {
+    const CStringUtf8 props = childPath(data, loader, root, "common_loadbar-props");
+    std::shared_ptr<CTimeBar> bar;
+    bool round = false;
+    if (!loader.hasNode(props)) {
+        bar = std::make_shared<CTimeBar>();
+    } else {
+        const CXmlElem node = loader.getNode(props);
+        const CStringUtf8 type = node.hasAttribute("type") ? node.attribute("type").text() : CStringUtf8();
+        if (type == CStringUtf8("bar")) {
+            bar = std::make_shared<CTimeBar>();
+        } else if (type == CStringUtf8("round")) {
+            bar = std::make_shared<CRoundedTimeBar>(node.attribute("range").asFloat(),
+                                                    node.attribute("angleStart").asFloat(),
+                                                    node.attribute("angleProgress").asFloat());
+            bar->warningDivisor = 6;
+            round = true;
+        } else {
+            throwTableGraphicsError(skin, "Unknown time bar type: '%1'", type);
+        }
+    }
+    const CStringUtf8 background = childPath(data, loader, root, "common_loadbar_bg");
+    if (loader.hasNode(background)) {
+        scl::CImage picture;
+        if (loader.getNode(background).hasChild("img")) loader.readImage(background, picture, "img");
+        scl::CPosition position;
+        if (readTablePosition(loader, background, position)) {
+            bar->background = picture;
+            bar->backgroundPos = position;
+        }
+    }
+    const CStringUtf8 pictures = childPath(data, loader, root, "common_loadbar");
+    if (loader.hasNode(pictures)) {
+        scl::CImageMatrix images;
+        scl::CImage picture;
+        if (loader.getNode(pictures).hasChild("img") && loader.readImage(pictures, picture, "img")) {
+            images.loadImage(picture, 1, round ? 2 : 1);
+        }
+        scl::CPosition position;
+        if (readTablePosition(loader, pictures, position)) {
+            bar->barImages = images;
+            bar->barPos = position;
+        }
+    }
+    const CStringUtf8 time = childPath(data, loader, root, "common_loadbar_time");
+    if (loader.hasNode(time)) {
+        scl::CPosition position;
+        scl::CFont font;
+        if (readTablePosition(loader, time, position) && loader.readFont(time, font, "font")) {
+            moveToAnchor(position);
+            bar->showText = true;
+            bar->textPos = position;
+            bar->textFont = font;
+        }
+    }
+    return bar;
+}
+
 // The table texts in the order of the graphics data, with their default texts.
 struct CTableTextEntry {
     CTableGraphicsDataBase::ETableText which;
@@ -214,6 +295,64 @@ void resetUnplacedText(scl::CGraphicsText& text) {
     text.setTextPosition(scl::CPosition(kPositionNotGiven, kPositionNotGiven, 0, 0, 0, 0));
 }
 
+// The Chinese grids, combination pictures and results panels of a poker
+// table; a picture the skin leaves out copies the one it stands in for.
+void loadPokerCentreElements(const CResLoader& loader, const CStringUtf8& root, CTableGraphicsData& data) {
+    data.m_chineseResultsMargin = scl::CSize(0, 0);
+    const CStringUtf8 margin = childPath(data, loader, root, "chinese_results_margin");
+    if (loader.hasNode(margin)) {
+        scl::CPosition position;
+        readTablePosition(loader, margin, position);
+        data.m_chineseResultsMargin = scl::CSize(position.width, position.height);
+    }
+    auto picture = [&](const CStringUtf8& path, scl::CImage& target) {
+        if (loader.hasNode(path)) loader.readImage(path, target, "img");
+    };
+    auto named = [&](const char* name) { return childPath(data, loader, root, name); };
+    picture(named("grid"), data.m_ownGrid);
+    data.m_ownGridInactive = data.m_ownGrid;
+    picture(named("grid-inactive"), data.m_ownGridInactive);
+    picture(named("opponent_grid"), data.m_opponentGrid);
+    data.m_ownGrid27 = data.m_ownGrid;
+    picture(root + "/grid_27", data.m_ownGrid27);
+    data.m_opponentGrid27 = data.m_opponentGrid;
+    picture(root + "/opponent_grid_27", data.m_opponentGrid27);
+    data.m_ownGridInactive27 = data.m_ownGrid27;
+    picture(root + "/grid_inactive_27", data.m_ownGridInactive27);
+    picture(named("combination"), data.m_combinationImage);
+    data.m_ownCombinationImage = data.m_combinationImage;
+    picture(named("owncombination"), data.m_ownCombinationImage);
+    static constexpr std::array<const char*, 3> kResults{
+        {"chinese-results-1-opponent", "chinese-results-2-opponents", "chinese-results-3-opponents"}};
+    for (std::size_t i = 0; i < kResults.size(); ++i) picture(named(kResults[i]), data.m_chineseResultsImages[i]);
+}
+
+// The dealer's chat popups: the pictures "popup-1", "popup-2", ... and the
+// text places "text-1", "text-2", ..., each numbering ending at its first gap.
+void loadDealerChatPopups(CTableGraphicsDataBase& data, const CResLoader& loader, const CStringUtf8& root) {
+    data.m_dealerChatImages.clear();
+    data.m_dealerChatTextPositions.clear();
+    const CStringUtf8 popup = childPath(data, loader, root, "dealer-chat-msg-popup");
+    if (!loader.hasNode(popup)) return;
+    scl::CFont font;
+    if (loader.readFont(popup, font, "font")) data.m_dealerChatFont = font;
+    for (int i = 1; i <= 99; ++i) {
+        const CStringUtf8 node = popup + formatArg("/popup-%1", i);
+        if (!loader.hasNode(node)) break;
+        scl::CImageWithPoint picture;
+        if (readImageWithPoint(loader, node, picture)) data.m_dealerChatImages.push_back(picture);
+    }
+    for (int i = 1; i <= 99; ++i) {
+        const CStringUtf8 node = popup + formatArg("/text-%1", i);
+        if (!loader.hasNode(node)) break;
+        scl::CPosition position;
+        if (loader.parsePosition(loader.getNode(node), position, "pos")) {
+            offsetPosition(loader, position);
+            data.m_dealerChatTextPositions.push_back(position);
+        }
+    }
+}
+
 // The insurance texts of a poker table. The label and value of a skin
 // without them sit at a small box anchored right and bottom.
 void loadInsuranceTexts(const CSkinLSImpl& texts, const CResLoader& loader, const CStringUtf8& root,
@@ -242,9 +381,68 @@ void loadInsuranceTexts(const CSkinLSImpl& texts, const CResLoader& loader, cons
     readImageWithPoint(loader, childPath(data, loader, root, "insurance-background"), data.m_insuranceBackground);
 }
 
+// The number of the player action a balloon's "type" names; 0 for none or
+// an action the converter does not know.
+std::uint32_t balloonAction(const CXmlElem& balloon) {
+    if (!balloon.hasAttribute("type")) return 0;
+    return static_cast<std::uint32_t>(g_playerActionConverter.findByKey(balloon.attribute("type").text()).value);
+}
+
+// The info balloon pictures of the table by player action; without an
+// "infoballoons" node the single "infoballoon" picture serves every action.
+void loadInfoBalloonPictures(CTableGraphicsDataBase& data, const CResLoader& loader, const CStringUtf8& root) {
+    data.m_infoBalloons.clear();
+    const CStringUtf8 balloons = childPath(data, loader, root, "infoballoons");
+    if (!loader.hasNode(balloons)) {
+        scl::CImage picture;
+        if (loader.hasNode(root)) {
+            loader.readImage(root, picture, gameSpecificNodeName(data, loader, root, "infoballoon"));
+        }
+        data.m_infoBalloons[0] = picture;
+        return;
+    }
+    std::vector<CXmlElem> elements;
+    loader.getNode(balloons).children("balloon", elements);
+    for (const CXmlElem& balloon : elements) {
+        scl::CImage picture;
+        if (loader.parseImageAttribute(balloon, picture)) data.m_infoBalloons[balloonAction(balloon)] = picture;
+    }
+}
+
+// A text node that the skin must hold; "Access to Null Xml Node" without it.
+void readRequiredText(const CResLoader& loader, const CStringUtf8& path, scl::CGraphicsText& text) {
+    if (!loader.hasNode(path)) throw tvl::base::xml::EXmlNullNode();
+    readGraphicsTextWithOffset(loader, path, CStringUtf8(), text);
+}
+
+// The places, pictures and labels of a rummy table, all under plain names.
+void loadRummyCentreElements(const CSkinLSImpl& texts, const CResLoader& loader, const CStringUtf8& root,
+                             CTableGraphicsDataRummy& data) {
+    readTablePosition(loader, root, data.m_cardsExpandPos, "cards-expand");
+    readTablePosition(loader, root, data.m_wildJokerPos, "wild-joker");
+    readTablePosition(loader, root, data.m_closedDeckPos, "closed-deck");
+    readImageWithPoint(loader, root + "/finish-slot", data.m_finishSlot);
+    readImageWithPoint(loader, root + "/opened-deck", data.m_openedDeck);
+    if (loader.hasNode(root + "/new-group-slot")) {
+        loader.readImage(root + "/new-group-slot", data.m_newGroupSlot, "img");
+    }
+    readRequiredText(loader, root + "/finish-slot-label", data.m_finishSlotLabel);
+    data.m_finishSlotLabel.setText(texts.getText("dlg.table.tablegraphics.rummy.finish-slot"));
+    readRequiredText(loader, root + "/new-group-slot-label", data.m_newGroupSlotLabel);
+    data.m_newGroupSlotLabel.setText(texts.getText("dlg.table.tablegraphics.rummy.new-group"));
+    readImageWithPoint(loader, root + "/closed-deck-frame", data.m_closedDeckFrame);
+    readImageWithPoint(loader, root + "/opened-deck-frame", data.m_openedDeckFrame);
+    readImageWithPoint(loader, root + "/finish-slot-frame", data.m_finishSlotFrame);
+    if (loader.hasNode(root + "/opened-deck-label")) {
+        readGraphicsTextWithOffset(loader, root + "/opened-deck-label", CStringUtf8(), data.m_openedDeckLabel);
+        data.m_openedDeckLabel.setText(texts.getText("dlg.table.tablegraphics.rummy.opened-deck"));
+    }
+}
+
 void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, const CStringUtf8& root,
                         const CStringUtf8& backgroundName) {
     const CResLoader& loader = skin.m_resLoader;
+    if (common::CPokerConfiguration::instance()->useActionInfoBalloons()) loadInfoBalloonPictures(data, loader, root);
     // The logo named for the window's background first, the plain one else.
     if (!readImageWithPoint(loader, childPath(data, loader, root, CStringUtf8("table-logo-") + backgroundName),
                             data.m_tableLogo)) {
@@ -300,9 +498,15 @@ void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, c
         const CStringUtf8 text = entry.defaultKey != nullptr ? texts.getString(entry.defaultKey) : CStringUtf8();
         readTableText(data, loader, root, name, data.tableText(entry.which), text);
     }
-    const CStringUtf8 timeBar = childPath(data, loader, root, "common_loadbar");
-    if (loader.hasNode(timeBar)) data.m_commonTimeBar = readTimeBar(skin, loader, timeBar);
-    if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data)) loadInsuranceTexts(texts, loader, root, *poker);
+    data.m_commonTimeBar = readCommonTimeBar(skin, data, loader, root);
+    if (common::CPokerConfiguration::instance()->useChatMessagePopups()) loadDealerChatPopups(data, loader, root);
+    if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data)) {
+        loadPokerCentreElements(loader, root, *poker);
+        loadInsuranceTexts(texts, loader, root, *poker);
+    }
+    if (auto* rummy = dynamic_cast<CTableGraphicsDataRummy*>(&data)) {
+        loadRummyCentreElements(texts, loader, root, *rummy);
+    }
 }
 
 }  // namespace tableloader
@@ -356,6 +560,64 @@ void throwTableGraphicsError(const CSkinsManagerBase& tableSkin, const CStringUt
     if (frame.empty() || frame == CStringUtf8("table-graphics-loader.error")) frame = "%1: %2";
     throw tvl::base::ELogicError(formatArg(frame, tableSkin.getResFilePath(), message));
 }
+
+namespace tableloader {
+
+// Where a place of a seat is kept: in the seat itself, or in one of its two
+// layouts.
+struct CSeatPlaceRef {
+    SeatLayout CSeatGraphicsData::*layout;
+    scl::CPosition SeatLayout::*inLayout;
+    scl::CPosition CSeatGraphicsData::*inSeat;
+
+    scl::CPosition& of(CSeatGraphicsData& seat) const {
+        return layout != nullptr ? (seat.*layout).*inLayout : seat.*inSeat;
+    }
+};
+constexpr CSeatPlaceRef seatPlace(scl::CPosition CSeatGraphicsData::*member) { return {nullptr, nullptr, member}; }
+constexpr CSeatPlaceRef otherPlace(scl::CPosition SeatLayout::*member) {
+    return {&CSeatGraphicsData::m_layout, member, nullptr};
+}
+constexpr CSeatPlaceRef ownPlace(scl::CPosition SeatLayout::*member) {
+    return {&CSeatGraphicsData::m_ownLayout, member, nullptr};
+}
+constexpr CSeatPlaceRef kNoPlace{nullptr, nullptr, nullptr};
+
+// A place of a seat read from an optional node of the seat definition, and
+// what it holds when the skin does not give it: a place read before it, the
+// default rectangle, or no place at all (kept off the table). Read in order.
+struct CSeatPlace {
+    enum EFallback { kFromPlace, kDefaultRectangle, kNotPlaced };
+    const char* node;
+    CSeatPlaceRef target;
+    EFallback fallbackKind;
+    CSeatPlaceRef fallback;
+};
+constexpr std::array<CSeatPlace, 14> kSeatPlaces{{
+    {"emptyseatimg", seatPlace(&CSeatGraphicsData::m_emptySeatPos), CSeatPlace::kFromPlace,
+     seatPlace(&CSeatGraphicsData::m_pos)},
+    {"emptyseatimgalt", seatPlace(&CSeatGraphicsData::m_emptySeatAltPos), CSeatPlace::kFromPlace,
+     seatPlace(&CSeatGraphicsData::m_emptySeatPos)},
+    {"seat-emoji", otherPlace(&SeatLayout::emojiPos), CSeatPlace::kFromPlace, seatPlace(&CSeatGraphicsData::m_pos)},
+    {"own-seat-emoji", ownPlace(&SeatLayout::emojiPos), CSeatPlace::kFromPlace, otherPlace(&SeatLayout::emojiPos)},
+    {"rummy-units", seatPlace(&CSeatGraphicsData::m_rummyUnitsPos), CSeatPlace::kNotPlaced, kNoPlace},
+    {"rummy-units-seat-text", seatPlace(&CSeatGraphicsData::m_rummyUnitsTextPos), CSeatPlace::kNotPlaced, kNoPlace},
+    {"emptyseat-avatarbgimg", seatPlace(&CSeatGraphicsData::m_emptySeatAvatarPos), CSeatPlace::kFromPlace,
+     otherPlace(&SeatLayout::avatarPos)},
+    {"emptyseat-avatarbgimg-alt", seatPlace(&CSeatGraphicsData::m_emptySeatAvatarAltPos), CSeatPlace::kFromPlace,
+     seatPlace(&CSeatGraphicsData::m_emptySeatAvatarPos)},
+    {"dealerbutton", otherPlace(&SeatLayout::dealerButtonPos), CSeatPlace::kDefaultRectangle, kNoPlace},
+    {"owndealerbutton", ownPlace(&SeatLayout::dealerButtonPos), CSeatPlace::kFromPlace,
+     otherPlace(&SeatLayout::dealerButtonPos)},
+    {"dealerbutton-active", otherPlace(&SeatLayout::dealerButtonActivePos), CSeatPlace::kFromPlace,
+     otherPlace(&SeatLayout::dealerButtonPos)},
+    {"owndealerbutton-active", ownPlace(&SeatLayout::dealerButtonActivePos), CSeatPlace::kFromPlace,
+     otherPlace(&SeatLayout::dealerButtonActivePos)},
+    {"turnmark", otherPlace(&SeatLayout::turnMarkPos), CSeatPlace::kDefaultRectangle, kNoPlace},
+    {"ownturnmark", ownPlace(&SeatLayout::turnMarkPos), CSeatPlace::kFromPlace, otherPlace(&SeatLayout::turnMarkPos)},
+}};
+
+}  // namespace tableloader
 
 void loadTableGraphicsTables(CSkinsManagerBase& tableSkin, CTableGraphicsDataBase& data, std::uint32_t seatCount,
                              const CStringUtf8& root) {
@@ -477,32 +739,71 @@ void loadTableGraphicsTables(CSkinsManagerBase& tableSkin, CTableGraphicsDataBas
             if (!avatar.heightSet) avatar.height = ownMinSize.height;
             own.avatarPos = avatar;
         }
-        seat.m_emptySeatPos = seat.m_pos;
-        optional("emptyseatimg", seat.m_emptySeatPos);
-        seat.m_emptySeatAltPos = seat.m_emptySeatPos;
-        optional("emptyseatimgalt", seat.m_emptySeatAltPos);
-        other.emojiPos = seat.m_pos;
-        optional("seat-emoji", other.emojiPos);
-        own.emojiPos = other.emojiPos;
-        optional("own-seat-emoji", own.emojiPos);
-        seat.m_emptySeatAvatarPos = other.avatarPos;
-        optional("emptyseat-avatarbgimg", seat.m_emptySeatAvatarPos);
-        seat.m_emptySeatAvatarAltPos = seat.m_emptySeatAvatarPos;
-        optional("emptyseat-avatarbgimg-alt", seat.m_emptySeatAvatarAltPos);
-        position("dealerbutton", other.dealerButtonPos);
-        own.dealerButtonPos = other.dealerButtonPos;
-        optional("owndealerbutton", own.dealerButtonPos);
-        other.dealerButtonActivePos = other.dealerButtonPos;
-        optional("dealerbutton-active", other.dealerButtonActivePos);
-        own.dealerButtonActivePos = other.dealerButtonActivePos;
-        optional("owndealerbutton-active", own.dealerButtonActivePos);
-        position("turnmark", other.turnMarkPos);
-        own.turnMarkPos = other.turnMarkPos;
-        optional("ownturnmark", own.turnMarkPos);
+        const scl::CPosition notPlaced(kBarNotPlaced, kBarNotPlaced, 0, 0);
+        for (const CSeatPlace& entry : kSeatPlaces) {
+            scl::CPosition& target = entry.target.of(seat);
+            switch (entry.fallbackKind) {
+                case CSeatPlace::kFromPlace: target = entry.fallback.of(seat); break;
+                case CSeatPlace::kDefaultRectangle: target = defaultTablePosition(); break;
+                case CSeatPlace::kNotPlaced: target = notPlaced; break;
+            }
+            optional(entry.node, target);
+        }
+        // A place for other players, taking `fallback` when the skin has
+        // none, and the client's, taking the other players' one.
+        auto pairOfPlaces = [&](const char* node, const char* ownNode, scl::CPosition& otherPlace,
+                                scl::CPosition& ownPlace, const scl::CPosition& fallback) {
+            otherPlace = fallback;
+            optional(node, otherPlace);
+            ownPlace = otherPlace;
+            optional(ownNode, ownPlace);
+        };
+        if (common::CPokerConfiguration::instance()->showWinChance()) {
+            pairOfPlaces("win-chance-bar", "own-win-chance-bar", other.winChanceBarPos, own.winChanceBarPos,
+                         notPlaced);
+            pairOfPlaces("win-chance-bar-seat-text", "own-win-chance-bar-seat-text", other.winChanceTextPos,
+                         own.winChanceTextPos, notPlaced);
+        }
+        // Two and four combinations take the one-combination places the skin
+        // does not give them.
+        static constexpr std::array<const char*, 3> kCombinationBars{{"one", "two", "four"}};
+        for (std::size_t i = 0; i < kCombinationBars.size(); ++i) {
+            const CStringUtf8 bar = formatArg("player-combination-%1-bar", kCombinationBars[i]);
+            const CStringUtf8 text = bar + "-seat-text";
+            pairOfPlaces(bar.c_str(), ("own-" + bar).c_str(), other.combinationBarPos[i], own.combinationBarPos[i],
+                         i == 0 ? notPlaced : other.combinationBarPos[0]);
+            pairOfPlaces(text.c_str(), ("own-" + text).c_str(), other.combinationTextPos[i],
+                         own.combinationTextPos[i], i == 0 ? notPlaced : other.combinationTextPos[0]);
+        }
         other.winnerPopupPos = other.infoPos;
         own.winnerPopupPos = own.infoPos;
         if (optional("winner-popup", other.winnerPopupPos)) {
             if (!optional("own-winner-popup", own.winnerPopupPos)) own.winnerPopupPos = other.winnerPopupPos;
+        }
+        if (chinese) {
+            const scl::CPosition rectangle = defaultTablePosition();
+            seat.m_cardsOpenFacePos = rectangle;
+            optional("cards-open-face", seat.m_cardsOpenFacePos);
+            seat.m_discardCardsPos = scl::CPosition(0, 0, 0, 0, 0, 0);
+            optional("discard-cards", seat.m_discardCardsPos);
+            pairOfPlaces("grid", "owngrid", other.chineseGridPos, own.chineseGridPos, rectangle);
+            pairOfPlaces("chinese-results", "own-chinese-results", other.chineseResultsPos, own.chineseResultsPos,
+                         rectangle);
+            static constexpr std::array<const char*, 3> kRows{{"front", "middle", "back"}};
+            for (std::size_t row = 0; row < kRows.size(); ++row) {
+                seat.m_clearRowButtonPos[row] = rectangle;
+                optional(formatArg("btn-clear-%1", kRows[row]).c_str(), seat.m_clearRowButtonPos[row]);
+            }
+            pairOfPlaces("chinese-hand-extra-points", "own-chinese-hand-extra-points", other.chineseExtraPointsPos,
+                         own.chineseExtraPointsPos, rectangle);
+            for (std::size_t row = 0; row < kRows.size(); ++row) {
+                const CStringUtf8 hand = formatArg("chinese-%1-hand-points", kRows[row]);
+                const CStringUtf8 bonus = formatArg("chinese-%1-hand-bonus-points", kRows[row]);
+                pairOfPlaces(hand.c_str(), ("own-" + hand).c_str(), other.chineseHandPointsPos[row],
+                             own.chineseHandPointsPos[row], rectangle);
+                pairOfPlaces(bonus.c_str(), ("own-" + bonus).c_str(), other.chineseBonusPointsPos[row],
+                             own.chineseBonusPointsPos[row], rectangle);
+            }
         }
         // The face-down cards' angle is required; the face-up angles lean at
         // -90 unless the skin says otherwise.
@@ -511,7 +812,7 @@ void loadTableGraphicsTables(CSkinsManagerBase& tableSkin, CTableGraphicsDataBas
         other.upCardAngle = up.isNull() ? -90 : up.text().toInt32();
         const CXmlElem ownUp = defNode.findChild(name("own-up-card-angle"));
         own.upCardAngle = ownUp.isNull() ? other.upCardAngle : ownUp.text().toInt32();
-        for (int k = 1; k <= 3; ++k) {
+        for (int k = 1; k <= 3 && common::CPokerConfiguration::instance()->useChatMessagePopups(); ++k) {
             scl::CPosition chat;
             if (readTablePosition(loader, def, chat, name(formatArg("chat-msg-popup-text-%1", k).c_str()))) {
                 seat.m_chatTextPositions.push_back(chat);
@@ -675,15 +976,69 @@ CStringUtf8 cardSkinFolder(const CResLoader& loader, const CStringUtf8& cardFold
 
 }  // namespace tableloader
 
+namespace tableloader {
+
+// A picture of the cards section with its drawing point: the image element
+// "img" of `node` (its source under the face folder), placed at the top-left
+// of the node's "pos" taken with the picture's own size.
+void readCardPictureWithPoint(const CCardContext& context, const CStringUtf8& node, scl::CImageWithPoint& out) {
+    scl::CImage picture;
+    const CStringUtf8 source =
+        sharedSource(context.loader, context.loader.getNode(node).findChild("img"), context.faceFolder);
+    if (!context.loader.readImage(node, picture, "img", source)) return;
+    scl::CPosition place;
+    readTablePosition(context.loader, node, place);
+    place.width = picture.width();
+    place.height = picture.height();
+    out = scl::CImageWithPoint(place.topLeft(), picture);
+}
+
+// The display of the cards left in the deck at open-face Chinese poker.
+void loadLeavedCards(const CCardContext& context, CTableGraphicsData& data) {
+    const CResLoader& loader = context.loader;
+    const CStringUtf8 node = context.path + "/chinese-leaved-cards";
+    if (!loadCardSet(context, data.m_chineseLeavedCards, "chinese-leaved-cards")) return;
+    loader.readBoolAttribute(node, "hideOnFourSeatsTable", data.m_chineseLeavedCardsHideOnFourSeats);
+    readTablePosition(loader, node, data.m_chineseLeavedCardsPos);
+    const CStringUtf8 matrix = node + "/background_matrix";
+    if (!loader.hasNode(matrix)) {
+        // A broken background costs the display its background, not the table.
+        try {
+            if (loader.hasNode(node + "/background")) {
+                readCardPictureWithPoint(context, node + "/background", data.m_chineseLeavedCardsBackground);
+            }
+        } catch (const std::exception&) {
+        }
+    } else {
+        loader.readImageMatrix(node, data.m_chineseLeavedCardsBackgroundMatrix, "background_matrix",
+                               sharedSource(loader, loader.getNode(matrix).findChild("img"), context.faceFolder));
+        readTablePosition(loader, matrix, data.m_chineseLeavedCardsBackgroundMatrixPos);
+    }
+    if (loader.hasNode(node + "/suit_background")) {
+        readCardPictureWithPoint(context, node + "/suit_background", data.m_chineseLeavedCardsSuitBackground);
+    }
+}
+
+// The step between `cards` cards (at least one) whose pictures are `cell`
+// wide, for a row `width` wide; never below 0.
+std::int32_t cardSpaceForWidth(std::int32_t width, std::int32_t cell, std::uint32_t cards) {
+    return std::max(0, static_cast<std::int32_t>(static_cast<double>(width - cell) / cards));
+}
+
+}  // namespace tableloader
+
 void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& cardsSkin,
                             CSkinsManagerBase& cardBackSkin, CTableGraphicsDataBase& data, const CStringUtf8& path) {
     const CResLoader& loader = tableSkin.m_resLoader;
+    scl::CImageResize scaler = loader.makeScaler();
     const CStringUtf8 cardFolder = skinFolderExists(loader, "../../../cards") ? CStringUtf8("../../../cards")
                                                                              : CStringUtf8("/Cards");
     const CCardContext context{loader, path, cardSkinFolder(loader, cardFolder, "face", cardsSkin),
                                cardSkinFolder(loader, cardFolder, "back", cardBackSkin)};
     const std::uint32_t gameType = data.dataHelper().gameType();
     const bool chinese = isChineseGameType(gameType);
+    const bool openFace = isOpenFaceChineseGameType(gameType);
+    auto* poker = dynamic_cast<CTableGraphicsData*>(&data);
     const CStringUtf8 seatSet =
         gameSpecificNodeName(data, loader, path, chinese ? "second_set_chinese" : "second_set");
     if (!loadCardSet(context, data.m_seatCards, seatSet)) {
@@ -692,47 +1047,89 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
     const CStringUtf8 ownSet =
         gameSpecificNodeName(data, loader, path, chinese ? "own_second_set_chinese" : "own_second_set");
     if (!loadCardSet(context, data.m_ownSeatCards, ownSet)) data.m_ownSeatCards = data.m_seatCards;
+    if (poker != nullptr && openFace && data.helperMode() == 0) loadLeavedCards(context, *poker);
+    const CStringUtf8 selector = path + "/undistributed_card_selector";
+    if (openFace && loader.hasNode(selector)) {
+        loader.readImage(selector, data.m_undistributedCardSelector, "img",
+                         sharedSource(loader, loader.getNode(selector).findChild("img"), context.faceFolder));
+    }
 
     scl::CPosition tableCards;
     if (readTablePosition(loader, path, tableCards)) data.m_tableCardsPoint = scl::CPoint(tableCards.x, tableCards.y);
-    scl::CImageResize scaler = loader.makeScaler();
     scl::CResizeInfo rule;
     if (loader.readResizeRule(path, rule, "resize")) scaler.setResizeInfo(rule);
 
     const CStringUtf8 params = childPath(data, loader, path, "params");
     const CXmlElem paramsNode = loader.getNode(params);
     if (paramsNode.isNull()) throw tvl::base::xml::EXmlNullNode();
-    auto integer = [&](const char* name, std::int32_t& target) {
+    auto integer = [&](const CStringUtf8& name, std::int32_t& target) {
         if (paramsNode.hasAttribute(name)) target = paramsNode.attribute(name).asInt32();
     };
     auto boolean = [&](const char* name, bool& target) {
         if (paramsNode.hasAttribute(name)) target = paramsNode.attribute(name).text() == CStringUtf8("true");
     };
+    // "left", "center" or "right"; another word leaves the value.
+    auto alignment = [&](const char* name, std::int32_t& target) {
+        static const std::array<const char*, 3> kWords{{"left", "center", "right"}};
+        if (!paramsNode.hasAttribute(name)) return;
+        const CStringUtf8 word = paramsNode.attribute(name).text();
+        for (std::int32_t i = 0; i < 3; ++i) {
+            if (word == CStringUtf8(kWords[static_cast<std::size_t>(i)])) target = i;
+        }
+    };
+    // A pair for other seats and the own seat: the own form falls back on
+    // the plain value read just before it.
+    auto pair = [&](const CStringUtf8& name, std::array<std::int32_t, 2>& target,
+                    const std::function<void(const CStringUtf8&, std::int32_t&)>& read) {
+        read(name, target[0]);
+        target[1] = target[0];
+        read(CStringUtf8("own-") + name, target[1]);
+    };
+    auto readInteger = [&](const CStringUtf8& name, std::int32_t& target) { integer(name, target); };
+    auto readAlignment = [&](const CStringUtf8& name, std::int32_t& target) { alignment(name.c_str(), target); };
     const bool studLike = gameType == 82 || gameType == 83 || gameType == 84 || gameType == 92 ||
                           gameType == 95 || gameType == 96 || gameType == 97;
     // The player's "cards without overlapping" choice applies to hold'em only.
     const bool noOverlap =
         gameType == 72 && skinEnvironment().readSetting("CardsWithoutOverlapping", "false") == CStringUtf8("true");
     data.m_tableCardSpace = 3;
+    data.m_tableCardSpaceV = 3;
     data.m_downCardSpace = 8;
+    data.m_downCardSpaceV = 0;
+    data.m_downCardAngleBetween = 0;
     data.m_upCardSpace = {{23, 23}};
     data.m_upCardSpaceV = {{0, 0}};
+    data.m_upCardAngleBetween = {{0, 0}};
+    data.m_upCardsMaxForRotation = {{2147483647, 2147483647}};
+    data.m_cardsAngleAlignment = {{1, 1}};
+    data.m_cardsLedge = 10;
     data.m_selectedCardRaise = 10;
+    data.m_winningCombinationCardsLedge = 0;
+    data.m_drawFullHeight = false;
     data.m_markCombination = false;
     data.m_divideHidden = true;
     data.m_useTableHiddenCard = true;
+    data.m_topOnSeat = false;
+    data.m_shownTopOnSeat = false;
     integer("tablecardspace", data.m_tableCardSpace);
+    integer("tablecardspace-v", data.m_tableCardSpaceV);
     integer(noOverlap ? "downcardspace-no-overlap" : "downcardspace", data.m_downCardSpace);
-    const char* upName = noOverlap ? "upcardspace-no-overlap" : studLike ? "upcardspace-stud" : "upcardspace";
-    integer(upName, data.m_upCardSpace[0]);
-    data.m_upCardSpace[1] = data.m_upCardSpace[0];
-    integer((CStringUtf8("own-") + upName).c_str(), data.m_upCardSpace[1]);
-    integer("upcardspace-v", data.m_upCardSpaceV[0]);
-    data.m_upCardSpaceV[1] = data.m_upCardSpaceV[0];
-    integer("own-upcardspace-v", data.m_upCardSpaceV[1]);
+    integer("downcardspace-v", data.m_downCardSpaceV);
+    integer("downcard-angle-between", data.m_downCardAngleBetween);
+    pair(noOverlap ? "upcardspace-no-overlap" : studLike ? "upcardspace-stud" : "upcardspace", data.m_upCardSpace,
+         readInteger);
+    pair("upcardspace-v", data.m_upCardSpaceV, readInteger);
+    pair("upcard-angle-between", data.m_upCardAngleBetween, readInteger);
+    pair("upcards-max-for-rotation", data.m_upCardsMaxForRotation, readInteger);
+    pair("cards-angle-alignment", data.m_cardsAngleAlignment, readAlignment);
+    integer("cards-ledge", data.m_cardsLedge);
     integer("selected-cards-ledge", data.m_selectedCardRaise);
+    integer("winning-combination-cards-ledge", data.m_winningCombinationCardsLedge);
     boolean("draw-full-height", data.m_drawFullHeight);
-    if (noOverlap) data.m_upCardSpaceV[0] = 0;
+    if (noOverlap) {
+        data.m_downCardSpaceV = 0;
+        data.m_upCardSpaceV[0] = 0;
+    }
     boolean("markcombination", data.m_markCombination);
     std::int32_t alpha = 0;
     if (loader.readIntAttribute(path + "/params", "combinationalpha", alpha)) {
@@ -744,27 +1141,47 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
     } else {
         boolean("use-table-hidden-card", data.m_useTableHiddenCard);
     }
-    if (loader.isScalingNeeded()) {
+    boolean("top-on-seat", data.m_topOnSeat);
+    boolean("shown-top-on-seat", data.m_shownTopOnSeat);
+    const bool scaling = loader.isScalingNeeded();
+    if (scaling) {
+        data.m_cardsLedge = scaler.scaleX(data.m_cardsLedge);
         data.m_selectedCardRaise = scaler.scaleX(data.m_selectedCardRaise);
+        data.m_winningCombinationCardsLedge = scaler.scaleX(data.m_winningCombinationCardsLedge);
         data.m_tableCardSpace = scaler.scaleX(data.m_tableCardSpace);
+        data.m_tableCardSpaceV = scaler.scaleX(data.m_tableCardSpaceV);
         data.m_downCardSpace = scaler.scaleX(data.m_downCardSpace);
+        data.m_downCardSpaceV = scaler.scaleY(data.m_downCardSpaceV);
         for (std::size_t i = 0; i < 2; ++i) {
             data.m_upCardSpace[i] = scaler.scaleX(data.m_upCardSpace[i]);
             data.m_upCardSpaceV[i] = scaler.scaleY(data.m_upCardSpaceV[i]);
         }
     }
-    if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data)) {
-        if (chinese) {
-            readTablePosition(loader, path, poker->m_chineseDiscardCardsPos, "discard-cards-chinese");
-            scl::CPosition expand;
-            if (readTablePosition(loader, path, expand, "cards-expand-chinese")) poker->m_chineseCardsExpandPos = expand;
-            poker->m_chineseCardsExpandMaxWidth =
-                loader.getNode(path).child("cards-expand-chinese").hasAttribute("max-w")
-                    ? loader.getNode(path).child("cards-expand-chinese").attribute("max-w").asInt32()
-                    : 0;
-            if (loader.isScalingNeeded()) {
-                poker->m_chineseCardsExpandMaxWidth = scaler.scaleX(poker->m_chineseCardsExpandMaxWidth);
-            }
+    if (poker != nullptr && chinese) {
+        scl::CPosition discard;
+        poker->m_chineseDiscardCardsPos = readTablePosition(loader, path, discard, "discard-cards-chinese")
+                                              ? discard
+                                              : scl::CPosition(0, 0, 0, 0, 0, 0);
+        scl::CPosition expand;
+        if (readTablePosition(loader, path, expand, "cards-expand-chinese")) poker->m_chineseCardsExpandPos = expand;
+        // The spread area is part of every Chinese skin.
+        if (!loader.hasNode(path + "/cards-expand-chinese")) throw tvl::base::xml::EXmlNullNode();
+        const CXmlElem expandNode = loader.getNode(path + "/cards-expand-chinese");
+        poker->m_chineseCardsExpandMaxWidth =
+            expandNode.hasAttribute("max-w") ? expandNode.attribute("max-w").asInt32() : 0;
+        if (scaling) poker->m_chineseCardsExpandMaxWidth = scaler.scaleX(poker->m_chineseCardsExpandMaxWidth);
+    }
+
+    if (auto* rummy = dynamic_cast<CTableGraphicsDataRummy*>(&data)) {
+        const std::array<std::pair<const char*, scl::CImage*>, 2> jokers{{
+            {"jokercard", &rummy->m_jokerCard},
+            {"jokermask", &rummy->m_jokerMask},
+        }};
+        for (const auto& joker : jokers) {
+            const CStringUtf8 node = path + "/" + joker.first;
+            if (!loader.hasNode(node)) continue;
+            loader.readImage(node, *joker.second, "img",
+                             sharedSource(loader, loader.getNode(node).findChild("img"), context.faceFolder));
         }
     }
 
@@ -812,6 +1229,24 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
         data.m_downCardSpace += data.m_cardBack.width();
         data.m_upCardSpace[1] += data.m_ownSeatCards.cellWidth();
     }
+    // A skin may give the width of a seat's whole row instead of the step;
+    // a game whose card count is unknown keeps the step.
+    bool useWidth = false;
+    const std::uint32_t cards = data.dataHelper().playerCardsCount();
+    if (loader.readBoolAttribute(path + "/params", "use-card-space-width", useWidth) && useWidth && cards > 0) {
+        std::int32_t width = 0;
+        const bool hasWidth = loader.readIntAttribute(path + "/params", "upcard-space-width", width);
+        if (hasWidth) {
+            if (scaling) width = scaler.scaleX(width);
+            data.m_upCardSpace[0] = cardSpaceForWidth(width, data.m_seatCards.cellWidth(), cards);
+        }
+        std::int32_t ownWidth = width;
+        const bool hasOwnWidth = loader.readIntAttribute(path + "/params", "own-upcard-space-width", ownWidth);
+        if (hasOwnWidth && scaling) ownWidth = scaler.scaleX(ownWidth);
+        if (hasOwnWidth || hasWidth) {
+            data.m_upCardSpace[1] = cardSpaceForWidth(ownWidth, data.m_ownSeatCards.cellWidth(), cards);
+        }
+    }
     if (loader.hasNode(path + "/selected_card_mask")) {
         const CXmlElem mask = loader.getNode(path + "/selected_card_mask");
         // The element's own attributes, its picture source from its "img".
@@ -823,14 +1258,19 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
 namespace tableloader {
 
 // The state pictures of a player element: node, which appearance (own or
-// other), the picture, and the node whose picture stands in when it is missing.
+// other), the picture, and the node whose picture stands in when it is
+// missing. A look built on another keeps the other look's picture instead,
+// except for the own frames. The highlighted pictures are read only where the
+// product highlights the acting seat.
 struct CStatePicture {
     const char* node;
     bool own;
     PlayerSeatDesc::EPicture picture;
     const char* fallback;
+    bool fallbackWithTemplate = false;
+    bool highlight = false;
 };
-constexpr std::array<CStatePicture, 26> kStatePictures{{
+constexpr std::array<CStatePicture, 28> kStatePictures{{
     {"active", false, PlayerSeatDesc::kActive, nullptr},
     {"active_avatar_bg", false, PlayerSeatDesc::kActiveAvatarBg, nullptr},
     {"folded", false, PlayerSeatDesc::kFolded, nullptr},
@@ -840,9 +1280,9 @@ constexpr std::array<CStatePicture, 26> kStatePictures{{
     {"disconnected_avatar_bg", false, PlayerSeatDesc::kDisconnectedAvatarBg, "folded_avatar_bg"},
     {"absent_avatar_bg", false, PlayerSeatDesc::kAbsentAvatarBg, "disconnected_avatar_bg"},
     {"frame_default", false, PlayerSeatDesc::kFrameDefault, nullptr},
-    {"own_frame_default", true, PlayerSeatDesc::kFrameDefault, "frame_default"},
+    {"own_frame_default", true, PlayerSeatDesc::kFrameDefault, "frame_default", true},
     {"frame_highlighted", false, PlayerSeatDesc::kFrameHighlighted, nullptr},
-    {"own_frame_highlighted", true, PlayerSeatDesc::kFrameHighlighted, "frame_highlighted"},
+    {"own_frame_highlighted", true, PlayerSeatDesc::kFrameHighlighted, "frame_highlighted", true},
     {"own_active", true, PlayerSeatDesc::kActive, "active"},
     {"own_active_avatar_bg", true, PlayerSeatDesc::kActiveAvatarBg, "active_avatar_bg"},
     {"own_folded", true, PlayerSeatDesc::kFolded, "folded"},
@@ -855,8 +1295,12 @@ constexpr std::array<CStatePicture, 26> kStatePictures{{
     {"own_turn_mark", true, PlayerSeatDesc::kTurnMark, "turn_mark"},
     {"avatar_mask", false, PlayerSeatDesc::kAvatarMask, nullptr},
     {"own_avatar_mask", true, PlayerSeatDesc::kAvatarMask, "avatar_mask"},
-    {"active_highlighted", false, PlayerSeatDesc::kActiveHighlighted, nullptr},
-    {"own_active_highlighted", true, PlayerSeatDesc::kActiveHighlighted, "active_highlighted"},
+    {"active_highlighted", false, PlayerSeatDesc::kActiveHighlighted, nullptr, false, true},
+    {"active_highlighted_avatar_bg", false, PlayerSeatDesc::kActiveHighlightedAvatarBg, "active_avatar_bg", false,
+     true},
+    {"own_active_highlighted", true, PlayerSeatDesc::kActiveHighlighted, "active_highlighted", false, true},
+    {"own_active_highlighted_avatar_bg", true, PlayerSeatDesc::kActiveHighlightedAvatarBg,
+     "active_highlighted_avatar_bg", false, true},
 }};
 
 struct CTemplatePicture {
@@ -908,7 +1352,9 @@ struct CSeatBadgeNode {
     bool fromBox;
     bool text;
 };
-constexpr std::array<CSeatBadgeNode, kSeatBadgeCount> kSeatBadges{{
+// The share prize type, the insurance shield and its claim text have rules
+// of their own.
+constexpr std::array<CSeatBadgeNode, 10> kSeatBadges{{
     {kNoteBadge, "player-note", nullptr, false, false},
     {kSharePrizeBadge, "share-prize", "own-share-prize", true, false},
     {kProPlayerBadge, "pro-player", "own-pro-player", false, false},
@@ -919,21 +1365,8 @@ constexpr std::array<CSeatBadgeNode, kSeatBadgeCount> kSeatBadges{{
     {kBountyBadge, "bounty", "own-bounty", false, false},
     {kBountyBackground, "bounty-bg", "own-bounty-bg", false, false},
     {kBountyRewardText, "bounty-reward", "own-bounty-reward", false, true},
-    {kInsuranceShield, "insurance-shield", "own-insurance-shield", false, false},
 }};
 
-// A text place whose width (height) the skin gave moves from its left (top)
-// edge to the point its anchor names.
-void moveToAnchor(scl::CPosition& position) {
-    if (position.widthSet) {
-        if (position.hAnchor == 2) position.x += position.width;
-        if (position.hAnchor == 1) position.x += position.width / 2;
-    }
-    if (position.heightSet) {
-        if (position.vAnchor == 2) position.y += position.height;
-        if (position.vAnchor == 1) position.y += position.height / 2;
-    }
-}
 
 scl::CPosition shiftedBy(scl::CPosition position, const scl::CPosition& box) {
     position.x += box.x;
@@ -943,20 +1376,37 @@ scl::CPosition shiftedBy(scl::CPosition position, const scl::CPosition& box) {
 
 }  // namespace tableloader
 
-// The Chinese points labels of a look: the points font and colours for other
-// seats and the client's own, and the six hand, bonus and extra points items.
-template <class NodePath>
-void loadChinesePoints(const CResLoader& loader, const NodePath& nodePath, PlayerChineseSeatDesc& desc) {
+// The Chinese points labels of a look: the points text's font and place and
+// its colours for other seats and the client's own, and the six hand, bonus
+// and extra points items.
+template <class NodePath, class ForSeats>
+void loadChinesePoints(const CResLoader& loader, const NodePath& nodePath, const ForSeats& forMatchingSeats,
+                       PlayerChineseSeatDesc& desc) {
     auto readColour = [&](const CStringUtf8& p, std::uint32_t& colour) {
         CStringUtf8 value;
         if (!loader.hasNode(p) || !loader.readAttribute(p, "color", value)) return false;
         colour = CResLoader::parseColor(value);
         return true;
     };
+    // A text is taken when both its place and its font read; the place
+    // counts from each layout's box, moved to its anchor.
+    auto readText = [&](const CStringUtf8& p, scl::CPosition& position, scl::CFont& font) {
+        if (!loader.hasNode(p) || loader.getNode(p).findChild("pos").isNull()) return false;
+        if (!loader.readPosition(p, position, "pos") || !loader.readFont(p, font, "font")) return false;
+        moveToAnchor(position);
+        return true;
+    };
     const CStringUtf8 other = nodePath("chinese-points-text");
+    scl::CPosition position;
+    if (readText(other, position, desc.other.pointsFont)) {
+        // The client's seat starts from the other seats' font and place.
+        desc.own.pointsFont = desc.other.pointsFont;
+        forMatchingSeats([&](CSeatGraphicsData& seat) {
+            seat.m_layout.chinesePointsPos = shiftedBy(position, seat.m_layout.infoPos);
+            seat.m_ownLayout.chinesePointsPos = shiftedBy(position, seat.m_ownLayout.infoPos);
+        });
+    }
     if (loader.hasNode(other)) {
-        // The client's seat starts from the other seats' font and colours.
-        if (loader.readFont(other, desc.other.pointsFont, "font")) desc.own.pointsFont = desc.other.pointsFont;
         if (readColour(other + "/positive-points", desc.other.positivePointsColor)) {
             desc.own.positivePointsColor = desc.other.positivePointsColor;
         }
@@ -965,8 +1415,12 @@ void loadChinesePoints(const CResLoader& loader, const NodePath& nodePath, Playe
         }
     }
     const CStringUtf8 own = nodePath("chinese-own-points-text");
+    if (readText(own, position, desc.own.pointsFont)) {
+        forMatchingSeats([&](CSeatGraphicsData& seat) {
+            seat.m_ownLayout.chinesePointsPos = shiftedBy(position, seat.m_ownLayout.infoPos);
+        });
+    }
     if (loader.hasNode(own)) {
-        loader.readFont(own, desc.own.pointsFont, "font");
         readColour(own + "/positive-points", desc.own.positivePointsColor);
         readColour(own + "/negative-points", desc.own.negativePointsColor);
     }
@@ -992,6 +1446,78 @@ void loadChinesePoints(const CResLoader& loader, const NodePath& nodePath, Playe
     } else {
         desc.own.handPoints = desc.other.handPoints;
     }
+}
+
+// The balloon places of a player element's container node (its "balloon"
+// children by action) and single node (action 0, read last so it wins).
+template <class NodePath>
+std::unordered_map<std::uint32_t, scl::CPosition> readInfoBalloons(const CResLoader& loader, const NodePath& nodePath,
+                                                                   const char* container, const char* single) {
+    std::unordered_map<std::uint32_t, scl::CPosition> places;
+    places.max_load_factor(1.0F);
+    const CStringUtf8 balloons = nodePath(container);
+    if (loader.hasNode(balloons)) {
+        std::vector<CXmlElem> elements;
+        loader.getNode(balloons).children("balloon", elements);
+        for (const CXmlElem& balloon : elements) {
+            scl::CPosition position = defaultTablePosition();
+            loader.parsePosition(balloon, position, "pos");
+            places[balloonAction(balloon)] = position;
+        }
+    }
+    const CStringUtf8 one = nodePath(single);
+    if (loader.hasNode(one)) {
+        scl::CPosition position = defaultTablePosition();
+        loader.parsePosition(loader.getNode(one), position, "pos");
+        places[0] = position;
+    }
+    return places;
+}
+
+// The info balloon places of a look's seats. Unless the look has a balloon
+// for every action, every action the table has a balloon picture for needs
+// a place.
+template <class NodePath, class ForSeats>
+void loadPlayerInfoBalloons(const CSkinsManagerBase& tableSkin, const CTableGraphicsDataBase& data,
+                            const NodePath& nodePath, const ForSeats& forMatchingSeats) {
+    const CResLoader& loader = tableSkin.m_resLoader;
+    auto places = readInfoBalloons(loader, nodePath, "infoballoons", "infoballoon");
+    forMatchingSeats([&](CSeatGraphicsData& seat) {
+        if (places.empty()) {
+            seat.m_layout.infoBalloons.clear();
+            seat.m_ownLayout.infoBalloons.clear();
+        }
+        for (const auto& entry : places) {
+            seat.m_layout.infoBalloons[entry.first] = shiftedBy(entry.second, seat.m_layout.infoPos);
+            seat.m_ownLayout.infoBalloons[entry.first] = shiftedBy(entry.second, seat.m_ownLayout.infoPos);
+        }
+    });
+    if (places.count(0) == 0) {
+        // Report the lowest such action, the same one on every run.
+        std::set<std::uint32_t> pictured;
+        for (const auto& entry : data.m_infoBalloons) pictured.insert(entry.first);
+        for (std::uint32_t action : pictured) {
+            if (places.count(action) != 0) continue;
+            throwTableGraphicsError(tableSkin, "Action ballooon position absent for '%1'",
+                                    g_playerActionConverter.findByValue(static_cast<std::int32_t>(action)).key);
+        }
+    }
+    places = readInfoBalloons(loader, nodePath, "owninfoballoons", "owninfoballoon");
+    forMatchingSeats([&](CSeatGraphicsData& seat) {
+        for (const auto& entry : places) {
+            seat.m_ownLayout.infoBalloons[entry.first] = shiftedBy(entry.second, seat.m_ownLayout.infoPos);
+        }
+    });
+}
+
+// A look names a template that no earlier look defined: the skin's own text
+// for it, a plain one when the skin has none.
+[[noreturn]] void throwTemplateNotFound(const CSkinsManagerBase& tableSkin, std::int32_t id) {
+    static const char* const kKey = "table-graphics-loader.error.player-template-id";
+    const CSkinLSImpl texts(const_cast<CSkinsManagerBase*>(&tableSkin));
+    CStringUtf8 pattern = texts.getText(kKey);
+    if (pattern.empty() || pattern == CStringUtf8(kKey)) pattern = "Player template with id '%1' not found";
+    throw tvl::base::ELogicError(formatArg(pattern, id));
 }
 
 void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBase& data, const CStringUtf8& root) {
@@ -1045,7 +1571,9 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
     }
     if (loader.hasNode(section + "/player-sticker-default")) {
         data.m_defaultPlayerSticker = scl::CImage();
-        loader.readImage(section + "/player-sticker-default", data.m_defaultPlayerSticker, "img");
+        // The node is there for its picture: without "img" the skin is broken.
+        loader.parseImageAttribute(loader.getNode(section + "/player-sticker-default").child("img"),
+                                   data.m_defaultPlayerSticker);
     }
     auto* poker = dynamic_cast<CTableGraphicsData*>(&data);
     const bool chineseGame = isChineseGameType(data.dataHelper().gameType());
@@ -1071,19 +1599,16 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
     for (CXmlElem element = parent.child("player"); !element.isNull(); element = element.nextSiblingElement()) {
         PlayerSeatDesc desc;
         PlayerChineseSeatDesc chineseDesc;
+        CStringUtf8 templatePath;
         if (element.hasAttribute("templateId")) {
             const std::int32_t base = element.attribute("templateId").asInt32();
+            templatePath = elementPath + formatArg("[id=%1]", base);
             const auto it = data.m_playerSeats.find(base);
-            if (it == data.m_playerSeats.end()) {
-                throwTableGraphicsError(tableSkin, "Player template with id '%1' not found", formatArg("%1", base));
-            }
+            if (it == data.m_playerSeats.end()) throwTemplateNotFound(tableSkin, base);
             desc = it->second;
             if (poker != nullptr) {
                 const auto chineseIt = poker->m_playerChineseSeats.find(base);
-                if (chineseIt == poker->m_playerChineseSeats.end()) {
-                    throwTableGraphicsError(tableSkin, "Player template with id '%1' not found",
-                                            formatArg("%1", base));
-                }
+                if (chineseIt == poker->m_playerChineseSeats.end()) throwTemplateNotFound(tableSkin, base);
                 chineseDesc = chineseIt->second;
             }
         }
@@ -1095,24 +1620,37 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             desc.id = 0;
         }
         auto nodePath = [&](const char* name) { return childPath(data, loader, path, name); };
+        // The element a text or badge node is read from: this one, or for a
+        // look built on another the other look's element when this one lacks
+        // the node (its seats then get places from there).
+        auto sourceOf = [&](const char* name, bool plain) {
+            const CStringUtf8 here =
+                path + "/" + (plain ? CStringUtf8(name) : gameSpecificNodeName(data, loader, path, name));
+            return templatePath.empty() || loader.hasNode(here) ? path : templatePath;
+        };
+        auto sourcePath = [&](const char* name) { return childPath(data, loader, sourceOf(name, false), name); };
+        auto sourcePlain = [&](const char* name) { return sourceOf(name, true) + "/" + name; };
         auto readPicture = [&](const char* node, scl::CImage& target) {
             const CStringUtf8 p = nodePath(node);
             return loader.hasNode(p) && loader.readImage(p, target, "img");
         };
+        const bool fromTemplate = !templatePath.empty();
         for (const CTemplatePicture& entry : kTemplatePictures) {
             scl::CImage& target = desc.pictures[entry.picture];
             if (readPicture(entry.node, target)) continue;
-            if (entry.fallback != nullptr) {
+            if (entry.fallback != nullptr && !fromTemplate) {
                 for (const CTemplatePicture& source : kTemplatePictures) {
                     if (CStringUtf8(source.node) == CStringUtf8(entry.fallback)) target = desc.pictures[source.picture];
                 }
             }
         }
+        const bool highlighting = common::CPokerConfiguration::instance()->useSeatHighlightingForPlayerTurn();
         for (const CStatePicture& entry : kStatePictures) {
+            if (entry.highlight && !highlighting) continue;
             PlayerSeatDesc::Appearance& appearance = entry.own ? desc.own : desc.other;
             scl::CImage& target = appearance.pictures[entry.picture];
             if (readPicture(entry.node, target)) continue;
-            if (entry.fallback == nullptr) continue;
+            if (entry.fallback == nullptr || (fromTemplate && !entry.fallbackWithTemplate)) continue;
             // A stand-in copies what its node has filled by now.
             for (const CStatePicture& source : kStatePictures) {
                 if (CStringUtf8(source.node) == CStringUtf8(entry.fallback)) {
@@ -1121,19 +1659,20 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             }
         }
         // Bars at the seat.
-        const bool fromTemplate = element.hasAttribute("templateId");
         auto readBarFont = [&](const char* node, scl::CFont& font) {
             const CStringUtf8 p = nodePath(node);
             return loader.hasNode(p) && loader.readFont(p, font, "font");
         };
-        readPicture("win-chance-bar", desc.other.bars[PlayerSeatDesc::kWinChanceBar]);
-        if (!readPicture("own-win-chance-bar", desc.own.bars[PlayerSeatDesc::kWinChanceBar]) && !fromTemplate) {
-            desc.own.bars[PlayerSeatDesc::kWinChanceBar] = desc.other.bars[PlayerSeatDesc::kWinChanceBar];
-        }
-        readBarFont("win-chance-bar-seat-text", desc.other.barFonts[PlayerSeatDesc::kWinChanceBar]);
-        if (!readBarFont("own-win-chance-bar-seat-text", desc.own.barFonts[PlayerSeatDesc::kWinChanceBar]) &&
-            !fromTemplate) {
-            desc.own.barFonts[PlayerSeatDesc::kWinChanceBar] = desc.other.barFonts[PlayerSeatDesc::kWinChanceBar];
+        if (common::CPokerConfiguration::instance()->showWinChance()) {
+            readPicture("win-chance-bar", desc.other.bars[PlayerSeatDesc::kWinChanceBar]);
+            if (!readPicture("own-win-chance-bar", desc.own.bars[PlayerSeatDesc::kWinChanceBar]) && !fromTemplate) {
+                desc.own.bars[PlayerSeatDesc::kWinChanceBar] = desc.other.bars[PlayerSeatDesc::kWinChanceBar];
+            }
+            readBarFont("win-chance-bar-seat-text", desc.other.barFonts[PlayerSeatDesc::kWinChanceBar]);
+            if (!readBarFont("own-win-chance-bar-seat-text", desc.own.barFonts[PlayerSeatDesc::kWinChanceBar]) &&
+                !fromTemplate) {
+                desc.own.barFonts[PlayerSeatDesc::kWinChanceBar] = desc.other.barFonts[PlayerSeatDesc::kWinChanceBar];
+            }
         }
         struct CBarNode {
             PlayerSeatDesc::EBar bar;
@@ -1176,12 +1715,17 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             CStringUtf8 value;
             return loader.readAttribute(p, attribute, value) && value == CStringUtf8("true");
         };
+        const bool sittingOutText = common::CPokerConfiguration::instance()->useSittingOutText();
         for (const CPlayerText& entry : kPlayerTexts) {
             const std::size_t t = entry.text;
+            if (entry.text == PlayerSeatDesc::kSittingOutText && !sittingOutText) continue;
             const char* node = chinese && entry.chineseNode != nullptr ? entry.chineseNode : entry.node;
             const char* ownNode = chinese && entry.chineseOwnNode != nullptr ? entry.chineseOwnNode : entry.ownNode;
-            const CStringUtf8 p = nodePath(node);
-            if (entry.text == PlayerSeatDesc::kPersistentActionText && !loader.hasNode(p)) {
+            const CStringUtf8 p = sourcePath(node);
+            // The persistent action text is looked for where the client's
+            // action text was read from.
+            if (entry.text == PlayerSeatDesc::kPersistentActionText &&
+                !loader.hasNode(childPath(data, loader, sourceOf("ownactiontext", false), node))) {
                 // A look without the persistent action text draws none, on
                 // either kind of seat.
                 const scl::CPosition none(kPositionNotGiven, kPositionNotGiven, 0, 0);
@@ -1217,7 +1761,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             }
             // The client's own seat: its node overrides the font, flags and
             // place; the money and stack fonts are only ever its own.
-            const CStringUtf8 op = nodePath(ownNode);
+            const CStringUtf8 op = sourcePath(ownNode);
             if (!loader.hasNode(op) || loader.getNode(op).findChild("pos").isNull()) continue;
             scl::CPosition ownPosition;
             if (!loader.readPosition(op, ownPosition, "pos")) continue;
@@ -1230,7 +1774,45 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 seat.m_ownLayout.textPositions[t] = shiftedBy(ownPosition, seat.m_ownLayout.infoPos);
             });
         }
-        if (poker != nullptr && chinese) loadChinesePoints(loader, nodePath, chineseDesc);
+        if (poker != nullptr && chinese) loadChinesePoints(loader, sourcePath, forMatchingSeats, chineseDesc);
+        // The stack-in-blinds background: place (from the seat) and picture
+        // both required once the node is there.
+        auto readStackBackground = [&](const CStringUtf8& p, bool ownNode) {
+            if (!loader.hasNode(p)) return;
+            const CXmlElem node = loader.getNode(p);
+            scl::CPosition position;
+            loader.parsePosition(node.child("pos"), position, "pos");
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                seat.m_ownLayout.stackBackgroundPos = shiftedBy(position, seat.m_pos);
+                if (!ownNode) seat.m_layout.stackBackgroundPos = seat.m_ownLayout.stackBackgroundPos;
+            });
+            PlayerSeatDesc::Appearance& appearance = ownNode ? desc.own : desc.other;
+            loader.parseImageAttribute(node.child("img"), appearance.stackBackground);
+            if (!ownNode) desc.own.stackBackground = desc.other.stackBackground;
+        };
+        readStackBackground(sourcePath("playerstackinblinds-bg"), false);
+        readStackBackground(sourcePath("ownplayerstackinblinds-bg"), true);
+        if (common::CPokerConfiguration::instance()->useChatMessagePopups()) {
+            const CStringUtf8 popup = sourcePath("chat-msg-popup");
+            if (loader.hasNode(popup)) {
+                desc.chatPopupImages.clear();
+                scl::CFont font;
+                if (loader.readFont(popup, font, "font")) {
+                    desc.chatPopupFont = font;
+                    desc.chatAdjustFont = isTrue(popup, "adjust-font");
+                }
+            }
+            for (int k = 1; k <= 3; ++k) {
+                const CStringUtf8 p = sourcePath(formatArg("chat-msg-popup-img-%1", k).c_str());
+                if (!loader.hasNode(p)) continue;
+                scl::CImage picture;
+                loader.parseImageAttribute(loader.getNode(p).child("img"), picture);
+                desc.chatPopupImages.push_back(picture);
+            }
+        }
+        if (common::CPokerConfiguration::instance()->useActionInfoBalloons()) {
+            loadPlayerInfoBalloons(tableSkin, data, sourcePath, forMatchingSeats);
+        }
         // Texts on empty, disconnected and absent seats: placed as the skin
         // says (no seat box), in the look's font.
         auto readSeatText = [&](const CStringUtf8& p, scl::CGraphicsText& text, bool* capitalize) {
@@ -1250,11 +1832,11 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             value = value.toLower();
             if (value == CStringUtf8("true") || value == CStringUtf8("false")) flag = value == CStringUtf8("true");
         };
-        const CStringUtf8 emptyText = nodePath("empty-seat-text");
+        const CStringUtf8 emptyText = sourcePath("empty-seat-text");
         if (readSeatText(emptyText, desc.emptySeatText, &desc.emptySeatCapitalize)) {
             readDrawAtSeat(emptyText, desc.drawAtSeatPosition);
         }
-        const CStringUtf8 emptyTextAlt = nodePath("empty-seat-text-alt");
+        const CStringUtf8 emptyTextAlt = sourcePath("empty-seat-text-alt");
         if (loader.hasNode(emptyTextAlt)) {
             if (readSeatText(emptyTextAlt, desc.emptySeatTextAlt, &desc.emptySeatAltCapitalize)) {
                 readDrawAtSeat(emptyTextAlt, desc.altDrawAtSeatPosition);
@@ -1277,11 +1859,11 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
         }};
         const CSkinLSImpl skinTexts(const_cast<CSkinsManagerBase*>(&tableSkin));
         for (const CStateText& entry : kStateTexts) {
-            if (readSeatText(nodePath(entry.node), desc.other.*entry.text, nullptr)) {
+            if (readSeatText(sourcePath(entry.node), desc.other.*entry.text, nullptr)) {
                 (desc.other.*entry.text).setText(skinTexts.getText(entry.key));
             }
-            if (loader.hasNode(nodePath(entry.ownNode))) {
-                if (readSeatText(nodePath(entry.ownNode), desc.own.*entry.text, nullptr)) {
+            if (loader.hasNode(sourcePath(entry.ownNode))) {
+                if (readSeatText(sourcePath(entry.ownNode), desc.own.*entry.text, nullptr)) {
                     (desc.own.*entry.text).setText(skinTexts.getText(entry.key));
                 }
             } else {
@@ -1307,9 +1889,53 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 loader.readImage(p, picture, "img");
             }
         };
+        // Ratings and levels: places at the box, the client's seat at the same
+        // place unless its own node says otherwise.
+        auto readBoxPlace = [&](const CStringUtf8& p, ESeatBadge badge) {
+            scl::CPosition position;
+            readBadgePosition(p, position);
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                seat.m_layout.badgePositions[badge] = shiftedBy(position, seat.m_layout.infoPos);
+                seat.m_ownLayout.badgePositions[badge] = seat.m_layout.badgePositions[badge];
+            });
+        };
+        auto readOwnBoxPlace = [&](const CStringUtf8& p, ESeatBadge badge) {
+            scl::CPosition position;
+            readBadgePosition(p, position);
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                seat.m_ownLayout.badgePositions[badge] = shiftedBy(position, seat.m_ownLayout.infoPos);
+            });
+        };
+        const CStringUtf8 ratings = sourcePath("ratings");
+        if (loader.hasNode(ratings)) {
+            readBoxPlace(ratings, kRatingBadge);
+            desc.other.ratings.loadImages(loader, ratings);
+            desc.own.ratings = desc.other.ratings;
+        }
+        const CStringUtf8 ownRatings = sourcePath("ownratings");
+        if (loader.hasNode(ownRatings)) {
+            readOwnBoxPlace(ownRatings, kRatingBadge);
+            desc.own.ratings.loadImages(loader, ownRatings);
+        }
+        // The level tables are read under the plain node names.
+        const CStringUtf8 level = sourcePath("level-image");
+        if (loader.hasNode(level)) {
+            readBoxPlace(level, kLevelBadge);
+            if (loader.getNode(level).hasChild("levels")) {
+                utils::loadSkinIconsTable(desc.other.levelPictures, loader, sourceOf("level-image", false) + "/level-image/levels");
+            }
+            desc.own.levelPictures = desc.other.levelPictures;
+        }
+        const CStringUtf8 ownLevel = sourcePath("own-level-image");
+        if (loader.hasNode(ownLevel)) {
+            readOwnBoxPlace(ownLevel, kLevelBadge);
+            if (loader.getNode(ownLevel).hasChild("levels")) {
+                utils::loadSkinIconsTable(desc.own.levelPictures, loader, sourceOf("own-level-image", false) + "/own-level-image/levels");
+            }
+        }
         for (const CSeatBadgeNode& entry : kSeatBadges) {
             const std::size_t b = entry.badge;
-            const CStringUtf8 p = nodePath(entry.node);
+            const CStringUtf8 p = sourcePath(entry.node);
             if (!loader.hasNode(p)) continue;
             scl::CPosition position;
             readBadgePosition(p, position);
@@ -1322,7 +1948,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             desc.own.badgePictures[b] = desc.other.badgePictures[b];
             desc.own.badgeFonts[b] = desc.other.badgeFonts[b];
             if (entry.ownNode == nullptr) continue;
-            const CStringUtf8 op = nodePath(entry.ownNode);
+            const CStringUtf8 op = sourcePath(entry.ownNode);
             if (!loader.hasNode(op)) continue;
             scl::CPosition ownPosition;
             readBadgePosition(op, ownPosition);
@@ -1332,9 +1958,36 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             });
             readBadgeContent(op, entry, desc.own.badgePictures[b], desc.own.badgeFonts[b]);
         }
-        // Stickers: numbered from 1 while the numbers go on; each adds a place.
+        // The share prize type: a text at the seat's box, its place not moved
+        // to its anchor; position and font must both read.
+        auto readBoxText = [&](const CStringUtf8& p, scl::CPosition& position, scl::CFont& font) {
+            if (!loader.hasNode(p) || loader.getNode(p).findChild("pos").isNull()) return false;
+            return loader.readPosition(p, position, "pos") && loader.readFont(p, font, "font");
+        };
+        {
+            scl::CPosition position;
+            scl::CFont font;
+            if (readBoxText(sourcePath("share-prize-type"), position, font)) {
+                forMatchingSeats([&](CSeatGraphicsData& seat) {
+                    seat.m_layout.badgePositions[kSharePrizeTypeText] = shiftedBy(position, seat.m_layout.infoPos);
+                    seat.m_ownLayout.badgePositions[kSharePrizeTypeText] =
+                        seat.m_layout.badgePositions[kSharePrizeTypeText];
+                });
+                desc.other.badgeFonts[kSharePrizeTypeText] = font;
+                desc.own.badgeFonts[kSharePrizeTypeText] = font;
+            }
+            if (readBoxText(sourcePath("own-share-prize-type"), position, desc.own.badgeFonts[kSharePrizeTypeText])) {
+                forMatchingSeats([&](CSeatGraphicsData& seat) {
+                    seat.m_ownLayout.badgePositions[kSharePrizeTypeText] =
+                        shiftedBy(position, seat.m_ownLayout.infoPos);
+                });
+            }
+        }
+        // Stickers: numbered from 1 while the numbers go on, under the element
+        // the note was looked for in; each adds a place.
+        const CStringUtf8 stickerSource = sourceOf("player-note", false);
         for (int n = 1;; ++n) {
-            const CStringUtf8 p = nodePath(formatArg("player-sticker-%1", n).c_str());
+            const CStringUtf8 p = childPath(data, loader, stickerSource, formatArg("player-sticker-%1", n));
             if (!loader.hasNode(p)) break;
             scl::CPosition position;
             readBadgePosition(p, position);
@@ -1342,9 +1995,9 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 seat.m_stickerPositions.push_back(shiftedBy(position, seat.m_pos));
             });
         }
-        const CStringUtf8 statistics = nodePath("statistics_params");
+        const CStringUtf8 statistics = sourcePath("statistics_params");
         if (loader.hasNode(statistics)) desc.statisticsReversed = isTrue(statistics, "reversed");
-        const CStringUtf8 winAnimation = nodePath("win-animation");
+        const CStringUtf8 winAnimation = sourcePath("win-animation");
         if (loader.hasNode(winAnimation)) {
             scl::CPosition start;
             scl::CPosition end;
@@ -1357,9 +2010,56 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                 seat.m_ownLayout.winAnimationEnd = seat.m_layout.winAnimationEnd;
             });
         }
+        // The insurance shield and its claim text: a broken node costs only
+        // itself, the table still loads.
+        auto guarded = [](const auto& read) {
+            try {
+                read();
+            } catch (const std::exception&) {
+            }
+        };
+        auto readShield = [&](const CStringUtf8& p, bool ownNode) {
+            if (!loader.hasNode(p)) return;
+            const CXmlElem node = loader.getNode(p);
+            scl::CPosition position;
+            loader.parsePosition(node.child("pos"), position, "pos");
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                seat.m_ownLayout.badgePositions[kInsuranceShield] = shiftedBy(position, seat.m_pos);
+                if (!ownNode) seat.m_layout.badgePositions[kInsuranceShield] = shiftedBy(position, seat.m_pos);
+            });
+            PlayerSeatDesc::Appearance& appearance = ownNode ? desc.own : desc.other;
+            static_cast<void>(node.child("img"));
+            loader.readImage(p, appearance.badgePictures[kInsuranceShield], "img");
+            if (!node.findChild("img-anim").isNull()) {
+                loader.readImage(p, appearance.insuranceShieldAnimation, "img-anim");
+            }
+            if (!ownNode) {
+                desc.own.badgePictures[kInsuranceShield] = desc.other.badgePictures[kInsuranceShield];
+                desc.own.insuranceShieldAnimation = desc.other.insuranceShieldAnimation;
+            }
+        };
+        auto readClaimText = [&](const CStringUtf8& p, bool ownNode) {
+            if (!loader.hasNode(p) || loader.getNode(p).findChild("pos").isNull()) return;
+            scl::CPosition position;
+            if (!loader.readPosition(p, position, "pos")) return;
+            scl::CFont& font = (ownNode ? desc.own : desc.other).badgeFonts[kInsuranceClaimText];
+            if (!loader.readFont(p, font, "font")) return;
+            if (!ownNode) desc.own.badgeFonts[kInsuranceClaimText] = font;
+            moveToAnchor(position);
+            forMatchingSeats([&](CSeatGraphicsData& seat) {
+                seat.m_ownLayout.badgePositions[kInsuranceClaimText] = shiftedBy(position, seat.m_ownLayout.infoPos);
+                if (!ownNode) {
+                    seat.m_layout.badgePositions[kInsuranceClaimText] = shiftedBy(position, seat.m_layout.infoPos);
+                }
+            });
+        };
+        guarded([&] { readShield(sourcePlain("insurance-shield"), false); });
+        guarded([&] { readShield(sourcePlain("own-insurance-shield"), true); });
+        guarded([&] { readClaimText(sourcePlain("insurance-claim-text"), false); });
+        guarded([&] { readClaimText(sourcePlain("own-insurance-claim-text"), true); });
         auto topOnSeat = [&](const char* node, bool& target) {
             CStringUtf8 value;
-            const CStringUtf8 p = nodePath(node);
+            const CStringUtf8 p = sourcePath(node);
             if (!loader.readAttribute(p, "top-on-seat", value)) return false;
             value = value.toLower();
             if (value != CStringUtf8("true") && value != CStringUtf8("false")) return false;
@@ -1406,6 +2106,54 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
     }
 }
 
+void loadTableGraphicsPractice(CSkinsManagerBase& tableSkin, CTableGraphicsDataBase& data, const CStringUtf8& path) {
+    const CResLoader& loader = tableSkin.m_resLoader;
+    auto* rummy = dynamic_cast<CTableGraphicsDataRummy*>(&data);
+    if (rummy == nullptr || !loader.hasNode(path)) return;
+    // Once a skin has the practice node, it has every part of it.
+    auto required = [&](const char* name) {
+        const CStringUtf8 node = path + "/" + name;
+        static_cast<void>(loader.getNode(node));
+        return node;
+    };
+    const std::array<std::pair<const char*, scl::CImageWithPoint*>, 4> backgrounds{{
+        {"joker-bg", &rummy->m_practiceJokerBg},
+        {"closed-deck-bg", &rummy->m_practiceClosedDeckBg},
+        {"opened-deck-bg", &rummy->m_practiceOpenedDeckBg},
+        {"finish-slot-bg", &rummy->m_practiceFinishSlotBg},
+    }};
+    for (const auto& background : backgrounds) {
+        readImageWithPoint(loader, required(background.first), *background.second);
+    }
+    loader.readImage(required("valid-group"), rummy->m_validGroupImage, "img");
+    loader.readImage(required("invalid-group"), rummy->m_invalidGroupImage, "img");
+    // A hint keeps its text when the skin does not place it.
+    auto readHint = [&](const CStringUtf8& node, scl::CGraphicsText& text) {
+        if (!loader.loadGraphicsText(node, CStringUtf8(), text)) return;
+        scl::CPosition position = text.m_position;
+        offsetPosition(loader, position);
+        text.setTextPosition(position);
+    };
+    const CSkinLSImpl texts(&tableSkin);
+    const std::array<std::tuple<const char*, scl::CGraphicsText*, const char*>, 4> hints{{
+        std::make_tuple("joker-text", &rummy->m_practiceJokerText, "dlg.table.tablegraphics.rummy.practice.joker"),
+        std::make_tuple("closed-deck-text", &rummy->m_practiceClosedDeckText,
+                        "dlg.table.tablegraphics.rummy.practice.closed-deck"),
+        std::make_tuple("opened-deck-text", &rummy->m_practiceOpenedDeckText,
+                        "dlg.table.tablegraphics.rummy.practice.opened-deck"),
+        std::make_tuple("finish-slot-text", &rummy->m_practiceFinishSlotText,
+                        "dlg.table.tablegraphics.rummy.practice.finish-slot"),
+    }};
+    for (const auto& hint : hints) {
+        readHint(required(std::get<0>(hint)), *std::get<1>(hint));
+        std::get<1>(hint)->setText(texts.getText(std::get<2>(hint)));
+    }
+    readHint(required("valid-group/card-group-text"), rummy->m_validGroupText);
+    readHint(required("invalid-group/card-group-text"), rummy->m_invalidGroupText);
+    readTablePosition(loader, path + "/valid-group", rummy->m_validGroupPos);
+    readTablePosition(loader, path + "/invalid-group", rummy->m_invalidGroupPos);
+}
+
 void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsManagerBase& backgroundSkin,
                        CSkinsManagerBase& feltSkin, CSkinsManagerBase& cardsSkin, CSkinsManagerBase& cardBackSkin,
                        CTableGraphicsDataBase& data, const CStringUtf8& nodePath, std::uint32_t seatCount,
@@ -1450,6 +2198,7 @@ void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsMan
     loadTableGraphicsChips(tableSkin, data, childPath(data, loader, root, "chips"));
     loadTableGraphicsTables(tableSkin, data, seatCount, root);
     loadTableGraphicsPlayers(tableSkin, data, root);
+    loadTableGraphicsPractice(tableSkin, data, root + "/practice");
 }
 
 }  // namespace gui

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -168,17 +169,39 @@ TEST(ShippedSkinsTest, NodePathsAgreeWithXmllint) {
         paths.push_back("/texts/text[type=absent]");
         ASSERT_GT(paths.size(), 10u);
 
-        QStringList parts;
-        for (const std::string& path : paths) {
-            const QString x = toXPath(path);
-            parts << QString("count(%1)").arg(x) << "':'" << QString("count(%1/preceding::*) + count(%1/ancestor::*)").arg(x)
-                  << "','";
+        // One xmllint run per skin, its queries on standard input rather than
+        // on the command line, whose length a big skin exceeds; two short
+        // queries per path, as the shell reads lines of limited length. Each
+        // answer carries the index of its path.
+        QByteArray script;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const QString x = toXPath(paths[i]);
+            script += QString("xpath concat('@%1=', count(%2))\n").arg(i).arg(x).toUtf8();
+            script += QString("xpath concat('#%1=', count(%2/preceding::*) + count(%2/ancestor::*))\n")
+                          .arg(i)
+                          .arg(x)
+                          .toUtf8();
         }
         QProcess process;
-        process.start(xmllint, {"--xpath", "concat(" + parts.join(", ") + ")", QString::fromUtf8(file.c_str())});
-        ASSERT_TRUE(process.waitForFinished(20000));
-        const QStringList answers = QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(',', Qt::SkipEmptyParts);
-        ASSERT_EQ(answers.size(), static_cast<int>(paths.size())) << process.readAllStandardError().toStdString();
+        process.start(xmllint, {"--shell", QString::fromUtf8(file.c_str())});
+        process.write(script);
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString output = QString::fromUtf8(process.readAllStandardOutput());
+        std::map<int, QString> counts;
+        std::map<int, QString> indexes;
+        const QRegularExpression answer("Object is a string : ([@#])(\\d+)=(\\d+)");
+        for (auto it = answer.globalMatch(output); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            (match.captured(1) == "@" ? counts : indexes)[match.captured(2).toInt()] = match.captured(3);
+        }
+        QStringList answers;
+        for (int i = 0; i < static_cast<int>(paths.size()) && counts.count(i) != 0 && indexes.count(i) != 0; ++i) {
+            answers << counts[i] + ":" + indexes[i];
+        }
+        ASSERT_EQ(answers.size(), static_cast<int>(paths.size()))
+            << "no answer for " << paths[static_cast<std::size_t>(answers.size())] << ": "
+            << process.readAllStandardError().toStdString();
         for (std::size_t i = 0; i < paths.size(); ++i) {
             const QStringList pair = answers[static_cast<int>(i)].split(':');
             const bool found = pair[0] == "1";

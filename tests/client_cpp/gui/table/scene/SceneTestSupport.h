@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "common/config/PokerConfiguration.h"
 #include "gui/table/scene/TableGraphicsHelper.h"
 #include "scl/base/sclimage.h"
 #include "tvl/Core/StringUtf8.h"
@@ -38,6 +39,19 @@ public:
     tvl::base::CStringUtf8 formatTableFunds(std::int64_t amount) const override {
         return tvl::base::formatArg("$%1", amount);
     }
+};
+
+// Turns a product configuration switch on for the life of the object.
+class CSwitchOn {
+public:
+    explicit CSwitchOn(const char* name) : m_name(name) { set(true); }
+    ~CSwitchOn() { set(false); }
+    CSwitchOn(const CSwitchOn&) = delete;
+    CSwitchOn& operator=(const CSwitchOn&) = delete;
+
+private:
+    void set(bool on) { Poker::common::CPokerConfiguration::instance()->setProperty(m_name, on); }
+    const char* m_name;
 };
 
 inline Poker::scl::CImage solid(int width, int height, QColor colour = Qt::red) {

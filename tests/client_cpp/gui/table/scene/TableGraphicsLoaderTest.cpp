@@ -7,15 +7,18 @@
 #include <QDir>
 
 #include "SceneTestSupport.h"
+#include "common/config/ValueTextConverter.h"
 #include "client_cpp/gui/base/SkinTestUtil.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/table/scene/TableGraphicsData.h"
+#include "gui/table/scene/TableGraphicsDataRummy.h"
 #include "gui/table/scene/TableGraphicsLoader.h"
 #include "tvl/Core/Exception.h"
 
 using namespace Poker::gui;
 using scenetest::CFakeTable;
+using scenetest::CSwitchOn;
 using skintest::pngBytes;
 using skintest::str;
 using tvl::base::CStringUtf8;
@@ -59,7 +62,7 @@ protected:
 
     std::unique_ptr<CTableGraphicsData> load(std::uint32_t seats = 6) {
         m_table.seats = seats;
-        auto data = std::make_unique<CTableGraphicsData>(m_table, 0);
+        auto data = std::make_unique<CTableGraphicsData>(m_table, m_helperMode);
         Poker::scl::CResizeInfo rule;
         loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, *data, "/table", seats,
                           "background", rule);
@@ -77,6 +80,7 @@ protected:
 
     skintest::CContentTree m_tree;
     CFakeTable m_table;
+    std::uint8_t m_helperMode = 0;
     CTableSkinsManager m_skin{0, false};
     CTableBackgroundSkinsManager m_background;
     CFeltSkinsManager m_felt;
@@ -215,7 +219,8 @@ TEST_F(TableGraphicsLoaderTest, ChinesePointsLabelsOfThePlayerLooks) {
     m_tree.write("skins/table/base/Cards/back/base/back.png", pngBytes(10, 14));
     m_table.game = 70;
     const QByteArray points =
-        "<chinese-points-text><font face=\"Arial\" size=\"11\" color=\"#FFFFFF\"/>"
+        "<chinese-points-text><pos x=\"10\" y=\"40\" w=\"60\" align=\"center\"/>"
+        "<font face=\"Arial\" size=\"11\" color=\"#FFFFFF\"/>"
         "<positive-points color=\"#00FF01\"/><negative-points color=\"#FF0001\"/></chinese-points-text>"
         "<chinese-hand-points-info><positive><hand><img src=\"plus.png\"/><pos x=\"4\" y=\"5\"/></hand></positive>"
         "<negative><extra><font face=\"Arial\" size=\"13\"/></extra></negative></chinese-hand-points-info>";
@@ -225,7 +230,8 @@ TEST_F(TableGraphicsLoaderTest, ChinesePointsLabelsOfThePlayerLooks) {
     writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + cards +
                "<players><chinese-won-result-text><font face=\"Arial\" size=\"15\"/></chinese-won-result-text>"
                "<player id=\"1\">" + points + "</player>"
-               "<player id=\"2\" templateId=\"1\"><chinese-own-points-text><font face=\"Arial\" size=\"12\"/>"
+               "<player id=\"2\" templateId=\"1\"><chinese-own-points-text><pos x=\"0\" y=\"44\"/>"
+               "<font face=\"Arial\" size=\"12\"/>"
                "<negative-points color=\"#0000FF\"/></chinese-own-points-text>"
                "<own-chinese-hand-points-info/></player></players>");
     auto data = load();
@@ -259,7 +265,7 @@ TEST_F(TableGraphicsLoaderTest, ChinesePointsLabelsOfThePlayerLooks) {
 }
 
 TEST_F(TableGraphicsLoaderTest, UnknownTimeBarTypeStopsTheLoad) {
-    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt><common_loadbar type=\"spiral\"/>" + kCards);
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt><common_loadbar-props type=\"spiral\"/>" + kCards);
     EXPECT_NE(str(failure()).find("Unknown time bar type: 'spiral'"), std::string::npos);
 }
 
@@ -365,6 +371,182 @@ TEST_F(TableGraphicsLoaderTest, CardsSection) {
     EXPECT_NE(str(failure()).find("Cannot load 'second_set' cards image matrix!"), std::string::npos);
 }
 
+// Cards and chips sections for Chinese and other tables: both seat sets, a
+// card back and `extra`.
+QByteArray chineseCards(const QByteArray& extra) {
+    return "<cards><params/><minicard src=\"back.png\"/>"
+           "<second_set cols=\"14\" rows=\"4\"><img src=\"sheet.png\"/></second_set>"
+           "<set cols=\"14\" rows=\"4\"><img src=\"sheet.png\"/></set>"
+           "<second_set_chinese cols=\"14\" rows=\"4\"><img src=\"sheet.png\"/></second_set_chinese>" +
+           extra +
+           "</cards><chips><imgm cols=\"14\" rows=\"1\"><img src=\"chips.png\"/></imgm>"
+           "<rake><pos x=\"1\" y=\"2\"/></rake><rake-chinese><pos x=\"1\" y=\"2\"/></rake-chinese></chips>";
+}
+
+TEST_F(TableGraphicsLoaderTest, ChineseTablesNeedTheSpreadArea) {
+    m_tree.write("skins/table/base/Cards/back/base/back.png", pngBytes(10, 14));
+    m_table.game = 73;
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + chineseCards("") + kOnePlayer);
+    try {
+        load();
+        ADD_FAILURE() << "a Chinese skin without cards-expand-chinese loaded";
+    } catch (const tvl::base::EException& error) {
+        EXPECT_EQ(std::string(error.what()), "Access to Null Xml Node");
+    }
+    m_table.game = 72;
+    EXPECT_NO_THROW(load()) << "other games never ask for it";
+
+    m_table.game = 73;
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" +
+               chineseCards("<cards-expand-chinese x=\"10\" y=\"400\" w=\"300\" max-w=\"240\"/>") + kOnePlayer);
+    auto data = load();
+    EXPECT_EQ(data->m_chineseCardsExpandMaxWidth, 240);
+    EXPECT_EQ(data->m_chineseCardsExpandPos.width, 300);
+    EXPECT_EQ(data->m_chineseDiscardCardsPos.width, 0) << "no discard place: the zero position";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" +
+               chineseCards("<cards-expand-chinese/>") + kOnePlayer);
+    EXPECT_EQ(load()->m_chineseCardsExpandMaxWidth, 0) << "no max-w: no limit";
+}
+
+TEST_F(TableGraphicsLoaderTest, DeckDisplayAndCardSelectorOfOpenFaceTables) {
+    m_tree.write("skins/table/base/Cards/back/base/back.png", pngBytes(10, 14));
+    m_tree.write("skins/table/base/Cards/face/base/mini.png", pngBytes(14 * 4, 4 * 6));
+    m_tree.write("skins/table/base/Cards/face/base/deck_bg.png", pngBytes(90, 40));
+    m_tree.write("skins/table/base/Cards/face/base/suit_bg.png", pngBytes(60, 8));
+    m_tree.write("skins/table/base/Cards/face/base/matrix_bg.png", pngBytes(13 * 2, 4 * 3));
+    m_tree.write("skins/table/base/Cards/face/base/selector.png", pngBytes(12, 16));
+    const QByteArray expand = "<cards-expand-chinese max-w=\"200\"/>";
+    const QByteArray selector =
+        "<undistributed_card_selector><img src=\"selector.png\"/></undistributed_card_selector>";
+    auto deck = [](const QByteArray& inside) {
+        return "<chinese-leaved-cards cols=\"14\" rows=\"4\" hideOnFourSeatsTable=\"FALSE\"><img src=\"mini.png\"/>"
+               "<pos x=\"600\" y=\"20\"/>" + inside + "</chinese-leaved-cards>";
+    };
+    const QByteArray background =
+        "<background><img src=\"deck_bg.png\"/><pos x=\"50\" y=\"10\" align=\"center\"/></background>"
+        "<suit_background><img src=\"suit_bg.png\"/><pos x=\"0\" y=\"0\"/></suit_background>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" +
+               chineseCards(expand + selector + deck(background)) + kOnePlayer);
+    m_table.game = 73;
+    auto data = load();
+    EXPECT_EQ(data->m_chineseLeavedCards.cellWidth(), 4) << "its pictures from the card face skin";
+    EXPECT_FALSE(data->m_chineseLeavedCardsHideOnFourSeats) << "the flag in any letter case";
+    EXPECT_EQ(data->m_chineseLeavedCardsPos.x, 600);
+    EXPECT_EQ(data->m_chineseLeavedCardsBackground.width(), 90);
+    // Places inside the display are relative to its own.
+    EXPECT_EQ(data->m_chineseLeavedCardsBackground.getPoint(), Poker::scl::CPoint(600 + 50 - 45, 30))
+        << "placed by its own width";
+    EXPECT_EQ(data->m_chineseLeavedCardsSuitBackground.getPoint(), Poker::scl::CPoint(600, 20));
+    EXPECT_TRUE(data->m_chineseLeavedCardsBackgroundMatrix.isEmpty());
+    EXPECT_EQ(data->m_undistributedCardSelector.width(), 12);
+
+    // Only open-face tables of a table window read them: not Chinese poker
+    // proper, not a helper in another mode.
+    m_table.game = 78;
+    data = load();
+    EXPECT_TRUE(data->m_chineseLeavedCards.isEmpty());
+    EXPECT_TRUE(data->m_undistributedCardSelector.isNull());
+    m_table.game = 73;
+    m_helperMode = 1;
+    data = load();
+    EXPECT_TRUE(data->m_chineseLeavedCards.isEmpty());
+    EXPECT_FALSE(data->m_undistributedCardSelector.isNull());
+    m_helperMode = 0;
+
+    // A background matrix replaces the single background.
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" +
+               chineseCards(expand + deck(background + "<background_matrix cols=\"13\" rows=\"4\">"
+                                                       "<img src=\"matrix_bg.png\"/><pos x=\"7\" y=\"8\"/>"
+                                                       "</background_matrix>")) +
+               kOnePlayer);
+    data = load();
+    EXPECT_EQ(data->m_chineseLeavedCardsBackgroundMatrix.cellWidth(), 2);
+    EXPECT_EQ(data->m_chineseLeavedCardsBackgroundMatrixPos.x, 607);
+    EXPECT_TRUE(data->m_chineseLeavedCardsBackground.isNull());
+    EXPECT_FALSE(data->m_chineseLeavedCardsHideOnFourSeats);
+
+    // A background whose place does not read costs only the background.
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" +
+               chineseCards(expand + deck("<background><img src=\"deck_bg.png\"/><pos x=\"wide\"/></background>")) +
+               kOnePlayer);
+    data = load();
+    EXPECT_EQ(data->m_chineseLeavedCards.cols(), 14);
+    EXPECT_TRUE(data->m_chineseLeavedCardsBackground.isNull());
+}
+
+TEST_F(TableGraphicsLoaderTest, CardLayoutSettings) {
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer);
+    auto data = load();
+    // The defaults of a skin that gives nothing but the up card space.
+    EXPECT_EQ(data->m_tableCardSpace, 3);
+    EXPECT_EQ(data->m_tableCardSpaceV, 3);
+    EXPECT_EQ(data->m_cardsLedge, 10);
+    EXPECT_EQ(data->m_winningCombinationCardsLedge, 0);
+    EXPECT_EQ(data->m_upCardsMaxForRotation[1], 2147483647);
+    EXPECT_EQ(data->m_cardsAngleAlignment[0], 1);
+    EXPECT_TRUE(data->m_divideHidden);
+    EXPECT_FALSE(data->m_topOnSeat);
+
+    QByteArray cards(kCards);
+    cards.replace("<params upcardspace=\"20\"/>",
+                  "<params upcardspace=\"20\" tablecardspace-v=\"6\" downcardspace-v=\"2\" "
+                  "downcard-angle-between=\"7\" upcard-angle-between=\"5\" own-upcard-angle-between=\"-4\" "
+                  "upcards-max-for-rotation=\"3\" cards-angle-alignment=\"right\" "
+                  "own-cards-angle-alignment=\"middle\" cards-ledge=\"12\" selected-cards-ledge=\"14\" "
+                  "winning-combination-cards-ledge=\"16\" top-on-seat=\"true\" shown-top-on-seat=\"True\"/>");
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + cards + kOnePlayer);
+    data = load();
+    EXPECT_EQ(data->m_tableCardSpaceV, 6);
+    EXPECT_EQ(data->m_downCardSpaceV, 2);
+    EXPECT_EQ(data->m_downCardAngleBetween, 7);
+    EXPECT_EQ(data->m_upCardAngleBetween, (std::array<std::int32_t, 2>{{5, -4}}));
+    EXPECT_EQ(data->m_upCardsMaxForRotation, (std::array<std::int32_t, 2>{{3, 3}})) << "own takes the plain value";
+    EXPECT_EQ(data->m_cardsAngleAlignment, (std::array<std::int32_t, 2>{{2, 2}})) << "an unknown word keeps it";
+    EXPECT_EQ(data->m_cardsLedge, 12);
+    EXPECT_EQ(data->m_selectedCardRaise, 14);
+    EXPECT_EQ(data->m_winningCombinationCardsLedge, 16);
+    EXPECT_TRUE(data->m_topOnSeat);
+    EXPECT_FALSE(data->m_shownTopOnSeat) << "booleans of the params are the exact text true";
+
+    // No-overlap hold'em: both vertical spaces of the other seats become 0.
+    m_tree.m_settings["CardsWithoutOverlapping"] = "true";
+    EXPECT_EQ(load()->m_downCardSpaceV, 0);
+    m_tree.m_settings.clear();
+}
+
+TEST_F(TableGraphicsLoaderTest, CardSpaceFromTheRowWidth) {
+    // Seat cards 10 wide (the test sheet); hold'em players hold 2 cards, omaha 4.
+    struct CCase {
+        const char* attributes;
+        std::uint32_t game;
+        std::int32_t other;
+        std::int32_t own;
+    };
+    const CCase cases[] = {
+        {"use-card-space-width=\"true\" upcard-space-width=\"100\"", 72, 45, 45},
+        {"use-card-space-width=\"TRUE\" upcard-space-width=\"15\"", 72, 2, 2},  // 2.5 cut toward zero
+        {"use-card-space-width=\"true\" upcard-space-width=\"5\"", 72, 0, 0},   // never below 0
+        {"use-card-space-width=\"true\" upcard-space-width=\"100\"", 79, 22, 22},
+        {"use-card-space-width=\"true\" upcard-space-width=\"100\" own-upcard-space-width=\"50\"", 72, 45, 20},
+        {"use-card-space-width=\"true\" own-upcard-space-width=\"50\"", 72, 20, 20},
+        {"use-card-space-width=\"true\"", 72, 20, 20},
+        {"use-card-space-width=\"no\" upcard-space-width=\"100\"", 72, 20, 20},
+        {"upcard-space-width=\"100\"", 72, 20, 20},
+        // A game whose card count is unknown keeps the step it read.
+        {"use-card-space-width=\"true\" upcard-space-width=\"100\"", 1, 20, 20},
+    };
+    for (const CCase& c : cases) {
+        QByteArray cards(kCards);
+        cards.replace("<params upcardspace=\"20\"/>",
+                      QByteArray("<params upcardspace=\"20\" ") + c.attributes + "/>");
+        writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + cards + kOnePlayer);
+        m_table.game = c.game;
+        auto data = load();
+        EXPECT_EQ(data->m_upCardSpace[0], c.other) << c.attributes << " game " << c.game;
+        EXPECT_EQ(data->m_upCardSpace[1], c.own) << c.attributes << " game " << c.game;
+    }
+}
+
 TEST_F(TableGraphicsLoaderTest, PlayerLooks) {
     m_tree.write("skins/table/base/active.png", pngBytes(20, 20));
     m_tree.write("skins/table/base/bar.png", pngBytes(50, 10));
@@ -400,7 +582,11 @@ TEST_F(TableGraphicsLoaderTest, PlayerLooks) {
 
     writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards +
                "<players><player id=\"3\" templateId=\"9\"/></players>");
-    EXPECT_NE(str(failure()).find("Player template with id '9' not found"), std::string::npos);
+    EXPECT_EQ(str(failure()), "Player template with id '9' not found");
+    m_tree.write("skins/table/base/strings.txt",
+                 "table-graphics-loader.error.player-template-id:=There is no look %1 to build on\n");
+    m_skin.SetSkinPath(m_tree.path("skins/table/base"));
+    EXPECT_EQ(str(failure()), "There is no look 9 to build on") << "the skin's own text, not framed";
 }
 
 TEST_F(TableGraphicsLoaderTest, SeatTextsOfThePlayerLooks) {
@@ -424,6 +610,12 @@ TEST_F(TableGraphicsLoaderTest, SeatTextsOfThePlayerLooks) {
                "<sittingouttext capitalize=\"yes\"><pos x=\"0\" y=\"44\"/><font face=\"Arial\" size=\"8\"/>"
                "</sittingouttext>"
                "</player></players>");
+    {
+        auto data = load(2);
+        EXPECT_EQ(data->m_seats[0].m_layout.textPositions[PlayerSeatDesc::kSittingOutText].x, 0)
+            << "sitting-out texts only where the product shows them";
+    }
+    const CSwitchOn sittingOut("useSittingOutText");
     auto data = load(2);
     const CSeatGraphicsData& first = data->m_seats[0];
     const CSeatGraphicsData& second = data->m_seats[1];
@@ -582,6 +774,9 @@ TEST_F(TableGraphicsLoaderTest, BarsAtTheSeats) {
                "</player>"
                "<player id=\"2\" templateId=\"1\"><own-win-chance-bar><img src=\"one.png\"/></own-win-chance-bar>"
                "</player></players>");
+    EXPECT_TRUE(load(2)->playerSeatDesc(1).other.bars[PlayerSeatDesc::kWinChanceBar].isNull())
+        << "win chances are read only where the product shows them";
+    const CSwitchOn winChance("showWinChance");
     auto data = load(2);
     const PlayerSeatDesc& look = data->playerSeatDesc(1);
     // The client's seat takes the other seats' win chance bar and font.
@@ -598,6 +793,598 @@ TEST_F(TableGraphicsLoaderTest, BarsAtTheSeats) {
     const PlayerSeatDesc& derived = data->playerSeatDesc(2);
     EXPECT_EQ(derived.other.bars[PlayerSeatDesc::kWinChanceBar].width(), 50);
     EXPECT_EQ(derived.own.bars[PlayerSeatDesc::kWinChanceBar].width(), 30);
+}
+
+TEST_F(TableGraphicsLoaderTest, BarAndPopupPlacesOfTheSeats) {
+    const QByteArray seat =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><down-card-angle>0</down-card-angle>"
+        "<win-chance-bar x=\"5\" y=\"6\"/><own-win-chance-bar-seat-text x=\"7\" y=\"8\"/>"
+        "<rummy-units x=\"9\" y=\"9\"/>"
+        "<player-combination-one-bar x=\"10\" y=\"11\"/><player-combination-one-bar-seat-text x=\"12\" y=\"13\"/>"
+        "<player-combination-four-bar x=\"40\" y=\"41\"/><own-player-combination-two-bar x=\"20\" y=\"21\"/>"
+        "<chat-msg-popup-text-1 x=\"1\" y=\"1\"/><chat-msg-popup-img-2 x=\"2\" y=\"2\"/></seat>"
+        "<seat id=\"2\" playerId=\"1\"><down-card-angle>0</down-card-angle></seat></seats>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seat + kOnePlayer);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    const auto notPlaced = std::make_pair(kBarNotPlaced, kBarNotPlaced);
+    {
+        auto data = load(2);
+        const CSeatGraphicsData& first = data->m_seats[0];
+        EXPECT_EQ(at(first.m_layout.winChanceBarPos), notPlaced) << "win chances only where the product shows them";
+        EXPECT_TRUE(first.m_chatTextPositions.empty()) << "chat popups only where the product shows them";
+        EXPECT_EQ(at(first.m_rummyUnitsPos), std::make_pair(9, 9));
+        EXPECT_EQ(at(first.m_rummyUnitsTextPos), notPlaced);
+        EXPECT_EQ(first.m_rummyUnitsTextPos.width, 0);
+        // Two and four combinations take the one-combination places they lack;
+        // the client's seat takes the other players' ones.
+        struct CCase {
+            std::size_t bar;
+            std::pair<int, int> other, own, otherText, ownText;
+        };
+        for (const CCase& c : {CCase{0, {10, 11}, {10, 11}, {12, 13}, {12, 13}},
+                               CCase{1, {10, 11}, {20, 21}, {12, 13}, {12, 13}},
+                               CCase{2, {40, 41}, {40, 41}, {12, 13}, {12, 13}}}) {
+            EXPECT_EQ(at(first.m_layout.combinationBarPos[c.bar]), c.other) << "bar " << c.bar;
+            EXPECT_EQ(at(first.m_ownLayout.combinationBarPos[c.bar]), c.own) << "bar " << c.bar;
+            EXPECT_EQ(at(first.m_layout.combinationTextPos[c.bar]), c.otherText) << "bar " << c.bar;
+            EXPECT_EQ(at(first.m_ownLayout.combinationTextPos[c.bar]), c.ownText) << "bar " << c.bar;
+        }
+        const CSeatGraphicsData& second = data->m_seats[1];
+        EXPECT_EQ(at(second.m_layout.combinationBarPos[2]), notPlaced);
+        EXPECT_EQ(at(second.m_ownLayout.combinationTextPos[1]), notPlaced);
+    }
+    const CSwitchOn winChance("showWinChance");
+    const CSwitchOn chat("useChatMessagePopups");
+    auto data = load(2);
+    const CSeatGraphicsData& first = data->m_seats[0];
+    EXPECT_EQ(at(first.m_layout.winChanceBarPos), std::make_pair(5, 6));
+    EXPECT_EQ(at(first.m_ownLayout.winChanceBarPos), std::make_pair(5, 6));
+    EXPECT_EQ(at(first.m_layout.winChanceTextPos), notPlaced);
+    EXPECT_EQ(at(first.m_ownLayout.winChanceTextPos), std::make_pair(7, 8));
+    ASSERT_EQ(first.m_chatTextPositions.size(), 1u);
+    ASSERT_EQ(first.m_chatImagePositions.size(), 1u);
+    EXPECT_EQ(at(first.m_chatImagePositions[0]), std::make_pair(2, 2));
+}
+
+TEST_F(TableGraphicsLoaderTest, SharePrizeTypeAndInsuranceOfTheLooks) {
+    m_tree.write("skins/table/base/shield.png", pngBytes(14, 16));
+    m_tree.write("skins/table/base/shield_anim.png", pngBytes(28, 16));
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><pos x=\"10\" y=\"20\"/><infoimg x=\"100\" y=\"50\"/>"
+        "<owninfoimg x=\"300\" y=\"60\"/><down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"2\"><pos x=\"40\" y=\"80\"/><down-card-angle>0</down-card-angle></seat>"
+        "</seats>";
+    const QByteArray font = "<font face=\"Arial\" size=\"7\"/>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+               "<players><player id=\"1\">"
+               "<share-prize-type><pos x=\"1\" y=\"2\" w=\"20\" align=\"center\"/>" + font + "</share-prize-type>"
+               "<insurance-shield><pos x=\"3\" y=\"4\"/><img src=\"shield.png\"/>"
+               "<img-anim src=\"shield_anim.png\"/></insurance-shield>"
+               "<insurance-claim-text><pos x=\"0\" y=\"30\" w=\"40\" align=\"center\"/>" + font +
+               "</insurance-claim-text>"
+               "<own-insurance-claim-text><pos x=\"0\" y=\"32\"/><font face=\"Arial\" size=\"9\"/>"
+               "</own-insurance-claim-text>"
+               "</player>"
+               // A shield without its picture: the place stays, the table loads.
+               "<player id=\"2\"><insurance-shield><pos x=\"5\" y=\"6\"/></insurance-shield>"
+               "<own-insurance-shield><img src=\"shield.png\"/></own-insurance-shield></player>"
+               "</players>");
+    auto data = load(2);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    const CSeatGraphicsData& first = data->m_seats[0];
+    // The type text keeps its place as given (no anchor move), at the box.
+    EXPECT_EQ(at(first.m_layout.badgePositions[kSharePrizeTypeText]), std::make_pair(101, 52));
+    EXPECT_EQ(at(first.m_ownLayout.badgePositions[kSharePrizeTypeText]), std::make_pair(101, 52));
+    // The shield counts from the seat; the claim text from each layout's box,
+    // moved to its anchor.
+    EXPECT_EQ(at(first.m_layout.badgePositions[kInsuranceShield]), std::make_pair(13, 24));
+    EXPECT_EQ(at(first.m_ownLayout.badgePositions[kInsuranceShield]), std::make_pair(13, 24));
+    EXPECT_EQ(at(first.m_layout.badgePositions[kInsuranceClaimText]), std::make_pair(120, 80));
+    EXPECT_EQ(at(first.m_ownLayout.badgePositions[kInsuranceClaimText]), std::make_pair(300, 92));
+    const PlayerSeatDesc& look = data->playerSeatDesc(1);
+    EXPECT_EQ(look.own.badgePictures[kInsuranceShield].width(), 14);
+    EXPECT_EQ(look.own.insuranceShieldAnimation.width(), 28);
+    EXPECT_DOUBLE_EQ(look.other.badgeFonts[kInsuranceClaimText].getUnscaledSize(), 7.0);
+    EXPECT_DOUBLE_EQ(look.own.badgeFonts[kInsuranceClaimText].getUnscaledSize(), 9.0);
+    EXPECT_DOUBLE_EQ(look.own.badgeFonts[kSharePrizeTypeText].getUnscaledSize(), 7.0);
+
+    const CSeatGraphicsData& second = data->m_seats[1];
+    EXPECT_EQ(at(second.m_layout.badgePositions[kInsuranceShield]), std::make_pair(45, 86));
+    EXPECT_TRUE(data->playerSeatDesc(2).other.badgePictures[kInsuranceShield].isNull());
+    EXPECT_TRUE(data->playerSeatDesc(2).own.badgePictures[kInsuranceShield].isNull())
+        << "an own shield without its place is dropped whole";
+}
+
+TEST_F(TableGraphicsLoaderTest, ChinesePointsTextPlaces) {
+    m_tree.write("skins/table/base/Cards/back/base/back.png", pngBytes(10, 14));
+    m_table.game = 70;
+    const QByteArray seats =
+        "<tables><table_chinese seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table_chinese>"
+        "</tables><seats>"
+        "<seat_chinese id=\"1\" playerId=\"1\"><infoimg x=\"100\" y=\"50\"/><owninfoimg x=\"300\" y=\"60\"/>"
+        "<down-card-angle>0</down-card-angle></seat_chinese>"
+        "<seat_chinese id=\"2\" playerId=\"2\"><infoimg x=\"500\" y=\"70\"/><owninfoimg x=\"500\" y=\"70\"/>"
+        "<down-card-angle>0</down-card-angle></seat_chinese></seats>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + chineseCards("<cards-expand-chinese/>") +
+               seats +
+               "<players><player id=\"1\"><chinese-points-text><pos x=\"0\" y=\"40\" w=\"60\" align=\"center\"/>"
+               "<font face=\"Arial\" size=\"11\"/></chinese-points-text>"
+               "<chinese-own-points-text><pos x=\"2\" y=\"44\"/><font face=\"Arial\" size=\"12\"/>"
+               "</chinese-own-points-text></player>"
+               // Without a place the text, font included, is not taken.
+               "<player id=\"2\"><chinese-points-text><font face=\"Arial\" size=\"13\"/>"
+               "</chinese-points-text></player></players>");
+    auto data = load(2);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    EXPECT_EQ(at(data->m_seats[0].m_layout.chinesePointsPos), std::make_pair(130, 90)) << "at its anchor, from the box";
+    EXPECT_EQ(at(data->m_seats[0].m_ownLayout.chinesePointsPos), std::make_pair(302, 104));
+    EXPECT_DOUBLE_EQ(data->playerChineseSeatDesc(1).own.pointsFont.getSize(), 12.0);
+    EXPECT_EQ(data->m_seats[1].m_layout.chinesePointsPos.x, kPositionNotGiven);
+    EXPECT_NE(data->playerChineseSeatDesc(2).other.pointsFont.getSize(), 13.0);
+}
+
+TEST_F(TableGraphicsLoaderTest, InfoBalloonPicturesOfTheTable) {
+    Poker::initValueTextConverters();
+    m_tree.write("skins/table/base/balloon.png", pngBytes(20, 10));
+    m_tree.write("skins/table/base/fold.png", pngBytes(21, 10));
+    m_tree.write("skins/table/base/call.png", pngBytes(22, 10));
+    m_tree.write("skins/table/base/call2.png", pngBytes(23, 10));
+    // The look places one balloon for every action.
+    const QByteArray table = kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards +
+                             "<players><player id=\"1\"><infoballoon x=\"0\" y=\"0\"/></player></players>";
+    writeTable(table + "<infoballoons><balloon type=\"pa.fold\" src=\"fold.png\"/>"
+                       "<balloon type=\"pa.call\" src=\"call.png\"/><balloon type=\"pa.call\" src=\"call2.png\"/>"
+                       "<balloon type=\"pa.no-such-action\" src=\"balloon.png\"/>"
+                       "<balloon type=\"pa.check\" src=\"missing.png\"/></infoballoons>");
+    EXPECT_TRUE(load()->m_infoBalloons.empty()) << "balloons only where the product shows them";
+    const CSwitchOn balloons("useActionInfoBalloons");
+    auto data = load();
+    EXPECT_EQ(data->m_infoBalloons.size(), 3u) << "a picture that does not load is left out";
+    EXPECT_EQ(data->m_infoBalloons.at(1).width(), 21);
+    EXPECT_EQ(data->m_infoBalloons.at(3).width(), 23) << "the later balloon of an action wins";
+    EXPECT_EQ(data->m_infoBalloons.at(0).width(), 20) << "an unknown action is action 0";
+
+    // One balloon for every action; stored even when it does not load.
+    writeTable(table + "<infoballoon src=\"balloon.png\"/>");
+    data = load();
+    ASSERT_EQ(data->m_infoBalloons.size(), 1u);
+    EXPECT_EQ(data->m_infoBalloons.at(0).width(), 20);
+    writeTable(table);
+    data = load();
+    ASSERT_EQ(data->m_infoBalloons.size(), 1u);
+    EXPECT_TRUE(data->m_infoBalloons.at(0).isNull());
+}
+
+TEST_F(TableGraphicsLoaderTest, InfoBalloonPlacesOfTheSeats) {
+    Poker::initValueTextConverters();
+    const CSwitchOn switchOn("useActionInfoBalloons");
+    m_tree.write("skins/table/base/balloon.png", pngBytes(20, 10));
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><infoimg x=\"100\" y=\"50\"/><owninfoimg x=\"300\" y=\"60\"/>"
+        "<down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"2\"><down-card-angle>0</down-card-angle></seat></seats>";
+    const QByteArray table = kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+                             "<infoballoons><balloon type=\"pa.call\" src=\"balloon.png\"/></infoballoons>";
+    const QByteArray placed = "<infoballoons><balloon type=\"pa.fold\" x=\"1\" y=\"2\"/>"
+                              "<balloon type=\"pa.check\" x=\"3\" y=\"4\"/>";
+    // The table has a balloon for calls that the look does not place.
+    writeTable(table + "<players><player id=\"1\">" + placed + "</infoballoons></player><player id=\"2\"/>"
+               "</players>");
+    const std::string message = str(failure());
+    EXPECT_NE(message.find("Action ballooon position absent for 'pa.call'"), std::string::npos) << message;
+
+    // A balloon without a type places every action.
+    writeTable(table + "<players><player id=\"1\">" + placed + "<balloon x=\"5\" y=\"6\"/></infoballoons>"
+               "<owninfoballoons><balloon type=\"pa.fold\" x=\"7\" y=\"8\"/></owninfoballoons></player>"
+               "<player id=\"2\"><infoballoon x=\"9\" y=\"9\"/></player></players>");
+    auto data = load(2);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    const SeatLayout& other = data->m_seats[0].m_layout;
+    const SeatLayout& own = data->m_seats[0].m_ownLayout;
+    ASSERT_EQ(other.infoBalloons.size(), 3u);
+    EXPECT_EQ(at(other.infoBalloons.at(1)), std::make_pair(101, 52)) << "from the box";
+    EXPECT_EQ(at(other.infoBalloons.at(0)), std::make_pair(105, 56));
+    EXPECT_EQ(at(own.infoBalloons.at(1)), std::make_pair(307, 68)) << "the client's own balloon";
+    EXPECT_EQ(at(own.infoBalloons.at(2)), std::make_pair(303, 64)) << "the others' balloon from the own box";
+    ASSERT_EQ(data->m_seats[1].m_layout.infoBalloons.size(), 1u);
+    EXPECT_EQ(at(data->m_seats[1].m_layout.infoBalloons.at(0)), std::make_pair(9, 9));
+}
+
+// What every rummy table holds: the labels of the finish slot and the new
+// group slot.
+const QByteArray kRummyLabels =
+    "<finish-slot-label><pos x=\"10\" y=\"10\"/><font face=\"Arial\" size=\"9\"/></finish-slot-label>"
+    "<new-group-slot-label><pos x=\"10\" y=\"30\"/><font face=\"Arial\" size=\"9\"/></new-group-slot-label>";
+
+// A practice section with every part; `without` names a part left out.
+QByteArray practiceSection(const QByteArray& without = QByteArray()) {
+    const QByteArray font = "<font face=\"Arial\" size=\"9\"/>";
+    const std::vector<std::pair<QByteArray, QByteArray>> parts = {
+        {"joker-bg", "<img src=\"hint.png\"/><pos x=\"40\" y=\"50\"/>"},
+        {"closed-deck-bg", "<img src=\"hint.png\"/><pos x=\"60\" y=\"50\"/>"},
+        {"opened-deck-bg", "<img src=\"hint.png\"/><pos x=\"80\" y=\"50\"/>"},
+        {"finish-slot-bg", "<img src=\"hint.png\"/><pos x=\"100\" y=\"50\"/>"},
+        {"valid-group", "<img src=\"valid.png\"/><pos x=\"5\" y=\"6\"/><card-group-text><pos x=\"1\" y=\"2\"/>" +
+                            font + "</card-group-text>"},
+        {"invalid-group", "<img src=\"hint.png\"/><card-group-text>" + font + "</card-group-text>"},
+        {"joker-text", "<pos x=\"40\" y=\"70\" w=\"40\" align=\"center\"/>" + font},
+        {"closed-deck-text", "<pos x=\"60\" y=\"70\"/>" + font},
+        {"opened-deck-text", "<pos x=\"80\" y=\"70\"/>" + font},
+        {"finish-slot-text", font},
+    };
+    QByteArray out = "<practice>";
+    for (const auto& part : parts) {
+        if (part.first != without) out += "<" + part.first + ">" + part.second + "</" + part.first + ">";
+    }
+    return out + "</practice>";
+}
+
+TEST_F(TableGraphicsLoaderTest, RummyTablesAndTheirPracticeHints) {
+    m_tree.write("skins/table/base/hint.png", pngBytes(16, 12));
+    m_tree.write("skins/table/base/valid.png", pngBytes(17, 12));
+    m_tree.write("skins/table/base/slot.png", pngBytes(30, 40));
+    m_tree.write("skins/table/base/Cards/face/base/joker.png", pngBytes(11, 15));
+    m_tree.write("skins/table/base/strings.txt",
+                 "table-graphics-loader.error:=Table skin %1 is broken: %2\n"
+                 "dlg.table.tablegraphics.rummy.finish-slot:=Finish here\n"
+                 "dlg.table.tablegraphics.rummy.practice.joker:=This is the joker\n"
+                 "dlg.table.tablegraphics.rummy.practice.finish-slot:=Drop your last card here\n");
+    QByteArray cards(kCards);
+    cards.replace("<set ", "<jokercard><img src=\"joker.png\"/></jokercard><set ");
+    const QByteArray table = kBackground + "<felt><img src=\"felt.png\"/></felt>" + cards + kOnePlayer +
+                             "<wild-joker x=\"300\" y=\"120\"/>"
+                             "<finish-slot><img src=\"slot.png\"/><pos x=\"500\" y=\"120\"/></finish-slot>";
+    m_table.game = 65;
+    auto loadRummy = [&] {
+        auto data = std::make_unique<CTableGraphicsDataRummy>(m_table, 0);
+        Poker::scl::CResizeInfo rule;
+        loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, *data, "/table", 6, "background",
+                          rule);
+        return data;
+    };
+    writeTable(table + kRummyLabels + practiceSection());
+    m_skin.m_resLoader.setSafeAreaInsets(20, 10, 0, 0);
+    auto data = loadRummy();
+    m_skin.m_resLoader.clearSafeAreaInsets();
+    EXPECT_EQ(data->m_wildJokerPos.x, 320);
+    EXPECT_EQ(data->m_closedDeckPos.width, 100) << "a place the skin does not give: the default rectangle";
+    EXPECT_EQ(data->m_finishSlot.getPoint(), Poker::scl::CPoint(520, 130));
+    EXPECT_EQ(str(data->m_finishSlotLabel.getText()), "Finish here");
+    EXPECT_EQ(data->m_jokerCard.width(), 11) << "from the card face skin";
+    EXPECT_EQ(data->m_practiceOpenedDeckBg.getPoint(), Poker::scl::CPoint(100, 60));
+    EXPECT_EQ(data->m_validGroupImage.width(), 17);
+    EXPECT_EQ(data->m_practiceJokerText.m_position.x, 80) << "at its anchor, moved by the safe area";
+    EXPECT_EQ(str(data->m_practiceJokerText.getText()), "This is the joker");
+    EXPECT_EQ(str(data->m_practiceFinishSlotText.getText()), "Drop your last card here")
+        << "the text is set also where the skin gives no place";
+    EXPECT_EQ(data->m_validGroupPos.x, 25);
+    EXPECT_EQ(data->m_invalidGroupPos.width, 100);
+    EXPECT_EQ(str(data->m_validGroupText.getText()), "") << "the scene writes the group texts";
+
+    // Every part of a practice section is required; the labels of any rummy
+    // table too.
+    for (const char* part : {"joker-bg", "valid-group", "finish-slot-text"}) {
+        writeTable(table + kRummyLabels + practiceSection(part));
+        EXPECT_THROW(loadRummy(), tvl::base::EException) << part;
+    }
+    writeTable(table + "<new-group-slot-label><pos x=\"1\" y=\"1\"/></new-group-slot-label>");
+    try {
+        loadRummy();
+        ADD_FAILURE() << "a rummy skin without the finish slot label loaded";
+    } catch (const tvl::base::EException& error) {
+        EXPECT_EQ(std::string(error.what()), "Access to Null Xml Node");
+    }
+    // A poker table reads neither.
+    m_table.game = 72;
+    writeTable(table + practiceSection("joker-bg"));
+    EXPECT_NO_THROW(load());
+}
+
+TEST_F(TableGraphicsLoaderTest, RatingAndLevelPicturesOfTheLooks) {
+    m_tree.write("skins/table/base/stars.png", pngBytes(5 * 8, 2 * 8));
+    m_tree.write("skins/table/base/own_stars.png", pngBytes(5 * 10, 2 * 10));
+    m_tree.write("skins/table/base/levels.png", pngBytes(12, 3 * 12));
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><infoimg x=\"100\" y=\"50\"/><owninfoimg x=\"300\" y=\"60\"/>"
+        "<down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"2\"><infoimg x=\"500\" y=\"70\"/><owninfoimg x=\"600\" y=\"80\"/>"
+        "<down-card-angle>0</down-card-angle></seat></seats>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+               "<players><player id=\"1\">"
+               "<ratings><pos x=\"1\" y=\"2\"/><imgm cols=\"5\" rows=\"2\"><img src=\"stars.png\"/></imgm></ratings>"
+               "<level-image><pos x=\"3\" y=\"4\"/><levels><icons cols=\"1\" rows=\"3\"><img src=\"levels.png\"/>"
+               "</icons><rows><row code=\"bronze\"/><row code=\"gold\" idx=\"2\"/></rows></levels></level-image>"
+               "</player>"
+               "<player id=\"2\" templateId=\"1\">"
+               "<ownratings><pos x=\"5\" y=\"6\"/><imgm cols=\"5\" rows=\"2\"><img src=\"own_stars.png\"/></imgm>"
+               "</ownratings><own-level-image><pos x=\"7\" y=\"8\"/></own-level-image></player></players>");
+    auto data = load(2);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    const CSeatGraphicsData& first = data->m_seats[0];
+    EXPECT_EQ(at(first.m_layout.badgePositions[kRatingBadge]), std::make_pair(101, 52));
+    EXPECT_EQ(at(first.m_ownLayout.badgePositions[kRatingBadge]), std::make_pair(101, 52))
+        << "without its own node the client's seat has the same table place";
+    EXPECT_EQ(at(first.m_ownLayout.badgePositions[kLevelBadge]), std::make_pair(103, 54));
+    const PlayerSeatDesc& look = data->playerSeatDesc(1);
+    EXPECT_TRUE(look.own.ratings.hasImages());
+    EXPECT_EQ(look.own.ratings.getImage(1, -1).width(), 8);
+    ASSERT_EQ(look.own.levelPictures.size(), 2u);
+    EXPECT_EQ(look.own.levelPictures.at("gold")->height(), 12);
+
+    const CSeatGraphicsData& second = data->m_seats[1];
+    EXPECT_EQ(at(second.m_ownLayout.badgePositions[kRatingBadge]), std::make_pair(605, 86));
+    EXPECT_EQ(at(second.m_ownLayout.badgePositions[kLevelBadge]), std::make_pair(607, 88));
+    const PlayerSeatDesc& derived = data->playerSeatDesc(2);
+    EXPECT_EQ(derived.own.ratings.getImage(1, -1).width(), 10);
+    EXPECT_EQ(derived.other.ratings.getImage(1, -1).width(), 8) << "from the template";
+    EXPECT_EQ(derived.own.levelPictures.size(), 2u) << "an own level node without levels keeps the pictures";
+}
+
+TEST_F(TableGraphicsLoaderTest, DealerChatPopups) {
+    m_tree.write("skins/table/base/popup.png", pngBytes(40, 20));
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer +
+               "<dealer-chat-msg-popup><font face=\"Arial\" size=\"8\"/>"
+               "<popup-1><img src=\"popup.png\"/><pos x=\"10\" y=\"10\"/></popup-1>"
+               "<popup-2><img src=\"popup.png\"/><pos x=\"20\" y=\"10\"/></popup-2>"
+               "<popup-4><img src=\"popup.png\"/><pos x=\"40\" y=\"10\"/></popup-4>"
+               "<text-1 x=\"12\" y=\"14\" w=\"36\" h=\"12\"/></dealer-chat-msg-popup>");
+    EXPECT_TRUE(load()->m_dealerChatImages.empty()) << "chat popups only where the product shows them";
+    const CSwitchOn chat("useChatMessagePopups");
+    auto data = load();
+    ASSERT_EQ(data->m_dealerChatImages.size(), 2u) << "the numbering ends at the first gap";
+    EXPECT_EQ(data->m_dealerChatImages[1].getPoint(), Poker::scl::CPoint(20, 10));
+    ASSERT_EQ(data->m_dealerChatTextPositions.size(), 1u);
+    EXPECT_EQ(data->m_dealerChatTextPositions[0].width, 36);
+    EXPECT_DOUBLE_EQ(data->m_dealerChatFont.getUnscaledSize(), 8.0);
+}
+
+TEST_F(TableGraphicsLoaderTest, ChineseGridsCombinationsAndResults) {
+    m_tree.write("skins/table/base/grid.png", pngBytes(50, 30));
+    m_tree.write("skins/table/base/grid27.png", pngBytes(51, 30));
+    m_tree.write("skins/table/base/opponent.png", pngBytes(40, 30));
+    m_tree.write("skins/table/base/comb.png", pngBytes(30, 10));
+    m_tree.write("skins/table/base/results.png", pngBytes(60, 60));
+    const QByteArray table = kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer;
+    writeTable(table + "<grid><img src=\"grid.png\"/></grid><opponent_grid><img src=\"opponent.png\"/></opponent_grid>"
+                       "<grid_27><img src=\"grid27.png\"/></grid_27><combination><img src=\"comb.png\"/></combination>"
+                       "<chinese-results-2-opponents><img src=\"results.png\"/></chinese-results-2-opponents>"
+                       "<chinese_results_margin/>");
+    auto data = load();
+    // Each picture the skin leaves out copies the one it stands in for.
+    EXPECT_EQ(data->m_ownGridInactive.width(), 50);
+    EXPECT_EQ(data->m_ownGrid27.width(), 51);
+    EXPECT_EQ(data->m_ownGridInactive27.width(), 51);
+    EXPECT_EQ(data->m_opponentGrid27.width(), 40);
+    EXPECT_EQ(data->m_ownCombinationImage.width(), 30);
+    EXPECT_TRUE(data->m_chineseResultsImages[0].isNull());
+    EXPECT_EQ(data->m_chineseResultsImages[1].width(), 60);
+    EXPECT_EQ(data->m_chineseResultsMargin.width, 100) << "a margin node without its place: the default rectangle";
+    EXPECT_EQ(data->m_chineseResultsMargin.height, 20);
+    writeTable(table);
+    data = load();
+    EXPECT_EQ(data->m_chineseResultsMargin.width, 0);
+    EXPECT_TRUE(data->m_ownGridInactive27.isNull());
+}
+
+TEST_F(TableGraphicsLoaderTest, OpenFacePlacesOfTheSeats) {
+    m_tree.write("skins/table/base/Cards/back/base/back.png", pngBytes(10, 14));
+    m_table.game = 73;
+    const QByteArray places =
+        "<cards-open-face x=\"10\" y=\"11\"/><grid x=\"20\" y=\"21\"/><own-chinese-results x=\"30\" y=\"31\"/>"
+        "<btn-clear-middle x=\"40\" y=\"41\"/><chinese-back-hand-points x=\"50\" y=\"51\"/>"
+        "<own-chinese-front-hand-bonus-points x=\"60\" y=\"61\"/>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + chineseCards("<cards-expand-chinese/>") +
+               "<tables><table_chinese seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table_chinese>"
+               "</tables><seats><seat_chinese id=\"1\"><down-card-angle>0</down-card-angle>" + places +
+               "</seat_chinese><seat_chinese id=\"2\"><down-card-angle>0</down-card-angle></seat_chinese></seats>" +
+               kOnePlayer);
+    auto data = load(2);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    const CSeatGraphicsData& seat = data->m_seats[0];
+    EXPECT_EQ(at(seat.m_cardsOpenFacePos), std::make_pair(10, 11));
+    EXPECT_EQ(seat.m_discardCardsPos.width, 0) << "no discard place: the zero position";
+    EXPECT_EQ(at(seat.m_ownLayout.chineseGridPos), std::make_pair(20, 21)) << "the client's seat takes the others'";
+    EXPECT_EQ(seat.m_layout.chineseResultsPos.width, 100) << "the default rectangle";
+    EXPECT_EQ(at(seat.m_ownLayout.chineseResultsPos), std::make_pair(30, 31));
+    EXPECT_EQ(at(seat.m_clearRowButtonPos[1]), std::make_pair(40, 41));
+    EXPECT_EQ(seat.m_clearRowButtonPos[0].width, 100);
+    EXPECT_EQ(at(seat.m_ownLayout.chineseHandPointsPos[2]), std::make_pair(50, 51));
+    EXPECT_EQ(at(seat.m_ownLayout.chineseBonusPointsPos[0]), std::make_pair(60, 61));
+    EXPECT_EQ(seat.m_layout.chineseBonusPointsPos[0].width, 100);
+    EXPECT_EQ(data->m_seats[1].m_cardsOpenFacePos.width, 100);
+}
+
+TEST_F(TableGraphicsLoaderTest, StackBackgroundAndChatPopupsOfTheLooks) {
+    m_tree.write("skins/table/base/stack.png", pngBytes(30, 12));
+    m_tree.write("skins/table/base/own_stack.png", pngBytes(34, 12));
+    m_tree.write("skins/table/base/bubble.png", pngBytes(50, 20));
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><pos x=\"10\" y=\"20\"/><down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"2\"><pos x=\"40\" y=\"80\"/><down-card-angle>0</down-card-angle></seat></seats>";
+    const QByteArray looks =
+        "<players><player id=\"1\">"
+        "<playerstackinblinds-bg><pos x=\"1\" y=\"2\"/><img src=\"stack.png\"/></playerstackinblinds-bg>"
+        "<ownplayerstackinblinds-bg><pos x=\"3\" y=\"4\"/><img src=\"own_stack.png\"/></ownplayerstackinblinds-bg>"
+        "<chat-msg-popup adjust-font=\"true\"><font face=\"Arial\" size=\"8\"/></chat-msg-popup>"
+        "<chat-msg-popup-img-1><img src=\"bubble.png\"/></chat-msg-popup-img-1>"
+        "<chat-msg-popup-img-3><img src=\"bubble.png\"/></chat-msg-popup-img-3></player>"
+        // A look built on the first adds its own popup picture to the copied ones.
+        "<player id=\"2\" templateId=\"1\"><chat-msg-popup-img-2><img src=\"bubble.png\"/>"
+        "</chat-msg-popup-img-2></player></players>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats + looks);
+    EXPECT_TRUE(load(2)->playerSeatDesc(1).chatPopupImages.empty()) << "only where the product shows them";
+    const CSwitchOn chat("useChatMessagePopups");
+    auto data = load(2);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    EXPECT_EQ(at(data->m_seats[0].m_layout.stackBackgroundPos), std::make_pair(11, 22)) << "from the seat";
+    EXPECT_EQ(at(data->m_seats[0].m_ownLayout.stackBackgroundPos), std::make_pair(13, 24));
+    const PlayerSeatDesc& look = data->playerSeatDesc(1);
+    EXPECT_EQ(look.other.stackBackground.width(), 30);
+    EXPECT_EQ(look.own.stackBackground.width(), 34);
+    EXPECT_TRUE(look.chatAdjustFont);
+    EXPECT_DOUBLE_EQ(look.chatPopupFont.getUnscaledSize(), 8.0);
+    EXPECT_EQ(look.chatPopupImages.size(), 2u) << "pictures 1 and 3: no numbering gap ends the list";
+    EXPECT_EQ(data->playerSeatDesc(2).chatPopupImages.size(), 3u);
+
+    // A background without its picture stops the load.
+    QByteArray broken(looks);
+    broken.replace("<img src=\"stack.png\"/>", "");
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats + broken);
+    EXPECT_THROW(load(2), tvl::base::EException);
+}
+
+TEST_F(TableGraphicsLoaderTest, CommonTimeBar) {
+    m_tree.write("skins/table/base/bar.png", pngBytes(100, 20));
+    m_tree.write("skins/table/base/bar_bg.png", pngBytes(104, 12));
+    const QByteArray table = kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer;
+    const QByteArray parts =
+        "<common_loadbar><img src=\"bar.png\"/><pos x=\"350\" y=\"380\"/></common_loadbar>"
+        "<common_loadbar_bg><img src=\"bar_bg.png\"/></common_loadbar_bg>"
+        "<common_loadbar_time><pos x=\"400\" y=\"390\" w=\"60\" align=\"center\"/>"
+        "<font face=\"Arial\" size=\"9\"/></common_loadbar_time>";
+    // Without its kind the table still has a plain bar.
+    writeTable(table + parts);
+    auto data = load();
+    ASSERT_TRUE(data->m_commonTimeBar);
+    EXPECT_EQ(dynamic_cast<CRoundedTimeBar*>(data->m_commonTimeBar.get()), nullptr);
+    EXPECT_EQ(data->m_commonTimeBar->barImages.rows(), 1);
+    EXPECT_EQ(data->m_commonTimeBar->barPos.x, 350);
+    EXPECT_TRUE(data->m_commonTimeBar->background.isNull()) << "a background without its place is not taken";
+    EXPECT_TRUE(data->m_commonTimeBar->showText);
+    EXPECT_EQ(data->m_commonTimeBar->textPos.x, 430) << "the seconds at their anchor";
+
+    // A round bar: its picture cut into two rows, its range kept within a turn.
+    writeTable(table + parts +
+               "<common_loadbar-props type=\"round\" range=\"400\" angleStart=\"90\" angleProgress=\"6\"/>");
+    data = load();
+    auto* round = dynamic_cast<CRoundedTimeBar*>(data->m_commonTimeBar.get());
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(round->range(), 360);
+    EXPECT_EQ(round->barImages.rows(), 2);
+    EXPECT_EQ(round->barImages.cellHeight(), 10);
+    EXPECT_EQ(round->warningDivisor, 6);
+
+    // A kind node without a type, and a round bar without its angles, fail.
+    writeTable(table + "<common_loadbar-props/>");
+    EXPECT_NE(str(failure()).find("Unknown time bar type: ''"), std::string::npos);
+    writeTable(table + "<common_loadbar-props type=\"round\" range=\"180\" angleStart=\"90\"/>");
+    EXPECT_THROW(load(), tvl::base::EException);
+}
+
+TEST_F(TableGraphicsLoaderTest, LooksBuiltOnAnotherPlaceTheirSeatsFromIt) {
+    m_tree.write("skins/table/base/badge.png", pngBytes(12, 12));
+    m_tree.write("skins/table/base/active.png", pngBytes(20, 20));
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><pos x=\"10\" y=\"20\"/><infoimg x=\"100\" y=\"50\"/>"
+        "<down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"2\"><pos x=\"40\" y=\"80\"/><infoimg x=\"500\" y=\"70\"/>"
+        "<down-card-angle>0</down-card-angle></seat></seats>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+               "<players><player id=\"1\"><active><img src=\"active.png\"/></active>"
+               "<nicktext><pos x=\"0\" y=\"10\"/><font face=\"Arial\" size=\"11\"/></nicktext>"
+               "<bounty><pos x=\"1\" y=\"2\"/><img src=\"badge.png\"/></bounty>"
+               "<player-note><pos x=\"3\" y=\"3\"/><img src=\"badge.png\"/></player-note>"
+               "<player-sticker-1><pos x=\"4\" y=\"4\"/></player-sticker-1>"
+               "<insurance-shield><pos x=\"5\" y=\"5\"/><img src=\"badge.png\"/></insurance-shield></player>"
+               // Built on look 1: its own nick font, everything else from look 1.
+               "<player id=\"2\" templateId=\"1\"><moneytext><pos x=\"0\" y=\"30\"/>"
+               "<font face=\"Arial\" size=\"9\"/></moneytext></player></players>");
+    auto data = load(2);
+    const auto at = [](const Poker::scl::CPosition& p) { return std::make_pair(p.x, p.y); };
+    const CSeatGraphicsData& second = data->m_seats[1];
+    EXPECT_EQ(at(second.m_layout.textPositions[PlayerSeatDesc::kNickText]), std::make_pair(500, 80))
+        << "the nick read from the look it is built on, placed at this seat's box";
+    EXPECT_EQ(at(second.m_layout.textPositions[PlayerSeatDesc::kMoneyText]), std::make_pair(500, 100));
+    EXPECT_EQ(at(second.m_layout.badgePositions[kBountyBadge]), std::make_pair(41, 82));
+    EXPECT_EQ(at(second.m_layout.badgePositions[kInsuranceShield]), std::make_pair(45, 85));
+    ASSERT_EQ(second.m_stickerPositions.size(), 1u);
+    EXPECT_EQ(at(second.m_stickerPositions[0]), std::make_pair(44, 84));
+    EXPECT_EQ(data->playerSeatDesc(2).other.pictures[PlayerSeatDesc::kActive].width(), 20);
+    // Look 1's own seat keeps only its own places.
+    EXPECT_EQ(data->m_seats[0].m_layout.textPositions[PlayerSeatDesc::kMoneyText].x, 0);
+}
+
+TEST_F(TableGraphicsLoaderTest, StatePictureStandInsWithAndWithoutATemplate) {
+    for (int width : {20, 21, 30, 31, 40, 41}) {
+        m_tree.write(QString("skins/table/base/p%1.png").arg(width), pngBytes(width, 10));
+    }
+    auto img = [](const char* node, int width) {
+        return QByteArray("<") + node + "><img src=\"p" + QByteArray::number(width) + ".png\"/></" + node + ">";
+    };
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + "<players><player id=\"1\">" +
+               img("active", 20) + img("own_active", 21) + img("frame_default", 30) + img("active_avatar_bg", 40) +
+               img("active_highlighted", 41) + "</player><player id=\"2\" templateId=\"1\">" +
+               img("active", 31) + img("frame_default", 31) + "</player><player id=\"3\">" + img("active", 20) +
+               "</player></players>");
+    auto data = load();
+    struct CCase {
+        std::int32_t look;
+        bool own;
+        PlayerSeatDesc::EPicture picture;
+        int width;
+        const char* why;
+    };
+    const CCase cases[] = {
+        {3, true, PlayerSeatDesc::kActive, 20, "without a template the own picture stands in with the other"},
+        {2, false, PlayerSeatDesc::kActive, 31, "a look's own node"},
+        {2, true, PlayerSeatDesc::kActive, 21, "with a template a missing node keeps the template's picture"},
+        {2, true, PlayerSeatDesc::kFrameDefault, 31, "the own frames stand in even with a template"},
+        {1, false, PlayerSeatDesc::kActiveHighlighted, 0, "highlighting is off"},
+    };
+    for (const CCase& c : cases) {
+        EXPECT_EQ(data->playerSeatDesc(c.look).appearance(c.own).pictures[c.picture].width(), c.width) << c.why;
+    }
+    const CSwitchOn highlighting("useSeatHighlightingForPlayerTurn");
+    data = load();
+    const PlayerSeatDesc& look = data->playerSeatDesc(1);
+    EXPECT_EQ(look.other.pictures[PlayerSeatDesc::kActiveHighlighted].width(), 41);
+    EXPECT_EQ(look.own.pictures[PlayerSeatDesc::kActiveHighlighted].width(), 41);
+    EXPECT_EQ(look.own.pictures[PlayerSeatDesc::kActiveHighlightedAvatarBg].width(), 40)
+        << "the highlighted avatar background stands in with the active one";
+}
+
+TEST_F(TableGraphicsLoaderTest, DefaultPlayerSticker) {
+    m_tree.write("skins/table/base/sticker.png", pngBytes(18, 18));
+    const QByteArray table = kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards;
+    writeTable(table + "<players><player-sticker-default><img src=\"sticker.png\"/></player-sticker-default>"
+                       "<player id=\"1\"/></players>");
+    EXPECT_EQ(load()->m_defaultPlayerSticker.width(), 18);
+    writeTable(table + "<players><player-sticker-default/><player id=\"1\"/></players>");
+    EXPECT_THROW(load(), tvl::base::EException) << "a sticker node without its picture";
+}
+
+TEST_F(TableGraphicsLoaderTest, PersistentActionTextFollowsTheClientsActionText) {
+    const QByteArray seats =
+        "<tables><table seats=\"2\"><seats><seat id=\"1\"/><seat id=\"2\"/></seats></table></tables>"
+        "<seats><seat id=\"1\" playerId=\"1\"><down-card-angle>0</down-card-angle></seat>"
+        "<seat id=\"2\" playerId=\"2\"><down-card-angle>0</down-card-angle></seat></seats>";
+    const QByteArray font = "<font face=\"Arial\" size=\"9\"/>";
+    const QByteArray persistent = "<persistent-action-text><pos x=\"1\" y=\"2\"/>" + font + "</persistent-action-text>";
+    const QByteArray ownAction = "<ownactiontext><pos x=\"3\" y=\"4\"/>" + font + "</ownactiontext>";
+    struct CCase {
+        QByteArray look1, look2;
+        int x2;
+        const char* why;
+    };
+    const CCase cases[] = {
+        {ownAction, persistent, kPositionNotGiven,
+         "looked for in the look the client's action text came from, which has none"},
+        {ownAction, ownAction + persistent, 1, "the look's own"},
+        {persistent, "", 1, "taken from the look built on"},
+    };
+    for (const CCase& c : cases) {
+        writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + seats +
+                   "<players><player id=\"1\">" + c.look1 + "</player><player id=\"2\" templateId=\"1\">" +
+                   c.look2 + "</player></players>");
+        auto data = load(2);
+        EXPECT_EQ(data->m_seats[1].m_layout.textPositions[PlayerSeatDesc::kPersistentActionText].x, c.x2) << c.why;
+    }
 }
 
 }  // namespace
