@@ -13,6 +13,9 @@
 #include "clientcore/app/AppManagerLayouts.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "gui/guipokerdialogsholder.h"
+// The records the windows and registration flows take.
+#include "common/records/TableInfo.h"
+#include "common/records/TournamentInfoEx.h"
 
 namespace Poker {
 namespace gui {
@@ -122,6 +125,88 @@ public:
     // the window where it opened.
     void placeNewTableWindow(gui::IPokerDialog* window);
     const layouts::CTableArrangement& arrangement() const { return m_arrangement; }
+
+    // --- windows, log-in failures, log-out and tournament registration ---------
+    // Table windows register under their window id ("%1_e", "%1_e_%2",
+    // "_p" for a replay), whatever id their form names.
+    void registerPokerDialog(gui::IPokerDialog* dialog, const tvl::base::CStringUtf8& id) override;
+    // The id the dialog is registered under; the given id when it is not.
+    tvl::base::CStringUtf8 registeredIdOf(gui::IPokerDialog* dialog, const tvl::base::CStringUtf8& id) const;
+    // Further queries of the registry.
+    std::size_t getTournamentDialogsCount(std::uint32_t tournamentId);
+    std::vector<std::uint32_t> getSeatedTableIds(bool includeTournaments) const;
+    std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>> getOpenCasinoGames() const;
+    std::vector<OpenTableEntry> getTableWindowsInOpenOrder() const;
+    // Closes the registered dialogs one by one; false as soon as one stays.
+    bool closeAllDialogs();
+    gui::IPokerDialog* showTournamentLobby(std::uint32_t tournamentId, bool flag);
+    void showNewAccountDialog(gui::IPokerDialog* parent, const tvl::base::CStringUtf8& login,
+                              const tvl::base::CStringUtf8& password, const tvl::base::CStringUtf8& a,
+                              const tvl::base::CStringUtf8& b, const tvl::base::CStringUtf8& c, bool flag);
+    // The smaller of the server's and the product's limit of open windows.
+    std::uint32_t openWindowLimit() const;
+
+    // Opening tables, replays and casino games.
+    struct OpenRequest {
+        std::uint32_t entryIndex = 0;
+        gui::IPokerDialog* parent = nullptr;
+        bool openAtOnce = false;
+    };
+    bool requestTableDlgShow(const CTableInfoPermanent& table, std::uint32_t playerEntryIdx,
+                             gui::IPokerDialog* parent, bool openAtOnce);
+    void openTableRequest(const OpenRequest& request, const CTableInfoPermanent& table,
+                          const tvl::base::CStringUtf8& password);
+    gui::IPokerDialog* showTableDialog(const CTableInfoPermanent& table, std::uint32_t playerEntryIdx, bool activate,
+                                       std::uint32_t seatIndex, const scl::CPosition* position,
+                                       bool deferSpinAndGoPrize);
+    gui::IPokerDialog* showTableReplay(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint32_t gameId);
+    gui::IPokerDialog* showCasinoGame(const tvl::base::CStringUtf8& gameKey, const tvl::base::CStringUtf8& title,
+                                      bool flag, const tvl::base::CStringUtf8& extra);
+    // The go-to-table notice the manager builds for its own openings
+    // ("intParam" -666); the going-to-table flow takes it from here.
+    virtual void onOwnGoToTable(const cdm::CNotification& notice);
+    // The pending seat of a table that can no longer open.
+    virtual void dropPendingSeat(std::uint32_t tableId) {}
+
+    // Log-out, tournament registration and the parent of alerts.
+    scl::IForm* getAlertParent();
+    void performLogout(gui::IPokerDialog* parent, bool askWhenSeated);
+    void registerInTournament(const CTournamentInfoEx& tournament, std::uint32_t playerEntryIdx,
+                              std::uint32_t grantTicketId, gui::IPokerDialog* parent, bool useCurrencyConversion,
+                              std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
+                              std::uint32_t acceptedPrecision);
+    void registerNextTournamentEntry(std::uint32_t tournamentId, std::uint32_t playerId, gui::IPokerDialog* parent);
+
+    // Log-in failures and the authorization state.
+    std::uint32_t getHandlerOverrideMask() override;
+    void onLoginFailed(N n) override;
+    void onLoginFailedActivationRequired(N n) override;
+    void onLoginFailedTfaRequired(N n) override;
+    void onLoginFailedPasswordResetRequired(N n) override;
+    void onLoginFailedPasswordValidityExpired(N n) override;
+    void onLoginFailedRegistrationRequired(N n) override;
+    void onNTAuthorizationStateUpdated(const cdm::CNotification* n) override;
+
+protected:
+    // The question a log-out asks while the player sits at a table, and the
+    // password of a private tournament; tests answer them.
+    virtual void askLogoutQuestion(gui::IPokerDialog* parent, const std::function<void(int)>& done);
+    virtual void requestTournamentPassword(const CTournamentInfoEx& tournament, gui::IPokerDialog* parent,
+                                           const std::function<void(bool, const tvl::base::CStringUtf8&)>& done);
+    virtual void requestTablePassword(const CTableInfoPermanent& table, gui::IPokerDialog* parent,
+                                      const std::function<void(bool, const tvl::base::CStringUtf8&)>& done);
+    // A warning, error or question over a form, or over no form; result 1 or
+    // 5 is a yes.
+    enum EBoxKind { bkInformation = 1, bkWarning = 2, bkError = 3, bkQuestion = 4 };
+    virtual void showBox(scl::IForm* form, EBoxKind kind, const tvl::base::CStringUtf8& text,
+                         const tvl::base::CStringUtf8& caption, const std::function<void(int)>& done);
+    virtual void requestPlayNowConfirmation(const CTableInfoPermanent& table, gui::IPokerDialog* parent,
+                                            const std::function<void(bool, const tvl::base::CStringUtf8&)>& done);
+    void startGeoLocationForTable(const CTableInfoPermanent& table);
+    void showReplayGame(gui::IPokerDialog* replay, std::uint32_t gameId);
+    void takeSeatAt(gui::IPokerDialog* window, std::uint32_t seatIndex);
+
+public:
 
 protected:
     // The player whose settings hold the layouts; 0 while logged out.
