@@ -16,6 +16,7 @@
 // The records the windows and registration flows take.
 #include "common/records/TableInfo.h"
 #include "common/records/TournamentInfoEx.h"
+#include "scl/ui/ibanner.h"
 
 namespace Poker {
 namespace gui {
@@ -187,7 +188,25 @@ public:
     void onLoginFailedRegistrationRequired(N n) override;
     void onNTAuthorizationStateUpdated(const cdm::CNotification* n) override;
 
+    // Page commands ("poker://..." of trusted pages), as the application-wide
+    // receiver of the web views; true when the command was taken.
+    bool webViewCustomCommandIssued(scl::IBanner* banner, const tvl::base::CStringUtf8& command);
+    // The settings key of a page's stored item: per origin of the page.
+    static tvl::base::CStringUtf8 webStorageKey(const tvl::base::CStringUtf8& origin,
+                                                const tvl::base::CStringUtf8& key, const char* leaf);
+    // Whether a page may have the address opened in the system browser:
+    // http, https and mailto only.
+    static bool isBrowserAddress(const tvl::base::CStringUtf8& address);
+    // A text as a JavaScript string literal.
+    static tvl::base::CStringUtf8 scriptLiteral(const tvl::base::CStringUtf8& text);
+
 protected:
+    // Opens an address of a page in the system browser: only http, https
+    // and mailto, with the client's parameters.
+    virtual void openPageInBrowser(const tvl::base::CStringUtf8& address, const CUrlParameters& parameters);
+    // A configured web page in a web-view dialog over the parent (none: top level).
+    virtual void openWebDialog(const tvl::base::CStringUtf8& node, const tvl::base::CStringUtf8& address,
+                               gui::IPokerDialog* parent);
     // The question a log-out asks while the player sits at a table, and the
     // password of a private tournament; tests answer them.
     virtual void askLogoutQuestion(gui::IPokerDialog* parent, const std::function<void(int)>& done);
@@ -205,6 +224,22 @@ protected:
     void startGeoLocationForTable(const CTableInfoPermanent& table);
     void showReplayGame(gui::IPokerDialog* replay, std::uint32_t gameId);
     void takeSeatAt(gui::IPokerDialog* window, std::uint32_t seatIndex);
+
+private:
+    // The application-wide receiver of page commands for as long as the
+    // manager lives.
+    class CPageCommandReceiver final : public scl::IBannerEvents {
+    public:
+        explicit CPageCommandReceiver(CAppManager* manager);
+        ~CPageCommandReceiver();
+        CPageCommandReceiver(const CPageCommandReceiver&) = delete;
+        CPageCommandReceiver& operator=(const CPageCommandReceiver&) = delete;
+        bool webViewCustomCommandIssued(scl::IBanner* banner, const tvl::base::CStringUtf8& command) override;
+
+    private:
+        CAppManager* m_manager;
+    };
+    CPageCommandReceiver m_pageCommands{this};
 
 public:
 

@@ -160,6 +160,11 @@ struct CFormCreators {
     // The single browser sign-in dialog ("/oauth-login") with the provider
     // and the access token.
     std::function<void(Model, Pump, Parent, const Text& provider, const Text& token)> oauthSignIn;
+    // The forms that page commands open: the lucky spin (light or not), the
+    // support dialog and the tournament tickets.
+    std::function<void(Model, Pump, Parent, bool lite)> luckySpin;
+    std::function<void(Model, Pump, Parent)> supportDialog;
+    std::function<void(Model, Pump, Parent)> tournamentTickets;
 };
 
 CFormCreators& formCreators();
