@@ -7,6 +7,8 @@
 
 #include <QtCore/QSettings>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,9 @@
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/NotificationSink.h"
 #include "clientcore/app/Placeholders.h"
+#include "gui/table/ITableDialogBase.h"
+#include "gui/ui/dialogs/ipokerdialog.h"
+#include "scl/ui/widgets/sclform.h"
 
 namespace apploginfailuretest {
 
@@ -240,6 +245,120 @@ TEST_F(AppManagerLoginFailureTest, AfterLogInTheSavedLayoutIsRestoredAndAtLogOut
     fake.setTag("fake");
     manager->onNTAuthorizationStateUpdated(&fake);
     EXPECT_EQ(manager->arrangement().kind(), cc::layouts::lkNone);
+}
+
+// The tables the account sits at, found at log-in, open through the
+// manager as the going-to-table flow asks it (the select-table request, the
+// room's go-to-table answer, the window made, registered and placed); the
+// log-out closes them and reaches the room.
+class CReopeningManager : public CRoomManager {
+public:
+    using CRoomManager::CRoomManager;
+    std::vector<std::uint32_t> ownGoToTables;
+    std::vector<std::uint32_t> goToTables;
+    std::vector<std::uint32_t> updated;
+    std::vector<std::int32_t> goToSeats;
+    void onNotification(const cdm::CNotification* n) override {
+        CRoomManager::onNotification(n);
+        cdm::CClientDataModel* model = dataModel();
+        // The player's tables come as table updates just before the notice
+        // that the list of the log-in's request has arrived.
+        if (n->getKind() == cdm::ntTableUpdated) {
+            if (std::find(updated.begin(), updated.end(), n->getObjectId()) == updated.end())
+                updated.push_back(n->getObjectId());
+        } else if (n->getKind() == cdm::ntPlayerFoundTablesUpdated && n->getObjectId() == pendingPlayerTablesRequest()) {
+            for (std::uint32_t tableId : updated)
+                requestTableDlgShow(model->tables().getTableInfoPermanent(tableId), 0, nullptr, true);
+            updated.clear();
+        } else if (n->getKind() == cdm::ntTableGoto && n->getIntParam() != -666) {
+            goToTables.push_back(n->getObjectId());
+            const std::int32_t seat = n->getIntParam();
+            goToSeats.push_back(seat);
+            showTableDialog(model->tables().getTableInfoPermanent(n->getObjectId()), n->getUIntParam(), true,
+                            seat < 0 ? 255u : static_cast<std::uint32_t>(seat), nullptr, false);
+        }
+    }
+    void onOwnGoToTable(const cdm::CNotification& notice) override { ownGoToTables.push_back(notice.getObjectId()); }
+};
+
+// A table window of the forms' kind: a poker dialog with its table base.
+class CRoomTable : public scl::CWidgetForm, public gui::IPokerDialog, public gui::ITableDialogBase {
+public:
+    CRoomTable(cc::CAppManager& manager, const CTableInfo& table, std::uint32_t entry) : m_manager(manager) {
+        initTable(table, entry, false);
+        manager.registerPokerDialog(this, getFormNodeName());
+    }
+    CStringUtf8 getFormNodeName() const override { return CStringUtf8("/table"); }
+    gui::ITableGraphics* createTableGraphicsData() override { return nullptr; }
+    gui::ITableScene* createTableScene() override { return nullptr; }
+    std::uint32_t defaultOrientation() const override { return kLandscape; }
+    void onTimerFired(scl::CTimer* timer) override {
+        if (!dialogTimerFired(timer))
+            scl::CWidgetForm::onTimerFired(timer);
+    }
+    void formClosing(int result) override {
+        closedWith = result;
+        m_manager.unregisterPokerDialog(this, getFormNodeName(), result);
+    }
+    int closedWith = 1000;
+
+private:
+    cc::CAppManager& m_manager;
+};
+
+TEST_F(AppManagerLoginFailureTest, TheTableTheAccountSitsAtOpensAtLogInAndTheLogOutClosesIt) {
+    room = std::make_unique<cdmtest::CRoom>("credentials player secret " + std::to_string(kPlayerId) +
+                                            "\nseat-at-login 3 2\non Logout result 5 logged out\n"
+                                            "record received.bin\n");
+    if (!room->started()) {
+        if (apptest::peersRequired())
+            FAIL() << "the test room did not start";
+        GTEST_SKIP() << "the test room did not start";
+    }
+    auto reopening = std::make_unique<CReopeningManager>(&helper, *room);
+    CReopeningManager& m = *reopening;
+    cc::g_appManager = &m;
+    std::vector<std::unique_ptr<CRoomTable>> tables;
+    std::vector<std::uint32_t> seats;
+    main::formCreators().pokerTable = [&](cdm::CClientDataModel*, cc::CNotificationPump*, const CTableInfo& info,
+                                          std::uint32_t entry, gui::CPokerDialogsHolder*) -> gui::IPokerDialog* {
+        tables.push_back(std::make_unique<CRoomTable>(m, info, entry));
+        return tables.back().get();
+    };
+    main::formCreators().takeSeat = [&](gui::IPokerDialog*, std::uint32_t seat) { seats.push_back(seat); };
+    ASSERT_TRUE(m.waitFor([&] { return m.ready; }));
+    m.dataModel()->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', cc::requesterOf(&m));
+
+    ASSERT_TRUE(m.waitFor([&] { return m.findPokerDialog("3_e", false) != nullptr; }))
+        << "the table the account sits at opened: " << m.ownGoToTables.size() << " " << m.goToTables.size() << " "
+        << tables.size() << " " << m.pendingPlayerTablesRequest();
+    EXPECT_EQ(m.ownGoToTables, std::vector<std::uint32_t>{3});
+    EXPECT_EQ(m.goToTables, std::vector<std::uint32_t>{3});
+    // The seat the room's answer names is taken in the new window.
+    ASSERT_EQ(m.goToSeats.size(), 1u);
+    ASSERT_GE(m.goToSeats[0], 0);
+    EXPECT_EQ(seats, std::vector<std::uint32_t>{static_cast<std::uint32_t>(m.goToSeats[0])});
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_TRUE(tables[0]->isWindow());
+    EXPECT_EQ(m.getCashTableDialogsCount(), 1u);
+
+    m.performLogout(nullptr, false);
+    ASSERT_TRUE(m.waitFor([&] { return tables[0]->closedWith != 1000; }));
+    EXPECT_EQ(tables[0]->closedWith, -1);
+    EXPECT_EQ(m.findPokerDialog("3_e", false), nullptr);
+    ASSERT_TRUE(m.waitFor([&] { return !m.dataModel()->credentials().isAuthorised(); }));
+    bool selected = false;
+    bool loggedOut = false;
+    for (const auto& message : cdmtest::readFrames(room->dir() + "/received.bin")) {
+        const std::string type = message->getType().getName().c_str();
+        selected = selected || type == "SelectTable";
+        loggedOut = loggedOut || type == "Logout";
+    }
+    EXPECT_TRUE(selected);
+    EXPECT_TRUE(loggedOut);
+    cc::g_appManager = nullptr;
+    tables.clear();
+    reopening.reset();
 }
 
 #undef START_ROOM
