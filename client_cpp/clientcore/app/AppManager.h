@@ -188,6 +188,20 @@ public:
     void onLoginFailedRegistrationRequired(N n) override;
     void onNTAuthorizationStateUpdated(const cdm::CNotification* n) override;
 
+    // Account updates, the context banner and the tournament-start question;
+    // the notification switch calls the first for kind 16 and the second for
+    // kind 53, before the core's own handling.
+    void onNTAccountUpdated();
+    void onNTTournamentInvitation(const cdm::CNotification* n);
+    void showContextBanner(gui::IPokerDialog* dialog);
+    void showRegistrationCompletion();
+    void showTournamentInvitation(std::uint32_t tournamentId);
+    // A tournament whose start the player is to be asked about.
+    void addTournamentInvitation(const CTournamentInfoEx& tournament) { m_tournamentInvitations.push_back(tournament); }
+    const std::vector<CTournamentInfoEx>& tournamentInvitations() const { return m_tournamentInvitations; }
+    bool newAccountCreated() const { return m_newAccountCreated; }
+    bool preferredCurrencyApplied() const { return m_preferredCurrencyApplied; }
+
     // Page commands ("poker://..." of trusted pages), as the application-wide
     // receiver of the web views; true when the command was taken.
     bool webViewCustomCommandIssued(scl::IBanner* banner, const tvl::base::CStringUtf8& command);
@@ -240,6 +254,10 @@ private:
         CAppManager* m_manager;
     };
     CPageCommandReceiver m_pageCommands{this};
+    bool m_newAccountCreated = false;
+    bool m_registrationCompletionShown = false;
+    bool m_preferredCurrencyApplied = false;
+    std::vector<CTournamentInfoEx> m_tournamentInvitations;
 
 public:
 

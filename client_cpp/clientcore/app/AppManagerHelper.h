@@ -87,6 +87,9 @@ public:
     virtual bool isTfaCodeDialogMissing(cdm::CClientDataModel* model, CNotificationPump* pump) = 0;
     virtual void sendTfaCode(cdm::CClientDataModel* model, CNotificationPump* pump, gui::IPokerDialog* parent) = 0;
     virtual bool isMoneyTypeRestricted(cdm::CClientDataModel*, std::uint32_t) { return false; }
+    // Whether the account plays for real money in the money type; the
+    // desktop knows no money type an account may not play for.
+    virtual bool isRealMoneyTypeForAccount(cdm::CClientDataModel*, std::int32_t) { return true; }
     // Opens the restore-password page; the interface's own implementation.
     virtual void showRestorePasswordDialog(cdm::CClientDataModel* model, CNotificationPump* pump,
                                            gui::IPokerDialog* parent, const tvl::base::CStringUtf8& nick, bool mode);

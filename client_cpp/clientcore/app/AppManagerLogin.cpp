@@ -308,6 +308,7 @@ void CAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n) {
     if (n->getTag() != "fake") {
         if (!loggedIn()) {
             m_arrangement.forget();
+            m_preferredCurrencyApplied = false;
             const CStringUtf8 token = n->getProperty(CStringUtf8("oauth_access_token"));
             const CStringUtf8 provider = n->getProperty(CStringUtf8("oauth_identity_provider"));
             if (!token.empty() && !provider.empty()) {

@@ -110,8 +110,6 @@ bool dialogAlive(gui::IPokerDialog* dialog) {
 
 }  // namespace detail_pages
 
-using namespace detail_pages;
-
 CAppManager::CPageCommandReceiver::CPageCommandReceiver(CAppManager* manager) : m_manager(manager) {
     scl::IBanner::setDefaultEventsReceiver(this);
 }
@@ -126,6 +124,7 @@ bool CAppManager::CPageCommandReceiver::webViewCustomCommandIssued(scl::IBanner*
 }
 
 CStringUtf8 CAppManager::webStorageKey(const CStringUtf8& origin, const CStringUtf8& key, const char* leaf) {
+    using namespace detail_pages;
     // Each part is one settings key segment: a "/" in an origin or an item
     // key cannot reach another page's items.
     const QByteArray o = QUrl::toPercentEncoding(qs(origin));
@@ -134,6 +133,7 @@ CStringUtf8 CAppManager::webStorageKey(const CStringUtf8& origin, const CStringU
 }
 
 CStringUtf8 CAppManager::scriptLiteral(const CStringUtf8& text) {
+    using namespace detail_pages;
     const QByteArray array = QJsonDocument(QJsonArray{qs(text)}).toJson(QJsonDocument::Compact);
     // ["..."] without its brackets; the line and paragraph separators, which
     // older script engines end a line at, escaped as well.
@@ -143,6 +143,7 @@ CStringUtf8 CAppManager::scriptLiteral(const CStringUtf8& text) {
 }
 
 bool CAppManager::isBrowserAddress(const CStringUtf8& address) {
+    using namespace detail_pages;
     const QUrl url(qs(address));
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("mailto"))
@@ -170,6 +171,7 @@ void CAppManager::openWebDialog(const CStringUtf8& node, const CStringUtf8& addr
 }
 
 bool CAppManager::webViewCustomCommandIssued(scl::IBanner* banner, const CStringUtf8& command) {
+    using namespace detail_pages;
     if (startsWith(command, "open-link")) {
         const CStringUtf8 text = command;
         const int mark = qs(text).indexOf(QLatin1Char('?'));

@@ -165,6 +165,12 @@ struct CFormCreators {
     std::function<void(Model, Pump, Parent, bool lite)> luckySpin;
     std::function<void(Model, Pump, Parent)> supportDialog;
     std::function<void(Model, Pump, Parent)> tournamentTickets;
+    // The single context banner dialog, opened modally over the parent for
+    // the address (brought to the front when open).
+    std::function<void(Model, Pump, Parent, const Text& address)> contextBanner;
+    // Gives a global list filter ("Tables", "Tournaments" ...) the money type;
+    // true when the filter changed.
+    std::function<bool(const char* filter, std::int32_t moneyType)> filterMoneyType;
 };
 
 CFormCreators& formCreators();

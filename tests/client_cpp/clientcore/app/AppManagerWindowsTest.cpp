@@ -19,6 +19,8 @@
 #include "clientcore/app/Placeholders.h"
 #include "common/config/StringBundle.h"
 #include "common/game/ClientGameState.h"
+#include "common/records/CurrencyInfo.h"
+#include "common/records/TournamentPlayerRecords.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/widgets/sclform.h"
@@ -436,6 +438,119 @@ TEST_F(AppManagerWindowsTest, TournamentRegistrationSendsThePaymentClubAndThePri
     EXPECT_EQ(cdm::fieldValue<unsigned int>(*sent[1], "grantTicketId"), 9u);
     EXPECT_EQ(cdm::fieldValue<unsigned int>(*sent[2], "tournamentId"), 302u);
     EXPECT_EQ(text(sent[2], "password"), "tpw");
+}
+
+}  // namespace appwindowstest
+
+namespace appwindowstest {
+
+TEST_F(AppManagerWindowsTest, TheTournamentStartQuestionCountsEntriesAndConfirmsOnlyThoseStillIn) {
+    manager->login(77);
+    CStringsBundle::instance().withBundle([](CStringBundle& bundle) {
+        bundle.setString("confirmation-message.tournament.play-registered-multy-entry", "Play %1 (%2) with %3 entries?");
+        bundle.setString("confirmation-message.tournament.play-registered-with-ticket", "Play %1 (%2) on a ticket?");
+    });
+    CTournamentInfoEx tournament;
+    tournament.id = 600;
+    std::vector<CPlayerInTournamentInfo> players(3);
+    players[0].id = 77;
+    players[0].plEntryIdx = 0;
+    players[0].outLevel = -1;
+    players[1].id = 77;
+    players[1].plEntryIdx = 1;
+    players[1].outLevel = 5;  // busted: not confirmed
+    players[2].id = 12;
+    manager->dataModel()->tournaments().setTournamentPlayers(600, players);
+
+    // No: nothing is sent and the record is gone.
+    manager->addTournamentInvitation(tournament);
+    manager->answer = 2;
+    cdm::CNotification invitation(53, 600);
+    manager->onNTTournamentInvitation(&invitation);
+    ASSERT_EQ(manager->boxes.size(), 1u);
+    EXPECT_EQ(manager->boxes[0].kind, 4);
+    EXPECT_NE(manager->boxes[0].text.find("(600) with 2 entries"), std::string::npos) << manager->boxes[0].text;
+    EXPECT_TRUE(manager->tournamentInvitations().empty());
+    EXPECT_TRUE(manager->sent(21).empty());
+    manager->onNTTournamentInvitation(&invitation);
+    EXPECT_EQ(manager->boxes.size(), 1u) << "without a record nothing is asked";
+
+    // Yes: the entry still in play is confirmed, once.
+    manager->addTournamentInvitation(tournament);
+    manager->answer = 5;
+    manager->showTournamentInvitation(600);
+    const auto confirms = manager->sent(21);
+    ASSERT_EQ(confirms.size(), 1u);
+    EXPECT_EQ(cdm::fieldValue<unsigned int>(*confirms[0], "tournamentId"), 600u);
+    EXPECT_EQ(cdm::fieldValue<unsigned int>(*confirms[0], "playerEntryIdx"), 0u);
+
+    // One entry on a ticket: the ticket's text.
+    players.resize(1);
+    players[0].withTicket = true;
+    manager->dataModel()->tournaments().setTournamentPlayers(600, players);
+    manager->addTournamentInvitation(tournament);
+    manager->answer = 2;
+    manager->showTournamentInvitation(600);
+    ASSERT_EQ(manager->boxes.size(), 3u);
+    EXPECT_NE(manager->boxes[2].text.find("(600) on a ticket?"), std::string::npos) << manager->boxes[2].text;
+}
+
+TEST_F(AppManagerWindowsTest, AnAccountUpdateSwitchesTheListsOnceAndOpensTheRegistrationCompletionOnce) {
+    std::vector<std::string> filters;
+    bool changes = true;
+    int completions = 0;
+    main::formCreators().filterMoneyType = [&](const char* filter, std::int32_t moneyType) {
+        filters.push_back(std::string(filter) + "=" + static_cast<char>(moneyType));
+        return changes;
+    };
+    main::formCreators().registrationCompletion = [&](cdm::CClientDataModel*, cc::CNotificationPump*,
+                                                      gui::IPokerDialog*) {
+        ++completions;
+        // An update while the completion runs opens no second one.
+        manager->onNTAccountUpdated();
+        return 1;
+    };
+    CCurrencyInfo euro;
+    euro.id = 5;
+    euro.mt = 'E';
+    euro.flags = CCurrencyInfo::FLAG_ACTIVE | CCurrencyInfo::FLAG_ALLOW_TABLE_CREATION;
+    manager->dataModel()->currencies().addOrUpdateCurrency(euro);
+    cdm::CPlayerAccountData account;
+    account.preferedCurrencyId = 5;
+    account.numRemainingRegistrationSteps = 2;
+    manager->dataModel()->playerData().setAccountData(account);
+
+    // Logged out: nothing.
+    manager->onNTAccountUpdated();
+    EXPECT_TRUE(filters.empty());
+    EXPECT_EQ(completions, 0);
+
+    manager->login(77);
+    while (manager->dataModel()->notificationQueue().pop()) {
+    }
+    manager->onNTAccountUpdated();
+    EXPECT_EQ(filters, (std::vector<std::string>{"Tables=E", "ChineseTables=E", "ChineseOFTables=E"}))
+        << "tables only: the currency allows no tournament creation";
+    std::vector<std::uint32_t> kinds;
+    while (auto n = manager->dataModel()->notificationQueue().pop())
+        kinds.push_back(n->getKind());
+    EXPECT_EQ(kinds, (std::vector<std::uint32_t>{63, 64, 65}));
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(manager->preferredCurrencyApplied());
+
+    // Applied once per log-in.
+    filters.clear();
+    manager->onNTAccountUpdated();
+    EXPECT_TRUE(filters.empty());
+    EXPECT_EQ(completions, 2);
+
+    // While the new-account dialog shows, again; unchanged filters push nothing.
+    manager->setNewAccount(true);
+    changes = false;
+    main::formCreators().registrationCompletion = nullptr;
+    manager->onNTAccountUpdated();
+    EXPECT_EQ(filters.size(), 3u);
+    EXPECT_FALSE(manager->dataModel()->notificationQueue().pop());
 }
 
 }  // namespace appwindowstest
