@@ -10,6 +10,7 @@
 
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/NotificationSink.h"
+#include "common/config/PokerConfiguration.h"
 #include "gui/base/guipokerdialog.h"
 #include "gui/base/guiresdataprovider.h"
 #include "scl/ui/iform.h"
@@ -48,12 +49,17 @@ CAppManager::CAppManager(IAppManagerHelper* helper)
 CAppManager::~CAppManager() = default;
 
 bool CAppManager::startApp(bool installContent, bool connectNow) {
-    // The session-duration manager is created only when the product asks
-    // for it, which this product does not.
-    return CCoreAppManager::startApp(installContent, connectNow);
+    if (!CCoreAppManager::startApp(installContent, connectNow))
+        return false;
+    // The session-duration manager exists only when the product asks for it.
+    if (common::CPokerConfiguration::instance()->useResponsibleGaming())
+        startSessionLimits();
+    return true;
 }
 
 void CAppManager::stopApp() {
+    if (common::CPokerConfiguration::instance()->useResponsibleGaming())
+        m_sessionLimitManager.reset();
     CCoreAppManager::stopApp();
 }
 

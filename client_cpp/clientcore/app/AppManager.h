@@ -17,6 +17,7 @@
 #include "common/records/TableInfo.h"
 #include "common/records/TournamentInfoEx.h"
 #include "scl/ui/ibanner.h"
+#include "clientcore/SessionDurationManager.h"
 
 namespace Poker {
 namespace gui {
@@ -188,6 +189,17 @@ public:
     void onLoginFailedRegistrationRequired(N n) override;
     void onNTAuthorizationStateUpdated(const cdm::CNotification* n) override;
 
+    // The session-duration limit of responsible gaming (with the product's
+    // switch on): -1 without a manager; setSessionLimit answers 0 when the
+    // limit changed now (or nothing happened), else the waiting time.
+    bool hasSessionLimit() const;
+    bool isSessionLimitReached() const;
+    std::int32_t getSessionLimit() const;
+    std::int64_t setSessionLimit(std::int32_t seconds);
+    CSessionDurationManager* sessionLimitManager() const { return m_sessionLimitManager.get(); }
+    // Makes the session-duration manager (replacing an earlier one).
+    void startSessionLimits();
+
     // Account updates, the context banner and the tournament-start question;
     // the notification switch calls the first for kind 16 and the second for
     // kind 53, before the core's own handling.
@@ -254,6 +266,22 @@ private:
         CAppManager* m_manager;
     };
     CPageCommandReceiver m_pageCommands{this};
+    // What the session-duration manager needs of the application.
+    class CSessionHost final : public ISessionDurationHost {
+    public:
+        explicit CSessionHost(CAppManager* manager) : m_manager(manager) {}
+        tvl::base::CStringUtf8 now() override;
+        void storePlayerOptions(const Options& options, bool withRequester) override;
+        void removePlayerOptions(const std::vector<tvl::base::CStringUtf8>& names) override;
+        std::vector<CTableWindow> getOpenTableWindows() override;
+        void closeTableWindow(std::uint32_t tableId) override;
+        void autoLogOut(std::int32_t limitSeconds) override;
+
+    private:
+        CAppManager* m_manager;
+    };
+    CSessionHost m_sessionHost{this};
+    std::unique_ptr<CSessionDurationManager> m_sessionLimitManager;
     bool m_newAccountCreated = false;
     bool m_registrationCompletionShown = false;
     bool m_preferredCurrencyApplied = false;

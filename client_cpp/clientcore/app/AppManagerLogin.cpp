@@ -137,6 +137,8 @@ void CAppManager::performLogout(gui::IPokerDialog* parent, bool askWhenSeated) {
             if (gui::IPokerDialog::isPokerDialog(table))
                 table->closeDialog(code);
         resetCurrentLayoutAfterLogout();
+        if (common::CPokerConfiguration::instance()->useResponsibleGaming() && m_sessionLimitManager)
+            m_sessionLimitManager->saveSessionSeconds();
         auto* sink = dynamic_cast<IQueuedNotificationSink*>(parent);
         m->logout(sink != nullptr ? requesterOf(sink) : 0);
     };
@@ -307,6 +309,10 @@ void CAppManager::onLoginFailedPasswordValidityExpired(N n) {
 void CAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification* n) {
     if (n->getTag() != "fake") {
         if (!loggedIn()) {
+            if (common::CPokerConfiguration::instance()->useResponsibleGaming() && m_sessionLimitManager) {
+                m_sessionLimitManager->stop();
+                m_sessionLimitManager->setSessionStartingTime(CStringUtf8(CSessionDurationManager::kZeroTime));
+            }
             m_arrangement.forget();
             m_preferredCurrencyApplied = false;
             const CStringUtf8 token = n->getProperty(CStringUtf8("oauth_access_token"));

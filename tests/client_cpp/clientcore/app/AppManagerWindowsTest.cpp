@@ -18,6 +18,7 @@
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/Placeholders.h"
 #include "common/config/StringBundle.h"
+#include "common/datetime/DateTime.h"
 #include "common/game/ClientGameState.h"
 #include "common/records/CurrencyInfo.h"
 #include "common/records/TournamentPlayerRecords.h"
@@ -551,6 +552,57 @@ TEST_F(AppManagerWindowsTest, AnAccountUpdateSwitchesTheListsOnceAndOpensTheRegi
     manager->onNTAccountUpdated();
     EXPECT_EQ(filters.size(), 3u);
     EXPECT_FALSE(manager->dataModel()->notificationQueue().pop());
+}
+
+}  // namespace appwindowstest
+
+namespace appwindowstest {
+
+TEST_F(AppManagerWindowsTest, SessionLimitsApplyLowerValuesAtOnceAndDelayLiftingOrRaisingThem) {
+    using cc::CSessionDurationManager;
+    // Without a manager (the product's switch off) there is no limit.
+    EXPECT_EQ(manager->getSessionLimit(), -1);
+    EXPECT_FALSE(manager->hasSessionLimit());
+    manager->startSessionLimits();
+    CSessionDurationManager& limits = *manager->sessionLimitManager();
+    EXPECT_EQ(manager->setSessionLimit(200), 0) << "logged out: nothing";
+    EXPECT_EQ(manager->getSessionLimit(), -1);
+
+    manager->login(77);
+    EXPECT_EQ(manager->setSessionLimit(200), 0);
+    EXPECT_EQ(manager->getSessionLimit(), 300) << "a limit below five minutes is five minutes";
+    EXPECT_TRUE(manager->hasSessionLimit());
+    EXPECT_FALSE(manager->isSessionLimitReached());
+    EXPECT_EQ(manager->setSessionLimit(120), 0) << "the same stored value changes nothing";
+    auto stored = manager->sent(385);
+    EXPECT_FALSE(stored.empty()) << "the limit went to the player's options";
+
+    const CStringUtf8 now = Poker::utcNowAsString();
+    struct Case {
+        std::int64_t changedSecondsAgo;
+        bool scheduled;
+        std::int32_t value;
+        std::int64_t expected;
+    } const cases[] = {
+        {864000, false, 0, 86400},             // removed ten days after the last change: in a day
+        {172800, false, 0, 172800 - 604800},   // two days after: the rest of the week to wait
+        {864000, true, 7200, 86400 + 3276700}, // raised while a change waits already
+    };
+    for (const Case& c : cases) {
+        limits.setMaxSessionSeconds(3600);
+        limits.setMaxSessionChangeTime(CSessionDurationManager::addSeconds(now, -c.changedSecondsAgo));
+        limits.setScheduledChangeTime(c.scheduled ? CSessionDurationManager::addSeconds(now, 3600)
+                                                  : CStringUtf8(CSessionDurationManager::kZeroTime));
+        EXPECT_EQ(manager->setSessionLimit(c.value), c.expected) << c.changedSecondsAgo;
+        EXPECT_EQ(manager->getSessionLimit(), 3600) << "the limit in force stays";
+    }
+    // Lowering applies at once.
+    limits.setScheduledChangeTime(CStringUtf8(CSessionDurationManager::kZeroTime));
+    limits.setMaxSessionChangeTime(now);
+    EXPECT_EQ(manager->setSessionLimit(1800), 0);
+    EXPECT_EQ(manager->getSessionLimit(), 1800);
+    limits.setSessionSeconds(1800);
+    EXPECT_TRUE(manager->isSessionLimitReached());
 }
 
 }  // namespace appwindowstest
