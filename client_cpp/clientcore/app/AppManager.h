@@ -129,6 +129,10 @@ public:
     const layouts::CTableArrangement& arrangement() const { return m_arrangement; }
 
     // --- windows, log-in failures, log-out and tournament registration ---------
+    // Portrait when the core says so; with no locked orientation also when
+    // the visible, active main lobby stands as the primary screen does.
+    bool isPortraitOrientation() const override;
+
     // Table windows register under their window id ("%1_e", "%1_e_%2",
     // "_p" for a replay), whatever id their form names.
     void registerPokerDialog(gui::IPokerDialog* dialog, const tvl::base::CStringUtf8& id) override;

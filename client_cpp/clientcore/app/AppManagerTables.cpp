@@ -9,11 +9,13 @@
 
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
 #include "clientcore/app/AppManager.h"
+#include "clientcore/app/LocalData.h"
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/NotificationSink.h"
 #include "clientcore/app/Placeholders.h"
@@ -72,6 +74,27 @@ RegisteredDialogInfo describeTableWindow(gui::IPokerDialog* dialog) {
     info.seated = table->isClientSeated();
     info.createdAt = static_cast<std::int64_t>(helper.m_createdAt);
     return info;
+}
+
+bool CAppManager::isPortraitOrientation() const {
+    if (CCoreAppManager::isPortraitOrientation())
+        return true;
+    if (m_orientationOverride != 0)
+        return false;
+    gui::IPokerDialog* lobby = mainLobby();
+    scl::IForm* form = lobby != nullptr ? lobby->dialogForm() : nullptr;
+    scl::IWindow* window = lobby != nullptr ? lobby->dialogWindow() : nullptr;
+    if (form == nullptr || window == nullptr || !window->isWindow() || !window->isVisible())
+        return false;
+    if (static_cast<std::int32_t>(form->getOrientation()) != screenOrientation())
+        return false;
+    QWidget* active = QApplication::activeWindow();
+    if (active == nullptr)
+        return false;
+    scl::IWindow* activeWindow = scl::IWindow::fromQObject(active);
+    if (activeWindow == window)
+        return true;
+    return activeWindow != nullptr && activeWindow->getTopLevelParent(true) == window;
 }
 
 // --- registry queries ------------------------------------------------------------

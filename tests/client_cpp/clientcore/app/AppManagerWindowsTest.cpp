@@ -15,6 +15,7 @@
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
 #include "clientcore/app/AppManager.h"
+#include "clientcore/app/LocalData.h"
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/Placeholders.h"
 #include "common/config/StringBundle.h"
@@ -603,6 +604,40 @@ TEST_F(AppManagerWindowsTest, SessionLimitsApplyLowerValuesAtOnceAndDelayLifting
     EXPECT_EQ(manager->getSessionLimit(), 1800);
     limits.setSessionSeconds(1800);
     EXPECT_TRUE(manager->isSessionLimitReached());
+}
+
+}  // namespace appwindowstest
+
+namespace appwindowstest {
+
+// A shown main lobby.
+struct CLobbyWindow : scl::CWidgetForm, gui::IPokerDialog {
+    CLobbyWindow() {
+        createTopLevelForm(nullptr);
+        qWidget()->setGeometry(20, 20, 300, 200);
+        qWidget()->show();
+    }
+    CStringUtf8 getFormNodeName() const override { return CStringUtf8("/main-lobby"); }
+};
+
+TEST_F(AppManagerWindowsTest, ThePortraitRuleFollowsTheActiveMainLobbyAsTheScreenStands) {
+    EXPECT_FALSE(manager->isPortraitOrientation()) << "no main lobby";
+    CLobbyWindow lobby;
+    manager->setMainLobby(&lobby);
+    lobby.setOrientation(static_cast<unsigned>(cc::screenOrientation()));
+    QApplication::setActiveWindow(lobby.qWidget());
+    EXPECT_TRUE(manager->isPortraitOrientation());
+    // Another orientation than the screen's, or another active window: no.
+    lobby.setOrientation(cc::screenOrientation() == 1 ? 2u : 1u);
+    EXPECT_FALSE(manager->isPortraitOrientation());
+    lobby.setOrientation(static_cast<unsigned>(cc::screenOrientation()));
+    CTestTable* other = open(table(9));
+    QApplication::setActiveWindow(other->qWidget());
+    EXPECT_FALSE(manager->isPortraitOrientation());
+    QApplication::setActiveWindow(lobby.qWidget());
+    lobby.qWidget()->hide();
+    EXPECT_FALSE(manager->isPortraitOrientation()) << "a hidden lobby";
+    manager->setMainLobby(nullptr);
 }
 
 }  // namespace appwindowstest
