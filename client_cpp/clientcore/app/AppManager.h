@@ -18,6 +18,7 @@
 #include "common/records/TournamentInfoEx.h"
 #include "scl/ui/ibanner.h"
 #include "clientcore/SessionDurationManager.h"
+#include "clientcore/app/CountryIcons.h"
 
 namespace Poker {
 namespace gui {
@@ -129,6 +130,14 @@ public:
     const layouts::CTableArrangement& arrangement() const { return m_arrangement; }
 
     // --- windows, log-in failures, log-out and tournament registration ---------
+    // The flags of the countries, from the client skin's "/country-flags",
+    // made on first use; a skin change drops them.
+    CCountryIcons* getCountryIcons();
+    void dropCountryIcons() { m_countryIcons.reset(); }
+    // The strings' variant reaches the client and table skins, then the lists
+    // learn of the new locale (notification kind 4).
+    void onLocaleChanged();
+
     // Portrait when the core says so; with no locked orientation also when
     // the visible, active main lobby stands as the primary screen does.
     bool isPortraitOrientation() const override;
@@ -286,6 +295,7 @@ private:
     };
     CSessionHost m_sessionHost{this};
     std::unique_ptr<CSessionDurationManager> m_sessionLimitManager;
+    std::unique_ptr<CCountryIcons> m_countryIcons;
     bool m_newAccountCreated = false;
     bool m_registrationCompletionShown = false;
     bool m_preferredCurrencyApplied = false;

@@ -21,6 +21,7 @@
 #include "clientcore/app/Placeholders.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
+#include "gui/base/guiskinsmanager.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/iform.h"
@@ -74,6 +75,24 @@ RegisteredDialogInfo describeTableWindow(gui::IPokerDialog* dialog) {
     info.seated = table->isClientSeated();
     info.createdAt = static_cast<std::int64_t>(helper.m_createdAt);
     return info;
+}
+
+CCountryIcons* CAppManager::getCountryIcons() {
+    if (!m_countryIcons && dataModel() != nullptr)
+        m_countryIcons = std::make_unique<CCountryIcons>(gui::CClientSkinsManager::instance().m_resLoader,
+                                                         CStringUtf8("/country-flags"), dataModel()->countries());
+    return m_countryIcons.get();
+}
+
+void CAppManager::onLocaleChanged() {
+    const CStringUtf8 variant = CStringsBundle::instance().getVariant();
+    gui::CClientSkinsManager::instance().m_textTable.setVariant(variant);
+    gui::CClientTableSkinsManager::instance().setVariantAll(variant);
+    // The separate Chinese-poker table skins, where the product has them; a
+    // registry without skins has nothing to change.
+    gui::CClientTableSkinsManager::chineseInstance().setVariantAll(variant);
+    if (dataModel() != nullptr)
+        dataModel()->notificationQueue().push(std::make_unique<cdm::CNotification>(cdm::ntLocaleChanged));
 }
 
 bool CAppManager::isPortraitOrientation() const {

@@ -23,6 +23,7 @@
 #include "common/game/ClientGameState.h"
 #include "common/records/CurrencyInfo.h"
 #include "common/records/TournamentPlayerRecords.h"
+#include "gui/base/guiskinsmanager.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/widgets/sclform.h"
@@ -638,6 +639,30 @@ TEST_F(AppManagerWindowsTest, ThePortraitRuleFollowsTheActiveMainLobbyAsTheScree
     lobby.qWidget()->hide();
     EXPECT_FALSE(manager->isPortraitOrientation()) << "a hidden lobby";
     manager->setMainLobby(nullptr);
+}
+
+}  // namespace appwindowstest
+
+namespace appwindowstest {
+
+TEST_F(AppManagerWindowsTest, TheLocaleReachesTheSkinsAndTheListsAndTheFlagsAreMadeOnce) {
+    const CStringUtf8 before = CStringsBundle::instance().getVariant();
+    CStringsBundle::instance().setVariant("de");
+    while (manager->dataModel()->notificationQueue().pop()) {
+    }
+    manager->onLocaleChanged();
+    EXPECT_EQ(gui::CClientSkinsManager::instance().m_textTable.getVariant(), CStringUtf8("de"));
+    auto n = manager->dataModel()->notificationQueue().pop();
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->getKind(), 4u);
+    CStringsBundle::instance().setVariant(before);
+    gui::CClientSkinsManager::instance().m_textTable.setVariant(before);
+
+    cc::CCountryIcons* icons = manager->getCountryIcons();
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(manager->getCountryIcons(), icons);
+    manager->dropCountryIcons();
+    EXPECT_NE(manager->getCountryIcons(), nullptr);
 }
 
 }  // namespace appwindowstest
