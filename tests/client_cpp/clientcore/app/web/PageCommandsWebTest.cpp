@@ -105,6 +105,10 @@ public:
         m_notificationPump.reset(createNotificationPump());
     }
     std::vector<std::string> questions;
+    std::vector<std::string> opened;
+    void openPageInBrowser(const CStringUtf8& address, const cc::CUrlParameters&) override {
+        opened.push_back(address.c_str());
+    }
     void showBox(scl::IForm*, EBoxKind kind, const CStringUtf8& text, const CStringUtf8&,
                  const std::function<void(int)>& done) override {
         if (kind == bkQuestion)
@@ -219,6 +223,20 @@ TEST_F(PageCommandsWebTest, ATrustedPageReadsBackItsItemAndGetsItsAnswerAsText) 
     ASSERT_TRUE(waitUntil([&] { return title(banner).rfind("confirm:", 0) == 0; }));
     EXPECT_EQ(manager->questions, std::vector<std::string>{"Sure"});
     EXPECT_EQ(title(banner), "confirm:{\"id\":\"1});document.title='pwned';({\",\"value\":1}");
+}
+
+TEST_F(PageCommandsWebTest, OpenInBrowserWithTheCloseFlagClosesTheHostingForm) {
+    CServer server(dir.path(), true);
+    ASSERT_TRUE(server.up()) << "python3's TLS server did not start";
+    scl::IBanner* banner = show(QString("https://127.0.0.1:%1/index.html").arg(server.port()));
+    banner->runJavaScript(CStringUtf8("go('open-in-browser/0/mailto:help@rooms.example')"), true);
+    ASSERT_TRUE(waitUntil([&] { return manager->opened.size() == 1; }));
+    EXPECT_EQ(manager->opened[0], "mailto:help@rooms.example");
+    EXPECT_TRUE(form->isVisible()) << "the flag 0 keeps the form";
+    banner->runJavaScript(CStringUtf8("go('open-in-browser/1/mailto:sales@rooms.example')"), true);
+    ASSERT_TRUE(waitUntil([&] { return manager->opened.size() == 2; }));
+    EXPECT_TRUE(waitUntil([&] { return !form->isWindow() || !form->isVisible(); }, 5000))
+        << "the flag 1 closes the page's form";
 }
 
 }  // namespace pagecommandswebtest
