@@ -301,8 +301,6 @@ private:
     bool m_preferredCurrencyApplied = false;
     std::vector<CTournamentInfoEx> m_tournamentInvitations;
 
-public:
-
 protected:
     // The player whose settings hold the layouts; 0 while logged out.
     virtual std::uint32_t layoutPlayerId() const;
