@@ -47,6 +47,9 @@ public:
         m_notificationSink->attachNotifications(this);
     }
     ~CRoomManager() override {
+        // The model's thread runs the pump: it stops first, so that no pass
+        // reaches the sink while it goes.
+        pump()->detachFromModel();
         m_notificationSink.reset();
         m_notificationPump.reset();
     }
