@@ -77,7 +77,9 @@ public:
         ready = ready || n->getKind() == cdm::ntReady;
         if (n->getKind() == cdm::ntAuthorizationStateUpdated)
             ++authorizationUpdates;
-        CAppManager::onNotification(n);
+        // The core's handling alone: the test stands in for the manager's
+        // own notification switch.
+        CCoreAppManager::onNotification(n);
     }
     void setTfaNotice(const CStringUtf8& text) { m_tfaInfoText = text; }
     const CStringUtf8& tfaNotice() const { return m_tfaInfoText; }
