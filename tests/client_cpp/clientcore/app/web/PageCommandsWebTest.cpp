@@ -149,6 +149,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         scl::QtWebHost::setTrustPolicy(nullptr);
         manager.reset();
+        // The page's processes wind down before the next test (and before
+        // the leak check at the end, which must not meet threads on their way out).
+        waitUntil([] { return false; }, 300);
     }
     // The page in a web-view form, loaded.
     scl::IBanner* show(const QString& url) {
