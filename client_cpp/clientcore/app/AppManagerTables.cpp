@@ -426,12 +426,11 @@ gui::IPokerDialog* CAppManager::showCasinoGame(const CStringUtf8& gameKey, const
         return nullptr;
     const CStringUtf8 id = CStringUtf8("casino_") + gameKey + "_t";
     const main::CFormCreators& creators = main::formCreators();
+    // Only a casino window registers under a casino id.
     if (gui::IPokerDialog* open = findPokerDialog(id, true)) {
-        if (describe(open).kind == RegisteredDialogInfo::dkCasino) {
-            if (creators.casinoSetFlag)
-                creators.casinoSetFlag(open, flag);
-            return open;
-        }
+        if (creators.casinoSetFlag)
+            creators.casinoSetFlag(open, flag);
+        return open;
     }
     const std::uint32_t limit = openWindowLimit();
     if (getCashTableDialogsCount() + getCasinoDialogsCount() >= limit) {

@@ -666,3 +666,78 @@ TEST_F(AppManagerWindowsTest, TheLocaleReachesTheSkinsAndTheListsAndTheFlagsAreM
 }
 
 }  // namespace appwindowstest
+
+namespace appwindowstest {
+
+// A plain top-level poker dialog that registers under the id it is given.
+struct CPlainWindow : scl::CWidgetForm, gui::IPokerDialog {
+    CPlainWindow(cc::CAppManager& manager, const CStringUtf8& id) : m_manager(manager), m_id(id) {}
+    CStringUtf8 getFormNodeName() const override { return m_id; }
+    void postCreateWindow(QObject* object, int ctrlId) override {
+        scl::CWidgetForm::postCreateWindow(object, ctrlId);
+        m_manager.registerPokerDialog(this, m_id);
+    }
+    cc::CAppManager& m_manager;
+    CStringUtf8 m_id;
+};
+
+TEST_F(AppManagerWindowsTest, ReplaysOpenUnderTheirPIdAndCasinoGamesAreAnnounced) {
+    manager->login(77);
+    std::vector<std::unique_ptr<CPlainWindow>> made;
+    std::vector<std::uint32_t> shownGames;
+    main::formCreators().replayTable = [&](cdm::CClientDataModel*, cc::CNotificationPump*, const CTableInfo& info,
+                                           std::uint32_t entry, gui::CPokerDialogsHolder*) -> gui::IPokerDialog* {
+        made.push_back(std::make_unique<CPlainWindow>(
+            *manager, gui::ITableDialogBase::makeTableDialogId(false, info.tableId, true, entry)));
+        return made.back().get();
+    };
+    main::formCreators().replayShowGame = [&](gui::IPokerDialog*, std::uint32_t game) { shownGames.push_back(game); };
+    manager->dataModel()->tables().updateTable(table(44));
+    CTableInfo noGameType = table(45);
+    noGameType.GT = 0;
+    manager->dataModel()->tables().updateTable(noGameType);
+
+    // Without a game, or a game type, an error box and no window; no box
+    // without a window to show it over.
+    CLobbyWindow lobby;
+    manager->setMainLobby(&lobby);
+    EXPECT_EQ(manager->showTableReplay(44, 0, 0), nullptr);
+    EXPECT_EQ(manager->showTableReplay(45, 0, 9), nullptr);
+    ASSERT_EQ(manager->boxes.size(), 2u);
+    EXPECT_EQ(manager->boxes[0].kind, 3);
+    EXPECT_EQ(manager->boxes[0].caption, "tarvoline");
+    EXPECT_EQ(manager->showTableReplay(999, 0, 9), nullptr) << "a table the store does not hold";
+    EXPECT_EQ(manager->boxes.size(), 2u);
+
+    gui::IPokerDialog* replay = manager->showTableReplay(44, 0, 9);
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(manager->findPokerDialog("44_p_e", false), replay);
+    // Asked again, the open replay shows the other game.
+    EXPECT_EQ(manager->showTableReplay(44, 0, 10), replay);
+    EXPECT_EQ(made.size(), 1u);
+    EXPECT_EQ(shownGames, (std::vector<std::uint32_t>{9, 10}));
+
+    main::formCreators().casinoGame = [&](cdm::CClientDataModel*, cc::CNotificationPump*, gui::CPokerDialogsHolder*,
+                                          const CStringUtf8& key, const CStringUtf8&, bool,
+                                          const CStringUtf8&) -> gui::IPokerDialog* {
+        made.push_back(std::make_unique<CPlainWindow>(*manager, CStringUtf8("casino_") + key + "_t"));
+        return made.back().get();
+    };
+    while (manager->dataModel()->notificationQueue().pop()) {
+    }
+    gui::IPokerDialog* casino = manager->showCasinoGame("roulette", "Roulette", false, "");
+    ASSERT_NE(casino, nullptr);
+    EXPECT_EQ(manager->findPokerDialog("casino_roulette_t", false), casino);
+    auto created = manager->dataModel()->notificationQueue().pop();
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->getKind(), 66u);
+    EXPECT_EQ(created->getUIntProperty("isCasino"), 1u);
+    EXPECT_EQ(created->getTag(), CStringUtf8("casino_roulette_t"));
+    EXPECT_EQ(created->getObjectId(), 0u);
+    EXPECT_EQ(manager->showCasinoGame("roulette", "Roulette", true, ""), casino) << "the open game comes forward";
+    manager->setMainLobby(nullptr);
+    manager->dataModel()->credentials().setAuthorised(false);
+    EXPECT_EQ(manager->showCasinoGame("dice", "Dice", false, ""), nullptr) << "logged out";
+}
+
+}  // namespace appwindowstest
