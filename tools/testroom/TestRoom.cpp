@@ -172,6 +172,16 @@ CScript CScript::load(const std::string& path) {
             words >> script.acceptsFile;
         } else if (word == "close-after") {
             words >> script.closeAfter;
+        } else if (word == "refuse") {
+            std::string login;
+            CScript::CRefusal refusal;
+            words >> login >> refusal.code;
+            std::getline(words >> std::ws, refusal.text);
+            script.refusals[login] = refusal;
+        } else if (word == "tfa") {
+            std::string login;
+            words >> login;
+            words >> script.tfaCodes[login];
         } else if (word == "after-login") {
             words >> script.afterLoginFrames;
         } else if (word == "on") {
@@ -350,7 +360,19 @@ void CTestRoom::sendFrames(CClient& client, const std::string& file, std::uint32
 void CTestRoom::sendLogInRoad(CClient& client, const CMessage& login) {
     const std::string name = login.getHolder<CVHolder<CStringUtf8>>("login").getValue().c_str();
     const std::string password = login.getHolder<CVHolder<CStringUtf8>>("password").getValue().c_str();
-    if (name != m_script.login || password != m_script.password) {
+    const auto refusal = m_script.refusals.find(name);
+    if (refusal != m_script.refusals.end()) {
+        sendResult(client, login.getId(), refusal->second.code, refusal->second.text);
+        return;
+    }
+    const auto tfa = m_script.tfaCodes.find(name);
+    if (tfa != m_script.tfaCodes.end() && password == m_script.password) {
+        const std::string code = login.getHolder<CVHolder<CStringUtf8>>("tfaAuth").getValue().c_str();
+        if (code != tfa->second) {
+            sendResult(client, login.getId(), 10, code.empty() ? "" : "wrong code");
+            return;
+        }
+    } else if (name != m_script.login || password != m_script.password) {
         sendResult(client, login.getId(), 3, "wrong login or password");
         return;
     }

@@ -56,6 +56,14 @@ struct CRule {
 //                   count the client's connections and their pauses
 //   close-after <n> the first connection is closed once it has received n
 //                   messages (later connections are served as usual)
+//   refuse <login> <code> [text]  a log-in of that name is answered with a
+//                   Result of the code and text, whatever its password: 3 wrong
+//                   password, 7 activation required, 14 password reset
+//                   required, 15 password expired, 16 registration required
+//   tfa <login> <code>  that name logs in (with the script's password) only
+//                   with the two-factor code: without one the room answers
+//                   Result 10 with an empty text, with another one Result 10
+//                   "wrong code"
 // and the game words of CGameScript (tables, seats at log-in, timing).
 // Blank lines and lines starting with '#' are skipped. Relative paths are
 // taken from the script's folder.
@@ -69,6 +77,12 @@ struct CScript {
     std::string acceptsFile;
     std::uint32_t closeAfter = 0;
     std::map<std::string, CRule> rules;
+    struct CRefusal {
+        std::int32_t code = 3;
+        std::string text;
+    };
+    std::map<std::string, CRefusal> refusals;  // by login name
+    std::map<std::string, std::string> tfaCodes;  // by login name
     CGameScript game;  // the tables and their dealers
     std::uint32_t lifetimeSeconds = 0;  // lifetime <seconds>: replaces the command line's
 

@@ -10,6 +10,7 @@
 
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/NotificationSink.h"
+#include "common/config/PokerConfiguration.h"
 #include "gui/base/guipokerdialog.h"
 #include "gui/base/guiresdataprovider.h"
 #include "scl/ui/iform.h"
@@ -48,12 +49,17 @@ CAppManager::CAppManager(IAppManagerHelper* helper)
 CAppManager::~CAppManager() = default;
 
 bool CAppManager::startApp(bool installContent, bool connectNow) {
-    // The session-duration manager is created only when the product asks
-    // for it, which this product does not.
-    return CCoreAppManager::startApp(installContent, connectNow);
+    if (!CCoreAppManager::startApp(installContent, connectNow))
+        return false;
+    // The session-duration manager exists only when the product asks for it.
+    if (common::CPokerConfiguration::instance()->useResponsibleGaming())
+        startSessionLimits();
+    return true;
 }
 
 void CAppManager::stopApp() {
+    if (common::CPokerConfiguration::instance()->useResponsibleGaming())
+        m_sessionLimitManager.reset();
     CCoreAppManager::stopApp();
 }
 
@@ -92,16 +98,19 @@ void CAppManager::showAlert(EAlert kind, const tvl::base::CStringUtf8& text, con
                             const tvl::base::CStringUtf8& noText, bool onMainLobby) {
     TVL_LOG_INFO(detail_appmanager::appLogger(), tvl::base::CStringUtf8("Alert: ") + caption + ": " + text);
     bool answer = false;
+    // Only a question has an answer: the other boxes report false as they close.
+    const bool asked = kind == alQuestion;
     if (detail_appmanager::autoAnswer(answer)) {
         if (callback)
-            QTimer::singleShot(0, [callback, answer] { callback(answer); });
+            QTimer::singleShot(0, [callback, answer, asked] { callback(asked && answer); });
         return;
     }
-    // On a toolkit form the box is the form's own (the factory's box); the
-    // main lobby when asked for and registered, else the active window.
+    // On a toolkit form the box is the form's own (the factory's box): the
+    // main lobby when asked for and registered, else the active form brought
+    // to the front, else the main lobby.
     scl::IForm* form = onMainLobby ? dynamic_cast<scl::IForm*>(mainLobby()) : nullptr;
-    if (!form && QApplication::activeWindow())
-        form = dynamic_cast<scl::IForm*>(scl::IWindow::fromQObject(QApplication::activeWindow()));
+    if (form == nullptr)
+        form = getAlertParent();
     if (form && scl::WIN(*form).isWindow()) {
         static const int kinds[] = {scl::IForm::mkInformation, scl::IForm::mkWarning, scl::IForm::mkCritical,
                                     scl::IForm::mkQuestion};
@@ -109,7 +118,7 @@ void CAppManager::showAlert(EAlert kind, const tvl::base::CStringUtf8& text, con
         form->showMessageBoxAsync(kinds[kind], text, caption, question, false, tvl::base::CStringUtf8(), false,
                                   [callback, question](int result, bool) {
                                       if (callback)
-                                          callback(result == (question ? 5 : 1));
+                                          callback(question && (result == 1 || result == 5));
                                   },
                                   yesText, noText);
         return;
@@ -128,9 +137,9 @@ void CAppManager::showAlert(EAlert kind, const tvl::base::CStringUtf8& text, con
     } else {
         yes = box->addButton(QMessageBox::Ok);
     }
-    QObject::connect(box, &QMessageBox::finished, box, [box, yes, callback](int) {
+    QObject::connect(box, &QMessageBox::finished, box, [box, yes, callback, asked](int) {
         if (callback)
-            callback(box->clickedButton() == yes);
+            callback(asked && box->clickedButton() == yes);
     });
     box->open();
 }

@@ -15,6 +15,12 @@
 #include "clientcore/app/AppManagerTableWindows.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "gui/guipokerdialogsholder.h"
+// The records the windows and registration flows take.
+#include "common/records/TableInfo.h"
+#include "common/records/TournamentInfoEx.h"
+#include "scl/ui/ibanner.h"
+#include "clientcore/SessionDurationManager.h"
+#include "clientcore/app/CountryIcons.h"
 
 namespace Poker {
 namespace gui {
@@ -219,6 +225,178 @@ public:
     // the window where it opened.
     void placeNewTableWindow(gui::IPokerDialog* window);
     const layouts::CTableArrangement& arrangement() const { return m_arrangement; }
+
+    // --- windows, log-in failures, log-out and tournament registration ---------
+    // The flags of the countries, from the client skin's "/country-flags",
+    // made on first use; a skin change drops them.
+    CCountryIcons* getCountryIcons();
+    void dropCountryIcons() { m_countryIcons.reset(); }
+    // The strings' variant reaches the client and table skins, then the lists
+    // learn of the new locale (notification kind 4).
+    void onLocaleChanged();
+
+    // Portrait when the core says so; with no locked orientation also when
+    // the visible, active main lobby stands as the primary screen does.
+    bool isPortraitOrientation() const override;
+
+    // Table windows register under their window id ("%1_e", "%1_e_%2",
+    // "_p" for a replay), whatever id their form names.
+    void registerPokerDialog(gui::IPokerDialog* dialog, const tvl::base::CStringUtf8& id) override;
+    // The id the dialog is registered under; the given id when it is not.
+    tvl::base::CStringUtf8 registeredIdOf(gui::IPokerDialog* dialog, const tvl::base::CStringUtf8& id) const;
+    // Further queries of the registry.
+    std::size_t getTournamentDialogsCount(std::uint32_t tournamentId);
+    std::vector<std::uint32_t> getSeatedTableIds(bool includeTournaments) const;
+    std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>> getOpenCasinoGames() const;
+    std::vector<OpenTableEntry> getTableWindowsInOpenOrder() const;
+    // Closes the registered dialogs one by one; false as soon as one stays.
+    bool closeAllDialogs();
+    gui::IPokerDialog* showTournamentLobby(std::uint32_t tournamentId, bool flag);
+    void showNewAccountDialog(gui::IPokerDialog* parent, const tvl::base::CStringUtf8& login,
+                              const tvl::base::CStringUtf8& password, const tvl::base::CStringUtf8& a,
+                              const tvl::base::CStringUtf8& b, const tvl::base::CStringUtf8& c, bool flag);
+    // The smaller of the server's and the product's limit of open windows.
+    std::uint32_t openWindowLimit() const;
+
+    // Opening tables, replays and casino games.
+    struct OpenRequest {
+        std::uint32_t entryIndex = 0;
+        gui::IPokerDialog* parent = nullptr;
+        bool openAtOnce = false;
+    };
+    bool requestTableDlgShow(const CTableInfoPermanent& table, std::uint32_t playerEntryIdx,
+                             gui::IPokerDialog* parent, bool openAtOnce);
+    void openTableRequest(const OpenRequest& request, const CTableInfoPermanent& table,
+                          const tvl::base::CStringUtf8& password);
+    gui::IPokerDialog* showTableDialog(const CTableInfoPermanent& table, std::uint32_t playerEntryIdx, bool activate,
+                                       std::uint32_t seatIndex, const scl::CPosition* position,
+                                       bool deferSpinAndGoPrize);
+    gui::IPokerDialog* showTableReplay(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint32_t gameId);
+    gui::IPokerDialog* showCasinoGame(const tvl::base::CStringUtf8& gameKey, const tvl::base::CStringUtf8& title,
+                                      bool flag, const tvl::base::CStringUtf8& extra);
+    // The go-to-table notice the manager builds for its own openings
+    // ("intParam" -666); the going-to-table flow takes it from here.
+    virtual void onOwnGoToTable(const cdm::CNotification& notice);
+    // The pending seat of a table that can no longer open.
+    virtual void dropPendingSeat(std::uint32_t tableId) {}
+
+    // Log-out, tournament registration and the parent of alerts.
+    scl::IForm* getAlertParent();
+    void performLogout(gui::IPokerDialog* parent, bool askWhenSeated);
+    void registerInTournament(const CTournamentInfoEx& tournament, std::uint32_t playerEntryIdx,
+                              std::uint32_t grantTicketId, gui::IPokerDialog* parent, bool useCurrencyConversion,
+                              std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
+                              std::uint32_t acceptedPrecision);
+    void registerNextTournamentEntry(std::uint32_t tournamentId, std::uint32_t playerId, gui::IPokerDialog* parent);
+
+    // Log-in failures and the authorization state.
+    std::uint32_t getHandlerOverrideMask() override;
+    void onLoginFailed(N n) override;
+    void onLoginFailedActivationRequired(N n) override;
+    void onLoginFailedTfaRequired(N n) override;
+    void onLoginFailedPasswordResetRequired(N n) override;
+    void onLoginFailedPasswordValidityExpired(N n) override;
+    void onLoginFailedRegistrationRequired(N n) override;
+    void onNTAuthorizationStateUpdated(const cdm::CNotification* n) override;
+
+    // The session-duration limit of responsible gaming (with the product's
+    // switch on): -1 without a manager; setSessionLimit answers 0 when the
+    // limit changed now (or nothing happened), else the waiting time.
+    bool hasSessionLimit() const;
+    bool isSessionLimitReached() const;
+    std::int32_t getSessionLimit() const;
+    std::int64_t setSessionLimit(std::int32_t seconds);
+    CSessionDurationManager* sessionLimitManager() const { return m_sessionLimitManager.get(); }
+    // Makes the session-duration manager (replacing an earlier one).
+    void startSessionLimits();
+
+    // Account updates, the context banner and the tournament-start question;
+    // the notification switch calls the first for kind 16 and the second for
+    // kind 53, before the core's own handling.
+    void onNTAccountUpdated();
+    void onNTTournamentInvitation(const cdm::CNotification* n);
+    void showContextBanner(gui::IPokerDialog* dialog);
+    void showRegistrationCompletion();
+    void showTournamentInvitation(std::uint32_t tournamentId);
+    // A tournament whose start the player is to be asked about.
+    void addTournamentInvitation(const CTournamentInfoEx& tournament) { m_tournamentInvitations.push_back(tournament); }
+    const std::vector<CTournamentInfoEx>& tournamentInvitations() const { return m_tournamentInvitations; }
+    bool newAccountCreated() const { return m_newAccountCreated; }
+    bool preferredCurrencyApplied() const { return m_preferredCurrencyApplied; }
+
+    // Page commands ("poker://..." of trusted pages), as the application-wide
+    // receiver of the web views; true when the command was taken.
+    bool webViewCustomCommandIssued(scl::IBanner* banner, const tvl::base::CStringUtf8& command);
+    // The settings key of a page's stored item: per origin of the page.
+    static tvl::base::CStringUtf8 webStorageKey(const tvl::base::CStringUtf8& origin,
+                                                const tvl::base::CStringUtf8& key, const char* leaf);
+    // Whether a page may have the address opened in the system browser:
+    // http, https and mailto only.
+    static bool isBrowserAddress(const tvl::base::CStringUtf8& address);
+    // A text as a JavaScript string literal.
+    static tvl::base::CStringUtf8 scriptLiteral(const tvl::base::CStringUtf8& text);
+
+protected:
+    // Opens an address of a page in the system browser: only http, https
+    // and mailto, with the client's parameters.
+    virtual void openPageInBrowser(const tvl::base::CStringUtf8& address, const CUrlParameters& parameters);
+    // A configured web page in a web-view dialog over the parent (none: top level).
+    virtual void openWebDialog(const tvl::base::CStringUtf8& node, const tvl::base::CStringUtf8& address,
+                               gui::IPokerDialog* parent);
+    // The question a log-out asks while the player sits at a table, and the
+    // password of a private tournament; tests answer them.
+    virtual void askLogoutQuestion(gui::IPokerDialog* parent, const std::function<void(int)>& done);
+    virtual void requestTournamentPassword(const CTournamentInfoEx& tournament, gui::IPokerDialog* parent,
+                                           const std::function<void(bool, const tvl::base::CStringUtf8&)>& done);
+    virtual void requestTablePassword(const CTableInfoPermanent& table, gui::IPokerDialog* parent,
+                                      const std::function<void(bool, const tvl::base::CStringUtf8&)>& done);
+    // A warning, error or question over a form, or over no form; result 1 or
+    // 5 is a yes.
+    enum EBoxKind { bkInformation = 1, bkWarning = 2, bkError = 3, bkQuestion = 4 };
+    virtual void showBox(scl::IForm* form, EBoxKind kind, const tvl::base::CStringUtf8& text,
+                         const tvl::base::CStringUtf8& caption, const std::function<void(int)>& done);
+    virtual void requestPlayNowConfirmation(const CTableInfoPermanent& table, gui::IPokerDialog* parent,
+                                            const std::function<void(bool, const tvl::base::CStringUtf8&)>& done);
+    void startGeoLocationForTable(const CTableInfoPermanent& table);
+    void showReplayGame(gui::IPokerDialog* replay, std::uint32_t gameId);
+    void takeSeatAt(gui::IPokerDialog* window, std::uint32_t seatIndex);
+
+private:
+    // The application-wide receiver of page commands for as long as the
+    // manager lives.
+    class CPageCommandReceiver final : public scl::IBannerEvents {
+    public:
+        explicit CPageCommandReceiver(CAppManager* manager);
+        ~CPageCommandReceiver();
+        CPageCommandReceiver(const CPageCommandReceiver&) = delete;
+        CPageCommandReceiver& operator=(const CPageCommandReceiver&) = delete;
+        bool webViewCustomCommandIssued(scl::IBanner* banner, const tvl::base::CStringUtf8& command) override;
+
+    private:
+        CAppManager* m_manager;
+    };
+    CPageCommandReceiver m_pageCommands{this};
+    // What the session-duration manager needs of the application.
+    class CSessionHost final : public ISessionDurationHost {
+    public:
+        explicit CSessionHost(CAppManager* manager) : m_manager(manager) {}
+        tvl::base::CStringUtf8 now() override;
+        void storePlayerOptions(const Options& options, bool withRequester) override;
+        void removePlayerOptions(const std::vector<tvl::base::CStringUtf8>& names) override;
+        std::vector<CTableWindow> getOpenTableWindows() override;
+        void closeTableWindow(std::uint32_t tableId) override;
+        void autoLogOut(std::int32_t limitSeconds) override;
+
+    private:
+        CAppManager* m_manager;
+    };
+    CSessionHost m_sessionHost{this};
+    std::unique_ptr<CSessionDurationManager> m_sessionLimitManager;
+    std::unique_ptr<CCountryIcons> m_countryIcons;
+    bool m_newAccountCreated = false;
+    bool m_registrationCompletionShown = false;
+    bool m_preferredCurrencyApplied = false;
+    std::vector<CTournamentInfoEx> m_tournamentInvitations;
 
 protected:
     // The player whose settings hold the layouts; 0 while logged out.

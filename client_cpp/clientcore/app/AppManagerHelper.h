@@ -13,6 +13,7 @@
 
 namespace Poker {
 class CTableInfo;
+class CTableInfoPermanent;
 class CTournamentInfoEx;
 
 namespace cdm {
@@ -40,7 +41,17 @@ struct RegisteredDialogInfo {
     std::uint32_t tableId = 0;
     std::uint32_t entryIndex = 0;
     std::uint32_t tournamentId = 0;
+    // A table window whose drawn game has a seat of the client.
+    bool seated = false;
+    // The second at which the window's table was given to it.
+    std::int64_t createdAt = 0;
+    // A casino window's game title.
+    tvl::base::CStringUtf8 title;
 };
+
+// The description of a table window (table, preview or replay) from its
+// table base; other dialogs are described as "other".
+RegisteredDialogInfo describeTableWindow(gui::IPokerDialog* dialog);
 
 class IAppManagerHelper {
 public:
@@ -76,6 +87,9 @@ public:
     virtual bool isTfaCodeDialogMissing(cdm::CClientDataModel* model, CNotificationPump* pump) = 0;
     virtual void sendTfaCode(cdm::CClientDataModel* model, CNotificationPump* pump, gui::IPokerDialog* parent) = 0;
     virtual bool isMoneyTypeRestricted(cdm::CClientDataModel*, std::uint32_t) { return false; }
+    // Whether the account plays for real money in the money type; the
+    // desktop knows no money type an account may not play for.
+    virtual bool isRealMoneyTypeForAccount(cdm::CClientDataModel*, std::int32_t) { return true; }
     // Opens the restore-password page; the interface's own implementation.
     virtual void showRestorePasswordDialog(cdm::CClientDataModel* model, CNotificationPump* pump,
                                            gui::IPokerDialog* parent, const tvl::base::CStringUtf8& nick, bool mode);

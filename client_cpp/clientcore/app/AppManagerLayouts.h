@@ -149,6 +149,13 @@ public:
     // on (within one pixel); false when all are taken.
     bool freePosition(const std::vector<IArrangedWindow*>& windows, scl::CPosition& out) const;
 
+    // No arrangement and no places any more, the stored setting untouched
+    // (the player has logged out).
+    void forget() {
+        m_kind = lkNone;
+        m_positions.clear();
+        m_name = tvl::base::CStringUtf8();
+    }
     ELayoutKind kind() const { return m_kind; }
     const std::vector<scl::CPosition>& positions() const { return m_positions; }
     const tvl::base::CStringUtf8& name() const { return m_name; }

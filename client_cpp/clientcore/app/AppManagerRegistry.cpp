@@ -164,7 +164,7 @@ void CAppManager::unregisterPokerDialog(gui::IPokerDialog* dialog, const CString
             if (entry.second == dialog) casinoId = entry.first;
     }
     if (tableId != 0 || info.kind == RegisteredDialogInfo::dkCasino) validateLayout(nullptr);
-    CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
+    CPokerDialogsHolder::unregisterPokerDialog(dialog, registeredIdOf(dialog, id), result);
     cdm::CClientDataModel* model = dataModel();
     if (model == nullptr) return;
     if (tableId != 0) {

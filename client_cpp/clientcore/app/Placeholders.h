@@ -142,6 +142,35 @@ struct CFormCreators {
     // The single web cashier: open it on its default page, and close it.
     std::function<void()> showCashier;
     std::function<void()> closeCashier;
+    // The windows of tables, replays and casino games, and the questions of
+    // opening a table and of registering in a tournament.
+    std::function<gui::IPokerDialog*(Model, Pump, const CTableInfo&, std::uint32_t entryIndex,
+                                     gui::CPokerDialogsHolder*)>
+        replayTable;
+    std::function<void(Parent replay, std::uint32_t gameId)> replayShowGame;
+    std::function<gui::IPokerDialog*(Model, Pump, gui::CPokerDialogsHolder*, const Text& key, const Text& title,
+                                     bool flag, const Text& extra)>
+        casinoGame;
+    std::function<void(Parent casino, bool flag)> casinoSetFlag;
+    std::function<void(Parent table, std::uint32_t seat)> takeSeat;
+    using PasswordDone = std::function<void(bool accepted, const Text& password)>;
+    std::function<void(Model, Pump, const CTableInfoPermanent&, Parent, const PasswordDone&)> playNowConfirm;
+    std::function<void(Model, Pump, const CTableInfoPermanent&, Parent, const PasswordDone&)> tablePassword;
+    std::function<void(Model, Pump, const CTournamentInfoEx&, Parent, const PasswordDone&)> tournamentPassword;
+    // The single browser sign-in dialog ("/oauth-login") with the provider
+    // and the access token.
+    std::function<void(Model, Pump, Parent, const Text& provider, const Text& token)> oauthSignIn;
+    // The forms that page commands open: the lucky spin (light or not), the
+    // support dialog and the tournament tickets.
+    std::function<void(Model, Pump, Parent, bool lite)> luckySpin;
+    std::function<void(Model, Pump, Parent)> supportDialog;
+    std::function<void(Model, Pump, Parent)> tournamentTickets;
+    // The single context banner dialog, opened modally over the parent for
+    // the address (brought to the front when open).
+    std::function<void(Model, Pump, Parent, const Text& address)> contextBanner;
+    // Gives a global list filter ("Tables", "Tournaments" ...) the money type;
+    // true when the filter changed.
+    std::function<bool(const char* filter, std::int32_t moneyType)> filterMoneyType;
 };
 
 CFormCreators& formCreators();
@@ -174,6 +203,7 @@ public:
     void showRegistrationCompletion(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
                                     gui::IPokerDialog* parent) override;
     void showCashier() override;
+    cc::RegisteredDialogInfo describeDialog(gui::IPokerDialog* dialog) override { return cc::describeTableWindow(dialog); }
 };
 
 // Closes the single cashier window, if the forms made one.

@@ -237,7 +237,8 @@ TEST(CoreGuiAlerts, AlertsOnTheMainLobbyAreItsOwnBoxesAndAnswerTheirCallbacks) {
         bool question;
         CMessageBoxForm::EControl press;
         bool expected;
-    } cases[] = {{false, CMessageBoxForm::ctOk, true},
+    } cases[] = {// A box that asks nothing reports false as it closes.
+                 {false, CMessageBoxForm::ctOk, false},
                  {true, CMessageBoxForm::ctYes, true},
                  {true, CMessageBoxForm::ctNo, false}};
     for (const auto& c : cases) {
