@@ -156,9 +156,6 @@ protected:
                                     bool openAtOnce);
     // The replay window of a game, brought forward; null when there is none.
     virtual gui::IPokerDialog* openTableReplay(std::uint32_t tableId, std::uint32_t entryIndex, std::uint32_t gameId);
-    // Forgets the cached country-flag table after a change of skin or of the
-    // country list; the table is built again on its next use.
-    virtual void dropCountryIcons() {}
     // The session-duration manager of responsible gaming, when there is one.
     virtual CSessionDurationManager* sessionDurationManager() { return nullptr; }
     // Cash-table windows plus casino windows, and the most there may be.
@@ -230,7 +227,9 @@ public:
     // The flags of the countries, from the client skin's "/country-flags",
     // made on first use; a skin change drops them.
     CCountryIcons* getCountryIcons();
-    void dropCountryIcons() { m_countryIcons.reset(); }
+    // Forgets the cached country-flag table after a change of skin or of the
+    // country list; the table is built again on its next use.
+    virtual void dropCountryIcons() { m_countryIcons.reset(); }
     // The strings' variant reaches the client and table skins, then the lists
     // learn of the new locale (notification kind 4).
     void onLocaleChanged();
