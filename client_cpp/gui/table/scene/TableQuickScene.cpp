@@ -1,0 +1,60 @@
+#include "gui/table/scene/TableQuickScene.h"
+
+#include "common/game/ClientGameState.h"
+
+namespace Poker {
+namespace gui {
+
+CTableQuickScene::CTableQuickScene(ITableQuickSceneHost& host, CTableGraphicsData& graphics)
+    : CTableQuickSceneBase(host, graphics), m_pokerGraphics(graphics) {}
+
+CTableQuickScene::~CTableQuickScene() {
+    try {
+        stopAnimations();
+        if (rootItem() != nullptr) releaseSceneItems();
+    } catch (...) {
+        // Nothing escapes a destructor.
+    }
+}
+
+bool CTableQuickScene::isChineseFamily(std::int32_t gameType) {
+    switch (gameType) {
+    case 70: case 73: case 76: case 77: case 78: case 85: return true;
+    default: return false;
+    }
+}
+
+int CTableQuickScene::getCardDealSpeedFactor() const { return drawingState().gameType == 78 ? 3 : 1; }
+
+void CTableQuickScene::updatePot() {
+    const Poker::CClientGameStateBase& state = drawingState();
+    if (isChineseFamily(state.gameType)) return;
+    CTableQuickSceneBase::updatePot();
+    std::vector<std::int64_t> pots;
+    if (const auto* poker = dynamic_cast<const Poker::CClientGameState*>(&state)) pots = poker->sidePots;
+    // A state that keeps its chips in the desk's pot alone shows them as one pile.
+    std::int64_t inPots = 0;
+    for (const std::int64_t pot : pots) inPots += pot;
+    if (inPots == 0) pots.clear();
+    if (pots.empty() && state.desk.m_pot > 0) pots.push_back(state.desk.m_pot);
+    m_pokerGraphics.setSidePots(pots);
+    m_pokerGraphics.updateSidePots(false);
+    CTableQuickSceneItemGroup& table = *tableItemGroup();
+    std::size_t drawn = 0;
+    for (std::size_t k = 0; k < m_pokerGraphics.m_sidePotPiles.size() && k < pots.size(); ++k) {
+        const CChipGraphicsData* pile = m_pokerGraphics.m_sidePotPiles[k].get();
+        if (pile == nullptr || pile->isEmpty() || pile->funds() <= 0) {
+            table.removeItem("potsChipImages", static_cast<std::uint64_t>(k));
+            continue;
+        }
+        const scl::CPoint at = pile->getTopLeft(potPosition(static_cast<std::uint32_t>(k)));
+        table.updateImageItem("potsChipImages", static_cast<std::uint64_t>(k), pile->image(), at, 5000, 255);
+        drawn = k + 1;
+    }
+    for (std::size_t k = drawn; table.findItem("potsChipImages", static_cast<std::uint64_t>(k)) != nullptr; ++k) {
+        table.removeItem("potsChipImages", static_cast<std::uint64_t>(k));
+    }
+}
+
+}  // namespace gui
+}  // namespace Poker

@@ -1,0 +1,32 @@
+#pragma once
+
+// The table scene of poker tables: the base scene plus the pot chips of the
+// side pots and the dealing speed of classic Chinese poker.
+
+#include "gui/table/scene/TableGraphicsData.h"
+#include "gui/table/scene/TableQuickSceneBase.h"
+
+namespace Poker {
+namespace gui {
+
+class CTableQuickScene : public CTableQuickSceneBase {
+    Q_OBJECT
+
+public:
+    CTableQuickScene(ITableQuickSceneHost& host, CTableGraphicsData& graphics);
+    ~CTableQuickScene() override;
+
+    static bool isChineseFamily(std::int32_t gameType);
+
+protected:
+    int getCardDealSpeedFactor() const override;
+    // No pots at Chinese tables; else the pot texts and one chip pile per
+    // side pot at its pot place.
+    void updatePot() override;
+
+private:
+    CTableGraphicsData& m_pokerGraphics;
+};
+
+}  // namespace gui
+}  // namespace Poker
