@@ -9,6 +9,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QRectF>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "QuickSceneTestSupport.h"
 #include "common/config/PokerConfiguration.h"
@@ -63,6 +68,25 @@ protected:
         m_scene->update();
     }
 
+
+    // Every item the scene shows, with its rectangle in the scene.
+    std::vector<QRectF> shownItemRects() {
+        std::vector<QRectF> rects;
+        std::vector<Poker::gui::CTableQuickSceneItemGroup*> groups{m_scene->tableItemGroup()};
+        for (std::size_t seat = 0; seat < m_host->state.seats.size(); ++seat) {
+            groups.push_back(m_scene->seatItemGroup(seat));
+        }
+        for (auto* group : groups) {
+            for (const auto& entry : group->itemList()) {
+                QQuickItem* item = entry.control->qItem();
+                if (item != nullptr && item->isVisible()) {
+                    rects.emplace_back(item->x(), item->y(), item->width(), item->height());
+                }
+            }
+        }
+        return rects;
+    }
+
     QImage grab() {
         settle(10);
         return m_scene->view()->grabFramebuffer();
@@ -74,12 +98,143 @@ protected:
     std::unique_ptr<CTableQuickScene> m_scene;
 };
 
-TEST_F(TableQuickSceneDrawTest, TheSceneDocumentIsMadeAndGrabbed) {
+static int colourDistance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// A skin colour (red in the lowest byte) as Qt's.
+static QRgb skinColour(std::uint32_t colour) {
+    return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF));
+}
+
+// Pixels of the rectangle of the shot within a small distance of the colour.
+static int pixelsNear(const QImage& shot, const QRect& rect, QRgb colour) {
+    int count = 0;
+    const QRect inside = rect.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (colourDistance(shot.pixel(x, y), colour) <= 60) ++count;
+        }
+    }
+    return count;
+}
+
+// The share of the picture's opaque pixels found at `at` in the shot.
+static double pictureMatch(const QImage& shot, const Poker::scl::CImage& picture, const QPoint& at, int rows) {
+    const QImage image = picture.getPixmap().toImage();
+    int opaque = 0;
+    int same = 0;
+    for (int y = 0; y < std::min(rows, image.height()); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) < 255 || !shot.rect().contains(at.x() + x, at.y() + y)) continue;
+            ++opaque;
+            if (colourDistance(shot.pixel(at.x() + x, at.y() + y), pixel) <= 40) ++same;
+        }
+    }
+    return opaque == 0 ? 0.0 : static_cast<double>(same) / opaque;
+}
+
+struct CMoment {
+    std::size_t seats;
+    std::size_t boardCards;
+    bool showdown;
+    const char* name;
+};
+
+class TableQuickSceneShotTest : public TableQuickSceneDrawTest, public ::testing::WithParamInterface<CMoment> {};
+
+// Preflop, flop and showdown at both table sizes: the felt shows its own
+// colour wherever no item lies on it, every seat's nick and stack are drawn
+// in their fonts' colours in the places the skin gives, the board cards
+// show their faces at their places and the pot's chips lie at the pot.
+TEST_P(TableQuickSceneShotTest, TheTableIsDrawnWhereTheSkinPlacesIt) {
+    const CMoment moment = GetParam();
+    makeScene(moment.seats);
+    Poker::CClientGameState& state = m_host->state;
+    static const int kBoard[] = {48, 37, 2, 51, 20};
+    for (std::size_t seat = 0; seat < state.seats.size(); ++seat) {
+        seatPlayer(state, seat, seat % 2 == 0 ? "Alice" : "Bob", 1000 + static_cast<std::int64_t>(seat) * 25);
+        state.seats[seat].cards.addCard(moment.showdown ? static_cast<int>(4 * seat) : -1);
+        state.seats[seat].cards.addCard(moment.showdown ? static_cast<int>(4 * seat + 1) : -1);
+    }
+    state.gameId = 77;
+    state.dealerIdx = 1;
+    state.activeIdx = moment.showdown ? 255 : 2;
+    state.desk.m_boardCards.assign(kBoard, kBoard + moment.boardCards);
+    state.desk.m_pot = 300;
+    state.sidePots = {300};
+    m_scene->update();
+    const QImage shot = grab().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shot.isNull());
+
+    // The felt: where the felt picture is, whatever lies over it in the
+    // background (the table picture repeats its colour inside the rim).
+    const Poker::scl::CImageWithPoint& felt = m_graphics->m_felt;
+    const QImage feltImage = felt.getPixmap().toImage();
+    const QImage rim = m_graphics->m_tableImage.getPixmap().toImage();
+    const std::vector<QRectF> items = shownItemRects();
+    int checked = 0;
+    for (int y = 0; y < feltImage.height(); y += 17) {
+        for (int x = 0; x < feltImage.width(); x += 17) {
+            const QPoint at(felt.getPoint().x + x, felt.getPoint().y + y);
+            const QRgb expected = feltImage.pixel(x, y);
+            if (qAlpha(expected) < 255 || !shot.rect().contains(at)) continue;
+            const QPoint onRim = at - QPoint(m_graphics->m_tableImage.getPoint().x, m_graphics->m_tableImage.getPoint().y);
+            if (rim.rect().contains(onRim) && qAlpha(rim.pixel(onRim)) != 0 &&
+                colourDistance(rim.pixel(onRim), expected) > 12) {
+                continue;
+            }
+            bool covered = false;
+            for (const QRectF& rect : items) covered = covered || rect.adjusted(-3, -3, 3, 3).contains(at);
+            if (covered) continue;
+            ++checked;
+            EXPECT_LE(colourDistance(shot.pixel(at), expected), 12) << "felt at " << at.x() << "," << at.y();
+        }
+    }
+    EXPECT_GT(checked, 100);
+
+    // Nicks and stacks.
+    for (std::size_t seat = 0; seat < state.seats.size(); ++seat) {
+        SCOPED_TRACE(seat);
+        const auto& graphics = m_graphics->seatAt(static_cast<std::int32_t>(seat));
+        const auto& look = m_graphics->playerSeatDesc(static_cast<std::int32_t>(graphics.m_playerId)).other;
+        for (const auto text : {PlayerSeatDesc::kNickText, PlayerSeatDesc::kMoneyText}) {
+            const Poker::scl::CPosition place = graphics.layout(false).textPositions[text];
+            const QRect rect(place.left(), place.top(), place.width, place.height);
+            EXPECT_GE(pixelsNear(shot, rect, skinColour(look.fonts[text].getColor())), 8) << "text " << text;
+        }
+    }
+
+    // The board cards and the pot.
+    for (std::size_t card = 0; card < moment.boardCards; ++card) {
+        const auto* item = m_scene->tableItemGroup()->findItem("tableCardImages", static_cast<std::uint64_t>(card));
+        ASSERT_NE(item, nullptr);
+        const QPoint at(static_cast<int>(item->qItem()->x()), static_cast<int>(item->qItem()->y()));
+        const Poker::scl::CImage& face = m_graphics->m_cardSet.imageAt(kBoard[card] >> 2, kBoard[card] & 3);
+        EXPECT_GT(pictureMatch(shot, face, at, face.height() / 2), 0.9) << "board card " << card;
+        const std::int32_t width = face.width() + m_graphics->m_tableCardSpace;
+        const std::int32_t first = m_graphics->m_tableCardsPoint.x - (4 * m_graphics->m_tableCardSpace + 5 * face.width()) / 2;
+        EXPECT_EQ(at, QPoint(first + static_cast<int>(card) * width, m_graphics->m_tableCardsPoint.y));
+    }
+    const auto& pile = *m_graphics->m_sidePotPiles.at(0);
+    const Poker::scl::CPoint potAt = pile.getTopLeft(m_graphics->m_potPositions.at(0));
+    EXPECT_GT(pictureMatch(shot, pile.image(), QPoint(potAt.x, potAt.y), pile.height()), 0.9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TableQuickSceneShotTest,
+                         ::testing::Values(CMoment{6, 0, false, "six_preflop"}, CMoment{6, 3, false, "six_flop"},
+                                           CMoment{10, 3, false, "ten_flop"}, CMoment{10, 5, true, "ten_showdown"}),
+                         [](const ::testing::TestParamInfo<CMoment>& info) { return std::string(info.param.name); });
+
+TEST_F(TableQuickSceneDrawTest, TheSceneDocumentIsMadeAndSaysSo) {
+    takeDebugLines();
     makeScene(6);
-    dealFlop();
     ASSERT_NE(m_scene->rootItem(), nullptr);
     EXPECT_EQ(m_scene->rootItem()->objectName(), QStringLiteral("scene"));
-    EXPECT_FALSE(grab().isNull());
+    EXPECT_TRUE(takeDebugLines().contains(QStringLiteral("Table Scene has been just created!")));
+    EXPECT_EQ(m_scene->view()->size(), QSize(m_graphics->width(), m_graphics->height()));
 }
 
 }  // namespace
