@@ -27,11 +27,17 @@ scl::CPosition imagePlace(const scl::CImageWithPoint& image) {
     return place;
 }
 
-// Plain pixmaps (neither drawn from SVG nor made on demand) with one cache
-// key are the same picture.
+// Plain pixmaps with one cache key are the same picture; so are pictures
+// drawn by one SVG renderer at one size from one part of it (the skins draw
+// most pictures from SVG, and a redraw must not load them again).
 bool samePicture(const scl::CImage* shown, const scl::CImage& fresh) {
     if (shown == nullptr || shown->isNull() || fresh.isNull()) return false;
-    if (shown->isVector() || fresh.isVector() || shown->isAnimated() || fresh.isAnimated()) return false;
+    if (shown->isAnimated() || fresh.isAnimated()) return false;
+    if (shown->isVector() || fresh.isVector()) {
+        return shown->getSvgRenderer() == fresh.getSvgRenderer() && shown->size() == fresh.size() &&
+               shown->getPosition() == fresh.getPosition() && shown->getOpacity() == fresh.getOpacity() &&
+               shown->getBrightness() == fresh.getBrightness();
+    }
     return shown->getPixmap().cacheKey() == fresh.getPixmap().cacheKey() && shown->width() == fresh.width() &&
            shown->height() == fresh.height();
 }
@@ -238,6 +244,8 @@ void CTableQuickSceneItemGroup::applyItemScaling(scl::CQuickWindow* control, con
     const double sy = static_cast<double>(targetSize.height) / referenceSize.height;
     const scl::CPosition place = control->getPosition();
     if (std::fabs(sx - sy) <= 0.01) {
+        // A Scale transform of an earlier size would scale a second time.
+        callScene(m_scene, "resetItemScalingTransform", QVariant::fromValue<QObject*>(item));
         item->setTransformOrigin(QQuickItem::TopLeft);
         item->setTransformOriginPoint(QPointF(-place.left(), -place.top()));
         item->setScale(sx);
@@ -245,6 +253,8 @@ void CTableQuickSceneItemGroup::applyItemScaling(scl::CQuickWindow* control, con
     }
     QObject* scale = callScene(m_scene, "createScale");
     if (scale == nullptr) return;
+    // Likewise the item's own uniform scale of an earlier size.
+    item->setScale(1.0);
     scale->setProperty("xScale", sx);
     scale->setProperty("yScale", sy);
     scale->setProperty("origin", QVariant::fromValue(QVector3D(-place.left(), -place.top(), 0)));

@@ -114,7 +114,8 @@ function createItemRotationAnimation(parent, item, axis, origin, initialAngle) {
     if (rotation === null || animation === null)
         return null
     rotation.axis = axis
-    rotation.origin = origin
+    // A point of the item's plane, or a point in space.
+    rotation.origin = Qt.vector3d(origin.x, origin.y, origin.z === undefined ? 0 : origin.z)
     rotation.angle = initialAngle
     addItemTransform(item, rotation)
     animation.target = rotation

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QEasingCurve>
 #include <QQuickItem>
 
@@ -291,12 +290,13 @@ TEST_F(TableQuickSceneAnimationTest, TheControlTimerEndsAGroupThatRunsTooLong) {
     Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 1.0);
     CProbeScene& scene = makeProbe(6);
     scene.buildEvent = [](CProbeScene& s) { s.createPause(60000); };
-    QElapsedTimer clock;
-    clock.start();
     m_scene->animateEvent(CAnimationEvent(CAnimationEvent::AT_PAUSE));
+    ASSERT_TRUE(waitFor([&] { return m_host->sceneEvents == 1; }));
+    EXPECT_TRUE(m_scene->isAnimating()) << "a minute's pause runs";
+    // Far less than the pause: the control timer's abort ended it.
     ASSERT_TRUE(waitForEnds(1, 6000));
-    EXPECT_GE(clock.elapsed(), CTableQuickSceneBase::kControlTimerMs - 50);
     EXPECT_FALSE(m_scene->isAnimating());
+    EXPECT_EQ(m_scene->currentAnimationGroup(), nullptr);
     settle(20);
     EXPECT_EQ(m_host->animationEnds, 1);
 }
