@@ -100,6 +100,9 @@ public:
 
     void updateScene(bool repaint);
     void repaint();
+    // Paints the table's frame images in the colour (red in the lowest
+    // byte); 0 removes them. The same colour again changes nothing.
+    void updateColoredFrames(std::uint32_t colour);
     // The whole scene follows the window's size.
     void setSceneScale(const scl::CSize& size);
     void reloadBackground();
@@ -188,6 +191,16 @@ protected:
     virtual void applySeatItemsOpacity(std::uint64_t seat, double itemOpacity, double avatarOpacity);
     virtual void updateSeatCards(std::uint64_t seat, bool animate);
     void updateBoardCards();
+    // The table's texts, message, backgrounds, rake, the common time bar of
+    // classic Chinese poker, the congratulation and the coloured frames.
+    virtual void updateTableInfoTexts();
+    void updateTableMessage();
+    void updatePotBackground();
+    void updateSharePrize();
+    void updateRakeInfo();
+    void updateCommonTimeBar();
+    void updateCongratulation();
+    virtual bool isRakeInfoShown() const { return drawingState().gameId != 0; }
     void updateBets();
     void updateDealerChip();
 

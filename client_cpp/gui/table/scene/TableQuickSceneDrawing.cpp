@@ -178,8 +178,14 @@ void CTableQuickSceneBase::updateTableItems() {
         for (std::size_t seat = 0; seat < count; ++seat) setSeatMode(seat, drawnSeat(seat).isOccupied());
     }
     table.updateImageItem("widowImage", m_graphicsData.m_widowImage, kSeatImageZ, 255);
+    updatePotBackground();
+    updateSharePrize();
+    updateRakeInfo();
+    if (common::CPokerConfiguration::instance()->useTableMessages()) updateTableMessage();
+    updateTableInfoTexts();
     updateBoardCards();
     updatePot();
+    updateCommonTimeBar();
     updateBets();
     const std::size_t drawn = m_graphicsData.m_seats.size();
     const std::size_t seats = std::min(drawn, drawingState().seats.size());
@@ -187,6 +193,7 @@ void CTableQuickSceneBase::updateTableItems() {
     refreshSeats(false);
     for (std::size_t seat = 0; seat < seats; ++seat) updateSeatAll(seat, false);
     updateDealerChip();
+    updateCongratulation();
     updateSeatsTooltips();
 }
 

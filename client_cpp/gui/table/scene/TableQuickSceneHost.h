@@ -46,6 +46,11 @@ public:
     // applies) and what is left of it for a seat.
     virtual std::int32_t turnTimeTotal() const { return 0; }
     virtual std::int32_t seatTurnTimeLeft(std::uint64_t seat) const { return 0; }
+    // What the player won at the end of a tournament; below 1 none.
+    virtual std::int64_t congratulationAmount() const { return 0; }
+    virtual bool isSharePrizeAvailable() const { return false; }
+    // The room shows no rake information (a switch of the data model).
+    virtual bool hidesRakeInfo() const { return false; }
     // The skin the time bars draw their texts with; null draws no time bar.
     virtual const CSkinLSBase* timeBarSkin() const { return nullptr; }
     // Where the scene is shown: with the widget back end a widget that gets
