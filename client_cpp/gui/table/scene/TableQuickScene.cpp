@@ -26,6 +26,11 @@ bool CTableQuickScene::isChineseFamily(std::int32_t gameType) {
 
 int CTableQuickScene::getCardDealSpeedFactor() const { return drawingState().gameType == 78 ? 3 : 1; }
 
+std::uint8_t CTableQuickScene::getSeatCardOpacity(std::uint64_t seat, int card) const {
+    if (!graphicsData().shouldMarkCombination() || isCardInWinningCombination(seat, card)) return 255;
+    return graphicsData().m_combinationAlpha;
+}
+
 void CTableQuickScene::updatePot() {
     const Poker::CClientGameStateBase& state = drawingState();
     if (isChineseFamily(state.gameType)) return;

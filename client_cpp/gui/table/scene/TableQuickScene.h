@@ -20,6 +20,9 @@ public:
 
 protected:
     int getCardDealSpeedFactor() const override;
+    // Face-up cards are opaque unless the table marks the winning
+    // combination, which dims the others.
+    std::uint8_t getSeatCardOpacity(std::uint64_t seat, int card) const override;
     // No pots at Chinese tables; else the pot texts and one chip pile per
     // side pot at its pot place.
     void updatePot() override;

@@ -190,6 +190,25 @@ protected:
     virtual void updateSeatAll(std::uint64_t seat, bool withTooltip);
     virtual void applySeatItemsOpacity(std::uint64_t seat, double itemOpacity, double avatarOpacity);
     virtual void updateSeatCards(std::uint64_t seat, bool animate);
+    // The seat's cards: face-down and face-up rows when the skin divides
+    // them, else one mixed row; each card an item tagged with its code.
+    void updatePlayerCards(std::uint64_t seat, bool withTooltip, const CCardsSet& cards);
+    void updateHiddenCards(std::uint64_t seat, const CCardsSet& cards);
+    void updateShownCards(std::uint64_t seat, const CCardsSet& cards);
+    virtual void updateMixedCards(std::uint64_t seat, const CCardsSet& cards);
+    virtual std::uint8_t getSeatCardOpacity(std::uint64_t seat, int card) const;
+    virtual bool isCardInWinningCombination(std::uint64_t seat, int card) const { return false; }
+    scl::CQuickStatic* setCardItem(CTableQuickSceneItemGroup& group, int card, const tvl::base::CStringUtf8& family,
+                                   std::uint64_t index, const scl::CPoint& point, const scl::CImage& image,
+                                   std::uint8_t alpha, std::int32_t z);
+    // Removes a family's items from `count` on (all of them for 0).
+    static void trimFamily(CTableQuickSceneItemGroup& group, const tvl::base::CStringUtf8& family, std::size_t count);
+    // The part of a card shown: all of it, or its upper half.
+    scl::CSize cardCrop(bool own) const;
+    // The picture cropped (or, with `scale`, scaled) to a size and drawn
+    // with an alpha; kept, so that redraws reuse the same pixmap.
+    const scl::CImage& derivedImage(const scl::CImage& image, std::int32_t width, std::int32_t height,
+                                    std::uint8_t alpha, bool scale = false);
     void updateBoardCards();
     // The table's texts, message, backgrounds, rake, the common time bar of
     // classic Chinese poker, the congratulation and the coloured frames.
@@ -280,6 +299,11 @@ private:
     std::vector<std::unique_ptr<CTableQuickSceneItemGroup>> m_seatItemGroups;
     std::int32_t m_pendingSeatsRotation = kNoRotation;
     std::map<std::tuple<qint64, std::int32_t, std::int32_t>, scl::CImage> m_fittedImages;
+    using CDerivedKey = std::tuple<qint64, std::int32_t, std::int32_t, std::uint8_t, bool>;
+    std::map<CDerivedKey, scl::CImage> m_derivedImages;
+    // How far a card of the winning combination is raised (the skin's
+    // winning-combination-cards-ledge; the graphics data keeps none yet).
+    std::int32_t m_winningCardRaise = 0;
     // Per seat: 0 not drawn yet, 1 occupied, 2 empty.
     std::vector<std::int8_t> m_seatModes;
     std::unique_ptr<QQmlContext> m_context;

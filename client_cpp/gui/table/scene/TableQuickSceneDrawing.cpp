@@ -2,6 +2,8 @@
 // texts, marks and cards, and the table's centre (widow, board, pot, bets,
 // dealer button).
 
+#include <QPainter>
+#include <QPixmap>
 #include <QQuickItem>
 #include <QString>
 
@@ -597,8 +599,8 @@ void CTableQuickSceneBase::removeSeatCardItems(std::uint64_t seat, bool removeWi
     const bool keepWinChance = !removeWinChance && common::CPokerConfiguration::instance()->showWinChance();
     for (const CTableQuickSceneItemGroup::CEntry& entry : group.itemList()) {
         const CStringUtf8& name = entry.name;
-        const bool card = name.find("HiddenCard") != nullptr || name.find("ShownCard") != nullptr ||
-                          name.find("MixedCard") != nullptr;
+        const bool card = name.find("HiddenCards") != nullptr || name.find("ShownCards") != nullptr ||
+                          name.find("MixedCards") != nullptr;
         if (card && !removeCards) continue;
         if (keepWinChance && name.find("WinChance") != nullptr) continue;
         group.removeItem(entry.name, entry.index);
@@ -606,37 +608,173 @@ void CTableQuickSceneBase::removeSeatCardItems(std::uint64_t seat, bool removeWi
 }
 
 void CTableQuickSceneBase::updateSeatCards(std::uint64_t seat, bool animate) {
-    CTableQuickSceneItemGroup& group = *seatItemGroup(seat);
     const Poker::CClientSeat& entry = drawnSeat(seat);
-    const std::size_t count = entry.isOccupied() ? entry.cards.count() : 0;
+    if (!entry.isOccupied()) {
+        CTableQuickSceneItemGroup& group = *seatItemGroup(seat);
+        for (const char* family : {"playersHiddenCards", "playersShownCards", "playersMixedCards"}) {
+            group.removeItemsWithName(family);
+        }
+        return;
+    }
+    updatePlayerCards(seat, animate, entry.cards);
+}
+
+void CTableQuickSceneBase::updatePlayerCards(std::uint64_t seat, bool withTooltip, const CCardsSet& cards) {
+    if (!m_graphicsData.m_divideHidden) {
+        updateMixedCards(seat, cards);
+    } else {
+        CCardsSet hidden;
+        CCardsSet shown;
+        for (std::size_t k = 0; k < cards.count(); ++k) {
+            if (cards.at(k) == -1) {
+                hidden.addCard(-1);
+            } else {
+                shown.addCard(cards.at(k));
+            }
+        }
+        updateHiddenCards(seat, hidden);
+        updateShownCards(seat, shown);
+    }
+    if (withTooltip) updateSeatTooltip(seat);
+}
+
+void CTableQuickSceneBase::trimFamily(CTableQuickSceneItemGroup& group, const CStringUtf8& family,
+                                      std::size_t count) {
+    if (count == 0) {
+        group.removeItemsWithName(family);
+        return;
+    }
+    for (std::size_t k = count; group.findItem(family, static_cast<std::uint64_t>(k)) != nullptr; ++k) {
+        group.removeItem(family, static_cast<std::uint64_t>(k));
+    }
+}
+
+scl::CQuickStatic* CTableQuickSceneBase::setCardItem(CTableQuickSceneItemGroup& group, int card,
+                                                     const CStringUtf8& family, std::uint64_t index,
+                                                     const scl::CPoint& point, const scl::CImage& image,
+                                                     std::uint8_t alpha, std::int32_t z) {
+    // The tag is the card: a card that stays at its place keeps its item.
+    const CStringUtf8 tag = CStringUtf8::fromInt64(card);
+    return group.updateImageItem(family, index, scl::CImageWithPoint(point, derivedImage(image, 0, 0, alpha)), tag,
+                                 z, 255);
+}
+
+scl::CSize CTableQuickSceneBase::cardCrop(bool own) const {
+    const scl::CSize cell = m_graphicsData.cardSize(own);
+    return scl::CSize(cell.width, m_graphicsData.m_drawFullHeight ? cell.height : cell.height / 2);
+}
+
+void CTableQuickSceneBase::updateHiddenCards(std::uint64_t seat, const CCardsSet& cards) {
+    CTableQuickSceneItemGroup& group = *seatItemGroup(seat);
+    trimFamily(group, "playersHiddenCards", cards.count());
+    const std::int32_t z = m_graphicsData.m_divideHidden ? 5500 : 6500;
+    for (std::size_t k = 0; k < cards.count(); ++k) {
+        const scl::CPoint at = m_graphicsData.seatCardPoint(static_cast<std::int32_t>(seat), k);
+        setCardItem(group, -1, "playersHiddenCards", k, at, m_graphicsData.cardBack(), 255, z);
+    }
+}
+
+void CTableQuickSceneBase::updateShownCards(std::uint64_t seat, const CCardsSet& cards) {
+    CTableQuickSceneItemGroup& group = *seatItemGroup(seat);
+    trimFamily(group, "playersShownCards", cards.count());
     const bool own = isOwnSeat(seat);
-    std::size_t hidden = 0;
-    std::size_t shown = 0;
-    const std::int32_t shownZ = seatBaseZ();
-    const std::int32_t hiddenZ = m_graphicsData.m_divideHidden ? 5500 : 6500;
-    for (std::size_t k = 0; k < count; ++k) {
-        const int card = entry.cards.at(k);
-        if (card < 0) {
-            const scl::CPoint at = m_graphicsData.seatCardPoint(static_cast<std::int32_t>(seat), k);
-            group.updateImageItem("playersHiddenCardImages", static_cast<std::uint64_t>(hidden++),
-                                  m_graphicsData.cardBack(), at, hiddenZ, 255);
-        } else {
-            const SeatLayout& layout = seatGraphics(seat).layout(own);
-            const std::int32_t space = m_graphicsData.m_upCardSpace[own ? 1 : 0];
-            const std::int32_t spaceV = m_graphicsData.m_upCardSpaceV[own ? 1 : 0];
-            const scl::CPoint at(layout.shownCardsPos.left() + space * static_cast<std::int32_t>(k),
-                                 layout.shownCardsPos.top() + spaceV * static_cast<std::int32_t>(k));
-            group.updateImageItem("playersShownCardImages", static_cast<std::uint64_t>(shown++), faceImage(card, own),
-                                  at, shownZ, 255);
-        }
+    const SeatLayout& layout = seatGraphics(seat).layout(own);
+    const std::size_t kind = own ? 1 : 0;
+    const scl::CSize cell = m_graphicsData.cardSize(own);
+    scl::CPoint at = layout.shownCardsPos.topLeft();
+    for (std::size_t k = 0; k < cards.count(); ++k) {
+        const int card = cards.at(k);
+        const bool selected = own && m_graphicsData.selectedCards().count(card) != 0;
+        const bool winning = isCardInWinningCombination(seat, card);
+        scl::CSize crop = cardCrop(own);
+        scl::CPoint point = at;
+        const std::int32_t raise = selected ? m_graphicsData.m_selectedCardRaise : winning ? m_winningCardRaise : 0;
+        point.y -= raise;
+        crop.height = std::min(cell.height, crop.height + raise);
+        const bool asBack = own && m_graphicsData.isCardTurnedDown(card);
+        const scl::CImage& face = asBack ? m_graphicsData.cardBack() : faceImage(card, own);
+        setCardItem(group, card, "playersShownCards", k, point,
+                    derivedImage(face, crop.width, crop.height, 255, asBack), getSeatCardOpacity(seat, card),
+                    seatBaseZ());
+        at.x += m_graphicsData.m_upCardSpace[kind];
+        at.y += m_graphicsData.m_upCardSpaceV[kind];
     }
-    for (const char* name : {"playersHiddenCardImages", "playersShownCardImages"}) {
-        const std::size_t kept = name[7] == 'H' ? hidden : shown;
-        for (std::size_t k = kept; group.findItem(name, static_cast<std::uint64_t>(k)) != nullptr; ++k) {
-            group.removeItem(name, static_cast<std::uint64_t>(k));
-        }
+}
+
+void CTableQuickSceneBase::updateMixedCards(std::uint64_t seat, const CCardsSet& cards) {
+    CTableQuickSceneItemGroup& group = *seatItemGroup(seat);
+    trimFamily(group, "playersMixedCards", cards.count());
+    if (cards.count() == 0) return;
+    const bool own = isOwnSeat(seat);
+    const SeatLayout& layout = seatGraphics(seat).layout(own);
+    const std::int32_t type = drawingState().gameType;
+    const bool stud = type == 82 || type == 83 || type == 84 || type == 92 || type == 95 || type == 96 || type == 97;
+    const bool atHidden = (!own || stud) && !m_graphicsData.m_studCardsAtShownPos;
+    scl::CPoint at = (atHidden ? layout.hiddenCardsPos : layout.shownCardsPos).topLeft();
+    if (stud && !m_graphicsData.m_studCardsAtShownPos) {
+        bool hiddenBeforeLast = false;
+        for (std::size_t k = 0; k + 1 < cards.count(); ++k) hiddenBeforeLast = hiddenBeforeLast || cards.at(k) == -1;
+        if (!hiddenBeforeLast) at.y -= m_graphicsData.m_selectedCardRaise;
     }
-    static_cast<void>(animate);
+    const scl::CSize cell = m_graphicsData.cardSize(own);
+    const scl::CSize crop = cardCrop(own);
+    const std::int32_t downStep = m_graphicsData.m_downCardSpace >= 1 ? m_graphicsData.m_downCardSpace
+                                                                     : crop.height / 8 * 2;
+    const std::int32_t upSpace = m_graphicsData.m_upCardSpace[own ? 1 : 0];
+    const std::int32_t upStep = upSpace >= 1 ? upSpace : crop.height / 6;
+    for (std::size_t k = 0; k < cards.count(); ++k) {
+        const int card = cards.at(k);
+        const std::int32_t z = seatBaseZ() + static_cast<std::int32_t>(k);
+        if (card == -1) {
+            setCardItem(group, -1, "playersMixedCards", k, at,
+                        derivedImage(faceImage(-1, own), crop.width, crop.height, 255), 255, z);
+            at.x += downStep;
+            continue;
+        }
+        const bool selected = own && m_graphicsData.selectedCards().count(card) != 0;
+        const bool winning = isCardInWinningCombination(seat, card);
+        const std::int32_t raise = selected ? m_graphicsData.m_selectedCardRaise : winning ? m_winningCardRaise : 0;
+        scl::CPoint point = at;
+        point.y -= raise;
+        const std::int32_t height = std::min(cell.height, crop.height + raise);
+        const bool asBack = own && m_graphicsData.isCardTurnedDown(card);
+        const scl::CImage& face = asBack ? m_graphicsData.cardBack() : faceImage(card, own);
+        setCardItem(group, card, "playersMixedCards", k, point, derivedImage(face, crop.width, height, 255, asBack),
+                    getSeatCardOpacity(seat, card), z);
+        at.x += upStep;
+    }
+}
+
+std::uint8_t CTableQuickSceneBase::getSeatCardOpacity(std::uint64_t seat, int card) const {
+    return m_graphicsData.m_combinationAlpha;
+}
+
+const scl::CImage& CTableQuickSceneBase::derivedImage(const scl::CImage& image, std::int32_t width,
+                                                      std::int32_t height, std::uint8_t alpha, bool scale) {
+    if (image.isNull()) return image;
+    const bool cropped = width > 0 && height > 0 && (width != image.width() || height != image.height());
+    if (!cropped && alpha == 255) return image;
+    // Kept per picture, size and alpha, so that a redraw reuses the pixmap.
+    const CDerivedKey key{image.getPixmap().cacheKey(), width, height, alpha, scale};
+    auto it = m_derivedImages.find(key);
+    if (it != m_derivedImages.end()) return it->second;
+    QPixmap source = image.getPixmap();
+    if (cropped) {
+        source = scale ? source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       : source.copy(0, 0, width, height);
+    }
+    if (alpha != 255) {
+        QPixmap faded(source.size());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(alpha / 255.0);
+        painter.drawPixmap(0, 0, source);
+        painter.end();
+        source = faded;
+    }
+    scl::CImage made;
+    made.setPixmap(source);
+    return m_derivedImages.emplace(key, made).first->second;
 }
 
 // --- tooltips ---------------------------------------------------------------------------------------

@@ -156,7 +156,7 @@ TEST_F(TableQuickSceneAnimationTest, ADealFliesEveryCardFromTheWidowToItsPlaceAn
     completeStep();
     for (const auto& card : {std::make_tuple(2u, 0u), std::make_tuple(2u, 1u), std::make_tuple(3u, 0u)}) {
         auto* item = m_scene->seatItemGroup(std::get<0>(card))
-                         ->findItem("playersHiddenCardImages", static_cast<std::uint64_t>(std::get<1>(card)));
+                         ->findItem("playersHiddenCards", static_cast<std::uint64_t>(std::get<1>(card)));
         ASSERT_NE(item, nullptr);
         const Poker::scl::CPoint place =
             m_graphics->seatCardPoint(static_cast<std::int32_t>(std::get<0>(card)), std::get<1>(card));

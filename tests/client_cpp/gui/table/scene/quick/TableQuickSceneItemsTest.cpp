@@ -284,12 +284,12 @@ TEST_F(TableQuickSceneItemsTest, ASeatThatFillsOrEmptiesLosesTheOtherDrawingFirs
     m_scene->update();
     EXPECT_EQ(group.findItem("seatEmptyText"), nullptr);
     EXPECT_NE(group.findItem("seatNickText"), nullptr);
-    EXPECT_NE(group.findItem("playersHiddenCardImages", std::uint64_t{0}), nullptr) << "drawn after the switch";
+    EXPECT_NE(group.findItem("playersHiddenCards", std::uint64_t{0}), nullptr) << "drawn after the switch";
     m_host->state.seats[3] = Poker::CClientSeat();
     m_scene->update();
     EXPECT_EQ(group.findItem("seatNickText"), nullptr);
     EXPECT_EQ(group.findItem("seatMoneyText"), nullptr);
-    EXPECT_EQ(group.findItem("playersHiddenCardImages", std::uint64_t{0}), nullptr);
+    EXPECT_EQ(group.findItem("playersHiddenCards", std::uint64_t{0}), nullptr);
     EXPECT_NE(group.findItem("seatEmptyText"), nullptr);
 }
 
