@@ -31,6 +31,22 @@ std::uint8_t CTableQuickScene::getSeatCardOpacity(std::uint64_t seat, int card) 
     return graphicsData().m_combinationAlpha;
 }
 
+void CTableQuickScene::updateSeat(bool ownSeat, std::uint64_t seat, const CSeatGraphicsData& seatGraphics,
+                                  const SeatLayout& layout, const PlayerSeatDesc& desc,
+                                  const PlayerSeatDesc::Appearance& variant) {
+    CTableQuickSceneBase::updateSeat(ownSeat, seat, seatGraphics, layout, desc, variant);
+    CTableQuickSceneItemGroup& group = *seatItemGroup(seat);
+    const scl::CPosition place = layout.badgePositions[kInsuranceShield];
+    const bool insured = drawingState().seats.at(seat).getInsuranceState() == 2;
+    if (insured && group.findItem("seatInsuranceAnimShieldImage") == nullptr &&
+        (place.x != kPositionNotGiven || place.y != kPositionNotGiven)) {
+        group.updateImageItem("seatInsuranceShieldImage", tvl::base::CStringUtf8(),
+                              variant.badgePictures[kInsuranceShield], place.topLeft(), 7100, 255);
+    } else {
+        group.removeItem("seatInsuranceShieldImage");
+    }
+}
+
 void CTableQuickScene::updatePot() {
     const Poker::CClientGameStateBase& state = drawingState();
     if (isChineseFamily(state.gameType)) return;

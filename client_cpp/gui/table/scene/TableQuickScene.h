@@ -26,6 +26,10 @@ protected:
     // No pots at Chinese tables; else the pot texts and one chip pile per
     // side pot at its pot place.
     void updatePot() override;
+    // The base's seat, then the insurance shield of an insured player.
+    void updateSeat(bool ownSeat, std::uint64_t seat, const CSeatGraphicsData& seatGraphics,
+                    const SeatLayout& layout, const PlayerSeatDesc& desc,
+                    const PlayerSeatDesc::Appearance& variant) override;
 
 private:
     CTableGraphicsData& m_pokerGraphics;

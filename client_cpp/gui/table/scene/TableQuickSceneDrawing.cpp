@@ -330,6 +330,13 @@ void CTableQuickSceneBase::updateSeat(bool ownSeat, std::uint64_t seat, const CS
     } else {
         group.removeItem("seatPlayerNoteImage");
     }
+    const scl::CPosition sharePlace = layout.badgePositions[kSharePrizeBadge];
+    if ((entry.status & Poker::SEAT_H) != 0 && isGiven(sharePlace)) {
+        group.updateImageItem("seatSharePrizeImage", CStringUtf8(), variant.badgePictures[kSharePrizeBadge],
+                              sharePlace.topLeft(), kBadgeZ, 255);
+    } else {
+        group.removeItem("seatSharePrizeImage");
+    }
     const scl::CPosition proPlace = layout.badgePositions[kProPlayerBadge];
     if ((entry.status & Poker::SEAT_PRO) != 0 && isGiven(proPlace)) {
         group.updateImageItem("seatProPlayerImage", CStringUtf8(), variant.badgePictures[kProPlayerBadge],
@@ -429,6 +436,7 @@ void CTableQuickSceneBase::updateSeatAll(std::uint64_t seat, bool withTooltip) {
         updatePlayerTexts(seat, false);
         updateSeatStatusTexts(seat, false);
         updateSeatTimeBar(seat);
+        updateSeatEmoji(seat);
     }
     double item = 1.0;
     double avatar = 1.0;
@@ -460,8 +468,32 @@ void CTableQuickSceneBase::updatePlayerTexts(std::uint64_t seat, bool withToolti
     money.setFont(font);
     money.setText(moneyText(seat));
     group.updateTextItem("seatMoneyText", CStringUtf8(), money, kSeatTextZ);
+    const scl::CPosition blindsPlace = layout.textPositions[PlayerSeatDesc::kStackInBlindsText];
+    if (isGiven(blindsPlace)) {
+        const CSeatText& blinds = m_graphicsData.seatText(CTableGraphicsDataBase::kStackInBlindsText, seat);
+        scl::CGraphicsText text(blindsPlace);
+        scl::CFont blindsFont = variant.fonts[PlayerSeatDesc::kStackInBlindsText];
+        if (blinds.colour != 0) blindsFont.setColor(blinds.colour);
+        text.setFont(blindsFont);
+        text.setText(blinds.text);
+        // An empty text removes the item.
+        group.updateTextItem("stackInBlinds", CStringUtf8(), text, kSeatTextZ);
+    }
     applySeatOpacity(seat);
     if (withTooltip) updateSeatTooltip(seat);
+}
+
+void CTableQuickSceneBase::updateSeatEmoji(std::uint64_t seat) {
+    CTableQuickSceneItemGroup& group = *seatItemGroup(seat);
+    const scl::CImage& emoji = m_graphicsData.seatPopupImage(seat);
+    if (emoji.isNull()) {
+        group.removeItem("seatEmojiAnimation");
+        return;
+    }
+    const bool own = isOwnSeat(seat) && drawnSeat(seat).isOccupied();
+    const scl::CPosition place = seatGraphics(seat).layout(own).emojiPos;
+    group.updateImageItem("seatEmojiAnimation", CStringUtf8(), fittedImage(emoji, place), place.topLeft(), INT32_MAX,
+                          255);
 }
 
 void CTableQuickSceneBase::updateSeatStatusTexts(std::uint64_t seat, bool withTooltip) {
