@@ -42,6 +42,15 @@ bool samePicture(const scl::CImage* shown, const scl::CImage& fresh) {
            shown->height() == fresh.height();
 }
 
+// An animation moves the item itself; the control still holds the place it
+// was given, so a redraw compares the item's own position too.
+bool movedAway(const scl::CQuickStatic* control, const scl::CPosition& place) {
+    const QQuickItem* item = control->qItem();
+    if (item == nullptr) return false;
+    const scl::CPoint topLeft = place.topLeft();
+    return item->x() != topLeft.x || item->y() != topLeft.y;
+}
+
 bool sameFont(const scl::CFont& a, const scl::CFont& b) {
     return a.getFace() == b.getFace() && a.getSize() == b.getSize() && a.isBold() == b.isBold() &&
            a.isItalic() == b.isItalic() && a.isUnderline() == b.isUnderline() && a.getColor() == b.getColor() &&
@@ -145,7 +154,9 @@ scl::CQuickStatic* CTableQuickSceneItemGroup::updateText(const CStringUtf8& key,
         control->getText(shown);
         // Only what changed is set again: a redraw of the same text is free.
         if (!sameFont(control->getFont(), text.getFont())) control->setFont(text.getFont());
-        if (!(control->m_position == place)) static_cast<scl::IControl&>(*control).setPosition(place);
+        if (!(control->m_position == place) || movedAway(control, place)) {
+            static_cast<scl::IControl&>(*control).setPosition(place);
+        }
         if (shown != text.getText()) control->setText(text.getText());
     } else {
         control = createText(key, text);
@@ -170,7 +181,7 @@ scl::CQuickStatic* CTableQuickSceneItemGroup::updateImage(const CStringUtf8& key
             ++m_loadedPictures;
             static_cast<scl::IControl&>(*control).setPosition(place);
             control->refresh();
-        } else if (!(control->m_position == place)) {
+        } else if (!(control->m_position == place) || movedAway(control, place)) {
             static_cast<scl::IControl&>(*control).setPosition(place);
         }
     } else {

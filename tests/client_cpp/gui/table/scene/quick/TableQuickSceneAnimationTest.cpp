@@ -200,6 +200,15 @@ TEST_F(TableQuickSceneAnimationTest, BetsSlideIntoThePotAndThePotShowsThemAfterw
         EXPECT_EQ(scene.endPositions[recorded], QPointF(sized.topLeft().x, sized.topLeft().y)) << seat;
     }
 
+    // A redraw of the state before the step puts the moved chips back.
+    m_scene->update();
+    for (std::uint64_t seat : {0u, 1u}) {
+        const auto* pile = m_graphics->m_betsChips.at(seat).get();
+        const Poker::scl::CPoint home = pile->getTopLeft(m_graphics->seatAt(static_cast<std::int32_t>(seat)).layout(false).chipsPos);
+        EXPECT_EQ(m_scene->seatItemGroup(seat)->findItem("playersChipImage")->qItem()->position(),
+                  QPointF(home.x, home.y));
+    }
+
     completeStep();
     EXPECT_EQ(m_scene->seatItemGroup(0)->findItem("playersChipImage"), nullptr);
     EXPECT_EQ(m_scene->seatItemGroup(1)->findItem("playersChipImage"), nullptr);
