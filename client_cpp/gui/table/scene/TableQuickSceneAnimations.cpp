@@ -3,7 +3,9 @@
 // never start anything themselves.
 
 #include <QEasingCurve>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QVector3D>
 
 #include <cmath>
 
@@ -120,20 +122,99 @@ void CTableQuickSceneBase::animateBoardCards(const Poker::CAnimationEvent& event
     const Poker::CDesk& before = stepStartState().desk;
     const Poker::CDesk& after = nextState().desk;
     std::array<std::size_t, 2> running{{before.getBoard(0).size(), before.getBoard(1).size()}};
-    const scl::CSize size = boardCardSize();
+    const bool twoBoards = !after.getBoard(1).empty();
     std::uint64_t handled = 0;
     for (const auto& entry : eventEntries(event, {event.action}, 1)) {
         const int board = entry[0] == 0 ? 0 : 1;
-        const std::vector<int>& cards = after.getBoard(board);
-        const std::size_t index = running[static_cast<std::size_t>(board)]++;
-        if (index >= cards.size()) continue;
-        scl::CPoint target = boardCardPoint(index);
-        if (board == 1) target.y += (size.height) / 2;
-        const scl::CPoint start(m_graphicsData.m_widowPoint.x - size.width / 2, m_graphicsData.m_widowPoint.y);
-        createMovingItem(CStringUtf8("cardToTable"), handled, boardCardImage(cards[index]), start, target,
-                         kFlyingZ + static_cast<std::int32_t>(handled), m_durations[kBoardMove], kOutSine, true);
+        const std::size_t place = running[static_cast<std::size_t>(board)];
+        animateCardToBoard(static_cast<std::uint32_t>(handled + before.getBoard(0).size() + before.getBoard(1).size()),
+                           place, after.getBoard(board), running[static_cast<std::size_t>(board)], twoBoards, board);
         ++handled;
     }
+}
+
+void CTableQuickSceneBase::animateCardToBoard(std::uint32_t cardsAfter, std::size_t placeInRow,
+                                              const std::vector<int>& rowCards, std::size_t& runningIndex,
+                                              bool twoBoards, int row) {
+    const std::int32_t duration = m_durations[kBoardMove];
+    const scl::CImage& back = m_graphicsData.cardBack();
+    if (back.isNull() || m_graphicsData.m_seats.empty()) return;
+    const std::int32_t z = kFlyingZ + static_cast<std::int32_t>(m_graphicsData.dataHelper().tableCardsCount());
+    // Every card leaves the deck a little further along, as the board grows.
+    const std::int32_t shift =
+        (m_graphicsData.seatCardPoint(0, cardsAfter).x - m_graphicsData.seatCardPoint(0, 0).x) / 2;
+    const scl::CPoint start(m_graphicsData.m_widowPoint.x - back.width() / 2 + shift, m_graphicsData.m_widowPoint.y);
+    std::int32_t rowShift = 0;
+    if (twoBoards) {
+        const std::int32_t h = boardCardSize().height + m_tableCardSpaceV;
+        rowShift = (row == 1 ? h : 0) - h / 2;
+    }
+    scl::CPoint end = boardCardPoint(0);
+    end.x += shift;
+    end.y += rowShift;
+    const CStringUtf8 backFamily = tvl::base::formatArg(CStringUtf8("hiddenCardToTable_%1"), row);
+    scl::CQuickStatic* backCard =
+        createMovingItem(backFamily, runningIndex, back, start, end, z, duration, kOutSine, true);
+    if (backCard == nullptr || runningIndex >= rowCards.size()) return;
+    const int card = rowCards[runningIndex];
+    if (card == -1) return;
+
+    // The flip: in the first queued group the back turns edge-on and then
+    // the face turns flat; the face slides to its place in a later group.
+    if (m_queuedAnimationGroups.empty()) queueAnimationGroup(createParallelAnimationGroup(false));
+    QObject* first = m_queuedAnimationGroups.front().data();
+    QObject* flip = createSequentialAnimationGroup();
+    auto turn = [&](scl::CQuickStatic* item, double from, double to) {
+        QQuickItem* quick = item->qItem();
+        if (quick == nullptr || flip == nullptr) return;
+        QVariant made;
+        const QPointF origin(quick->width() / 2, quick->height() / 2);
+        if (!QMetaObject::invokeMethod(rootItem(), "createItemRotationAnimation", Qt::DirectConnection,
+                                       Q_RETURN_ARG(QVariant, made), Q_ARG(QVariant, QVariant::fromValue<QObject*>(quick)),
+                                       Q_ARG(QVariant, QVariant::fromValue(QVector3D(0, 1, 0))),
+                                       Q_ARG(QVariant, QVariant::fromValue(QVector3D(origin.x(), origin.y(), 0))),
+                                       Q_ARG(QVariant, from))) {
+            return;
+        }
+        QObject* rotation = made.value<QObject*>();
+        if (rotation == nullptr) return;
+        QQmlEngine::setObjectOwnership(rotation, QQmlEngine::CppOwnership);
+        m_animationObjects.emplace_back(rotation);
+        rotation->setProperty("duration", duration / 3);
+        rotation->setProperty("from", from);
+        rotation->setProperty("to", to);
+        rotation->setProperty("easing", QVariant::fromValue(QEasingCurve(QEasingCurve::OutSine)));
+        addAnimation(rotation, flip);
+    };
+    turn(backCard, 0, 90);
+    if (m_queuedAnimationGroups.size() < 2) queueAnimationGroup(createParallelAnimationGroup(false));
+    QObject* later = m_queuedAnimationGroups.back().data();
+    const scl::CImage& face = boardCardImage(card);
+    // The face ends exactly where the redraw after the step puts the card.
+    scl::CPoint faceEnd = boardCardPoint(placeInRow);
+    faceEnd.y += rowShift;
+    CTableQuickSceneItemGroup& group = ensureAnimationItemGroup();
+    const CStringUtf8 faceFamily = tvl::base::formatArg(CStringUtf8("shownCardToTable_%1"), row);
+    scl::CQuickStatic* faceCard =
+        group.updateImageItem(faceFamily, runningIndex, scl::CImageWithPoint(end, face), CStringUtf8(), z, 255);
+    QObject* slide = faceCard == nullptr ? nullptr
+                                         : createMoveAnimation(faceCard, end, faceEnd,
+                                                               static_cast<std::int32_t>(duration * 0.75), kOutSine,
+                                                               true);
+    if (slide == nullptr) {
+        if (faceCard != nullptr) group.removeItem(faceFamily, runningIndex);
+    } else {
+        if (faceCard->qItem() != nullptr) faceCard->qItem()->setVisible(false);
+        QVariant removed;
+        QMetaObject::invokeMethod(m_currentAnimationGroup.data(), "removeAnimation", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QVariant, removed), Q_ARG(QVariant, QVariant::fromValue(slide)));
+        if (removed.toBool() && later != nullptr) {
+            addAnimation(slide, later);
+            turn(faceCard, 270, 360);
+        }
+    }
+    if (flip != nullptr && first != nullptr) addAnimation(flip, first);
+    ++runningIndex;
 }
 
 void CTableQuickSceneBase::dealerChipToSeat(const Poker::CAnimationEvent& event) {

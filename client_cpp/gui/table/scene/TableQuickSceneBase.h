@@ -229,6 +229,10 @@ protected:
     virtual void cardToPlayer(const Poker::CAnimationEvent& event);
     virtual void cardToWidow(const Poker::CAnimationEvent& event);
     virtual void animateBoardCards(const Poker::CAnimationEvent& event);
+    // One card flies from the widow to its board row face down and, when it
+    // is known, turns over and slides to its place in queued groups.
+    void animateCardToBoard(std::uint32_t cardsAfter, std::size_t placeInRow, const std::vector<int>& rowCards,
+                            std::size_t& runningIndex, bool twoBoards, int row);
     virtual void dealerChipToSeat(const Poker::CAnimationEvent& event);
     virtual void turnMarkToSeat(const Poker::CAnimationEvent& event);
     virtual void betsToPot(const Poker::CAnimationEvent& event);
@@ -306,6 +310,9 @@ private:
     // How far a card of the winning combination is raised (the skin's
     // winning-combination-cards-ledge; the graphics data keeps none yet).
     std::int32_t m_winningCardRaise = 0;
+    // The skin's vertical space between two board rows (tablecardspace-v;
+    // the graphics data keeps none yet).
+    std::int32_t m_tableCardSpaceV = 0;
     // Per seat: 0 not drawn yet, 1 occupied, 2 empty.
     std::vector<std::int8_t> m_seatModes;
     std::unique_ptr<QQmlContext> m_context;

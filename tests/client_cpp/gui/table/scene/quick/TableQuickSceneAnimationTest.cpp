@@ -218,6 +218,47 @@ TEST_F(TableQuickSceneAnimationTest, BetsSlideIntoThePotAndThePotShowsThemAfterw
     EXPECT_EQ(pile->qItem()->position(), QPointF(at.x, at.y));
 }
 
+// The flop: three backs fly to the board now; each turns over in the first
+// queued group and slides to its own place in the second.
+TEST_F(TableQuickSceneAnimationTest, BoardCardsFlyFaceDownTurnOverAndSlideToTheirPlaces) {
+    CProbeScene& scene = makeProbe(6);
+    m_host->state.gameId = 4;
+    Poker::CClientGameState next = m_host->state;
+    next.desk.m_boardCards = {48, 37, 2};
+    setStep(next);
+    CAnimationEvent event(CAnimationEvent::AT_CARD_TO_TABLE);
+    event.action = 0;
+    event.mergedValues = {0, 0};
+    m_scene->animateEvent(event);
+    CTableQuickSceneItemGroup* flying = m_scene->animationItemGroup();
+    ASSERT_NE(flying, nullptr);
+    EXPECT_EQ(flying->itemsWithName("hiddenCardToTable_0").size(), 3u);
+    EXPECT_EQ(flying->itemsWithName("shownCardToTable_0").size(), 3u);
+    for (auto* card : flying->itemsWithName("shownCardToTable_0")) EXPECT_FALSE(card->qItem()->isVisible());
+    EXPECT_EQ(m_scene->queuedAnimationGroupCount(), 2u);
+    EXPECT_EQ(m_scene->animationCount(m_scene->currentAnimationGroup()), 3) << "the three backs fly together";
+    ASSERT_TRUE(waitForEnds(1));
+    for (std::uint64_t k = 0; k < 3; ++k) {
+        const Poker::scl::CPoint place = [&] {
+            const int width = m_graphics->m_cardSet.cellWidth();
+            const int first = m_graphics->m_tableCardsPoint.x - (4 * m_graphics->m_tableCardSpace + 5 * width) / 2;
+            return Poker::scl::CPoint(first + static_cast<int>(k) * (width + m_graphics->m_tableCardSpace),
+                                      m_graphics->m_tableCardsPoint.y);
+        }();
+        EXPECT_EQ(scene.endPositions[key("shownCardToTable_0", k)], QPointF(place.x, place.y)) << k;
+        EXPECT_TRUE(scene.visibleAtEnd[key("shownCardToTable_0", k)]) << k;
+    }
+    completeStep();
+    ASSERT_EQ(m_scene->tableItemGroup()->itemsWithName("tableCardImages").size(), 3u);
+    for (std::uint64_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(m_scene->tableItemGroup()->findItem("tableCardImages", k)->qItem()->position(),
+                  scene.endPositions[key("shownCardToTable_0", k)])
+            << "the drawn card lies where its face ended";
+    }
+    settle(10);
+    EXPECT_EQ(m_host->animationEnds, 1);
+}
+
 TEST_F(TableQuickSceneAnimationTest, AnEventWithNothingToAnimateIsNeitherStartedNorTold) {
     makeScene(6);
     seatPlayer(m_host->state, 0, "NoBet", 500);
