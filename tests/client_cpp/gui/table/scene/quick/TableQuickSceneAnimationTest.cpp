@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QEasingCurve>
+#include <QImage>
+#include <QPixmap>
 #include <QQuickItem>
 
 #include <functional>
@@ -19,6 +21,7 @@ namespace quickscenetest {
 namespace {
 
 using Poker::CAnimationEvent;
+using Poker::gui::CTableGraphicsDataBase;
 using Poker::gui::CTableQuickSceneBase;
 using Poker::gui::CTableQuickSceneItemGroup;
 
@@ -257,6 +260,103 @@ TEST_F(TableQuickSceneAnimationTest, BoardCardsFlyFaceDownTurnOverAndSlideToThei
     }
     settle(10);
     EXPECT_EQ(m_host->animationEnds, 1);
+}
+
+TEST_F(TableQuickSceneAnimationTest, PotsFlyToTheirWinnersWithAPopupUnlessTheBetWasUncalled) {
+    CProbeScene& scene = makeProbe(6);
+    QImage popup(60, 24, QImage::Format_ARGB32);
+    popup.fill(Qt::darkGreen);
+    Poker::scl::CImage popupImage;
+    popupImage.setPixmap(QPixmap::fromImage(popup));
+    m_graphics->m_winnerPopupImage = Poker::scl::CImageWithPoint(Poker::scl::CPoint(370, 200), popupImage);
+    for (std::size_t seat : {1u, 2u}) seatPlayer(m_host->state, seat, "Winner", 100);
+    m_host->state.gameId = 8;
+    m_host->state.tableState = 2;
+    Poker::CClientGameState next = m_host->state;
+    setStep(next);
+    CAnimationEvent event(CAnimationEvent::AT_POT_TO_PLAYER);
+    event.seatIdx = 1;
+    event.funds = 100;
+    event.action = 0;
+    event.mergedValues = {2, 50, 1, 0};
+    m_scene->animateEvent(event);
+    ASSERT_TRUE(waitForEnds(1));
+    const struct {
+        std::uint64_t seat;
+        std::uint64_t pot;
+        std::int64_t amount;
+    } kWinners[] = {{1, 0, 100}, {2, 1, 50}};
+    for (const auto& winner : kWinners) {
+        SCOPED_TRACE(winner.seat);
+        const auto& layout = m_graphics->seatAt(static_cast<std::int32_t>(winner.seat)).layout(false);
+        Poker::gui::CChipGraphicsData chips(winner.amount, 'R', 0, m_host->formatTableFunds(winner.amount),
+                                            &m_graphics->chipCreationInfo(CTableGraphicsDataBase::kBetChips),
+                                            m_graphics->m_showChipAmounts && m_graphics->m_animateChipsWithAmounts,
+                                            winner.pot < m_graphics->m_potTextPlacements.size()
+                                                ? static_cast<std::uint32_t>(m_graphics->m_potTextPlacements[winner.pot])
+                                                : 0u,
+                                            true);
+        const Poker::scl::CPoint home = chips.getTopLeft(layout.chipsPos);
+        const std::string name = "potToPlayer_" + std::to_string(winner.pot);
+        EXPECT_EQ(scene.endPositions[key(name.c_str(), winner.seat)], QPointF(home.x, home.y));
+        Poker::scl::CPosition popupPlace = layout.winnerPopupPos;
+        popupPlace.width = popupPlace.widthSet ? popupPlace.width : 60;
+        popupPlace.height = popupPlace.heightSet ? popupPlace.height : 24;
+        const std::string popupKey = "seat" + std::to_string(winner.seat) + ":winnerPopupImage[]";
+        EXPECT_EQ(scene.endPositions[popupKey], QPointF(popupPlace.topLeft().x, popupPlace.topLeft().y));
+    }
+    // The popup lives in the winner's seat while the hand shows its result.
+    m_scene->update();
+    EXPECT_NE(m_scene->seatItemGroup(1)->findItem("winnerPopupImage"), nullptr);
+    m_host->state.tableState = 0;
+    m_scene->update();
+    EXPECT_EQ(m_scene->seatItemGroup(1)->findItem("winnerPopupImage"), nullptr);
+
+    // An uncalled bet goes back without a popup.
+    m_host->state.tableState = 2;
+    setStep(m_host->state);
+    CAnimationEvent uncalled(CAnimationEvent::AT_POT_TO_PLAYER);
+    uncalled.seatIdx = 2;
+    uncalled.funds = 30;
+    uncalled.highCMnemoU = "UB";
+    m_scene->animateEvent(uncalled);
+    ASSERT_TRUE(waitForEnds(2));
+    EXPECT_EQ(m_scene->seatItemGroup(2)->findItem("winnerPopupImage"), nullptr);
+}
+
+TEST_F(TableQuickSceneAnimationTest, TheDealerButtonAppearsAtTheWidowAndSlidesToTheNewDealer) {
+    CProbeScene& scene = makeProbe(6);
+    seatPlayer(m_host->state, 4, "Dealer", 100);
+    m_host->state.dealerIdx = 255;
+    m_scene->update();
+    ASSERT_EQ(m_scene->tableItemGroup()->findItem("dealerChipImage"), nullptr);
+    const Poker::scl::CImage& button = m_graphics->m_dealerButton;
+    const struct {
+        const char* what;
+        bool occupied;
+    } kCases[] = {{"an occupied seat", true}, {"a seat left empty", false}};
+    int ends = 0;
+    for (const auto& entry : kCases) {
+        SCOPED_TRACE(entry.what);
+        m_host->state.dealerIdx = 255;
+        m_scene->tableItemGroup()->removeItem("dealerChipImage");
+        Poker::CClientGameState next = m_host->state;
+        next.dealerIdx = 4;
+        if (!entry.occupied) next.seats[4] = Poker::CClientSeat();
+        setStep(next);
+        m_scene->animateEvent(CAnimationEvent(CAnimationEvent::AT_CHANGE_DEALER));
+        auto* chip = m_scene->tableItemGroup()->findItem("dealerChipImage");
+        ASSERT_NE(chip, nullptr);
+        EXPECT_EQ(chip->qItem()->position(),
+                  QPointF(m_graphics->m_widowPoint.x - button.width() / 2, m_graphics->m_widowPoint.y));
+        ASSERT_TRUE(waitForEnds(++ends));
+        const auto& layout = m_graphics->seatAt(4).layout(false);
+        Poker::scl::CPosition place = entry.occupied ? layout.dealerButtonActivePos : layout.dealerButtonPos;
+        if (!place.widthSet) place.width = button.width();
+        if (!place.heightSet) place.height = button.height();
+        EXPECT_EQ(chip->qItem()->position(), QPointF(place.topLeft().x, place.topLeft().y));
+    }
+    static_cast<void>(scene);
 }
 
 TEST_F(TableQuickSceneAnimationTest, AnEventWithNothingToAnimateIsNeitherStartedNorTold) {
