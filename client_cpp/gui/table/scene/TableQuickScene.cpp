@@ -26,6 +26,46 @@ bool CTableQuickScene::isChineseFamily(std::int32_t gameType) {
 
 int CTableQuickScene::getCardDealSpeedFactor() const { return drawingState().gameType == 78 ? 3 : 1; }
 
+void CTableQuickScene::updateTableInfoTexts() {
+    CTableQuickSceneBase::updateTableInfoTexts();
+    tableItemGroup()->updateTextItem("tableInsuranceEnableText", m_pokerGraphics.m_tableInsuranceText, 1000);
+}
+
+void CTableQuickScene::updateTableItems() {
+    CTableQuickSceneBase::updateTableItems();
+    const Poker::CClientGameStateBase& state = drawingState();
+    const std::uint64_t client = state.clientIdx;
+    const bool paid = client != kNoSeat && client < state.seats.size() && state.seats[client].insuranceFee != 0;
+    if (!paid) {
+        for (std::uint64_t seat = 0; seat < state.seats.size(); ++seat) {
+            CTableQuickSceneItemGroup& group = *seatItemGroup(seat);
+            group.removeItem("insuranceBgImage");
+            group.removeItem("insuranceSizeCaptionText");
+            group.removeItem("insuranceSizeText");
+        }
+        return;
+    }
+    CTableQuickSceneItemGroup& group = *seatItemGroup(client);
+    const bool background = !m_pokerGraphics.m_insuranceBackground.isNull();
+    const bool caption = !m_pokerGraphics.m_insuranceLabel.getText().empty();
+    if (background) group.updateImageItem("insuranceBgImage", m_pokerGraphics.m_insuranceBackground, 1998, 255);
+    if (caption) group.updateTextItem("insuranceSizeCaptionText", m_pokerGraphics.m_insuranceLabel, 2001);
+    if (background || caption) {
+        scl::CGraphicsText amount = m_pokerGraphics.m_insuranceValue;
+        amount.setText(m_pokerGraphics.dataHelper().formatTableFunds(state.seats[client].insuranceFee));
+        group.updateTextItem("insuranceSizeText", amount, 2002);
+    } else {
+        group.removeItem("insuranceSizeText");
+    }
+}
+
+bool CTableQuickScene::isRakeInfoShown() const {
+    const Poker::CClientGameStateBase& state = drawingState();
+    if (!isChineseFamily(state.gameType)) return CTableQuickSceneBase::isRakeInfoShown();
+    return CTableQuickSceneBase::isRakeInfoShown() && m_pokerGraphics.dataHelper().tournamentId() == 0 &&
+           (state.tableState == 2 || state.tableState == 3) && state.desk.m_rake > 0;
+}
+
 std::uint8_t CTableQuickScene::getSeatCardOpacity(std::uint64_t seat, int card) const {
     if (!graphicsData().shouldMarkCombination() || isCardInWinningCombination(seat, card)) return 255;
     return graphicsData().m_combinationAlpha;

@@ -20,6 +20,12 @@ public:
 
 protected:
     int getCardDealSpeedFactor() const override;
+    // The base's texts, then whether the table offers insurance.
+    void updateTableInfoTexts() override;
+    // The base's redraw, then the insurance the client paid this hand.
+    void updateTableItems() override;
+    // Chinese tables show the rake only at a cash table's result.
+    bool isRakeInfoShown() const override;
     // Face-up cards are opaque unless the table marks the winning
     // combination, which dims the others.
     std::uint8_t getSeatCardOpacity(std::uint64_t seat, int card) const override;

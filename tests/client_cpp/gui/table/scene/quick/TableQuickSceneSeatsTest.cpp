@@ -159,5 +159,30 @@ TEST_F(TableQuickSceneSeatsTest, AnActionShowsItsBalloonAndTextAndReplacesTheSit
     Poker::common::CPokerConfiguration::instance()->setProperty("useSittingOutText", false);
 }
 
+TEST_F(TableQuickSceneSeatsTest, TheInsuranceTheClientPaidIsShownAtItsSeatOnly) {
+    m_graphics->m_insuranceBackground = Poker::scl::CImageWithPoint(Poker::scl::CPoint(500, 420), tile(80, 30));
+    CPosition label(500, 420, 80, 14, 0, 0);
+    label.widthSet = label.heightSet = true;
+    m_graphics->m_insuranceLabel = Poker::scl::CGraphicsText(CStringUtf8("Insured"), label);
+    CPosition value(500, 436, 80, 14, 0, 0);
+    value.widthSet = value.heightSet = true;
+    m_graphics->m_insuranceValue = Poker::scl::CGraphicsText(CStringUtf8(""), value);
+    m_host->state.clientIdx = 2;
+    m_host->state.seats[2].setInsuranceFee(35);
+    m_scene->update();
+    auto* amount = group().findItem("insuranceSizeText");
+    ASSERT_NE(amount, nullptr);
+    CStringUtf8 shown;
+    amount->getText(shown);
+    EXPECT_EQ(shown, CStringUtf8("$35"));
+    EXPECT_NE(group().findItem("insuranceBgImage"), nullptr);
+    EXPECT_NE(group().findItem("insuranceSizeCaptionText"), nullptr);
+    m_host->state.seats[2].setInsuranceFee(0);
+    m_scene->update();
+    for (const char* name : {"insuranceBgImage", "insuranceSizeCaptionText", "insuranceSizeText"}) {
+        EXPECT_EQ(group().findItem(name), nullptr) << name;
+    }
+}
+
 }  // namespace
 }  // namespace quickscenetest
