@@ -115,6 +115,7 @@ public:
     virtual void updatePlayerTexts(std::uint64_t seat, bool withTooltip);
     void updateSeatStatusTexts(std::uint64_t seat, bool withTooltip);
     void updateSeatTimeBar(std::uint64_t seat);
+    void drawSeatNick(std::uint64_t seat);
     // The emoji the player sent, stretched to the seat's emoji place.
     void updateSeatEmoji(std::uint64_t seat);
     void updateTimeBars();

@@ -454,12 +454,7 @@ void CTableQuickSceneBase::updatePlayerTexts(std::uint64_t seat, bool withToolti
     const auto& config = common::CPokerConfiguration::instance();
     if ((config->displayOwnNickAtTableSeat() || !own) &&
         !(config->hideNickTextWhileTurnTimeBar() && group.findItem("seatTimeBarText") != nullptr)) {
-        scl::CGraphicsText nick(layout.textPositions[PlayerSeatDesc::kNickText]);
-        nick.setFont(variant.fonts[PlayerSeatDesc::kNickText]);
-        nick.setAdjustFont(variant.adjustNickFont);
-        const CStringUtf8 name = nickText(seat);
-        nick.setText(variant.capitalize[PlayerSeatDesc::kNickText] ? upper(name) : name);
-        group.updateTextItem("seatNickText", CStringUtf8(), nick, kSeatTextZ);
+        drawSeatNick(seat);
     }
     scl::CGraphicsText money(layout.textPositions[PlayerSeatDesc::kMoneyText]);
     scl::CFont font = variant.fonts[PlayerSeatDesc::kMoneyText];
@@ -481,6 +476,18 @@ void CTableQuickSceneBase::updatePlayerTexts(std::uint64_t seat, bool withToolti
     }
     applySeatOpacity(seat);
     if (withTooltip) updateSeatTooltip(seat);
+}
+
+void CTableQuickSceneBase::drawSeatNick(std::uint64_t seat) {
+    const bool own = isOwnSeat(seat);
+    const SeatLayout& layout = seatGraphics(seat).layout(own);
+    const PlayerSeatDesc::Appearance& variant = seatDesc(seat).appearance(own);
+    scl::CGraphicsText nick(layout.textPositions[PlayerSeatDesc::kNickText]);
+    nick.setFont(variant.fonts[PlayerSeatDesc::kNickText]);
+    nick.setAdjustFont(variant.adjustNickFont);
+    const CStringUtf8 name = nickText(seat);
+    nick.setText(variant.capitalize[PlayerSeatDesc::kNickText] ? upper(name) : name);
+    seatItemGroup(seat)->updateTextItem("seatNickText", CStringUtf8(), nick, kSeatTextZ);
 }
 
 void CTableQuickSceneBase::updateSeatEmoji(std::uint64_t seat) {
@@ -578,7 +585,13 @@ void CTableQuickSceneBase::updateSeatTimeBar(std::uint64_t seat) {
         group.removeItem("seatTimeBarImage");
         group.removeItem("seatTimeBarTextImage");
         group.removeItem("seatTimeBarText");
+        // The nick comes back in the bar's place.
+        if (config->hideNickTextWhileTurnTimeBar() && (config->displayOwnNickAtTableSeat() || !own) &&
+            drawnSeat(seat).isOccupied()) {
+            drawSeatNick(seat);
+        }
     }
+    applySeatOpacity(seat);
 }
 
 void CTableQuickSceneBase::updateTimeBars() {

@@ -89,6 +89,9 @@ public:
         const auto it = notes.find(playerId);
         return it == notes.end() ? CStringUtf8() : it->second;
     }
+    std::int32_t turnTimeTotal() const override { return turnTotal; }
+    std::int32_t seatTurnTimeLeft(std::uint64_t) const override { return turnLeft; }
+    const Poker::gui::CSkinLSBase* timeBarSkin() const override { return timeTexts; }
     QWidget* sceneParentWidget() const override { return const_cast<QWidget*>(&widget); }
     void onSceneEvent(Poker::gui::ITableScene&, std::int32_t kind) override { ++sceneEvents; }
     void onSceneAnimationStateChanged(Poker::gui::ITableScene&, std::int32_t kind) override {
@@ -125,6 +128,9 @@ public:
     std::map<CStringUtf8, CStringUtf8> texts;
     std::map<std::uint32_t, CStringUtf8> countries;
     std::map<std::uint32_t, CStringUtf8> notes;
+    std::int32_t turnTotal = 0;
+    std::int32_t turnLeft = 0;
+    const Poker::gui::CSkinLSBase* timeTexts = nullptr;
     QWidget widget;
     int sceneEvents = 0;
     int animationEnds = 0;

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "QuickSceneTestSupport.h"
+#include "common/config/StringBundle.h"
+#include "gui/base/guiskinls.h"
 
 namespace quickscenetest {
 namespace {
@@ -157,6 +159,35 @@ TEST_F(TableQuickSceneSeatsTest, AnActionShowsItsBalloonAndTextAndReplacesTheSit
     EXPECT_EQ(group().findItem("seatActionText"), nullptr);
     Poker::common::CPokerConfiguration::instance()->setProperty("useActionInfoBalloons", false);
     Poker::common::CPokerConfiguration::instance()->setProperty("useSittingOutText", false);
+}
+
+class CBarTexts : public Poker::gui::CSkinLS {
+public:
+    Poker::CStringsBundle& getTextTable() const override { return m_table; }
+    mutable Poker::CStringsBundle m_table;
+};
+
+TEST_F(TableQuickSceneSeatsTest, TheActingSeatShowsItsTurnTimeBarAndLosesItWhenTheTurnEnds) {
+    CBarTexts texts;
+    m_host->timeTexts = &texts;
+    seatPlayer(m_host->state, 3, "Waiting", 300);
+    m_host->state.activeIdx = 2;
+    m_host->turnTotal = 20000;
+    m_host->turnLeft = 10000;
+    m_scene->update();
+    auto* bar = group().findItem("seatTimeBarImage");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(bar->qItem()->width(), 0);
+    EXPECT_EQ(m_scene->seatItemGroup(3)->findItem("seatTimeBarImage"), nullptr) << "only the acting seat";
+
+    Poker::common::CPokerConfiguration::instance()->setProperty("hideNickTextWhileTurnTimeBar", true);
+    m_scene->update();
+    EXPECT_EQ(group().findItem("seatNickText"), nullptr) << "the bar takes the nick's place";
+    m_host->turnTotal = 0;
+    m_scene->update();
+    EXPECT_EQ(group().findItem("seatTimeBarImage"), nullptr);
+    EXPECT_NE(group().findItem("seatNickText"), nullptr) << "and gives it back";
+    Poker::common::CPokerConfiguration::instance()->setProperty("hideNickTextWhileTurnTimeBar", false);
 }
 
 TEST_F(TableQuickSceneSeatsTest, TheInsuranceTheClientPaidIsShownAtItsSeatOnly) {
