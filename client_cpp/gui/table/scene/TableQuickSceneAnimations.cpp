@@ -311,42 +311,35 @@ void CTableQuickSceneBase::antesToPot(const Poker::CAnimationEvent& event) {
 
 void CTableQuickSceneBase::singleBetToPot(std::uint64_t seat, std::int64_t amount, std::uint32_t potIndex,
                                           std::int32_t durationMs, int easing) {
-    if (amount <= 0 || seat >= m_graphicsData.m_seats.size()) return;
-    const scl::CPosition pot = potPosition(potIndex);
-    const bool reuse = !(m_graphicsData.m_showChipAmounts && !m_graphicsData.m_animateChipsWithAmounts);
-    CTableQuickSceneItemGroup& group = *seatItemGroup(seat);
-    if (reuse) {
-        if (scl::CQuickStatic* chips = group.findItem("playersChipImage")) {
-            const scl::CSize size(chips->m_position.width, chips->m_position.height);
-            animateItemTo(chips, placedAt(pot, size), durationMs, easing, false);
-            return;
-        }
-    }
-    const SeatLayout& layout = seatGraphics(seat).layout(isOwnSeat(seat));
-    const auto chips = makeChips(amount, layout.chipsTextPlacement, false);
-    if (chips->isEmpty()) return;
-    createMovingItem("singleBetToPot", seat, chips->image(), chips->getTopLeft(layout.chipsPos),
-                     chips->getTopLeft(pot), kFlyingZ + static_cast<std::int32_t>(seat), durationMs, easing, false);
+    chipsToPot(seat, amount, potIndex, durationMs, easing, false);
 }
 
 void CTableQuickSceneBase::singleAnteToPotAni(std::uint64_t seat, std::int64_t amount, std::uint32_t potIndex,
                                               std::int32_t durationMs, int easing) {
+    chipsToPot(seat, amount, potIndex, durationMs, easing, true);
+}
+
+void CTableQuickSceneBase::chipsToPot(std::uint64_t seat, std::int64_t amount, std::uint32_t potIndex,
+                                      std::int32_t durationMs, int easing, bool ante) {
     if (amount <= 0 || seat >= m_graphicsData.m_seats.size()) return;
     const scl::CPosition pot = potPosition(potIndex);
+    // The chips drawn at the seat go themselves, unless they show amounts
+    // that the moving chips must not.
     const bool reuse = !(m_graphicsData.m_showChipAmounts && !m_graphicsData.m_animateChipsWithAmounts);
-    CTableQuickSceneItemGroup& group = *seatItemGroup(seat);
     if (reuse) {
-        if (scl::CQuickStatic* chips = group.findItem("playersAnteChipImage")) {
+        if (scl::CQuickStatic* chips =
+                seatItemGroup(seat)->findItem(ante ? "playersAnteChipImage" : "playersChipImage")) {
             const scl::CSize size(chips->m_position.width, chips->m_position.height);
             animateItemTo(chips, placedAt(pot, size), durationMs, easing, false);
             return;
         }
     }
     const SeatLayout& layout = seatGraphics(seat).layout(isOwnSeat(seat));
-    const auto chips = makeChips(amount, layout.anteTextPlacement, true);
+    const auto chips = makeChips(amount, ante ? layout.anteTextPlacement : layout.chipsTextPlacement, ante);
     if (chips->isEmpty()) return;
-    createMovingItem("singleAnteToPotAni", seat, chips->image(), chips->getTopLeft(layout.anteChipsPos),
-                     chips->getTopLeft(pot), kFlyingZ + static_cast<std::int32_t>(seat), durationMs, easing, false);
+    createMovingItem(ante ? "singleAnteToPotAni" : "singleBetToPot", seat, chips->image(),
+                     chips->getTopLeft(ante ? layout.anteChipsPos : layout.chipsPos), chips->getTopLeft(pot),
+                     kFlyingZ + static_cast<std::int32_t>(seat), durationMs, easing, false);
 }
 
 void CTableQuickSceneBase::potToPlayer(const Poker::CAnimationEvent& event) {

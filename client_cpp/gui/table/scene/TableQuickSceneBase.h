@@ -242,6 +242,9 @@ protected:
                                 std::int32_t duration, int easing);
     virtual void singleAnteToPotAni(std::uint64_t seat, std::int64_t amount, std::uint32_t potIndex,
                                     std::int32_t duration, int easing);
+    // The bet (or ante) chips of a seat to a pot.
+    void chipsToPot(std::uint64_t seat, std::int64_t amount, std::uint32_t potIndex, std::int32_t duration,
+                    int easing, bool ante);
     virtual void potToPlayer(const Poker::CAnimationEvent& event);
     virtual void playerWin(const Poker::CAnimationEvent& event) {}
     virtual void potToCash(const Poker::CAnimationEvent& event);
