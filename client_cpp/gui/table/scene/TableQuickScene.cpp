@@ -59,6 +59,10 @@ void CTableQuickScene::updateTableItems() {
     }
 }
 
+bool CTableQuickScene::offsetsUnmatchedBoardCards() const {
+    return (drawingState().flags & Poker::STATE_FLAG_TWO_BOARDS) != 0;
+}
+
 bool CTableQuickScene::isRakeInfoShown() const {
     const Poker::CClientGameStateBase& state = drawingState();
     if (!isChineseFamily(state.gameType)) return CTableQuickSceneBase::isRakeInfoShown();

@@ -26,6 +26,9 @@ protected:
     void updateTableItems() override;
     // Chinese tables show the rake only at a cash table's result.
     bool isRakeInfoShown() const override;
+    // In a hand run twice, a second run's card beyond the first run's
+    // length leaves the row line as a differing card does.
+    bool offsetsUnmatchedBoardCards() const override;
     // Face-up cards are opaque unless the table marks the winning
     // combination, which dims the others.
     std::uint8_t getSeatCardOpacity(std::uint64_t seat, int card) const override;

@@ -213,6 +213,9 @@ protected:
     const scl::CImage& derivedImage(const scl::CImage& image, std::int32_t width, std::int32_t height,
                                     std::uint8_t alpha, bool scale = false);
     void updateBoardCards();
+    // Whether a board card with no card beside it in the other row is
+    // drawn off the row line too (a hand run twice).
+    virtual bool offsetsUnmatchedBoardCards() const { return false; }
     // The table's texts, message, backgrounds, rake, the common time bar of
     // classic Chinese poker, the congratulation and the coloured frames.
     virtual void updateTableInfoTexts();

@@ -237,7 +237,8 @@ void CTableQuickSceneBase::drawBoardCardRow(const scl::CPoint& start, std::int32
     scl::CPoint at = start;
     for (std::size_t i = 0; i < cards.size(); ++i) {
         at.y = start.y;
-        if (i < compareWith.size() && compareWith[i] != cards[i]) {
+        const bool differs = i < compareWith.size() ? compareWith[i] != cards[i] : offsetsUnmatchedBoardCards();
+        if (differs) {
             const std::int32_t shift = (size.height + offset) / 2;
             at.y += lowerRow ? shift : -shift;
         }

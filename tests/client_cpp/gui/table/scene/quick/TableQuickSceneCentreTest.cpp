@@ -170,6 +170,42 @@ TEST_F(TableQuickSceneCentreTest, ColouredFramesTakeTheColourKeepTheirShapeAndGo
     EXPECT_TRUE(table().itemsWithName("coloredFrameImages").empty());
 }
 
+// Cards both runs share stay on the row line; a card that differs, or a
+// second run's card beyond the first run's, moves half a card up (first
+// run) or down (second run).
+TEST_F(TableQuickSceneCentreTest, AHandRunTwiceDrawsItsTwoBoardsAroundTheSharedCards) {
+    makeScene(6);
+    m_host->state.gameId = 6;
+    m_host->state.flags |= Poker::STATE_FLAG_TWO_BOARDS;
+    m_host->state.desk.m_boardCards = {48, 37, 2, 51};
+    m_host->state.desk.m_secondBoardCards = {48, 37, 2, 7, 9};
+    m_scene->update();
+    const int line = m_graphics->m_tableCardsPoint.y;
+    const int half = m_graphics->m_cardSet.cellHeight() / 2;
+    const struct {
+        const char* family;
+        std::uint64_t index;
+        int y;
+    } kCards[] = {
+        {"tableCardImages", 0, line},          {"tableCardImages", 2, line},
+        {"tableCardImages", 3, line - half},   {"lowerRowTableCardImages", 1, line},
+        {"lowerRowTableCardImages", 3, line + half}, {"lowerRowTableCardImages", 4, line + half},
+    };
+    for (const auto& entry : kCards) {
+        auto* item = table().findItem(entry.family, entry.index);
+        ASSERT_NE(item, nullptr) << entry.family << entry.index;
+        EXPECT_EQ(item->qItem()->y(), entry.y) << entry.family << " " << entry.index;
+    }
+    EXPECT_EQ(table().findItem("tableCardImages", std::uint64_t{4}), nullptr);
+
+    // The next hand on one board: the lower row goes.
+    m_host->state.flags = 0;
+    m_host->state.desk.m_secondBoardCards.clear();
+    m_scene->update();
+    EXPECT_TRUE(table().itemsWithName("lowerRowTableCardImages").empty());
+    EXPECT_EQ(table().findItem("tableCardImages", std::uint64_t{3})->qItem()->y(), line);
+}
+
 TEST_F(TableQuickSceneCentreTest, TheTableMessageShowsWhileTheStateCarriesOne) {
     Poker::common::CPokerConfiguration::instance()->setProperty("useTableMessages", true);
     makeScene(6);
