@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QQuickItem>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -357,6 +358,32 @@ TEST_F(TableQuickSceneAnimationTest, TheDealerButtonAppearsAtTheWidowAndSlidesTo
         EXPECT_EQ(chip->qItem()->position(), QPointF(place.topLeft().x, place.topLeft().y));
     }
     static_cast<void>(scene);
+}
+
+TEST_F(TableQuickSceneAnimationTest, TheTurnMarkMovesFromThePreviousToTheNewActiveSeatAndNotFromNowhere) {
+    CProbeScene& scene = makeProbe(6);
+    for (std::size_t seat : {1u, 4u}) seatPlayer(m_host->state, seat, "Acting", 100);
+    m_host->state.activeIdx = 1;
+    m_scene->update();
+    Poker::CClientGameState next = m_host->state;
+    next.activeIdx = 4;
+    setStep(next);
+    m_scene->animateEvent(CAnimationEvent(CAnimationEvent::AT_CHANGE_ACTIVE));
+    auto* mark = m_scene->seatItemGroup(1)->findItem("seatTurnMarkImage");
+    ASSERT_NE(mark, nullptr) << "the previous seat's mark moves, or one made there";
+    ASSERT_TRUE(waitForEnds(1));
+    const Poker::scl::CPosition target = m_graphics->seatAt(4).layout(false).turnMarkPos;
+    const QPointF end = scene.endPositions["seat1:seatTurnMarkImage[]"];
+    EXPECT_NEAR(end.x(), target.topLeft().x, 1.0 + std::abs(target.width - mark->qItem()->width()) / 2);
+    EXPECT_NEAR(end.y(), target.topLeft().y, 1.0 + std::abs(target.height - mark->qItem()->height()) / 2);
+
+    // No previous active seat: nothing moves, nothing is told.
+    m_host->state.activeIdx = 255;
+    setStep(next);
+    m_scene->animateEvent(CAnimationEvent(CAnimationEvent::AT_CHANGE_ACTIVE));
+    EXPECT_FALSE(m_scene->isAnimating());
+    settle(10);
+    EXPECT_EQ(m_host->animationEnds, 1);
 }
 
 TEST_F(TableQuickSceneAnimationTest, AnEventWithNothingToAnimateIsNeitherStartedNorTold) {
