@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QQuickWindow>
 #include <QRectF>
 
 #include <cstdlib>
@@ -157,6 +158,44 @@ INSTANTIATE_TEST_SUITE_P(Moments, TableQuickSceneShotTest,
                          ::testing::Values(CMoment{6, 0, false, "six_preflop"}, CMoment{6, 3, false, "six_flop"},
                                            CMoment{10, 3, false, "ten_flop"}, CMoment{10, 5, true, "ten_showdown"}),
                          [](const ::testing::TestParamInfo<CMoment>& info) { return std::string(info.param.name); });
+
+// With the Qt Quick back end the scene's items go into the window's own
+// items instead of a QQuickWidget.
+class CQuickWindowHost : public CSceneHost {
+public:
+    CQuickWindowHost() : CSceneHost(6) {}
+    QQuickItem* sceneParentItem() const override { return window.contentItem(); }
+
+    QQuickWindow window;
+};
+
+TEST_F(TableQuickSceneDrawTest, OnTheQuickBackEndTheSceneLiesInTheWindowsItems) {
+    auto host = std::make_unique<CQuickWindowHost>();
+    QQuickWindow& window = host->window;
+    m_host = std::move(host);
+    m_graphics = m_skins.load(*m_host, 6);
+    window.resize(m_graphics->width(), m_graphics->height());
+    window.show();
+    m_scene = std::make_unique<CTableQuickScene>(*m_host, *m_graphics);
+    m_scene->initialize();
+    seatPlayer(m_host->state, 0, "Quick", 500);
+    m_scene->update();
+    EXPECT_EQ(m_scene->view(), nullptr);
+    ASSERT_NE(m_scene->rootItem(), nullptr);
+    EXPECT_EQ(m_scene->rootItem()->window(), &window);
+    EXPECT_EQ(m_scene->rootItem()->size(), QSizeF(m_graphics->width(), m_graphics->height()));
+    ASSERT_TRUE(waitFor([&] { return window.isExposed(); }));
+    settle(10);
+    const QImage shot = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shot.isNull());
+    // The table picture's felt at the table's middle, left of the board.
+    const QImage table = m_graphics->m_tableImage.getPixmap().toImage();
+    const QPoint probe(m_graphics->m_tableCardsPoint.x - 200, m_graphics->m_tableCardsPoint.y - 40);
+    EXPECT_LE(colourDistance(shot.pixel(probe), table.pixel(probe)), 12);
+    auto* nick = m_scene->seatItemGroup(0)->findItem("seatNickText");
+    ASSERT_NE(nick, nullptr);
+    EXPECT_EQ(nick->qItem()->window(), &window);
+}
 
 TEST_F(TableQuickSceneDrawTest, TheSceneDocumentIsMadeAndSaysSo) {
     takeDebugLines();
