@@ -176,6 +176,7 @@ public:
 protected:
     // --- drawing ---------------------------------------------------------------------------
     virtual int getCardDealSpeedFactor() const { return 1; }
+    // Items that keep a tooltip of their own (not the seat's).
     virtual std::set<tvl::base::CStringUtf8> getTooltipItemNames() const;
     virtual void handleAnimationEvent(const Poker::CAnimationEvent& event);
     virtual void releaseSceneItems();

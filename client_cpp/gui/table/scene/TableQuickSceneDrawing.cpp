@@ -346,6 +346,40 @@ void CTableQuickSceneBase::updateSeat(bool ownSeat, std::uint64_t seat, const CS
         group.removeItem("seatProPlayerImage");
     }
 
+    // Call time: its background, mark and text while it runs.
+    const CSeatText& callTime = m_graphicsData.seatText(CTableGraphicsDataBase::kTimerText, seat);
+    if (!m_host.isCallTimeRunning(entry) || callTime.text.empty()) {
+        group.removeItem("seatCallTimeBgImage");
+        group.removeItem("seatCallTimeImage");
+        group.removeItem("seatCallTimeText");
+    } else {
+        const QString tip = common::toQString(CStringUtf8::escapeXml(m_host.callTimeTooltip(entry.playerId)));
+        const struct {
+            const char* name;
+            ESeatBadge badge;
+            std::int32_t z;
+        } kMarks[] = {{"seatCallTimeBgImage", kCallTimeBackground, 7108}, {"seatCallTimeImage", kCallTimeBadge, 7109}};
+        for (const auto& mark : kMarks) {
+            const scl::CPosition place = layout.badgePositions[mark.badge];
+            scl::CQuickStatic* item = nullptr;
+            if (isGiven(place)) {
+                item = group.updateImageItem(mark.name, CStringUtf8(), variant.badgePictures[mark.badge],
+                                             place.topLeft(), mark.z, 255);
+            } else {
+                group.removeItem(mark.name);
+            }
+            if (item != nullptr && item->qItem() != nullptr) item->qItem()->setProperty("toolTip", tip);
+        }
+        const scl::CPosition textPlace = layout.badgePositions[kCallTimeText];
+        if (isGiven(textPlace)) {
+            scl::CGraphicsText text(callTime.text, textPlace);
+            text.setFont(variant.badgeFonts[kCallTimeText]);
+            group.updateTextItem("seatCallTimeText", CStringUtf8(), text, 7112);
+        } else {
+            group.removeItem("seatCallTimeText");
+        }
+    }
+
     // Seat and avatar backgrounds, frame, turn mark and disconnected text.
     PlayerSeatDesc::EPicture background = PlayerSeatDesc::kActive;
     PlayerSeatDesc::EPicture avatarBackground = PlayerSeatDesc::kActiveAvatarBg;
@@ -826,7 +860,9 @@ const scl::CImage& CTableQuickSceneBase::derivedImage(const scl::CImage& image, 
 // --- tooltips ---------------------------------------------------------------------------------------
 
 std::set<CStringUtf8> CTableQuickSceneBase::getTooltipItemNames() const {
-    return {CStringUtf8("seatBountyBgImage"), CStringUtf8("seatBountyImage")};
+    // The call-time marks carry the call-time tip.
+    return {CStringUtf8("seatBountyBgImage"), CStringUtf8("seatBountyImage"), CStringUtf8("seatCallTimeBgImage"),
+            CStringUtf8("seatCallTimeImage")};
 }
 
 CStringUtf8 CTableQuickSceneBase::seatTooltip(std::uint64_t seat) const {

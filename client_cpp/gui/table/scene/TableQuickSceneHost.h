@@ -14,6 +14,7 @@ class QWidget;
 
 namespace Poker {
 class CClientGameStateBase;
+class CClientSeat;
 
 namespace gui {
 class CSkinLSBase;
@@ -46,6 +47,10 @@ public:
     // applies) and what is left of it for a seat.
     virtual std::int32_t turnTimeTotal() const { return 0; }
     virtual std::int32_t seatTurnTimeLeft(std::uint64_t seat) const { return 0; }
+    // Whether the seat's player bought call time that runs now, and the tip
+    // its call-time marks carry.
+    virtual bool isCallTimeRunning(const Poker::CClientSeat& seat) const { return false; }
+    virtual CStringUtf8 callTimeTooltip(std::uint32_t playerId) const { return CStringUtf8(); }
     // What the player won at the end of a tournament; below 1 none.
     virtual std::int64_t congratulationAmount() const { return 0; }
     virtual bool isSharePrizeAvailable() const { return false; }

@@ -161,6 +161,49 @@ TEST_F(TableQuickSceneSeatsTest, AnActionShowsItsBalloonAndTextAndReplacesTheSit
     Poker::common::CPokerConfiguration::instance()->setProperty("useSittingOutText", false);
 }
 
+class CCallTimeHost : public CSceneHost {
+public:
+    CCallTimeHost() : CSceneHost(6) {}
+    bool isCallTimeRunning(const Poker::CClientSeat& seat) const override { return running && seat.playerId != 0; }
+    CStringUtf8 callTimeTooltip(std::uint32_t) const override { return "Call time <until 12:00>"; }
+
+    bool running = false;
+};
+
+TEST_F(TableQuickSceneSeatsTest, CallTimeMarksShowWhileItRunsAndKeepTheirOwnTip) {
+    auto host = std::make_unique<CCallTimeHost>();
+    CCallTimeHost& callHost = *host;
+    m_scene.reset();
+    m_graphics.reset();
+    m_host = std::move(host);
+    m_graphics = m_skins.load(*m_host, 6);
+    m_host->widget.show();
+    m_scene = std::make_unique<Poker::gui::CTableQuickScene>(*m_host, *m_graphics);
+    m_scene->initialize();
+    seatPlayer(m_host->state, 2, "Caller", 300);
+    placeBadge(Poker::gui::kCallTimeBadge, 60, 60);
+    placeBadge(Poker::gui::kCallTimeBackground, 56, 56);
+    auto& seat = m_graphics->m_seats.at(static_cast<std::size_t>(m_graphics->mapSeatIndex(2)));
+    CPosition textPlace(60, 80, 60, 14, 0, 0);
+    textPlace.widthSet = textPlace.heightSet = true;
+    seat.m_layout.badgePositions[Poker::gui::kCallTimeText] = textPlace;
+    m_graphics->setSeatText(CTableGraphicsDataBase::kTimerText, 2, "4:59");
+    m_scene->update();
+    EXPECT_EQ(group().findItem("seatCallTimeImage"), nullptr) << "not running";
+    callHost.running = true;
+    m_scene->update();
+    auto* mark = group().findItem("seatCallTimeImage");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_NE(group().findItem("seatCallTimeBgImage"), nullptr);
+    ASSERT_NE(group().findItem("seatCallTimeText"), nullptr);
+    EXPECT_EQ(mark->qItem()->property("toolTip").toString(), QStringLiteral("Call time &lt;until 12:00&gt;"));
+    callHost.running = false;
+    m_scene->update();
+    for (const char* name : {"seatCallTimeBgImage", "seatCallTimeImage", "seatCallTimeText"}) {
+        EXPECT_EQ(group().findItem(name), nullptr) << name;
+    }
+}
+
 class CBarTexts : public Poker::gui::CSkinLS {
 public:
     Poker::CStringsBundle& getTextTable() const override { return m_table; }
