@@ -325,6 +325,37 @@ TEST_F(TableQuickSceneAnimationTest, PotsFlyToTheirWinnersWithAPopupUnlessTheBet
     EXPECT_EQ(m_scene->seatItemGroup(2)->findItem("winnerPopupImage"), nullptr);
 }
 
+// Paid one winner after another: each winner's chips and popup run in a
+// phase after a pause of their own.
+TEST_F(TableQuickSceneAnimationTest, SequentialPaymentRunsEachWinnerInAPhaseOfItsOwn) {
+    Poker::common::CPokerConfiguration::instance()->setProperty("useSequentialAnimationsPotToPlayer", true);
+    makeProbe(6);
+    QImage popup(60, 24, QImage::Format_ARGB32);
+    popup.fill(Qt::darkGreen);
+    Poker::scl::CImage popupImage;
+    popupImage.setPixmap(QPixmap::fromImage(popup));
+    m_graphics->m_winnerPopupImage = Poker::scl::CImageWithPoint(Poker::scl::CPoint(370, 200), popupImage);
+    for (std::size_t seat : {1u, 2u}) seatPlayer(m_host->state, seat, "Winner", 100);
+    m_host->state.gameId = 8;
+    m_host->state.tableState = 2;
+    setStep(m_host->state);
+    CAnimationEvent event(CAnimationEvent::AT_POT_TO_PLAYER);
+    event.seatIdx = 1;
+    event.funds = 100;
+    event.mergedValues = {2, 50, 1, 0};
+    m_scene->animateEvent(event);
+    QObject* root = m_scene->currentAnimationGroup();
+    ASSERT_EQ(m_scene->animationCount(root), 1);
+    QObject* phases = m_scene->animationAt(root, 0);
+    ASSERT_EQ(m_scene->animationCount(phases), 4) << "pause, first winner, pause, second winner";
+    EXPECT_EQ(m_scene->animationAt(phases, 0)->objectName(), QStringLiteral("pauseAnimation"));
+    EXPECT_EQ(m_scene->animationAt(phases, 1)->objectName(), QStringLiteral("parallelAnimation"));
+    EXPECT_EQ(m_scene->animationAt(phases, 2)->objectName(), QStringLiteral("pauseAnimation"));
+    EXPECT_EQ(m_scene->animationAt(phases, 3)->objectName(), QStringLiteral("parallelAnimation"));
+    ASSERT_TRUE(waitForEnds(1));
+    Poker::common::CPokerConfiguration::instance()->setProperty("useSequentialAnimationsPotToPlayer", false);
+}
+
 TEST_F(TableQuickSceneAnimationTest, TheDealerButtonAppearsAtTheWidowAndSlidesToTheNewDealer) {
     CProbeScene& scene = makeProbe(6);
     seatPlayer(m_host->state, 4, "Dealer", 100);
