@@ -204,6 +204,7 @@ protected:
         m_host->widget.resize(m_graphics->width(), m_graphics->height());
         m_host->widget.show();
         m_host->texts["dlg.table.tablegraphics.pot-label"] = "Pot:";
+        m_host->texts["dlg.table.tablegraphics.rake-label"] = "Rake:";
         m_scene = std::make_unique<Poker::gui::CTableQuickScene>(*m_host, *m_graphics);
         m_scene->initialize();
     }
