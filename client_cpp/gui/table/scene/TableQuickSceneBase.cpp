@@ -1,6 +1,8 @@
 #include "gui/table/scene/TableQuickSceneBase.h"
 
+#include <QCoreApplication>
 #include <QEasingCurve>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -254,6 +256,30 @@ void CTableQuickSceneBase::setSceneScale(const scl::CSize& size) {
     if (m_scene.isNull() || !m_tableItemGroup) return;
     m_tableItemGroup->applyItemScaling(m_sceneControl.get(),
                                        scl::CSize(m_graphicsData.width(), m_graphicsData.height()), size);
+}
+
+scl::CPoint CTableQuickSceneBase::mapFromParent(const scl::CPoint& point) const {
+    if (!m_view.isNull()) {
+        const QPoint mapped = m_view->mapFromParent(QPoint(point.x, point.y));
+        return scl::CPoint(mapped.x(), mapped.y());
+    }
+    QQuickItem* item = !m_sceneContainer.isNull() ? m_sceneContainer.data() : m_scene.data();
+    if (item == nullptr) return point;
+    const QPointF mapped = item->mapFromItem(item->parentItem(), QPointF(point.x, point.y));
+    return scl::CPoint(qRound(mapped.x()), qRound(mapped.y()));
+}
+
+scl::CPoint CTableQuickSceneBase::mapFromGlobal(const scl::CPoint& point) const {
+    if (m_scene.isNull()) return point;
+    const QPointF mapped = m_scene->mapFromGlobal(QPointF(point.x, point.y));
+    return scl::CPoint(qRound(mapped.x()), qRound(mapped.y()));
+}
+
+void CTableQuickSceneBase::showToolTipAt(const scl::CPoint& point) {
+    if (m_scene.isNull()) return;
+    const QPointF global = m_scene->mapToGlobal(QPointF(point.x, point.y));
+    QHelpEvent help(QEvent::ToolTip, QPoint(point.x, point.y), global.toPoint());
+    QCoreApplication::sendEvent(m_scene.data(), &help);
 }
 
 void CTableQuickSceneBase::repaint() {

@@ -107,6 +107,15 @@ public:
     void setSceneScale(const scl::CSize& size);
     void reloadBackground();
     void refreshSeats(bool withTooltips);
+    // What the window redraws on its timers and handlers.
+    void updateSeatsStatusTexts(bool withTooltips);
+    void updateAllPlayersCards(bool withTooltips);
+    void updateAllSeats();
+    // A point of the window in the scene's coordinates, and a point of the
+    // screen in the root item's; a tool tip shown at a scene point.
+    scl::CPoint mapFromParent(const scl::CPoint& point) const;
+    scl::CPoint mapFromGlobal(const scl::CPoint& point) const;
+    void showToolTipAt(const scl::CPoint& point);
     void refreshSeat(std::uint64_t seat, bool withTooltip);
     bool requestSeatsRotation(std::int32_t rotation);
     void stopAnimations();

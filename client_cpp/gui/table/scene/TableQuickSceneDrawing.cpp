@@ -299,6 +299,21 @@ void CTableQuickSceneBase::refreshSeats(bool withTooltips) {
     for (std::size_t seat = 0; seat < seats; ++seat) refreshSeat(seat, withTooltips);
 }
 
+void CTableQuickSceneBase::updateSeatsStatusTexts(bool withTooltips) {
+    const std::size_t seats = std::min(drawingState().seats.size(), m_graphicsData.m_seats.size());
+    for (std::size_t seat = 0; seat < seats; ++seat) updateSeatStatusTexts(seat, withTooltips);
+}
+
+void CTableQuickSceneBase::updateAllPlayersCards(bool withTooltips) {
+    const std::size_t seats = std::min(drawingState().seats.size(), m_graphicsData.m_seats.size());
+    for (std::size_t seat = 0; seat < seats; ++seat) updateSeatCards(seat, withTooltips);
+}
+
+void CTableQuickSceneBase::updateAllSeats() {
+    const std::size_t seats = std::min(drawingState().seats.size(), m_graphicsData.m_seats.size());
+    for (std::size_t seat = 0; seat < seats; ++seat) updateSeatAll(seat, false);
+}
+
 void CTableQuickSceneBase::refreshSeat(std::uint64_t seat, bool withTooltip) {
     const Poker::CClientSeat& entry = drawnSeat(seat);
     const CSeatGraphicsData& graphics = seatGraphics(seat);

@@ -197,6 +197,15 @@ TEST_F(TableQuickSceneDrawTest, OnTheQuickBackEndTheSceneLiesInTheWindowsItems) 
     EXPECT_EQ(nick->qItem()->window(), &window);
 }
 
+TEST_F(TableQuickSceneDrawTest, WindowPointsMapIntoTheScene) {
+    makeScene(6);
+    m_scene->view()->move(30, 40);
+    EXPECT_EQ(m_scene->mapFromParent(Poker::scl::CPoint(100, 100)), Poker::scl::CPoint(70, 60));
+    const QPointF global = m_scene->rootItem()->mapToGlobal(QPointF(12, 34));
+    EXPECT_EQ(m_scene->mapFromGlobal(Poker::scl::CPoint(qRound(global.x()), qRound(global.y()))),
+              Poker::scl::CPoint(12, 34));
+}
+
 TEST_F(TableQuickSceneDrawTest, TheSceneDocumentIsMadeAndSaysSo) {
     takeDebugLines();
     makeScene(6);
