@@ -32,6 +32,8 @@
 #include "scl/ui/iwindow.h"
 #include "scl/ui/sclassert.h"
 #include "scl/ui/scltimer.h"
+#include "scl/base/sclimagematrix.h"
+#include "scl/base/sclresizeinfo.h"
 #include "tvl/Xml/Xml.h"
 
 using tvl::base::CStringUtf8;
@@ -99,6 +101,25 @@ public:
 
 private:
     bool m_set = false;
+};
+
+// Marks the form as updating while the program resizes it, so that the
+// window layer does not take the resize for the user's and lock it to the
+// form's proportions.
+class CProgramResize {
+public:
+    explicit CProgramResize(scl::IForm* form) : m_form(form), m_was(form != nullptr && form->m_isUpdating) {
+        if (m_form != nullptr) m_form->m_isUpdating = true;
+    }
+    ~CProgramResize() {
+        if (m_form != nullptr) m_form->m_isUpdating = m_was;
+    }
+    CProgramResize(const CProgramResize&) = delete;
+    CProgramResize& operator=(const CProgramResize&) = delete;
+
+private:
+    scl::IForm* m_form;
+    bool m_was;
 };
 
 }  // namespace detail_pokerdialog
@@ -438,6 +459,10 @@ void IPokerDialog::applyFrameSize() {
     if (scaledTo.width > 0 && scaledTo.height > 0) shown = scaledTo;
     if (m_minimumSize.width > 0 && m_minimumSize.height > 0) window->setMinimumSize(m_minimumWindowSize);
     if (shown.width > 0 && shown.height > 0) window->setClientSize(shown.width + extraWidth, shown.height + extraHeight);
+    // The form's background is now laid out at the shown size: a later resize
+    // compares its new background size with this one.
+    if (shown.width > 0 && shown.height > 0 && form->m_originalSize.width > 0 && form->m_originalSize.height > 0)
+        form->m_originalSize = shown;
     // Shown at another size than the design, the background covers it all.
     if (shown != m_originalSize && shown.width > 0 && shown.height > 0 && form->hasBackgroundStatic()) {
         scl::IWindow* background = scl::WIN(form->backgroundStatic());
@@ -525,6 +550,62 @@ void IPokerDialog::movePanelsBy(int dy) {
         panel->setOriginalPosition(moved);
         child->setPosition(moved);
     }
+}
+
+// Each panel's saved rectangle was laid out for the form's stored background
+// size; its stretch rule maps it onto the new content size.
+void IPokerDialog::placeChildPanels(const scl::CSize& oldSize, const scl::CSize& newSize) {
+    scl::IWindow* window = dialogWindow();
+    scl::IForm* form = dialogForm();
+    if (window == nullptr || form == nullptr || !window->isWindow()) return;
+    const scl::CSize stored = form->m_originalSize;
+    if (oldSize.width < 1 || oldSize.height < 1 || stored.width < 1 || stored.height < 1 || oldSize == newSize)
+        return;
+    const scl::CSize available(newSize.width - form->getExtraWidth(), newSize.height - form->getExtraHeight());
+    const bool alternative = useAlternativeResizeRule();
+    for (scl::IWindow* child : window->childWindows()) {
+        auto* panel = dynamic_cast<IPokerPanel*>(child);
+        if (panel == nullptr) continue;
+        const scl::CImageResize scaler(stored, available, alternative ? panel->m_resizeInfoAlt : panel->m_resizeInfo);
+        scl::CPosition placed = panel->m_originalPosition;
+        scaler.scalePosition(placed);
+        panel->m_position = placed;
+        panel->updatePosition();
+    }
+}
+
+void IPokerDialog::dialogResizeFinished(bool sizeChanged) {
+    scl::IWindow* window = dialogWindow();
+    scl::IForm* form = dialogForm();
+    if (window == nullptr || form == nullptr || !window->isWindow()) return;
+    const scl::CPosition client = window->getPosition();
+    const scl::CSize stored = form->m_originalSize;
+    const scl::CSize current = form->getBackgroundSize();
+    const bool unchanged = stored == current || (stored.width + form->getExtraWidth() == client.width &&
+                                                 stored.height + form->getExtraHeight() == client.height);
+    // The layout's own resizes are not the user's: they must not start
+    // another resize run that would end here again.
+    if (unchanged) {
+        if (sizeChanged) {
+            detail_pokerdialog::CProgramResize programResize(form);
+            safeReinitDialog();
+        }
+        return;
+    }
+    form->m_originalSize = current;
+    CStringUtf8 error;
+    {
+        detail_pokerdialog::CProgramResize programResize(form);
+        detail_pokerdialog::CWaitCursor cursor;
+        window->lockUpdates(true);
+        try {
+            ReinitDialog(true);
+        } catch (const std::exception& e) {
+            error = getText(CStringUtf8(e.what()));
+        }
+        if (window->isWindow()) window->lockUpdates(false);
+    }
+    if (!error.empty()) HandleInitError(error, true, false);
 }
 
 void IPokerDialog::lowerBackground() {
@@ -1113,12 +1194,14 @@ void IPokerDialog::LoadResizeRules() {
     }
     scl::IWindow* window = dialogWindow();
     scl::IForm* form = dialogForm();
+    scl::IWindow* background =
+        form != nullptr && form->hasBackgroundStatic() ? scl::WIN(form->backgroundStatic()) : nullptr;
     const int anchorTop = detail_pokerdialog::frameTop(m_expandingAnchor);
-    if (form != nullptr && form->hasBackgroundStatic())
-        scl::WIN(form->backgroundStatic())->setCtrlTag(CStringUtf8::fromInt32(anchorTop).c_str());
+    // The background cut after a collapse needs the anchor's place.
+    if (background != nullptr) background->setCtrlTag(CStringUtf8::fromInt32(anchorTop).c_str());
     const int shift = collapsing ? -m_expandingHeight : m_expandingHeight;
     for (scl::IWindow* child : window->childWindows()) {
-        if (form != nullptr && form->hasBackgroundStatic() && child == scl::WIN(form->backgroundStatic())) continue;
+        if (child == background) continue;
         auto* control = dynamic_cast<scl::IControl*>(child);
         auto* panel = dynamic_cast<IPokerPanel*>(child);
         scl::CPosition rect = control != nullptr ? control->m_position
@@ -1130,42 +1213,157 @@ void IPokerDialog::LoadResizeRules() {
             continue;
         rect.y += shift;
         child->setPosition(rect);
-        if (control != nullptr) control->m_position = rect;
-        if (panel != nullptr) panel->m_position = rect;
+        if (control != nullptr) {
+            control->m_position = rect;
+            control->setOriginalPosition(rect);
+        }
+        if (panel != nullptr) {
+            panel->m_position = rect;
+            panel->setOriginalPosition(rect);
+        }
     }
     if (!collapsing) {
         for (scl::IWindow* control : m_expandingControls) control->showWindowImmediately(true);
     }
+
+    // The form's limits follow the block at the scale of the layout.
+    std::int32_t scaledHeight = m_expandingHeight;
+    {
+        CResLoader& loader = getResLoader();
+        const bool setUp = !loader.isScalingNeeded();
+        if (setUp) setupResLoader(loader, nullptr);
+        try {
+            scl::CResizeInfo rule;
+            if (loader.isScalingNeeded() && loader.hasNode(getFormNodeName()) &&
+                loader.parseResizeRule(loader.getNode(getFormNodeName()), rule, CStringUtf8("resize"))) {
+                scl::CImageResize scaler = loader.makeScaler();
+                scaler.setResizeInfo(rule);
+                scaledHeight = scaler.scaleY(m_expandingHeight);
+            }
+        } catch (...) {
+            if (setUp) resetResLoader(loader, nullptr);
+            throw;
+        }
+        if (setUp) resetResLoader(loader, nullptr);
+    }
+
     if (!m_expandingResizesForm || form == nullptr) return;
-    const int delta = collapsing ? -m_expandingHeight : m_expandingHeight;
+    const bool livePanel = isLivePanel();
+    scl::CPosition rect = livePanel ? static_cast<IPokerPanel*>(this)->m_position : window->getFramePosition();
+    scl::CSize stored = form->m_originalSize;
+    const std::int32_t delta = collapsing ? -scaledHeight : scaledHeight;
     m_minimumWindowSize.height += delta;
     m_minimumSize.height += delta;
     m_originalSize.height += delta;
+    detail_pokerdialog::CProgramResize programResize(form);
+    if (collapsing) {
+        rect.height -= m_expandingHeight;
+        applyFrameSize();
+        stored.height -= m_expandingHeight;
+    } else {
+        rect.height += m_expandingHeight;
+        // The full background kept by the collapse comes back.
+        scl::CImageMatrix* images = backgroundImages();
+        if (images != nullptr && images->rows() == 2) {
+            const scl::CImage full = images->imageAt(0, 1);
+            images->loadImage(full, 1, 1);
+            form->backgroundStatic()->updateBitmap(0, 0);
+        }
+        stored.height += m_expandingHeight;
+    }
+    // Ended by updateBackgroundImage; a suspension already held is not taken
+    // twice, so that one resume balances it.
     if (!m_resizeSuspensionHeld) {
         form->suspendEventProcessing();
         m_resizeSuspensionHeld = true;
     }
-    if (isLivePanel()) {
+    form->m_originalSize = stored;
+    window->setPosition(rect);
+    if (livePanel) {
         auto* panel = static_cast<IPokerPanel*>(this);
-        scl::CPosition rect = panel->m_position;
-        rect.height += delta;
         panel->m_position = rect;
-        window->setPosition(rect);
+        panel->setOriginalPosition(rect);
         updateBackgroundImage(collapsing);
     } else {
-        applyFrameSize();
         invokeLater([this, collapsing] { updateBackgroundImage(collapsing); }, true);
     }
 }
 
+scl::CImageMatrix* IPokerDialog::backgroundImages() const {
+    scl::IForm* form = dialogForm();
+    if (form == nullptr || !form->hasBackgroundStatic()) return nullptr;
+    return &form->backgroundStatic()->m_images;
+}
+
 void IPokerDialog::updateBackgroundImage(bool collapsed) {
     if (!m_expandingResizesForm) return;
-    if (!collapsed) applyFrameSize();
-    // Only the suspension that LoadResizeRules took is ended here.
+    scl::IForm* form = dialogForm();
+    if (collapsed) {
+        cutCollapsedBackground();
+    } else {
+        detail_pokerdialog::CProgramResize programResize(form);
+        applyFrameSize();
+    }
+    // Only the suspension that LoadResizeRules took is ended here: an update
+    // without one (after a panel's animation) resumes nothing, so that the
+    // form's other suspensions keep their effect.
     if (m_resizeSuspensionHeld) {
         m_resizeSuspensionHeld = false;
-        if (scl::IForm* form = dialogForm()) form->resumeEventProcessing();
+        if (form != nullptr) form->resumeEventProcessing();
     }
+}
+
+// Row 0 of the new background is the shown image without the band where the
+// block stood (from A - height to A, A being the anchor's top at the
+// collapse); row 1 keeps the whole image for the next expansion.
+void IPokerDialog::cutCollapsedBackground() {
+    scl::IForm* form = dialogForm();
+    scl::CImageMatrix* images = backgroundImages();
+    if (images == nullptr || images->rows() != 1) return;
+    scl::IStatic* background = form->backgroundStatic();
+    const scl::CImage* shown = background->currentImage();
+    if (shown == nullptr || shown->isNull()) return;
+    const scl::CImage current = *shown;
+    const int width = current.width();
+    const int height = current.height();
+    std::int32_t anchorTop = 0;
+    try {
+        anchorTop = scl::WIN(background)->getCtrlTag().toInt32();
+    } catch (const std::exception&) {
+        return;  // no collapse left its anchor here
+    }
+    const int bandTop = std::max(0, std::min(height, anchorTop - m_expandingHeight));
+    const int bandBottom = std::max(bandTop, std::min(height, anchorTop));
+    scl::CImage cut(width, 2 * height);
+    if (bandTop > 0) current.copyTo(scl::CPosition(0, 0, width, bandTop, 0, 0), cut, scl::CPoint(0, 0));
+    if (bandBottom < height)
+        current.copyTo(scl::CPosition(0, bandBottom, width, height - bandBottom, 0, 0), cut, scl::CPoint(0, bandTop));
+    current.copyTo(current.getRect(), cut, scl::CPoint(0, height));
+    images->loadImage(cut, 1, 2);
+    // The static keeps the whole height, so that the collapsed row is drawn
+    // at its own scale and the window's new bottom edge clips it.
+    scl::CPosition place = scl::CTRL(background)->m_position;
+    place.width = width;
+    place.height = height;
+    place.widthSet = true;
+    place.heightSet = true;
+    scl::CTRL(background)->setPosition(place);
+    background->updateBitmap(0, 0);
+}
+
+void IPokerDialog::updateBackgroundGeometry(scl::CViewStackController* controller, scl::IWindow* view) {
+    auto* panel = dynamic_cast<IPokerPanel*>(this);
+    if (panel == nullptr || controller == nullptr || controller != panel->viewStackController() ||
+        view != dialogWindow())
+        return;
+    invokeLater(
+        [this] {
+            scl::IForm* form = dialogForm();
+            if (form == nullptr || !form->hasBackgroundStatic()) return;
+            const scl::CPosition frame = scl::WIN(form->backgroundStatic())->getFramePosition();
+            updateBackgroundImage(form->m_originalSize.height < frame.height);
+        },
+        true);
 }
 
 // --- update throttle --------------------------------------------------------------------

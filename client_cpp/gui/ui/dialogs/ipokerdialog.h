@@ -35,6 +35,7 @@ namespace cc {
 class CNotificationPump;
 }
 namespace scl {
+class CImageMatrix;
 class CTimer;
 class IForm;
 class IMenu;
@@ -123,6 +124,8 @@ public:
     virtual bool onDeviceOrientationChanged(std::uint32_t orientation);
     virtual bool needDisconnectPanel(const cdm::CNotification& notification);
     virtual void updateBackgroundImage(bool collapsed);
+    // After a panel's animation resized it: the background follows, deferred.
+    virtual void updateBackgroundGeometry(scl::CViewStackController* controller, scl::IWindow* view);
     virtual bool isSkinChangeRelevant(const cdm::CNotification& notification);
     virtual tvl::base::CStringUtf8 formatCaption(const tvl::base::CStringUtf8& title);
     virtual void WillShowHide(bool shown, bool topLevel, IPokerDialog* topDialog, IPokerDialog* dialog);
@@ -201,6 +204,17 @@ public:
     // Keeps the part of the window beyond its minimum size at the aspect
     // ratio of the original size.
     void dialogResizing(const scl::CPosition& current, scl::CPosition& proposed, int edges);
+    // The form was resized from oldSize to newSize (client sizes): the child
+    // poker panels are placed again by their stretch rules, as the form's
+    // own controls are.
+    void placeChildPanels(const scl::CSize& oldSize, const scl::CSize& newSize);
+    // A resize ended: a form whose background size changed is laid out again
+    // at the new size; one resized without a change of background size is
+    // re-laid as it stands.
+    void dialogResizeFinished(bool sizeChanged);
+    // Whether child panels follow their alternative stretch rule
+    // ("resize-alt") when the form is resized.
+    virtual bool useAlternativeResizeRule() const { return false; }
     void destroyDisconnectPanel();
 
     std::int32_t m_defaultWidth = 0;
@@ -224,6 +238,9 @@ protected:
     void loadWindowIcon();
     // Moves every child poker panel's saved rectangle and window by dy.
     void movePanelsBy(int dy);
+    // The background static's images, null without a background.
+    scl::CImageMatrix* backgroundImages() const;
+    void cutCollapsedBackground();
 
     CPokerDialogsHolder* m_owner;
     bool m_announceShowHide = true;
@@ -290,6 +307,9 @@ public:
     bool isClosing() const { return m_closing; }
     scl::CViewStackController* viewStackController() const { return m_viewStackController.get(); }
     void viewStackDidHideView(scl::CViewStackController* controller, scl::IWindow* view, bool animated) override;
+    void viewStackDidResizeView(scl::CViewStackController* controller, scl::IWindow* view, bool) override {
+        updateBackgroundGeometry(controller, view);
+    }
     // Hooks of the position template.
     bool positionNeedsStretch() const { return false; }
     void positionMoveWindow(int x, int y, int width, int height);

@@ -69,6 +69,17 @@ public:
         this->dialogResizing(current, proposed, edges);
         return true;
     }
+    // The child poker panels are placed with the other children.
+    void formResized(const QSize& oldSize, const QSize& newSize) override {
+        Base::formResized(oldSize, newSize);
+        this->placeChildPanels(scl::CSize(oldSize.width(), oldSize.height()),
+                               scl::CSize(newSize.width(), newSize.height()));
+    }
+    bool endUpdate(const scl::CPosition& newFrame, bool sizeChanged) override {
+        Base::endUpdate(newFrame, sizeChanged);
+        this->dialogResizeFinished(sizeChanged);
+        return true;
+    }
     // The child poker panels move with the other children (menu bar shown,
     // hidden or resized).
     void applyToChildWindows(int dy) override {
