@@ -404,8 +404,12 @@ void IPokerDialog::LoadFormSize() {
 // window size, so that the layout that follows is scaled to it.
 void IPokerDialog::LoadDefaultSize() {
     CResLoader& loader = getResLoader();
-    // A live panel is sized by its parent.
-    if (isLivePanel()) return;
+    // A live panel is sized by its parent; one that ignores the safe area
+    // still takes the insets of its window.
+    if (isLivePanel()) {
+        if (static_cast<IPokerPanel*>(this)->isIgnoreSafeArea()) applySafeAreaInsets(loader);
+        return;
+    }
     {
         scl::IWindow* window = hasWindow() ? dialogWindow() : nullptr;
         loader.clearSafeAreaInsets();
@@ -440,8 +444,32 @@ void IPokerDialog::LoadDefaultSize() {
         if (chosen.sizeChosen && m_originalSize.width > 0 && m_originalSize.height > 0)
             loader.setWindowSizes(m_originalSize, chosen.shownSize);
     }
-    // The toolkit configures no safe-area insets for forms, so the loader
-    // keeps the cleared insets for the layout that follows.
+    applySafeAreaInsets(loader);
+}
+
+namespace detail_pokerdialog {
+
+void setInsets(CResLoader& loader, const QMargins& insets) {
+    loader.setSafeAreaInsets(insets.left(), insets.top(), insets.right(), insets.bottom());
+}
+
+// The window itself when it is top-level, else its top-level parent.
+scl::IWindow* topLevelOf(scl::IWindow* window) {
+    if (window == nullptr || window->isTopLevel()) return window;
+    return window->getTopParent(false);
+}
+
+}  // namespace detail_pokerdialog
+
+// The loader takes the safe-area insets of the form whose window is the
+// dialog's top-level window.
+void IPokerDialog::applySafeAreaInsets(CResLoader& loader) {
+    if (!hasWindow()) return;
+    auto* form = dynamic_cast<scl::IForm*>(detail_pokerdialog::topLevelOf(dialogWindow()));
+    if (form == nullptr) return;
+    const QMargins insets = form->getSafeAreaInsets();
+    detail_pokerdialog::setInsets(loader, insets);
+    if (!insets.isNull()) loader.detectAspectRatio(dialogWindow());
 }
 
 // The window gets the size the layout was made for (the loader's window
@@ -484,21 +512,43 @@ bool IPokerDialog::ApplyDeviceOrientation(std::uint32_t) { return false; }
 
 bool IPokerDialog::onDeviceOrientationChanged(std::uint32_t orientation) { return ApplyDeviceOrientation(orientation); }
 
+// The layout that follows is scaled from the design size to the size the
+// form's background was last laid out at (or, before any, to the window's
+// content), within the safe area of the screen.
 void IPokerDialog::setupResLoader(CResLoader& loader, scl::IWindow* window) {
-    scl::IWindow* target = window != nullptr ? window : dialogWindow();
-    if (target == nullptr || !target->isWindow() || m_originalSize.width < 1 || m_originalSize.height < 1) return;
-    // The layout is made for the content, without the skin's frame extras.
-    const scl::CPosition now = target->getPosition();
-    scl::CSize content(now.width, now.height);
-    if (auto* form = dynamic_cast<scl::IForm*>(target)) {
-        content.width -= form->getExtraWidth();
-        content.height -= form->getExtraHeight();
+    scl::IForm* form = dialogForm();
+    scl::IWindow* own = dialogWindow();
+    scl::CSize current = form != nullptr ? form->m_originalSize : scl::CSize();
+    if ((current.width < 1 || current.height < 1) && own != nullptr && own->isWindow()) {
+        const scl::CPosition client = own->getPosition();
+        current = scl::CSize(client.width - (form != nullptr ? form->getExtraWidth() : 0),
+                             client.height - (form != nullptr ? form->getExtraHeight() : 0));
+        if (form != nullptr && form->hasBackgroundStatic() && scl::WIN(form->backgroundStatic())->isWindow()) {
+            const scl::CPosition background = scl::CTRL(form->backgroundStatic())->m_position;
+            if (current.width == 0) current.width = background.width;
+            if (current.height == 0) current.height = background.height;
+        }
     }
-    if (content.width < 1 || content.height < 1) return;
-    loader.setWindowSizes(m_originalSize, content);
+    loader.setWindowSizes(m_originalSize, current);
+    if (isLivePanel()) {
+        scl::IWindow* start = window != nullptr ? window : own;
+        scl::IWindow* top = detail_pokerdialog::topLevelOf(start);
+        if (auto* topForm = dynamic_cast<scl::IForm*>(top)) detail_pokerdialog::setInsets(loader, topForm->getSafeAreaInsets());
+        loader.detectAspectRatio(top);
+        // A panel's controls are placed inside the panel, not inset again.
+        if (start != nullptr && !start->isTopLevel()) loader.clearSafeAreaInsets();
+        return;
+    }
+    if (form != nullptr) detail_pokerdialog::setInsets(loader, form->getSafeAreaInsets());
+    loader.detectAspectRatio(own != nullptr && own->isWindow() ? own : nullptr);
 }
 
-void IPokerDialog::resetResLoader(CResLoader& loader, scl::IWindow*) { loader.clearWindowSizes(); }
+void IPokerDialog::resetResLoader(CResLoader& loader, scl::IWindow* window) {
+    loader.clearWindowSizes();
+    loader.clearSafeAreaInsets();
+    scl::IWindow* target = window != nullptr ? window : (hasWindow() ? dialogWindow() : nullptr);
+    loader.detectAspectRatio(detail_pokerdialog::topLevelOf(target));
+}
 
 // The skin's "/icon" image becomes the icon of the dialog's native window
 // (a widget's window icon, or the Qt Quick window's icon).

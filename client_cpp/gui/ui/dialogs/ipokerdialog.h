@@ -238,6 +238,8 @@ protected:
     void loadWindowIcon();
     // Moves every child poker panel's saved rectangle and window by dy.
     void movePanelsBy(int dy);
+    // The safe-area step of the sizing: the insets of the dialog's top-level form.
+    void applySafeAreaInsets(CResLoader& loader);
     // The background static's images, null without a background.
     scl::CImageMatrix* backgroundImages() const;
     void cutCollapsedBackground();
