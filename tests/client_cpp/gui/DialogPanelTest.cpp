@@ -7,6 +7,9 @@
 #include <QtWidgets/QWidget>
 
 #include "DialogTestSupport.h"
+#include "client_cpp/clientcore/app/ProductSwitches.h"
+#include "clientcore/GoogleAnalytics.h"
+#include "clientcore/app/CoreAppManager.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "gui/ui/dialogs/pokerdialogimpl.h"
 #include "scl/ui/sclviewstackcontroller.h"
@@ -169,4 +172,69 @@ TEST_F(PanelShowTest, AMenuBarShiftMovesTheChildPanelsWithTheirSavedPlace) {
     EXPECT_EQ(widget->y(), before.y + 20) << "the panel's window moved with it";
     parent.togglePanel(false, panel, nullptr);
     EXPECT_EQ(panel, nullptr);
+}
+
+namespace {
+
+// An application core whose usage statistics go to a reporter that keeps
+// them queued (its https endpoint is a closed port), for a logged-in player.
+struct CCountingCore : Poker::cc::CCoreAppManager {
+    CCountingCore() {
+        m_dataModel.reset(new Poker::cdm::CClientDataModel(tvl::base::CStringUtf8(), tvl::base::CStringUtf8(), false));
+        m_dataModel->credentials().markLoggedIn();
+        Poker::cc::CAnalyticsConfig config;
+        config.trackingId = "UA-7";
+        config.batchEndpoint = "https://127.0.0.1:9/batch";
+        m_analytics.reset(new Poker::cc::CGoogleAnalytics(getNetworkClient(), config));
+        Poker::cc::g_appManager = this;
+    }
+    ~CCountingCore() override { Poker::cc::g_appManager = nullptr; }
+    using Text = tvl::base::CStringUtf8;
+    void showInfoAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showWarningAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showErrorAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showYesNoQuestionDialog(const Text&, const Text&, const std::function<void(bool)>&, const Text&, const Text&,
+                                 bool) override {}
+    // The screen names of the screen views reported, in order.
+    std::vector<std::string> screens() const {
+        std::vector<std::string> out;
+        for (const tvl::base::CStringUtf8& hit : m_analytics->queuedHits()) {
+            const std::string text = hit.c_str();
+            if (text.find("t=screenview") == std::string::npos) continue;
+            const std::size_t at = text.find("&cd=");
+            out.push_back(at == std::string::npos ? std::string() : text.substr(at + 4, text.find('&', at + 4) - at - 4));
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(PanelShowTest, ShownFormsAndPanelsAreCountedByTheirNodeNameOnlyWithStatisticsOn) {
+    CCountingCore core;
+    apptest::CProductSwitches switches;
+    switches.set("useGoogleAnalytics", false);
+    {
+        dlgtest::CTestDialog<Poker::gui::CWidgetPokerDialog> off("/dlg_sample", m.model.get(), m.pump.get());
+        off.createTopLevelForm(nullptr);
+    }
+    EXPECT_TRUE(core.screens().empty()) << "nothing is counted with the statistics off";
+
+    switches.set("useGoogleAnalytics", true);
+    dlgtest::CTestDialog<Poker::gui::CQuickPokerDialog> parent("/dlg_sized_sample", m.model.get(), m.pump.get());
+    parent.createTopLevelForm(nullptr);
+    parent.dialogWindow()->showWindowImmediately(true);
+    IPokerPanel* panel = parent.createPanel(
+        parent.dialogWindow(),
+        [&]() -> IPokerPanel* {
+            return new dlgtest::CTestDialog<Poker::gui::CQuickPokerPanel>("/dlg_sized_sample/pnl_fade",
+                                                                         m.model.get(), m.pump.get());
+        },
+        true, true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(core.screens(), (std::vector<std::string>{"dlg_dlg_sized_sample"})) << "a panel's layout is not a showing";
+    panel->showPanel();
+    EXPECT_EQ(core.screens(), (std::vector<std::string>{"dlg_dlg_sized_sample", "dlg_dlg_sized_samplepnl_fade"}));
+    IPokerPanel* doomed = panel;
+    Poker::gui::destroyPanel(doomed);
 }

@@ -19,6 +19,7 @@
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/LocalData.h"
 #include "clientcore/app/NotificationPump.h"
+#include "common/config/PokerConfiguration.h"
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
@@ -658,6 +659,19 @@ void IPokerDialog::dialogResizeFinished(bool sizeChanged) {
     if (!error.empty()) HandleInitError(error, true, false);
 }
 
+CStringUtf8 IPokerDialog::getScreenName() const {
+    const std::string node = getFormNodeName().toStdString<char>();
+    std::string name = "dlg_";
+    for (char c : node)
+        if (c != '/') name.push_back(c);
+    return CStringUtf8(name.c_str(), name.size());
+}
+
+void IPokerDialog::reportScreenView() {
+    if (!common::CPokerConfiguration::instance()->useGoogleAnalytics() || cc::g_appManager == nullptr) return;
+    cc::g_appManager->reportScreenView(getScreenName());
+}
+
 void IPokerDialog::lowerBackground() {
     scl::IForm* form = dialogForm();
     if (form != nullptr && form->hasBackgroundStatic()) {
@@ -681,6 +695,7 @@ void IPokerDialog::InitDialog() {
     if (!isLivePanel()) resetResLoader(getResLoader(), nullptr);
     if (!isLivePanel()) loadWindowIcon();
     if (!isLivePanel() && form != nullptr) form->centerWindow();
+    if (!isLivePanel()) reportScreenView();
     if (!isDialogKind() && m_owner != nullptr) m_owner->registerPokerDialog(this, getFormNodePath());
     m_lastUpdateTime = detail_pokerdialog::dayAgo();
     EnableControls();
@@ -1496,6 +1511,7 @@ void IPokerPanel::showPanel() {
     // panel's own controls.
     lowerBackground();
     PostWillShowHide(true);
+    reportScreenView();
     m_closing = false;
     window->raise();
     animatePanel(true);

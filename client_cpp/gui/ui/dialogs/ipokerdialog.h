@@ -99,6 +99,9 @@ public:
     // The id under which the dialog registers in its holder.
     virtual tvl::base::CStringUtf8 getFormNodePath() const { return getFormNodeName(); }
     virtual bool isSpecialForm() const { return false; }
+    // The name under which the form's showing is counted in the usage
+    // statistics: "dlg_" and the node name without its slashes.
+    tvl::base::CStringUtf8 getScreenName() const;
 
     // --- layout -------------------------------------------------------------------------
     virtual void InitDialog();
@@ -238,6 +241,8 @@ protected:
     void loadWindowIcon();
     // Moves every child poker panel's saved rectangle and window by dy.
     void movePanelsBy(int dy);
+    // Counts the form's showing in the usage statistics, when they are on.
+    void reportScreenView();
     // The safe-area step of the sizing: the insets of the dialog's top-level form.
     void applySafeAreaInsets(CResLoader& loader);
     // The background static's images, null without a background.
