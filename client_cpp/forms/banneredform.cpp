@@ -1,16 +1,17 @@
 #include "forms/banneredform.h"
 
-#include <QtCore/QBuffer>
-#include <QtCore/QFile>
+#include <memory>
+
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrlQuery>
-#include <QtGui/QImage>
-#include <QtWidgets/QFileDialog>
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
 #include "clientcore/WebServicesRequestor.h"
+#include "clientcore/app/CoreHelpers.h"
 #include "gui/base/guiresloader.h"
+#include "gui/guifiledialogs.h"
+#include "scl/base/sclimage.h"
 #include "scl/private/platforms/linux/sclwebhost.h"
 #include "scl/ui/iform.h"
 #include "tvl/Core/Crc32.h"
@@ -33,14 +34,6 @@ CStringUtf8 fromQ(const QString& text) {
 const std::size_t kMaxScriptArgs = 7;
 
 }  // namespace detail_bannered
-
-IBanneredFormBase::TFileChooser& IBanneredFormBase::fileChooser() {
-    static TFileChooser chooser = [](const CStringUtf8& caption, const CStringUtf8& filter) {
-        return detail_bannered::fromQ(
-            QFileDialog::getOpenFileName(nullptr, detail_bannered::toQ(caption), QString(), detail_bannered::toQ(filter)));
-    };
-    return chooser;
-}
 
 IBanneredFormBase::IBanneredFormBase(const CStringUtf8& formNodeName, const CStringUtf8& widgetType,
                                      scl::IBanner* banner)
@@ -120,65 +113,51 @@ CStringUtf8 IBanneredFormBase::callBannerScript(const CStringUtf8& scriptId, con
     return runBannerScript(it->second, args, false);
 }
 
-bool IBanneredFormBase::readCapped(const CStringUtf8& path, std::uint64_t cap, QByteArray& content, bool& tooBig) {
-    tooBig = false;
-    content.clear();
-    QFile file(detail_bannered::toQ(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (static_cast<std::uint64_t>(file.size()) > cap) {
-        tooBig = true;
-        return false;
-    }
-    // Never more than the cap, even for a file that grows while it is read.
-    content = file.read(static_cast<qint64>(cap) + 1);
-    if (static_cast<std::uint64_t>(content.size()) > cap) {
-        tooBig = true;
-        content.clear();
-        return false;
-    }
-    return true;
-}
-
 void IBanneredFormBase::sendFileToBanner(const CStringUtf8& id, const CStringUtf8& kind, const CStringUtf8& filter,
                                          std::uint64_t maxSize) {
-    const CStringUtf8 path = fileChooser()(bannerText(CStringUtf8("dlg.mngr.file-dialog.caption")),
-                                           filter + ";;" + bannerText(CStringUtf8("dlg.verification.file-dialog.all-files-filter")));
-    const std::uint64_t cap = maxSize != 0 ? maxSize : kClientUploadCap;
-    QByteArray content;
-    bool tooBig = false;
-    if (path.empty() || !readCapped(path, cap, content, tooBig)) {
-        showBannerError(CStringUtf8(tooBig ? "dlg.mngr.file-err.file-very-big" : "dlg.mngr.file-err.no-file-selected"));
+    CStringUtf8 path;
+    std::uint64_t size = 0;
+    CStringUtf8 base64;
+    if (!gui::chooseMediaFile(bannerFormWindow(), bannerText(CStringUtf8("dlg.mngr.file-dialog.caption")), filter,
+                              bannerText(CStringUtf8("dlg.verification.file-dialog.all-files-filter")), kind, path,
+                              maxSize, nullptr, size, &base64)) {
+        const std::uint64_t cap = maxSize != 0 ? maxSize : gui::kUploadClientCap;
+        showBannerError(CStringUtf8(size > cap ? "dlg.mngr.file-err.file-very-big" : "dlg.mngr.file-err.no-file-selected"));
         return;
     }
-    if (content.isEmpty()) {
+    if (base64.empty()) {
         callBannerScript(CStringUtf8("errorSendFile"), {id, bannerText(CStringUtf8("dlg.mng.file-err.wrong-file"))});
         return;
     }
     const CStringUtf8 suffix = detail_bannered::fromQ(QFileInfo(detail_bannered::toQ(path)).suffix().toLower());
-    const CStringUtf8 dataUrl = CStringUtf8("data:") + kind + "/" + suffix + ";base64," + content.toBase64().constData();
+    const CStringUtf8 dataUrl = CStringUtf8("data:") + kind + "/" + suffix + ";base64," + base64;
     callBannerScript(CStringUtf8("sendFile"), {id, kind + "." + suffix, dataUrl});
 }
 
 void IBanneredFormBase::sendImageToBanner(const CStringUtf8& id) {
-    const CStringUtf8 path = fileChooser()(bannerText(CStringUtf8("dlg.mngr.file-dialog.caption")),
-                                           CStringUtf8("*.png *.jpg *.jpeg *.bmp *.gif"));
-    if (path.empty()) {
+    // The picture a previous upload left under the temporary name is not
+    // to be served from the caches.
+    scl::CImage::removeFromCaches(cc::getAppDataFolder() + "tmp-image.jpeg");
+    scl::CImage image;
+    if (!gui::chooseImageFile(bannerFormWindow(), bannerText(CStringUtf8("dlg.mngr.file-dialog.caption")),
+                              bannerText(CStringUtf8("dlg.avatar-mngr.file-dialog.image-files-filter")),
+                              bannerText(CStringUtf8("dlg.avatar-mngr.file-dialog.all-files-filter")), image)) {
+        showBannerError(CStringUtf8("dlg.avatar-mngr.err.wrong-image"));
+        return;
+    }
+    if (image.isNull()) {
         callBannerScript(CStringUtf8("errorSendImage"),
                          {id, bannerText(CStringUtf8("dlg.avatar-mngr.err.no-image-selected"))});
         return;
     }
-    QByteArray content;
-    bool tooBig = false;
-    QImage image;
-    if (!readCapped(path, kClientUploadCap, content, tooBig) || !image.loadFromData(content)) {
+    char* bytes = nullptr;
+    const std::size_t length = image.saveToMemory(&bytes, false);
+    const std::unique_ptr<char[]> owned(bytes);
+    if (bytes == nullptr || length == 0) {
         showBannerError(CStringUtf8("dlg.avatar-mngr.err.wrong-image"));
         return;
     }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 75);
-    const CStringUtf8 dataUrl = CStringUtf8("data:image/jpeg;base64,") + jpeg.toBase64().constData();
+    const CStringUtf8 dataUrl = gui::makeDataUrl(CStringUtf8("image/jpeg"), QByteArray(bytes, static_cast<int>(length)));
     callBannerScript(CStringUtf8("sendImage"), {id, CStringUtf8("image.jpg"), dataUrl});
 }
 

@@ -23,23 +23,13 @@
 #include "scl/ui/ibutton.h"
 #include "tvl/Core/StringUtf8.h"
 
-class QByteArray;
-
 namespace Poker {
 namespace forms {
 
 class IBanneredFormBase : public scl::IBannerEvents {
 public:
-    // The largest upload read when the page names no limit.
-    static const std::uint64_t kClientUploadCap = 16u * 1024u * 1024u;
     // Control id of the banner.
     static const std::uint32_t kBannerCtrlId = 13501;
-
-    // Asks the player for a file: (caption, filter) gives the path, empty
-    // when cancelled. Tests put in their own.
-    using TFileChooser =
-        std::function<tvl::base::CStringUtf8(const tvl::base::CStringUtf8&, const tvl::base::CStringUtf8&)>;
-    static TFileChooser& fileChooser();
 
     IBanneredFormBase(const tvl::base::CStringUtf8& formNodeName, const tvl::base::CStringUtf8& widgetType,
                       scl::IBanner* banner);
@@ -61,12 +51,11 @@ public:
                                               const std::vector<tvl::base::CStringUtf8>& args);
 
     // --- uploads ----------------------------------------------------------------------
+    // The player chooses the file in the forms' file dialogs, which read at
+    // most `maxSize` bytes (the client's cap when 0).
     void sendFileToBanner(const tvl::base::CStringUtf8& id, const tvl::base::CStringUtf8& kind,
                           const tvl::base::CStringUtf8& filter, std::uint64_t maxSize);
     void sendImageToBanner(const tvl::base::CStringUtf8& id);
-    // Reads at most cap bytes of the file; false when it cannot be read or is
-    // larger (then tooBig is set).
-    static bool readCapped(const tvl::base::CStringUtf8& path, std::uint64_t cap, QByteArray& content, bool& tooBig);
 
     // --- state ---------------------------------------------------------------------------
     scl::IBanner* banner() const { return m_banner.get(); }
@@ -99,6 +88,8 @@ protected:
     virtual void showBannerError(const tvl::base::CStringUtf8& textKey) = 0;
     virtual tvl::base::CStringUtf8 bannerText(const tvl::base::CStringUtf8& key) const = 0;
     virtual void ensureBannerWindow() {}
+    // The window the file dialogs open over (none: no parent).
+    virtual scl::IWindow* bannerFormWindow() { return nullptr; }
 
     tvl::base::CStringUtf8 m_formNodeName;
     tvl::base::CStringUtf8 m_widgetType;
@@ -138,6 +129,7 @@ protected:
     void showBannerError(const tvl::base::CStringUtf8& textKey) override;
     tvl::base::CStringUtf8 bannerText(const tvl::base::CStringUtf8& key) const override { return this->getText(key); }
     void ensureBannerWindow() override;
+    scl::IWindow* bannerFormWindow() override { return this; }
 
 private:
     // Closes the form with the button's id when the generated button is clicked.

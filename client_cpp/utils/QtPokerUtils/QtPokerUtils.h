@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "gui/guifiledialogs.h"
 #include "tvl/Core/StringUtf8.h"
 
 class QComboBox;
@@ -143,8 +144,8 @@ tvl::base::CStringUtf8 escapeAmpersands(const tvl::base::CStringUtf8& text);
 tvl::base::CStringUtf8 removeTrailingEllipsis(const tvl::base::CStringUtf8& text);
 
 // The most that a chosen media file may hold when the caller gives no limit:
-// the whole file goes into memory and, as Base64, into one page script.
-const std::uint64_t kMediaFileClientLimit = 32ull * 1024 * 1024;
+// the client's one cap of files read for a page.
+const std::uint64_t kMediaFileClientLimit = gui::kUploadClientCap;
 
 // Reads a chosen file for a page: false when it cannot be opened, is empty,
 // or is larger than `limit` (kMediaFileClientLimit when 0), without reading

@@ -21,6 +21,7 @@
 #include "forms/disconnectpanel.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
+#include "gui/guifiledialogs.h"
 #include "scl/private/platforms/linux/sclwebhost.h"
 
 namespace webviewformtest {
@@ -126,16 +127,18 @@ protected:
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
         page.write("<html><head><title>Cashier</title></head><body>cashier</body></html>");
         page.close();
-        Poker::forms::IBanneredFormBase::fileChooser() = [this](const CStringUtf8&, const CStringUtf8&) {
+        Poker::gui::openFileDialog() = [this](QWidget* parent, const QString&, const QString&, const QString&,
+                                              const QString&) {
             ++dialogs;
-            return CStringUtf8();
+            dialogParent = parent;
+            return QString();
         };
     }
     void TearDown() override {
         // The web views go with the next pass of the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Poker::scl::QtWebHost::setTrustPolicy(nullptr);
-        Poker::forms::IBanneredFormBase::fileChooser() = nullptr;
+        Poker::gui::openFileDialog() = nullptr;
     }
 
     // Shows the page in a web-view form and has it give an upload command.
@@ -161,6 +164,7 @@ protected:
 
     QTemporaryDir dir;
     int dialogs = 0;
+    QWidget* dialogParent = nullptr;
     std::unique_ptr<Poker::cdm::CClientDataModel> model{
         new Poker::cdm::CClientDataModel(CStringUtf8(), CStringUtf8(), false)};
     std::unique_ptr<Poker::cc::CNotificationPump> pump{new Poker::cc::CNotificationPump(model.get())};
@@ -189,6 +193,7 @@ TEST_F(WebViewFormTest, TheSameCommandOfATrustedHttpsPageStartsTheUpload) {
     ASSERT_TRUE(waitUntil([&] { return !form->commands.empty(); })) << "the trusted page's command";
     EXPECT_EQ(form->commands.front(), "select-file?id=5&acceptFormats=image/png");
     ASSERT_TRUE(waitUntil([&] { return dialogs == 1; })) << "the image upload asks for a file";
+    EXPECT_EQ(dialogParent, form->qObject()) << "over the form's window";
 }
 
 }  // namespace webviewformtest
