@@ -238,3 +238,85 @@ TEST_F(PanelShowTest, ShownFormsAndPanelsAreCountedByTheirNodeNameOnlyWithStatis
     IPokerPanel* doomed = panel;
     Poker::gui::destroyPanel(doomed);
 }
+
+namespace {
+
+// Counts its own layouts.
+template <class Base>
+class CCountingPanel : public dlgtest::CTestDialog<Base> {
+public:
+    using dlgtest::CTestDialog<Base>::CTestDialog;
+    void LoadSkin() override {
+        ++layouts;
+        Base::LoadSkin();
+    }
+    int layouts = 0;
+};
+
+template <class Dialog, class Panel>
+void checkPanelRules(dlgtest::CModel& m) {
+    SCOPED_TRACE(Dialog::backEnd() == Poker::scl::WindowingSubsystem::wsQuick ? "quick" : "widgets");
+    dlgtest::CTestDialog<Dialog> parent("/dlg_sized_sample", m.model.get(), m.pump.get());
+    parent.createTopLevelForm(nullptr);
+    CCountingPanel<Panel>* panel = nullptr;
+    parent.createPanel(
+        parent.dialogWindow(),
+        [&]() -> IPokerPanel* {
+            panel = new CCountingPanel<Panel>("/dlg_sized_sample/pnl_auto", m.model.get(), m.pump.get());
+            return panel;
+        },
+        true, true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isLivePanel());
+    EXPECT_EQ(panel->getDialogMinimumSize(), Poker::scl::CSize(10, 10)) << "whatever the skin says";
+
+    // The parent lays it out: its own re-layout changes nothing.
+    const int layouts = panel->layouts;
+    panel->ReinitDialog(true);
+    panel->safeReinitDialog();
+    EXPECT_EQ(panel->layouts, layouts);
+
+    // Without a size in its skin the panel takes its background's; scaled
+    // by its own rule while the parent is shown scaled, the saved size
+    // staying the unscaled one.
+    Poker::scl::CSize size;
+    ASSERT_TRUE(panel->getControlSize(size));
+    EXPECT_EQ(size, Poker::scl::CSize(100, 30));
+    EXPECT_EQ(panel->m_position.width, 100);
+    Poker::scl::IForm* parentForm = parent.dialogForm();
+    const Poker::scl::CSize shown = parentForm->m_originalSize;
+    parentForm->m_originalSize = Poker::scl::CSize(shown.width / 2, shown.height / 2);
+    EXPECT_TRUE(panel->isParentFormScaled());
+    ASSERT_TRUE(panel->getControlSize(size));
+    EXPECT_EQ(size, Poker::scl::CSize(200, 60));
+    const Poker::scl::CPosition saved = panel->m_originalPosition;
+    Poker::scl::CPosition unsized = saved;
+    unsized.widthSet = unsized.heightSet = false;
+    panel->m_position = unsized;
+    panel->updatePosition();
+    EXPECT_EQ(panel->m_position.width, 200);
+    EXPECT_EQ(panel->m_position.height, 60);
+    EXPECT_EQ(panel->m_originalPosition.width, saved.width) << "the saved size is the unscaled one";
+    parentForm->m_originalSize = shown;
+    EXPECT_FALSE(panel->isParentFormScaled());
+
+    // A panel is updating between the begin and the end of a resize; the
+    // top-level form answers as the toolkit does.
+    EXPECT_FALSE(panel->isUpdating());
+    panel->beginUpdate(panel->dialogWindow()->getFramePosition());
+    EXPECT_TRUE(panel->isUpdating());
+    parent.beginUpdate(parent.dialogWindow()->getFramePosition());
+    EXPECT_FALSE(parent.isUpdating());
+    panel->endUpdate(panel->dialogWindow()->getFramePosition(), false);
+    parent.endUpdate(parent.dialogWindow()->getFramePosition(), false);
+    EXPECT_FALSE(panel->isUpdating());
+    IPokerPanel* doomed = panel;
+    Poker::gui::destroyPanel(doomed);
+}
+
+}  // namespace
+
+TEST_F(PanelShowTest, APanelIsSizedAndLaidOutByItsParentOnEachBackEnd) {
+    checkPanelRules<Poker::gui::CWidgetPokerDialog, Poker::gui::CWidgetPokerPanel>(m);
+    checkPanelRules<Poker::gui::CQuickPokerDialog, Poker::gui::CQuickPokerPanel>(m);
+}

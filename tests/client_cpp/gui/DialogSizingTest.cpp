@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 #include <QtGui/QWindow>
 #include <QtQuick/QQuickItem>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QWidget>
 
 #include "DialogTestSupport.h"
@@ -454,4 +455,51 @@ TEST_F(DialogSafeAreaTest, APanelsControlsAreNotInsetButItsScreenIsReadWithTheIn
     panel->resetResLoader(loader(), nullptr);
     EXPECT_TRUE(loader().getSafeAreaInsets().isZero());
     EXPECT_EQ(loader().getAspectRatioClass(), plain);
+}
+
+namespace {
+
+// Reads what the base keeps for the forms, and how the background counts
+// while the form is laid out.
+template <class Base>
+class CLayoutProbeDialog : public CInsetDialog<Base> {
+public:
+    using CInsetDialog<Base>::CInsetDialog;
+    void LoadSkin() override {
+        loadingDuringLayout = this->dialogForm()->m_keepOriginalSize;
+        CInsetDialog<Base>::LoadSkin();
+    }
+    QMargins savedInsets() const {
+        return QMargins(this->m_safeAreaInsets[0], this->m_safeAreaInsets[1], this->m_safeAreaInsets[2],
+                        this->m_safeAreaInsets[3]);
+    }
+    bool loadingDuringLayout = false;
+};
+
+}  // namespace
+
+TEST_F(DialogSafeAreaTest, TheFirstLayoutKeepsTheInsetsAndCountsTheBackgroundAtItsStoredSize) {
+    CLayoutProbeDialog<Poker::gui::CWidgetPokerDialog> dialog("/dlg_sized_sample", m.model.get(), m.pump.get());
+    dialog.insets = QMargins(3, 20, 5, 34);
+    dialog.createTopLevelForm(nullptr);
+    EXPECT_EQ(dialog.savedInsets(), dialog.insets);
+    EXPECT_TRUE(dialog.loadingDuringLayout);
+    EXPECT_FALSE(dialog.m_keepOriginalSize) << "cleared after the layout";
+    // The widget form's central widget lies below the form's other children
+    // after the first layout.
+    auto* main = qobject_cast<QMainWindow*>(dialog.dialogWindow()->qObject());
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->centralWidget(), nullptr);
+    QWidget* lowest = nullptr;
+    for (QObject* child : main->children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            lowest = widget;
+            break;
+        }
+    }
+    EXPECT_EQ(lowest, main->centralWidget());
+    dialog.loadingDuringLayout = false;
+    dialog.ReinitDialog(true);
+    EXPECT_TRUE(dialog.loadingDuringLayout);
+    EXPECT_FALSE(dialog.m_keepOriginalSize);
 }

@@ -13,6 +13,7 @@
 #include <QtQuick/QQuickWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QMainWindow>
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
@@ -122,6 +123,31 @@ private:
     scl::IForm* m_form;
     bool m_was;
 };
+
+// While a form is laid out its background counts at the stored size, so
+// that panels placed meanwhile do not take the form for a scaled one.
+class CBackgroundLoading {
+public:
+    explicit CBackgroundLoading(scl::IForm* form) : m_form(form) {
+        if (m_form != nullptr) m_form->m_keepOriginalSize = true;
+    }
+    ~CBackgroundLoading() {
+        if (m_form != nullptr) m_form->m_keepOriginalSize = false;
+    }
+    CBackgroundLoading(const CBackgroundLoading&) = delete;
+    CBackgroundLoading& operator=(const CBackgroundLoading&) = delete;
+
+private:
+    scl::IForm* m_form;
+};
+
+// The central widget of a widget main window lies below the form's own
+// children.
+void lowerCentralWidget(scl::IWindow* window) {
+    if (window == nullptr || !window->isWindow()) return;
+    auto* main = qobject_cast<QMainWindow*>(window->qObject());
+    if (main != nullptr && main->centralWidget() != nullptr) main->centralWidget()->lower();
+}
 
 }  // namespace detail_pokerdialog
 
@@ -620,6 +646,8 @@ void IPokerDialog::placeChildPanels(const scl::CSize& oldSize, const scl::CSize&
         const scl::CImageResize scaler(stored, available, alternative ? panel->m_resizeInfoAlt : panel->m_resizeInfo);
         scl::CPosition placed = panel->m_originalPosition;
         scaler.scalePosition(placed);
+        placed.widthSet = true;
+        placed.heightSet = true;
         panel->m_position = placed;
         panel->updatePosition();
     }
@@ -689,10 +717,22 @@ void IPokerDialog::InitDialog() {
     LoadBorderless();
     LoadFormSize();
     LoadDefaultSize();
-    LoadSkin();
-    lowerBackground();
-    applyFrameSize();
+    // Kept for the forms; a panel that keeps the safe area keeps its value.
+    if (!(isLivePanel() && !static_cast<IPokerPanel*>(this)->isIgnoreSafeArea())) {
+        const QMargins insets = form != nullptr && hasWindow() && !isLivePanel() ? form->getSafeAreaInsets() : QMargins();
+        m_safeAreaInsets[0] = insets.left();
+        m_safeAreaInsets[1] = insets.top();
+        m_safeAreaInsets[2] = insets.right();
+        m_safeAreaInsets[3] = insets.bottom();
+    }
+    {
+        detail_pokerdialog::CBackgroundLoading loading(form);
+        LoadSkin();
+        lowerBackground();
+        applyFrameSize();
+    }
     if (!isLivePanel()) resetResLoader(getResLoader(), nullptr);
+    if (!isLivePanel() && !isDialogKind()) detail_pokerdialog::lowerCentralWidget(dialogWindow());
     if (!isLivePanel()) loadWindowIcon();
     if (!isLivePanel() && form != nullptr) form->centerWindow();
     if (!isLivePanel()) reportScreenView();
@@ -711,6 +751,7 @@ void IPokerDialog::ReinitDialog(bool rescale) {
     if (form != nullptr) form->suspendEventProcessing();
     const bool collapsed = isCollapsed();
     try {
+        detail_pokerdialog::CBackgroundLoading loading(form);
         if (collapsed) LoadResizeRules();
         LoadSkin();
         lowerBackground();
@@ -1462,6 +1503,33 @@ void IPokerPanel::restoreVisibility(std::vector<bool>& stack) {
     stack.pop_back();
     auto* window = dynamic_cast<scl::IWindow*>(this);
     if (window != nullptr && window->isWindow() && window->isVisible() != visible) window->showWindowImmediately(visible);
+}
+
+namespace detail_pokerdialog {
+
+scl::IForm* parentFormOf(const IPokerDialog& dialog) {
+    scl::IWindow* window = dialog.dialogWindow();
+    if (window == nullptr || !window->isWindow()) return nullptr;
+    return dynamic_cast<scl::IForm*>(window->getParent(false));
+}
+
+}  // namespace detail_pokerdialog
+
+bool IPokerPanel::isParentFormScaled() const {
+    scl::IForm* parent = detail_pokerdialog::parentFormOf(*this);
+    return parent != nullptr && parent->getBackgroundSize() != parent->m_originalSize;
+}
+
+bool IPokerPanel::getControlSize(scl::CSize& size) {
+    scl::IForm* form = dialogForm();
+    if (form == nullptr) return false;
+    size = scl::CSize(form->getBackgroundWidth(), form->getBackgroundHeight());
+    if (isParentFormScaled()) {
+        scl::IForm* parent = detail_pokerdialog::parentFormOf(*this);
+        const scl::CImageResize scaler(parent->m_originalSize, parent->getBackgroundSize(), m_resizeInfo);
+        size = scl::CSize(scaler.scaleX(size.width), scaler.scaleY(size.height));
+    }
+    return true;
 }
 
 void IPokerPanel::positionMoveWindow(int x, int y, int width, int height) {

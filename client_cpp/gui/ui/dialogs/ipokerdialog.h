@@ -317,8 +317,15 @@ public:
     void viewStackDidResizeView(scl::CViewStackController* controller, scl::IWindow* view, bool) override {
         updateBackgroundGeometry(controller, view);
     }
-    // Hooks of the position template.
-    bool positionNeedsStretch() const { return false; }
+    // The size a panel without one in its skin takes: its background's,
+    // scaled by its stretch rule when the parent form is shown scaled.
+    bool getControlSize(scl::CSize& size) override;
+    // Whether the parent form is shown at another size than its background
+    // was laid out at.
+    bool isParentFormScaled() const;
+    // Hooks of the position template: a size taken while the parent is
+    // scaled is not the panel's saved one.
+    bool positionNeedsStretch() const { return isParentFormScaled(); }
     void positionMoveWindow(int x, int y, int width, int height);
 
 protected:
