@@ -113,6 +113,63 @@ CStringUtf8 IBanneredFormBase::callBannerScript(const CStringUtf8& scriptId, con
     return runBannerScript(it->second, args, false);
 }
 
+void IBanneredFormBase::setBannerCtrlId(int id) {
+    ensureBannerWindow();
+    scl::IWindow* window = scl::WIN(m_banner.get());
+    if (window->isWindow()) window->setCtrlId(id);
+}
+
+void IBanneredFormBase::setBannerParams(const std::vector<std::pair<CStringUtf8, CStringUtf8>>& params) {
+    if (&params != &m_banner->m_params) m_banner->m_params = params;
+    if (scl::WIN(m_banner.get())->isWindow() && !m_banner->m_url.empty()) m_banner->loadUrl(m_banner->m_url);
+}
+
+bool IBanneredFormBase::isBannerLoaded() {
+    return scl::WIN(m_banner.get())->isWindow() && m_banner->isPageLoaded();
+}
+
+void IBanneredFormBase::loadBannerHtml(const CStringUtf8& html, const CStringUtf8& baseUrl) {
+    ensureBannerWindow();
+    m_banner->loadHtml(html, baseUrl);
+}
+
+void IBanneredFormBase::setBannerFlag(bool on) {
+    if (scl::WIN(m_banner.get())->isWindow()) m_banner->setSnapshotMode(on);
+}
+
+IBanneredFormBase* IBanneredFormBase::createBanneredDialog(cdm::CClientDataModel* dataModel,
+                                                           cc::CNotificationPump* pump, const CStringUtf8& formNodeName,
+                                                           const CStringUtf8& url, scl::IBannerEvents* bannerEvents,
+                                                           const CStringUtf8& widgetType,
+                                                           gui::CPokerDialogsHolder* owner) {
+    auto* widget = new CWidgetBanneredDialog(dataModel, pump, owner, formNodeName, widgetType);
+    IBanneredFormBase* form = widget;
+    if (gui::isQuickWindowType(widget->getResLoader(), widget->getFormNodeName(), false)) {
+        delete widget;
+        form = new CBanneredDialogImpl<gui::CQuickPokerDialog>(dataModel, pump, owner, formNodeName, widgetType);
+    }
+    form->m_banner->m_url = url;
+    form->m_bannerEvents = bannerEvents;
+    return form;
+}
+
+IBanneredFormBase* IBanneredFormBase::createBanneredPanel(int backEnd, cdm::CClientDataModel* dataModel,
+                                                          cc::CNotificationPump* pump, const CStringUtf8& formNodeName,
+                                                          bool closeOnRequest, gui::CPokerDialogsHolder* owner,
+                                                          const CStringUtf8& url, scl::IBannerEvents* bannerEvents,
+                                                          const CStringUtf8& widgetType) {
+    IBanneredFormBase* form = nullptr;
+    if (backEnd == 0)
+        form = new CWidgetBanneredPanel(dataModel, pump, owner, formNodeName, widgetType, closeOnRequest);
+    else if (backEnd == 1)
+        form = new CBanneredPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, owner, formNodeName, widgetType,
+                                                             closeOnRequest);
+    if (form == nullptr) return nullptr;
+    form->m_banner->m_url = url;
+    form->m_bannerEvents = bannerEvents;
+    return form;
+}
+
 void IBanneredFormBase::sendFileToBanner(const CStringUtf8& id, const CStringUtf8& kind, const CStringUtf8& filter,
                                          std::uint64_t maxSize) {
     CStringUtf8 path;
@@ -280,11 +337,114 @@ void CBanneredFormBaseImpl<B>::CCloseButtonEvents::buttonClicked(scl::IButton* b
 template <class B>
 void CBanneredFormBaseImpl<B>::LoadSkin() {
     B::LoadSkin();
-    loadBanner();
+    if (isBannerEnabled()) loadBanner();
+}
+
+namespace detail_bannered {
+
+// Whether the form node gives the form a size of its own: a background
+// image, a design size, or a position with both sides.
+bool hasOwnSize(const tvl::base::xml::CXmlElem& node) {
+    if (node.isNull()) throw tvl::base::xml::EXmlNullNode();
+    if (node.hasChild("img") || node.hasChild("original-size")) return true;
+    const TiXmlElement* pos = node->FirstChildElement("pos");
+    return pos != nullptr && pos->Attribute("w") != nullptr && pos->Attribute("h") != nullptr;
+}
+
+bool hasImage(const tvl::base::xml::CXmlElem& node) {
+    if (node.isNull()) throw tvl::base::xml::EXmlNullNode();
+    return node.hasChild("img");
+}
+
+}  // namespace detail_bannered
+
+template <class B>
+void CBanneredFormBaseImpl<B>::InitDialog() {
+    try {
+        B::InitDialog();
+        if (this->isLivePanel()) this->doDataExchange(false);
+        LoadFormSize();
+    } catch (const std::exception& e) {
+        this->HandleInitError(this->getText(CStringUtf8(e.what())), true, false);
+    }
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::LoadFormSize() {
+    if (detail_bannered::hasOwnSize(this->getResLoader().getNode(this->getFormNodeName()))) {
+        B::LoadFormSize();
+        return;
+    }
+    scl::IWindow* banner = scl::WIN(m_banner.get());
+    if (!banner->isWindow()) return;
+    const scl::CPosition frame = banner->getFramePosition();
+    this->m_minimumSize = scl::CSize(frame.width, frame.height);
+    this->gui::IPokerDialog::m_originalSize = scl::CSize(frame.width, frame.height);
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::LoadBackground() {
+    if (detail_bannered::hasImage(this->getResLoader().getNode(this->getFormNodeName()))) {
+        B::LoadBackground();
+        return;
+    }
+    if (!scl::WIN(m_banner.get())->isWindow()) return;
+    this->applyManualResize(this->m_manualResize);
+    this->resizeToBackground();
+    if (this->hasBackgroundStatic()) {
+        scl::IWindow* background = scl::WIN(this->backgroundStatic());
+        if (background->isWindow()) background->lower();
+    }
+}
+
+template <class B>
+int CBanneredFormBaseImpl<B>::getBackgroundWidth() {
+    if (this->hasBackgroundStatic() && !this->backgroundStatic()->m_images.isEmpty()) return B::getBackgroundWidth();
+    scl::IWindow* banner = scl::WIN(m_banner.get());
+    return this->getExtraWidth() + (banner->isWindow() ? banner->getFramePosition().width : 0);
+}
+
+template <class B>
+int CBanneredFormBaseImpl<B>::getBackgroundHeight() {
+    if (this->hasBackgroundStatic() && !this->backgroundStatic()->m_images.isEmpty()) return B::getBackgroundHeight();
+    scl::IWindow* banner = scl::WIN(m_banner.get());
+    return this->getExtraHeight() + (banner->isWindow() ? banner->getFramePosition().height : 0);
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::formClosing(int result) {
+    if (m_bannerEvents != nullptr) m_bannerEvents->bannerCloseRequested(m_banner.get());
+    B::formClosing(result);
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::destroy() {
+    m_banner->m_events = nullptr;
+    scl::IWindow* banner = scl::WIN(m_banner.get());
+    if (banner->isWindow()) banner->destroy();
+    B::destroy();
 }
 
 template <class B>
 void CBanneredFormBaseImpl<B>::loadBanner() {
+    gui::CResLoader& loader = this->getResLoader();
+    // Laid out at the form's size when no layout is being scaled already.
+    const bool setUp = !loader.isScalingNeeded();
+    if (setUp) this->setScalingSizesFor(nullptr);
+    try {
+        configureBanner();
+    } catch (const std::exception& e) {
+        if (this->isWindow())
+            this->showErrorMessageAsync(this->getText(CStringUtf8(e.what())), CStringUtf8("tarvoline"),
+                                        scl::IForm::noCompletion);
+        scl::IWindow* banner = scl::WIN(m_banner.get());
+        if (banner->isWindow()) banner->destroy();
+    }
+    if (setUp) this->applyScalingFor(nullptr);
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::configureBanner() {
     gui::CResLoader& loader = this->getResLoader();
     const CStringUtf8 path = m_formNodeName + "/banner";
     if (loader.hasNode(path)) loader.loadWebView(this, kBannerCtrlId, path, 0, m_banner.get());
@@ -299,6 +459,9 @@ void CBanneredFormBaseImpl<B>::loadBanner() {
     }
     const CStringUtf8 title = loader.getAttribute(m_formNodeName, CStringUtf8("title"));
     if (!title.empty() && !this->isLivePanel()) this->setText(this->getText(title));
+    // Now that the banner has its window, a form without a background image
+    // takes the banner's size.
+    if (!detail_bannered::hasImage(loader.getNode(m_formNodeName))) LoadBackground();
     loadBannerScripts(loader, m_formNodeName);
     m_banner->m_events = m_bannerEvents != nullptr ? m_bannerEvents : this;
     if (scl::WIN(m_banner.get())->isWindow() && !m_banner->m_url.empty()) m_banner->loadUrl(m_banner->m_url);
@@ -306,6 +469,7 @@ void CBanneredFormBaseImpl<B>::loadBanner() {
 
 template <class B>
 void CBanneredFormBaseImpl<B>::onNotification(const cdm::CNotification* notification) {
+    if (!this->isWindow()) return;
     const bool bannerWindow = scl::WIN(m_banner.get())->isWindow();
     if (notification->getKind() == cdm::ntAuthorizationStateUpdated && bannerWindow) {
         cdm::CClientDataModel* model = this->dataModelPtr();
@@ -334,13 +498,32 @@ void CBanneredFormBaseImpl<B>::showBannerError(const CStringUtf8& textKey) {
 }
 
 template <class B>
-void CBanneredDialogImpl<B>::bannerCloseRequested(scl::IBanner*) {
+void CBanneredDialogImpl<B>::bannerCloseRequested(scl::IBanner* banner) {
+    if (banner != this->m_banner.get() || this->isLivePanel()) return;
     this->closeDialog(0);
 }
 
 template <class B>
-void CBanneredPanelImpl<B>::bannerCloseRequested(scl::IBanner*) {
-    if (m_closeOnRequest) this->closePanel(-1);
+bool CBanneredDialogImpl<B>::announcesShowHide() const {
+    return this->isDialogKind() || (this->isWindow() && this->isModal());
+}
+
+template <class B>
+void CBanneredDialogImpl<B>::show(bool visible) {
+    CBanneredFormBaseImpl<B>::show(visible);
+    if (visible && announcesShowHide()) this->PostWillShowHide(true);
+}
+
+template <class B>
+void CBanneredDialogImpl<B>::formClosing(int result) {
+    const bool announce = announcesShowHide();
+    CBanneredFormBaseImpl<B>::formClosing(result);
+    if (announce) this->PostWillShowHide(false);
+}
+
+template <class B>
+void CBanneredPanelImpl<B>::bannerCloseRequested(scl::IBanner* banner) {
+    if (banner == this->m_banner.get() && m_closeOnRequest) this->closePanel(0);
 }
 
 template class CBanneredFormBaseImpl<gui::CWidgetPokerDialog>;

@@ -1515,6 +1515,11 @@ scl::IForm* parentFormOf(const IPokerDialog& dialog) {
 
 }  // namespace detail_pokerdialog
 
+bool IPokerDialog::isViewStackAnimating() const {
+    const auto* panel = dynamic_cast<const IPokerPanel*>(this);
+    return panel != nullptr && panel->viewStackController() != nullptr && panel->viewStackController()->isAnimating();
+}
+
 bool IPokerPanel::isParentFormScaled() const {
     scl::IForm* parent = detail_pokerdialog::parentFormOf(*this);
     return parent != nullptr && parent->getBackgroundSize() != parent->m_originalSize;

@@ -135,6 +135,15 @@ public:
     virtual void showChildPanels(bool announce);
 
     bool hasControlNode(const tvl::base::CStringUtf8& relativePath, scl::IWindow* existingControl);
+    bool hasControlNodeTwin(const tvl::base::CStringUtf8& relativePath, scl::IWindow* existingControl) {
+        return hasControlNode(relativePath, existingControl);
+    }
+    // The dialog's own loader set up for (or reset from) a layout at the
+    // window's size.
+    void setScalingSizesFor(scl::IWindow* window) { setupResLoader(getResLoader(), window); }
+    void applyScalingFor(scl::IWindow* window) { resetResLoader(getResLoader(), window); }
+    // Whether a panel's show or close animation runs.
+    bool isViewStackAnimating() const;
 
     // --- deferred calls, the pending call --------------------------------------------------
     void invokeLater(const std::function<void()>& call, bool needsWindow);
