@@ -181,6 +181,33 @@ TEST_F(DialogResizeTest, ALayoutThatFailsAtTheEndOfAResizeClosesTheForm) {
     if (IPokerDialog::isPokerDialog(address)) delete dialog;
 }
 
+namespace {
+
+template <class Base>
+class CFailingSizesDialog : public dlgtest::CTestDialog<Base> {
+public:
+    using dlgtest::CTestDialog<Base>::CTestDialog;
+    void LoadFormSize() override {
+        if (fail) throw std::runtime_error("sizes");
+        Base::LoadFormSize();
+    }
+    bool fail = false;
+};
+
+}  // namespace
+
+TEST_F(DialogResizeTest, AReloadedLayoutThatFailsLeavesTheFormWorking) {
+    CFailingSizesDialog<Poker::gui::CWidgetPokerDialog> dialog("/dlg_sized_sample", m.model.get(), m.pump.get());
+    dialog.createTopLevelForm(nullptr);
+    dialog.reloadLayout();
+    EXPECT_EQ(storedOf(dialog), CSize(480, 360)) << "laid out again at the shown size";
+    dialog.fail = true;
+    EXPECT_THROW(dialog.reloadLayout(), std::runtime_error);
+    EXPECT_FALSE(dialog.isEventProcessingSuspended());
+    EXPECT_TRUE(dialog.isAnnouncingShowHide());
+    EXPECT_EQ(dialog.resLoader().getWindowSize(), CSize(0, 0)) << "the shared loader is left unscaled";
+}
+
 // --- the collapsing block -------------------------------------------------------------
 
 template <class Base>

@@ -294,8 +294,7 @@ bool IPokerDialog::LoadBorderless() {
     if (isLivePanel()) return false;
     const tvl::base::xml::CXmlElem node = getResLoader().getNode(getFormNodeName());
     if (node.isNull()) throw tvl::base::xml::EXmlNullNode();
-    const char* value = node->Attribute("borderless");
-    if (value == nullptr || CStringUtf8(value) != "true") return false;
+    if (!node.hasAttribute("borderless") || !node.attribute("borderless").toBool()) return false;
     if (scl::IForm* form = dialogForm()) form->setBorderless();
     return true;
 }
@@ -779,6 +778,8 @@ void IPokerDialog::reloadLayout() {
         LoadBorderless();
         LoadFormSize();
         LoadDefaultSize();
+        // The background is laid out afresh, not compared with the old one.
+        if (form != nullptr) form->m_originalSize = scl::CSize();
         ReinitDialog(false);
         if (!isLivePanel()) {
             resetResLoader(getResLoader(), nullptr);
