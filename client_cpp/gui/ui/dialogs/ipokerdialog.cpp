@@ -20,6 +20,7 @@
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/LocalData.h"
 #include "clientcore/app/NotificationPump.h"
+#include "clientcore/app/SoundProvider.h"
 #include "common/config/PokerConfiguration.h"
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiskinenvironment.h"
@@ -697,6 +698,11 @@ CStringUtf8 IPokerDialog::getScreenName() const {
 void IPokerDialog::reportScreenView() {
     if (!common::CPokerConfiguration::instance()->useGoogleAnalytics() || cc::g_appManager == nullptr) return;
     cc::g_appManager->reportScreenView(getScreenName());
+}
+
+void IPokerDialog::playClickSound() {
+    if (cc::g_appManager != nullptr && cc::g_appManager->isSound())
+        cc::CSoundProvider::instance().playSound(cc::CSoundProvider::soundClick);
 }
 
 void IPokerDialog::lowerBackground() {

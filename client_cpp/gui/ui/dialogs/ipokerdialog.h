@@ -252,6 +252,8 @@ protected:
     void movePanelsBy(int dy);
     // Counts the form's showing in the usage statistics, when they are on.
     void reportScreenView();
+    // The click sound, when the player's sound option is on.
+    static void playClickSound();
     // The safe-area step of the sizing: the insets of the dialog's top-level form.
     void applySafeAreaInsets(CResLoader& loader);
     // The background static's images, null without a background.

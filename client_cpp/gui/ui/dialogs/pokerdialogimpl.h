@@ -76,6 +76,23 @@ public:
         this->dialogResizing(current, proposed, edges);
         return true;
     }
+    // A box over a dialog comes with the click sound (when sounds are on).
+    int showMessageBox(int kind, const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                       bool isQuestion, bool withoutActivating, const tvl::base::CStringUtf8& checkBoxText,
+                       bool* checked, const tvl::base::CStringUtf8& yesText,
+                       const tvl::base::CStringUtf8& noText) override {
+        this->playClickSound();
+        return Base::showMessageBox(kind, text, caption, isQuestion, withoutActivating, checkBoxText, checked,
+                                    yesText, noText);
+    }
+    void showMessageBoxAsync(int kind, const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                             bool isQuestion, bool withoutActivating, const tvl::base::CStringUtf8& checkBoxText,
+                             bool checked, const scl::TModalCallback& callback,
+                             const tvl::base::CStringUtf8& yesText, const tvl::base::CStringUtf8& noText) override {
+        this->playClickSound();
+        Base::showMessageBoxAsync(kind, text, caption, isQuestion, withoutActivating, checkBoxText, checked, callback,
+                                  yesText, noText);
+    }
     // A panel is laid out again by its parent, not by itself.
     void ReinitDialog(bool rescale) override {
         if constexpr (!kPanel) Logic::ReinitDialog(rescale);
