@@ -320,3 +320,48 @@ TEST_F(PanelShowTest, APanelIsSizedAndLaidOutByItsParentOnEachBackEnd) {
     checkPanelRules<Poker::gui::CWidgetPokerDialog, Poker::gui::CWidgetPokerPanel>(m);
     checkPanelRules<Poker::gui::CQuickPokerDialog, Poker::gui::CQuickPokerPanel>(m);
 }
+
+namespace {
+
+// A panel with a label that has no width of its own.
+template <class Base>
+class CLabelPanel : public dlgtest::CTestDialog<Base> {
+public:
+    CLabelPanel(Poker::cdm::CClientDataModel* model, Poker::cc::CNotificationPump* pump)
+        : dlgtest::CTestDialog<Base>("/dlg_sized_sample/pnl_narrow", model, pump),
+          label(Poker::scl::IStatic::createInstance(Base::backEnd())) {}
+    ~CLabelPanel() override { label.reset(); }
+    void LoadSkin() override {
+        Base::LoadSkin();
+        this->getResLoader().loadStatic(this, 5, tvl::base::CStringUtf8("/dlg_sized_sample/pnl_narrow/st_label"), 0,
+                                        tvl::base::CStringUtf8("A text much wider than the strip"), label.get());
+    }
+    std::unique_ptr<Poker::scl::IStatic> label;
+};
+
+}  // namespace
+
+TEST_F(PanelShowTest, APanelsLabelsFollowItsNewPlace) {
+    dlgtest::CTestDialog<Poker::gui::CWidgetPokerDialog> parent("/dlg_sized_sample", m.model.get(), m.pump.get());
+    parent.createTopLevelForm(nullptr);
+    CLabelPanel<Poker::gui::CWidgetPokerPanel>* panel = nullptr;
+    parent.createPanel(
+        parent.dialogWindow(),
+        [&]() -> IPokerPanel* {
+            panel = new CLabelPanel<Poker::gui::CWidgetPokerPanel>(m.model.get(), m.pump.get());
+            return panel;
+        },
+        false, false);
+    ASSERT_NE(panel, nullptr);
+    Poker::scl::IWindow* label = Poker::scl::WIN(panel->label.get());
+    ASSERT_TRUE(label->isWindow());
+    EXPECT_LE(label->getPosition().width, 40) << "kept inside the narrow strip";
+    Poker::scl::CPosition wide(0, 0, 300, 20);
+    wide.widthSet = wide.heightSet = true;
+    static_cast<IPokerPanel*>(panel)->setPosition(wide);
+    EXPECT_EQ(panel->dialogWindow()->getPosition().width, 300);
+    EXPECT_EQ(panel->m_originalPosition.width, 300);
+    EXPECT_GT(label->getPosition().width, 40) << "the label takes the room the panel has now";
+    IPokerPanel* doomed = panel;
+    Poker::gui::destroyPanel(doomed);
+}

@@ -1532,6 +1532,16 @@ bool IPokerPanel::isParentFormScaled() const {
     return parent != nullptr && parent->getBackgroundSize() != parent->m_originalSize;
 }
 
+void IPokerPanel::setPosition(const scl::CPosition& position) {
+    scl::CControlPosition<IPokerPanel>::setPosition(position);
+    scl::IWindow* window = dialogWindow();
+    if (window == nullptr || !window->isWindow()) return;
+    for (scl::IWindow* child : window->childWindows()) {
+        if (dynamic_cast<scl::IStatic*>(child) == nullptr && dynamic_cast<scl::IBanner*>(child) == nullptr) continue;
+        if (auto* control = dynamic_cast<scl::IControl*>(child)) control->updatePosition();
+    }
+}
+
 bool IPokerPanel::getControlSize(scl::CSize& size) {
     scl::IForm* form = dialogForm();
     if (form == nullptr) return false;

@@ -328,6 +328,9 @@ public:
     void viewStackDidResizeView(scl::CViewStackController* controller, scl::IWindow* view, bool) override {
         updateBackgroundGeometry(controller, view);
     }
+    // The panel's place: current and saved, applied to its window; then its
+    // labels and web views place themselves again within the new size.
+    void setPosition(const scl::CPosition& position) override;
     // The size a panel without one in its skin takes: its background's,
     // scaled by its stretch rule when the parent form is shown scaled.
     bool getControlSize(scl::CSize& size) override;
