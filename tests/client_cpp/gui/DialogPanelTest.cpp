@@ -365,3 +365,26 @@ TEST_F(PanelShowTest, APanelsLabelsFollowItsNewPlace) {
     IPokerPanel* doomed = panel;
     Poker::gui::destroyPanel(doomed);
 }
+
+TEST_F(PanelShowTest, APanelLaidOutAgainByItsParentGetsANewWindowAndKeepsItsVisibility) {
+    dlgtest::CTestDialog<Poker::gui::CQuickPokerDialog> parent("/dlg_sized_sample", m.model.get(), m.pump.get());
+    parent.createTopLevelForm(nullptr);
+    IPokerPanel* panel = parent.createPanel(
+        parent.dialogWindow(),
+        [&]() -> IPokerPanel* {
+            return new dlgtest::CTestDialog<Poker::gui::CQuickPokerPanel>("/dlg_sized_sample/pnl_fade", m.model.get(),
+                                                                         m.pump.get());
+        },
+        false, false);
+    ASSERT_NE(panel, nullptr);
+    panel->dialogWindow()->showWindowImmediately(true);
+    for (bool shown : {true, false}) {
+        panel->dialogWindow()->showWindowImmediately(shown);
+        EXPECT_NO_THROW(parent.getResLoader().loadControl(parent.dialogWindow(), static_cast<std::uint32_t>(-1), 0,
+                                                          panel));
+        ASSERT_TRUE(panel->hasWindow());
+        EXPECT_TRUE(panel->isLivePanel());
+        EXPECT_EQ(panel->dialogWindow()->isVisible(), shown);
+    }
+    Poker::gui::destroyPanel(panel);
+}

@@ -76,6 +76,13 @@ public:
         this->dialogResizing(current, proposed, edges);
         return true;
     }
+    // A panel laid out again by its parent gets a new window.
+    void createPanel(scl::IWindow* parent) override {
+        if constexpr (kPanel) {
+            if (this->isWindow()) this->destroy();
+        }
+        Base::createPanel(parent);
+    }
     // A box over a dialog comes with the click sound (when sounds are on).
     int showMessageBox(int kind, const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
                        bool isQuestion, bool withoutActivating, const tvl::base::CStringUtf8& checkBoxText,
