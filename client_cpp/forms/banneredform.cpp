@@ -1,16 +1,17 @@
 #include "forms/banneredform.h"
 
-#include <QtCore/QBuffer>
-#include <QtCore/QFile>
+#include <memory>
+
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrlQuery>
-#include <QtGui/QImage>
-#include <QtWidgets/QFileDialog>
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
 #include "clientcore/WebServicesRequestor.h"
+#include "clientcore/app/CoreHelpers.h"
 #include "gui/base/guiresloader.h"
+#include "gui/guifiledialogs.h"
+#include "scl/base/sclimage.h"
 #include "scl/private/platforms/linux/sclwebhost.h"
 #include "scl/ui/iform.h"
 #include "tvl/Core/Crc32.h"
@@ -33,14 +34,6 @@ CStringUtf8 fromQ(const QString& text) {
 const std::size_t kMaxScriptArgs = 7;
 
 }  // namespace detail_bannered
-
-IBanneredFormBase::TFileChooser& IBanneredFormBase::fileChooser() {
-    static TFileChooser chooser = [](const CStringUtf8& caption, const CStringUtf8& filter) {
-        return detail_bannered::fromQ(
-            QFileDialog::getOpenFileName(nullptr, detail_bannered::toQ(caption), QString(), detail_bannered::toQ(filter)));
-    };
-    return chooser;
-}
 
 IBanneredFormBase::IBanneredFormBase(const CStringUtf8& formNodeName, const CStringUtf8& widgetType,
                                      scl::IBanner* banner)
@@ -120,65 +113,108 @@ CStringUtf8 IBanneredFormBase::callBannerScript(const CStringUtf8& scriptId, con
     return runBannerScript(it->second, args, false);
 }
 
-bool IBanneredFormBase::readCapped(const CStringUtf8& path, std::uint64_t cap, QByteArray& content, bool& tooBig) {
-    tooBig = false;
-    content.clear();
-    QFile file(detail_bannered::toQ(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (static_cast<std::uint64_t>(file.size()) > cap) {
-        tooBig = true;
-        return false;
+void IBanneredFormBase::setBannerCtrlId(int id) {
+    ensureBannerWindow();
+    scl::IWindow* window = scl::WIN(m_banner.get());
+    if (window->isWindow()) window->setCtrlId(id);
+}
+
+void IBanneredFormBase::setBannerParams(const std::vector<std::pair<CStringUtf8, CStringUtf8>>& params) {
+    if (&params != &m_banner->m_params) m_banner->m_params = params;
+    if (scl::WIN(m_banner.get())->isWindow() && !m_banner->m_url.empty()) m_banner->loadUrl(m_banner->m_url);
+}
+
+bool IBanneredFormBase::isBannerLoaded() {
+    return scl::WIN(m_banner.get())->isWindow() && m_banner->isPageLoaded();
+}
+
+void IBanneredFormBase::loadBannerHtml(const CStringUtf8& html, const CStringUtf8& baseUrl) {
+    ensureBannerWindow();
+    m_banner->loadHtml(html, baseUrl);
+}
+
+void IBanneredFormBase::setBannerFlag(bool on) {
+    if (scl::WIN(m_banner.get())->isWindow()) m_banner->setSnapshotMode(on);
+}
+
+IBanneredFormBase* IBanneredFormBase::createBanneredDialog(cdm::CClientDataModel* dataModel,
+                                                           cc::CNotificationPump* pump, const CStringUtf8& formNodeName,
+                                                           const CStringUtf8& url, scl::IBannerEvents* bannerEvents,
+                                                           const CStringUtf8& widgetType,
+                                                           gui::CPokerDialogsHolder* owner) {
+    auto* widget = new CWidgetBanneredDialog(dataModel, pump, owner, formNodeName, widgetType);
+    IBanneredFormBase* form = widget;
+    if (gui::isQuickWindowType(widget->getResLoader(), widget->getFormNodeName(), false)) {
+        delete widget;
+        form = new CBanneredDialogImpl<gui::CQuickPokerDialog>(dataModel, pump, owner, formNodeName, widgetType);
     }
-    // Never more than the cap, even for a file that grows while it is read.
-    content = file.read(static_cast<qint64>(cap) + 1);
-    if (static_cast<std::uint64_t>(content.size()) > cap) {
-        tooBig = true;
-        content.clear();
-        return false;
-    }
-    return true;
+    form->m_banner->m_url = url;
+    form->m_bannerEvents = bannerEvents;
+    return form;
+}
+
+IBanneredFormBase* IBanneredFormBase::createBanneredPanel(int backEnd, cdm::CClientDataModel* dataModel,
+                                                          cc::CNotificationPump* pump, const CStringUtf8& formNodeName,
+                                                          bool closeOnRequest, gui::CPokerDialogsHolder* owner,
+                                                          const CStringUtf8& url, scl::IBannerEvents* bannerEvents,
+                                                          const CStringUtf8& widgetType) {
+    IBanneredFormBase* form = nullptr;
+    if (backEnd == 0)
+        form = new CWidgetBanneredPanel(dataModel, pump, owner, formNodeName, widgetType, closeOnRequest);
+    else if (backEnd == 1)
+        form = new CBanneredPanelImpl<gui::CQuickPokerPanel>(dataModel, pump, owner, formNodeName, widgetType,
+                                                             closeOnRequest);
+    if (form == nullptr) return nullptr;
+    form->m_banner->m_url = url;
+    form->m_bannerEvents = bannerEvents;
+    return form;
 }
 
 void IBanneredFormBase::sendFileToBanner(const CStringUtf8& id, const CStringUtf8& kind, const CStringUtf8& filter,
                                          std::uint64_t maxSize) {
-    const CStringUtf8 path = fileChooser()(bannerText(CStringUtf8("dlg.mngr.file-dialog.caption")),
-                                           filter + ";;" + bannerText(CStringUtf8("dlg.verification.file-dialog.all-files-filter")));
-    const std::uint64_t cap = maxSize != 0 ? maxSize : kClientUploadCap;
-    QByteArray content;
-    bool tooBig = false;
-    if (path.empty() || !readCapped(path, cap, content, tooBig)) {
-        showBannerError(CStringUtf8(tooBig ? "dlg.mngr.file-err.file-very-big" : "dlg.mngr.file-err.no-file-selected"));
+    CStringUtf8 path;
+    std::uint64_t size = 0;
+    CStringUtf8 base64;
+    if (!gui::chooseMediaFile(bannerFormWindow(), bannerText(CStringUtf8("dlg.mngr.file-dialog.caption")), filter,
+                              bannerText(CStringUtf8("dlg.verification.file-dialog.all-files-filter")), kind, path,
+                              maxSize, nullptr, size, &base64)) {
+        const std::uint64_t cap = maxSize != 0 ? maxSize : gui::kUploadClientCap;
+        showBannerError(CStringUtf8(size > cap ? "dlg.mngr.file-err.file-very-big" : "dlg.mngr.file-err.no-file-selected"));
         return;
     }
-    if (content.isEmpty()) {
+    if (base64.empty()) {
         callBannerScript(CStringUtf8("errorSendFile"), {id, bannerText(CStringUtf8("dlg.mng.file-err.wrong-file"))});
         return;
     }
     const CStringUtf8 suffix = detail_bannered::fromQ(QFileInfo(detail_bannered::toQ(path)).suffix().toLower());
-    const CStringUtf8 dataUrl = CStringUtf8("data:") + kind + "/" + suffix + ";base64," + content.toBase64().constData();
+    const CStringUtf8 dataUrl = CStringUtf8("data:") + kind + "/" + suffix + ";base64," + base64;
     callBannerScript(CStringUtf8("sendFile"), {id, kind + "." + suffix, dataUrl});
 }
 
 void IBanneredFormBase::sendImageToBanner(const CStringUtf8& id) {
-    const CStringUtf8 path = fileChooser()(bannerText(CStringUtf8("dlg.mngr.file-dialog.caption")),
-                                           CStringUtf8("*.png *.jpg *.jpeg *.bmp *.gif"));
-    if (path.empty()) {
+    // The picture a previous upload left under the temporary name is not
+    // to be served from the caches.
+    scl::CImage::removeFromCaches(cc::getAppDataFolder() + "tmp-image.jpeg");
+    scl::CImage image;
+    if (!gui::chooseImageFile(bannerFormWindow(), bannerText(CStringUtf8("dlg.mngr.file-dialog.caption")),
+                              bannerText(CStringUtf8("dlg.avatar-mngr.file-dialog.image-files-filter")),
+                              bannerText(CStringUtf8("dlg.avatar-mngr.file-dialog.all-files-filter")), image)) {
+        showBannerError(CStringUtf8("dlg.avatar-mngr.err.wrong-image"));
+        return;
+    }
+    if (image.isNull()) {
         callBannerScript(CStringUtf8("errorSendImage"),
                          {id, bannerText(CStringUtf8("dlg.avatar-mngr.err.no-image-selected"))});
         return;
     }
-    QByteArray content;
-    bool tooBig = false;
-    QImage image;
-    if (!readCapped(path, kClientUploadCap, content, tooBig) || !image.loadFromData(content)) {
+    char* bytes = nullptr;
+    const std::size_t length = image.saveToMemory(&bytes, false);
+    const std::unique_ptr<char[]> owned(bytes);
+    if (bytes == nullptr || length == 0) {
         showBannerError(CStringUtf8("dlg.avatar-mngr.err.wrong-image"));
         return;
     }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 75);
-    const CStringUtf8 dataUrl = CStringUtf8("data:image/jpeg;base64,") + jpeg.toBase64().constData();
+    const CStringUtf8 dataUrl = gui::makeDataUrl(CStringUtf8("image/jpeg"), QByteArray(bytes, static_cast<int>(length)));
     callBannerScript(CStringUtf8("sendImage"), {id, CStringUtf8("image.jpg"), dataUrl});
 }
 
@@ -301,11 +337,114 @@ void CBanneredFormBaseImpl<B>::CCloseButtonEvents::buttonClicked(scl::IButton* b
 template <class B>
 void CBanneredFormBaseImpl<B>::LoadSkin() {
     B::LoadSkin();
-    loadBanner();
+    if (isBannerEnabled()) loadBanner();
+}
+
+namespace detail_bannered {
+
+// Whether the form node gives the form a size of its own: a background
+// image, a design size, or a position with both sides.
+bool hasOwnSize(const tvl::base::xml::CXmlElem& node) {
+    if (node.isNull()) throw tvl::base::xml::EXmlNullNode();
+    if (node.hasChild("img") || node.hasChild("original-size")) return true;
+    const TiXmlElement* pos = node->FirstChildElement("pos");
+    return pos != nullptr && pos->Attribute("w") != nullptr && pos->Attribute("h") != nullptr;
+}
+
+bool hasImage(const tvl::base::xml::CXmlElem& node) {
+    if (node.isNull()) throw tvl::base::xml::EXmlNullNode();
+    return node.hasChild("img");
+}
+
+}  // namespace detail_bannered
+
+template <class B>
+void CBanneredFormBaseImpl<B>::InitDialog() {
+    try {
+        B::InitDialog();
+        if (this->isLivePanel()) this->doDataExchange(false);
+        LoadFormSize();
+    } catch (const std::exception& e) {
+        this->HandleInitError(this->getText(CStringUtf8(e.what())), true, false);
+    }
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::LoadFormSize() {
+    if (detail_bannered::hasOwnSize(this->getResLoader().getNode(this->getFormNodeName()))) {
+        B::LoadFormSize();
+        return;
+    }
+    scl::IWindow* banner = scl::WIN(m_banner.get());
+    if (!banner->isWindow()) return;
+    const scl::CPosition frame = banner->getFramePosition();
+    this->m_minimumSize = scl::CSize(frame.width, frame.height);
+    this->gui::IPokerDialog::m_originalSize = scl::CSize(frame.width, frame.height);
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::LoadBackground() {
+    if (detail_bannered::hasImage(this->getResLoader().getNode(this->getFormNodeName()))) {
+        B::LoadBackground();
+        return;
+    }
+    if (!scl::WIN(m_banner.get())->isWindow()) return;
+    this->applyManualResize(this->m_manualResize);
+    this->resizeToBackground();
+    if (this->hasBackgroundStatic()) {
+        scl::IWindow* background = scl::WIN(this->backgroundStatic());
+        if (background->isWindow()) background->lower();
+    }
+}
+
+template <class B>
+int CBanneredFormBaseImpl<B>::getBackgroundWidth() {
+    if (this->hasBackgroundStatic() && !this->backgroundStatic()->m_images.isEmpty()) return B::getBackgroundWidth();
+    scl::IWindow* banner = scl::WIN(m_banner.get());
+    return this->getExtraWidth() + (banner->isWindow() ? banner->getFramePosition().width : 0);
+}
+
+template <class B>
+int CBanneredFormBaseImpl<B>::getBackgroundHeight() {
+    if (this->hasBackgroundStatic() && !this->backgroundStatic()->m_images.isEmpty()) return B::getBackgroundHeight();
+    scl::IWindow* banner = scl::WIN(m_banner.get());
+    return this->getExtraHeight() + (banner->isWindow() ? banner->getFramePosition().height : 0);
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::formClosing(int result) {
+    if (m_bannerEvents != nullptr) m_bannerEvents->bannerCloseRequested(m_banner.get());
+    B::formClosing(result);
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::destroy() {
+    m_banner->m_events = nullptr;
+    scl::IWindow* banner = scl::WIN(m_banner.get());
+    if (banner->isWindow()) banner->destroy();
+    B::destroy();
 }
 
 template <class B>
 void CBanneredFormBaseImpl<B>::loadBanner() {
+    gui::CResLoader& loader = this->getResLoader();
+    // Laid out at the form's size when no layout is being scaled already.
+    const bool setUp = !loader.isScalingNeeded();
+    if (setUp) this->setScalingSizesFor(nullptr);
+    try {
+        configureBanner();
+    } catch (const std::exception& e) {
+        if (this->isWindow())
+            this->showErrorMessageAsync(this->getText(CStringUtf8(e.what())), CStringUtf8("tarvoline"),
+                                        scl::IForm::noCompletion);
+        scl::IWindow* banner = scl::WIN(m_banner.get());
+        if (banner->isWindow()) banner->destroy();
+    }
+    if (setUp) this->applyScalingFor(nullptr);
+}
+
+template <class B>
+void CBanneredFormBaseImpl<B>::configureBanner() {
     gui::CResLoader& loader = this->getResLoader();
     const CStringUtf8 path = m_formNodeName + "/banner";
     if (loader.hasNode(path)) loader.loadWebView(this, kBannerCtrlId, path, 0, m_banner.get());
@@ -320,6 +459,9 @@ void CBanneredFormBaseImpl<B>::loadBanner() {
     }
     const CStringUtf8 title = loader.getAttribute(m_formNodeName, CStringUtf8("title"));
     if (!title.empty() && !this->isLivePanel()) this->setText(this->getText(title));
+    // Now that the banner has its window, a form without a background image
+    // takes the banner's size.
+    if (!detail_bannered::hasImage(loader.getNode(m_formNodeName))) LoadBackground();
     loadBannerScripts(loader, m_formNodeName);
     m_banner->m_events = m_bannerEvents != nullptr ? m_bannerEvents : this;
     if (scl::WIN(m_banner.get())->isWindow() && !m_banner->m_url.empty()) m_banner->loadUrl(m_banner->m_url);
@@ -327,6 +469,7 @@ void CBanneredFormBaseImpl<B>::loadBanner() {
 
 template <class B>
 void CBanneredFormBaseImpl<B>::onNotification(const cdm::CNotification* notification) {
+    if (!this->isWindow()) return;
     const bool bannerWindow = scl::WIN(m_banner.get())->isWindow();
     if (notification->getKind() == cdm::ntAuthorizationStateUpdated && bannerWindow) {
         cdm::CClientDataModel* model = this->dataModelPtr();
@@ -355,13 +498,32 @@ void CBanneredFormBaseImpl<B>::showBannerError(const CStringUtf8& textKey) {
 }
 
 template <class B>
-void CBanneredDialogImpl<B>::bannerCloseRequested(scl::IBanner*) {
+void CBanneredDialogImpl<B>::bannerCloseRequested(scl::IBanner* banner) {
+    if (banner != this->m_banner.get() || this->isLivePanel()) return;
     this->closeDialog(0);
 }
 
 template <class B>
-void CBanneredPanelImpl<B>::bannerCloseRequested(scl::IBanner*) {
-    if (m_closeOnRequest) this->closePanel(-1);
+bool CBanneredDialogImpl<B>::announcesShowHide() const {
+    return this->isDialogKind() || (this->isWindow() && this->isModal());
+}
+
+template <class B>
+void CBanneredDialogImpl<B>::show(bool visible) {
+    CBanneredFormBaseImpl<B>::show(visible);
+    if (visible && announcesShowHide()) this->PostWillShowHide(true);
+}
+
+template <class B>
+void CBanneredDialogImpl<B>::formClosing(int result) {
+    const bool announce = announcesShowHide();
+    CBanneredFormBaseImpl<B>::formClosing(result);
+    if (announce) this->PostWillShowHide(false);
+}
+
+template <class B>
+void CBanneredPanelImpl<B>::bannerCloseRequested(scl::IBanner* banner) {
+    if (banner == this->m_banner.get() && m_closeOnRequest) this->closePanel(0);
 }
 
 template class CBanneredFormBaseImpl<gui::CWidgetPokerDialog>;

@@ -23,23 +23,13 @@
 #include "scl/ui/ibutton.h"
 #include "tvl/Core/StringUtf8.h"
 
-class QByteArray;
-
 namespace Poker {
 namespace forms {
 
 class IBanneredFormBase : public scl::IBannerEvents {
 public:
-    // The largest upload read when the page names no limit.
-    static const std::uint64_t kClientUploadCap = 16u * 1024u * 1024u;
     // Control id of the banner.
     static const std::uint32_t kBannerCtrlId = 13501;
-
-    // Asks the player for a file: (caption, filter) gives the path, empty
-    // when cancelled. Tests put in their own.
-    using TFileChooser =
-        std::function<tvl::base::CStringUtf8(const tvl::base::CStringUtf8&, const tvl::base::CStringUtf8&)>;
-    static TFileChooser& fileChooser();
 
     IBanneredFormBase(const tvl::base::CStringUtf8& formNodeName, const tvl::base::CStringUtf8& widgetType,
                       scl::IBanner* banner);
@@ -49,6 +39,36 @@ public:
     void bannerCloseRequested(scl::IBanner* banner) override = 0;
     bool webViewCustomCommandIssued(scl::IBanner* banner, const tvl::base::CStringUtf8& command) override;
     void webViewContextMenuRequested(scl::IBanner*, const scl::CPoint&) override {}
+
+    // --- the banner ------------------------------------------------------------------------
+    // The control id of the banner's window (laid out first when it has none).
+    virtual void setBannerCtrlId(int id);
+    // The page's URL parameters; a banner with a window loads its page again.
+    virtual void setBannerParams(const std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>>& params);
+    // False while the banner has no window, else whether its page has loaded.
+    virtual bool isBannerLoaded();
+    // Shows an HTML text (the banner laid out first when it has no window).
+    virtual void loadBannerHtml(const tvl::base::CStringUtf8& html, const tvl::base::CStringUtf8& baseUrl);
+    // Switches the banner to its still picture and back (only with a window).
+    virtual void setBannerFlag(bool on);
+    // The skin's banner is loaded only while this answers true.
+    virtual bool isBannerEnabled() { return true; }
+
+    // The web-view dialog of a node: over Qt Quick when the node's
+    // "windowType" says so, else over widgets. The caller owns the form.
+    static IBanneredFormBase* createBanneredDialog(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump,
+                                                   const tvl::base::CStringUtf8& formNodeName,
+                                                   const tvl::base::CStringUtf8& url, scl::IBannerEvents* bannerEvents,
+                                                   const tvl::base::CStringUtf8& widgetType,
+                                                   gui::CPokerDialogsHolder* owner);
+    // The web-view panel of a back end (0 widgets, 1 Qt Quick; null for any
+    // other). The caller owns the form.
+    static IBanneredFormBase* createBanneredPanel(int backEnd, cdm::CClientDataModel* dataModel,
+                                                  cc::CNotificationPump* pump,
+                                                  const tvl::base::CStringUtf8& formNodeName, bool closeOnRequest,
+                                                  gui::CPokerDialogsHolder* owner, const tvl::base::CStringUtf8& url,
+                                                  scl::IBannerEvents* bannerEvents,
+                                                  const tvl::base::CStringUtf8& widgetType);
 
     // --- the client's calls into the page -------------------------------------------
     tvl::base::CStringUtf8 callBannerScript(const tvl::base::CStringUtf8& scriptId,
@@ -61,12 +81,11 @@ public:
                                               const std::vector<tvl::base::CStringUtf8>& args);
 
     // --- uploads ----------------------------------------------------------------------
+    // The player chooses the file in the forms' file dialogs, which read at
+    // most `maxSize` bytes (the client's cap when 0).
     void sendFileToBanner(const tvl::base::CStringUtf8& id, const tvl::base::CStringUtf8& kind,
                           const tvl::base::CStringUtf8& filter, std::uint64_t maxSize);
     void sendImageToBanner(const tvl::base::CStringUtf8& id);
-    // Reads at most cap bytes of the file; false when it cannot be read or is
-    // larger (then tooBig is set).
-    static bool readCapped(const tvl::base::CStringUtf8& path, std::uint64_t cap, QByteArray& content, bool& tooBig);
 
     // --- state ---------------------------------------------------------------------------
     scl::IBanner* banner() const { return m_banner.get(); }
@@ -99,6 +118,8 @@ protected:
     virtual void showBannerError(const tvl::base::CStringUtf8& textKey) = 0;
     virtual tvl::base::CStringUtf8 bannerText(const tvl::base::CStringUtf8& key) const = 0;
     virtual void ensureBannerWindow() {}
+    // The window the file dialogs open over (none: no parent).
+    virtual scl::IWindow* bannerFormWindow() { return nullptr; }
 
     tvl::base::CStringUtf8 m_formNodeName;
     tvl::base::CStringUtf8 m_widgetType;
@@ -120,11 +141,24 @@ public:
         return formNodePathFor(getFormNodeName(), m_banner->m_url);
     }
     void LoadSkin() override;
+    // The layout, then the size of the banner for a form whose skin gives none;
+    // an error closes the form with it shown.
+    void InitDialog() override;
+    // A form without a background image of its own takes its banner's size.
+    void LoadFormSize() override;
+    void LoadBackground() override;
+    int getBackgroundWidth() override;
+    int getBackgroundHeight() override;
+    // The events receiver hears of the closing first.
+    void formClosing(int result) override;
+    // The banner's window goes before the form's.
+    void destroy() override;
     // The page is reloaded when the data model is ready and told the player
     // id when the authorization changes.
     void onNotification(const cdm::CNotification* notification) override;
-    // Lays the banner out from "banner", reads the scripts and loads the page.
-    void loadBanner();
+    // Lays the banner out from "banner", reads the scripts and loads the page;
+    // an error is shown and leaves the form without its page.
+    virtual void loadBanner();
     // The caption and logo, then the close button that a "btn-close" node
     // asks for unless the skin gives the form a close button of its own.
     void LoadCommonControls() override;
@@ -138,6 +172,7 @@ protected:
     void showBannerError(const tvl::base::CStringUtf8& textKey) override;
     tvl::base::CStringUtf8 bannerText(const tvl::base::CStringUtf8& key) const override { return this->getText(key); }
     void ensureBannerWindow() override;
+    scl::IWindow* bannerFormWindow() override { return this; }
 
 private:
     // Closes the form with the button's id when the generated button is clicked.
@@ -150,6 +185,7 @@ private:
         CBanneredFormBaseImpl* m_form;
     };
 
+    void configureBanner();
     void dropCloseButton();
     // Keeps the generated button only when no other button with id 7 or 0 exists.
     void checkCloseButton();
@@ -163,6 +199,12 @@ class CBanneredDialogImpl : public CBanneredFormBaseImpl<B> {
 public:
     using CBanneredFormBaseImpl<B>::CBanneredFormBaseImpl;
     void bannerCloseRequested(scl::IBanner* banner) override;
+    // A dialog-kind or modal web-view dialog announces its showing and hiding.
+    void show(bool visible) override;
+    void formClosing(int result) override;
+
+private:
+    bool announcesShowHide() const;
 };
 
 template <class B>

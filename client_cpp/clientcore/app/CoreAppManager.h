@@ -204,6 +204,10 @@ public:
     void postTableNotification(std::uint32_t id);
     int installationKind() const { return m_installationKind; }
     std::int32_t tfaType() const { return m_tfaType; }
+    // Set once a log-in window was offered to the player; the main lobby
+    // opens the log-in on its own only while it is clear.
+    bool isLoginOffered() const { return m_loginOffered; }
+    void setLoginOffered() { m_loginOffered = true; }
     const tvl::base::CStringUtf8& tfaInfoText() const { return m_tfaInfoText; }
     const std::map<std::uint32_t, std::vector<std::int64_t>>& spinPrizePools() const { return m_spinPrizePools; }
 
@@ -435,6 +439,7 @@ protected:
     bool m_tableCompanionFlag = false;
     std::map<std::uint32_t, std::vector<std::int64_t>> m_spinPrizePools;
     std::int32_t m_tfaType = 95;
+    bool m_loginOffered = false;
     tvl::base::CStringUtf8 m_tfaInfoText;
     int m_installationKind = 0;
     CUrlParameters m_extraUrlParameters;

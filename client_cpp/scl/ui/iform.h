@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <QtCore/QMargins>
 #include <QtCore/QSize>
 
 #include "scl/base/sclposition.h"
@@ -107,6 +108,9 @@ public:
 
     static IForm* createInstance(WindowingSubsystem kind);
 
+    // The margins (left, top, right, bottom) of the screen that the form's
+    // content keeps clear of. Desktop screens have none.
+    virtual QMargins getSafeAreaInsets() const { return QMargins(); }
     virtual unsigned getOrientation() const { return m_orientation; }
     virtual void setOrientation(unsigned orientation) { m_orientation = orientation; }
     virtual std::uint8_t getGestureFlags() const { return m_gestureFlags; }

@@ -163,6 +163,12 @@ bool selectComboBoxValue(scl::IComboBox* combo, std::int64_t value) {
     return false;
 }
 
+void selectComboBoxValue(scl::IComboBox& combo, std::uint32_t value) {
+    selectComboBoxValue(&combo, static_cast<std::int64_t>(value));
+}
+
+void selectComboBoxValue(scl::IComboBox& combo, std::int64_t value) { selectComboBoxValue(&combo, value); }
+
 void selectComboBoxValueOr(QComboBox* combo, std::int64_t value, std::int64_t fallback) {
     if (!selectComboBoxValue(combo, value)) selectComboBoxValue(combo, fallback);
 }

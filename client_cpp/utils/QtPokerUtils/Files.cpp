@@ -1,16 +1,12 @@
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QWidget>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <string>
 
 #include "common/config/StringBundle.h"
 #include "gui/base/guiskinls.h"
+#include "gui/guifiledialogs.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclposition.h"
 #include "scl/ui/istatic.h"
@@ -25,22 +21,6 @@ using tvl::base::CStringUtf8;
 namespace {
 
 QString q(const CStringUtf8& text) { return QString::fromUtf8(text.c_str()); }
-
-QWidget* dialogParent(scl::IWindow* window) {
-    return window != nullptr ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
-}
-
-QString lastLocation(QStandardPaths::StandardLocation location) {
-    const QStringList places = QStandardPaths::standardLocations(location);
-    return places.isEmpty() ? QString() : places.last();
-}
-
-// The open-file dialog: the first filter is also the one it opens on.
-QString openFile(scl::IWindow* window, const QString& caption, const QString& folder, const QString& firstFilter,
-                 const QString& secondFilter) {
-    QString selected = firstFilter;
-    return QFileDialog::getOpenFileName(dialogParent(window), caption, folder, firstFilter + secondFilter, &selected);
-}
 
 }  // namespace
 
@@ -81,23 +61,15 @@ CStringUtf8 removeTrailingEllipsis(const CStringUtf8& text) {
 
 bool readMediaFile(const QString& path, std::uint64_t limit, std::uint64_t& size, QByteArray* data,
                    CStringUtf8* base64) {
-    const std::uint64_t cap = limit != 0 ? limit : kMediaFileClientLimit;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    size = static_cast<std::uint64_t>(file.size());
-    if (size == 0 || size > cap) return false;
-    // Never more than the cap, even when the file grows meanwhile.
-    const QByteArray bytes = file.read(static_cast<qint64>(cap) + 1);
-    file.close();
-    size = static_cast<std::uint64_t>(bytes.size());
-    if (size == 0 || size > cap) return false;
+    QByteArray bytes;
+    if (!gui::readUploadFile(path, limit, size, &bytes)) return false;
     if (data != nullptr) *data = bytes;
     if (base64 != nullptr) *base64 = CStringUtf8(bytes.toBase64().constData());
     return true;
 }
 
 CStringUtf8 makeDataUrl(const CStringUtf8& mediaType, const QByteArray& data) {
-    return "data:" + mediaType + ";base64," + CStringUtf8(data.toBase64().constData());
+    return gui::makeDataUrl(mediaType, data);
 }
 
 CStringUtf8 imageToDataUrl(const scl::CImage& image, bool png) {
@@ -109,46 +81,22 @@ CStringUtf8 imageToDataUrl(const scl::CImage& image, bool png) {
 }
 
 bool chooseImageFile(scl::IWindow* window, const gui::CSkinLS& texts, scl::CImage& image) {
-    static QString lastFolder;
-    if (lastFolder.isEmpty()) lastFolder = lastLocation(QStandardPaths::PicturesLocation);
-    const QString path = openFile(window, q(texts.getText("dlg.avatar-mngr.file-dialog.caption")), lastFolder,
-                                  q(texts.getText("dlg.avatar-mngr.file-dialog.image-files-filter")),
-                                  q(texts.getText("dlg.avatar-mngr.file-dialog.all-files-filter")));
-    if (path.isEmpty()) return true;
-    lastFolder = QFileInfo(path).absolutePath();
-    return image.load(CStringUtf8(path.toUtf8().constData()), scl::CPosition());
+    return gui::chooseImageFile(window, texts.getText("dlg.avatar-mngr.file-dialog.caption"),
+                                texts.getText("dlg.avatar-mngr.file-dialog.image-files-filter"),
+                                texts.getText("dlg.avatar-mngr.file-dialog.all-files-filter"), image);
 }
 
 bool chooseMediaFile(scl::IWindow* window, const CStringUtf8& caption, const CStringUtf8& filterArgument,
                      const CStringUtf8& extraFilter, const CStringUtf8& kind, CStringUtf8& path, std::uint64_t limit,
                      char** data, std::uint64_t& size, CStringUtf8* base64) {
-    static QString lastFolder;
-    if (lastFolder.isEmpty()) {
-        const std::string lowered = kind.toLower().c_str();
-        if (lowered.find("video") != std::string::npos)
-            lastFolder = lastLocation(QStandardPaths::MoviesLocation);
-        else if (lowered.find("image") != std::string::npos)
-            lastFolder = lastLocation(QStandardPaths::PicturesLocation);
-    }
-    const QString filter = q(tvl::base::formatArg(
-        CStringsBundle::instance().getString("dlg.file-dialog.media-files-filter"), filterArgument));
-    const QString chosen = openFile(window, q(caption), lastFolder, filter, q(extraFilter));
-    if (chosen.isEmpty()) return false;
-    lastFolder = QFileInfo(chosen).absolutePath();
-    QByteArray bytes;
-    if (!readMediaFile(chosen, limit, size, &bytes, base64)) return false;
-    path = CStringUtf8(chosen.toUtf8().constData());
-    if (data != nullptr) {
-        *data = new char[static_cast<std::size_t>(bytes.size())];
-        std::memcpy(*data, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
-    return true;
+    return gui::chooseMediaFile(window, caption, filterArgument, extraFilter, kind, path, limit, data, size, base64);
 }
 
 CStringUtf8 chooseSoundFile(scl::IWindow* window, const gui::CSkinLS& texts, const CStringUtf8& startFolder) {
-    const QString path = openFile(window, q(texts.getText("dlg.options.sound.file-dialog.caption")), q(startFolder),
-                                  q(texts.getText("dlg.options.sound.file-dialog.sound-files-filter")),
-                                  q(texts.getText("dlg.options.sound.file-dialog.all-files-filter")));
+    const QString path =
+        gui::chooseOpenFile(window, q(texts.getText("dlg.options.sound.file-dialog.caption")), q(startFolder),
+                            q(texts.getText("dlg.options.sound.file-dialog.sound-files-filter")),
+                            q(texts.getText("dlg.options.sound.file-dialog.all-files-filter")));
     return CStringUtf8(path.toUtf8().constData());
 }
 

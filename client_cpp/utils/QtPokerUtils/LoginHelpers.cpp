@@ -111,6 +111,10 @@ void remember(cdm::CClientDataModel* model, gui::IPokerDialog* parent, cc::CSave
         windows().startLogin(user, password, CStringUtf8(), '_', parent);
 }
 
+void markLoginOffered() {
+    if (cc::g_appManager != nullptr) cc::g_appManager->setLoginOffered();
+}
+
 }  // namespace
 
 void setLoginWindows(ILoginWindows* installed) { g_loginWindows = installed; }
@@ -124,6 +128,7 @@ void performLogin(cdm::CClientDataModel* model, cc::CNotificationPump* pump, gui
     const std::shared_ptr<ILoginWindow> window = windows().createLogin(model, pump, isTableParent(parent), false);
     if (!window) return;
     window->fill(saved.nick, saved.password, saved.savePassword);
+    markLoginOffered();
     const std::weak_ptr<ILoginWindow> held = window;
     window->open(parent, [model, parent, done, saved, held](int result, bool flag) {
         const std::shared_ptr<ILoginWindow> ended = held.lock();
@@ -149,6 +154,7 @@ void sendTfaCode(cdm::CClientDataModel* model, cc::CNotificationPump* pump, gui:
     const std::shared_ptr<ILoginWindow> window = windows().createLogin(model, pump, table, true);
     if (!window) return;
     window->setSavePassword(saved.savePassword);
+    markLoginOffered();
     const std::weak_ptr<ILoginWindow> held = window;
     window->open(parent, [model, parent, saved, held](int result, bool) {
         const std::shared_ptr<ILoginWindow> ended = held.lock();

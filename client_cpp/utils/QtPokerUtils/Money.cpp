@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cdm/ClientDataModel.h"
+#include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/LocalData.h"
 #include "common/config/GameTypeLists.h"
 #include "common/config/MoneyFormat.h"
@@ -12,6 +13,8 @@
 #include "common/config/StringBundle.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/records/CurrencyInfo.h"
+#include "common/records/TableInfo.h"
+#include "gui/ui/gameoptionsholder.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iwindow.h"
 #include "utils/AppModel.h"
@@ -78,6 +81,64 @@ CStringUtf8 formatMoneyGrouped(std::int64_t amount, std::int32_t moneyType) {
         info.digitGroupSep = detail::charText(locale.groupSeparator());
     }
     return info.formatAmount(shown, false, true, false);
+}
+
+namespace {
+
+// The games whose amounts can be shown in big blinds: those played with
+// blinds (by the game type of their evaluation defaults).
+const std::int32_t kBigBlindGames[] = {54, 66, 67, 68, 69, 71, 72, 74, 75, 79, 80, 81, 88, 89, 90, 91, 93, 94};
+
+}  // namespace
+
+bool tableShowsBigBlinds(const CTableInfoPermanent& table) {
+    const gui::CGameOptionsHolder* options = cc::g_appManager;
+    if (options == nullptr) return false;
+    const bool tournamentChips = table.MT == 'T';
+    const bool wanted = (options->isConvertTableFundsToBB() && (tournamentChips || table.tour == 0)) ||
+                        (options->isConvertTournamentTableFundsToBB() && tournamentChips && table.tour != 0);
+    // Ante-only games and tables with a dealer's ante have no big blind to count in.
+    if (!wanted || table.gameAnteType == 'D' || table.GT == 75) return false;
+    const CGameParameters* defaults = CGameParameters::findEvaluationDefaults(static_cast<std::uint32_t>(table.GT));
+    if (defaults == nullptr) return false;
+    const std::int32_t game = static_cast<std::int32_t>(defaults->m_gameType);
+    return std::find(std::begin(kBigBlindGames), std::end(kBigBlindGames), game) != std::end(kBigBlindGames);
+}
+
+CStringUtf8 formatFundsInBigBlinds(std::int64_t amount, std::int64_t bigBlind, bool useFormat) {
+    // Tenths of a big blind, cut towards zero.
+    const std::int64_t tenths = 10 * amount / (bigBlind < 1 ? 1 : bigBlind);
+    const std::uint64_t magnitude =
+        tenths < 0 ? 0 - static_cast<std::uint64_t>(tenths) : static_cast<std::uint64_t>(tenths);
+    CStringUtf8 number(tenths < 0 ? "-" : "");
+    number += CStringUtf8::fromUInt64(magnitude / 10);
+    if (magnitude % 10 != 0) {
+        number += ".";
+        number += CStringUtf8::fromUInt64(magnitude % 10);
+    }
+    const CStringsBundle& bundle = CStringsBundle::instance();
+    const CStringUtf8 key("dlg.table.funds-in-bb-format");
+    if (useFormat && bundle.hasString(key)) return tvl::base::formatArg(bundle.getString(key), number);
+    return number;
+}
+
+namespace {
+
+CStringUtf8 formatTableAmount(std::int64_t amount, const CTableInfoPermanent& table, std::int64_t bigBlind,
+                              CStringUtf8 (*asMoney)(std::int64_t, std::int32_t)) {
+    if (!tableShowsBigBlinds(table)) return asMoney(amount, table.MT);
+    const std::int64_t divisor = bigBlind >= 1 ? bigBlind : table.blindsBig;
+    return formatFundsInBigBlinds(amount, divisor < 1 ? 1 : divisor, false);
+}
+
+}  // namespace
+
+CStringUtf8 formatTableAmountPlain(std::int64_t amount, const CTableInfoPermanent& table, std::int64_t bigBlind) {
+    return formatTableAmount(amount, table, bigBlind, &formatMoneyPlain);
+}
+
+CStringUtf8 formatTableAmountGrouped(std::int64_t amount, const CTableInfoPermanent& table, std::int64_t bigBlind) {
+    return formatTableAmount(amount, table, bigBlind, &formatMoneyGrouped);
 }
 
 const std::vector<char>& runItTwiceModes() {

@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "gui/guifiledialogs.h"
 #include "tvl/Core/StringUtf8.h"
 
 class QComboBox;
@@ -54,6 +55,9 @@ tvl::base::CStringUtf8 limitDiacriticSymbols(const tvl::base::CStringUtf8& text,
 // --- combo boxes --------------------------------------------------------------
 bool selectComboBoxValue(QComboBox* combo, std::int64_t value);
 bool selectComboBoxValue(scl::IComboBox* combo, std::int64_t value);
+// The same selection for callers that do not ask whether it was found.
+void selectComboBoxValue(scl::IComboBox& combo, std::uint32_t value);
+void selectComboBoxValue(scl::IComboBox& combo, std::int64_t value);
 void selectComboBoxValueOr(QComboBox* combo, std::int64_t value, std::int64_t fallback);
 void selectComboBoxValueOr(scl::IComboBox* combo, std::int64_t value, std::int64_t fallback);
 std::int64_t currentComboBoxValue(QComboBox* combo);
@@ -140,8 +144,8 @@ tvl::base::CStringUtf8 escapeAmpersands(const tvl::base::CStringUtf8& text);
 tvl::base::CStringUtf8 removeTrailingEllipsis(const tvl::base::CStringUtf8& text);
 
 // The most that a chosen media file may hold when the caller gives no limit:
-// the whole file goes into memory and, as Base64, into one page script.
-const std::uint64_t kMediaFileClientLimit = 32ull * 1024 * 1024;
+// the client's one cap of files read for a page.
+const std::uint64_t kMediaFileClientLimit = gui::kUploadClientCap;
 
 // Reads a chosen file for a page: false when it cannot be opened, is empty,
 // or is larger than `limit` (kMediaFileClientLimit when 0), without reading
@@ -179,6 +183,22 @@ std::int64_t doubleToFunds(std::int32_t moneyType, double value);
 bool hasVisibleFunds(std::int64_t amount, std::int32_t moneyType);
 tvl::base::CStringUtf8 formatMoneyPlain(std::int64_t amount, std::int32_t moneyType);
 tvl::base::CStringUtf8 formatMoneyGrouped(std::int64_t amount, std::int32_t moneyType);
+// Whether the player's options show this table's amounts in big blinds: the
+// cash-table option for cash tables (and tournament chips outside a
+// tournament), the tournament option for tournament tables, and only for
+// games with blinds.
+bool tableShowsBigBlinds(const CTableInfoPermanent& table);
+// An amount in big blinds to one decimal place ("12", "0.5", "-3.2"); a big
+// blind below 1 counts as 1. With `useFormat`, inside the bundle's
+// "dlg.table.funds-in-bb-format" when it has one.
+tvl::base::CStringUtf8 formatFundsInBigBlinds(std::int64_t amount, std::int64_t bigBlind, bool useFormat);
+// An amount of the table for an edit field or label: in big blinds (the
+// override when at least 1, else the table's big blind) where the player
+// wants them, else as plain or grouped money of the table's money type.
+tvl::base::CStringUtf8 formatTableAmountPlain(std::int64_t amount, const CTableInfoPermanent& table,
+                                              std::int64_t bigBlind);
+tvl::base::CStringUtf8 formatTableAmountGrouped(std::int64_t amount, const CTableInfoPermanent& table,
+                                                std::int64_t bigBlind);
 
 const std::vector<char>& runItTwiceModes();
 std::size_t runItTwiceModeIndex(char mode);

@@ -21,6 +21,7 @@
 #include "forms/disconnectpanel.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
+#include "gui/guifiledialogs.h"
 #include "scl/private/platforms/linux/sclwebhost.h"
 
 namespace webviewformtest {
@@ -126,16 +127,18 @@ protected:
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
         page.write("<html><head><title>Cashier</title></head><body>cashier</body></html>");
         page.close();
-        Poker::forms::IBanneredFormBase::fileChooser() = [this](const CStringUtf8&, const CStringUtf8&) {
+        Poker::gui::openFileDialog() = [this](QWidget* parent, const QString&, const QString&, const QString&,
+                                              const QString&) {
             ++dialogs;
-            return CStringUtf8();
+            dialogParent = parent;
+            return QString();
         };
     }
     void TearDown() override {
         // The web views go with the next pass of the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Poker::scl::QtWebHost::setTrustPolicy(nullptr);
-        Poker::forms::IBanneredFormBase::fileChooser() = nullptr;
+        Poker::gui::openFileDialog() = nullptr;
     }
 
     // Shows the page in a web-view form and has it give an upload command.
@@ -161,6 +164,7 @@ protected:
 
     QTemporaryDir dir;
     int dialogs = 0;
+    QWidget* dialogParent = nullptr;
     std::unique_ptr<Poker::cdm::CClientDataModel> model{
         new Poker::cdm::CClientDataModel(CStringUtf8(), CStringUtf8(), false)};
     std::unique_ptr<Poker::cc::CNotificationPump> pump{new Poker::cc::CNotificationPump(model.get())};
@@ -189,6 +193,7 @@ TEST_F(WebViewFormTest, TheSameCommandOfATrustedHttpsPageStartsTheUpload) {
     ASSERT_TRUE(waitUntil([&] { return !form->commands.empty(); })) << "the trusted page's command";
     EXPECT_EQ(form->commands.front(), "select-file?id=5&acceptFormats=image/png");
     ASSERT_TRUE(waitUntil([&] { return dialogs == 1; })) << "the image upload asks for a file";
+    EXPECT_EQ(dialogParent, form->qObject()) << "over the form's window";
 }
 
 }  // namespace webviewformtest
@@ -420,6 +425,94 @@ TEST_F(WebViewCloseButtonTest, LoadingTheSkinCompletesThePageUrlOnlyForFormsWith
     untyped.createTopLevelForm(nullptr);
     ASSERT_TRUE(untyped.isWindow());
     EXPECT_EQ(untyped.banner()->m_url, page + "?a=1");
+}
+
+}  // namespace webviewformtest
+
+namespace webviewformtest {
+
+// Hears what the banner of a form asks for.
+struct CRecordingEvents final : Poker::scl::IBannerEvents {
+    void bannerCloseRequested(Poker::scl::IBanner* banner) override { closes.push_back(banner); }
+    bool webViewCustomCommandIssued(Poker::scl::IBanner*, const CStringUtf8&) override { return false; }
+    void webViewContextMenuRequested(Poker::scl::IBanner*, const Poker::scl::CPoint&) override {}
+    std::vector<Poker::scl::IBanner*> closes;
+};
+
+// The factories build the back end the node asks for; a form whose skin
+// gives it no size takes its page's; closing tells the events receiver
+// first; the small banner operations wait for or lay out the banner.
+TEST_F(WebViewFormTest, TheFactoriesBuildTheNodesBackEndAndAFormWithoutASizeTakesItsPages) {
+    using Poker::forms::IBanneredFormBase;
+    const CStringUtf8 page((QUrl::fromLocalFile(dir.path() + "/index.html").toString()).toUtf8().constData());
+    EXPECT_EQ(IBanneredFormBase::createBanneredPanel(2, model.get(), pump.get(), CStringUtf8("/web_sample_auto"), true,
+                                                     nullptr, page, nullptr, CStringUtf8()),
+              nullptr);
+    std::unique_ptr<IBanneredFormBase> quick(IBanneredFormBase::createBanneredDialog(
+        model.get(), pump.get(), CStringUtf8("/web_sample_quick"), page, nullptr, CStringUtf8(), nullptr));
+    EXPECT_NE(dynamic_cast<Poker::forms::CBanneredDialogImpl<Poker::gui::CQuickPokerDialog>*>(quick.get()), nullptr);
+    EXPECT_EQ(quick->banner()->m_url, page);
+
+    CRecordingEvents events;
+    std::unique_ptr<IBanneredFormBase> made(IBanneredFormBase::createBanneredDialog(
+        model.get(), pump.get(), CStringUtf8("/web_sample_auto"), page, &events, CStringUtf8(), nullptr));
+    auto* dialog = dynamic_cast<Poker::forms::CWidgetBanneredDialog*>(made.get());
+    ASSERT_NE(dialog, nullptr);
+    dialog->m_deleteOnClose = false;
+    EXPECT_FALSE(made->isBannerLoaded()) << "no banner window yet";
+    made->setBannerFlag(true);
+    EXPECT_FALSE(made->banner()->isSnapshotMode()) << "nothing to switch without a window";
+    dialog->createTopLevelForm(nullptr);
+    ASSERT_TRUE(dialog->isWindow());
+    EXPECT_EQ(dialog->getOriginalDialogSize(), Poker::scl::CSize(300, 200));
+    const Poker::scl::CPosition client = dialog->getPosition();
+    EXPECT_EQ(client.width, 300 + dialog->getExtraWidth());
+    EXPECT_EQ(client.height, 200 + dialog->getExtraHeight());
+    made->setBannerCtrlId(4242);
+    EXPECT_EQ(Poker::scl::WIN(made->banner())->getCtrlId(), 4242);
+    made->setBannerFlag(true);
+    EXPECT_TRUE(made->banner()->isSnapshotMode());
+    made->setBannerFlag(false);
+    EXPECT_TRUE(waitUntil([&] { return made->isBannerLoaded(); })) << "the page loads";
+
+    dialog->closeForm(3);
+    ASSERT_EQ(events.closes.size(), 1u) << "the receiver hears of the closing";
+    EXPECT_EQ(events.closes.front(), made->banner());
+}
+
+TEST_F(WebViewFormTest, APanelClosesOnItsPagesRequestOnlyWhenAskedTo) {
+    using Poker::forms::IBanneredFormBase;
+    CRecordingForm parent(model.get(), pump.get(), nullptr, CStringUtf8("/dlg_sample"), CStringUtf8());
+    parent.m_deleteOnClose = false;
+    parent.createTopLevelForm(nullptr);
+    ASSERT_TRUE(parent.isWindow());
+    for (bool closeOnRequest : {false, true}) {
+        IBanneredFormBase* made = nullptr;
+        Poker::gui::IPokerPanel* panel = parent.createPanel(
+            &parent,
+            [&]() -> Poker::gui::IPokerPanel* {
+                made = IBanneredFormBase::createBanneredPanel(0, model.get(), pump.get(),
+                                                              CStringUtf8("/dlg_sample/pnl_info"), closeOnRequest,
+                                                              nullptr, CStringUtf8(), nullptr, CStringUtf8());
+                return dynamic_cast<Poker::gui::IPokerPanel*>(made);
+            },
+            false, false);
+        ASSERT_NE(panel, nullptr);
+        panel->showPanel();
+        made->bannerCloseRequested(made->banner());
+        EXPECT_EQ(panel->isClosing(), closeOnRequest);
+        Poker::gui::destroyPanel(panel);
+    }
+}
+
+TEST_F(WebViewFormTest, APageNodeThatCannotBeReadIsShownAndLeavesTheFormWithoutItsPage) {
+    CRecordingForm form(model.get(), pump.get(), nullptr, CStringUtf8("/web_sample_broken"), CStringUtf8());
+    form.m_deleteOnClose = false;
+    form.createTopLevelForm(nullptr);
+    ASSERT_TRUE(form.isWindow()) << "the form stays open";
+    EXPECT_FALSE(Poker::scl::WIN(form.banner())->isWindow());
+    EXPECT_TRUE(waitUntil([&] { return form.hasMessageBoxes(); }, 3000)) << "the error is shown";
+    form.closeMessageBoxes();
 }
 
 }  // namespace webviewformtest

@@ -9,7 +9,9 @@
 #include <QtGui/QImage>
 
 #include "DialogTestSupport.h"
+#include "common/config/StringBundle.h"
 #include "forms/banneredform.h"
+#include "gui/guifiledialogs.h"
 
 namespace banneredformtest {
 
@@ -55,12 +57,21 @@ class BanneredFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dlgtest::app();
-        IBanneredFormBase::fileChooser() = [this](const CStringUtf8&, const CStringUtf8& filter) {
-            filters.push_back(filter.c_str());
-            return CStringUtf8(chosen.toUtf8().constData());
+        Poker::CStringsBundle::instance().withBundle([](Poker::CStringBundle& bundle) {
+            bundle.setString("dlg.file-dialog.media-files-filter", "Media files (%1)");
+        });
+        Poker::gui::openFileDialog() = [this](QWidget*, const QString&, const QString&, const QString& list,
+                                              const QString& opensOn) {
+            filters.push_back(list.toStdString());
+            EXPECT_TRUE(list.startsWith(opensOn)) << "the dialog opens on the first filter";
+            return chosen;
         };
     }
-    void TearDown() override { IBanneredFormBase::fileChooser() = nullptr; }
+    void TearDown() override {
+        Poker::gui::openFileDialog() = nullptr;
+        Poker::CStringsBundle::instance().withBundle(
+            [](Poker::CStringBundle& bundle) { bundle.removeString("dlg.file-dialog.media-files-filter"); });
+    }
 
     QString write(const char* name, const QByteArray& bytes) {
         const QString path = dir.path() + "/" + name;
@@ -90,9 +101,10 @@ TEST_F(BanneredFormTest, CommandsOfTheFormsOwnBannerAreReadAsThePageGivesThem) {
         const char* filter;  // empty: the image dialog
     };
     for (const Case& c : {Case{"select-file?id=7&acceptFormats=video/mp4,video/quicktime&maxSize=1048576", true,
-                               "*.mp4;*.quicktime"},
-                          Case{"select-file?id=3&acceptFormats=image/png,video/mp4", true, "image/png;*.mp4"},
-                          Case{"select-file?acceptFormats=video/mp4&id=9", true, "*.mp4"},
+                               "Media files (*.mp4;*.quicktime)"},
+                          Case{"select-file?id=3&acceptFormats=image/png,video/mp4", true,
+                               "Media files (image/png;*.mp4)"},
+                          Case{"select-file?acceptFormats=video/mp4&id=9", true, "Media files (*.mp4)"},
                           Case{"select-file?id=3", true, ""}, Case{"select-file?id=3&acceptFormats=image/*", true, ""},
                           Case{"select-file?acceptFormats=text/plain", false, ""}}) {
         filters.clear();
@@ -102,10 +114,14 @@ TEST_F(BanneredFormTest, CommandsOfTheFormsOwnBannerAreReadAsThePageGivesThem) {
         form.runDeferred();
         if (!c.upload) continue;
         ASSERT_EQ(filters.size(), 1u);
+        // The page's types, then every file.
         if (*c.filter != '\0')
-            EXPECT_EQ(filters.front().substr(0, std::string(c.filter).size()), c.filter) << c.command;
+            EXPECT_EQ(filters.front(), std::string(c.filter) + "dlg.verification.file-dialog.all-files-filter")
+                << c.command;
         else
-            EXPECT_EQ(filters.front().find("*.png"), 0u) << c.command;
+            EXPECT_EQ(filters.front(), "dlg.avatar-mngr.file-dialog.image-files-filter"
+                                       "dlg.avatar-mngr.file-dialog.all-files-filter")
+                << c.command;
     }
 }
 
@@ -132,18 +148,17 @@ TEST_F(BanneredFormTest, AMediaUploadIsReadUpToItsCapAndSentAsADataUrl) {
     EXPECT_TRUE(form.fake().scripts.empty());
     // Without a limit of the page the client's own cap holds.
     form.errors.clear();
-    chosen = write("huge.mp4", QByteArray(static_cast<int>(IBanneredFormBase::kClientUploadCap) + 1, 'x'));
+    chosen = write("huge.mp4", QByteArray(static_cast<int>(Poker::gui::kUploadClientCap) + 1, 'x'));
     form.sendFileToBanner(CStringUtf8("7"), CStringUtf8("video"), CStringUtf8("*.mp4"), 0);
     EXPECT_EQ(form.errors, std::vector<std::string>{"dlg.mngr.file-err.file-very-big"});
-    // Cancelled, then empty.
-    form.errors.clear();
-    chosen.clear();
-    form.sendFileToBanner(CStringUtf8("7"), CStringUtf8("video"), CStringUtf8("*.mp4"), 0);
-    EXPECT_EQ(form.errors, std::vector<std::string>{"dlg.mngr.file-err.no-file-selected"});
-    chosen = write("empty.mp4", QByteArray());
-    form.sendFileToBanner(CStringUtf8("7"), CStringUtf8("video"), CStringUtf8("*.mp4"), 0);
-    ASSERT_EQ(form.fake().scripts.size(), 1u);
-    EXPECT_EQ(form.fake().scripts.back(), "errorSendFile(\"7\", \"dlg.mng.file-err.wrong-file\", );");
+    // Cancelled, empty or unreadable: the player is told, the page is not.
+    for (const QString& none : {QString(), write("empty.mp4", QByteArray()), dir.path() + "/missing.mp4"}) {
+        form.errors.clear();
+        chosen = none;
+        form.sendFileToBanner(CStringUtf8("7"), CStringUtf8("video"), CStringUtf8("*.mp4"), 0);
+        EXPECT_EQ(form.errors, std::vector<std::string>{"dlg.mngr.file-err.no-file-selected"}) << none.toStdString();
+    }
+    EXPECT_TRUE(form.fake().scripts.empty());
     // A file within the limit, its suffix lowered.
     chosen = write("clip.MP4", QByteArray("abc"));
     form.sendFileToBanner(CStringUtf8("7"), CStringUtf8("video"), CStringUtf8("*.mp4"), 1048576);

@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 #include <QtGui/QWindow>
 #include <QtQuick/QQuickItem>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QWidget>
 
 #include "DialogTestSupport.h"
@@ -333,4 +334,172 @@ TEST_F(DialogSizingShowTest, TheChosenSizeIsDrawnWithTheSkinBackgroundToItsCorne
     // The skin's green header band is stretched across the wider window.
     const QImage header = shot.copy(380, 4, 80, 20);
     EXPECT_LT(dlgtest::shareDiffering(header, qRgb(0x1b, 0x6d, 0x3a)), 0.2) << "the header reaches the right edge";
+}
+
+// --- the safe area and the scaling set-up --------------------------------------------------
+
+namespace {
+
+// A form on a screen with unsafe margins, as a phone's notch would give.
+template <class Base>
+class CInsetDialog : public dlgtest::CTestDialog<Base> {
+public:
+    using dlgtest::CTestDialog<Base>::CTestDialog;
+    QMargins getSafeAreaInsets() const override { return insets; }
+    void sizeAgain() { this->LoadDefaultSize(); }
+    QMargins insets;
+};
+
+bool sameInsets(const Poker::gui::CSafeAreaInsets& a, const QMargins& b) {
+    return a.left == b.left() && a.top == b.top() && a.right == b.right() && a.bottom == b.bottom();
+}
+
+}  // namespace
+
+class DialogSafeAreaTest : public DialogSizingShowTest {
+protected:
+    void TearDown() override {
+        loader().clearSafeAreaInsets();
+        loader().clearWindowSizes();
+    }
+    CResLoader& loader() { return Poker::gui::CClientSkinsManager::instance().m_resLoader; }
+};
+
+TEST_F(DialogSafeAreaTest, ADesktopFormHasNoUnsafeMargins) {
+    dlgtest::CWidgetTestDialog widget("/dlg_sized_sample", m.model.get(), m.pump.get());
+    dlgtest::CQuickTestDialog quick("/dlg_sized_sample", m.model.get(), m.pump.get());
+    widget.createTopLevelForm(nullptr);
+    quick.createTopLevelForm(nullptr);
+    EXPECT_TRUE(widget.getSafeAreaInsets().isNull());
+    EXPECT_TRUE(quick.getSafeAreaInsets().isNull());
+}
+
+TEST_F(DialogSafeAreaTest, TheSizingTakesTheInsetsOfTheTopLevelForm) {
+    CInsetDialog<Poker::gui::CWidgetPokerDialog> dialog("/dlg_sized_sample", m.model.get(), m.pump.get());
+    dialog.createTopLevelForm(nullptr);
+    const std::int32_t plain = loader().getAspectRatioClass();
+    dialog.insets = QMargins(0, 40, 0, 40);
+    dialog.sizeAgain();
+    EXPECT_TRUE(sameInsets(loader().getSafeAreaInsets(), dialog.insets));
+    // The aspect ratio is read again from the screen less the margins.
+    EXPECT_NE(loader().getAspectRatioClass(), plain);
+    EXPECT_GE(loader().getAspectRatioClass(), 1);
+    EXPECT_LE(loader().getAspectRatioClass(), 8);
+
+    // A panel that keeps the safe area is sized by its parent alone; one
+    // that ignores it takes its top-level form's insets.
+    dlgtest::CTestDialog<Poker::gui::CWidgetPokerPanel>* panel = nullptr;
+    dialog.createPanel(
+        dialog.dialogWindow(),
+        [&]() -> Poker::gui::IPokerPanel* {
+            panel = new dlgtest::CTestDialog<Poker::gui::CWidgetPokerPanel>("/dlg_sized_sample/pnl_fade",
+                                                                            m.model.get(), m.pump.get());
+            return panel;
+        },
+        true, true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isLivePanel());
+    loader().setSafeAreaInsets(1, 2, 3, 4);
+    panel->setIgnoreSafeArea(false);
+    panel->Poker::gui::IPokerDialog::LoadDefaultSize();
+    EXPECT_TRUE(sameInsets(loader().getSafeAreaInsets(), QMargins(1, 2, 3, 4)));
+    panel->setIgnoreSafeArea(true);
+    panel->Poker::gui::IPokerDialog::LoadDefaultSize();
+    EXPECT_TRUE(sameInsets(loader().getSafeAreaInsets(), dialog.insets));
+}
+
+TEST_F(DialogSafeAreaTest, TheLayoutIsScaledToTheStoredBackgroundSizeAndResetAfterwards) {
+    CInsetDialog<Poker::gui::CWidgetPokerDialog> dialog("/dlg_sized_sample", m.model.get(), m.pump.get());
+    dialog.createTopLevelForm(nullptr);
+    dialog.insets = QMargins(5, 6, 7, 8);
+    Poker::scl::IForm* form = dialog.dialogForm();
+    EXPECT_EQ(form->m_originalSize, CSize(480, 360)) << "the background was laid out at the shown size";
+
+    form->m_originalSize = CSize(400, 300);
+    dialog.setupResLoader(loader(), nullptr);
+    EXPECT_EQ(loader().getDesignWindowSize(), CSize(320, 240));
+    EXPECT_EQ(loader().getWindowSize(), CSize(400, 300));
+    EXPECT_TRUE(sameInsets(loader().getSafeAreaInsets(), dialog.insets));
+    dialog.resetResLoader(loader(), nullptr);
+    EXPECT_EQ(loader().getWindowSize(), CSize(0, 0));
+    EXPECT_TRUE(loader().getSafeAreaInsets().isZero());
+
+    // Without a stored size the window's content decides.
+    form->m_originalSize = CSize();
+    dialog.setupResLoader(loader(), nullptr);
+    const Poker::scl::CPosition client = dialog.dialogWindow()->getPosition();
+    EXPECT_EQ(loader().getWindowSize(),
+              CSize(client.width - form->getExtraWidth(), client.height - form->getExtraHeight()));
+    dialog.resetResLoader(loader(), nullptr);
+}
+
+TEST_F(DialogSafeAreaTest, APanelsControlsAreNotInsetButItsScreenIsReadWithTheInsets) {
+    CInsetDialog<Poker::gui::CQuickPokerDialog> dialog("/dlg_sized_sample", m.model.get(), m.pump.get());
+    dialog.createTopLevelForm(nullptr);
+    dialog.insets = QMargins(0, 40, 0, 40);
+    const std::int32_t plain = loader().getAspectRatioClass();
+    auto* panel = dialog.createPanel(
+        dialog.dialogWindow(),
+        [&]() -> Poker::gui::IPokerPanel* {
+            return new dlgtest::CTestDialog<Poker::gui::CQuickPokerPanel>("/dlg_sized_sample/pnl_fade", m.model.get(),
+                                                                           m.pump.get());
+        },
+        true, true);
+    ASSERT_NE(panel, nullptr);
+    panel->setupResLoader(loader(), nullptr);
+    EXPECT_TRUE(loader().getSafeAreaInsets().isZero());
+    EXPECT_NE(loader().getAspectRatioClass(), plain);
+    // Set up for the top-level window itself, the insets stay.
+    panel->setupResLoader(loader(), dialog.dialogWindow());
+    EXPECT_TRUE(sameInsets(loader().getSafeAreaInsets(), dialog.insets));
+    panel->resetResLoader(loader(), nullptr);
+    EXPECT_TRUE(loader().getSafeAreaInsets().isZero());
+    EXPECT_EQ(loader().getAspectRatioClass(), plain);
+}
+
+namespace {
+
+// Reads what the base keeps for the forms, and how the background counts
+// while the form is laid out.
+template <class Base>
+class CLayoutProbeDialog : public CInsetDialog<Base> {
+public:
+    using CInsetDialog<Base>::CInsetDialog;
+    void LoadSkin() override {
+        loadingDuringLayout = this->dialogForm()->m_keepOriginalSize;
+        CInsetDialog<Base>::LoadSkin();
+    }
+    QMargins savedInsets() const {
+        return QMargins(this->m_safeAreaInsets[0], this->m_safeAreaInsets[1], this->m_safeAreaInsets[2],
+                        this->m_safeAreaInsets[3]);
+    }
+    bool loadingDuringLayout = false;
+};
+
+}  // namespace
+
+TEST_F(DialogSafeAreaTest, TheFirstLayoutKeepsTheInsetsAndCountsTheBackgroundAtItsStoredSize) {
+    CLayoutProbeDialog<Poker::gui::CWidgetPokerDialog> dialog("/dlg_sized_sample", m.model.get(), m.pump.get());
+    dialog.insets = QMargins(3, 20, 5, 34);
+    dialog.createTopLevelForm(nullptr);
+    EXPECT_EQ(dialog.savedInsets(), dialog.insets);
+    EXPECT_TRUE(dialog.loadingDuringLayout);
+    EXPECT_FALSE(dialog.m_keepOriginalSize) << "cleared after the layout";
+    // The widget form's central widget lies below the form's other children
+    // after the first layout.
+    auto* main = qobject_cast<QMainWindow*>(dialog.dialogWindow()->qObject());
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->centralWidget(), nullptr);
+    QWidget* lowest = nullptr;
+    for (QObject* child : main->children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            lowest = widget;
+            break;
+        }
+    }
+    EXPECT_EQ(lowest, main->centralWidget());
+    dialog.loadingDuringLayout = false;
+    dialog.ReinitDialog(true);
+    EXPECT_TRUE(dialog.loadingDuringLayout);
+    EXPECT_FALSE(dialog.m_keepOriginalSize);
 }

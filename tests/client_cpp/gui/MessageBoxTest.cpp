@@ -131,6 +131,7 @@ TEST_F(MessageBoxTest, TheRowsTheTextDoesNotNeedCollapseAndTheBoxIsDrawnFromTheS
 
     const QImage shot = qobject_cast<QWidget*>(box->qObject())->grab().toImage();
     ASSERT_FALSE(shot.isNull());
+    shot.save(QDir::tempPath() + "/tvl-dialogs-messagebox.png");
     const QRgb skin = qRgb(0xee, 0xf2, 0xee);
     const QRgb corner = shot.pixel(shot.width() - 4, 60);
     EXPECT_LT(std::abs(qGreen(corner) - qGreen(skin)) + std::abs(qRed(corner) - qRed(skin)), 16)

@@ -14,6 +14,9 @@
 
 #include "cdm/ClientDataModel.h"
 #include "common/config/ValueTextConverter.h"
+#include "scl/base/sclfont.h"
+#include "scl/ui/icombobox.h"
+#include "scl/ui/widgets/sclform.h"
 #include "utils/AppModel.h"
 #include "utils/QtPokerUtils/QtPokerUtils.h"
 #include "UtilsFixture.h"
@@ -92,6 +95,28 @@ TEST_F(ComboBoxTest, SelectAndRead) {
     EXPECT_EQ(texts(combo), (QStringList{"2", "3"}));
     fillSeatCountComboBox(&combo, {2, 6, 9}, false, 78);
     EXPECT_EQ(texts(combo), (QStringList{"2", "4"}));
+}
+
+TEST_F(ComboBoxTest, AToolkitComboBoxSelectsWithOrWithoutAnAnswer) {
+    scl::CWidgetForm form;
+    form.createTopLevelForm(nullptr);
+    std::unique_ptr<scl::IComboBox> combo(scl::IComboBox::createInstance(scl::WindowingSubsystem::wsWidgets, nullptr));
+    combo->applySkin(&form, scl::CPosition(0, 0, 120, 24), scl::CFont(), 0, 1);
+    combo->addItem("three", 3);
+    combo->addItem("wide", 0x100000005LL);
+    combo->addItem("seven", 7);
+    EXPECT_TRUE(selectComboBoxValue(combo.get(), 7));
+    EXPECT_EQ(combo->getCurrentIndex(), 2);
+    EXPECT_FALSE(selectComboBoxValue(combo.get(), 4));
+    EXPECT_EQ(combo->getCurrentIndex(), 2) << "a value no item carries changes nothing";
+    selectComboBoxValue(*combo, std::uint32_t{3});
+    EXPECT_EQ(combo->getCurrentIndex(), 0);
+    selectComboBoxValue(*combo, std::int64_t{0x100000005LL});
+    EXPECT_EQ(combo->getCurrentIndex(), 1);
+    selectComboBoxValue(*combo, std::uint32_t{5});
+    EXPECT_EQ(combo->getCurrentIndex(), 1) << "the low half of a wider value is another value";
+    selectComboBoxValueOr(combo.get(), 4, 7);
+    EXPECT_EQ(combo->getCurrentIndex(), 2);
 }
 
 TEST_F(ComboBoxTest, StakesWithBuyInLines) {

@@ -98,6 +98,8 @@ public:
     gui::IPokerDialog* lastRequester = nullptr;
 };
 
+using test::CQuietCore;
+
 class LoginHelpersTest : public test::CUtilsFixture {
 protected:
     void SetUp() override {
@@ -199,6 +201,34 @@ TEST_F(LoginHelpersTest, TwoFactorCodeInTheLogInWindow) {
     // An open log-in window is switched to the code instead of a second one.
     sendTfaCode(m_model.get(), nullptr, nullptr);
     EXPECT_EQ(m_windows.switches, 1);
+}
+
+TEST_F(LoginHelpersTest, OpeningALogInWindowMarksTheLogInAsOffered) {
+    {
+        CQuietCore core;
+        EXPECT_FALSE(core.isLoginOffered());
+        performLogin(m_model.get(), nullptr, nullptr, [](int, bool) {});
+        EXPECT_TRUE(core.isLoginOffered());
+    }
+    {
+        // A two-factor code window of its own is no log-in window.
+        CQuietCore core;
+        m_windows.open = false;
+        m_windows.codeLayout = true;
+        sendTfaCode(m_model.get(), nullptr, nullptr);
+        EXPECT_FALSE(core.isLoginOffered());
+        m_windows.codeLayout = false;
+        sendTfaCode(m_model.get(), nullptr, nullptr);
+        EXPECT_TRUE(m_windows.tfaMode);
+        EXPECT_TRUE(core.isLoginOffered()) << "the log-in window asking for the code";
+    }
+    {
+        // Bringing an open window forward offers nothing new.
+        CQuietCore core;
+        performLogin(m_model.get(), nullptr, nullptr, [](int, bool) {});
+        EXPECT_EQ(m_windows.activations, 1);
+        EXPECT_FALSE(core.isLoginOffered());
+    }
 }
 
 TEST_F(LoginHelpersTest, TwoFactorCodeWindowWhenTheSkinHasOne) {

@@ -10,6 +10,7 @@
 #include "cdm/ClientDataModel.h"
 #include "clientcore/app/LocalData.h"
 #include "common/config/ValueTextConverter.h"
+#include "common/records/TableInfo.h"
 #include "scl/base/sclfont.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclposition.h"
@@ -62,6 +63,65 @@ TEST_F(MoneyTextsTest, PlainAndGroupedAmounts) {
         EXPECT_EQ(formatMoneyPlain(c.amount, c.mt), c.plain) << c.language << " " << c.amount;
         EXPECT_EQ(formatMoneyGrouped(c.amount, c.mt), c.grouped) << c.language << " " << c.amount;
     }
+}
+
+TEST_F(MoneyTextsTest, TableAmountsInBigBlindsWhereThePlayerWantsThem) {
+    const struct {
+        bool cashOption;
+        bool tournamentOption;
+        std::uint32_t tour;
+        std::int32_t mt;
+        std::int32_t gameType;
+        std::int32_t ante;
+        long long bigBlind;
+        std::int64_t bbOverride;
+        const char* plain;
+        const char* grouped;
+    } cases[] = {
+        {true, false, 0, 'R', 72, '_', 200, 0, "6172.8", "6172.8"},        // the table's big blind
+        {true, false, 0, 'R', 72, '_', 200, 100, "12345.6", "12345.6"},    // the override
+        {true, false, 0, 'R', 72, '_', 0, 0, "1234567", "1234567"},        // no big blind: by 1
+        {false, false, 0, 'R', 72, '_', 200, 0, "12345.67", "12,345.67"},  // option off: money
+        {true, false, 0, 'R', 75, '_', 200, 0, "12345.67", "12,345.67"},   // ante-only game
+        {true, false, 0, 'R', 72, 'D', 200, 0, "12345.67", "12,345.67"},   // dealer's ante
+        {true, false, 0, 'R', 83, '_', 200, 0, "12345.67", "12,345.67"},   // stud has no blinds
+        {false, true, 5, 'T', 72, '_', 200, 0, "6172.8", "6172.8"},        // tournament option
+        {false, true, 0, 'R', 72, '_', 200, 0, "12345.67", "12,345.67"},   // not for cash tables
+        {true, false, 5, 'P', 72, '_', 200, 0, "1234567", "1,234,567"},    // nor the cash one for tournaments
+    };
+    CQuietCore core;
+    for (const auto& c : cases) {
+        core.gui::CGameOptionsHolder::setConvertTableFundsToBBOption(c.cashOption);
+        core.gui::CGameOptionsHolder::setConvertTournamentTableFundsToBBOption(c.tournamentOption);
+        CTableInfo table;
+        table.tour = c.tour;
+        table.MT = c.mt;
+        table.GT = c.gameType;
+        table.gameAnteType = c.ante;
+        table.blindsBig = c.bigBlind;
+        EXPECT_EQ(formatTableAmountPlain(1234567, table, c.bbOverride), c.plain) << c.gameType << " " << c.mt;
+        EXPECT_EQ(formatTableAmountGrouped(1234567, table, c.bbOverride), c.grouped) << c.gameType << " " << c.mt;
+    }
+}
+
+TEST_F(MoneyTextsTest, WithoutAnApplicationCoreTableAmountsAreMoney) {
+    CTableInfo table;
+    table.MT = 'R';
+    table.GT = 72;
+    EXPECT_FALSE(tableShowsBigBlinds(table));
+    EXPECT_EQ(formatTableAmountPlain(1250, table, 100), "12.50");
+}
+
+TEST_F(MoneyTextsTest, BigBlindCountsHaveOneDecimalCutTowardsZero) {
+    const struct {
+        std::int64_t amount;
+        std::int64_t bigBlind;
+        const char* text;
+    } cases[] = {{1200, 100, "12"}, {50, 100, "0.5"}, {-325, 100, "-3.2"}, {99, 1000, "0"}, {7, 0, "7"}};
+    for (const auto& c : cases) EXPECT_EQ(formatFundsInBigBlinds(c.amount, c.bigBlind, false), c.text) << c.amount;
+    setText("dlg.table.funds-in-bb-format", "%1 BB");
+    EXPECT_EQ(formatFundsInBigBlinds(1200, 100, true), "12 BB");
+    EXPECT_EQ(formatFundsInBigBlinds(1200, 100, false), "12");
 }
 
 TEST_F(MoneyTextsTest, TournamentChipsKeepTheirSeparatorInPlainTexts) {

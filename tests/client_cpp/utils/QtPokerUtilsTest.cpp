@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QDate>
 #include <QFile>
 #include <QJsonArray>
@@ -16,6 +17,9 @@
 
 #include "cdm/ClientDataModel.h"
 #include "common/records/AccountRecords.h"
+#include "gui/base/guiskinls.h"
+#include "gui/base/guiskinsmanager.h"
+#include "gui/guifiledialogs.h"
 #include "scl/base/sclimage.h"
 #include "scl/base/sclposition.h"
 #include "utils/AppModel.h"
@@ -257,6 +261,62 @@ TEST(MenuTexts, AmpersandsAndEllipsis) {
     EXPECT_EQ(removeTrailingEllipsis("\u00d6ffnen..."), "\u00d6ffnen");
     EXPECT_EQ(removeAmpersand("&File &Edit"), "File &Edit");
     EXPECT_EQ(escapeAmpersands("A & B && C"), "A && B && C");
+}
+
+// The file dialogs as the player meets them: over the window, on the first
+// filter, in the folder of the last file chosen; a media file read only
+// within its limit.
+TEST(FileDialogs, OpenOnTheFirstFilterInTheLastFolderAndReadWithinTheLimit) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkdir("clips");
+    const QString clip = dir.filePath("clips/clip.mp4");
+    QFile file(clip);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1001, 'x'));
+    file.close();
+    struct Opened {
+        QString caption, folder, filters, opensOn;
+    };
+    std::vector<Opened> opened;
+    QString answer = clip;
+    gui::openFileDialog() = [&](QWidget*, const QString& caption, const QString& folder, const QString& filters,
+                                const QString& opensOn) {
+        opened.push_back({caption, folder, filters, opensOn});
+        return answer;
+    };
+    CStringsBundle::instance().withBundle(
+        [](CStringBundle& bundle) { bundle.setString("dlg.file-dialog.media-files-filter", "Media (%1)"); });
+    CStringUtf8 path;
+    std::uint64_t size = 0;
+    char* data = nullptr;
+    CStringUtf8 base64;
+    EXPECT_FALSE(chooseMediaFile(nullptr, "Pick", "*.mp4", ";;All (*)", "video", path, 1000, &data, size, &base64));
+    EXPECT_EQ(size, 1001u) << "the caller sees why";
+    EXPECT_EQ(data, nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].caption, "Pick");
+    EXPECT_EQ(opened[0].filters, "Media (*.mp4);;All (*)");
+    EXPECT_EQ(opened[0].opensOn, "Media (*.mp4)");
+    ASSERT_TRUE(chooseMediaFile(nullptr, "Pick", "*.mp4", "", "video", path, 0, &data, size, &base64));
+    const std::unique_ptr<char[]> owned(data);
+    EXPECT_EQ(QString::fromUtf8(path.c_str()), clip);
+    EXPECT_EQ(size, 1001u);
+    EXPECT_EQ(QByteArray(data, 1001), QByteArray(1001, 'x'));
+    EXPECT_EQ(QByteArray::fromBase64(QByteArray(base64.c_str())), QByteArray(1001, 'x'));
+    EXPECT_EQ(opened[1].folder, dir.filePath("clips")) << "the folder of the last media file";
+    answer.clear();
+    EXPECT_FALSE(chooseMediaFile(nullptr, "Pick", "*.mp4", "", "video", path, 0, nullptr, size, nullptr));
+
+    // The sound dialog opens where it is told and gives the path back.
+    answer = clip;
+    const gui::CSkinLSImpl texts(&gui::CClientSkinsManager::instance());
+    EXPECT_EQ(chooseSoundFile(nullptr, texts, CStringUtf8(dir.path().toUtf8().constData())),
+              CStringUtf8(clip.toUtf8().constData()));
+    EXPECT_EQ(opened.back().folder, dir.path());
+    gui::openFileDialog() = nullptr;
+    CStringsBundle::instance().withBundle(
+        [](CStringBundle& bundle) { bundle.removeString("dlg.file-dialog.media-files-filter"); });
 }
 
 // RFC 4648's Base64 test vectors, read back as a page receives them.

@@ -8,6 +8,7 @@
 #include <map>
 #include <ostream>
 
+#include "clientcore/app/CoreAppManager.h"
 #include "common/config/StringBundle.h"
 #include "common/records/CurrencyInfo.h"
 #include "common/records/Money.h"
@@ -45,6 +46,19 @@ public:
         return currencies[mt] = info;
     }
     std::map<int, CCurrencyInfo> currencies;
+};
+
+// An application core that shows nothing; it is the process's one while it
+// lives, and holds the player's table options.
+struct CQuietCore : cc::CCoreAppManager {
+    using Text = tvl::base::CStringUtf8;
+    CQuietCore() { cc::g_appManager = this; }
+    ~CQuietCore() override { cc::g_appManager = nullptr; }
+    void showInfoAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showWarningAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showErrorAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showYesNoQuestionDialog(const Text&, const Text&, const std::function<void(bool)>&, const Text&, const Text&,
+                                 bool) override {}
 };
 
 // Real money 'R' ("$", two decimals), play money 'P' (" PM", none), chips

@@ -13,12 +13,15 @@
 #include <QtQuick/QQuickWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QMainWindow>
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/LocalData.h"
 #include "clientcore/app/NotificationPump.h"
+#include "clientcore/app/SoundProvider.h"
+#include "common/config/PokerConfiguration.h"
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
@@ -32,6 +35,8 @@
 #include "scl/ui/iwindow.h"
 #include "scl/ui/sclassert.h"
 #include "scl/ui/scltimer.h"
+#include "scl/base/sclimagematrix.h"
+#include "scl/base/sclresizeinfo.h"
 #include "tvl/Xml/Xml.h"
 
 using tvl::base::CStringUtf8;
@@ -100,6 +105,50 @@ public:
 private:
     bool m_set = false;
 };
+
+// Marks the form as updating while the program resizes it, so that the
+// window layer does not take the resize for the user's and lock it to the
+// form's proportions.
+class CProgramResize {
+public:
+    explicit CProgramResize(scl::IForm* form) : m_form(form), m_was(form != nullptr && form->m_isUpdating) {
+        if (m_form != nullptr) m_form->m_isUpdating = true;
+    }
+    ~CProgramResize() {
+        if (m_form != nullptr) m_form->m_isUpdating = m_was;
+    }
+    CProgramResize(const CProgramResize&) = delete;
+    CProgramResize& operator=(const CProgramResize&) = delete;
+
+private:
+    scl::IForm* m_form;
+    bool m_was;
+};
+
+// While a form is laid out its background counts at the stored size, so
+// that panels placed meanwhile do not take the form for a scaled one.
+class CBackgroundLoading {
+public:
+    explicit CBackgroundLoading(scl::IForm* form) : m_form(form) {
+        if (m_form != nullptr) m_form->m_keepOriginalSize = true;
+    }
+    ~CBackgroundLoading() {
+        if (m_form != nullptr) m_form->m_keepOriginalSize = false;
+    }
+    CBackgroundLoading(const CBackgroundLoading&) = delete;
+    CBackgroundLoading& operator=(const CBackgroundLoading&) = delete;
+
+private:
+    scl::IForm* m_form;
+};
+
+// The central widget of a widget main window lies below the form's own
+// children.
+void lowerCentralWidget(scl::IWindow* window) {
+    if (window == nullptr || !window->isWindow()) return;
+    auto* main = qobject_cast<QMainWindow*>(window->qObject());
+    if (main != nullptr && main->centralWidget() != nullptr) main->centralWidget()->lower();
+}
 
 }  // namespace detail_pokerdialog
 
@@ -246,8 +295,7 @@ bool IPokerDialog::LoadBorderless() {
     if (isLivePanel()) return false;
     const tvl::base::xml::CXmlElem node = getResLoader().getNode(getFormNodeName());
     if (node.isNull()) throw tvl::base::xml::EXmlNullNode();
-    const char* value = node->Attribute("borderless");
-    if (value == nullptr || CStringUtf8(value) != "true") return false;
+    if (!node.hasAttribute("borderless") || !node.attribute("borderless").toBool()) return false;
     if (scl::IForm* form = dialogForm()) form->setBorderless();
     return true;
 }
@@ -383,8 +431,12 @@ void IPokerDialog::LoadFormSize() {
 // window size, so that the layout that follows is scaled to it.
 void IPokerDialog::LoadDefaultSize() {
     CResLoader& loader = getResLoader();
-    // A live panel is sized by its parent.
-    if (isLivePanel()) return;
+    // A live panel is sized by its parent; one that ignores the safe area
+    // still takes the insets of its window.
+    if (isLivePanel()) {
+        if (static_cast<IPokerPanel*>(this)->isIgnoreSafeArea()) applySafeAreaInsets(loader);
+        return;
+    }
     {
         scl::IWindow* window = hasWindow() ? dialogWindow() : nullptr;
         loader.clearSafeAreaInsets();
@@ -419,8 +471,32 @@ void IPokerDialog::LoadDefaultSize() {
         if (chosen.sizeChosen && m_originalSize.width > 0 && m_originalSize.height > 0)
             loader.setWindowSizes(m_originalSize, chosen.shownSize);
     }
-    // The toolkit configures no safe-area insets for forms, so the loader
-    // keeps the cleared insets for the layout that follows.
+    applySafeAreaInsets(loader);
+}
+
+namespace detail_pokerdialog {
+
+void setInsets(CResLoader& loader, const QMargins& insets) {
+    loader.setSafeAreaInsets(insets.left(), insets.top(), insets.right(), insets.bottom());
+}
+
+// The window itself when it is top-level, else its top-level parent.
+scl::IWindow* topLevelOf(scl::IWindow* window) {
+    if (window == nullptr || window->isTopLevel()) return window;
+    return window->getTopParent(false);
+}
+
+}  // namespace detail_pokerdialog
+
+// The loader takes the safe-area insets of the form whose window is the
+// dialog's top-level window.
+void IPokerDialog::applySafeAreaInsets(CResLoader& loader) {
+    if (!hasWindow()) return;
+    auto* form = dynamic_cast<scl::IForm*>(detail_pokerdialog::topLevelOf(dialogWindow()));
+    if (form == nullptr) return;
+    const QMargins insets = form->getSafeAreaInsets();
+    detail_pokerdialog::setInsets(loader, insets);
+    if (!insets.isNull()) loader.detectAspectRatio(dialogWindow());
 }
 
 // The window gets the size the layout was made for (the loader's window
@@ -438,6 +514,10 @@ void IPokerDialog::applyFrameSize() {
     if (scaledTo.width > 0 && scaledTo.height > 0) shown = scaledTo;
     if (m_minimumSize.width > 0 && m_minimumSize.height > 0) window->setMinimumSize(m_minimumWindowSize);
     if (shown.width > 0 && shown.height > 0) window->setClientSize(shown.width + extraWidth, shown.height + extraHeight);
+    // The form's background is now laid out at the shown size: a later resize
+    // compares its new background size with this one.
+    if (shown.width > 0 && shown.height > 0 && form->m_originalSize.width > 0 && form->m_originalSize.height > 0)
+        form->m_originalSize = shown;
     // Shown at another size than the design, the background covers it all.
     if (shown != m_originalSize && shown.width > 0 && shown.height > 0 && form->hasBackgroundStatic()) {
         scl::IWindow* background = scl::WIN(form->backgroundStatic());
@@ -459,21 +539,43 @@ bool IPokerDialog::ApplyDeviceOrientation(std::uint32_t) { return false; }
 
 bool IPokerDialog::onDeviceOrientationChanged(std::uint32_t orientation) { return ApplyDeviceOrientation(orientation); }
 
+// The layout that follows is scaled from the design size to the size the
+// form's background was last laid out at (or, before any, to the window's
+// content), within the safe area of the screen.
 void IPokerDialog::setupResLoader(CResLoader& loader, scl::IWindow* window) {
-    scl::IWindow* target = window != nullptr ? window : dialogWindow();
-    if (target == nullptr || !target->isWindow() || m_originalSize.width < 1 || m_originalSize.height < 1) return;
-    // The layout is made for the content, without the skin's frame extras.
-    const scl::CPosition now = target->getPosition();
-    scl::CSize content(now.width, now.height);
-    if (auto* form = dynamic_cast<scl::IForm*>(target)) {
-        content.width -= form->getExtraWidth();
-        content.height -= form->getExtraHeight();
+    scl::IForm* form = dialogForm();
+    scl::IWindow* own = dialogWindow();
+    scl::CSize current = form != nullptr ? form->m_originalSize : scl::CSize();
+    if ((current.width < 1 || current.height < 1) && own != nullptr && own->isWindow()) {
+        const scl::CPosition client = own->getPosition();
+        current = scl::CSize(client.width - (form != nullptr ? form->getExtraWidth() : 0),
+                             client.height - (form != nullptr ? form->getExtraHeight() : 0));
+        if (form != nullptr && form->hasBackgroundStatic() && scl::WIN(form->backgroundStatic())->isWindow()) {
+            const scl::CPosition background = scl::CTRL(form->backgroundStatic())->m_position;
+            if (current.width == 0) current.width = background.width;
+            if (current.height == 0) current.height = background.height;
+        }
     }
-    if (content.width < 1 || content.height < 1) return;
-    loader.setWindowSizes(m_originalSize, content);
+    loader.setWindowSizes(m_originalSize, current);
+    if (isLivePanel()) {
+        scl::IWindow* start = window != nullptr ? window : own;
+        scl::IWindow* top = detail_pokerdialog::topLevelOf(start);
+        if (auto* topForm = dynamic_cast<scl::IForm*>(top)) detail_pokerdialog::setInsets(loader, topForm->getSafeAreaInsets());
+        loader.detectAspectRatio(top);
+        // A panel's controls are placed inside the panel, not inset again.
+        if (start != nullptr && !start->isTopLevel()) loader.clearSafeAreaInsets();
+        return;
+    }
+    if (form != nullptr) detail_pokerdialog::setInsets(loader, form->getSafeAreaInsets());
+    loader.detectAspectRatio(own != nullptr && own->isWindow() ? own : nullptr);
 }
 
-void IPokerDialog::resetResLoader(CResLoader& loader, scl::IWindow*) { loader.clearWindowSizes(); }
+void IPokerDialog::resetResLoader(CResLoader& loader, scl::IWindow* window) {
+    loader.clearWindowSizes();
+    loader.clearSafeAreaInsets();
+    scl::IWindow* target = window != nullptr ? window : (hasWindow() ? dialogWindow() : nullptr);
+    loader.detectAspectRatio(detail_pokerdialog::topLevelOf(target));
+}
 
 // The skin's "/icon" image becomes the icon of the dialog's native window
 // (a widget's window icon, or the Qt Quick window's icon).
@@ -527,6 +629,82 @@ void IPokerDialog::movePanelsBy(int dy) {
     }
 }
 
+// Each panel's saved rectangle was laid out for the form's stored background
+// size; its stretch rule maps it onto the new content size.
+void IPokerDialog::placeChildPanels(const scl::CSize& oldSize, const scl::CSize& newSize) {
+    scl::IWindow* window = dialogWindow();
+    scl::IForm* form = dialogForm();
+    if (window == nullptr || form == nullptr || !window->isWindow()) return;
+    const scl::CSize stored = form->m_originalSize;
+    if (oldSize.width < 1 || oldSize.height < 1 || stored.width < 1 || stored.height < 1 || oldSize == newSize)
+        return;
+    const scl::CSize available(newSize.width - form->getExtraWidth(), newSize.height - form->getExtraHeight());
+    const bool alternative = useAlternativeResizeRule();
+    for (scl::IWindow* child : window->childWindows()) {
+        auto* panel = dynamic_cast<IPokerPanel*>(child);
+        if (panel == nullptr) continue;
+        const scl::CImageResize scaler(stored, available, alternative ? panel->m_resizeInfoAlt : panel->m_resizeInfo);
+        scl::CPosition placed = panel->m_originalPosition;
+        scaler.scalePosition(placed);
+        placed.widthSet = true;
+        placed.heightSet = true;
+        panel->m_position = placed;
+        panel->updatePosition();
+    }
+}
+
+void IPokerDialog::dialogResizeFinished(bool sizeChanged) {
+    scl::IWindow* window = dialogWindow();
+    scl::IForm* form = dialogForm();
+    if (window == nullptr || form == nullptr || !window->isWindow()) return;
+    const scl::CPosition client = window->getPosition();
+    const scl::CSize stored = form->m_originalSize;
+    const scl::CSize current = form->getBackgroundSize();
+    const bool unchanged = stored == current || (stored.width + form->getExtraWidth() == client.width &&
+                                                 stored.height + form->getExtraHeight() == client.height);
+    // The layout's own resizes are not the user's: they must not start
+    // another resize run that would end here again.
+    if (unchanged) {
+        if (sizeChanged) {
+            detail_pokerdialog::CProgramResize programResize(form);
+            safeReinitDialog();
+        }
+        return;
+    }
+    form->m_originalSize = current;
+    CStringUtf8 error;
+    {
+        detail_pokerdialog::CProgramResize programResize(form);
+        detail_pokerdialog::CWaitCursor cursor;
+        window->lockUpdates(true);
+        try {
+            ReinitDialog(true);
+        } catch (const std::exception& e) {
+            error = getText(CStringUtf8(e.what()));
+        }
+        if (window->isWindow()) window->lockUpdates(false);
+    }
+    if (!error.empty()) HandleInitError(error, true, false);
+}
+
+CStringUtf8 IPokerDialog::getScreenName() const {
+    const std::string node = getFormNodeName().toStdString<char>();
+    std::string name = "dlg_";
+    for (char c : node)
+        if (c != '/') name.push_back(c);
+    return CStringUtf8(name.c_str(), name.size());
+}
+
+void IPokerDialog::reportScreenView() {
+    if (!common::CPokerConfiguration::instance()->useGoogleAnalytics() || cc::g_appManager == nullptr) return;
+    cc::g_appManager->reportScreenView(getScreenName());
+}
+
+void IPokerDialog::playClickSound() {
+    if (cc::g_appManager != nullptr && cc::g_appManager->isSound())
+        cc::CSoundProvider::instance().playSound(cc::CSoundProvider::soundClick);
+}
+
 void IPokerDialog::lowerBackground() {
     scl::IForm* form = dialogForm();
     if (form != nullptr && form->hasBackgroundStatic()) {
@@ -544,12 +722,25 @@ void IPokerDialog::InitDialog() {
     LoadBorderless();
     LoadFormSize();
     LoadDefaultSize();
-    LoadSkin();
-    lowerBackground();
-    applyFrameSize();
+    // Kept for the forms; a panel that keeps the safe area keeps its value.
+    if (!(isLivePanel() && !static_cast<IPokerPanel*>(this)->isIgnoreSafeArea())) {
+        const QMargins insets = form != nullptr && hasWindow() && !isLivePanel() ? form->getSafeAreaInsets() : QMargins();
+        m_safeAreaInsets[0] = insets.left();
+        m_safeAreaInsets[1] = insets.top();
+        m_safeAreaInsets[2] = insets.right();
+        m_safeAreaInsets[3] = insets.bottom();
+    }
+    {
+        detail_pokerdialog::CBackgroundLoading loading(form);
+        LoadSkin();
+        lowerBackground();
+        applyFrameSize();
+    }
     if (!isLivePanel()) resetResLoader(getResLoader(), nullptr);
+    if (!isLivePanel() && !isDialogKind()) detail_pokerdialog::lowerCentralWidget(dialogWindow());
     if (!isLivePanel()) loadWindowIcon();
     if (!isLivePanel() && form != nullptr) form->centerWindow();
+    if (!isLivePanel()) reportScreenView();
     if (!isDialogKind() && m_owner != nullptr) m_owner->registerPokerDialog(this, getFormNodePath());
     m_lastUpdateTime = detail_pokerdialog::dayAgo();
     EnableControls();
@@ -565,6 +756,7 @@ void IPokerDialog::ReinitDialog(bool rescale) {
     if (form != nullptr) form->suspendEventProcessing();
     const bool collapsed = isCollapsed();
     try {
+        detail_pokerdialog::CBackgroundLoading loading(form);
         if (collapsed) LoadResizeRules();
         LoadSkin();
         lowerBackground();
@@ -592,6 +784,8 @@ void IPokerDialog::reloadLayout() {
         LoadBorderless();
         LoadFormSize();
         LoadDefaultSize();
+        // The background is laid out afresh, not compared with the old one.
+        if (form != nullptr) form->m_originalSize = scl::CSize();
         ReinitDialog(false);
         if (!isLivePanel()) {
             resetResLoader(getResLoader(), nullptr);
@@ -1113,12 +1307,14 @@ void IPokerDialog::LoadResizeRules() {
     }
     scl::IWindow* window = dialogWindow();
     scl::IForm* form = dialogForm();
+    scl::IWindow* background =
+        form != nullptr && form->hasBackgroundStatic() ? scl::WIN(form->backgroundStatic()) : nullptr;
     const int anchorTop = detail_pokerdialog::frameTop(m_expandingAnchor);
-    if (form != nullptr && form->hasBackgroundStatic())
-        scl::WIN(form->backgroundStatic())->setCtrlTag(CStringUtf8::fromInt32(anchorTop).c_str());
+    // The background cut after a collapse needs the anchor's place.
+    if (background != nullptr) background->setCtrlTag(CStringUtf8::fromInt32(anchorTop).c_str());
     const int shift = collapsing ? -m_expandingHeight : m_expandingHeight;
     for (scl::IWindow* child : window->childWindows()) {
-        if (form != nullptr && form->hasBackgroundStatic() && child == scl::WIN(form->backgroundStatic())) continue;
+        if (child == background) continue;
         auto* control = dynamic_cast<scl::IControl*>(child);
         auto* panel = dynamic_cast<IPokerPanel*>(child);
         scl::CPosition rect = control != nullptr ? control->m_position
@@ -1130,42 +1326,157 @@ void IPokerDialog::LoadResizeRules() {
             continue;
         rect.y += shift;
         child->setPosition(rect);
-        if (control != nullptr) control->m_position = rect;
-        if (panel != nullptr) panel->m_position = rect;
+        if (control != nullptr) {
+            control->m_position = rect;
+            control->setOriginalPosition(rect);
+        }
+        if (panel != nullptr) {
+            panel->m_position = rect;
+            panel->setOriginalPosition(rect);
+        }
     }
     if (!collapsing) {
         for (scl::IWindow* control : m_expandingControls) control->showWindowImmediately(true);
     }
+
+    // The form's limits follow the block at the scale of the layout.
+    std::int32_t scaledHeight = m_expandingHeight;
+    {
+        CResLoader& loader = getResLoader();
+        const bool setUp = !loader.isScalingNeeded();
+        if (setUp) setupResLoader(loader, nullptr);
+        try {
+            scl::CResizeInfo rule;
+            if (loader.isScalingNeeded() && loader.hasNode(getFormNodeName()) &&
+                loader.parseResizeRule(loader.getNode(getFormNodeName()), rule, CStringUtf8("resize"))) {
+                scl::CImageResize scaler = loader.makeScaler();
+                scaler.setResizeInfo(rule);
+                scaledHeight = scaler.scaleY(m_expandingHeight);
+            }
+        } catch (...) {
+            if (setUp) resetResLoader(loader, nullptr);
+            throw;
+        }
+        if (setUp) resetResLoader(loader, nullptr);
+    }
+
     if (!m_expandingResizesForm || form == nullptr) return;
-    const int delta = collapsing ? -m_expandingHeight : m_expandingHeight;
+    const bool livePanel = isLivePanel();
+    scl::CPosition rect = livePanel ? static_cast<IPokerPanel*>(this)->m_position : window->getFramePosition();
+    scl::CSize stored = form->m_originalSize;
+    const std::int32_t delta = collapsing ? -scaledHeight : scaledHeight;
     m_minimumWindowSize.height += delta;
     m_minimumSize.height += delta;
     m_originalSize.height += delta;
+    detail_pokerdialog::CProgramResize programResize(form);
+    if (collapsing) {
+        rect.height -= m_expandingHeight;
+        applyFrameSize();
+        stored.height -= m_expandingHeight;
+    } else {
+        rect.height += m_expandingHeight;
+        // The full background kept by the collapse comes back.
+        scl::CImageMatrix* images = backgroundImages();
+        if (images != nullptr && images->rows() == 2) {
+            const scl::CImage full = images->imageAt(0, 1);
+            images->loadImage(full, 1, 1);
+            form->backgroundStatic()->updateBitmap(0, 0);
+        }
+        stored.height += m_expandingHeight;
+    }
+    // Ended by updateBackgroundImage; a suspension already held is not taken
+    // twice, so that one resume balances it.
     if (!m_resizeSuspensionHeld) {
         form->suspendEventProcessing();
         m_resizeSuspensionHeld = true;
     }
-    if (isLivePanel()) {
+    form->m_originalSize = stored;
+    window->setPosition(rect);
+    if (livePanel) {
         auto* panel = static_cast<IPokerPanel*>(this);
-        scl::CPosition rect = panel->m_position;
-        rect.height += delta;
         panel->m_position = rect;
-        window->setPosition(rect);
+        panel->setOriginalPosition(rect);
         updateBackgroundImage(collapsing);
     } else {
-        applyFrameSize();
         invokeLater([this, collapsing] { updateBackgroundImage(collapsing); }, true);
     }
 }
 
+scl::CImageMatrix* IPokerDialog::backgroundImages() const {
+    scl::IForm* form = dialogForm();
+    if (form == nullptr || !form->hasBackgroundStatic()) return nullptr;
+    return &form->backgroundStatic()->m_images;
+}
+
 void IPokerDialog::updateBackgroundImage(bool collapsed) {
     if (!m_expandingResizesForm) return;
-    if (!collapsed) applyFrameSize();
-    // Only the suspension that LoadResizeRules took is ended here.
+    scl::IForm* form = dialogForm();
+    if (collapsed) {
+        cutCollapsedBackground();
+    } else {
+        detail_pokerdialog::CProgramResize programResize(form);
+        applyFrameSize();
+    }
+    // Only the suspension that LoadResizeRules took is ended here: an update
+    // without one (after a panel's animation) resumes nothing, so that the
+    // form's other suspensions keep their effect.
     if (m_resizeSuspensionHeld) {
         m_resizeSuspensionHeld = false;
-        if (scl::IForm* form = dialogForm()) form->resumeEventProcessing();
+        if (form != nullptr) form->resumeEventProcessing();
     }
+}
+
+// Row 0 of the new background is the shown image without the band where the
+// block stood (from A - height to A, A being the anchor's top at the
+// collapse); row 1 keeps the whole image for the next expansion.
+void IPokerDialog::cutCollapsedBackground() {
+    scl::IForm* form = dialogForm();
+    scl::CImageMatrix* images = backgroundImages();
+    if (images == nullptr || images->rows() != 1) return;
+    scl::IStatic* background = form->backgroundStatic();
+    const scl::CImage* shown = background->currentImage();
+    if (shown == nullptr || shown->isNull()) return;
+    const scl::CImage current = *shown;
+    const int width = current.width();
+    const int height = current.height();
+    std::int32_t anchorTop = 0;
+    try {
+        anchorTop = scl::WIN(background)->getCtrlTag().toInt32();
+    } catch (const std::exception&) {
+        return;  // no collapse left its anchor here
+    }
+    const int bandTop = std::max(0, std::min(height, anchorTop - m_expandingHeight));
+    const int bandBottom = std::max(bandTop, std::min(height, anchorTop));
+    scl::CImage cut(width, 2 * height);
+    if (bandTop > 0) current.copyTo(scl::CPosition(0, 0, width, bandTop, 0, 0), cut, scl::CPoint(0, 0));
+    if (bandBottom < height)
+        current.copyTo(scl::CPosition(0, bandBottom, width, height - bandBottom, 0, 0), cut, scl::CPoint(0, bandTop));
+    current.copyTo(current.getRect(), cut, scl::CPoint(0, height));
+    images->loadImage(cut, 1, 2);
+    // The static keeps the whole height, so that the collapsed row is drawn
+    // at its own scale and the window's new bottom edge clips it.
+    scl::CPosition place = scl::CTRL(background)->m_position;
+    place.width = width;
+    place.height = height;
+    place.widthSet = true;
+    place.heightSet = true;
+    scl::CTRL(background)->setPosition(place);
+    background->updateBitmap(0, 0);
+}
+
+void IPokerDialog::updateBackgroundGeometry(scl::CViewStackController* controller, scl::IWindow* view) {
+    auto* panel = dynamic_cast<IPokerPanel*>(this);
+    if (panel == nullptr || controller == nullptr || controller != panel->viewStackController() ||
+        view != dialogWindow())
+        return;
+    invokeLater(
+        [this] {
+            scl::IForm* form = dialogForm();
+            if (form == nullptr || !form->hasBackgroundStatic()) return;
+            const scl::CPosition frame = scl::WIN(form->backgroundStatic())->getFramePosition();
+            updateBackgroundImage(form->m_originalSize.height < frame.height);
+        },
+        true);
 }
 
 // --- update throttle --------------------------------------------------------------------
@@ -1199,6 +1510,48 @@ void IPokerPanel::restoreVisibility(std::vector<bool>& stack) {
     stack.pop_back();
     auto* window = dynamic_cast<scl::IWindow*>(this);
     if (window != nullptr && window->isWindow() && window->isVisible() != visible) window->showWindowImmediately(visible);
+}
+
+namespace detail_pokerdialog {
+
+scl::IForm* parentFormOf(const IPokerDialog& dialog) {
+    scl::IWindow* window = dialog.dialogWindow();
+    if (window == nullptr || !window->isWindow()) return nullptr;
+    return dynamic_cast<scl::IForm*>(window->getParent(false));
+}
+
+}  // namespace detail_pokerdialog
+
+bool IPokerDialog::isViewStackAnimating() const {
+    const auto* panel = dynamic_cast<const IPokerPanel*>(this);
+    return panel != nullptr && panel->viewStackController() != nullptr && panel->viewStackController()->isAnimating();
+}
+
+bool IPokerPanel::isParentFormScaled() const {
+    scl::IForm* parent = detail_pokerdialog::parentFormOf(*this);
+    return parent != nullptr && parent->getBackgroundSize() != parent->m_originalSize;
+}
+
+void IPokerPanel::setPosition(const scl::CPosition& position) {
+    scl::CControlPosition<IPokerPanel>::setPosition(position);
+    scl::IWindow* window = dialogWindow();
+    if (window == nullptr || !window->isWindow()) return;
+    for (scl::IWindow* child : window->childWindows()) {
+        if (dynamic_cast<scl::IStatic*>(child) == nullptr && dynamic_cast<scl::IBanner*>(child) == nullptr) continue;
+        if (auto* control = dynamic_cast<scl::IControl*>(child)) control->updatePosition();
+    }
+}
+
+bool IPokerPanel::getControlSize(scl::CSize& size) {
+    scl::IForm* form = dialogForm();
+    if (form == nullptr) return false;
+    size = scl::CSize(form->getBackgroundWidth(), form->getBackgroundHeight());
+    if (isParentFormScaled()) {
+        scl::IForm* parent = detail_pokerdialog::parentFormOf(*this);
+        const scl::CImageResize scaler(parent->m_originalSize, parent->getBackgroundSize(), m_resizeInfo);
+        size = scl::CSize(scaler.scaleX(size.width), scaler.scaleY(size.height));
+    }
+    return true;
 }
 
 void IPokerPanel::positionMoveWindow(int x, int y, int width, int height) {
@@ -1248,6 +1601,7 @@ void IPokerPanel::showPanel() {
     // panel's own controls.
     lowerBackground();
     PostWillShowHide(true);
+    reportScreenView();
     m_closing = false;
     window->raise();
     animatePanel(true);

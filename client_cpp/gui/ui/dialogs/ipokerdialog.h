@@ -35,6 +35,7 @@ namespace cc {
 class CNotificationPump;
 }
 namespace scl {
+class CImageMatrix;
 class CTimer;
 class IForm;
 class IMenu;
@@ -98,6 +99,9 @@ public:
     // The id under which the dialog registers in its holder.
     virtual tvl::base::CStringUtf8 getFormNodePath() const { return getFormNodeName(); }
     virtual bool isSpecialForm() const { return false; }
+    // The name under which the form's showing is counted in the usage
+    // statistics: "dlg_" and the node name without its slashes.
+    tvl::base::CStringUtf8 getScreenName() const;
 
     // --- layout -------------------------------------------------------------------------
     virtual void InitDialog();
@@ -123,12 +127,23 @@ public:
     virtual bool onDeviceOrientationChanged(std::uint32_t orientation);
     virtual bool needDisconnectPanel(const cdm::CNotification& notification);
     virtual void updateBackgroundImage(bool collapsed);
+    // After a panel's animation resized it: the background follows, deferred.
+    virtual void updateBackgroundGeometry(scl::CViewStackController* controller, scl::IWindow* view);
     virtual bool isSkinChangeRelevant(const cdm::CNotification& notification);
     virtual tvl::base::CStringUtf8 formatCaption(const tvl::base::CStringUtf8& title);
     virtual void WillShowHide(bool shown, bool topLevel, IPokerDialog* topDialog, IPokerDialog* dialog);
     virtual void showChildPanels(bool announce);
 
     bool hasControlNode(const tvl::base::CStringUtf8& relativePath, scl::IWindow* existingControl);
+    bool hasControlNodeTwin(const tvl::base::CStringUtf8& relativePath, scl::IWindow* existingControl) {
+        return hasControlNode(relativePath, existingControl);
+    }
+    // The dialog's own loader set up for (or reset from) a layout at the
+    // window's size.
+    void setScalingSizesFor(scl::IWindow* window) { setupResLoader(getResLoader(), window); }
+    void applyScalingFor(scl::IWindow* window) { resetResLoader(getResLoader(), window); }
+    // Whether a panel's show or close animation runs.
+    bool isViewStackAnimating() const;
 
     // --- deferred calls, the pending call --------------------------------------------------
     void invokeLater(const std::function<void()>& call, bool needsWindow);
@@ -201,6 +216,17 @@ public:
     // Keeps the part of the window beyond its minimum size at the aspect
     // ratio of the original size.
     void dialogResizing(const scl::CPosition& current, scl::CPosition& proposed, int edges);
+    // The form was resized from oldSize to newSize (client sizes): the child
+    // poker panels are placed again by their stretch rules, as the form's
+    // own controls are.
+    void placeChildPanels(const scl::CSize& oldSize, const scl::CSize& newSize);
+    // A resize ended: a form whose background size changed is laid out again
+    // at the new size; one resized without a change of background size is
+    // re-laid as it stands.
+    void dialogResizeFinished(bool sizeChanged);
+    // Whether child panels follow their alternative stretch rule
+    // ("resize-alt") when the form is resized.
+    virtual bool useAlternativeResizeRule() const { return false; }
     void destroyDisconnectPanel();
 
     std::int32_t m_defaultWidth = 0;
@@ -224,6 +250,15 @@ protected:
     void loadWindowIcon();
     // Moves every child poker panel's saved rectangle and window by dy.
     void movePanelsBy(int dy);
+    // Counts the form's showing in the usage statistics, when they are on.
+    void reportScreenView();
+    // The click sound, when the player's sound option is on.
+    static void playClickSound();
+    // The safe-area step of the sizing: the insets of the dialog's top-level form.
+    void applySafeAreaInsets(CResLoader& loader);
+    // The background static's images, null without a background.
+    scl::CImageMatrix* backgroundImages() const;
+    void cutCollapsedBackground();
 
     CPokerDialogsHolder* m_owner;
     bool m_announceShowHide = true;
@@ -290,8 +325,21 @@ public:
     bool isClosing() const { return m_closing; }
     scl::CViewStackController* viewStackController() const { return m_viewStackController.get(); }
     void viewStackDidHideView(scl::CViewStackController* controller, scl::IWindow* view, bool animated) override;
-    // Hooks of the position template.
-    bool positionNeedsStretch() const { return false; }
+    void viewStackDidResizeView(scl::CViewStackController* controller, scl::IWindow* view, bool) override {
+        updateBackgroundGeometry(controller, view);
+    }
+    // The panel's place: current and saved, applied to its window; then its
+    // labels and web views place themselves again within the new size.
+    void setPosition(const scl::CPosition& position) override;
+    // The size a panel without one in its skin takes: its background's,
+    // scaled by its stretch rule when the parent form is shown scaled.
+    bool getControlSize(scl::CSize& size) override;
+    // Whether the parent form is shown at another size than its background
+    // was laid out at.
+    bool isParentFormScaled() const;
+    // Hooks of the position template: a size taken while the parent is
+    // scaled is not the panel's saved one.
+    bool positionNeedsStretch() const { return isParentFormScaled(); }
     void positionMoveWindow(int x, int y, int width, int height);
 
 protected:

@@ -35,6 +35,9 @@ public:
     using Base::createPanel;
     using Logic::createPanel;
 
+    // Panels are laid out by their parent and keep a few rules of their own.
+    static constexpr bool kPanel = std::is_same<Logic, IPokerPanel>::value;
+
     static constexpr scl::WindowingSubsystem backEnd() {
         return std::is_same<Base, scl::CQuickForm>::value ? scl::WindowingSubsystem::wsQuick
                                                           : scl::WindowingSubsystem::wsWidgets;
@@ -52,6 +55,10 @@ public:
         if (!this->dialogTimerFired(timer)) Base::onTimerFired(timer);
     }
     void formClosing(int result) override {
+        // A panel that closes itself announces its hiding first (once).
+        if constexpr (kPanel) {
+            if (this->isClosing()) this->PostWillShowHide(false);
+        }
         if (this->m_disconnectPanel != nullptr) this->destroyDisconnectPanel();
         Base::formClosing(result);
         this->dialogClosing(result);
@@ -67,6 +74,63 @@ public:
     }
     bool formResizing(const scl::CPosition& current, scl::CPosition& proposed, int edges) override {
         this->dialogResizing(current, proposed, edges);
+        return true;
+    }
+    // A panel laid out again by its parent gets a new window.
+    void createPanel(scl::IWindow* parent) override {
+        if constexpr (kPanel) {
+            if (this->isWindow()) this->destroy();
+        }
+        Base::createPanel(parent);
+    }
+    // A box over a dialog comes with the click sound (when sounds are on).
+    int showMessageBox(int kind, const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                       bool isQuestion, bool withoutActivating, const tvl::base::CStringUtf8& checkBoxText,
+                       bool* checked, const tvl::base::CStringUtf8& yesText,
+                       const tvl::base::CStringUtf8& noText) override {
+        this->playClickSound();
+        return Base::showMessageBox(kind, text, caption, isQuestion, withoutActivating, checkBoxText, checked,
+                                    yesText, noText);
+    }
+    void showMessageBoxAsync(int kind, const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                             bool isQuestion, bool withoutActivating, const tvl::base::CStringUtf8& checkBoxText,
+                             bool checked, const scl::TModalCallback& callback,
+                             const tvl::base::CStringUtf8& yesText, const tvl::base::CStringUtf8& noText) override {
+        this->playClickSound();
+        Base::showMessageBoxAsync(kind, text, caption, isQuestion, withoutActivating, checkBoxText, checked, callback,
+                                  yesText, noText);
+    }
+    // A panel is laid out again by its parent, not by itself.
+    void ReinitDialog(bool rescale) override {
+        if constexpr (!kPanel) Logic::ReinitDialog(rescale);
+    }
+    // A panel's background starts empty, and its parent sizes it freely.
+    void LoadBackground() override {
+        if constexpr (kPanel) {
+            if (this->hasBackgroundStatic()) this->backgroundStatic()->m_images.clear();
+        }
+        Logic::LoadBackground();
+        if constexpr (kPanel) this->m_minimumSize = scl::CSize(10, 10);
+    }
+    // After a collapse or expansion the panel's rectangle is its saved one.
+    void updateBackgroundImage(bool collapsed) override {
+        Logic::updateBackgroundImage(collapsed);
+        if constexpr (kPanel) this->setOriginalPosition(this->m_position);
+    }
+    // A panel is updating between the begin and the end of a resize.
+    bool isUpdating() const override {
+        if constexpr (kPanel) return this->m_isUpdating;
+        return Base::isUpdating();
+    }
+    // The child poker panels are placed with the other children.
+    void formResized(const QSize& oldSize, const QSize& newSize) override {
+        Base::formResized(oldSize, newSize);
+        this->placeChildPanels(scl::CSize(oldSize.width(), oldSize.height()),
+                               scl::CSize(newSize.width(), newSize.height()));
+    }
+    bool endUpdate(const scl::CPosition& newFrame, bool sizeChanged) override {
+        Base::endUpdate(newFrame, sizeChanged);
+        this->dialogResizeFinished(sizeChanged);
         return true;
     }
     // The child poker panels move with the other children (menu bar shown,
