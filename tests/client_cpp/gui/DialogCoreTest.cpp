@@ -306,6 +306,24 @@ TEST_F(DialogCoreTest, ShowNoticesArePostedOnceAndReachTheDialogsThroughThePump)
     EXPECT_EQ(dialog.showHide.front().second, nullptr);
 }
 
+// Forms hook in around every layout from the skin, the first and each one
+// after, on both back ends; the controls are enabled after the layout.
+TEST_F(DialogCoreTest, TheLayoutHooksEncloseEachLayoutFromTheSkin) {
+    CWidgetTestDialog widget("/placeholder_lobby", m.model.get(), m.pump.get());
+    CQuickTestDialog quick("/placeholder_lobby", m.model.get(), m.pump.get());
+    const std::vector<std::string> once = {"before", "skin", "after", "enable"};
+    for (auto* steps : {&widget.layoutSteps, &quick.layoutSteps}) {
+        IPokerDialog* dialog = steps == &widget.layoutSteps ? static_cast<IPokerDialog*>(&widget)
+                                                            : static_cast<IPokerDialog*>(&quick);
+        dialog->dialogForm()->createTopLevelForm(nullptr);
+        ASSERT_TRUE(dialog->hasWindow());
+        EXPECT_EQ(*steps, once);
+        steps->clear();
+        dialog->ReinitDialog(false);
+        EXPECT_EQ(*steps, once);
+    }
+}
+
 // Each base form on each back end: created, initialised from its node, its
 // background drawn.
 TEST_F(DialogCoreTest, EachBaseFormIsMadeOnEachBackEnd) {

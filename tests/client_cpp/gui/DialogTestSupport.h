@@ -15,6 +15,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "cdm/ClientDataModel.h"
 #include "clientcore/app/NotificationPump.h"
@@ -87,8 +89,15 @@ public:
     tvl::base::CStringUtf8 getFormNodeName() const override { return m_node; }
     void EnableControls() override {
         ++enabled;
+        layoutSteps.push_back("enable");
         Base::EnableControls();
     }
+    void LoadSkin() override {
+        layoutSteps.push_back("skin");
+        Base::LoadSkin();
+    }
+    void onBeforeLayout() override { layoutSteps.push_back("before"); }
+    void onAfterLayout() override { layoutSteps.push_back("after"); }
     void onNotification(const Poker::cdm::CNotification* n) override {
         kinds.push_back(n->getKind());
         Base::onNotification(n);
@@ -104,6 +113,7 @@ public:
 
     tvl::base::CStringUtf8 m_node;
     int enabled = 0;
+    std::vector<std::string> layoutSteps;
     std::vector<std::uint32_t> kinds;
     std::vector<std::pair<bool, Poker::gui::IPokerDialog*>> showHide;
 };

@@ -732,9 +732,11 @@ void IPokerDialog::InitDialog() {
     }
     {
         detail_pokerdialog::CBackgroundLoading loading(form);
+        onBeforeLayout();
         LoadSkin();
         lowerBackground();
         applyFrameSize();
+        onAfterLayout();
     }
     if (!isLivePanel()) resetResLoader(getResLoader(), nullptr);
     if (!isLivePanel() && !isDialogKind()) detail_pokerdialog::lowerCentralWidget(dialogWindow());
@@ -758,9 +760,11 @@ void IPokerDialog::ReinitDialog(bool rescale) {
     try {
         detail_pokerdialog::CBackgroundLoading loading(form);
         if (collapsed) LoadResizeRules();
+        onBeforeLayout();
         LoadSkin();
         lowerBackground();
         applyFrameSize();
+        onAfterLayout();
         m_lastUpdateTime = detail_pokerdialog::dayAgo();
         EnableControls();
         if (collapsed && !isCollapsed()) LoadResizeRules();

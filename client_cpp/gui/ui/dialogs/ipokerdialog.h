@@ -118,6 +118,10 @@ public:
     virtual void LoadFormSize();
     virtual void LoadDefaultSize();
     virtual void applyFrameSize();
+    // Hooks for forms around each layout from the skin (first and again);
+    // the base does nothing there.
+    virtual void onBeforeLayout() {}
+    virtual void onAfterLayout() {}
     virtual void LoadResizeRules();
     virtual void setupResLoader(CResLoader& loader, scl::IWindow* window);
     virtual void resetResLoader(CResLoader& loader, scl::IWindow* window);
