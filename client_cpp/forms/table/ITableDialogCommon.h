@@ -1,0 +1,312 @@
+#pragma once
+
+// The logic every live table window shares, whatever the game and whatever
+// the back end: seating and standing up, the buy-in dialog's outcome, the
+// re-entry question and the row of action buttons.
+//
+// The class is not a dialog itself. The concrete window derives from the
+// table dialog base over a poker dialog and from this class; every service
+// of the dialog, the form and the table base is reached by a cross-cast of
+// the complete object (a failed cast is a build error of the window and
+// stops the program). GUI thread only.
+
+#include <QtCore/QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "common/game/ClientGameStateBase.h"
+#include "common/records/TableInfo.h"
+#include "gui/guipokerdialogsholder.h"
+#include "gui/ui/iactionbutton.h"
+#include "scl/base/sclposition.h"
+#include "tvl/Core/StringUtf8.h"
+
+class QObject;
+
+namespace tvl {
+namespace base {
+namespace logging {
+class CLogger;
+}
+}  // namespace base
+}  // namespace tvl
+
+namespace Poker {
+class CCurrencyExchangeRateInfo;
+
+namespace cdm {
+class CClientDataModel;
+}
+namespace scl {
+class IForm;
+}
+namespace gui {
+class ITableDialogBase;
+class IPokerDialog;
+class CGameDataHelperBase;
+}  // namespace gui
+
+namespace forms {
+
+// The logger of the common table window, "Client.TableCommon".
+tvl::base::logging::CLogger& tableCommonLogger();
+
+// The server's answer to the buy-in range request, in the table's money
+// units; a negative maximum means none.
+struct CTableBuyInRange {
+    std::int64_t minBuyIn = 0;
+    std::int64_t maxBuyIn = -1;
+};
+
+// What the window needs of its buy-in (seat-cash) dialog once it closes.
+// The dialog itself is a poker dialog of its own; its creator may give none
+// while the form does not exist.
+class ISeatCashDialog {
+public:
+    virtual ~ISeatCashDialog() = default;
+    virtual std::int64_t chosenAmount() const = 0;
+    virtual bool useCurrencyConversion() const = 0;
+    virtual std::uint32_t sourceCurrencyId() const = 0;
+    virtual std::int64_t acceptedExchangeRate() const = 0;
+    virtual std::uint32_t acceptedPrecision() const = 0;
+    virtual bool autoRebuyChecked() const = 0;
+    virtual std::int64_t autoRebuyMinLimitInBb() const = 0;
+    virtual std::int64_t autoRebuyAmountInBb() const = 0;
+};
+
+// What the window needs of its return-cash dialog once it closes.
+class ISeatReturnCashDialog {
+public:
+    virtual ~ISeatReturnCashDialog() = default;
+    virtual std::int64_t returnAmount() const = 0;
+    virtual bool stayAtTable() const = 0;
+};
+
+class ITableDialogCommon : public gui::CPokerDialogsHolder {
+public:
+    // Table flags (bits of the table record) that the common window reads.
+    enum ETableFlag : std::uint32_t {
+        kTableFlagPassword = 0x1,       // P
+        kTableFlagStraddle = 0x20,      // S
+        kTableFlagFast = 0x100,         // F
+        kTableFlagReturnMoney = 0x400,  // bit 10: money may go back
+        kTableFlagTimeBased = 0x200000, // T
+    };
+    // Seat flags of the seat records.
+    enum ESeatFlag : std::uint32_t {
+        kSeatFlagAway = 0x1,       // A
+        kSeatFlagReserved = 0x80,  // R
+        kSeatFlagT = 0x100,        // T
+    };
+    // Message types whose pending requests the window checks.
+    enum ERequestType : std::int32_t {
+        kRequestSitDown = 11,
+        kRequestReserveSeat = 162,
+        kRequestPlayEx = 307,
+    };
+    // Results of a message box or child dialog that mean accepted.
+    static bool isAccepted(int result) { return result == 1 || result == 5; }
+    static constexpr int kCloseResult = 7;
+    static constexpr std::uint64_t kNoSeat = 255;
+
+    explicit ITableDialogCommon(const Poker::CTableInfoPermanent& table);
+    ~ITableDialogCommon() override;
+    ITableDialogCommon(const ITableDialogCommon&) = delete;
+    ITableDialogCommon& operator=(const ITableDialogCommon&) = delete;
+
+    // --- virtual operations, in the class's order -----------------------------------------
+    void unregisterPokerDialog(gui::IPokerDialog* dialog, const tvl::base::CStringUtf8& id, int result) override;
+    virtual tvl::base::CStringUtf8 getLeaveConfirmationText(gui::IPokerDialog* parent);
+    virtual void onSeatStateChanged() {}
+    virtual void onCardSelected(bool end, const scl::CPoint& point);
+    virtual void updatePreActionControls() = 0;
+    virtual bool isActionPanelVisible() = 0;
+    virtual void onActionTimer() = 0;
+    virtual void checkForReentry();
+    virtual void checkSeatReconnect();
+    virtual void updateChildPanels();
+    virtual void updateBetControls() = 0;
+    virtual void updateActionButtons(bool silent);
+    virtual void updateStakeControls() = 0;
+    // The side tabs belong to the side-panel part of the window; nothing here.
+    virtual void selectSideTab(int controlId) { static_cast<void>(controlId); }
+    virtual void sendSitDownRequest(bool useCurrencyConversion, const Poker::CCurrencyExchangeRateInfo& rate,
+                                    std::uint32_t entryCount, std::int64_t amount,
+                                    const tvl::base::CStringUtf8& password, bool returnAfterLeave);
+    virtual bool isHandRunning();
+    virtual bool isTournamentRunning();
+    // The player commands sent with sit-down and re-connection requests.
+    virtual std::vector<std::uint32_t> getChildPanels() { return {}; }
+    virtual bool isQuietActionButton(gui::IActionButton* button) {
+        static_cast<void>(button);
+        return false;
+    }
+    virtual void takeRandomSeatButtonClicked(int flags);
+    virtual void showBuyInForSeat(std::uint64_t seat) = 0;
+    virtual void requestSitDown() = 0;
+    virtual void showActionControls(int mode) = 0;
+    virtual void onChildPanelEvent(int event) = 0;
+
+    // --- taking a seat -------------------------------------------------------------------
+    // 255 asks for any free seat; force skips the checks of a given seat.
+    void takeSeat(std::uint64_t seat, bool force);
+    void showSitDownDialog(const CTableBuyInRange& range, bool returnAfterLeave);
+    void sitDownWithBuyIn(std::int64_t amount, bool returnAfterLeave, const tvl::base::CStringUtf8& password);
+    void showReentryDlg();
+    void standUpFromTable(char leaveMethod);
+    // The automatic buy-in: the larger of the range minimum and the
+    // option's big blinds, lowered to a range maximum that is not negative.
+    static std::int64_t autoBuyInAmount(const CTableBuyInRange& range, std::int64_t bigBlinds,
+                                        std::int64_t bigBlind);
+    // Hours, minutes and seconds without leading zero groups and without a
+    // leading zero ("1:30", "45", "1:00:05").
+    static tvl::base::CStringUtf8 formatCallTime(std::uint64_t seconds);
+    bool isCallTimeTable() const;
+    bool canAddMoney();
+    bool canReturnMoney();
+    bool isClientAway();
+
+    // --- action buttons -------------------------------------------------------------------
+    void packActionButtons();
+    // Turns the button's keys into actions; an unknown key throws
+    // tvl::base::EInvalidArgument.
+    void addActionButtonKeys(gui::IActionButton& button);
+    static bool isBettingAction(PlayerAction action);
+    tvl::base::CStringUtf8 formatTimeBankText(int seconds);
+    // Fills a time-bank caption: "%1"/"%2" or "%d"-style integer fields take
+    // the values in order, "%%" is a percent sign; nothing else of the text
+    // is interpreted. With two or more "%" the values are the minutes and
+    // the seconds (two digits), else the seconds.
+    static tvl::base::CStringUtf8 fillTimeBankFormat(const tvl::base::CStringUtf8& format, int seconds);
+    // Pulls an amount that misses its range by less than the smallest shown
+    // unit of the table's money back into it.
+    bool snapAmountToRange(std::int64_t& amount, std::int64_t minimum, std::int64_t maximum);
+    // The smallest amount the table's money shows, in its units.
+    virtual std::int64_t smallestShownAmount() { return 1; }
+
+    // --- the back end's view of an action button ------------------------------------------
+    // Defaults reach the button's toolkit window; a window built without
+    // one (tests, a back end still missing) supplies its own.
+    virtual bool isActionButtonHidden(gui::IActionButton& button);
+    virtual void showActionButton(gui::IActionButton& button, bool shown);
+    virtual tvl::base::CStringUtf8 actionButtonText(gui::IActionButton& button);
+    virtual void setActionButtonText(gui::IActionButton& button, const tvl::base::CStringUtf8& text);
+    virtual void clearActionButtonTag(gui::IActionButton& button);
+    virtual scl::CPosition actionButtonSkinRect(gui::IActionButton& button);
+    virtual scl::CPosition actionButtonRect(gui::IActionButton& button);
+    virtual void moveActionButton(gui::IActionButton& button, const scl::CPosition& rect);
+    virtual bool isFormEventProcessingSuspended();
+
+    // --- services of the rest of the window -------------------------------------------------
+    // Each default reaches the dialog, the form or the table base of the
+    // same object.
+    using TAnswer = std::function<void(int result)>;
+    virtual void askTableQuestion(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
+                                  const tvl::base::CStringUtf8& yesText, const tvl::base::CStringUtf8& noText,
+                                  const TAnswer& answer);
+    virtual void showTableError(const tvl::base::CStringUtf8& text);
+    virtual void requestTablePassword(const std::function<void(const tvl::base::CStringUtf8&)>& given);
+    virtual void requestAttention(bool withSound);
+    virtual void bringWindowToFront();
+    // The window's text of a key.
+    virtual tvl::base::CStringUtf8 commonText(const tvl::base::CStringUtf8& key);
+    virtual tvl::base::CStringUtf8 windowCaption();
+    // Opens the buy-in dialog over this window; null when the form does not
+    // exist (the sit-down is then given up and the seat released).
+    virtual gui::IPokerDialog* createSeatCashDialog(const CTableBuyInRange& range);
+    // The automatic buy-in option of the table base: on, and its big blinds.
+    virtual bool isAutoBuyInEnabled() { return false; }
+    virtual std::int64_t autoBuyInBigBlinds() { return 0; }
+    // Whether the player may re-enter the table's tournament now.
+    virtual bool canReenterTournament(std::uint32_t tournamentId);
+    // The pending tournament sit-down of the data model for this table and
+    // entry; consumed when it names them.
+    virtual bool takePendingTournamentSitDown(std::uint32_t tableId, std::uint32_t entryIdx);
+    // The application manager's part of a tournament re-entry.
+    virtual void reenterTournament() {}
+    // Whether an amount of this table needs a currency conversion, with the
+    // rate to offer.
+    virtual bool needsCurrencyConversion(std::int64_t amount, Poker::CCurrencyExchangeRateInfo& rate) {
+        static_cast<void>(amount);
+        static_cast<void>(rate);
+        return false;
+    }
+    // The table-closed handling held back while the re-entry question was open.
+    virtual void handleTableClosed() {}
+    // The payment club of a club table, 0 for none.
+    virtual std::uint32_t paymentClubId() { return 0; }
+    // The auto-rebuy settings handed over after a sit-down or an add-money.
+    virtual void applyAutoRebuySettings(bool enabled, std::int64_t minLimitInBb, std::int64_t amountInBb);
+    // The two seat-money buttons the window template creates; the defaults
+    // have none.
+    virtual void hideSeatMoneyButtons() {}
+    // Runs the call after the current handler while the window lives.
+    virtual void queueCall(const std::function<void()>& call);
+
+    // --- cross-casts of the complete object ------------------------------------------------
+    gui::ITableDialogBase* tableBase();
+    gui::IPokerDialog* pokerDialog();
+    scl::IForm* tableForm();
+    cdm::CClientDataModel* dataModel();
+    gui::CGameDataHelperBase* gameData();
+    std::uint32_t tableId();
+    std::uint32_t entryIdx();
+    const Poker::CTableInfoPermanent& commonTableRecord();
+    // The current game state of the data model, else the drawing state.
+    bool readCurrentState(Poker::CClientGameStateBase& out);
+    std::uint64_t requester();
+    // A live dialog with a live window.
+    bool isWindowAlive();
+
+    // --- members ---------------------------------------------------------------------------
+    bool m_flag1 = false;
+    bool m_flag2 = false;
+    bool m_tableClosedHandled = false;
+    bool m_flag4 = false;
+    bool m_sideTabsInUse = false;
+    int m_actionButtonPackingMode = 1;
+    bool m_seatCashDialogOpen = false;
+    bool m_returnCashDialogOpen = false;
+    bool m_tournamentMessageShown = false;
+    bool m_sittingDown = false;
+    bool m_sitDownDialogPending = false;
+    bool m_addonPromptArmed = true;
+    bool m_rebuyPromptArmed = true;
+    bool m_seatsRotated = false;
+    std::uint64_t m_seatIndex = kNoSeat;
+    QPointer<QObject> m_windowGuard;
+    bool m_reentryQuestionOpen = false;
+    bool m_tableClosedDuringReentry = false;
+    std::uint32_t m_antiBotAttemptsLeft = 3;
+    std::int64_t m_antiBotCheckTime = 0;
+    bool m_rebuyTimerRunning = false;
+    bool m_moneyRuleFlag1 = false;
+    bool m_moneyRuleFlag2 = false;
+    tvl::base::CStringUtf8 m_dateTimeText{tvl::base::CStringUtf8::inlineLiteral("0000-00-00 00:00:00")};
+    int m_selectedCardIndex = -1;
+    std::vector<std::unique_ptr<gui::IActionButton>> m_actionButtons;
+    bool m_keepSubscription = false;
+    char m_leaveMethod = 'C';
+    bool m_closedByPlayTimeLimit = false;
+    gui::IPokerDialog* m_seatCashDialog = nullptr;
+    bool m_rabbitHuntingRequested = false;
+    // Set by the request-failure handler when a sit-down was refused, and by
+    // the sit-down button when the player asks explicitly.
+    bool m_sitDownFailed = false;
+    bool m_sitDownButtonPressed = false;
+
+private:
+    void sitDownAfterReservation();
+    // The flags and requests of a closed seat-cash or return-cash dialog.
+    void onSeatCashDialogClosed(ISeatCashDialog& dialog, int result);
+    void onReturnCashDialogClosed(ISeatReturnCashDialog& dialog, int result);
+    std::uint32_t clientSeatFlags(const Poker::CClientGameStateBase& state) const;
+
+    Poker::CTableInfoPermanent m_tableAtConstruction;
+};
+
+}  // namespace forms
+}  // namespace Poker
