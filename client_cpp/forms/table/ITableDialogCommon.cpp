@@ -142,14 +142,15 @@ void ITableDialogCommon::requestTablePassword(const std::function<void(const CSt
 void ITableDialogCommon::requestAttention(bool withSound) {
     if (withSound)
         if (gui::ITableDialogBase* base = tableBase()) base->playGameSound(gui::ITableDialogBase::kSoundChangeActive);
-    if (gui::IPokerDialog* dialog = pokerDialog())
-        if (scl::IWindow* window = dialog->dialogWindow())
-            if (auto* widget = qobject_cast<QWidget*>(window->qObject())) QApplication::alert(widget->window());
+    gui::IPokerDialog* dialog = pokerDialog();
+    if (dialog && dialog->hasWindow())
+        if (auto* widget = qobject_cast<QWidget*>(dialog->dialogWindow()->qObject()))
+            QApplication::alert(widget->window());
 }
 
 void ITableDialogCommon::bringWindowToFront() {
-    if (gui::IPokerDialog* dialog = pokerDialog())
-        if (scl::IWindow* window = dialog->dialogWindow()) window->raise();
+    gui::IPokerDialog* dialog = pokerDialog();
+    if (dialog && dialog->hasWindow()) dialog->dialogWindow()->raise();
 }
 
 CStringUtf8 ITableDialogCommon::commonText(const CStringUtf8& key) {
@@ -422,7 +423,8 @@ void ITableDialogCommon::standUpFromTable(char leaveMethod) {
     }
     if (cdm::CClientDataModel* model = dataModel())
         model->requestStandUpFromTable(tableId(), entryIdx(), static_cast<std::uint8_t>(m_leaveMethod), requester());
-    if (gui::IPokerDialog* dialog = pokerDialog()) dialog->forceEnableControls();
+    gui::IPokerDialog* dialog = pokerDialog();
+    if (dialog && dialog->hasWindow()) dialog->forceEnableControls();
 }
 
 void ITableDialogCommon::takeRandomSeatButtonClicked(int flags) {

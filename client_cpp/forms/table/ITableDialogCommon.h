@@ -259,7 +259,7 @@ public:
     bool readCurrentState(Poker::CClientGameStateBase& out);
     std::uint64_t requester();
     // A live dialog with a live window.
-    bool isWindowAlive();
+    virtual bool isWindowAlive();
 
     // --- members ---------------------------------------------------------------------------
     bool m_flag1 = false;

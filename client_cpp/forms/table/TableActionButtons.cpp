@@ -130,7 +130,8 @@ void ITableDialogCommon::updateActionButtons(bool silent) {
     if (changed) requestAttention(!silent);
     for (gui::IActionButton* idle : candidates) {
         showActionButton(*idle, false);
-        idle->setAction(0);
+        // No action, no caption.
+        idle->m_action = 0;
         setActionButtonText(*idle, CStringUtf8());
     }
     if (candidates.size() == all) return;
@@ -194,7 +195,8 @@ void ITableDialogCommon::onCardSelected(bool end, const scl::CPoint& point) {
     static_cast<void>(point);
     m_selectedCardIndex = -1;
     updateActionButtons(true);
-    if (gui::IPokerDialog* dialog = pokerDialog()) dialog->forceEnableControls();
+    gui::IPokerDialog* dialog = pokerDialog();
+    if (dialog && dialog->hasWindow()) dialog->forceEnableControls();
 }
 
 void ITableDialogCommon::addActionButtonKeys(gui::IActionButton& button) {
