@@ -16,6 +16,7 @@
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/icontrol.h"
+#include "scl/ui/imenu.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/iwindow.h"
 #include "tvl/Core/Exception.h"
@@ -69,6 +70,8 @@ ITableDialogCommon::ITableDialogCommon(const Poker::CTableInfoPermanent& table)
 }
 
 ITableDialogCommon::~ITableDialogCommon() = default;
+
+constexpr std::uint32_t ITableDialogCommon::kAttentionSound;
 
 // --- cross-casts ----------------------------------------------------------------------------
 
@@ -140,8 +143,9 @@ void ITableDialogCommon::requestTablePassword(const std::function<void(const CSt
 }
 
 void ITableDialogCommon::requestAttention(bool withSound) {
-    if (withSound)
-        if (gui::ITableDialogBase* base = tableBase()) base->playGameSound(gui::ITableDialogBase::kSoundChangeActive);
+    // Sound 8 calls the player; the window blinks until it is looked at.
+    if (gui::ITableDialogBase* base = tableBase())
+        if (withSound && base->isSound()) base->playGameSound(kAttentionSound);
     gui::IPokerDialog* dialog = pokerDialog();
     if (dialog && dialog->hasWindow())
         if (auto* widget = qobject_cast<QWidget*>(dialog->dialogWindow()->qObject()))

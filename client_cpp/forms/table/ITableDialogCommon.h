@@ -41,7 +41,9 @@ namespace cdm {
 class CClientDataModel;
 }
 namespace scl {
+class ICheckBox;
 class IForm;
+class IMenu;
 }
 namespace gui {
 class ITableDialogBase;
@@ -94,7 +96,47 @@ public:
         kTableFlagFast = 0x100,         // F
         kTableFlagReturnMoney = 0x400,  // bit 10: money may go back
         kTableFlagTimeBased = 0x200000, // T
+        kTableFlagOtherAvatarsOff = 0x40, // bit 6: other players' avatars, notes and colours are off
     };
+    // Commands of the player context menu.
+    enum EMenuCommand : int {
+        kCmdBacklight = 41696,
+        kCmdBacklightDisable = 41697,
+        kCmdBacklightFirst = 42101,  // to 42112, one per colour
+        kCmdBacklightChoose = 41707,
+        kCmdHideAvatar = 41695,
+        kCmdPlayerNote = 41676,
+        kCmdHidePopupChat = 41708,
+        kCmdDisableDealerChat = 40174,
+        kCmdBlockChat = 41709,
+        kCmdReportChat = 41710,
+        kCmdAutoStraddle = 41714,
+        kCmdGetMoney = 41673,
+        kCmdReturnMoney = 41713,
+        kCmdRebuy = 41674,
+        kCmdRebuy2x = 41720,
+        kCmdChangeAvatar = 41675,
+        kCmdSitOutNextBbAll = 41711,
+        kCmdSitOutAll = 41682,
+        kCmdSitInAll = 41683,
+        kCmdSitDownHere = 41678,
+        kCmdFavoriteSeat = 41679,
+        kCmdReplay = 41677,
+        kCmdAnimation = 40103,
+        kCmdSound = 40104,
+        kCmdBetAmounts = 40112,
+        kCmdAutoOpenTable = 40117,
+        kCmdBetOnEnter = 40145,
+        kCmdCountAndExit = 41722,
+    };
+    static constexpr int kBacklightColours = 12;
+    // Player commands of the sit-out check box.
+    static constexpr std::int32_t kCommandSitOutNextHand = 47;
+    static constexpr std::int32_t kCommandCancelSitOut = 48;
+    static constexpr int kBackButtonId = 11613;
+    static constexpr std::uint32_t kAttentionSound = 8;
+    // The report cool-down of a seat runs on timer kReportTimerBase + seat.
+    static constexpr int kReportTimerBase = 10001;
     // Seat flags of the seat records.
     enum ESeatFlag : std::uint32_t {
         kSeatFlagAway = 0x1,       // A
@@ -105,6 +147,7 @@ public:
     enum ERequestType : std::int32_t {
         kRequestSitDown = 11,
         kRequestReserveSeat = 162,
+        kRequestStandUp = 227,
         kRequestPlayEx = 307,
     };
     // Results of a message box or child dialog that mean accepted.
@@ -120,6 +163,8 @@ public:
     // --- virtual operations, in the class's order -----------------------------------------
     void unregisterPokerDialog(gui::IPokerDialog* dialog, const tvl::base::CStringUtf8& id, int result) override;
     virtual tvl::base::CStringUtf8 getLeaveConfirmationText(gui::IPokerDialog* parent);
+    virtual void setSitOutNextHand(bool sitOut);
+    virtual void cancelSitOut();
     virtual void onSeatStateChanged() {}
     virtual void onCardSelected(bool end, const scl::CPoint& point);
     virtual void updatePreActionControls() = 0;
@@ -128,6 +173,7 @@ public:
     virtual void checkForReentry();
     virtual void checkSeatReconnect();
     virtual void updateChildPanels();
+    virtual void updatePlayerContextMenu(const scl::CPoint& point);
     virtual void updateBetControls() = 0;
     virtual void updateActionButtons(bool silent);
     virtual void updateStakeControls() = 0;
@@ -168,6 +214,29 @@ public:
     bool canAddMoney();
     bool canReturnMoney();
     bool isClientAway();
+
+    // --- the player context menu and sitting out -----------------------------------------
+    // Empties the menu and fills it for this table; once, at skin load.
+    void buildPlayerContextMenu();
+    bool isSitOutNextHandChecked();
+    // The return button; the table buttons' part of the window acts on it.
+    virtual void backButtonClicked(int controlId) { static_cast<void>(controlId); }
+    // The server seat drawn at a point of the window, 255 for none.
+    virtual std::uint64_t seatAtPoint(const scl::CPoint& point);
+    virtual std::uint64_t unmapSeat(std::uint64_t drawnSeat);
+    // The drawn seat the skin fixes for the client, negative for none.
+    virtual std::int32_t fixedClientSeat();
+    virtual bool hasCommonText(const tvl::base::CStringUtf8& key);
+    virtual bool isPlayerPopupChatEnabled() { return false; }
+    virtual bool isFeatureSupported(int feature) {
+        static_cast<void>(feature);
+        return false;
+    }
+    virtual bool isFavoriteSeat(std::uint64_t drawnSeat) {
+        static_cast<void>(drawnSeat);
+        return false;
+    }
+    virtual bool isReportCoolDownRunning(std::uint64_t seat);
 
     // --- action buttons -------------------------------------------------------------------
     void packActionButtons();
@@ -293,12 +362,17 @@ public:
     bool m_closedByPlayTimeLimit = false;
     gui::IPokerDialog* m_seatCashDialog = nullptr;
     bool m_rabbitHuntingRequested = false;
+    std::unique_ptr<scl::IMenu> m_playerContextMenu;
+    scl::ICheckBox* m_chkSitOut = nullptr;
+    bool m_sitOutNextHand = false;
     // Set by the request-failure handler when a sit-down was refused, and by
     // the sit-down button when the player asks explicitly.
     bool m_sitDownFailed = false;
     bool m_sitDownButtonPressed = false;
 
 private:
+    bool isMenuRowShown(int shown);
+    void setSitOutBoxChecked(bool checked);
     void sitDownAfterReservation();
     // The flags and requests of a closed seat-cash or return-cash dialog.
     void onSeatCashDialogClosed(ISeatCashDialog& dialog, int result);

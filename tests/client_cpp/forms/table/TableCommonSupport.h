@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +105,15 @@ public:
         return had;
     }
     std::int64_t smallestShownAmount() override { return shownUnit; }
+    bool hasCommonText(const CStringUtf8& key) override { return texts.count(key.c_str()) != 0; }
+    std::uint64_t seatAtPoint(const Poker::scl::CPoint&) override { return pointSeat; }
+    bool isPlayerPopupChatEnabled() override { return popupChat; }
+    bool isFeatureSupported(int) override { return featureSupported; }
+    bool isReportCoolDownRunning(std::uint64_t seat) override { return coolingDown.count(seat) != 0; }
+    std::uint64_t pointSeat = 255;
+    bool popupChat = false;
+    bool featureSupported = false;
+    std::set<std::uint64_t> coolingDown;
     bool isWindowAlive() override { return alive || ITableDialogCommon::isWindowAlive(); }
     bool alive = false;
 

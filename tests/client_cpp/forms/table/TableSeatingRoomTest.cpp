@@ -417,6 +417,23 @@ TEST_F(SeatingRoom, StandingUp) {
     EXPECT_EQ(Names{}, sentSinceLastLook());
 }
 
+TEST_F(SeatingRoom, SittingOutAtTheNextHandAndCancellingIt) {
+    auto w = window(tableInfo(kTable));
+    for (bool sitOut : {true, false}) {
+        w->setSitOutNextHand(sitOut);
+        EXPECT_EQ(sitOut, w->isSitOutNextHandChecked());
+        const auto command = next("PlayerCommand");
+        ASSERT_TRUE(command) << sitOut;
+        EXPECT_EQ(sitOut ? 47 : 48, i32(*command, "command"));
+        EXPECT_EQ(kTable, u32(*command, "tableId"));
+    }
+    w->setSitOutNextHand(true);
+    ASSERT_TRUE(next("PlayerCommand"));
+    w->cancelSitOut();
+    EXPECT_FALSE(w->isSitOutNextHandChecked());
+    EXPECT_EQ(Names{}, sentSinceLastLook()) << "cancelling sends nothing of its own";
+}
+
 TEST_F(SeatingRoom, TheLeaveMethodOfATimeBasedTable) {
     Poker::CTableInfo table = tableInfo(kTable, 0x200000);
     table.tbtRakeSchema = 'W';
