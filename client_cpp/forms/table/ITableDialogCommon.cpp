@@ -69,7 +69,7 @@ ITableDialogCommon::ITableDialogCommon(const Poker::CTableInfoPermanent& table)
         m_leaveMethod = 'N';
 }
 
-ITableDialogCommon::~ITableDialogCommon() = default;
+ITableDialogCommon::~ITableDialogCommon() { cancelChatReports(); }
 
 constexpr std::uint32_t ITableDialogCommon::kAttentionSound;
 

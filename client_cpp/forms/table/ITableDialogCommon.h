@@ -12,12 +12,17 @@
 
 #include <QtCore/QPointer>
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "clientcore/NetworkClient.h"
 #include "common/game/ClientGameStateBase.h"
+#include "common/records/ChatMessageInfo.h"
 #include "common/records/TableInfo.h"
 #include "gui/guipokerdialogsholder.h"
 #include "gui/ui/iactionbutton.h"
@@ -87,7 +92,7 @@ public:
     virtual bool stayAtTable() const = 0;
 };
 
-class ITableDialogCommon : public gui::CPokerDialogsHolder {
+class ITableDialogCommon : public gui::CPokerDialogsHolder, public cc::INetworkClientEvents {
 public:
     // Table flags (bits of the table record) that the common window reads.
     enum ETableFlag : std::uint32_t {
@@ -135,6 +140,7 @@ public:
     static constexpr std::int32_t kCommandCancelSitOut = 48;
     static constexpr int kBackButtonId = 11613;
     static constexpr std::uint32_t kAttentionSound = 8;
+    static constexpr unsigned kReportCoolDownMs = 300000;
     // The report cool-down of a seat runs on timer kReportTimerBase + seat.
     static constexpr int kReportTimerBase = 10001;
     // Seat flags of the seat records.
@@ -237,6 +243,32 @@ public:
         return false;
     }
     virtual bool isReportCoolDownRunning(std::uint64_t seat);
+
+    // --- the chat log and the chat report ------------------------------------------------
+    // A player's chat line of this table (author not 0) joins the log, which
+    // keeps only the lines a report may carry.
+    void addChatLogLine(const Poker::CChatMessageInfo& record);
+    // The logged lines younger than the age limit, newest first, one a line.
+    tvl::base::CStringUtf8 formatChatLog();
+    std::size_t chatLogSize() const { return m_chatLog.size(); }
+    // Posts the report about the player at the seat; 255 does nothing.
+    void reportPlayerChat(std::uint64_t seat);
+    void networkRequestComplete(cc::CNetworkClient* client, const cc::CNetworkRequest* request, bool succeeded,
+                                const tvl::base::CStringUtf8& text) override;
+    // The window closes: running reports end without a word.
+    void cancelChatReports();
+    virtual std::chrono::system_clock::time_point chatClock();
+    virtual std::uint32_t chatHistoryLastSeconds();
+    // "%1" the line's time, "%2" its author, "%3" the text.
+    virtual tvl::base::CStringUtf8 chatHistoryFormat() { return m_chatHistoryFormat; }
+    virtual tvl::base::CStringUtf8 supportMessageUrl();
+    virtual bool isTrustedReportUrl(const tvl::base::CStringUtf8& url);
+    virtual tvl::base::CStringUtf8 webAuthText();
+    virtual tvl::base::CStringUtf8 reportingPlayerName();
+    virtual cc::CNetworkClient* reportNetworkClient();
+    virtual void setBusyCursor(bool busy);
+    virtual void showTableInformation(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption);
+    void startReportCoolDown(std::uint64_t seat, bool start);
 
     // --- action buttons -------------------------------------------------------------------
     void packActionButtons();
@@ -362,6 +394,7 @@ public:
     bool m_closedByPlayTimeLimit = false;
     gui::IPokerDialog* m_seatCashDialog = nullptr;
     bool m_rabbitHuntingRequested = false;
+    tvl::base::CStringUtf8 m_chatHistoryFormat{tvl::base::CStringUtf8::inlineLiteral("%1 %2: %3")};
     std::unique_ptr<scl::IMenu> m_playerContextMenu;
     scl::ICheckBox* m_chkSitOut = nullptr;
     bool m_sitOutNextHand = false;
@@ -380,6 +413,15 @@ private:
     std::uint32_t clientSeatFlags(const Poker::CClientGameStateBase& state) const;
 
     Poker::CTableInfoPermanent m_tableAtConstruction;
+    struct SChatLogLine {
+        std::chrono::system_clock::time_point at;
+        Poker::CChatMessageInfo record;
+    };
+    std::deque<SChatLogLine> m_chatLog;
+    void trimChatLog();
+    std::map<const cc::CNetworkRequest*, std::uint64_t> m_reportRequests;
+    QPointer<cc::CNetworkClient> m_reportClient;
+    bool m_closing = false;
 };
 
 }  // namespace forms

@@ -109,7 +109,15 @@ public:
     std::uint64_t seatAtPoint(const Poker::scl::CPoint&) override { return pointSeat; }
     bool isPlayerPopupChatEnabled() override { return popupChat; }
     bool isFeatureSupported(int) override { return featureSupported; }
-    bool isReportCoolDownRunning(std::uint64_t seat) override { return coolingDown.count(seat) != 0; }
+    bool isReportCoolDownRunning(std::uint64_t seat) override {
+        return coolingDown.count(seat) != 0 || ITableDialogCommon::isReportCoolDownRunning(seat);
+    }
+    void showTableInformation(const CStringUtf8& text, const CStringUtf8& caption) override {
+        information.push_back(std::string(text.c_str()) + " | " + caption.c_str());
+    }
+    void setBusyCursor(bool busy) override { cursor.push_back(busy); }
+    std::vector<std::string> information;
+    std::vector<bool> cursor;
     std::uint64_t pointSeat = 255;
     bool popupChat = false;
     bool featureSupported = false;
