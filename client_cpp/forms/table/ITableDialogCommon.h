@@ -46,6 +46,8 @@ namespace cdm {
 class CClientDataModel;
 }
 namespace scl {
+class CTimer;
+class CTimersHolder;
 class ICheckBox;
 class IForm;
 class IMenu;
@@ -141,6 +143,21 @@ public:
     static constexpr int kBackButtonId = 11613;
     static constexpr std::uint32_t kAttentionSound = 8;
     static constexpr unsigned kReportCoolDownMs = 300000;
+    // Timers of the window (see onTableTimerFired).
+    enum ETimer : int {
+        kTimerTableState = 1079,
+        kTimerBlindsAnnouncement = 1081,
+        kTimerTimeBank = 1082,
+        kTimerPlayTime = 1083,
+        kTimerDealerChat = 6354,
+        kTimerTournamentTexts = 9079,
+        kTimerPopupInfo = 9080,
+        kTimerRebuyInfo = 9081,
+        kTimerNotes = 9083,
+        kTimerChatBubbleFirst = 9085,  // to 9094, by drawn seat
+        kTimerSeatEmojiFirst = 9095,   // to 9104, by server seat
+        kTimerTableClosed = 10080,
+    };
     // The report cool-down of a seat runs on timer kReportTimerBase + seat.
     static constexpr int kReportTimerBase = 10001;
     // Seat flags of the seat records.
@@ -243,6 +260,41 @@ public:
         return false;
     }
     virtual bool isReportCoolDownRunning(std::uint64_t seat);
+
+    // --- timers ----------------------------------------------------------------------------
+    // A fired timer of the window; true when it is handled here alone, false
+    // when the table base is to see it as well (or it is none of these).
+    virtual bool onTableTimerFired(scl::CTimer* timer);
+    // The time-bank button's countdown; false when the button is gone.
+    bool updateTimeBankCountdown();
+    void onPlayTimeTimer();
+    // Seconds of play left at a time-limited table.
+    virtual std::int64_t playTimeRemainingSeconds();
+    virtual tvl::base::CStringUtf8 playTimeToEndText();
+    virtual scl::CTimersHolder* commonTimers();
+    virtual void startCommonTimer(int id, unsigned milliseconds, bool repeat);
+    void stopCommonTimer(int id);
+    // What the side panels, the chat areas and the tournament texts do on
+    // their timers; those parts of the window supply them.
+    virtual void showSystemChatMessage(const tvl::base::CStringUtf8& text) { static_cast<void>(text); }
+    virtual void hideDealerChatPopup() { stopCommonTimer(kTimerDealerChat); }
+    virtual void updateTournamentTexts() {}
+    virtual void showPopupInfo(const tvl::base::CStringUtf8& text, unsigned milliseconds) {
+        static_cast<void>(text);
+        static_cast<void>(milliseconds);
+    }
+    virtual void hidePopupInfo() { stopCommonTimer(kTimerPopupInfo); }
+    virtual void savePlayerNote() { stopCommonTimer(kTimerNotes); }
+    virtual void hidePlayerChatPopup(int timerId, std::uint64_t drawnSeat) {
+        static_cast<void>(drawnSeat);
+        stopCommonTimer(timerId);
+    }
+    virtual void hideSeatEmoji(int timerId, std::uint64_t seat) {
+        static_cast<void>(seat);
+        stopCommonTimer(timerId);
+    }
+    // Closes the first open message box of the window; false when none is open.
+    virtual bool closeFirstMessageBox() { return false; }
 
     // --- the chat log and the chat report ------------------------------------------------
     // A player's chat line of this table (author not 0) joins the log, which
@@ -394,6 +446,7 @@ public:
     bool m_closedByPlayTimeLimit = false;
     gui::IPokerDialog* m_seatCashDialog = nullptr;
     bool m_rabbitHuntingRequested = false;
+    gui::IActionButton* m_timeBankButton = nullptr;
     tvl::base::CStringUtf8 m_chatHistoryFormat{tvl::base::CStringUtf8::inlineLiteral("%1 %2: %3")};
     std::unique_ptr<scl::IMenu> m_playerContextMenu;
     scl::ICheckBox* m_chkSitOut = nullptr;

@@ -106,14 +106,11 @@ void ITableDialogCommon::showTableInformation(const CStringUtf8& text, const CSt
 }
 
 void ITableDialogCommon::startReportCoolDown(std::uint64_t seat, bool start) {
-    gui::ITableDialogBase* base = tableBase();
-    scl::CTimersHolder* timers = base ? base->tableTimers() : nullptr;
-    if (!timers) return;
     const int id = kReportTimerBase + static_cast<int>(seat);
     if (start)
-        timers->startTimer(id, kReportCoolDownMs, true);
+        startCommonTimer(id, kReportCoolDownMs, true);
     else
-        timers->stopTimer(id);
+        stopCommonTimer(id);
 }
 
 void ITableDialogCommon::reportPlayerChat(std::uint64_t seat) {

@@ -247,8 +247,7 @@ std::int32_t ITableDialogCommon::fixedClientSeat() {
 }
 
 bool ITableDialogCommon::isReportCoolDownRunning(std::uint64_t seat) {
-    gui::ITableDialogBase* base = tableBase();
-    scl::CTimersHolder* timers = base ? base->tableTimers() : nullptr;
+    scl::CTimersHolder* timers = commonTimers();
     if (!timers) return false;
     const scl::CTimer* timer = timers->getTimer(kReportTimerBase + static_cast<int>(seat));
     return timer != nullptr && timer->isActive();
