@@ -51,6 +51,7 @@ class CTimersHolder;
 class ICheckBox;
 class IForm;
 class IMenu;
+class IWindow;
 }
 namespace gui {
 class ITableDialogBase;
@@ -296,6 +297,34 @@ public:
     // Closes the first open message box of the window; false when none is open.
     virtual bool closeFirstMessageBox() { return false; }
 
+    // --- tournament and wait-list texts -----------------------------------------------------
+    // A level's stakes as the text rules of the tournament texts show them;
+    // the amounts come formatted as tournament chips.
+    struct SLevelStakes {
+        std::int32_t gameType = 0;
+        char anteType = '_';
+        bool hasAnte = false;
+        tvl::base::CStringUtf8 unit;   // the unit text of Chinese poker
+        tvl::base::CStringUtf8 first;  // the one amount of an ante-only game
+        tvl::base::CStringUtf8 smallBlind;
+        tvl::base::CStringUtf8 bigBlind;
+        tvl::base::CStringUtf8 ante;
+    };
+    tvl::base::CStringUtf8 levelStakesText(const SLevelStakes& level);
+    // Within the last five minutes, and not after either other countdown
+    // (a limit of 0 is none).
+    static bool isCountdownShown(std::int64_t left, std::int64_t limitA, std::int64_t limitB);
+    // The period in place of "%1", or after the text when it has none.
+    static tvl::base::CStringUtf8 countdownText(const tvl::base::CStringUtf8& format,
+                                                const tvl::base::CStringUtf8& period);
+    // The player's place on the wait list, in its label while it shows.
+    void updateWaitListState();
+    enum class EWaitListControl { label, join, leave };
+    virtual bool isWaitListControlShown(EWaitListControl control);
+    virtual void setWaitListLabel(const tvl::base::CStringUtf8& text);
+    virtual std::uint32_t ownPlayerId();
+    virtual void onSitOut() {}
+
     // --- the chat log and the chat report ------------------------------------------------
     // A player's chat line of this table (author not 0) joins the log, which
     // keeps only the lines a report may carry.
@@ -447,6 +476,11 @@ public:
     gui::IPokerDialog* m_seatCashDialog = nullptr;
     bool m_rabbitHuntingRequested = false;
     gui::IActionButton* m_timeBankButton = nullptr;
+    // The wait-list controls "/label-wait-list-state", "/btn-join-wait-list"
+    // and "/btn-leave-wait-list", filled by the window's skin loader.
+    scl::IWindow* m_lblWaitListState = nullptr;
+    scl::IWindow* m_btnJoinWaitList = nullptr;
+    scl::IWindow* m_btnLeaveWaitList = nullptr;
     tvl::base::CStringUtf8 m_chatHistoryFormat{tvl::base::CStringUtf8::inlineLiteral("%1 %2: %3")};
     std::unique_ptr<scl::IMenu> m_playerContextMenu;
     scl::ICheckBox* m_chkSitOut = nullptr;
