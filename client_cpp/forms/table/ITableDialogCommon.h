@@ -41,6 +41,7 @@ class CLogger;
 
 namespace Poker {
 class CCurrencyExchangeRateInfo;
+class CMessage;
 
 namespace cdm {
 class CClientDataModel;
@@ -174,6 +175,7 @@ public:
         kRequestStandUp = 227,
         kRequestPlayEx = 307,
     };
+    using TAnswer = std::function<void(int result)>;
     // Results of a message box or child dialog that mean accepted.
     static bool isAccepted(int result) { return result == 1 || result == 5; }
     static constexpr int kCloseResult = 7;
@@ -325,6 +327,48 @@ public:
     virtual std::uint32_t ownPlayerId();
     virtual void onSitOut() {}
 
+    // --- server messages of the table -----------------------------------------------------
+    // Each handler takes only what is addressed to this table and entry.
+    virtual void handleTableEventMessage(const Poker::CMessage& message);
+    virtual void handleTableClosedMessage();
+    virtual void onServerTextMessage(const Poker::CMessage& message);
+    virtual void onChatMessage(const Poker::CMessage& message);
+    enum class EBoxKind { information, warning };
+    // A non-blocking box; done (may be empty) gets the result.
+    virtual void showServerBox(EBoxKind kind, const tvl::base::CStringUtf8& text,
+                                const tvl::base::CStringUtf8& caption, const TAnswer& done);
+    virtual void playTableSound(std::uint32_t sound);
+    virtual void bringToFrontForServer();
+    virtual void closeAllMessageBoxes() {
+        while (closeFirstMessageBox()) {
+        }
+    }
+    void closeWindowAfterBox();
+    static constexpr std::uint32_t kSoundTableWarning1 = 6;
+    static constexpr std::uint32_t kSoundTableWarning2 = 7;
+    static constexpr std::uint32_t kSoundGameChange = 11;
+    // What the chat areas, the scene and the application manager do with a
+    // message; those parts of the window supply them.
+    virtual void onLobbyChatMessage() {}
+    virtual bool showSeatEmoji(const Poker::CChatMessageInfo& record) {
+        static_cast<void>(record);
+        return false;
+    }
+    virtual bool isLobbyChatTabPushed() { return false; }
+    virtual bool isPlayerChatBlocked(std::uint32_t playerId) {
+        static_cast<void>(playerId);
+        return false;
+    }
+    virtual void showChatLine(const Poker::CChatMessageInfo& record, bool history) {
+        static_cast<void>(record);
+        static_cast<void>(history);
+    }
+    virtual void updateUnreadChatLabels() {}
+    virtual void showBountyMessageBox(const tvl::base::CStringUtf8& text) { static_cast<void>(text); }
+    virtual void showTournamentShoutoutRoundEndAsWinner() {}
+    // The application manager learns that the table's play-time limit closed it.
+    virtual void postPlayTimeLimitNotification(std::uint32_t tableId) { static_cast<void>(tableId); }
+
     // --- the chat log and the chat report ------------------------------------------------
     // A player's chat line of this table (author not 0) joins the log, which
     // keeps only the lines a report may carry.
@@ -385,7 +429,6 @@ public:
     // --- services of the rest of the window -------------------------------------------------
     // Each default reaches the dialog, the form or the table base of the
     // same object.
-    using TAnswer = std::function<void(int result)>;
     virtual void askTableQuestion(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
                                   const tvl::base::CStringUtf8& yesText, const tvl::base::CStringUtf8& noText,
                                   const TAnswer& answer);
@@ -417,7 +460,7 @@ public:
         return false;
     }
     // The table-closed handling held back while the re-entry question was open.
-    virtual void handleTableClosed() {}
+    virtual void handleTableClosed();
     // The payment club of a club table, 0 for none.
     virtual std::uint32_t paymentClubId() { return 0; }
     // The auto-rebuy settings handed over after a sit-down or an add-money.
@@ -476,6 +519,9 @@ public:
     gui::IPokerDialog* m_seatCashDialog = nullptr;
     bool m_rabbitHuntingRequested = false;
     gui::IActionButton* m_timeBankButton = nullptr;
+    tvl::base::CStringUtf8 m_prizeMessageText;
+    tvl::base::CStringUtf8 m_noPrizeMessageText;
+    std::uint32_t m_unreadTableChat = 0;
     // The wait-list controls "/label-wait-list-state", "/btn-join-wait-list"
     // and "/btn-leave-wait-list", filled by the window's skin loader.
     scl::IWindow* m_lblWaitListState = nullptr;
