@@ -174,6 +174,9 @@ public:
         kRequestReserveSeat = 162,
         kRequestStandUp = 227,
         kRequestPlayEx = 307,
+        kRequestReturnFromAway = 17,
+        kRequestRebuy = 176,
+        kRequestPlayerInTournamentStatus = 181,
     };
     using TAnswer = std::function<void(int result)>;
     // Results of a message box or child dialog that mean accepted.
@@ -298,6 +301,18 @@ public:
     }
     // Closes the first open message box of the window; false when none is open.
     virtual bool closeFirstMessageBox() { return false; }
+
+    // --- tournament rebuys and blinds ---------------------------------------------------------
+    // Fills in the missing blind levels of a tournament table's game data.
+    void updateTournamentBlinds(bool force);
+    // Brings the window forward once when the chips are gone and a rebuy is
+    // allowed; re-armed by the rebuy controls.
+    virtual void checkRebuyPrompt();
+    // The game data's rebuy test and the auto-rebuy boxes (either checked).
+    virtual bool isRebuyAllowed() { return false; }
+    virtual bool isAutoRebuyChecked() { return false; }
+    // The table's blind-structure letter ('D': the levels are not completed).
+    virtual char blindStructureLetter() { return '_'; }
 
     // --- tournament and wait-list texts -----------------------------------------------------
     // A level's stakes as the text rules of the tournament texts show them;
