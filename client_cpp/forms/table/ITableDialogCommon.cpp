@@ -431,18 +431,6 @@ void ITableDialogCommon::standUpFromTable(char leaveMethod) {
     if (dialog && dialog->hasWindow()) dialog->forceEnableControls();
 }
 
-void ITableDialogCommon::takeRandomSeatButtonClicked(int flags) {
-    static_cast<void>(flags);
-    // Any free seat of the drawn state, in seat order.
-    Poker::CClientGameStateBase state;
-    if (!readCurrentState(state)) return;
-    for (std::size_t i = 0; i < state.seats.size(); ++i)
-        if (!state.seats[i].isOccupied()) {
-            takeSeat(i, false);
-            return;
-        }
-}
-
 bool ITableDialogCommon::isHandRunning() {
     Poker::CClientGameStateBase state;
     if (!readCurrentState(state)) return false;

@@ -219,7 +219,8 @@ public:
         static_cast<void>(button);
         return false;
     }
-    virtual void takeRandomSeatButtonClicked(int flags);
+    // The first seat kept for the player, else the first free one.
+    virtual void takeRandomSeatButtonClicked(int attempt);
     virtual void showBuyInForSeat(std::uint64_t seat) = 0;
     virtual void requestSitDown() = 0;
     virtual void showActionControls(int mode) = 0;
@@ -248,8 +249,23 @@ public:
     // Empties the menu and fills it for this table; once, at skin load.
     void buildPlayerContextMenu();
     bool isSitOutNextHandChecked();
-    // The return button; the table buttons' part of the window acts on it.
-    virtual void backButtonClicked(int controlId) { static_cast<void>(controlId); }
+    // --- seat and wait-list buttons ------------------------------------------------------
+    // Back from away; the back-anywhere button returns on every table.
+    virtual void backButtonClicked(int controlId);
+    virtual void sitDownButtonClicked(std::uint64_t seat);
+    virtual void standUpButtonClicked(char leaveMethod);
+    virtual void joinWaitListButtonClicked();
+    virtual void leaveWaitList();
+    void joinWaitList(const tvl::base::CStringUtf8& password);
+    virtual bool isLoggedIn();
+    // Asks the application manager for a log-in; again runs after a
+    // successful one.
+    virtual void requestLogin(const std::function<void()>& again) { static_cast<void>(again); }
+    virtual void sitInOnAllTablesMenuItemClicked() {}
+    virtual bool isStandUpButtonEnabled() { return true; }
+    void forceControlsUpdate();
+    static constexpr int kBackAnywhereButtonId = 11724;
+    static constexpr int kRandomSeatAttempts = 100;
     // The server seat drawn at a point of the window, 255 for none.
     virtual std::uint64_t seatAtPoint(const scl::CPoint& point);
     virtual std::uint64_t unmapSeat(std::uint64_t drawnSeat);

@@ -13,6 +13,7 @@
 #include "client_cpp/forms/table/TableCommonSupport.h"
 #include "common/protocol/Message.h"
 #include "common/records/CurrencyInfo.h"
+#include "common/records/TablePlayerRecords.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ using Poker::CMessage;
 using Poker::cdm::CClientDataModel;
 using Poker::cdm::CNotification;
 using Poker::cdm::fieldValue;
+using Poker::forms::ITableDialogCommon;
 using tabletest::CCommonWindow;
 using tabletest::stateWith;
 using tabletest::tableInfo;
@@ -32,7 +34,7 @@ constexpr std::uint32_t kTable = 9050;
 
 const std::set<std::string> kSeatRequests = {
     "ReserveSeat", "UnreserveSeat", "TableSitDownBuyInRangeRequest", "SitDown", "LeaveTableWithoutUnsubsribe",
-    "PlayerCommand", "TableMoneyReturn"};
+    "PlayerCommand", "TableMoneyReturn", "ReturnFromAway", "JoinWaitList"};
 
 unsigned u32(const CMessage& m, const char* name) { return fieldValue<unsigned int>(m, name); }
 int i32(const CMessage& m, const char* name) { return fieldValue<int>(m, name); }
@@ -225,6 +227,23 @@ TEST_F(SeatingRoom, AnySeatTakesTheFirstFreeSeatOnlyWhenThereIsOne) {
     const auto reserve = next("ReserveSeat");
     ASSERT_TRUE(reserve);
     EXPECT_EQ(1, i32(*reserve, "seatIdx"));
+}
+
+TEST_F(SeatingRoom, ARandomSeatWaitsForTheSeatsAHundredTimes) {
+    auto w = window(tableInfo(kTable));
+    Poker::CClientGameState none(0);
+    none.tableId = kTable;
+    w->setState(none);
+    w->takeRandomSeatButtonClicked(0);
+    EXPECT_EQ(1u, w->deferred.size()) << "tried again shortly";
+    w->deferred.clear();
+    w->takeRandomSeatButtonClicked(100);
+    EXPECT_TRUE(w->deferred.empty()) << "given up after a hundred attempts";
+
+    // The player already seated takes no second seat.
+    w->setState(stateWith(kTable, {{0, 0}, {kPlayerId, 0}}, 1));
+    w->takeRandomSeatButtonClicked(0);
+    EXPECT_EQ(Names{}, sentSinceLastLook());
 }
 
 TEST(TableCommonHelpers, AutomaticBuyIn) {
@@ -432,6 +451,62 @@ TEST_F(SeatingRoom, SittingOutAtTheNextHandAndCancellingIt) {
     w->cancelSitOut();
     EXPECT_FALSE(w->isSitOutNextHandChecked());
     EXPECT_EQ(Names{}, sentSinceLastLook()) << "cancelling sends nothing of its own";
+}
+
+TEST_F(SeatingRoom, BackFromAway) {
+    auto w = window(tableInfo(kTable));
+    w->backButtonClicked(ITableDialogCommon::kBackButtonId);
+    const auto back = next("ReturnFromAway");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(kTable, u32(*back, "tableId"));
+    // The back-anywhere button leaves it to the application manager.
+    w->backButtonClicked(ITableDialogCommon::kBackAnywhereButtonId);
+    EXPECT_EQ(Names{}, sentSinceLastLook());
+}
+
+TEST_F(SeatingRoom, StandingUpAsksFirstExceptAtChinesePoker) {
+    auto w = window(tableInfo(kTable));
+    w->standUpButtonClicked('C');
+    ASSERT_EQ(1u, w->questions.size());
+    EXPECT_EQ("confirmation-message.table.standup", w->questions[0].text);
+    w->questions[0].answer(2);
+    EXPECT_EQ(Names{}, sentSinceLastLook());
+    w->standUpButtonClicked('C');
+    w->questions[1].answer(5);
+    EXPECT_EQ(Names{"LeaveTableWithoutUnsubsribe"}, sentSinceLastLook());
+
+    Poker::CTableInfo chinese = tableInfo(kTable);
+    chinese.GT = 78;
+    auto c = window(chinese);
+    c->standUpButtonClicked('C');
+    EXPECT_TRUE(c->questions.empty());
+    EXPECT_EQ(Names{"LeaveTableWithoutUnsubsribe"}, sentSinceLastLook());
+}
+
+TEST_F(SeatingRoom, JoiningAndLeavingTheWaitList) {
+    auto w = window(tableInfo(kTable));
+    w->leaveWaitList();
+    EXPECT_EQ(Names{}, sentSinceLastLook()) << "not on the list";
+    w->joinWaitListButtonClicked();
+    auto join = next("JoinWaitList");
+    ASSERT_TRUE(join);
+    EXPECT_TRUE(fieldValue<bool>(*join, "join"));
+
+    std::vector<Poker::CTablePlayerInfo> list(1);
+    list[0].playerId = kPlayerId;
+    model->tables().setTableWaitList(kTable, list);
+    w->joinWaitListButtonClicked();
+    EXPECT_EQ(Names{}, sentSinceLastLook()) << "already on the list";
+    w->leaveWaitList();
+    join = next("JoinWaitList");
+    ASSERT_TRUE(join);
+    EXPECT_FALSE(fieldValue<bool>(*join, "join"));
+
+    Poker::CTableInfo tournament = tableInfo(kTable + 1);
+    tournament.tour = 3;
+    auto t = window(tournament);
+    t->joinWaitListButtonClicked();
+    EXPECT_EQ(Names{}, sentSinceLastLook()) << "no wait list at a tournament table";
 }
 
 TEST_F(SeatingRoom, TheLeaveMethodOfATimeBasedTable) {
