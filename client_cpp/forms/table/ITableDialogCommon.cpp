@@ -191,6 +191,26 @@ void ITableDialogCommon::queueCall(const std::function<void()>& call) {
     if (gui::ITableDialogBase* base = tableBase()) base->queueDialogCall(call);
 }
 
+// --- calls of the application manager --------------------------------------------------------
+
+void ITableDialogCommon::showTournamentEndWithPrize(const CStringUtf8& text, bool proposeRematch) {
+    m_prizeMessageText = text;
+    showTournamentEndWithPrizeMessage(proposeRematch);
+}
+
+void ITableDialogCommon::showTournamentEndWithoutPrize(const CStringUtf8& text, bool proposeRematch) {
+    m_noPrizeMessageText = text;
+    showTournamentEndWOPrizeMessage(proposeRematch);
+}
+
+void ITableDialogCommon::bindTournamentEntry(std::uint32_t entry) {
+    closeAllMessageBoxes();
+    if (gui::CGameDataHelperBase* data = gameData()) data->m_playerEntryIdx = entry;
+    m_reentryQuestionOpen = false;
+    m_addonPromptArmed = true;
+    m_rebuyPromptArmed = true;
+}
+
 // --- taking a seat -----------------------------------------------------------------------
 
 bool ITableDialogCommon::isCallTimeTable() const {

@@ -226,6 +226,16 @@ public:
     virtual void showActionControls(int mode) = 0;
     virtual void onChildPanelEvent(int event) = 0;
 
+    // --- calls of the application manager ------------------------------------------------
+    // Keep the text, then show the end-of-tournament message.
+    void showTournamentEndWithPrize(const tvl::base::CStringUtf8& text, bool proposeRematch);
+    void showTournamentEndWithoutPrize(const tvl::base::CStringUtf8& text, bool proposeRematch);
+    virtual void showTournamentEndWithPrizeMessage(bool proposeRematch) { static_cast<void>(proposeRematch); }
+    virtual void showTournamentEndWOPrizeMessage(bool proposeRematch) { static_cast<void>(proposeRematch); }
+    // The window now serves another entry of the player in the tournament.
+    void bindTournamentEntry(std::uint32_t entryIdx);
+    void setKeepSubscription(bool keep) { m_keepSubscription = keep; }
+
     // --- taking a seat -------------------------------------------------------------------
     // 255 asks for any free seat; force skips the checks of a given seat.
     void takeSeat(std::uint64_t seat, bool force);

@@ -246,6 +246,29 @@ TEST_F(SeatingRoom, ARandomSeatWaitsForTheSeatsAHundredTimes) {
     EXPECT_EQ(Names{}, sentSinceLastLook());
 }
 
+TEST_F(SeatingRoom, ABoundEntryRearmsThePromptsAndServesTheNewEntry) {
+    Poker::CTableInfo table = tableInfo(kTable);
+    table.tour = 31;
+    auto w = window(table);
+    w->m_rebuyPromptArmed = false;
+    w->m_addonPromptArmed = false;
+    w->m_reentryQuestionOpen = true;
+    w->bindTournamentEntry(1);
+    EXPECT_TRUE(w->m_rebuyPromptArmed);
+    EXPECT_TRUE(w->m_addonPromptArmed);
+    EXPECT_FALSE(w->m_reentryQuestionOpen);
+    EXPECT_EQ(1u, w->getPlayerEntryIdx());
+    // A free seat is no longer reserved from this window: it serves a second entry.
+    w->setState(stateWith(kTable, {{0, 0}, {0, 0}}));
+    w->takeSeat(1, false);
+    EXPECT_EQ(Names{}, sentSinceLastLook());
+
+    // A tournament's end message keeps its text, so that the closing of the
+    // table leaves the window to it.
+    w->showTournamentEndWithoutPrize("Out in 7th place", false);
+    EXPECT_EQ(CStringUtf8("Out in 7th place"), w->m_noPrizeMessageText);
+}
+
 TEST(TableCommonHelpers, AutomaticBuyIn) {
     struct Case {
         std::int64_t min, max, bigBlinds, bigBlind, amount;
