@@ -9,6 +9,7 @@ with a canned payload for the path after /api/ (an empty object for unknown
 paths);
 /avatars/<id>.png answers a 1x1 PNG;
 POST /resolver (the address resolver) answers {"result": "ok"};
+POST /support (the support messages) answers "ok:0:success";
 GET /log lists the requests served so far, oldest first, as JSON: method,
 path, query, the Content-Type and Authorization headers, and the form fields
 of a POST (multipart bodies read with Python's email parser, url-encoded ones
@@ -224,6 +225,9 @@ class Handler(BaseHTTPRequestHandler):
             return
         if path == "/resolver" and self.command == "POST":
             self._json({"result": "ok"})
+            return
+        if path == "/support" and self.command == "POST":
+            self._bytes(b"ok:0:success", "text/plain")
             return
         if path.startswith("/avatars/"):
             self.send_response(200)

@@ -1,0 +1,3 @@
+// Fontconfig keeps its caches for the life of the process once a form has
+// been created; those are not leaks of the code under test.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
