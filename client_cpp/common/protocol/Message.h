@@ -62,7 +62,9 @@ private:
 };
 
 // One protocol message. Handed around by shared pointer; copies go through
-// clone(). Used by one thread at a time.
+// clone(). Built by one thread at a time; once received it is only read, and
+// the model thread and the readers of its notifications share it (reading
+// changes nothing in it).
 class CMessage : public ISerializable {
 public:
     CMessage(const CMessageType& type, std::shared_ptr<IMessageSession> session, uint32_t id);
