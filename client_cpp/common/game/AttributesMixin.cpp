@@ -126,9 +126,14 @@ void CAttributesMixin::writeAttributes(COutStream& stream) const {
 }
 
 void CAttributesMixin::readAttributes(CInStream& stream) {
-    m_attributes.clear();
+    if (!m_attributes.empty()) m_attributes.clear();
     unsigned int count = 0;
     countSerializer().read(stream, &count);
+    if (count == 0) {
+        // Most records carry none: nothing to read, sort or allocate.
+        m_lowerCaseAttributes.clear();
+        return;
+    }
     // A count the remaining bytes cannot hold is refused before any entry is
     // read, so a forged count costs neither memory nor time.
     if (gswire::countFits(stream, count, kMinAttributeBytes)) {
@@ -176,11 +181,26 @@ void CAttributesMixin::rebuildIndex() {
     m_lowerCaseAttributes.reserve(m_attributes.size());
     for (const auto& entry : m_attributes) m_lowerCaseAttributes.emplace_back(lowerName(entry.first), entry.second);
     // Names that differ only in case keep the value met last in the map's
-    // order, as assigning them one after the other did.
-    std::stable_sort(m_lowerCaseAttributes.begin(), m_lowerCaseAttributes.end(),
-                     [](const TIndex::value_type& a, const TIndex::value_type& b) {
-                         return compareFolded(a.first, b.first) < 0;
-                     });
+    // order, as assigning them one after the other did: the sort is stable.
+    // A record holds a handful of attributes, sorted in place by insertion
+    // (a library stable sort takes a buffer from the heap each time).
+    const auto before = [](const TIndex::value_type& a, const TIndex::value_type& b) {
+        return compareFolded(a.first, b.first) < 0;
+    };
+    if (m_lowerCaseAttributes.size() > 16) {
+        std::stable_sort(m_lowerCaseAttributes.begin(), m_lowerCaseAttributes.end(), before);
+    } else {
+        for (auto it = m_lowerCaseAttributes.begin(); it != m_lowerCaseAttributes.end(); ++it) {
+            if (it == m_lowerCaseAttributes.begin() || !before(*it, *(it - 1))) continue;
+            TIndex::value_type moving = std::move(*it);
+            auto hole = it;
+            do {
+                *hole = std::move(*(hole - 1));
+                --hole;
+            } while (hole != m_lowerCaseAttributes.begin() && before(moving, *(hole - 1)));
+            *hole = std::move(moving);
+        }
+    }
     auto out = m_lowerCaseAttributes.begin();
     for (auto it = m_lowerCaseAttributes.begin(); it != m_lowerCaseAttributes.end();) {
         auto next = it + 1;

@@ -111,6 +111,82 @@ std::int64_t readNumber(CInStream& stream, ECodec codec) {
     }
 }
 
+// Extra bytes of the compact signed 64-bit form, by the top two bits of its
+// first byte.
+constexpr std::size_t kCompactExtraBytes[4] = {0, 2, 4, 8};
+
+// A LEB128 number of at most maxBytes bytes read in place; false (nothing
+// consumed) when it does not end within the bytes there.
+template <class U>
+inline bool readVarInPlace(CInStream& stream, std::size_t maxBytes, std::int64_t& out) {
+    const std::size_t there = std::min(stream.inPlaceCount(), maxBytes);
+    const std::uint8_t* p = stream.peek(there);
+    if (p == nullptr) return false;
+    U value = 0;
+    for (std::size_t k = 0; k < there; ++k) {
+        value = static_cast<U>(value | (static_cast<U>(p[k] & 0x7F) << (7 * k)));
+        if ((p[k] & 0x80) == 0) {
+            stream.take(k + 1);
+            out = static_cast<std::int64_t>(value);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The number of a codec read in place when all its bytes are there, as
+// readNumber would read it. False, with nothing consumed, otherwise: the
+// caller then reads through readNumber, which keeps the stream's rules for
+// data that ends inside the number and for over-long forms.
+inline bool readNumberInPlace(CInStream& stream, ECodec codec, std::int64_t& out) {
+    const std::uint8_t* p = nullptr;
+    switch (codec) {
+        case ECodec::I8:
+            if ((p = stream.take(1)) == nullptr) return false;
+            out = static_cast<std::int8_t>(p[0]);
+            return true;
+        case ECodec::U8:
+            if ((p = stream.take(1)) == nullptr) return false;
+            out = p[0];
+            return true;
+        case ECodec::I16:
+            if ((p = stream.take(2)) == nullptr) return false;
+            out = detail::loadLE<std::int16_t>(p);
+            return true;
+        case ECodec::U16:
+            if ((p = stream.take(2)) == nullptr) return false;
+            out = detail::loadLE<std::uint16_t>(p);
+            return true;
+        case ECodec::I32:
+            if ((p = stream.take(4)) == nullptr) return false;
+            out = detail::loadLE<std::int32_t>(p);
+            return true;
+        case ECodec::U32:
+            if ((p = stream.take(4)) == nullptr) return false;
+            out = detail::loadLE<std::uint32_t>(p);
+            return true;
+        case ECodec::F64:
+            if ((p = stream.take(8)) == nullptr) return false;
+            out = static_cast<std::int64_t>(detail::loadLE<std::uint64_t>(p));
+            return true;
+        case ECodec::I64: {
+            const std::uint8_t* head = stream.peek(1);
+            if (head == nullptr) return false;
+            const std::uint8_t first = head[0];
+            const std::size_t extra = kCompactExtraBytes[first >> 6];
+            if ((p = stream.take(1 + extra)) == nullptr) return false;
+            std::uint64_t rest = 0;
+            for (std::size_t i = 0; i < extra; ++i) rest |= static_cast<std::uint64_t>(p[1 + i]) << (8 * i);
+            const std::uint64_t m = (rest << 5) | (first & 0x1F);
+            out = static_cast<std::int64_t>((first & 0x20) ? std::uint64_t{0} - m : m);
+            return true;
+        }
+        case ECodec::VarU32: return readVarInPlace<std::uint32_t>(stream, 5, out);
+        case ECodec::VarU64: return readVarInPlace<std::uint64_t>(stream, 10, out);
+        default: return false;
+    }
+}
+
 std::uint64_t numberSize(ECodec codec, std::int64_t v) {
     const std::uint64_t u = static_cast<std::uint64_t>(v);
     switch (codec) {
@@ -299,15 +375,32 @@ void CRecordLayout::read(void* record, CInStream& stream) const {
             }
             continue;
         }
-        if (!fieldCondition(record, f)) continue;
+        if (f.condOffset >= 0 && !fieldCondition(record, f)) continue;
         switch (f.codec) {
-            case ECodec::Text: fieldTextSerializer().read(stream, &at<CStringUtf8>(record, f.offset)); break;
+            case ECodec::Text: {
+                // An empty text (most of a sparse record) needs no look at
+                // its bytes: the target is emptied, nothing is validated.
+                CStringUtf8& text = at<CStringUtf8>(record, f.offset);
+                const std::uint8_t* length = stream.peek(2);
+                if (length != nullptr && length[0] == 0 && length[1] == 0) {
+                    stream.take(2);
+                    if (!text.empty()) text.clear();
+                } else {
+                    fieldTextSerializer().read(stream, &text);
+                }
+                break;
+            }
             case ECodec::SetU32: readSet(stream, at<std::set<std::uint32_t>>(record, f.offset), false); break;
             case ECodec::SetVarU32: readSet(stream, at<std::set<std::uint32_t>>(record, f.offset), true); break;
             case ECodec::Attributes: at<CAttributesMixin>(record, f.offset).readAttributes(stream); break;
             case ECodec::Zero32: readNumber(stream, f.codec); break;
             default: {
-                const std::int64_t value = readNumber(stream, f.codec);
+                std::int64_t value = 0;
+                if (readNumberInPlace(stream, f.codec, value)) {
+                    storeNumber(record, f.offset, f.mem, value);
+                    break;
+                }
+                value = readNumber(stream, f.codec);
                 // After a failed read the fields keep what they held.
                 if (!stream.hasError()) storeNumber(record, f.offset, f.mem, value);
                 break;
