@@ -28,9 +28,19 @@ CStringUtf8 lowerName(const CStringUtf8& name) {
     const char* p = first;
     while (p != last && !(*p >= 'A' && *p <= 'Z')) ++p;
     if (p == last) return name;
-    std::string bytes(first, last);
-    for (char& c : bytes) c = static_cast<char>(lowerByte(c));
-    return CStringUtf8(bytes.data(), bytes.size());
+    // Lowering A-Z keeps valid UTF-8 valid: the bytes go in unchecked.
+    char shortName[64];
+    std::string longName;
+    char* bytes = shortName;
+    const std::size_t n = name.size();
+    if (n > sizeof shortName) {
+        longName.resize(n);
+        bytes = &longName[0];
+    }
+    for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<char>(lowerByte(first[i]));
+    CStringUtf8 lowered(n + 1);
+    lowered.append(bytes, bytes + n);
+    return lowered;
 }
 
 // Orders a lower-cased name against another name folded to lower case, byte
