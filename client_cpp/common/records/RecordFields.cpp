@@ -26,7 +26,7 @@ const T& at(const void* record, std::uint32_t offset) {
     return *reinterpret_cast<const T*>(static_cast<const char*>(record) + offset);
 }
 
-void storeNumber(void* record, std::uint32_t offset, EMem mem, std::int64_t v) {
+inline void storeNumber(void* record, std::uint32_t offset, EMem mem, std::int64_t v) {
     switch (mem) {
         case EMem::Bool: at<bool>(record, offset) = v != 0; break;
         case EMem::I8: at<char>(record, offset) = static_cast<char>(static_cast<std::uint8_t>(v)); break;
@@ -185,6 +185,50 @@ inline bool readNumberInPlace(CInStream& stream, ECodec codec, std::int64_t& out
         case ECodec::VarU64: return readVarInPlace<std::uint64_t>(stream, 10, out);
         default: return false;
     }
+}
+
+// One number field read and stored, with its codec and member kind known
+// when compiling: the in-place read and the store fold to a few
+// instructions. False when the stream failed (the field keeps its value).
+template <EMem M, ECodec C>
+inline bool readNumberAs(void* record, std::uint32_t offset, CInStream& stream) {
+    std::int64_t value = 0;
+    if (!readNumberInPlace(stream, C, value)) {
+        value = readNumber(stream, C);
+        if (stream.hasError()) return false;
+    }
+    storeNumber(record, offset, M, value);
+    return true;
+}
+
+// Reads a number field through one switch over its codec and member kind
+// together (every pair has its own case).
+bool readNumberOfKind(void* record, const CFieldDesc& f, CInStream& stream) {
+    switch (f.numberKind) {
+#define TVL_NUMBER_CASE(C, M) \
+    case detail::numberKindOf(EMem::M, ECodec::C): return readNumberAs<EMem::M, ECodec::C>(record, f.offset, stream);
+#define TVL_NUMBER_CODEC(C)                                                                                      \
+    TVL_NUMBER_CASE(C, Bool) TVL_NUMBER_CASE(C, I8) TVL_NUMBER_CASE(C, U8) TVL_NUMBER_CASE(C, I16)               \
+    TVL_NUMBER_CASE(C, U16) TVL_NUMBER_CASE(C, I32) TVL_NUMBER_CASE(C, U32) TVL_NUMBER_CASE(C, I64)              \
+    TVL_NUMBER_CASE(C, U64) TVL_NUMBER_CASE(C, F64)
+        TVL_NUMBER_CODEC(I8)
+        TVL_NUMBER_CODEC(U8)
+        TVL_NUMBER_CODEC(I16)
+        TVL_NUMBER_CODEC(U16)
+        TVL_NUMBER_CODEC(I32)
+        TVL_NUMBER_CODEC(U32)
+        TVL_NUMBER_CODEC(I64)
+        TVL_NUMBER_CODEC(F64)
+        TVL_NUMBER_CODEC(VarU32)
+        TVL_NUMBER_CODEC(VarU64)
+        TVL_NUMBER_CODEC(VarS32)
+        TVL_NUMBER_CODEC(VarS64)
+#undef TVL_NUMBER_CODEC
+#undef TVL_NUMBER_CASE
+        default: break;
+    }
+    // Not a number kind: nothing is read (declarations never make one).
+    return true;
 }
 
 std::uint64_t numberSize(ECodec codec, std::int64_t v) {
@@ -376,6 +420,11 @@ void CRecordLayout::read(void* record, CInStream& stream) const {
             continue;
         }
         if (f.condOffset >= 0 && !fieldCondition(record, f)) continue;
+        if (f.numberKind != CFieldDesc::kNotNumber) {
+            if (!readNumberOfKind(record, f, stream)) return;
+            if (f.stopWhenUnchanged && isUnchanged(record, f)) return;
+            continue;
+        }
         switch (f.codec) {
             case ECodec::Text: {
                 // An empty text (most of a sparse record) needs no look at
