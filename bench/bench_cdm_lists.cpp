@@ -220,6 +220,19 @@ void BM_DecodeAndApplyTablesList(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAndApplyTablesList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The path the lobby handler takes: the message is shared with the window's
+// notifications, so the store copies the records it keeps out of it.
+void BM_DecodeAndApplyTablesListShared(benchmark::State& state) {
+    const std::string& bytes = listBytes(state.range(0) != 0);
+    Poker::cdm::CTablesStore store(nullptr);
+    for (auto _ : state) {
+        const auto message = decode(bytes);
+        store.applyTables(Poker::cdm::recordListField<Poker::CTableInfo>(*message, "tables"), 'H', false);
+    }
+    countBytes(state, bytes);
+}
+BENCHMARK(BM_DecodeAndApplyTablesListShared)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The same tables as a proto2 message, parsed into a fresh message each time.
 void BM_ProtobufDecodeTablesList(benchmark::State& state) {
     const std::string& bytes = protoBytes(state.range(0) != 0);

@@ -285,7 +285,8 @@ void CClientDataModel::processReceivedMessages(CServerCB& server, CDispatcher& d
         auto notification = std::make_unique<CNotification>(ntMessage, server.getServerId());
         notification->setTag(server.getTag());
         notification->setObjectIds(server.getObjectIds());
-        notification->setMessage(message->clone());
+        // Shared with the handlers below: nobody changes a received message.
+        notification->setMessage(message);
         if (message->getType().getId() == static_cast<std::uint32_t>(detail_model::kTypeTableEvent)) {
             const std::uint32_t tableId = recordField<Poker::CTableEvent>(*message, "event").tableId;
             notification->setUIntProperty("isFastFoldTable", isFastFoldTable(tableId) ? 1u : 0u);

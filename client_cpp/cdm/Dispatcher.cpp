@@ -191,7 +191,11 @@ void CDispatcher::processResponse(std::uint32_t srcMsgId, CServerCB& server, con
     response->setTag(server.getTag());
     response->setObjectId(server.getServerId());
     response->setObjectIds(server.getObjectIds());
-    response->setMessage(reply->clone());
+    // The reply itself, not a copy: a received message is only read from
+    // here on (a list of thousands of tables must not be copied for the
+    // window). The request is the model's own and can stay registered after
+    // a reply, so the window gets a copy of it (a request is small).
+    response->setMessage(reply);
     response->setRequest(request->clone());
     response->setRequester(requester);
     m_owner.notificationQueue().push(std::move(response));

@@ -4,6 +4,8 @@
 // that something happened: a kind, named parameters kept as texts and, for
 // the request kinds, the messages and the requester concerned. Built on the
 // model thread or on a request builder's thread, never changed once pushed.
+// A received message is not copied for it: the notification holds the very
+// message that the model's handlers read, and its readers only read it.
 
 #include <cstdint>
 #include <map>

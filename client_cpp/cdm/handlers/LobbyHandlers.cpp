@@ -59,6 +59,8 @@ void CClientDataModel::handleGetTablesListResponse(CServerCB& /*server*/, const 
     if (reply->getType().getId() != dlb::kTablesList)
         return;
     const std::int32_t gameType = fieldValue<int>(*request, "gameType");
+    // The window's notifications hold this very reply, so the list stays in
+    // it whole: the store takes the one copy that it keeps, in its own shape.
     m_tables.applyTables(recordListField<Poker::CTableInfo>(*reply, "tables"), gameType, false);
     auto updated = std::make_unique<CNotification>(ntTablesListUpdated, 0);
     updated->setIntParam(gameType);

@@ -28,9 +28,19 @@ CStringUtf8 lowerName(const CStringUtf8& name) {
     const char* p = first;
     while (p != last && !(*p >= 'A' && *p <= 'Z')) ++p;
     if (p == last) return name;
-    std::string bytes(first, last);
-    for (char& c : bytes) c = static_cast<char>(lowerByte(c));
-    return CStringUtf8(bytes.data(), bytes.size());
+    // Lowering A-Z keeps valid UTF-8 valid: the bytes go in unchecked.
+    char shortName[64];
+    std::string longName;
+    char* bytes = shortName;
+    const std::size_t n = name.size();
+    if (n > sizeof shortName) {
+        longName.resize(n);
+        bytes = &longName[0];
+    }
+    for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<char>(lowerByte(first[i]));
+    CStringUtf8 lowered(n + 1);
+    lowered.append(bytes, bytes + n);
+    return lowered;
 }
 
 // Orders a lower-cased name against another name folded to lower case, byte
@@ -126,9 +136,14 @@ void CAttributesMixin::writeAttributes(COutStream& stream) const {
 }
 
 void CAttributesMixin::readAttributes(CInStream& stream) {
-    m_attributes.clear();
+    if (!m_attributes.empty()) m_attributes.clear();
     unsigned int count = 0;
     countSerializer().read(stream, &count);
+    if (count == 0) {
+        // Most records carry none: nothing to read, sort or allocate.
+        m_lowerCaseAttributes.clear();
+        return;
+    }
     // A count the remaining bytes cannot hold is refused before any entry is
     // read, so a forged count costs neither memory nor time.
     if (gswire::countFits(stream, count, kMinAttributeBytes)) {
@@ -176,11 +191,26 @@ void CAttributesMixin::rebuildIndex() {
     m_lowerCaseAttributes.reserve(m_attributes.size());
     for (const auto& entry : m_attributes) m_lowerCaseAttributes.emplace_back(lowerName(entry.first), entry.second);
     // Names that differ only in case keep the value met last in the map's
-    // order, as assigning them one after the other did.
-    std::stable_sort(m_lowerCaseAttributes.begin(), m_lowerCaseAttributes.end(),
-                     [](const TIndex::value_type& a, const TIndex::value_type& b) {
-                         return compareFolded(a.first, b.first) < 0;
-                     });
+    // order, as assigning them one after the other did: the sort is stable.
+    // A record holds a handful of attributes, sorted in place by insertion
+    // (a library stable sort takes a buffer from the heap each time).
+    const auto before = [](const TIndex::value_type& a, const TIndex::value_type& b) {
+        return compareFolded(a.first, b.first) < 0;
+    };
+    if (m_lowerCaseAttributes.size() > 16) {
+        std::stable_sort(m_lowerCaseAttributes.begin(), m_lowerCaseAttributes.end(), before);
+    } else {
+        for (auto it = m_lowerCaseAttributes.begin(); it != m_lowerCaseAttributes.end(); ++it) {
+            if (it == m_lowerCaseAttributes.begin() || !before(*it, *(it - 1))) continue;
+            TIndex::value_type moving = std::move(*it);
+            auto hole = it;
+            do {
+                *hole = std::move(*(hole - 1));
+                --hole;
+            } while (hole != m_lowerCaseAttributes.begin() && before(moving, *(hole - 1)));
+            *hole = std::move(moving);
+        }
+    }
     auto out = m_lowerCaseAttributes.begin();
     for (auto it = m_lowerCaseAttributes.begin(); it != m_lowerCaseAttributes.end();) {
         auto next = it + 1;

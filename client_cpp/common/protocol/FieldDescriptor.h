@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <memory>
 #include <new>
 
@@ -29,6 +30,9 @@ public:
     // Makes the holder at `place` (holderSize() bytes, aligned for
     // std::max_align_t); the caller destroys it without freeing the place.
     virtual CHolder* placeHolder(void* /*place*/) const { return nullptr; }
+    // True when a holder made in place owns nothing and its destructor does
+    // nothing: its message then just releases the place.
+    virtual bool placedHolderEndsTrivially() const { return false; }
 
     const char* getName() const { return m_name; }
     const char* getDescription() const { return m_description; }
@@ -83,6 +87,7 @@ public:
     CHolder* createHolder() const override { return new CVHolder<T>(m_deleted, m_version, m_default); }
     std::size_t holderSize() const override { return sizeof(CVHolder<T>); }
     CHolder* placeHolder(void* place) const override { return new (place) CVHolder<T>(m_deleted, m_version, m_default); }
+    bool placedHolderEndsTrivially() const override { return std::is_trivially_destructible<T>::value; }
 
     const T& getDefault() const { return m_default; }
 
@@ -104,6 +109,7 @@ public:
     CHolder* placeHolder(void* place) const override {
         return new (place) CAsHolder<T, U>(m_deleted, m_version, m_default);
     }
+    bool placedHolderEndsTrivially() const override { return std::is_trivially_destructible<T>::value; }
 
     const T& getDefault() const { return m_default; }
 

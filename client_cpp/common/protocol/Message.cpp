@@ -50,10 +50,21 @@ CStringUtf8 fieldErrorText(const char* prefix, const CStringUtf8& typeName, cons
 CMessageType::CMessageType(uint32_t id, const char* name, std::size_t fieldCount, CFieldDescriptor* const* fields)
     : m_id(id), m_name(name) {
     m_fields.reserve(fieldCount);
+    m_holderPlaces.reserve(fieldCount);
+    m_trivialHolderEnds.reserve(fieldCount);
     std::size_t offset = 0;
     for (std::size_t i = 0; i < fieldCount; ++i) {
         m_fields.emplace_back(fields[i]);
-        placeInPages(fields[i]->holderSize(), m_holderPageCount, offset);
+        // Each message of the type makes its holders where this says, without
+        // asking every field its size again.
+        const std::size_t size = fields[i]->holderSize();
+        if (placeInPages(size, m_holderPageCount, offset)) {
+            m_holderPlaces.push_back(static_cast<uint32_t>((m_holderPageCount - 1) * kHolderPageBytes + offset - size));
+            m_trivialHolderEnds.push_back(fields[i]->placedHolderEndsTrivially() ? 1 : 0);
+        } else {
+            m_holderPlaces.push_back(kHolderOnHeap);
+            m_trivialHolderEnds.push_back(0);
+        }
     }
 }
 
@@ -83,28 +94,29 @@ int32_t CMessageType::getFieldIndex(const char* name) const {
 
 CMessage::CMessage(const CMessageType& type, std::shared_ptr<IMessageSession> session, uint32_t id)
     : m_type(type), m_session(std::move(session)), m_id(id) {
-    m_holders.reserve(type.getFieldCount());
-    m_holderPages.reserve(type.getHolderPageCount());
-    std::size_t pages = 0;
-    std::size_t offset = 0;
-    for (std::size_t i = 0; i < type.getFieldCount(); ++i) {
+    const std::size_t pageCount = type.getHolderPageCount();
+    m_holderPages.reserve(pageCount);
+    for (std::size_t p = 0; p < pageCount; ++p)
+        m_holderPages.emplace_back(new std::max_align_t[kHolderPageUnits]);
+    const std::size_t fieldCount = type.getFieldCount();
+    m_holders.reserve(fieldCount);
+    for (std::size_t i = 0; i < fieldCount; ++i) {
         const CFieldDescriptor& field = type.getField(i);
-        const std::size_t size = field.holderSize();
-        if (placeInPages(size, pages, offset)) {
-            if (pages > m_holderPages.size())
-                m_holderPages.emplace_back(new std::max_align_t[kHolderPageUnits]);
-            unsigned char* const page = reinterpret_cast<unsigned char*>(m_holderPages.back().get());
-            m_holders.emplace_back(field.placeHolder(page + offset - size), CHolderEnd{true});
+        const uint32_t place = type.getHolderPlace(i);
+        if (place == CMessageType::kHolderOnHeap) {
+            m_holders.emplace_back(field.createHolder(), CHolderEnd{CHolderEnd::Delete});
         } else {
-            m_holders.emplace_back(field.createHolder(), CHolderEnd{false});
+            unsigned char* const page = reinterpret_cast<unsigned char*>(m_holderPages[place / kHolderPageBytes].get());
+            m_holders.emplace_back(field.placeHolder(page + place % kHolderPageBytes),
+                                   CHolderEnd{type.holderEndsTrivially(i) ? CHolderEnd::Release : CHolderEnd::Destroy});
         }
     }
 }
 
 void CMessage::CHolderEnd::operator()(CHolder* holder) const {
-    if (inBlock)
+    if (kind == Destroy)
         holder->~CHolder();
-    else
+    else if (kind == Delete)
         delete holder;
 }
 

@@ -50,6 +50,13 @@ public:
     bool hasField(const char* name) const;
     // Pages that hold the holders a message of the type makes in place.
     std::size_t getHolderPageCount() const { return m_holderPageCount; }
+    // Where a message of the type makes the holder of a field: its byte
+    // position across the pages (page index times the page size plus the
+    // offset in the page), or kHolderOnHeap for one made on its own.
+    uint32_t getHolderPlace(std::size_t index) const { return m_holderPlaces[index]; }
+    // Whether the holder made in place needs no destructor call.
+    bool holderEndsTrivially(std::size_t index) const { return m_trivialHolderEnds[index] != 0; }
+    static constexpr uint32_t kHolderOnHeap = 0xFFFFFFFFu;
     // Position of the field in field order. Raises ELogicError
     // "ERROR: unknown field: <type>.<field>" or "ERROR: deleted field: ...".
     int32_t getFieldIndex(const char* name) const;
@@ -59,10 +66,14 @@ private:
     tvl::base::CStringUtf8 m_name;
     std::vector<std::unique_ptr<CFieldDescriptor>> m_fields;
     std::size_t m_holderPageCount = 0;
+    std::vector<uint32_t> m_holderPlaces;
+    std::vector<unsigned char> m_trivialHolderEnds;
 };
 
 // One protocol message. Handed around by shared pointer; copies go through
-// clone(). Used by one thread at a time.
+// clone(). Built by one thread at a time; once received it is only read, and
+// the model thread and the readers of its notifications share it (reading
+// changes nothing in it).
 class CMessage : public ISerializable {
 public:
     CMessage(const CMessageType& type, std::shared_ptr<IMessageSession> session, uint32_t id);
@@ -120,9 +131,11 @@ public:
 private:
     [[noreturn]] static void throwWrongHolder(const char* name);
 
-    // Ends a holder: destroyed in place inside the block, or deleted.
+    // Ends a holder: deleted, destroyed in place inside a page, or (a holder
+    // in a page that owns nothing) left to the page's release.
     struct CHolderEnd {
-        bool inBlock = false;
+        enum EKind : unsigned char { Delete, Destroy, Release };
+        EKind kind = Delete;
         void operator()(CHolder* holder) const;
     };
 

@@ -21,31 +21,6 @@ inline bool gateOpen(uint32_t streamVersion, uint32_t fieldVersion) {
     return streamVersion >= fieldVersion;
 }
 
-// Whether every byte is below 0x80, tested a word at a time.
-bool isAscii(const char* text, std::size_t n) {
-    uint64_t seen = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, text + i, sizeof word);
-        seen |= word;
-    }
-    for (; i < n; ++i) seen |= static_cast<uint8_t>(text[i]);
-    return (seen & 0x8080808080808080ull) == 0;
-}
-
-// The text of n bytes (no NUL among them), validated as UTF-8 before the
-// target changes. Plain ASCII, the common case, is valid as it is: only
-// other texts are checked character by character.
-void assignText(CStringUtf8* value, const char* text, std::size_t n) {
-    if (isAscii(text, n)) {
-        value->clear();
-        value->append(text, text + n);
-    } else {
-        value->assign(text, n);
-    }
-}
-
 } // namespace
 
 namespace detail {
@@ -281,10 +256,18 @@ void CSerializer<CStringUtf8>::read(CInStream& stream, CStringUtf8* value) const
     }
     if (const uint8_t* bytes = stream.take(n)) {
         // Read in place: taken as a C string (cut at the first NUL),
-        // validated as UTF-8 before the target changes.
+        // validated as UTF-8 before the target changes, in one pass over
+        // the bytes.
         const char* text = reinterpret_cast<const char*>(bytes);
-        const void* nul = n == 0 ? nullptr : std::memchr(text, 0, n);
-        assignText(value, text, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : n);
+        std::size_t length = 0;
+        if (CStringUtf8::isValidUtf8BeforeNul(text, n, length)) {
+            value->clear();
+            value->append(text, text + length);
+            return;
+        }
+        // Not valid: the checked assignment raises the encoding error.
+        const void* nul = std::memchr(text, 0, n);
+        value->assign(text, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : n);
         return;
     }
     // Most texts are short: they are read on the stack, longer ones on the

@@ -107,6 +107,17 @@ public:
         return at;
     }
 
+    // The next count bytes in place, not consumed; nullptr when they are not
+    // all there or the stream is not over memory. Lets a reader look at a
+    // length or a leading byte before it decides how much to take.
+    const uint8_t* peek(std::size_t count) const {
+        if (static_cast<std::size_t>(m_end - m_cur) < count || m_cur == nullptr) return nullptr;
+        return m_cur;
+    }
+    // Bytes that can be taken in place (0 over a standard stream or once
+    // failed).
+    std::size_t inPlaceCount() const { return static_cast<std::size_t>(m_end - m_cur); }
+
     // Consumes count bytes without keeping them (they are counted like any
     // other read); asking for more than remains fails the stream.
     void skip(uint64_t count);

@@ -26,7 +26,7 @@ const T& at(const void* record, std::uint32_t offset) {
     return *reinterpret_cast<const T*>(static_cast<const char*>(record) + offset);
 }
 
-void storeNumber(void* record, std::uint32_t offset, EMem mem, std::int64_t v) {
+inline void storeNumber(void* record, std::uint32_t offset, EMem mem, std::int64_t v) {
     switch (mem) {
         case EMem::Bool: at<bool>(record, offset) = v != 0; break;
         case EMem::I8: at<char>(record, offset) = static_cast<char>(static_cast<std::uint8_t>(v)); break;
@@ -109,6 +109,126 @@ std::int64_t readNumber(CInStream& stream, ECodec codec) {
         }
         default: return 0;
     }
+}
+
+// Extra bytes of the compact signed 64-bit form, by the top two bits of its
+// first byte.
+constexpr std::size_t kCompactExtraBytes[4] = {0, 2, 4, 8};
+
+// A LEB128 number of at most maxBytes bytes read in place; false (nothing
+// consumed) when it does not end within the bytes there.
+template <class U>
+inline bool readVarInPlace(CInStream& stream, std::size_t maxBytes, std::int64_t& out) {
+    const std::size_t there = std::min(stream.inPlaceCount(), maxBytes);
+    const std::uint8_t* p = stream.peek(there);
+    if (p == nullptr) return false;
+    U value = 0;
+    for (std::size_t k = 0; k < there; ++k) {
+        value = static_cast<U>(value | (static_cast<U>(p[k] & 0x7F) << (7 * k)));
+        if ((p[k] & 0x80) == 0) {
+            stream.take(k + 1);
+            out = static_cast<std::int64_t>(value);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The number of a codec read in place when all its bytes are there, as
+// readNumber would read it. False, with nothing consumed, otherwise: the
+// caller then reads through readNumber, which keeps the stream's rules for
+// data that ends inside the number and for over-long forms.
+inline bool readNumberInPlace(CInStream& stream, ECodec codec, std::int64_t& out) {
+    const std::uint8_t* p = nullptr;
+    switch (codec) {
+        case ECodec::I8:
+            if ((p = stream.take(1)) == nullptr) return false;
+            out = static_cast<std::int8_t>(p[0]);
+            return true;
+        case ECodec::U8:
+            if ((p = stream.take(1)) == nullptr) return false;
+            out = p[0];
+            return true;
+        case ECodec::I16:
+            if ((p = stream.take(2)) == nullptr) return false;
+            out = detail::loadLE<std::int16_t>(p);
+            return true;
+        case ECodec::U16:
+            if ((p = stream.take(2)) == nullptr) return false;
+            out = detail::loadLE<std::uint16_t>(p);
+            return true;
+        case ECodec::I32:
+            if ((p = stream.take(4)) == nullptr) return false;
+            out = detail::loadLE<std::int32_t>(p);
+            return true;
+        case ECodec::U32:
+            if ((p = stream.take(4)) == nullptr) return false;
+            out = detail::loadLE<std::uint32_t>(p);
+            return true;
+        case ECodec::F64:
+            if ((p = stream.take(8)) == nullptr) return false;
+            out = static_cast<std::int64_t>(detail::loadLE<std::uint64_t>(p));
+            return true;
+        case ECodec::I64: {
+            const std::uint8_t* head = stream.peek(1);
+            if (head == nullptr) return false;
+            const std::uint8_t first = head[0];
+            const std::size_t extra = kCompactExtraBytes[first >> 6];
+            if ((p = stream.take(1 + extra)) == nullptr) return false;
+            std::uint64_t rest = 0;
+            for (std::size_t i = 0; i < extra; ++i) rest |= static_cast<std::uint64_t>(p[1 + i]) << (8 * i);
+            const std::uint64_t m = (rest << 5) | (first & 0x1F);
+            out = static_cast<std::int64_t>((first & 0x20) ? std::uint64_t{0} - m : m);
+            return true;
+        }
+        case ECodec::VarU32: return readVarInPlace<std::uint32_t>(stream, 5, out);
+        case ECodec::VarU64: return readVarInPlace<std::uint64_t>(stream, 10, out);
+        default: return false;
+    }
+}
+
+// One number field read and stored, with its codec and member kind known
+// when compiling: the in-place read and the store fold to a few
+// instructions. False when the stream failed (the field keeps its value).
+template <EMem M, ECodec C>
+inline bool readNumberAs(void* record, std::uint32_t offset, CInStream& stream) {
+    std::int64_t value = 0;
+    if (!readNumberInPlace(stream, C, value)) {
+        value = readNumber(stream, C);
+        if (stream.hasError()) return false;
+    }
+    storeNumber(record, offset, M, value);
+    return true;
+}
+
+// Reads a number field through one switch over its codec and member kind
+// together (every pair has its own case).
+bool readNumberOfKind(void* record, const CFieldDesc& f, CInStream& stream) {
+    switch (f.numberKind) {
+#define TVL_NUMBER_CASE(C, M) \
+    case detail::numberKindOf(EMem::M, ECodec::C): return readNumberAs<EMem::M, ECodec::C>(record, f.offset, stream);
+#define TVL_NUMBER_CODEC(C)                                                                                      \
+    TVL_NUMBER_CASE(C, Bool) TVL_NUMBER_CASE(C, I8) TVL_NUMBER_CASE(C, U8) TVL_NUMBER_CASE(C, I16)               \
+    TVL_NUMBER_CASE(C, U16) TVL_NUMBER_CASE(C, I32) TVL_NUMBER_CASE(C, U32) TVL_NUMBER_CASE(C, I64)              \
+    TVL_NUMBER_CASE(C, U64) TVL_NUMBER_CASE(C, F64)
+        TVL_NUMBER_CODEC(I8)
+        TVL_NUMBER_CODEC(U8)
+        TVL_NUMBER_CODEC(I16)
+        TVL_NUMBER_CODEC(U16)
+        TVL_NUMBER_CODEC(I32)
+        TVL_NUMBER_CODEC(U32)
+        TVL_NUMBER_CODEC(I64)
+        TVL_NUMBER_CODEC(F64)
+        TVL_NUMBER_CODEC(VarU32)
+        TVL_NUMBER_CODEC(VarU64)
+        TVL_NUMBER_CODEC(VarS32)
+        TVL_NUMBER_CODEC(VarS64)
+#undef TVL_NUMBER_CODEC
+#undef TVL_NUMBER_CASE
+        default: break;
+    }
+    // Not a number kind: nothing is read (declarations never make one).
+    return true;
 }
 
 std::uint64_t numberSize(ECodec codec, std::int64_t v) {
@@ -299,15 +419,37 @@ void CRecordLayout::read(void* record, CInStream& stream) const {
             }
             continue;
         }
-        if (!fieldCondition(record, f)) continue;
+        if (f.condOffset >= 0 && !fieldCondition(record, f)) continue;
+        if (f.numberKind != CFieldDesc::kNotNumber) {
+            if (!readNumberOfKind(record, f, stream)) return;
+            if (f.stopWhenUnchanged && isUnchanged(record, f)) return;
+            continue;
+        }
         switch (f.codec) {
-            case ECodec::Text: fieldTextSerializer().read(stream, &at<CStringUtf8>(record, f.offset)); break;
+            case ECodec::Text: {
+                // An empty text (most of a sparse record) needs no look at
+                // its bytes: the target is emptied, nothing is validated.
+                CStringUtf8& text = at<CStringUtf8>(record, f.offset);
+                const std::uint8_t* length = stream.peek(2);
+                if (length != nullptr && length[0] == 0 && length[1] == 0) {
+                    stream.take(2);
+                    if (!text.empty()) text.clear();
+                } else {
+                    fieldTextSerializer().read(stream, &text);
+                }
+                break;
+            }
             case ECodec::SetU32: readSet(stream, at<std::set<std::uint32_t>>(record, f.offset), false); break;
             case ECodec::SetVarU32: readSet(stream, at<std::set<std::uint32_t>>(record, f.offset), true); break;
             case ECodec::Attributes: at<CAttributesMixin>(record, f.offset).readAttributes(stream); break;
             case ECodec::Zero32: readNumber(stream, f.codec); break;
             default: {
-                const std::int64_t value = readNumber(stream, f.codec);
+                std::int64_t value = 0;
+                if (readNumberInPlace(stream, f.codec, value)) {
+                    storeNumber(record, f.offset, f.mem, value);
+                    break;
+                }
+                value = readNumber(stream, f.codec);
                 // After a failed read the fields keep what they held.
                 if (!stream.hasError()) storeNumber(record, f.offset, f.mem, value);
                 break;

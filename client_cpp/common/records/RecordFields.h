@@ -138,6 +138,10 @@ struct CFieldDesc {
     std::uint32_t offset = 0;
     EMem mem = EMem::None;
     ECodec codec = ECodec::U32;
+    // The codec and the member kind of a number field as one code (the
+    // reader's switch); kNotNumber for every other field.
+    std::uint8_t numberKind = kNotNumber;
+    static constexpr std::uint8_t kNotNumber = 0xFF;
     bool stopWhenUnchanged = false;
     bool compared = true;
     Gate gate;
@@ -231,6 +235,14 @@ std::int64_t loadNumber(const void* record, std::uint32_t offset, EMem mem);
 // tvl::base::ELogicError on a mismatch (a programming error).
 void checkCodec(EMem mem, ECodec codec);
 
+// The one code of a number member kind and a number codec; kNotNumber when
+// either is not a number.
+constexpr std::uint8_t numberKindOf(EMem mem, ECodec codec) {
+    return mem < EMem::Text && codec < ECodec::Text && codec != ECodec::Zero32
+               ? static_cast<std::uint8_t>(static_cast<unsigned>(codec) * 10 + static_cast<unsigned>(mem))
+               : CFieldDesc::kNotNumber;
+}
+
 }  // namespace detail
 
 // Builds a CRecordLayout for record class R. A default-constructed R serves
@@ -249,6 +261,7 @@ public:
         f.offset = offsetOf(member);
         f.mem = mem;
         f.codec = codec;
+        f.numberKind = detail::numberKindOf(mem, codec);
         f.gate = gate;
         setClosed(f, closed);
         m_layout.m_fields.push_back(f);

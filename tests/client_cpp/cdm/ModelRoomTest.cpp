@@ -23,6 +23,7 @@
 #include "common/protocol/Clock.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
+#include "common/records/TableInfo.h"
 
 namespace {
 
@@ -239,6 +240,40 @@ TEST_F(ModelRoomTest, ScriptedMessagesArriveInOrderAsMessageNotifications) {
         return texts.size() == 3;
     }));
     EXPECT_EQ((std::vector<std::string>{"notice 0", "notice 1", "notice 2"}), texts);
+}
+
+// The lobby's list is decoded once: the message notification, the answer to
+// the request and the tables store all come from that one message.
+TEST_F(ModelRoomTest, ATablesListReachesTheWindowAndTheStoreFromOneDecodedMessage) {
+    if (!startRoom("credentials player secret 9\n"))
+        return;
+    auto model = makeModel(room->tlsPort());
+    CNotificationLog log(*model);
+    ASSERT_TRUE(logIn(*model, log));
+    model->requestTablesList(0, true, kRequester);
+    ASSERT_TRUE(log.waitFor([](const CNotification& n) {
+        return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 15;
+    }));
+    const CNotification* seen = nullptr;
+    const CNotification* answered = nullptr;
+    for (const auto& n : log.all()) {
+        if (n->getKind() == Poker::cdm::ntMessage && n->getMessage()->getType().getId() == 24u)
+            seen = n.get();
+        if (n->getKind() == Poker::cdm::ntResponse && n->getRequest() && n->getRequest()->getType().getId() == 15u)
+            answered = n.get();
+    }
+    ASSERT_TRUE(seen);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(kRequester, answered->getRequester());
+    EXPECT_EQ(seen->getMessage().get(), answered->getMessage().get());
+    const auto& tables = Poker::cdm::recordListField<Poker::CTableInfo>(*answered->getMessage(), "tables");
+    ASSERT_FALSE(tables.empty());
+    EXPECT_EQ(tables.size(), model->tables().getTableIds().size());
+    for (const Poker::CTableInfo& table : tables) {
+        EXPECT_FALSE(table.name.empty()) << table.tableId;
+        EXPECT_EQ(table.name, model->tables().getTableInfo(table.tableId).name) << table.tableId;
+        EXPECT_EQ(table.seats, model->tables().getTableInfo(table.tableId).seats) << table.tableId;
+    }
 }
 
 TEST_F(ModelRoomTest, UntrustedServerIsDroppedAndReported) {

@@ -169,6 +169,16 @@ TEST_F(HandlerTest, TablesListReplacesTheGameTypesTablesAndOtherRepliesAreIgnore
     }
     answer(listRequest, list);
     EXPECT_EQ(2u, model.tables().getTables('H').size());
+    // The window is handed the reply itself, its list whole: no copy of it.
+    std::size_t responses = 0;
+    for (const auto& n : log.all()) {
+        if (n->getKind() != Poker::cdm::ntResponse) continue;
+        ++responses;
+        EXPECT_EQ(list.get(), n->getMessage().get());
+        EXPECT_NE(listRequest.get(), n->getRequest().get());
+        EXPECT_EQ(2u, Poker::cdm::recordListField<Poker::CTableInfo>(*n->getMessage(), "tables").size());
+    }
+    EXPECT_EQ(1u, responses);
 
     auto another = make("GetTablesList");
     setField(*another, "gameType", static_cast<int>('H'));

@@ -542,6 +542,37 @@ bool CStringUtf8::isValidUtf8(const char* utf8, std::int64_t byteCount) noexcept
     return validateCounted(utf8, static_cast<std::size_t>(byteCount));
 }
 
+bool CStringUtf8::isValidUtf8BeforeNul(const char* utf8, std::size_t n, std::size_t& length) noexcept {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    std::size_t i = 0;
+    while (i < n) {
+        if (n - i >= 8) {
+            // Eight 7-bit bytes none of which is a NUL pass at once.
+            std::uint64_t word;
+            std::memcpy(&word, utf8 + i, sizeof word);
+            const std::uint64_t zeroBytes = (word - kOnes) & ~word & kHighBits;
+            if (((word & kHighBits) | zeroBytes) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        if (lead == 0) break;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // A NUL is no continuation byte: a character cut by one is invalid,
+        // as it is in the text that ends at that NUL.
+        const std::size_t len = kLeadLength[lead];
+        if (len == 0 || len > n - i || !continuationsOk(utf8 + i, len)) return false;
+        i += len;
+    }
+    length = i;
+    return true;
+}
+
 // --- hashing, comparison, conversion -----------------------------------------
 
 std::uint64_t CStringUtf8::hash() const noexcept {

@@ -120,6 +120,10 @@ public:
     static bool isValidUcs2Char(const char16_t* units) noexcept;
     static bool isValidUtf8(const char* utf8) noexcept;
     static bool isValidUtf8(const char* utf8, std::int64_t byteCount) noexcept;
+    // Whether the bytes before the first NUL among the n at utf8 (all n when
+    // there is none) are valid UTF-8; when they are, their count goes to
+    // `length`. One pass, for readers that take a text up to a NUL.
+    static bool isValidUtf8BeforeNul(const char* utf8, std::size_t n, std::size_t& length) noexcept;
 
     // --- hashing and conversion -----------------------------------------
     // High 32 bits: CRC-32 of the first half of the bytes; low: of all bytes.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "common/game/AttributesMixin.h"
@@ -186,4 +187,43 @@ TEST(Attributes, ManyNamesInAnyOrderStayFoundThroughCopiesAndMoves) {
     ASSERT_TRUE(readAttributes(read, writeAttributes(forward)));
     EXPECT_TRUE(read.attributesEqual(forward));
     EXPECT_EQ(read.getAttributeAsInt("MIXEDGAMEPARAMETERS", -1), 7);
+}
+
+// A set replaced whole or read from the wire sorts its view at once: small
+// sets and large ones, with names that differ only in case, find the value
+// that comes last among a name's spellings in the map's own order (what
+// assigning the entries one after the other gives), and every name is found.
+TEST(Attributes, ViewsBuiltAtOnceKeepTheLastSpellingInMapOrder) {
+    for (const std::size_t names : {1u, 3u, 16u, 17u, 40u}) {
+        CAttributesMixin::TAttributes entries;
+        for (std::size_t i = 0; i < names; ++i) {
+            const std::string base = "name" + std::to_string((i * 7) % names);
+            entries[CStringUtf8(base.c_str())] = CStringUtf8::fromUInt64(i);
+            // Every third name again in capitals, with another value.
+            if (i % 3 == 0) {
+                std::string upper = base;
+                for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+                entries[CStringUtf8(upper.c_str())] = CStringUtf8::fromUInt64(1000 + i);
+            }
+        }
+        CAttributesMixin replaced;
+        replaced.setAttributes(entries);
+        CAttributesMixin read;
+        read.setAttribute("stale", "x");
+        ASSERT_TRUE(readAttributes(read, writeAttributes(replaced))) << names;
+        EXPECT_FALSE(read.hasAttribute("STALE")) << names;
+        for (const CAttributesMixin* set : {&replaced, &read}) {
+            std::map<std::string, std::string> expected;
+            for (const auto& entry : set->getAttributes()) {
+                std::string lowered = entry.first.c_str();
+                for (char& c : lowered) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+                expected[lowered] = entry.second.c_str();
+            }
+            EXPECT_EQ(expected.size(), names);
+            for (const auto& want : expected) {
+                EXPECT_EQ(text(set->findAttribute(want.first.c_str(), CStringUtf8("absent"))), want.second)
+                    << names << " " << want.first;
+            }
+        }
+    }
 }

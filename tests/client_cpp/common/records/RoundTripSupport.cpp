@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
+#include <string>
 
 #include "RecordTestHelpers.h"
 #include "common/protocol/Stream.h"
@@ -85,6 +87,56 @@ void expectEveryTruncationFailsTheStream(const RecordCase& c) {
             EXPECT_TRUE(in.hasError());
         } catch (const tvl::base::EException&) {
             // A cut inside a variable-length number may also end in an exception.
+        }
+    }
+}
+
+namespace {
+
+// What a read left behind: whether it threw (and what), whether the stream
+// failed, and the record as printed with every field.
+std::string readOutcome(Poker::ISerializable& target, CInStream& in) {
+    std::string outcome;
+    try {
+        target.read(in);
+        outcome = in.hasError() ? "failed " : "read ";
+    } catch (const tvl::base::EException& e) {
+        outcome = std::string("threw ") + e.what() + " ";
+    }
+    return outcome + target.toString(kAllProtocolVersions).c_str();
+}
+
+}  // namespace
+
+void expectMemoryAndStandardStreamsAgreeOnEveryPrefix(const RecordCase& c) {
+    auto filled = c.create();
+    c.fill(*filled, 5);
+    const auto plain = c.create();
+    const Poker::ISerializable* const sources[] = {filled.get(), plain.get()};
+    for (const Poker::ISerializable* source : sources) {
+        const Bytes bytes = writeBytes(*source, kHighestVersion);
+        // Every prefix of a record of up to 600 bytes; a coarser walk over
+        // longer ones keeps the check affordable.
+        const std::size_t step = std::max<std::size_t>({c.truncationStep, 1, (bytes.size() + 599) / 600});
+        std::vector<std::size_t> lengths;
+        for (std::size_t n = 0; n < bytes.size(); n += step) lengths.push_back(n);
+        lengths.push_back(bytes.size());
+        for (const std::size_t n : lengths) {
+            for (bool prefilled : {false, true}) {
+                SCOPED_TRACE(c.name + (source == plain.get() ? " default" : " filled") + " prefix " +
+                             std::to_string(n) + (prefilled ? " over a filled record" : " over a fresh record"));
+                const std::string prefix(reinterpret_cast<const char*>(bytes.data()), n);
+                auto inMemory = c.create();
+                auto throughStream = c.create();
+                if (prefilled) {
+                    c.fill(*inMemory, 9);
+                    c.fill(*throughStream, 9);
+                }
+                CInStream memory(prefix.data(), prefix.size(), kHighestVersion);
+                std::istringstream standard(prefix);
+                CInStream overStream(standard, kHighestVersion);
+                EXPECT_EQ(readOutcome(*inMemory, memory), readOutcome(*throughStream, overStream));
+            }
         }
     }
 }

@@ -105,6 +105,11 @@ const std::vector<std::uint32_t>& fillSeeds();
 void expectRoundTripsAtEveryVersion(const RecordCase& c);
 void expectFilledRecordDiffersFromDefault(const RecordCase& c);
 void expectEveryTruncationFailsTheStream(const RecordCase& c);
+// Every prefix of a filled record's bytes and of a default record's, read
+// into a fresh record and into a filled one, leaves the same record, error
+// and exception whether it is read in place from memory or through a
+// standard stream (which never takes the in-place paths).
+void expectMemoryAndStandardStreamsAgreeOnEveryPrefix(const RecordCase& c);
 
 void PrintTo(const RecordCase& c, std::ostream* os);
 // The case name with everything but letters and digits made '_'.

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TestCatalogue.h"
 #include "common/protocol/Message.h"
@@ -88,6 +89,65 @@ TEST(MessageBody, AllKindsRoundTrip) {
             EXPECT_EQ(text(copy->toString(v)), text(source->toString(v)));
         }
     }
+}
+
+// A type of many fields spreads its holders over several pages, with the
+// record holders made on their own between them: every field keeps its own
+// value through a read, and the texts long enough to own heap memory are
+// released with the message (the leak checker of the test run sees any that
+// is not).
+TEST(MessageBody, HoldersOverSeveralPagesKeepTheirValuesAndReleaseTheirTexts) {
+    constexpr int kGroups = 12;
+    // The descriptors keep the names' addresses: the names outlive the type.
+    std::vector<std::string> names;
+    names.reserve(5 * kGroups);
+    for (int g = 0; g < kGroups; ++g) {
+        for (const char* kind : {"n", "t", "r", "l", "b"})
+            names.push_back(kind + std::to_string(g));
+    }
+    std::vector<const char*> f;
+    for (const std::string& name : names)
+        f.push_back(name.c_str());
+    std::vector<CFieldDescriptor*> fields;
+    for (int g = 0; g < kGroups; ++g) {
+        fields.push_back(new CValueFieldDescriptor<unsigned int>(f[5 * g], "", 0, false, 5));
+        fields.push_back(new CValueFieldDescriptor<CStringUtf8>(f[5 * g + 1], "", 0, false));
+        fields.push_back(new CSelfFieldDescriptor<CTestRecord>(f[5 * g + 2], "", 0, false));
+        fields.push_back(
+            new CSimpleVectorFieldDescriptor<int, CListSpecificSerializer<int>>(f[5 * g + 3], "", 0, false));
+        fields.push_back(new CValueAsFieldDescriptor<bool, char>(f[5 * g + 4], "", 0, false));
+    }
+    const CMessageType type(1099, "TestManyPages", fields.size(), fields.data());
+    ASSERT_GE(type.getHolderPageCount(), 2u);
+    CMessage source(type, nullptr, 3);
+    for (int g = 0; g < kGroups; ++g) {
+        const std::string longText = "a text long enough to live on the heap, number " + std::to_string(g);
+        source.getHolder<CVHolder<unsigned int>>(f[5 * g]).setValue(100u + static_cast<unsigned>(g));
+        source.getHolder<CVHolder<CStringUtf8>>(f[5 * g + 1]).setValue(CStringUtf8(longText.c_str()));
+        source.getHolder<CSelfHolder<CTestRecord>>(f[5 * g + 2]).setValue(CTestRecord(g, "rec"));
+        source.getHolder<CVecHolder<int, CListSpecificSerializer<int>>>(f[5 * g + 3]).setValue({g, -g});
+        source.getHolder<CAsHolder<bool, char>>(f[5 * g + 4]).setValue(g % 2 == 1);
+    }
+    const std::string wire = bytesOf(source, 308);
+    CInStream in(wire.data(), wire.size(), 308);
+    unsigned short typeId = 0;
+    in.read(&typeId, sizeof typeId);
+    CMessage copy(type, nullptr);
+    copy.read(in);
+    ASSERT_FALSE(in.hasError());
+    for (int g = 0; g < kGroups; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(100u + static_cast<unsigned>(g), copy.getHolder<CVHolder<unsigned int>>(f[5 * g]).getValue());
+        EXPECT_EQ("a text long enough to live on the heap, number " + std::to_string(g),
+                  text(copy.getHolder<CVHolder<CStringUtf8>>(f[5 * g + 1]).getValue()));
+        EXPECT_EQ(g, copy.getHolder<CSelfHolder<CTestRecord>>(f[5 * g + 2]).getValue().m_a);
+        const std::vector<int> pair = {g, -g};
+        using IntList = CVecHolder<int, CListSpecificSerializer<int>>;
+        EXPECT_EQ(pair, copy.getHolder<IntList>(f[5 * g + 3]).getValue());
+        using Flag = CAsHolder<bool, char>;
+        EXPECT_EQ(g % 2 == 1, copy.getHolder<Flag>(f[5 * g + 4]).getValue());
+    }
+    EXPECT_EQ(bytesOf(copy, 308), wire);
 }
 
 TEST(MessageText, LongFormListsEveryField) {

@@ -212,6 +212,39 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"truncatedAtEnd", "ab\xE2\x82", false, 0}),
     [](const ::testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
 
+// The one-pass check of the text before a NUL agrees with cutting at the
+// first NUL and checking the rest, for texts built from bytes that meet the
+// eight-byte steps, the NUL and every kind of character at every position.
+TEST(StringUtf8Storage, ValidBeforeNulAgreesWithCuttingThenChecking) {
+    const std::string pieces[] = {"a", std::string(1, '\0'), "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+                                  "\x80", "\xFF", "\xC3", "\xE2\x82", "abcdefgh"};
+    const std::size_t kinds = sizeof pieces / sizeof pieces[0];
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes;
+        const std::size_t parts = static_cast<std::size_t>(round % 7);
+        for (std::size_t i = 0; i < parts; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            bytes += pieces[(seed >> 16) % kinds];
+        }
+        const std::size_t nul = bytes.find('\0');
+        const std::size_t cut = nul == std::string::npos ? bytes.size() : nul;
+        const bool expected = CStringUtf8::isValidUtf8(bytes.data(), static_cast<std::int64_t>(cut));
+        std::size_t length = 9999;
+        EXPECT_EQ(expected, CStringUtf8::isValidUtf8BeforeNul(bytes.data(), bytes.size(), length)) << round;
+        if (expected) {
+            EXPECT_EQ(cut, length) << round;
+        }
+    }
+    std::size_t length = 1;
+    EXPECT_TRUE(CStringUtf8::isValidUtf8BeforeNul("", 0, length));
+    EXPECT_EQ(0u, length);
+    // Only the n bytes given are looked at: a character cut by n is invalid.
+    EXPECT_FALSE(CStringUtf8::isValidUtf8BeforeNul("ab\xC3\xA9", 3, length));
+    EXPECT_TRUE(CStringUtf8::isValidUtf8BeforeNul("abcdefghij\0\xFF", 12, length));
+    EXPECT_EQ(10u, length);
+}
+
 TEST(StringUtf8Storage, FailedConversionLeavesTheOldText) {
     CStringUtf8 s("keep me");
     EXPECT_THROW(s.assign("bad \xFF"), EUtf8EncodingException);
