@@ -15,6 +15,7 @@ using Poker::CCardsSet;
 using Poker::gui::CTableGraphicsDataRummy;
 using rummytest::cardsOf;
 using rummytest::CFakeRummyTable;
+using rummytest::kNone;
 using rummytest::groupedCardsOf;
 using rummytest::groupsConsistent;
 using rummytest::handOf;
@@ -22,8 +23,6 @@ using rummytest::serverIndexesOf;
 using rummytest::setHand;
 
 namespace {
-
-constexpr std::uint64_t kNone = CTableGraphicsDataRummy::kNone;
 
 class RummyCardGroupsTest : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 namespace rummytest {
 
 using Poker::gui::CTableGraphicsDataRummy;
+constexpr std::uint64_t kNone = CTableGraphicsDataRummy::kNone;
 
 class CFakeRummyTable : public Poker::gui::IRummyTableGraphicsHelper {
 public:
