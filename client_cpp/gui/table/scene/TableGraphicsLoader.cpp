@@ -12,6 +12,7 @@
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinls.h"
 #include "gui/base/guiskinsmanager.h"
+#include "gui/table/scene/RummyGraphicsLoader.h"
 #include "gui/table/scene/TableGraphicsData.h"
 #include "scl/ui/iform.h"
 #include "tvl/Core/Exception.h"
@@ -1450,6 +1451,7 @@ void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsMan
     loadTableGraphicsChips(tableSkin, data, childPath(data, loader, root, "chips"));
     loadTableGraphicsTables(tableSkin, data, seatCount, root);
     loadTableGraphicsPlayers(tableSkin, data, root);
+    loadRummyTableGraphics(tableSkin, cardsSkin, data, root);
 }
 
 }  // namespace gui
