@@ -55,6 +55,17 @@ TEST_F(RummyHandLayoutTest, CardsOverlapInGroupsAndGroupsStandApart) {
     EXPECT_EQ(m_data.newGroupArea(), CPosition(440, 500, 80, 100));
 }
 
+TEST_F(RummyHandLayoutTest, GroupRectangles) {
+    setHand(m_data, "2c 3c 4c | 5d* 6d");
+    m_data.layoutClientCards();
+    EXPECT_EQ(m_data.getGroupRect(0), CPosition(100, 500, 160, 100));
+    // The raised card widens its group's rectangle upwards.
+    EXPECT_EQ(m_data.getGroupRect(1), CPosition(280, 490, 120, 110));
+    EXPECT_TRUE(m_data.getGroupRect(2).isNull());
+    EXPECT_TRUE(m_data.hasSeveralGroups());
+    EXPECT_TRUE(m_data.canAddGroup());
+}
+
 TEST_F(RummyHandLayoutTest, SkinWidthShrinksStepAndGap) {
     m_data.m_cardsExpandPos.width = 300;
     m_data.m_cardsExpandPos.widthSet = true;
