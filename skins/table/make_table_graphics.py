@@ -351,7 +351,26 @@ def rummy_table_node():
                 for name, x in (("joker", 330), ("closed-deck", 400), ("opened-deck", 470), ("finish-slot", 540))) +
         '</practice>',
     ])
+    text = text.replace("    </cards>", rummy_card_nodes() + "\n    </cards>", 1)
     return text.replace("    </tablegraphics>", extras + "\n    </tablegraphics>")
+
+
+def rummy_card_nodes():
+    """The faces of the printed joker and of the mark on wild cards, in the
+    card face skin."""
+    return "\n".join([
+        '      <jokercard><img src="joker.svg"/></jokercard>',
+        '      <jokermask><img src="joker_mask.svg"/></jokermask>',
+    ])
+
+
+def rummy_card_pictures():
+    write("Cards/face/base/joker.svg", svg(40, 56, '<rect x="0.5" y="0.5" width="39" height="55" rx="4" '
+                                                   'fill="#ffffff" stroke="#333333"/><text x="20" y="33" '
+                                                   'font-family="Arial" font-size="11" font-weight="bold" '
+                                                   'text-anchor="middle" fill="#b22222">JOKER</text>'))
+    write("Cards/face/base/joker_mask.svg", svg(40, 56, '<rect x="0" y="0" width="40" height="56" rx="4" '
+                                                        'fill="#f2d16b" fill-opacity="0.35"/>'))
 
 
 def rummy_pictures():
@@ -463,6 +482,7 @@ def main():
     chinese_card_pictures()
     player_extra_pictures()
     rummy_pictures()
+    rummy_card_pictures()
     write("chips/chips14.svg", chips_strip())
     write("chips/chip_shadow.svg", svg(26, 10, '<ellipse cx="13" cy="5" rx="13" ry="5" fill="#000000" '
                                                'fill-opacity="0.4"/>'))

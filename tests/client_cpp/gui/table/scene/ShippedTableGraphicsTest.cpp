@@ -204,7 +204,7 @@ TEST_F(ShippedTableGraphicsTest, RummyTablesWithTheirPracticeHints) {
                           "background", rule);
         EXPECT_EQ(data.m_clientSeatSlot, 0);
         EXPECT_FALSE(data.m_finishSlot.isNull());
-        EXPECT_FALSE(data.m_newGroupSlot.isNull());
+        EXPECT_FALSE(data.m_newGroupSlotImage.isNull());
         EXPECT_FALSE(data.m_closedDeckFrame.isNull());
         EXPECT_EQ(str(data.m_finishSlotLabel.getText()), "Finish");
         EXPECT_EQ(str(data.m_openedDeckLabel.getText()), "Open deck");
@@ -213,6 +213,8 @@ TEST_F(ShippedTableGraphicsTest, RummyTablesWithTheirPracticeHints) {
         EXPECT_FALSE(data.m_invalidGroupImage.isNull());
         EXPECT_EQ(str(data.m_practiceClosedDeckText.getText()), "Draw a card");
         EXPECT_GT(data.m_practiceJokerText.getFont().getUnscaledSize(), 0.0);
+        EXPECT_EQ(data.m_jokerCardImage.size(), Poker::scl::CSize(40, 56)) << "from the card face skin";
+        EXPECT_FALSE(data.m_jokerMaskImage.isNull());
     }
 }
 
@@ -346,7 +348,8 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
                              "practice/closed-deck-bg/pos", "practice/opened-deck-bg/img", "practice/finish-slot-bg/img",
                              "practice/valid-group/card-group-text/font", "practice/invalid-group/img",
                              "practice/joker-text/pos", "practice/closed-deck-text/font",
-                             "practice/opened-deck-text/pos", "practice/finish-slot-text/font"}) {
+                             "practice/opened-deck-text/pos", "practice/finish-slot-text/font",
+                             "cards/jokercard/img", "cards/jokermask/img"}) {
         paths.push_back(std::string("/table_rummy/tablegraphics/") + node);
     }
     for (int id = 1; id <= 10; ++id) {
