@@ -270,7 +270,9 @@ def player_extras():
         '<insurance-shield><pos x="-18" y="40"/><img src="players/insurance_shield.svg"/>'
         '<img-anim src="players/insurance_shield_anim.svg"/></insurance-shield>',
         '<insurance-claim-text><pos x="58" y="62" w="116" h="14" align="center"/>%s</insurance-claim-text>' % font,
-        '<infoballoons>%s</infoballoons><infoballoon x="58" y="-30" align="center" valign="bottom"/>' % balloons,
+        # A balloon without a type places every other action; a single
+        # "infoballoon" beside the container would not be read.
+        '<infoballoons>%s<balloon x="58" y="-30" align="center" valign="bottom"/></infoballoons>' % balloons,
         '<ratings><pos x="4" y="4"/><imgm cols="5" rows="2"><img src="players/ratings.svg"/></imgm></ratings>',
         '<level-image><pos x="96" y="4"/><levels><icons cols="1" rows="%d"><img src="players/levels.svg"/></icons>'
         '<rows>%s</rows></levels></level-image>' % (len(LEVELS), "".join('<row code="%s"/>' % code

@@ -1,6 +1,6 @@
 #include "gui/table/scene/BalloonPositions.h"
 
-#include "common/game/GameKeys.h"
+#include "common/config/ValueTextConverter.h"
 #include "gui/base/guiresloader.h"
 #include "gui/table/scene/TableGraphicsLoader.h"
 #include "tvl/Xml/Xml.h"
@@ -11,14 +11,8 @@ namespace gui {
 using tvl::base::CStringUtf8;
 
 std::int32_t playerActionOfKey(const CStringUtf8& key) {
-    // The key table answers its default key beyond the last action.
-    const CStringUtf8 beyond(playerActionKey(-1));
-    for (std::int32_t action = 0; action < 64; ++action) {
-        const CStringUtf8 name(playerActionKey(action));
-        if (name == beyond) break;
-        if (key == name) return action;
-    }
-    return 0;
+    // An unknown key answers the converter's default row, action 0.
+    return g_playerActionConverter.findByKey(key).value;
 }
 
 void loadBalloonPositions(CBalloonContext& context, const CStringUtf8& container, const CStringUtf8& item) {

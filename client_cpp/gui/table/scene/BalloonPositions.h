@@ -32,7 +32,8 @@ struct CBalloonContext {
     CBalloonPositions& balloons;
 };
 
-// The player action of a key such as "pa.fold"; 0 for an unknown key.
+// The player action of a key such as "pa.fold" in the player-action
+// converter; 0 for an unknown key.
 std::int32_t playerActionOfKey(const tvl::base::CStringUtf8& key);
 
 // Fills the context's map from the container (e.g. "infoballoons") or, when

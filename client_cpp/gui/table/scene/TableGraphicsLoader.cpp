@@ -17,6 +17,7 @@
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinls.h"
 #include "gui/base/guiskinsmanager.h"
+#include "gui/table/scene/BalloonPositions.h"
 #include "gui/table/scene/CardImageSource.h"
 #include "gui/table/scene/RummyGraphicsLoader.h"
 #include "gui/table/scene/TableGraphicsData.h"
@@ -373,7 +374,7 @@ void loadInsuranceTexts(const CSkinLSImpl& texts, const CResLoader& loader, cons
 // an action the converter does not know.
 std::uint32_t balloonAction(const CXmlElem& balloon) {
     if (!balloon.hasAttribute("type")) return 0;
-    return static_cast<std::uint32_t>(g_playerActionConverter.findByKey(balloon.attribute("type").text()).value);
+    return static_cast<std::uint32_t>(playerActionOfKey(balloon.attribute("type").text()));
 }
 
 // The info balloon pictures of the table by player action; without an
@@ -1391,40 +1392,32 @@ void loadChinesePoints(const CResLoader& loader, const NodePath& nodePath, const
     }
 }
 
-// The balloon places of a player element's container node (its "balloon"
-// children by action) and single node (action 0, read last so it wins).
-template <class NodePath>
-std::unordered_map<std::uint32_t, scl::CPosition> readInfoBalloons(const CResLoader& loader, const NodePath& nodePath,
+// The balloon places of a player element (`path`; `templatePath` the element
+// of the look it is built on, empty for none) by action, as the description
+// reader gives them.
+std::unordered_map<std::uint32_t, scl::CPosition> readInfoBalloons(const CResLoader& loader,
+                                                                   const CTableGraphicsDataBase& data,
+                                                                   const CStringUtf8& path,
+                                                                   const CStringUtf8& templatePath,
                                                                    const char* container, const char* single) {
+    CBalloonPositions balloons;
+    CBalloonContext context{loader, data, path, !templatePath.empty(), templatePath, balloons};
+    loadBalloonPositions(context, container, single);
     std::unordered_map<std::uint32_t, scl::CPosition> places;
     places.max_load_factor(1.0F);
-    const CStringUtf8 balloons = nodePath(container);
-    if (loader.hasNode(balloons)) {
-        std::vector<CXmlElem> elements;
-        loader.getNode(balloons).children("balloon", elements);
-        for (const CXmlElem& balloon : elements) {
-            scl::CPosition position = defaultTablePosition();
-            loader.parsePosition(balloon, position, "pos");
-            places[balloonAction(balloon)] = position;
-        }
-    }
-    const CStringUtf8 one = nodePath(single);
-    if (loader.hasNode(one)) {
-        scl::CPosition position = defaultTablePosition();
-        loader.parsePosition(loader.getNode(one), position, "pos");
-        places[0] = position;
-    }
+    for (const auto& entry : balloons) places[static_cast<std::uint32_t>(entry.first)] = entry.second;
     return places;
 }
 
 // The info balloon places of a look's seats. Unless the look has a balloon
 // for every action, every action the table has a balloon picture for needs
 // a place.
-template <class NodePath, class ForSeats>
+template <class ForSeats>
 void loadPlayerInfoBalloons(const CSkinsManagerBase& tableSkin, const CTableGraphicsDataBase& data,
-                            const NodePath& nodePath, const ForSeats& forMatchingSeats) {
+                            const CStringUtf8& path, const CStringUtf8& templatePath,
+                            const ForSeats& forMatchingSeats) {
     const CResLoader& loader = tableSkin.m_resLoader;
-    auto places = readInfoBalloons(loader, nodePath, "infoballoons", "infoballoon");
+    auto places = readInfoBalloons(loader, data, path, templatePath, "infoballoons", "infoballoon");
     forMatchingSeats([&](CSeatGraphicsData& seat) {
         if (places.empty()) {
             seat.m_layout.infoBalloons.clear();
@@ -1445,7 +1438,7 @@ void loadPlayerInfoBalloons(const CSkinsManagerBase& tableSkin, const CTableGrap
                                     g_playerActionConverter.findByValue(static_cast<std::int32_t>(action)).key);
         }
     }
-    places = readInfoBalloons(loader, nodePath, "owninfoballoons", "owninfoballoon");
+    places = readInfoBalloons(loader, data, path, templatePath, "owninfoballoons", "owninfoballoon");
     forMatchingSeats([&](CSeatGraphicsData& seat) {
         for (const auto& entry : places) {
             seat.m_ownLayout.infoBalloons[entry.first] = shiftedBy(entry.second, seat.m_ownLayout.infoPos);
@@ -1754,7 +1747,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             }
         }
         if (common::CPokerConfiguration::instance()->useActionInfoBalloons()) {
-            loadPlayerInfoBalloons(tableSkin, data, sourcePath, forMatchingSeats);
+            loadPlayerInfoBalloons(tableSkin, data, path, templatePath, forMatchingSeats);
         }
         // Texts on empty, disconnected and absent seats: placed as the skin
         // says (no seat box), in the look's font.

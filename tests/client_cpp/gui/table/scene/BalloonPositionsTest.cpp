@@ -6,6 +6,7 @@
 #include "SceneTestSupport.h"
 #include "client_cpp/gui/base/SkinTestUtil.h"
 #include "gui/base/guiskinsmanager.h"
+#include "common/config/ValueTextConverter.h"
 #include "gui/table/scene/BalloonPositions.h"
 #include "gui/table/scene/TableGraphicsData.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 class BalloonPositionsTest : public ::testing::Test {
 protected:
+    void SetUp() override { Poker::initValueTextConverters(); }
+
     // Reads the balloons of player `id` (its template `templateId`, 0 none).
     CBalloonPositions read(const QByteArray& players, int id, int templateId = 0,
                            const char* container = "infoballoons", const char* item = "infoballoon") {

@@ -326,7 +326,7 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
         "/table/tablegraphics/players/player[id=2]/win-animation/end-pos/pos",
         "/table/tablegraphics/infoballoons/balloon[type=pa.raise]",
         "/table/tablegraphics/players/player[id=1]/infoballoons/balloon[type=pa.call]",
-        "/table/tablegraphics/players/player[id=2]/infoballoon",
+        "/table/tablegraphics/players/player[id=2]/infoballoons/balloon",
         "/table/tablegraphics/players/player[id=1]/win-chance-bar/img",
         "/table/tablegraphics/players/player[id=1]/player-combination-one-bar/img",
         "/table/tablegraphics/players/player[id=2]/win-player-combination-one-bar/img",

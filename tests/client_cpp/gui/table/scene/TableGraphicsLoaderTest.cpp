@@ -1028,6 +1028,16 @@ TEST_F(TableGraphicsLoaderTest, InfoBalloonPlacesOfTheSeats) {
     EXPECT_EQ(at(own.infoBalloons.at(2)), std::make_pair(303, 64)) << "the others' balloon from the own box";
     ASSERT_EQ(data->m_seats[1].m_layout.infoBalloons.size(), 1u);
     EXPECT_EQ(at(data->m_seats[1].m_layout.infoBalloons.at(0)), std::make_pair(9, 9));
+
+    // A single place beside a container is not read; a look built on another
+    // without balloons of its own takes the other look's container.
+    writeTable(table + "<players><player id=\"1\">" + placed + "<balloon x=\"5\" y=\"6\"/></infoballoons>"
+               "<infoballoon x=\"40\" y=\"40\"/></player><player id=\"2\" templateId=\"1\"/></players>");
+    data = load(2);
+    EXPECT_EQ(at(data->m_seats[0].m_layout.infoBalloons.at(0)), std::make_pair(105, 56));
+    std::set<std::uint32_t> actions;
+    for (const auto& entry : data->m_seats[1].m_layout.infoBalloons) actions.insert(entry.first);
+    EXPECT_EQ(actions, (std::set<std::uint32_t>{0, 1, 2}));
 }
 
 // What every rummy table holds: the labels of the finish slot and the new
