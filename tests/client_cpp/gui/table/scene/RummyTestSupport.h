@@ -37,6 +37,32 @@ public:
     std::int32_t wildJoker() const override { return joker; }
 };
 
+// A rummy table that answers as another fake table does, for the tests that
+// load a rummy skin with the poker fixtures' table.
+class CRummyTableOf : public Poker::gui::IRummyTableGraphicsHelper {
+public:
+    explicit CRummyTableOf(const Poker::gui::ITableGraphicsHelper& table) : m_table(table) {}
+    std::int32_t joker = -1;
+
+    std::uint32_t maxPlayers() const override { return m_table.maxPlayers(); }
+    std::uint32_t gameType() const override { return m_table.gameType(); }
+    std::uint32_t tableFlags() const override { return m_table.tableFlags(); }
+    std::uint64_t tournamentId() const override { return m_table.tournamentId(); }
+    std::uint32_t moneyType() const override { return m_table.moneyType(); }
+    std::int64_t smallBlind() const override { return m_table.smallBlind(); }
+    std::uint32_t clientSeat() const override { return m_table.clientSeat(); }
+    bool seatHasCards(std::uint32_t seat) const override { return m_table.seatHasCards(seat); }
+    Poker::CCardsSet playerCards(std::uint32_t seat) const override { return m_table.playerCards(seat); }
+    std::uint32_t playerCardsCount() const override { return m_table.playerCardsCount(); }
+    tvl::base::CStringUtf8 formatTableFunds(std::int64_t amount) const override {
+        return m_table.formatTableFunds(amount);
+    }
+    std::int32_t wildJoker() const override { return joker; }
+
+private:
+    const Poker::gui::ITableGraphicsHelper& m_table;
+};
+
 // The card codes of "2c 3c Joker" (blanks and "|" separate; "*" ignored).
 inline Poker::CCardsSet cardsOf(const std::string& text) {
     std::string names;

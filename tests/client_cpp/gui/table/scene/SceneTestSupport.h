@@ -10,18 +10,14 @@
 #include <set>
 
 #include "common/config/PokerConfiguration.h"
-#include "gui/table/scene/TableGraphicsDataRummy.h"
 #include "gui/table/scene/TableGraphicsHelper.h"
 #include "scl/base/sclimage.h"
 #include "tvl/Core/StringUtf8.h"
 
 namespace scenetest {
 
-// It answers the rummy questions too, so that one fake serves every kind of
-// graphics data.
-class CFakeTable : public Poker::gui::IRummyTableGraphicsHelper {
+class CFakeTable : public Poker::gui::ITableGraphicsHelper {
 public:
-    std::int32_t joker = -1;
     std::uint32_t seats = 6;
     std::uint32_t game = 72;
     std::uint32_t flags = 0;
@@ -43,7 +39,6 @@ public:
     tvl::base::CStringUtf8 formatTableFunds(std::int64_t amount) const override {
         return tvl::base::formatArg("$%1", amount);
     }
-    std::int32_t wildJoker() const override { return joker; }
 };
 
 // Turns a product configuration switch on for the life of the object.

@@ -13,6 +13,7 @@
 #include <map>
 #include <regex>
 
+#include "RummyTestSupport.h"
 #include "SceneTestSupport.h"
 #include "client_cpp/gui/base/SkinTestUtil.h"
 #include "common/config/ValueTextConverter.h"
@@ -198,7 +199,8 @@ TEST_F(ShippedTableGraphicsTest, RummyTablesWithTheirPracticeHints) {
     for (std::uint32_t seats = 2; seats <= 6; ++seats) {
         SCOPED_TRACE(seats);
         m_table.seats = seats;
-        CTableGraphicsDataRummy data(m_table, 0);
+        const rummytest::CRummyTableOf rummyTable(m_table);
+        CTableGraphicsDataRummy data(rummyTable, 0);
         Poker::scl::CResizeInfo rule;
         loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, data, "/table_rummy", seats,
                           "background", rule);

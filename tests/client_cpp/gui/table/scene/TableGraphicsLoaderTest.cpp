@@ -6,6 +6,7 @@
 
 #include <QDir>
 
+#include "RummyTestSupport.h"
 #include "SceneTestSupport.h"
 #include "common/config/ValueTextConverter.h"
 #include "client_cpp/gui/base/SkinTestUtil.h"
@@ -1085,8 +1086,9 @@ TEST_F(TableGraphicsLoaderTest, RummyTablesAndTheirPracticeHints) {
                              "<wild-joker x=\"300\" y=\"120\"/>"
                              "<finish-slot><img src=\"slot.png\"/><pos x=\"500\" y=\"120\"/></finish-slot>";
     m_table.game = 65;
+    const rummytest::CRummyTableOf rummyTable(m_table);
     auto loadRummy = [&] {
-        auto data = std::make_unique<CTableGraphicsDataRummy>(m_table, 0);
+        auto data = std::make_unique<CTableGraphicsDataRummy>(rummyTable, 0);
         Poker::scl::CResizeInfo rule;
         loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, *data, "/table", 6, "background",
                           rule);
