@@ -398,6 +398,36 @@ void loadInfoBalloonPictures(CTableGraphicsDataBase& data, const CResLoader& loa
     }
 }
 
+// A text node that the skin must hold; "Access to Null Xml Node" without it.
+void readRequiredText(const CResLoader& loader, const CStringUtf8& path, scl::CGraphicsText& text) {
+    if (!loader.hasNode(path)) throw tvl::base::xml::EXmlNullNode();
+    readGraphicsTextWithOffset(loader, path, CStringUtf8(), text);
+}
+
+// The places, pictures and labels of a rummy table, all under plain names.
+void loadRummyCentreElements(const CSkinLSImpl& texts, const CResLoader& loader, const CStringUtf8& root,
+                             CTableGraphicsDataRummy& data) {
+    readTablePosition(loader, root, data.m_cardsExpandPos, "cards-expand");
+    readTablePosition(loader, root, data.m_wildJokerPos, "wild-joker");
+    readTablePosition(loader, root, data.m_closedDeckPos, "closed-deck");
+    readImageWithPoint(loader, root + "/finish-slot", data.m_finishSlot);
+    readImageWithPoint(loader, root + "/opened-deck", data.m_openedDeck);
+    if (loader.hasNode(root + "/new-group-slot")) {
+        loader.readImage(root + "/new-group-slot", data.m_newGroupSlotImage, "img");
+    }
+    readRequiredText(loader, root + "/finish-slot-label", data.m_finishSlotLabel);
+    data.m_finishSlotLabel.setText(texts.getText("dlg.table.tablegraphics.rummy.finish-slot"));
+    readRequiredText(loader, root + "/new-group-slot-label", data.m_newGroupSlotLabel);
+    data.m_newGroupSlotLabel.setText(texts.getText("dlg.table.tablegraphics.rummy.new-group"));
+    readImageWithPoint(loader, root + "/closed-deck-frame", data.m_closedDeckFrame);
+    readImageWithPoint(loader, root + "/opened-deck-frame", data.m_openedDeckFrame);
+    readImageWithPoint(loader, root + "/finish-slot-frame", data.m_finishSlotFrame);
+    if (loader.hasNode(root + "/opened-deck-label")) {
+        readGraphicsTextWithOffset(loader, root + "/opened-deck-label", CStringUtf8(), data.m_openedDeckLabel);
+        data.m_openedDeckLabel.setText(texts.getText("dlg.table.tablegraphics.rummy.opened-deck"));
+    }
+}
+
 void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, const CStringUtf8& root,
                         const CStringUtf8& backgroundName) {
     const CResLoader& loader = skin.m_resLoader;
@@ -462,6 +492,9 @@ void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, c
     if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data)) {
         loadPokerCentreElements(loader, root, *poker);
         loadInsuranceTexts(texts, loader, root, *poker);
+    }
+    if (auto* rummy = dynamic_cast<CTableGraphicsDataRummy*>(&data)) {
+        loadRummyCentreElements(texts, loader, root, *rummy);
     }
 }
 
@@ -905,7 +938,8 @@ bool loadCardSet(const CCardContext& context, scl::CImageMatrix& matrix, const C
     // Without a "src" the element's own attributes still make the back cell.
     if (!back.isNull() && matrix.cols() > 0) {
         scl::CImage picture;
-        if (context.loader.parseImageAttribute(back, picture, sharedImageSource(context.loader, back, context.backFolder))) {
+        const CStringUtf8 backSource = sharedImageSource(context.loader, back, context.backFolder);
+        if (context.loader.parseImageAttribute(back, picture, backSource)) {
             matrix.imageAt(matrix.cols() - 1, 0) = picture;
         }
     }
@@ -917,7 +951,8 @@ void loadCardBack(const CCardContext& context, CTableGraphicsDataBase& data) {
     CXmlElem back = cards.findChild("minicard");
     if (back.isNull()) back = cards.findChild("card", "type", "S");
     if (!back.isNull()) {
-        context.loader.parseImageAttribute(back, data.m_cardBack, sharedImageSource(context.loader, back, context.backFolder));
+        context.loader.parseImageAttribute(back, data.m_cardBack,
+                                           sharedImageSource(context.loader, back, context.backFolder));
     } else if (!data.m_cardSet.isEmpty()) {
         data.m_cardBack = data.m_cardSet.imageAt(data.m_cardSet.cols() - 1, 0);
     }
@@ -1127,6 +1162,18 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
         poker->m_chineseCardsExpandMaxWidth =
             expandNode.hasAttribute("max-w") ? expandNode.attribute("max-w").asInt32() : 0;
         if (scaling) poker->m_chineseCardsExpandMaxWidth = scaler.scaleX(poker->m_chineseCardsExpandMaxWidth);
+    }
+
+    if (auto* rummy = dynamic_cast<CTableGraphicsDataRummy*>(&data)) {
+        const std::array<std::pair<const char*, scl::CImage*>, 2> jokers{{
+            {"jokercard", &rummy->m_jokerCardImage},
+            {"jokermask", &rummy->m_jokerMaskImage},
+        }};
+        // Every rummy skin has both faces under its cards node.
+        for (const auto& joker : jokers) {
+            loader.readImage(path + "/" + joker.first, *joker.second, "img",
+                             resolveCardFaceSource(loader, path, context.faceFolder, joker.first));
+        }
     }
 
     if (chinese) {
@@ -2086,7 +2133,7 @@ void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsMan
     loadTableGraphicsChips(tableSkin, data, childPath(data, loader, root, "chips"));
     loadTableGraphicsTables(tableSkin, data, seatCount, root);
     loadTableGraphicsPlayers(tableSkin, data, root);
-    loadRummyTableGraphics(tableSkin, cardsSkin, data, root);
+    loadRummyPracticeGraphics(tableSkin, data, root + "/practice");
 }
 
 }  // namespace gui

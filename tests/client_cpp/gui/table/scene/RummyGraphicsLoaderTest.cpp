@@ -8,6 +8,7 @@
 #include "SceneTestSupport.h"
 #include "client_cpp/gui/base/SkinTestUtil.h"
 #include "gui/base/guiskinsmanager.h"
+#include "gui/table/scene/CardImageSource.h"
 #include "gui/table/scene/RummyGraphicsLoader.h"
 #include "gui/table/scene/TableGraphicsData.h"
 #include "gui/table/scene/TableGraphicsLoader.h"
