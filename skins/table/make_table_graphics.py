@@ -270,7 +270,9 @@ def player_extras():
         '<insurance-shield><pos x="-18" y="40"/><img src="players/insurance_shield.svg"/>'
         '<img-anim src="players/insurance_shield_anim.svg"/></insurance-shield>',
         '<insurance-claim-text><pos x="58" y="62" w="116" h="14" align="center"/>%s</insurance-claim-text>' % font,
-        '<infoballoons>%s</infoballoons><infoballoon x="58" y="-30" align="center" valign="bottom"/>' % balloons,
+        # A balloon without a type places every other action; a single
+        # "infoballoon" beside the container would not be read.
+        '<infoballoons>%s<balloon x="58" y="-30" align="center" valign="bottom"/></infoballoons>' % balloons,
         '<ratings><pos x="4" y="4"/><imgm cols="5" rows="2"><img src="players/ratings.svg"/></imgm></ratings>',
         '<level-image><pos x="96" y="4"/><levels><icons cols="1" rows="%d"><img src="players/levels.svg"/></icons>'
         '<rows>%s</rows></levels></level-image>' % (len(LEVELS), "".join('<row code="%s"/>' % code
@@ -351,7 +353,26 @@ def rummy_table_node():
                 for name, x in (("joker", 330), ("closed-deck", 400), ("opened-deck", 470), ("finish-slot", 540))) +
         '</practice>',
     ])
+    text = text.replace("    </cards>", rummy_card_nodes() + "\n    </cards>", 1)
     return text.replace("    </tablegraphics>", extras + "\n    </tablegraphics>")
+
+
+def rummy_card_nodes():
+    """The faces of the printed joker and of the mark on wild cards, in the
+    card face skin."""
+    return "\n".join([
+        '      <jokercard><img src="joker.svg"/></jokercard>',
+        '      <jokermask><img src="joker_mask.svg"/></jokermask>',
+    ])
+
+
+def rummy_card_pictures():
+    write("Cards/face/base/joker.svg", svg(40, 56, '<rect x="0.5" y="0.5" width="39" height="55" rx="4" '
+                                                   'fill="#ffffff" stroke="#333333"/><text x="20" y="33" '
+                                                   'font-family="Arial" font-size="11" font-weight="bold" '
+                                                   'text-anchor="middle" fill="#b22222">JOKER</text>'))
+    write("Cards/face/base/joker_mask.svg", svg(40, 56, '<rect x="0" y="0" width="40" height="56" rx="4" '
+                                                        'fill="#f2d16b" fill-opacity="0.35"/>'))
 
 
 def rummy_pictures():
@@ -463,6 +484,7 @@ def main():
     chinese_card_pictures()
     player_extra_pictures()
     rummy_pictures()
+    rummy_card_pictures()
     write("chips/chips14.svg", chips_strip())
     write("chips/chip_shadow.svg", svg(26, 10, '<ellipse cx="13" cy="5" rx="13" ry="5" fill="#000000" '
                                                'fill-opacity="0.4"/>'))

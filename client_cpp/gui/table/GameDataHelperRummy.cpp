@@ -29,5 +29,11 @@ tvl::base::CStringUtf8 CGameDataHelperRummy::getSkinNodePath(const CResLoader& l
     return skinNodeWithPreview(loader, "/table_rummy_preview", "/table_rummy", orientation, verticalFound);
 }
 
+std::int32_t CGameDataRummyGraphicsHelper::wildJoker() const { return m_helper.gameState().wildJoker; }
+
+std::uint32_t CGameDataRummyGraphicsHelper::dealtCardsCount() const {
+    return static_cast<std::uint32_t>(m_helper.gameParams().m_holeCards);
+}
+
 }  // namespace gui
 }  // namespace Poker

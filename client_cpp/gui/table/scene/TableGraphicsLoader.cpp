@@ -17,6 +17,9 @@
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinls.h"
 #include "gui/base/guiskinsmanager.h"
+#include "gui/table/scene/BalloonPositions.h"
+#include "gui/table/scene/CardImageSource.h"
+#include "gui/table/scene/RummyGraphicsLoader.h"
 #include "gui/table/scene/TableGraphicsData.h"
 #include "gui/table/scene/TableGraphicsDataRummy.h"
 #include "scl/ui/iform.h"
@@ -79,20 +82,6 @@ bool skinFolderExists(const CResLoader& loader, const CStringUtf8& relative) {
     }
 }
 
-// The shared-folder source of a picture: folder + skin name + "/" + src,
-// the "/" left out when src starts with one; empty without a src.
-CStringUtf8 sharedSource(const CResLoader& loader, const CXmlElem& img, const CStringUtf8& folderAndName) {
-    if (img.isNull() || !img.hasAttribute("src")) return CStringUtf8();
-    CStringUtf8 src = img.attribute("src").text();
-    if (src.find(CStringUtf8("/")) == nullptr && src.find(CStringUtf8("\\")) == nullptr) {
-        src = loader.resolveImageSource(CXmlElem(img->Parent() != nullptr ? img->Parent()->ToElement() : nullptr),
-                                        true) +
-              src;
-    }
-    if (src.empty()) return src;
-    return folderAndName + (src.startsWith(CStringUtf8("/")) ? CStringUtf8() : CStringUtf8("/")) + src;
-}
-
 // Table background and felt: the picture of node `nodeName` under R with its
 // source in `folder`/<skin name> of the table skin.
 bool readSharedPicture(const CTableGraphicsDataBase& data, const CResLoader& loader, const CStringUtf8& root,
@@ -111,7 +100,7 @@ bool readSharedPicture(const CTableGraphicsDataBase& data, const CResLoader& loa
     const CXmlElem node = loader.getNode(path);
     const CXmlElem img = node.findChild("img");
     if (img.isNull()) return false;
-    return loader.parseImageAttribute(img, out, sharedSource(loader, img, folder + name));
+    return loader.parseImageAttribute(img, out, sharedImageSource(loader, img, folder + name));
 }
 
 CStringUtf8 chineseName(const CTableGraphicsDataBase& data, const char* name) {
@@ -385,7 +374,7 @@ void loadInsuranceTexts(const CSkinLSImpl& texts, const CResLoader& loader, cons
 // an action the converter does not know.
 std::uint32_t balloonAction(const CXmlElem& balloon) {
     if (!balloon.hasAttribute("type")) return 0;
-    return static_cast<std::uint32_t>(g_playerActionConverter.findByKey(balloon.attribute("type").text()).value);
+    return static_cast<std::uint32_t>(playerActionOfKey(balloon.attribute("type").text()));
 }
 
 // The info balloon pictures of the table by player action; without an
@@ -424,7 +413,7 @@ void loadRummyCentreElements(const CSkinLSImpl& texts, const CResLoader& loader,
     readImageWithPoint(loader, root + "/finish-slot", data.m_finishSlot);
     readImageWithPoint(loader, root + "/opened-deck", data.m_openedDeck);
     if (loader.hasNode(root + "/new-group-slot")) {
-        loader.readImage(root + "/new-group-slot", data.m_newGroupSlot, "img");
+        loader.readImage(root + "/new-group-slot", data.m_newGroupSlotImage, "img");
     }
     readRequiredText(loader, root + "/finish-slot-label", data.m_finishSlotLabel);
     data.m_finishSlotLabel.setText(texts.getText("dlg.table.tablegraphics.rummy.finish-slot"));
@@ -943,12 +932,14 @@ bool loadCardSet(const CCardContext& context, scl::CImageMatrix& matrix, const C
     const CStringUtf8 node = context.path + "/" + name;
     if (!context.loader.hasNode(node)) return false;
     const CXmlElem element = context.loader.getNode(node);
-    const CStringUtf8 source = sharedSource(context.loader, element.findChild("img"), context.faceFolder);
+    const CStringUtf8 source = sharedImageSource(context.loader, element.findChild("img"), context.faceFolder);
     if (!context.loader.parseImageMatrix(element, matrix, source)) return false;
     const CXmlElem back = element.findChild("card_back_img");
-    if (!back.isNull() && back.hasAttribute("src") && matrix.cols() > 0) {
+    // Without a "src" the element's own attributes still make the back cell.
+    if (!back.isNull() && matrix.cols() > 0) {
         scl::CImage picture;
-        if (context.loader.parseImageAttribute(back, picture, sharedSource(context.loader, back, context.backFolder))) {
+        const CStringUtf8 backSource = sharedImageSource(context.loader, back, context.backFolder);
+        if (context.loader.parseImageAttribute(back, picture, backSource)) {
             matrix.imageAt(matrix.cols() - 1, 0) = picture;
         }
     }
@@ -960,7 +951,8 @@ void loadCardBack(const CCardContext& context, CTableGraphicsDataBase& data) {
     CXmlElem back = cards.findChild("minicard");
     if (back.isNull()) back = cards.findChild("card", "type", "S");
     if (!back.isNull()) {
-        context.loader.parseImageAttribute(back, data.m_cardBack, sharedSource(context.loader, back, context.backFolder));
+        context.loader.parseImageAttribute(back, data.m_cardBack,
+                                           sharedImageSource(context.loader, back, context.backFolder));
     } else if (!data.m_cardSet.isEmpty()) {
         data.m_cardBack = data.m_cardSet.imageAt(data.m_cardSet.cols() - 1, 0);
     }
@@ -984,7 +976,7 @@ namespace tableloader {
 void readCardPictureWithPoint(const CCardContext& context, const CStringUtf8& node, scl::CImageWithPoint& out) {
     scl::CImage picture;
     const CStringUtf8 source =
-        sharedSource(context.loader, context.loader.getNode(node).findChild("img"), context.faceFolder);
+        sharedImageSource(context.loader, context.loader.getNode(node).findChild("img"), context.faceFolder);
     if (!context.loader.readImage(node, picture, "img", source)) return;
     scl::CPosition place;
     readTablePosition(context.loader, node, place);
@@ -1011,7 +1003,7 @@ void loadLeavedCards(const CCardContext& context, CTableGraphicsData& data) {
         }
     } else {
         loader.readImageMatrix(node, data.m_chineseLeavedCardsBackgroundMatrix, "background_matrix",
-                               sharedSource(loader, loader.getNode(matrix).findChild("img"), context.faceFolder));
+                               sharedImageSource(loader, loader.getNode(matrix).findChild("img"), context.faceFolder));
         readTablePosition(loader, matrix, data.m_chineseLeavedCardsBackgroundMatrixPos);
     }
     if (loader.hasNode(node + "/suit_background")) {
@@ -1051,7 +1043,7 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
     const CStringUtf8 selector = path + "/undistributed_card_selector";
     if (openFace && loader.hasNode(selector)) {
         loader.readImage(selector, data.m_undistributedCardSelector, "img",
-                         sharedSource(loader, loader.getNode(selector).findChild("img"), context.faceFolder));
+                         sharedImageSource(loader, loader.getNode(selector).findChild("img"), context.faceFolder));
     }
 
     scl::CPosition tableCards;
@@ -1174,14 +1166,13 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
 
     if (auto* rummy = dynamic_cast<CTableGraphicsDataRummy*>(&data)) {
         const std::array<std::pair<const char*, scl::CImage*>, 2> jokers{{
-            {"jokercard", &rummy->m_jokerCard},
-            {"jokermask", &rummy->m_jokerMask},
+            {"jokercard", &rummy->m_jokerCardImage},
+            {"jokermask", &rummy->m_jokerMaskImage},
         }};
+        // Every rummy skin has both faces under its cards node.
         for (const auto& joker : jokers) {
-            const CStringUtf8 node = path + "/" + joker.first;
-            if (!loader.hasNode(node)) continue;
-            loader.readImage(node, *joker.second, "img",
-                             sharedSource(loader, loader.getNode(node).findChild("img"), context.faceFolder));
+            loader.readImage(path + "/" + joker.first, *joker.second, "img",
+                             resolveCardFaceSource(loader, path, context.faceFolder, joker.first));
         }
     }
 
@@ -1197,7 +1188,7 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
             if (!card.hasAttribute("type") || !card.hasAttribute("src")) continue;
             const CStringUtf8 type = card.attribute("type").text();
             if (type == CStringUtf8("S")) {
-                loader.parseImageAttribute(card, data.m_cardBack, sharedSource(loader, card, context.backFolder));
+                loader.parseImageAttribute(card, data.m_cardBack, sharedImageSource(loader, card, context.backFolder));
                 continue;
             }
             const char* suit = type.empty() ? nullptr : std::strchr(kSuits, type.c_str()[0]);
@@ -1209,7 +1200,7 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
             if (rank < 2 || rank > 14) throwTableGraphicsError(tableSkin, "Invalid card '%1'.", type);
             loader.parseImageAttribute(
                 card, data.m_cardFaces[static_cast<std::size_t>(suit - kSuits)][static_cast<std::size_t>(rank - 2)],
-                sharedSource(loader, card, context.faceFolder));
+                sharedImageSource(loader, card, context.faceFolder));
         }
         for (std::size_t s = 0; s < 4; ++s) {
             for (std::size_t f = 0; f < 13; ++f) {
@@ -1250,7 +1241,7 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
     if (loader.hasNode(path + "/selected_card_mask")) {
         const CXmlElem mask = loader.getNode(path + "/selected_card_mask");
         // The element's own attributes, its picture source from its "img".
-        const CStringUtf8 source = sharedSource(loader, mask.findChild("img"), context.faceFolder);
+        const CStringUtf8 source = sharedImageSource(loader, mask.findChild("img"), context.faceFolder);
         loader.parseImageAttribute(mask, data.m_selectedCardMask, source);
     }
 }
@@ -1448,40 +1439,32 @@ void loadChinesePoints(const CResLoader& loader, const NodePath& nodePath, const
     }
 }
 
-// The balloon places of a player element's container node (its "balloon"
-// children by action) and single node (action 0, read last so it wins).
-template <class NodePath>
-std::unordered_map<std::uint32_t, scl::CPosition> readInfoBalloons(const CResLoader& loader, const NodePath& nodePath,
+// The balloon places of a player element (`path`; `templatePath` the element
+// of the look it is built on, empty for none) by action, as the description
+// reader gives them.
+std::unordered_map<std::uint32_t, scl::CPosition> readInfoBalloons(const CResLoader& loader,
+                                                                   const CTableGraphicsDataBase& data,
+                                                                   const CStringUtf8& path,
+                                                                   const CStringUtf8& templatePath,
                                                                    const char* container, const char* single) {
+    CBalloonPositions balloons;
+    CBalloonContext context{loader, data, path, !templatePath.empty(), templatePath, balloons};
+    loadBalloonPositions(context, container, single);
     std::unordered_map<std::uint32_t, scl::CPosition> places;
     places.max_load_factor(1.0F);
-    const CStringUtf8 balloons = nodePath(container);
-    if (loader.hasNode(balloons)) {
-        std::vector<CXmlElem> elements;
-        loader.getNode(balloons).children("balloon", elements);
-        for (const CXmlElem& balloon : elements) {
-            scl::CPosition position = defaultTablePosition();
-            loader.parsePosition(balloon, position, "pos");
-            places[balloonAction(balloon)] = position;
-        }
-    }
-    const CStringUtf8 one = nodePath(single);
-    if (loader.hasNode(one)) {
-        scl::CPosition position = defaultTablePosition();
-        loader.parsePosition(loader.getNode(one), position, "pos");
-        places[0] = position;
-    }
+    for (const auto& entry : balloons) places[static_cast<std::uint32_t>(entry.first)] = entry.second;
     return places;
 }
 
 // The info balloon places of a look's seats. Unless the look has a balloon
 // for every action, every action the table has a balloon picture for needs
 // a place.
-template <class NodePath, class ForSeats>
+template <class ForSeats>
 void loadPlayerInfoBalloons(const CSkinsManagerBase& tableSkin, const CTableGraphicsDataBase& data,
-                            const NodePath& nodePath, const ForSeats& forMatchingSeats) {
+                            const CStringUtf8& path, const CStringUtf8& templatePath,
+                            const ForSeats& forMatchingSeats) {
     const CResLoader& loader = tableSkin.m_resLoader;
-    auto places = readInfoBalloons(loader, nodePath, "infoballoons", "infoballoon");
+    auto places = readInfoBalloons(loader, data, path, templatePath, "infoballoons", "infoballoon");
     forMatchingSeats([&](CSeatGraphicsData& seat) {
         if (places.empty()) {
             seat.m_layout.infoBalloons.clear();
@@ -1502,7 +1485,7 @@ void loadPlayerInfoBalloons(const CSkinsManagerBase& tableSkin, const CTableGrap
                                     g_playerActionConverter.findByValue(static_cast<std::int32_t>(action)).key);
         }
     }
-    places = readInfoBalloons(loader, nodePath, "owninfoballoons", "owninfoballoon");
+    places = readInfoBalloons(loader, data, path, templatePath, "owninfoballoons", "owninfoballoon");
     forMatchingSeats([&](CSeatGraphicsData& seat) {
         for (const auto& entry : places) {
             seat.m_ownLayout.infoBalloons[entry.first] = shiftedBy(entry.second, seat.m_ownLayout.infoPos);
@@ -1811,7 +1794,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             }
         }
         if (common::CPokerConfiguration::instance()->useActionInfoBalloons()) {
-            loadPlayerInfoBalloons(tableSkin, data, sourcePath, forMatchingSeats);
+            loadPlayerInfoBalloons(tableSkin, data, path, templatePath, forMatchingSeats);
         }
         // Texts on empty, disconnected and absent seats: placed as the skin
         // says (no seat box), in the look's font.
@@ -2106,54 +2089,6 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
     }
 }
 
-void loadTableGraphicsPractice(CSkinsManagerBase& tableSkin, CTableGraphicsDataBase& data, const CStringUtf8& path) {
-    const CResLoader& loader = tableSkin.m_resLoader;
-    auto* rummy = dynamic_cast<CTableGraphicsDataRummy*>(&data);
-    if (rummy == nullptr || !loader.hasNode(path)) return;
-    // Once a skin has the practice node, it has every part of it.
-    auto required = [&](const char* name) {
-        const CStringUtf8 node = path + "/" + name;
-        static_cast<void>(loader.getNode(node));
-        return node;
-    };
-    const std::array<std::pair<const char*, scl::CImageWithPoint*>, 4> backgrounds{{
-        {"joker-bg", &rummy->m_practiceJokerBg},
-        {"closed-deck-bg", &rummy->m_practiceClosedDeckBg},
-        {"opened-deck-bg", &rummy->m_practiceOpenedDeckBg},
-        {"finish-slot-bg", &rummy->m_practiceFinishSlotBg},
-    }};
-    for (const auto& background : backgrounds) {
-        readImageWithPoint(loader, required(background.first), *background.second);
-    }
-    loader.readImage(required("valid-group"), rummy->m_validGroupImage, "img");
-    loader.readImage(required("invalid-group"), rummy->m_invalidGroupImage, "img");
-    // A hint keeps its text when the skin does not place it.
-    auto readHint = [&](const CStringUtf8& node, scl::CGraphicsText& text) {
-        if (!loader.loadGraphicsText(node, CStringUtf8(), text)) return;
-        scl::CPosition position = text.m_position;
-        offsetPosition(loader, position);
-        text.setTextPosition(position);
-    };
-    const CSkinLSImpl texts(&tableSkin);
-    const std::array<std::tuple<const char*, scl::CGraphicsText*, const char*>, 4> hints{{
-        std::make_tuple("joker-text", &rummy->m_practiceJokerText, "dlg.table.tablegraphics.rummy.practice.joker"),
-        std::make_tuple("closed-deck-text", &rummy->m_practiceClosedDeckText,
-                        "dlg.table.tablegraphics.rummy.practice.closed-deck"),
-        std::make_tuple("opened-deck-text", &rummy->m_practiceOpenedDeckText,
-                        "dlg.table.tablegraphics.rummy.practice.opened-deck"),
-        std::make_tuple("finish-slot-text", &rummy->m_practiceFinishSlotText,
-                        "dlg.table.tablegraphics.rummy.practice.finish-slot"),
-    }};
-    for (const auto& hint : hints) {
-        readHint(required(std::get<0>(hint)), *std::get<1>(hint));
-        std::get<1>(hint)->setText(texts.getText(std::get<2>(hint)));
-    }
-    readHint(required("valid-group/card-group-text"), rummy->m_validGroupText);
-    readHint(required("invalid-group/card-group-text"), rummy->m_invalidGroupText);
-    readTablePosition(loader, path + "/valid-group", rummy->m_validGroupPos);
-    readTablePosition(loader, path + "/invalid-group", rummy->m_invalidGroupPos);
-}
-
 void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsManagerBase& backgroundSkin,
                        CSkinsManagerBase& feltSkin, CSkinsManagerBase& cardsSkin, CSkinsManagerBase& cardBackSkin,
                        CTableGraphicsDataBase& data, const CStringUtf8& nodePath, std::uint32_t seatCount,
@@ -2198,7 +2133,7 @@ void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsMan
     loadTableGraphicsChips(tableSkin, data, childPath(data, loader, root, "chips"));
     loadTableGraphicsTables(tableSkin, data, seatCount, root);
     loadTableGraphicsPlayers(tableSkin, data, root);
-    loadTableGraphicsPractice(tableSkin, data, root + "/practice");
+    loadRummyPracticeGraphics(tableSkin, data, root + "/practice");
 }
 
 }  // namespace gui

@@ -50,10 +50,6 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
                             const tvl::base::CStringUtf8& path);
 void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBase& data,
                               const tvl::base::CStringUtf8& root);
-// The hints of a rummy practice table; nothing for other tables or without
-// the node at `path`.
-void loadTableGraphicsPractice(CSkinsManagerBase& tableSkin, CTableGraphicsDataBase& data,
-                               const tvl::base::CStringUtf8& path);
 
 void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsManagerBase& backgroundSkin,
                        CSkinsManagerBase& feltSkin, CSkinsManagerBase& cardsSkin, CSkinsManagerBase& cardBackSkin,

@@ -13,6 +13,7 @@
 #include <map>
 #include <regex>
 
+#include "RummyTestSupport.h"
 #include "SceneTestSupport.h"
 #include "client_cpp/gui/base/SkinTestUtil.h"
 #include "common/config/ValueTextConverter.h"
@@ -198,13 +199,14 @@ TEST_F(ShippedTableGraphicsTest, RummyTablesWithTheirPracticeHints) {
     for (std::uint32_t seats = 2; seats <= 6; ++seats) {
         SCOPED_TRACE(seats);
         m_table.seats = seats;
-        CTableGraphicsDataRummy data(m_table, 0);
+        const rummytest::CRummyTableOf rummyTable(m_table);
+        CTableGraphicsDataRummy data(rummyTable, 0);
         Poker::scl::CResizeInfo rule;
         loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, data, "/table_rummy", seats,
                           "background", rule);
         EXPECT_EQ(data.m_clientSeatSlot, 0);
         EXPECT_FALSE(data.m_finishSlot.isNull());
-        EXPECT_FALSE(data.m_newGroupSlot.isNull());
+        EXPECT_FALSE(data.m_newGroupSlotImage.isNull());
         EXPECT_FALSE(data.m_closedDeckFrame.isNull());
         EXPECT_EQ(str(data.m_finishSlotLabel.getText()), "Finish");
         EXPECT_EQ(str(data.m_openedDeckLabel.getText()), "Open deck");
@@ -213,6 +215,8 @@ TEST_F(ShippedTableGraphicsTest, RummyTablesWithTheirPracticeHints) {
         EXPECT_FALSE(data.m_invalidGroupImage.isNull());
         EXPECT_EQ(str(data.m_practiceClosedDeckText.getText()), "Draw a card");
         EXPECT_GT(data.m_practiceJokerText.getFont().getUnscaledSize(), 0.0);
+        EXPECT_EQ(data.m_jokerCardImage.size(), Poker::scl::CSize(40, 56)) << "from the card face skin";
+        EXPECT_FALSE(data.m_jokerMaskImage.isNull());
     }
 }
 
@@ -324,7 +328,7 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
         "/table/tablegraphics/players/player[id=2]/win-animation/end-pos/pos",
         "/table/tablegraphics/infoballoons/balloon[type=pa.raise]",
         "/table/tablegraphics/players/player[id=1]/infoballoons/balloon[type=pa.call]",
-        "/table/tablegraphics/players/player[id=2]/infoballoon",
+        "/table/tablegraphics/players/player[id=2]/infoballoons/balloon",
         "/table/tablegraphics/players/player[id=1]/win-chance-bar/img",
         "/table/tablegraphics/players/player[id=1]/player-combination-one-bar/img",
         "/table/tablegraphics/players/player[id=2]/win-player-combination-one-bar/img",
@@ -346,7 +350,8 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
                              "practice/closed-deck-bg/pos", "practice/opened-deck-bg/img", "practice/finish-slot-bg/img",
                              "practice/valid-group/card-group-text/font", "practice/invalid-group/img",
                              "practice/joker-text/pos", "practice/closed-deck-text/font",
-                             "practice/opened-deck-text/pos", "practice/finish-slot-text/font"}) {
+                             "practice/opened-deck-text/pos", "practice/finish-slot-text/font",
+                             "cards/jokercard/img", "cards/jokermask/img"}) {
         paths.push_back(std::string("/table_rummy/tablegraphics/") + node);
     }
     for (int id = 1; id <= 10; ++id) {

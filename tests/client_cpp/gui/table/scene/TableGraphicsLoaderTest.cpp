@@ -6,6 +6,7 @@
 
 #include <QDir>
 
+#include "RummyTestSupport.h"
 #include "SceneTestSupport.h"
 #include "common/config/ValueTextConverter.h"
 #include "client_cpp/gui/base/SkinTestUtil.h"
@@ -369,6 +370,43 @@ TEST_F(TableGraphicsLoaderTest, CardsSection) {
 
     writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt><cards><params/></cards>");
     EXPECT_NE(str(failure()).find("Cannot load 'second_set' cards image matrix!"), std::string::npos);
+}
+
+// Pictures of the shared folders (card faces and backs, felt) written as a
+// plain file name take the folders of their "rpath" elements; a card back
+// element without a source still makes the back cell from its own attributes.
+TEST_F(TableGraphicsLoaderTest, SharedPicturesTakeTheirRpathFolders) {
+    m_tree.write("skins/table/base/Cards/face/base/hd/deck.png", pngBytes(14 * 12, 4 * 16, Qt::white));
+    m_tree.write("skins/table/base/Cards/face/base/deck.png", pngBytes(14 * 5, 4 * 7, Qt::white));
+    m_tree.write("skins/table/base/Cards/back/base/hd/back.png", pngBytes(11, 15, Qt::blue));
+    m_tree.write("skins/table/base/Cards/back/base/back.png", pngBytes(3, 4, Qt::blue));
+    m_tree.write("skins/table/base/Felt/base/hd/felt.png", pngBytes(73, 50, Qt::green));
+    const QByteArray cards =
+        "<cards><params/><rpath src=\"hd/\"/>"
+        "<second_set cols=\"14\" rows=\"4\"><img src=\"deck.png\"/></second_set>"
+        "<set cols=\"14\" rows=\"4\"><img src=\"deck.png\"/>CARDBACK</set></cards>"
+        "<chips><imgm cols=\"14\" rows=\"1\"><img src=\"chips.png\"/></imgm><rake><pos x=\"1\" y=\"2\"/></rake></chips>";
+    struct CCase {
+        const char* what;
+        QByteArray back;
+        Poker::scl::CSize backSize;
+    } cases[] = {
+        {"no back element: the set's own last cell", "", {12, 16}},
+        {"a plain back name in the rpath folder of the back skin", "<card_back_img src=\"back.png\"/>", {11, 15}},
+        {"a back element without src, from its own attributes",
+         "<card_back_img w=\"9\" h=\"13\" color=\"#FF0000\"/>", {9, 13}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray section(cards);
+        section.replace("CARDBACK", c.back);
+        writeTable(kBackground + "<felt><rpath src=\"hd/\"/><img src=\"felt.png\"/></felt>" + section +
+                   kOnePlayer);
+        auto data = load();
+        EXPECT_EQ(data->m_seatCards.cellWidth(), 12) << "the face sheet of the rpath folder";
+        EXPECT_EQ(data->m_felt.width(), 73) << "the felt of the rpath folder";
+        EXPECT_EQ(data->m_cardBack.size(), c.backSize) << "the mini card copies the set's back cell";
+    }
 }
 
 // Cards and chips sections for Chinese and other tables: both seat sets, a
@@ -991,6 +1029,16 @@ TEST_F(TableGraphicsLoaderTest, InfoBalloonPlacesOfTheSeats) {
     EXPECT_EQ(at(own.infoBalloons.at(2)), std::make_pair(303, 64)) << "the others' balloon from the own box";
     ASSERT_EQ(data->m_seats[1].m_layout.infoBalloons.size(), 1u);
     EXPECT_EQ(at(data->m_seats[1].m_layout.infoBalloons.at(0)), std::make_pair(9, 9));
+
+    // A single place beside a container is not read; a look built on another
+    // without balloons of its own takes the other look's container.
+    writeTable(table + "<players><player id=\"1\">" + placed + "<balloon x=\"5\" y=\"6\"/></infoballoons>"
+               "<infoballoon x=\"40\" y=\"40\"/></player><player id=\"2\" templateId=\"1\"/></players>");
+    data = load(2);
+    EXPECT_EQ(at(data->m_seats[0].m_layout.infoBalloons.at(0)), std::make_pair(105, 56));
+    std::set<std::uint32_t> actions;
+    for (const auto& entry : data->m_seats[1].m_layout.infoBalloons) actions.insert(entry.first);
+    EXPECT_EQ(actions, (std::set<std::uint32_t>{0, 1, 2}));
 }
 
 // What every rummy table holds: the labels of the finish slot and the new
@@ -1033,13 +1081,14 @@ TEST_F(TableGraphicsLoaderTest, RummyTablesAndTheirPracticeHints) {
                  "dlg.table.tablegraphics.rummy.practice.joker:=This is the joker\n"
                  "dlg.table.tablegraphics.rummy.practice.finish-slot:=Drop your last card here\n");
     QByteArray cards(kCards);
-    cards.replace("<set ", "<jokercard><img src=\"joker.png\"/></jokercard><set ");
+    cards.replace("<set ", "<jokercard><img src=\"joker.png\"/></jokercard><jokermask/><set ");
     const QByteArray table = kBackground + "<felt><img src=\"felt.png\"/></felt>" + cards + kOnePlayer +
                              "<wild-joker x=\"300\" y=\"120\"/>"
                              "<finish-slot><img src=\"slot.png\"/><pos x=\"500\" y=\"120\"/></finish-slot>";
     m_table.game = 65;
+    const rummytest::CRummyTableOf rummyTable(m_table);
     auto loadRummy = [&] {
-        auto data = std::make_unique<CTableGraphicsDataRummy>(m_table, 0);
+        auto data = std::make_unique<CTableGraphicsDataRummy>(rummyTable, 0);
         Poker::scl::CResizeInfo rule;
         loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, *data, "/table", 6, "background",
                           rule);
@@ -1053,7 +1102,7 @@ TEST_F(TableGraphicsLoaderTest, RummyTablesAndTheirPracticeHints) {
     EXPECT_EQ(data->m_closedDeckPos.width, 100) << "a place the skin does not give: the default rectangle";
     EXPECT_EQ(data->m_finishSlot.getPoint(), Poker::scl::CPoint(520, 130));
     EXPECT_EQ(str(data->m_finishSlotLabel.getText()), "Finish here");
-    EXPECT_EQ(data->m_jokerCard.width(), 11) << "from the card face skin";
+    EXPECT_EQ(data->m_jokerCardImage.width(), 11) << "from the card face skin";
     EXPECT_EQ(data->m_practiceOpenedDeckBg.getPoint(), Poker::scl::CPoint(100, 60));
     EXPECT_EQ(data->m_validGroupImage.width(), 17);
     EXPECT_EQ(data->m_practiceJokerText.m_position.x, 80) << "at its anchor, moved by the safe area";
