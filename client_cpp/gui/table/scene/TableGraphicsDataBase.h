@@ -281,6 +281,14 @@ public:
     virtual void sortHandCards() {}
 
     // --- card layout ------------------------------------------------------------
+    // Switches the table window sets around a load: the stud-like games draw
+    // their face-down cards where the shown ones go, and keep them in the
+    // row of known cards.
+    void setMarkCombination(bool on) { m_markCombination = on; }
+    void setDivideHidden(bool on) { m_divideHidden = on; }
+    void setStudCardsAtShownPos(bool on) { m_studCardsAtShownPos = on; }
+    // The order of the client's hand: 0 as dealt, 1 by suit, 2 by rank.
+    void setHandSortMode(std::uint32_t mode) { m_handSortMode = mode; }
     virtual CCardsSet ownCards() const;
     virtual const scl::CImage& cardImage(std::int32_t card) const;
     const scl::CImage& cardBack() const { return m_cardBack; }
@@ -289,6 +297,13 @@ public:
     // Where card k of server seat `seat`'s face-up row lies; the zero
     // position when the seat holds fewer cards.
     scl::CPosition seatCardRect(std::int32_t seat, std::size_t k) const;
+    // The width and height of a face-up row of `cards` at a server seat,
+    // into `out`; half height unless the skin draws cards at full height.
+    void seatCardsSize(const CCardsSet& cards, std::int32_t seat, scl::CPosition& out) const;
+    // The picture of a face-down card at a seat: the table's card back when
+    // hidden cards are drawn apart with the table's back, else the seat
+    // set's last picture of its first row.
+    const scl::CImage& hiddenCardImage() const;
     // Top-left of face-down card k of a seat.
     scl::CPoint seatCardPoint(std::int32_t seat, std::size_t k) const;
     // Where the next table (board) card lands, `extra` places further; a full

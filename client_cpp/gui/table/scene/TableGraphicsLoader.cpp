@@ -439,9 +439,10 @@ void loadRummyCentreElements(const CSkinLSImpl& texts, const CResLoader& loader,
     }
 }
 
-void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, const CStringUtf8& root,
-                        const CStringUtf8& backgroundName) {
+void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, const CStringUtf8& nodePath,
+                        const CStringUtf8& root, const CStringUtf8& backgroundName) {
     const CResLoader& loader = skin.m_resLoader;
+    CSkinLSImpl texts(&skin);
     if (common::CPokerConfiguration::instance()->useActionInfoBalloons()) loadInfoBalloonPictures(data, loader, root);
     // The logo named for the window's background first, the plain one else.
     if (!readImageWithPoint(loader, childPath(data, loader, root, CStringUtf8("table-logo-") + backgroundName),
@@ -475,6 +476,9 @@ void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, c
             data.m_coloredFrameImages.push_back(picture);
         }
     }
+    // The table's information picture (a spin-and-go prize pool) belongs to
+    // the game data helper, which knows the tournament.
+    data.dataHelper().loadSpinAndGoTableInfo(nodePath, data, loader, texts);
     data.m_winnerPopupImage = scl::CImageWithPoint();
     data.m_winnerPopupFont = scl::CFont();
     if (loader.hasNode(root + "/winner-popup")) {
@@ -492,7 +496,6 @@ void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, c
     }
     const CStringUtf8 dealer = childPath(data, loader, root, "dealerbutton");
     if (loader.hasNode(dealer)) loader.readImage(dealer, data.m_dealerButton, "img");
-    CSkinLSImpl texts(&skin);
     for (const CTableTextEntry& entry : kTableTexts) {
         const CStringUtf8 name = entry.chinese ? chineseName(data, entry.element) : CStringUtf8(entry.element);
         const CStringUtf8 text = entry.defaultKey != nullptr ? texts.getString(entry.defaultKey) : CStringUtf8();
@@ -1087,8 +1090,7 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
     };
     auto readInteger = [&](const CStringUtf8& name, std::int32_t& target) { integer(name, target); };
     auto readAlignment = [&](const CStringUtf8& name, std::int32_t& target) { alignment(name.c_str(), target); };
-    const bool studLike = gameType == 82 || gameType == 83 || gameType == 84 || gameType == 92 ||
-                          gameType == 95 || gameType == 96 || gameType == 97;
+    const bool studLike = isStudLikeGameType(gameType);
     // The player's "cards without overlapping" choice applies to hold'em only.
     const bool noOverlap =
         gameType == 72 && skinEnvironment().readSetting("CardsWithoutOverlapping", "false") == CStringUtf8("true");
@@ -2170,9 +2172,14 @@ void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsMan
     const CStringUtf8 root = nodePath + "/tablegraphics";
 
     data.m_tableBackground = scl::CImageWithPoint();
-    scl::CImage tableBackground;
-    readSharedPicture(data, loader, root, backgroundSkin, "table_backgrounds", "table_bg", tableBackground);
-    data.m_tableBackground = scl::CImageWithPoint(scl::CPoint(), tableBackground);
+    if (data.dataHelper().tournamentId() != 0 && data.dataHelper().usesSpinAndGoLook()) {
+        // A spin-and-go table has its own picture in place of the ordinary one.
+        data.dataHelper().loadSpinAndGoTableBackground(nodePath, data, loader, backgroundSkin.getSkinRootPath());
+    } else {
+        scl::CImage tableBackground;
+        readSharedPicture(data, loader, root, backgroundSkin, "table_backgrounds", "table_bg", tableBackground);
+        data.m_tableBackground = scl::CImageWithPoint(scl::CPoint(), tableBackground);
+    }
     if (data.m_tableBackground.isNull()) throwTableGraphicsError(tableSkin, "Error reading 'table_bg' node");
 
     // The window's safe area applies while the section is read, and is
@@ -2193,7 +2200,7 @@ void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsMan
     }
     if (data.m_felt.isNull()) throwTableGraphicsError(tableSkin, "Error reading 'felt' node");
 
-    loadCentreElements(tableSkin, data, root, backgroundName);
+    loadCentreElements(tableSkin, data, nodePath, root, backgroundName);
     loadTableGraphicsCards(tableSkin, cardsSkin, cardBackSkin, data, childPath(data, loader, root, "cards"));
     loadTableGraphicsChips(tableSkin, data, childPath(data, loader, root, "chips"));
     loadTableGraphicsTables(tableSkin, data, seatCount, root);

@@ -296,8 +296,11 @@ TEST_F(SkinNodeTest, SpinAndGoBackgroundByTheBackgroundSkinsPlaceAndTheGame) {
     CGameDataHelperBase helper(table, 0, &m_f.model, false, false);
     Poker::gui::CGameDataGraphicsHelper view(helper);
     Poker::gui::CTableGraphicsData graphics(view, 0);
+    // A cash table never wears the look; the graphics loader reaches the
+    // reader through the graphics data's view of the helper.
+    EXPECT_FALSE(view.usesSpinAndGoLook());
     // The second installed background skin: its own picture for the game.
-    helper.loadSpinAndGoBackground("/table", graphics, m_loader, m_tree.path("skins/table_background/zeta"));
+    view.loadSpinAndGoTableBackground("/table", graphics, m_loader, m_tree.path("skins/table_background/zeta"));
     EXPECT_EQ(30, graphics.m_tableBackground.width());
     // A background skin that is not installed counts as place 0.
     helper.loadSpinAndGoBackground("/table", graphics, m_loader, m_tree.path("elsewhere"));

@@ -146,6 +146,46 @@ TEST_F(TableGraphicsLoaderTest, MissingBackgroundAndFeltAreFramedErrors) {
     EXPECT_EQ(str(failure()), "Table skin " + str(m_skin.getResFilePath()) + " is broken: Error reading 'felt' node");
 }
 
+TEST_F(TableGraphicsLoaderTest, SpinAndGoTablesTakeTheirOwnBackground) {
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer);
+    const std::string backgroundRoot = str(m_background.getSkinRootPath());
+    struct CCase {
+        const char* name;
+        std::uint64_t tournament;
+        bool spinAndGo;
+        int pictureWidth;
+        int expectedWidth;  // 0: the load fails with the background text
+        bool readsSpinAndGo;
+    };
+    const CCase cases[] = {
+        {"cash table", 0, false, 0, 80, false},
+        {"ordinary tournament", 7, false, 0, 80, false},
+        {"spin and go, the ordinary node unread", 7, true, 33, 33, true},
+        {"spin and go without its picture", 7, true, 0, 0, true},
+    };
+    for (const CCase& c : cases) {
+        m_table.tournament = c.tournament;
+        m_table.spinAndGo = c.spinAndGo;
+        m_table.spinAndGoBackgroundWidth = c.pictureWidth;
+        m_table.spinAndGoCalls.clear();
+        if (c.expectedWidth == 0) {
+            EXPECT_EQ(str(failure()), "Table skin " + str(m_skin.getResFilePath()) +
+                                          " is broken: Error reading 'table_bg' node")
+                << c.name;
+            EXPECT_EQ(m_table.spinAndGoCalls, std::vector<std::string>{"background /table " + backgroundRoot})
+                << c.name;
+            continue;
+        }
+        EXPECT_EQ(load()->m_tableBackground.width(), c.expectedWidth) << c.name;
+        std::vector<std::string> expected;
+        if (c.readsSpinAndGo) expected.push_back("background /table " + backgroundRoot);
+        // The table information is asked for at every table, between the
+        // felt and the cards.
+        expected.push_back("info /table felt no-cards");
+        EXPECT_EQ(m_table.spinAndGoCalls, expected) << c.name;
+    }
+}
+
 TEST_F(TableGraphicsLoaderTest, CentreElements) {
     m_tree.write("skins/table/base/logo_cash.png", pngBytes(30, 10));
     m_tree.write("skins/table/base/logo.png", pngBytes(31, 10));
