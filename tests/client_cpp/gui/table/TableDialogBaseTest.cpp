@@ -72,6 +72,10 @@ struct FakeScene : Poker::gui::ITableScene {
         return true;
     }
     void update() override { ++updates; }
+    void updateScene(bool replay) override {
+        replayFlags.push_back(replay);
+        update();
+    }
     void animateEvent(const Poker::CAnimationEvent& event) override {
         animated.push_back(event.type);
         animating = holdAnimations;
@@ -79,6 +83,8 @@ struct FakeScene : Poker::gui::ITableScene {
 
     bool holdAnimations = false;
     std::vector<std::int32_t> animated;
+    // The replay flag of every update after a game step.
+    std::vector<bool> replayFlags;
 };
 
 // A window whose dialog services are recorded instead of run by a form.
@@ -460,6 +466,10 @@ TEST(TableDialogBaseSteps, AReplayDoesNotStopOnTheEmptyTableBetweenHands) {
         for (std::size_t i = 0; i < states.size(); ++i)
             emptyDrawn = emptyDrawn || (states[i] == 0 && table.graphics().drawnGames[i] == 8);
         EXPECT_EQ(!replay, emptyDrawn) << (replay ? "replay" : "live");
+        // The scene learns which kind of window it draws for.
+        const std::vector<bool>& flags = table.scene().replayFlags;
+        ASSERT_FALSE(flags.empty());
+        EXPECT_EQ(std::vector<bool>(flags.size(), replay), flags) << (replay ? "replay" : "live");
     }
 }
 
