@@ -128,6 +128,18 @@ struct PlayerSeatDesc {
         scl::CGraphicsText disconnectedSeatText;
         scl::CGraphicsText absentSeatText;
         bool topOnSeat = false;
+        // The seats' turn time bars: their kind (0 a straight bar, 1 a round
+        // one), whether they are drawn above the seat, and what the seats of
+        // the look share: the background, the bar pictures (those shown
+        // while the player is disconnected apart), the time's font and the
+        // plate behind the time.
+        std::uint32_t timeBarKind = 0;
+        bool timeBarTopOnSeat = true;
+        scl::CImage timeBarBackground;
+        scl::CImageMatrix timeBarImages;
+        scl::CImageMatrix disconnectedTimeBarImages;
+        scl::CFont timeBarFont;
+        scl::CImage timeBarTextBackground;
     };
 
     std::int32_t id = 0;
