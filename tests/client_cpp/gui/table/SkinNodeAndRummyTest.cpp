@@ -279,6 +279,27 @@ TEST(TableForegroundQueue, HooksActOnLiveFormsOnly) {
     EXPECT_TRUE(CTableForegroundQueue::serveForm(object, 1));
 }
 
+// The client's queue serves a table window with its mode: without automatic
+// activation the window is shown but does not take the focus from the
+// window the player works in.
+TEST(TableForegroundQueue, TheClientsQueueServesTableWindowsWithItsMode) {
+    dlgtest::app();
+    using Poker::gui::CTableForegroundQueue;
+    Poker::gui::CForegroundQueue& queue = Poker::gui::CForegroundQueue::instance();
+    queue.setAutoActivate(0);
+    Poker::scl::CWidgetForm table;
+    table.createTopLevelForm(nullptr);
+    Poker::scl::IWindow& window = Poker::scl::WIN(table);
+    ASSERT_TRUE(window.isHidden());
+    CTableForegroundQueue::addForm(&table);
+    EXPECT_EQ(1u, queue.size());
+    EXPECT_FALSE(window.isHidden()) << "nothing else in the queue is active: the window comes forward";
+    EXPECT_FALSE(table.isActiveForm(false)) << "mode 0 leaves the focus where it is";
+    CTableForegroundQueue::removeForm(&table);
+    EXPECT_EQ(0u, queue.size());
+    queue.setAutoActivate(1);
+}
+
 TEST_F(SkinNodeTest, SpinAndGoBackgroundByTheBackgroundSkinsPlaceAndTheGame) {
     dlgtest::app();
     m_tree.writeSkin("skins/table_background/base");
