@@ -66,6 +66,11 @@ std::uint32_t CGameDataGraphicsHelper::boardCardsCount(bool secondRun) const {
     return static_cast<std::uint32_t>(m_helper.drawingState().desk.getBoard(secondRun ? 1 : 0).size());
 }
 
+CCards CGameDataGraphicsHelper::boardCards() const {
+    const std::vector<int>& board = m_helper.drawingState().desk.getBoard(0);
+    return CCards(board.begin(), board.end());
+}
+
 tvl::base::CStringUtf8 CGameDataGraphicsHelper::formatTableFunds(std::int64_t amount) const {
     return CGameDataHelperBase::formatTableFunds(amount, m_helper.tableInfo(), m_helper.getCurrentBigBlind(), true);
 }

@@ -42,6 +42,8 @@ public:
     virtual std::uint32_t tableCardsCount() const { return 5; }
     // The number of cards on the board (of the second run when `secondRun`).
     virtual std::uint32_t boardCardsCount(bool secondRun) const { return 0; }
+    // The cards of the first board, face-down ones as CCardsSet::HIDDEN_CARD.
+    virtual CCards boardCards() const { return CCards(); }
     // The number of cards a player holds in the table's game; by default the
     // hole cards of the game type's rules, 0 for an unknown game type.
     virtual std::uint32_t playerCardsCount() const;

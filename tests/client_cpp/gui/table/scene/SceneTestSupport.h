@@ -28,6 +28,7 @@ public:
     std::uint32_t money = 'R';
     std::map<std::uint32_t, Poker::CCardsSet> cards;
     std::set<std::uint32_t> seatsWithCards;
+    Poker::CCards board;
 
     std::uint32_t maxPlayers() const override { return seats; }
     std::uint32_t gameType() const override { return game; }
@@ -39,6 +40,7 @@ public:
         const auto it = cards.find(seat);
         return it == cards.end() ? Poker::CCardsSet() : it->second;
     }
+    Poker::CCards boardCards() const override { return board; }
     tvl::base::CStringUtf8 formatTableFunds(std::int64_t amount) const override {
         return tvl::base::formatArg("$%1", amount);
     }

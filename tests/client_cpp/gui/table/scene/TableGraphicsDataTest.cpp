@@ -411,3 +411,44 @@ TEST(LeavedCardsTest, DisplayOptionIsStoredAndDefaultsAreEmpty) {
 }
 
 }  // namespace
+
+// The deck display of open-face tables counts the cards seen in the game.
+TEST(ChineseSeenCardsTest, SeenCardsFollowTheGame) {
+    CFakeTable table;
+    table.game = 70;
+    table.seats = 3;
+    const int hidden = CCardsSet::HIDDEN_CARD;
+    table.board = {51, hidden};
+    table.cards[0] = CCardsSet(Poker::CCards{4, 51});
+    table.cards[2] = CCardsSet(Poker::CCards{hidden, 9});
+    CTableGraphicsData data(table, 0);
+    EXPECT_TRUE(data.updateSeenCards(7));
+    EXPECT_EQ(data.seenCards(), (Poker::CCards{51, 4, 9})) << "board first, then the seats; each card once";
+    EXPECT_FALSE(data.isCardSeen(hidden));
+    EXPECT_FALSE(data.updateSeenCards(7)) << "nothing new in the same game";
+    table.cards[1] = CCardsSet(Poker::CCards{12});
+    EXPECT_TRUE(data.updateSeenCards(7));
+    EXPECT_EQ(data.seenCards().size(), 4u);
+    // A new game starts the list anew.
+    table.board.clear();
+    table.cards.clear();
+    table.cards[0] = CCardsSet(Poker::CCards{20});
+    EXPECT_TRUE(data.updateSeenCards(8));
+    EXPECT_EQ(data.seenCards(), (Poker::CCards{20}));
+    EXPECT_TRUE(data.clearSeenCards());
+    EXPECT_FALSE(data.clearSeenCards());
+    EXPECT_FALSE(data.isCardSeen(20));
+}
+
+TEST(ChineseSeenCardsTest, SortOrders) {
+    // Codes: rank in the high bits, suit in the low two.
+    Poker::CCards cards{5, 8, 1, 12, 2};
+    CTableGraphicsData::sortCards(cards, true);
+    EXPECT_EQ(cards, (Poker::CCards{12, 8, 5, 2, 1}));
+    CTableGraphicsData::sortCards(cards, false);
+    EXPECT_EQ(cards, (Poker::CCards{1, 2, 5, 8, 12}));
+    CTableGraphicsData::sortCardsBySuit(cards, true);
+    EXPECT_EQ(cards, (Poker::CCards{12, 8, 5, 1, 2}));
+    CTableGraphicsData::sortCardsBySuit(cards, false);
+    EXPECT_EQ(cards, (Poker::CCards{8, 12, 1, 5, 2}));
+}
