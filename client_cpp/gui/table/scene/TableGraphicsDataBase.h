@@ -304,6 +304,7 @@ public:
     virtual CCardsSet ownCards() const;
     virtual const scl::CImage& cardImage(std::int32_t card) const;
     const scl::CImage& cardBack() const { return m_cardBack; }
+    const scl::CImage& defaultPlayerSticker() const { return m_defaultPlayerSticker; }
     const scl::CImageMatrix& seatCardImages(bool own) const { return own ? m_ownSeatCards : m_seatCards; }
     scl::CSize cardSize(bool own) const;
     // Where card k of server seat `seat`'s face-up row lies; the zero

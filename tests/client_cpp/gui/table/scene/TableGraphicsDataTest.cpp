@@ -296,6 +296,9 @@ TEST_F(ChineseHandTest, RowsAndMoves) {
     m_data->moveCardToHand(4);
     EXPECT_EQ(m_data->chineseRows()[0], (Poker::CCards{20}));
     EXPECT_EQ(m_data->placedCardsCount(), 3u);
+    EXPECT_EQ(m_data->getChineseRowsCardsCount(), 6u) << "placed and undistributed together";
+    EXPECT_TRUE(m_data->isCardInRows(8));
+    EXPECT_FALSE(m_data->isCardInRows(4)) << "back in the hand";
     EXPECT_TRUE(m_data->placeCardInRow(12, 0));
     EXPECT_TRUE(m_data->placeCardInRow(16, 0));
     EXPECT_FALSE(m_data->placeCardInRow(4, 0)) << "the top row holds three";
