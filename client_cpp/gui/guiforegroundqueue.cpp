@@ -83,6 +83,7 @@ CForegroundQueue& CForegroundQueue::instance() {
 namespace detail_foreground {
 
 scl::IForm* formOf(QObject* object) {
+    if (object == nullptr) return nullptr;
     scl::IWindow* window = scl::IWindow::fromQObject(object);
     auto* form = dynamic_cast<scl::IForm*>(window);
     return form != nullptr && window->isWindow() ? form : nullptr;
@@ -90,14 +91,44 @@ scl::IForm* formOf(QObject* object) {
 
 }  // namespace detail_foreground
 
-bool CForegroundQueue::isObjectActive(QObject* object, bool countMessageBoxes) {
+bool CForegroundQueue::isFormActive(QObject* object, bool countMessageBoxes) {
     scl::IForm* form = detail_foreground::formOf(object);
     return form != nullptr && form->isActiveForm(countMessageBoxes);
 }
 
-void CForegroundQueue::activateObject(QObject* object, int) {
-    if (scl::IForm* form = detail_foreground::formOf(object)) form->bringToFront();
+bool CForegroundQueue::bringFormToFront(QObject* object, int mode) {
+    scl::IForm* form = detail_foreground::formOf(object);
+    if (form == nullptr) return false;
+    if (mode != 0) {
+        form->bringToFront();
+        return true;
+    }
+    scl::IWindow& window = scl::WIN(*form);
+    if (window.isHidden()) window.showWindowImmediately(true);
+    window.raise();
+    return true;
 }
+
+bool CForegroundQueue::requestFormAttention(QObject* object) {
+    scl::IForm* form = detail_foreground::formOf(object);
+    if (form == nullptr) return false;
+    form->requestUserAttention(true);
+    return true;
+}
+
+bool CForegroundQueue::serveForm(QObject* object, int mode) {
+    if (!bringFormToFront(object, mode)) return false;
+    if (mode != 0 && !isFormActive(object, false)) requestFormAttention(object);
+    return true;
+}
+
+bool CForegroundQueue::isObjectActive(QObject* object, bool countMessageBoxes) {
+    return isFormActive(object, countMessageBoxes);
+}
+
+// The queue's mode decides whether the form takes the focus; a form left
+// behind the active window asks for the player's attention.
+void CForegroundQueue::activateObject(QObject* object, int autoActivate) { serveForm(object, autoActivate); }
 
 void CForegroundQueue::showObjectInactive(QObject* object) {
     if (auto* widget = qobject_cast<QWidget*>(object)) {

@@ -63,6 +63,20 @@ class CForegroundQueue : public CForegroundQueueBase {
 public:
     static CForegroundQueue& instance();
 
+    // The operations on a queued object, through the form it carries; an
+    // object without a form, or whose form's window is gone, is left alone
+    // and answers false.
+    static bool isFormActive(QObject* object, bool countMessageBoxes);
+    // Mode not 0: the form comes to the front and is activated; mode 0: it
+    // is shown and raised without taking the focus.
+    static bool bringFormToFront(QObject* object, int mode);
+    // The platform draws the user's attention to the application while it
+    // is not the active one.
+    static bool requestFormAttention(QObject* object);
+    // Serving an entry: to the front with the mode, then, with a mode and
+    // the form still not active, the user's attention.
+    static bool serveForm(QObject* object, int mode);
+
 protected:
     bool isObjectActive(QObject* object, bool countMessageBoxes) override;
     void activateObject(QObject* object, int autoActivate) override;

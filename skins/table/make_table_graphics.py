@@ -146,14 +146,22 @@ def player(pid, extra, bar):
                                                                                  player_extras(), bar)
 
 
-STRAIGHT_BAR = ('<loadbar type="bar"><bar><img src="timebar.svg"/><pos x="-50" y="44" w="100" h="6"/></bar>'
-                '<background><img src="timebar_bg.svg"/><pos x="-52" y="42"/></background>'
-                '<text><pos x="0" y="52" w="60" h="14" align="center"/><font face="Arial" size="9" '
-                'color="#FFFFFF"/></text></loadbar>')
-ROUND_BAR = ('<loadbar type="round" range="360" angleStart="270" angleProgress="0">'
-             '<bar><img src="roundbar.svg"/><pos x="-40" y="-48" w="80" h="80"/></bar>'
-             '<text><pos x="0" y="-8" w="60" h="14" align="center"/><font face="Arial" size="9" '
-             'color="#FFFFFF"/></text></loadbar>')
+def player_time_bar(kind):
+    """The load bar nodes of a player look: a straight bar with its
+    background, disconnected picture and time, or a round one."""
+    if kind == "round":
+        return ('<loadbar-props type="round" range="360" angleStart="270" angleProgress="0"/>'
+                '<loadbar_bg><img src="timebar_bg.svg"/><pos x="-42" y="-50"/></loadbar_bg>'
+                '<loadbar_disconnected src="roundbar.svg"/>'
+                '<loadbar><img src="roundbar.svg"/><pos x="-40" y="-48" w="80" h="80"/></loadbar>'
+                '<loadbar_time><pos x="0" y="-8" w="60" h="14" align="center"/><font face="Arial" size="9" '
+                'color="#FFFFFF"/></loadbar_time>')
+    return ('<loadbar-props type="bar"/>'
+            '<loadbar_bg><img src="timebar_bg.svg"/><pos x="-52" y="42"/></loadbar_bg>'
+            '<loadbar_disconnected src="timebar.svg"/>'
+            '<loadbar><img src="timebar.svg"/><pos x="-50" y="44" w="100" h="6"/></loadbar>'
+            '<loadbar_time><pos x="0" y="52" w="60" h="14" align="center"/><font face="Arial" size="9" '
+            'color="#FFFFFF"/></loadbar_time>')
 
 
 def table_node():
@@ -225,8 +233,8 @@ def table_node():
         '</chinese-won-result-text>',
         '      <chinese-lost-result-text><font face="Arial" size="10" bold="true" color="#D92B2B"/>'
         '</chinese-lost-result-text>',
-        player(1, "", STRAIGHT_BAR),
-        player(2, ' templateId="1"', ROUND_BAR),
+        player(1, "", player_time_bar("bar")),
+        player(2, ' templateId="1"', player_time_bar("round")),
         '    </players>',
         '    </tablegraphics>',
         '  </table>',

@@ -137,6 +137,12 @@ public:
     // --- tables that want the player's attention -------------------------------
     void setTableAttention(std::uint32_t tableId, std::int32_t count);
     void setActingTable(std::uint32_t tableId, bool acting);
+    // What the table windows tell: how many actions a table waits for (below
+    // 1: none, the table leaves the list), and whether it is the active
+    // table of a hand the client plays (false only clears the table that is
+    // the active one). The frames of the table windows follow each change.
+    void setTableWaitingCount(std::uint32_t tableId, std::int32_t count) { setTableAttention(tableId, count); }
+    void setActiveTable(std::uint32_t tableId, bool active) { setActingTable(tableId, active); }
     const std::vector<std::pair<std::uint32_t, std::int32_t>>& tableAttention() const { return m_tableAttention; }
     std::uint32_t actingTableId() const { return m_actingTableId; }
 

@@ -1,6 +1,7 @@
 #include "gui/table/GameDataGraphicsHelper.h"
 
 #include "common/game/Seat.h"
+#include "gui/table/scene/TableGraphicsDataBase.h"
 
 namespace Poker {
 namespace gui {
@@ -19,6 +20,20 @@ std::uint64_t CGameDataGraphicsHelper::tournamentId() const { return m_helper.ta
 
 std::uint32_t CGameDataGraphicsHelper::moneyType() const {
     return static_cast<std::uint32_t>(m_helper.tableInfo().MT);
+}
+
+bool CGameDataGraphicsHelper::usesSpinAndGoLook() const { return m_helper.hasSpinAndGoBackground(); }
+
+void CGameDataGraphicsHelper::loadSpinAndGoTableBackground(const tvl::base::CStringUtf8& nodePath,
+                                                           CTableGraphicsDataBase& data, const CResLoader& tableLoader,
+                                                           const tvl::base::CStringUtf8& backgroundRoot) const {
+    m_helper.loadSpinAndGoBackground(nodePath, data, tableLoader, backgroundRoot);
+}
+
+void CGameDataGraphicsHelper::loadSpinAndGoTableInfo(const tvl::base::CStringUtf8& nodePath,
+                                                     CTableGraphicsDataBase& data, const CResLoader& tableLoader,
+                                                     const CSkinLSBase& texts) const {
+    m_helper.loadTableInfoImage(nodePath, data, tableLoader, texts);
 }
 
 std::int64_t CGameDataGraphicsHelper::smallBlind() const { return m_helper.getCurrentSmallBlind(); }
@@ -49,6 +64,11 @@ CCardsSet CGameDataGraphicsHelper::playerCards(std::uint32_t seat) const {
 
 std::uint32_t CGameDataGraphicsHelper::boardCardsCount(bool secondRun) const {
     return static_cast<std::uint32_t>(m_helper.drawingState().desk.getBoard(secondRun ? 1 : 0).size());
+}
+
+CCards CGameDataGraphicsHelper::boardCards() const {
+    const std::vector<int>& board = m_helper.drawingState().desk.getBoard(0);
+    return CCards(board.begin(), board.end());
 }
 
 tvl::base::CStringUtf8 CGameDataGraphicsHelper::formatTableFunds(std::int64_t amount) const {

@@ -25,7 +25,14 @@ public:
     bool seatHasCards(std::uint32_t seat) const override;
     CCardsSet playerCards(std::uint32_t seat) const override;
     std::uint32_t boardCardsCount(bool secondRun) const override;
+    CCards boardCards() const override;
     tvl::base::CStringUtf8 formatTableFunds(std::int64_t amount) const override;
+    bool usesSpinAndGoLook() const override;
+    void loadSpinAndGoTableBackground(const tvl::base::CStringUtf8& nodePath, CTableGraphicsDataBase& data,
+                                      const CResLoader& tableLoader,
+                                      const tvl::base::CStringUtf8& backgroundRoot) const override;
+    void loadSpinAndGoTableInfo(const tvl::base::CStringUtf8& nodePath, CTableGraphicsDataBase& data,
+                                const CResLoader& tableLoader, const CSkinLSBase& texts) const override;
 
     const CGameDataHelperBase& gameDataHelper() const { return m_helper; }
 

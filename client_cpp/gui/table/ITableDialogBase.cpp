@@ -5,6 +5,7 @@
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
+#include "clientcore/app/CoreAppManager.h"
 #include "clientcore/app/LocalData.h"
 #include "gui/guipokerdialogsholder.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
@@ -191,6 +192,24 @@ bool ITableDialogBase::areAvatarsHidden() const {
 }
 
 
+
+void ITableDialogBase::reportTableNeedsPlayer(bool needsPlayer) {
+    if (cc::g_appManager != nullptr && m_gameDataHelper)
+        cc::g_appManager->setActiveTable(m_gameDataHelper->tableInfo().tableId, needsPlayer);
+}
+
+void ITableDialogBase::reportActionTimeStopped() {
+    if (cc::g_appManager != nullptr && m_gameDataHelper)
+        cc::g_appManager->setTableWaitingCount(m_gameDataHelper->tableInfo().tableId, 0);
+}
+
+void ITableDialogBase::reportTableClosing() {
+    if (cc::g_appManager == nullptr || !m_gameDataHelper)
+        return;
+    const std::uint32_t tableId = m_gameDataHelper->tableInfo().tableId;
+    cc::g_appManager->setTableWaitingCount(tableId, 0);
+    cc::g_appManager->setActiveTable(tableId, false);
+}
 
 void ITableDialogBase::onDrawingGameStateChanged(bool gameStarted) {
     if (!m_gameDataHelper || !m_tableGraphicsData)

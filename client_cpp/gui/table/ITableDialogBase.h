@@ -222,11 +222,13 @@ public:
     // The high and low combination texts into their statics.
     void updateCombinationLabels();
     // The application manager learns whether this table needs the player
-    // now, and that its action time stopped.
-    virtual void reportTableNeedsPlayer(bool needsPlayer) { static_cast<void>(needsPlayer); }
-    virtual void reportActionTimeStopped() {}
-    // The window closes: its table is no longer the active table.
-    virtual void reportTableClosing() {}
+    // now (the active window of a hand the client plays), and that its
+    // action time stopped (the table no longer waits for the player).
+    virtual void reportTableNeedsPlayer(bool needsPlayer);
+    virtual void reportActionTimeStopped();
+    // The window closes: its table waits no more and is no longer the
+    // active table.
+    virtual void reportTableClosing();
     // The table became or stopped being its tournament's final table: the
     // background image is read again and the prize distribution asked for.
     virtual void onFinalTableChanged() {}

@@ -293,8 +293,16 @@ public:
         m_tableGraphicsData = std::move(fresh);
         if (m_sounds)
             m_sounds->loadSounds();
-        if (data != nullptr)
+        if (data != nullptr) {
+            // Stud-like games deal their face-down cards into the row of the
+            // shown ones; the skin may still say otherwise.
+            const bool studLike = isStudLikeGameType(data->dataHelper().gameType());
+            if (studLike)
+                data->setStudCardsAtShownPos(true);
             loadGraphicsFromSkins(*data);
+            if (studLike)
+                data->setDivideHidden(false);
+        }
         setTableScene(createTableScene());
     }
 
@@ -679,10 +687,6 @@ protected:
         const tvl::base::CStringUtf8 node = this->getFormNodePath();
         loadTableGraphics(this, *table, *background, *felt, *cards, *cardBack, data, node,
                           static_cast<std::uint32_t>(tableRecord().seats), getBackgroundName(), rule);
-        if (m_gameDataHelper && m_gameDataHelper->hasSpinAndGoBackground())
-            m_gameDataHelper->loadSpinAndGoBackground(node, data, table->m_resLoader, background->getSkinRootPath());
-        if (m_gameDataHelper)
-            m_gameDataHelper->loadTableInfoImage(node, data, table->m_resLoader, *this);
         if (scl::IStatic* backgroundStatic = this->backgroundStatic())
             scl::CTRL(backgroundStatic)->setResizeInfo(rule);
         const bool resizable = rule.m_widthMode != scl::CResizeInfo::rmFixed || rule.m_heightMode != scl::CResizeInfo::rmFixed;
@@ -697,6 +701,7 @@ protected:
         data.refreshItems();
         if (auto* poker = dynamic_cast<CTableGraphicsData*>(&data))
             poker->setChineseLeavedCardsDisplayOption(m_chineseLeavedCardsDisplayOption);
+        data.setHandSortMode(m_chinesePocketCardsSortOrder);
         this->scl::CFormBackground::m_originalSize = scl::CSize(data.width(), data.height());
         this->resizeToBackground();
     }

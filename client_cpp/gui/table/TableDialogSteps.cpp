@@ -103,7 +103,7 @@ void ITableDialogBase::CheckAnimationNeeded(bool honourPause) {
     }
 
     if (!waitForScene && m_tableScene)
-        m_tableScene->update();
+        m_tableScene->updateScene(m_gameDataHelper && m_gameDataHelper->m_isReplay);
     const bool gameStarted = before->gameId == 0 && m_gameDataHelper && m_gameDataHelper->drawingState().gameId != 0;
     onDrawingGameStateChanged(gameStarted);
     if (animated && m_gameDataHelper) {
@@ -289,7 +289,7 @@ bool ITableDialogBase::parseGraphicData(bool updateScene) {
     }
     updateCombinationLabels();
     if (updateScene && m_tableScene)
-        m_tableScene->update();
+        m_tableScene->updateScene(m_gameDataHelper && m_gameDataHelper->m_isReplay);
     return true;
 }
 

@@ -16,52 +16,22 @@ QObject* liveObject(scl::IForm* form) {
     return window.isWindow() ? window.qObject() : nullptr;
 }
 
-// The live form an object of the queue carries.
-scl::IForm* liveForm(QObject* object) {
-    if (object == nullptr)
-        return nullptr;
-    scl::IWindow* window = scl::IWindow::fromQObject(object);
-    auto* form = dynamic_cast<scl::IForm*>(window);
-    return form != nullptr && window->isWindow() ? form : nullptr;
-}
-
 }  // namespace
 
+// The table windows are served by the client's queue itself.
 bool CTableForegroundQueue::isFormActive(QObject* object, bool countMessageBoxes) {
-    scl::IForm* form = liveForm(object);
-    return form != nullptr && form->isActiveForm(countMessageBoxes);
+    return CForegroundQueue::isFormActive(object, countMessageBoxes);
 }
 
 bool CTableForegroundQueue::bringFormToFront(QObject* object, int mode) {
-    scl::IForm* form = liveForm(object);
-    if (form == nullptr)
-        return false;
-    if (mode != 0) {
-        form->bringToFront();
-        return true;
-    }
-    scl::IWindow& window = scl::WIN(*form);
-    if (window.isHidden())
-        window.showWindowImmediately(true);
-    window.raise();
-    return true;
+    return CForegroundQueue::bringFormToFront(object, mode);
 }
 
 bool CTableForegroundQueue::requestFormAttention(QObject* object) {
-    scl::IForm* form = liveForm(object);
-    if (form == nullptr)
-        return false;
-    form->requestUserAttention(true);
-    return true;
+    return CForegroundQueue::requestFormAttention(object);
 }
 
-bool CTableForegroundQueue::serveForm(QObject* object, int mode) {
-    if (!bringFormToFront(object, mode))
-        return false;
-    if (mode != 0 && !isFormActive(object, false))
-        requestFormAttention(object);
-    return true;
-}
+bool CTableForegroundQueue::serveForm(QObject* object, int mode) { return CForegroundQueue::serveForm(object, mode); }
 
 void CTableForegroundQueue::addForm(CForegroundQueueBase& queue, scl::IForm* form) {
     if (QObject* object = liveObject(form))

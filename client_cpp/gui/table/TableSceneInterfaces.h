@@ -217,6 +217,13 @@ public:
     // Starts an animated turn of the seats; false when it cannot.
     virtual bool turnSeats(std::uint32_t rotation) = 0;
     virtual void update() = 0;
+    // The update after a game step; `replay` is set in the hand replay
+    // window, whose scene may draw a replayed hand differently. By default
+    // the plain update.
+    virtual void updateScene(bool replay) {
+        static_cast<void>(replay);
+        update();
+    }
     // Starts the animation of one event of the game.
     virtual void animateEvent(const Poker::CAnimationEvent& event) = 0;
 

@@ -128,9 +128,13 @@ public:
     std::int32_t m_downCardAngle = 0;
     bool m_highlightAllowed = false;
     bool m_turnMarkShown = false;
-    // The seat's time bars: for another player and for the client.
+    // The seat's time bars: for another player and for the client, and the
+    // same bars drawn with their own pictures while the player is
+    // disconnected.
     std::shared_ptr<CTimeBar> m_timeBar;
     std::shared_ptr<CTimeBar> m_ownTimeBar;
+    std::shared_ptr<CTimeBar> m_disconnectedTimeBar;
+    std::shared_ptr<CTimeBar> m_ownDisconnectedTimeBar;
 };
 
 }  // namespace gui

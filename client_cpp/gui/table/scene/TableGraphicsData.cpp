@@ -60,6 +60,9 @@ void CTableGraphicsData::copyStateFrom(const CTableGraphicsDataBase& other) {
     m_undistributedCards = poker->m_undistributedCards;
     m_handSlots = poker->m_handSlots;
     m_keepHandSlots = poker->m_keepHandSlots;
+    // The list belongs to its game: its game id is not carried over, so the
+    // next update starts it anew.
+    m_seenCards = poker->m_seenCards;
     m_chineseLeavedCardsDisplayOption = poker->m_chineseLeavedCardsDisplayOption;
 }
 
@@ -202,6 +205,53 @@ void CTableGraphicsData::sortHandCards() {
         rebuild(m_undistributedCards);
         rebuild(m_handSlots);
     }
+}
+
+bool CTableGraphicsData::isCardInRows(int card) const {
+    for (const CCards& row : m_chineseRows) {
+        if (std::find(row.begin(), row.end(), card) != row.end()) return true;
+    }
+    return false;
+}
+
+bool CTableGraphicsData::updateSeenCards(std::uint32_t gameId) {
+    if (gameId != m_seenCardsGameId) {
+        m_seenCardsGameId = gameId;
+        m_seenCards.clear();
+    }
+    bool added = false;
+    auto see = [&](int card) {
+        if (card == CCardsSet::HIDDEN_CARD || isCardSeen(card)) return;
+        m_seenCards.push_back(card);
+        added = true;
+    };
+    for (int card : m_dataHelper.boardCards()) see(card);
+    for (std::uint32_t seat = 0; seat < m_maxPlayers; ++seat) {
+        const CCardsSet cards = m_dataHelper.playerCards(seat);
+        for (std::size_t i = 0; i < cards.count(); ++i) see(cards.at(i));
+    }
+    return added;
+}
+
+bool CTableGraphicsData::clearSeenCards() {
+    const bool held = !m_seenCards.empty();
+    m_seenCards.clear();
+    return held;
+}
+
+bool CTableGraphicsData::isCardSeen(int card) const {
+    return std::find(m_seenCards.begin(), m_seenCards.end(), card) != m_seenCards.end();
+}
+
+void CTableGraphicsData::sortCardsBySuit(CCards& cards, bool descending) {
+    std::stable_sort(cards.begin(), cards.end(), [descending](int a, int b) {
+        if ((a & 3) != (b & 3)) return (a & 3) < (b & 3);
+        return descending ? (a >> 2) > (b >> 2) : (a >> 2) < (b >> 2);
+    });
+}
+
+void CTableGraphicsData::sortCards(CCards& cards, bool descending) {
+    std::stable_sort(cards.begin(), cards.end(), [descending](int a, int b) { return descending ? a > b : a < b; });
 }
 
 void CTableGraphicsData::clearChineseRows() {

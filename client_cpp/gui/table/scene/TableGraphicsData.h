@@ -102,6 +102,21 @@ public:
     // The row card under the point and its rectangle; -1 none.
     int placedCardAt(const scl::CPoint& point, scl::CPosition* rect = nullptr) const;
     bool hasUndistributedCards() const { return !m_undistributedCards.empty(); }
+    // The cards of the three rows and the undistributed ones.
+    std::size_t getChineseRowsCardsCount() const { return placedCardsCount() + m_undistributedCards.size(); }
+    bool isCardInRows(int card) const;
+    // The cards seen in the game so far (the board's, then every seat's),
+    // for the deck display; a new game id starts the list anew. True when
+    // cards were added.
+    bool updateSeenCards(std::uint32_t gameId);
+    // Empties the list; true when it held cards.
+    bool clearSeenCards();
+    bool isCardSeen(int card) const;
+    const CCards& seenCards() const { return m_seenCards; }
+    // By suit ascending, within a suit by rank (highest first when
+    // `descending`), and by card code.
+    static void sortCardsBySuit(CCards& cards, bool descending);
+    static void sortCards(CCards& cards, bool descending);
     // Row 0-2 under the point, -1 none.
     std::int32_t rowAtPoint(const scl::CPoint& point) const;
     // The undistributed card under the point and its rectangle; -1 none.
@@ -154,6 +169,8 @@ private:
     CCards m_undistributedCards;
     CCards m_handSlots;
     bool m_keepHandSlots = false;
+    CCards m_seenCards;
+    std::uint32_t m_seenCardsGameId = 0;
 };
 
 }  // namespace gui

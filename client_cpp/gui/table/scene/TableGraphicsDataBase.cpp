@@ -23,6 +23,11 @@ bool isOpenFaceChineseGameType(std::uint32_t gameType) { return isChineseGameTyp
 
 bool isRummyGameType(std::uint32_t gameType) { return gameType == 65 || gameType == 86 || gameType == 87; }
 
+bool isStudLikeGameType(std::uint32_t gameType) {
+    return gameType == 82 || gameType == 83 || gameType == 84 || gameType == 92 || gameType == 95 || gameType == 96 ||
+           gameType == 97;
+}
+
 std::uint32_t ITableGraphicsHelper::playerCardsCount() const {
     const CGameParameters* rules = CGameParameters::findEvaluationDefaults(gameType());
     return rules != nullptr ? static_cast<std::uint32_t>(rules->m_holeCards) : 0;
@@ -123,17 +128,25 @@ scl::CSize CTableGraphicsDataBase::cardSize(bool own) const {
     return scl::CSize(set.cellWidth(), set.cellHeight());
 }
 
+void CTableGraphicsDataBase::seatCardsSize(const CCardsSet& cards, std::int32_t seat, scl::CPosition& out) const {
+    const bool own = isClientSeat(seat);
+    const scl::CSize card = cardSize(own);
+    const auto n = static_cast<std::int32_t>(std::max<std::size_t>(1, cards.count()));
+    out.width = m_upCardSpace[own] * (n - 1) + card.width;
+    // A fan keeps the row one card high.
+    out.height = m_upCardAngleBetween[own] == 0 ? m_upCardSpaceV[own] * (n - 1) + card.height : card.height;
+    // Unless the skin asks for whole cards, only their upper half shows.
+    if (!m_drawFullHeight) out.height /= 2;
+}
+
 scl::CPosition CTableGraphicsDataBase::seatCardRect(std::int32_t seat, std::size_t k) const {
     const bool own = isClientSeat(seat);
     const CCardsSet cards = own ? ownCards() : m_dataHelper.playerCards(static_cast<std::uint32_t>(seat));
     if (k >= cards.count()) return scl::CPosition(0, 0, 0, 0, 0, 0);
     const SeatLayout& layout = seatAt(seat).layout(own);
     const scl::CSize card = cardSize(own);
-    const auto n = static_cast<std::int32_t>(std::max<std::size_t>(1, cards.count()));
     scl::CPosition row = layout.shownCardsPos;
-    row.width = m_upCardSpace[own] * (n - 1) + card.width;
-    // A fan keeps the row one card high.
-    row.height = m_upCardAngleBetween[own] == 0 ? m_upCardSpaceV[own] * (n - 1) + card.height : card.height;
+    seatCardsSize(cards, seat, row);
     const auto index = static_cast<std::int32_t>(k);
     scl::CPosition rect(row.left() + m_upCardSpace[own] * index, row.top() + m_upCardSpaceV[own] * index,
                         card.width, row.height, 0, 0);
@@ -144,9 +157,46 @@ scl::CPosition CTableGraphicsDataBase::seatCardRect(std::int32_t seat, std::size
     return rect;
 }
 
+const scl::CImage& CTableGraphicsDataBase::hiddenCardImage() const {
+    if (m_divideHidden && m_useTableHiddenCard) return m_cardBack;
+    static const scl::CImage none;
+    if (m_seatCards.isEmpty() || m_seatCards.cols() < 1 || m_seatCards.rows() < 1) return none;
+    return m_seatCards.imageAt(m_seatCards.cols() - 1, 0);
+}
+
 scl::CPoint CTableGraphicsDataBase::seatCardPoint(std::int32_t seat, std::size_t k) const {
     const bool own = isClientSeat(seat);
-    const scl::CPoint p = seatAt(seat).layout(own).hiddenCardsPos.topLeft();
+    scl::CPosition pile = seatAt(seat).layout(own).hiddenCardsPos;
+    const CCardsSet cards = m_dataHelper.playerCards(static_cast<std::uint32_t>(seat));
+    const scl::CImage& hidden = hiddenCardImage();
+    if (isChineseGameType(m_dataHelper.gameType()) || m_studCardsAtShownPos || cards.empty()) {
+        pile.width = hidden.width();
+        pile.height = hidden.height();
+    } else {
+        // The pile is as wide as the face-down cards it spreads, plus the
+        // known ones when they share the row.
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        for (std::size_t i = 0; i < cards.count(); ++i) {
+            if (cards.at(i) == CCardsSet::HIDDEN_CARD) {
+                width += m_downCardSpace;
+            } else if (!m_divideHidden) {
+                width += m_upCardSpace[own];
+            }
+        }
+        if (cards.at(cards.count() - 1) == CCardsSet::HIDDEN_CARD) {
+            width += hidden.width();
+            height = hidden.height();
+        } else if (m_divideHidden) {
+            const scl::CSize face = !m_cardSet.isEmpty() ? scl::CSize(m_cardSet.cellWidth(), m_cardSet.cellHeight())
+                                                         : scl::CSize(m_cardFaces[0][0].width(), m_cardFaces[0][0].height());
+            width += face.width;
+            height = face.height;
+        }
+        pile.width = width;
+        pile.height = height;
+    }
+    const scl::CPoint p = pile.topLeft();
     // A skin that sets both spacings to 0 still spreads the pile.
     const std::int32_t step = m_downCardSpace > 0 ? m_downCardSpace : m_tableCardSpace > 0 ? m_tableCardSpace : 8;
     return scl::CPoint(p.x + static_cast<std::int32_t>(k) * step, p.y);

@@ -128,6 +128,18 @@ struct PlayerSeatDesc {
         scl::CGraphicsText disconnectedSeatText;
         scl::CGraphicsText absentSeatText;
         bool topOnSeat = false;
+        // The seats' turn time bars: their kind (0 a straight bar, 1 a round
+        // one), whether they are drawn above the seat, and what the seats of
+        // the look share: the background, the bar pictures (those shown
+        // while the player is disconnected apart), the time's font and the
+        // plate behind the time.
+        std::uint32_t timeBarKind = 0;
+        bool timeBarTopOnSeat = true;
+        scl::CImage timeBarBackground;
+        scl::CImageMatrix timeBarImages;
+        scl::CImageMatrix disconnectedTimeBarImages;
+        scl::CFont timeBarFont;
+        scl::CImage timeBarTextBackground;
     };
 
     std::int32_t id = 0;
@@ -281,14 +293,30 @@ public:
     virtual void sortHandCards() {}
 
     // --- card layout ------------------------------------------------------------
+    // Switches the table window sets around a load: the stud-like games draw
+    // their face-down cards where the shown ones go, and keep them in the
+    // row of known cards.
+    void setMarkCombination(bool on) { m_markCombination = on; }
+    void setDivideHidden(bool on) { m_divideHidden = on; }
+    void setStudCardsAtShownPos(bool on) { m_studCardsAtShownPos = on; }
+    // The order of the client's hand: 0 as dealt, 1 by suit, 2 by rank.
+    void setHandSortMode(std::uint32_t mode) { m_handSortMode = mode; }
     virtual CCardsSet ownCards() const;
     virtual const scl::CImage& cardImage(std::int32_t card) const;
     const scl::CImage& cardBack() const { return m_cardBack; }
+    const scl::CImage& defaultPlayerSticker() const { return m_defaultPlayerSticker; }
     const scl::CImageMatrix& seatCardImages(bool own) const { return own ? m_ownSeatCards : m_seatCards; }
     scl::CSize cardSize(bool own) const;
     // Where card k of server seat `seat`'s face-up row lies; the zero
     // position when the seat holds fewer cards.
     scl::CPosition seatCardRect(std::int32_t seat, std::size_t k) const;
+    // The width and height of a face-up row of `cards` at a server seat,
+    // into `out`; half height unless the skin draws cards at full height.
+    void seatCardsSize(const CCardsSet& cards, std::int32_t seat, scl::CPosition& out) const;
+    // The picture of a face-down card at a seat: the table's card back when
+    // hidden cards are drawn apart with the table's back, else the seat
+    // set's last picture of its first row.
+    const scl::CImage& hiddenCardImage() const;
     // Top-left of face-down card k of a seat.
     scl::CPoint seatCardPoint(std::int32_t seat, std::size_t k) const;
     // Where the next table (board) card lands, `extra` places further; a full

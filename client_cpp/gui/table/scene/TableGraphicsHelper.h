@@ -12,6 +12,10 @@
 namespace Poker {
 namespace gui {
 
+class CResLoader;
+class CSkinLSBase;
+class CTableGraphicsDataBase;
+
 class ITableGraphicsHelper {
 public:
     static constexpr std::uint32_t kNoSeat = 255;
@@ -38,17 +42,36 @@ public:
     virtual std::uint32_t tableCardsCount() const { return 5; }
     // The number of cards on the board (of the second run when `secondRun`).
     virtual std::uint32_t boardCardsCount(bool secondRun) const { return 0; }
+    // The cards of the first board, face-down ones as CCardsSet::HIDDEN_CARD.
+    virtual CCards boardCards() const { return CCards(); }
     // The number of cards a player holds in the table's game; by default the
     // hole cards of the game type's rules, 0 for an unknown game type.
     virtual std::uint32_t playerCardsCount() const;
     // The text of an amount of the table's money.
     virtual tvl::base::CStringUtf8 formatTableFunds(std::int64_t amount) const = 0;
+
+    // A spin-and-go tournament table whose look is not held back: the
+    // loader then takes the table background from the spin-and-go picture
+    // and never reads the ordinary one.
+    virtual bool usesSpinAndGoLook() const { return false; }
+    // Reads the spin-and-go table background under `nodePath` (the window's
+    // node) into the data; `backgroundRoot` is the folder of the table's
+    // background skin. Nothing when the skin has no such picture.
+    virtual void loadSpinAndGoTableBackground(const tvl::base::CStringUtf8& nodePath, CTableGraphicsDataBase& data,
+                                              const CResLoader& tableLoader,
+                                              const tvl::base::CStringUtf8& backgroundRoot) const {}
+    // The table-info picture, or the prize pool drawn from the skin's
+    // character pictures at a spin-and-go table; errors end it quietly.
+    virtual void loadSpinAndGoTableInfo(const tvl::base::CStringUtf8& nodePath, CTableGraphicsDataBase& data,
+                                        const CResLoader& tableLoader, const CSkinLSBase& texts) const {}
 };
 
 // Game type identifiers the graphics data tells apart.
 bool isChineseGameType(std::uint32_t gameType);
 bool isOpenFaceChineseGameType(std::uint32_t gameType);
 bool isRummyGameType(std::uint32_t gameType);
+// Razz, the studs and the telesinas: cards dealt in rows face up and down.
+bool isStudLikeGameType(std::uint32_t gameType);
 
 }  // namespace gui
 }  // namespace Poker

@@ -135,47 +135,6 @@ void readTableText(const CTableGraphicsDataBase& data, const CResLoader& loader,
     if (loader.hasNode(path)) readGraphicsTextWithOffset(loader, path, defaultText, text);
 }
 
-// A time bar of the "type" "bar" or "round" from the node at `path`.
-std::shared_ptr<CTimeBar> readTimeBar(const CSkinsManagerBase& skin, const CResLoader& loader,
-                                      const CStringUtf8& path) {
-    CStringUtf8 type("bar");
-    loader.readAttribute(path, "type", type);
-    std::shared_ptr<CTimeBar> bar;
-    if (type == CStringUtf8("bar")) {
-        bar = std::make_shared<CTimeBar>();
-    } else if (type == CStringUtf8("round")) {
-        CStringUtf8 range("360"), start("270"), step("0");
-        loader.readAttribute(path, "range", range);
-        loader.readAttribute(path, "angleStart", start);
-        loader.readAttribute(path, "angleProgress", step);
-        bar = std::make_shared<CRoundedTimeBar>(range.toFloat(), start.toFloat(), step.toFloat());
-    } else {
-        throwTableGraphicsError(skin, "Unknown time bar type: '%1'", type);
-    }
-    const bool round = type == CStringUtf8("round");
-    if (loader.hasNode(path + "/bar")) {
-        const CXmlElem img = loader.getNode(path + "/bar").findChild("img");
-        scl::CImage picture;
-        if (!img.isNull() && loader.parseImageAttribute(img, picture)) bar->barImages.loadImage(picture, 1, round ? 2 : 1);
-        readTablePosition(loader, path + "/bar", bar->barPos);
-    }
-    if (loader.hasNode(path + "/background")) {
-        loader.readImage(path + "/background", bar->background, "img");
-        readTablePosition(loader, path + "/background", bar->backgroundPos);
-    }
-    if (loader.hasNode(path + "/text")) {
-        bar->showText = true;
-        readTablePosition(loader, path + "/text", bar->textPos);
-        loader.readFont(path + "/text", bar->textFont, "font");
-        if (loader.getNode(path + "/text").hasChild("img")) {
-            loader.readImage(path + "/text", bar->textBackground, "img");
-            bar->textBackgroundPos = bar->textPos;
-        }
-    }
-    bar->warningDivisor = 6;
-    return bar;
-}
-
 // The table-wide turn time bar: its kind from "common_loadbar-props" (a plain
 // bar when the node is missing), then its background, bar pictures and
 // seconds text, each taken only when its place reads.
@@ -428,9 +387,10 @@ void loadRummyCentreElements(const CSkinLSImpl& texts, const CResLoader& loader,
     }
 }
 
-void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, const CStringUtf8& root,
-                        const CStringUtf8& backgroundName) {
+void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, const CStringUtf8& nodePath,
+                        const CStringUtf8& root, const CStringUtf8& backgroundName) {
     const CResLoader& loader = skin.m_resLoader;
+    CSkinLSImpl texts(&skin);
     if (common::CPokerConfiguration::instance()->useActionInfoBalloons()) loadInfoBalloonPictures(data, loader, root);
     // The logo named for the window's background first, the plain one else.
     if (!readImageWithPoint(loader, childPath(data, loader, root, CStringUtf8("table-logo-") + backgroundName),
@@ -464,6 +424,9 @@ void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, c
             data.m_coloredFrameImages.push_back(picture);
         }
     }
+    // The table's information picture (a spin-and-go prize pool) belongs to
+    // the game data helper, which knows the tournament.
+    data.dataHelper().loadSpinAndGoTableInfo(nodePath, data, loader, texts);
     data.m_winnerPopupImage = scl::CImageWithPoint();
     data.m_winnerPopupFont = scl::CFont();
     if (loader.hasNode(root + "/winner-popup")) {
@@ -481,7 +444,6 @@ void loadCentreElements(CSkinsManagerBase& skin, CTableGraphicsDataBase& data, c
     }
     const CStringUtf8 dealer = childPath(data, loader, root, "dealerbutton");
     if (loader.hasNode(dealer)) loader.readImage(dealer, data.m_dealerButton, "img");
-    CSkinLSImpl texts(&skin);
     for (const CTableTextEntry& entry : kTableTexts) {
         const CStringUtf8 name = entry.chinese ? chineseName(data, entry.element) : CStringUtf8(entry.element);
         const CStringUtf8 text = entry.defaultKey != nullptr ? texts.getString(entry.defaultKey) : CStringUtf8();
@@ -1079,8 +1041,7 @@ void loadTableGraphicsCards(CSkinsManagerBase& tableSkin, CSkinsManagerBase& car
     };
     auto readInteger = [&](const CStringUtf8& name, std::int32_t& target) { integer(name, target); };
     auto readAlignment = [&](const CStringUtf8& name, std::int32_t& target) { alignment(name.c_str(), target); };
-    const bool studLike = gameType == 82 || gameType == 83 || gameType == 84 || gameType == 92 ||
-                          gameType == 95 || gameType == 96 || gameType == 97;
+    const bool studLike = isStudLikeGameType(gameType);
     // The player's "cards without overlapping" choice applies to hold'em only.
     const bool noOverlap =
         gameType == 72 && skinEnvironment().readSetting("CardsWithoutOverlapping", "false") == CStringUtf8("true");
@@ -1363,6 +1324,154 @@ scl::CPosition shiftedBy(scl::CPosition position, const scl::CPosition& box) {
     position.x += box.x;
     position.y += box.y;
     return position;
+}
+
+// The turn time bars of the seats of one look, from the look's load bar
+// nodes; a node the look's element lacks comes from the element of the look
+// it is built on. Places are relative to the seat's box. Every seat of the
+// look gets bars of its own: a turn bar and one drawn while the player is
+// disconnected, for another player and for the client.
+void readSeatTimeBars(const CSkinsManagerBase& skin, CTableGraphicsDataBase& data, const CResLoader& loader,
+                      const CStringUtf8& path, const CStringUtf8& templatePath, PlayerSeatDesc& desc) {
+    auto parentOf = [&](const CStringUtf8& name) {
+        if (templatePath.empty()) return path;
+        return loader.hasNode(path + "/" + gameSpecificNodeName(data, loader, path, name)) ? path : templatePath;
+    };
+    auto nodeOf = [&](const CStringUtf8& name) {
+        const CStringUtf8 parent = parentOf(name);
+        return parent + "/" + gameSpecificNodeName(data, loader, parent, name);
+    };
+    auto forSeatsOfLook = [&](const auto& apply) {
+        for (CSeatGraphicsData& seat : data.m_seats) {
+            if (static_cast<std::int32_t>(seat.m_playerId) == desc.id) apply(seat);
+        }
+    };
+    auto barsOf = [](CSeatGraphicsData& seat, bool own) {
+        return std::array<CTimeBar*, 2>{{own ? seat.m_ownTimeBar.get() : seat.m_timeBar.get(),
+                                         own ? seat.m_ownDisconnectedTimeBar.get()
+                                             : seat.m_disconnectedTimeBar.get()}};
+    };
+    auto cutBar = [](const scl::CImage& picture, std::uint32_t kind, scl::CImageMatrix& out) {
+        // A round bar keeps its warning picture in a second row.
+        out.loadImage(picture, 1, kind == 1 ? 2 : 1);
+    };
+
+    const CStringUtf8 props = nodeOf("loadbar-props");
+    CStringUtf8 ownProps = nodeOf("own-loadbar-props");
+    if (!loader.hasNode(ownProps)) ownProps = props;
+    for (const bool own : {false, true}) {
+        PlayerSeatDesc::Appearance& look = own ? desc.own : desc.other;
+        const CStringUtf8& propsPath = own ? ownProps : props;
+        std::uint32_t kind = 0;
+        double range = 0, start = 0, step = 0;
+        if (loader.hasNode(propsPath)) {
+            const CXmlElem node = loader.getNode(propsPath);
+            const CStringUtf8 type = node.attribute("type").text();
+            if (type == CStringUtf8("bar")) {
+                kind = 0;
+            } else if (type == CStringUtf8("round")) {
+                kind = 1;
+            } else {
+                throwTableGraphicsError(skin, "Unknown time bar type: '%1'", type);
+            }
+            if (node.hasAttribute("top-on-seat")) {
+                look.timeBarTopOnSeat = node.attribute("top-on-seat").text() == CStringUtf8("true");
+            }
+            if (kind == 1) {
+                auto number = [&](const char* name) {
+                    return node.hasAttribute(name) ? node.attribute(name).text().toFloat() : CStringUtf8().toFloat();
+                };
+                range = number("range");
+                start = number("angleStart");
+                step = number("angleProgress");
+            }
+        }
+        look.timeBarKind = kind;
+        forSeatsOfLook([&](CSeatGraphicsData& seat) {
+            auto make = [&]() -> std::shared_ptr<CTimeBar> {
+                if (kind == 0) return std::make_shared<CTimeBar>();
+                auto bar = std::make_shared<CRoundedTimeBar>(range, start, step);
+                bar->warningDivisor = 6;
+                return bar;
+            };
+            (own ? seat.m_ownTimeBar : seat.m_timeBar) = make();
+            (own ? seat.m_ownDisconnectedTimeBar : seat.m_disconnectedTimeBar) = make();
+        });
+    }
+    if (loader.hasNode(props)) {
+        desc.timeBarType = desc.other.timeBarKind == 1 ? CStringUtf8("round") : CStringUtf8("bar");
+    } else if (desc.timeBarType.empty()) {
+        desc.timeBarType = "bar";
+    }
+
+    for (const bool own : {false, true}) {
+        PlayerSeatDesc::Appearance& look = own ? desc.own : desc.other;
+        const CStringUtf8 prefix = own ? "own_" : "";
+        const CStringUtf8 background = nodeOf(prefix + "loadbar_bg");
+        if (loader.hasNode(background)) {
+            if (loader.getNode(background).hasChild("img")) loader.readImage(background, look.timeBarBackground, "img");
+            scl::CPosition place;
+            if (readTablePosition(loader, background, place)) {
+                forSeatsOfLook([&](CSeatGraphicsData& seat) {
+                    for (CTimeBar* bar : barsOf(seat, own)) {
+                        bar->backgroundPos = shiftedBy(place, seat.layout(own).infoPos);
+                        bar->background = look.timeBarBackground;
+                    }
+                });
+            }
+        }
+        const CStringUtf8 disconnectedName = prefix + "loadbar_disconnected";
+        const CStringUtf8 disconnectedParent = parentOf(disconnectedName);
+        scl::CImage disconnected;
+        if (loader.readImage(disconnectedParent, disconnected,
+                             gameSpecificNodeName(data, loader, disconnectedParent, disconnectedName))) {
+            cutBar(disconnected, look.timeBarKind, look.disconnectedTimeBarImages);
+        }
+        const CStringUtf8 barNode = nodeOf(prefix + "loadbar");
+        if (loader.hasNode(barNode)) {
+            scl::CImage picture;
+            if (loader.getNode(barNode).hasChild("img") && loader.readImage(barNode, picture, "img")) {
+                cutBar(picture, look.timeBarKind, look.timeBarImages);
+            }
+            scl::CPosition place;
+            if (readTablePosition(loader, barNode, place)) {
+                forSeatsOfLook([&](CSeatGraphicsData& seat) {
+                    const std::array<CTimeBar*, 2> bars = barsOf(seat, own);
+                    for (CTimeBar* bar : bars) bar->barPos = shiftedBy(place, seat.layout(own).infoPos);
+                    bars[0]->barImages = look.timeBarImages;
+                    bars[1]->barImages = look.disconnectedTimeBarImages;
+                });
+            }
+        }
+    }
+    for (const bool own : {false, true}) {
+        PlayerSeatDesc::Appearance& look = own ? desc.own : desc.other;
+        const CStringUtf8 time = nodeOf(CStringUtf8(own ? "own_" : "") + "loadbar_time");
+        scl::CPosition place;
+        if (!loader.hasNode(time) || !readTablePosition(loader, time, place)) continue;
+        if (!loader.readFont(time, look.timeBarFont, "font")) continue;
+        forSeatsOfLook([&](CSeatGraphicsData& seat) {
+            for (CTimeBar* bar : barsOf(seat, own)) {
+                bar->showText = true;
+                bar->textPos = shiftedBy(place, seat.layout(own).infoPos);
+                bar->textFont = look.timeBarFont;
+            }
+        });
+    }
+    for (const bool own : {false, true}) {
+        PlayerSeatDesc::Appearance& look = own ? desc.own : desc.other;
+        const CStringUtf8 plate = nodeOf(CStringUtf8(own ? "own_" : "") + "loadbar_time_bg");
+        if (!loader.hasNode(plate)) continue;
+        if (loader.getNode(plate).hasChild("img")) loader.readImage(plate, look.timeBarTextBackground, "img");
+        scl::CPosition place;
+        if (!readTablePosition(loader, plate, place)) continue;
+        forSeatsOfLook([&](CSeatGraphicsData& seat) {
+            for (CTimeBar* bar : barsOf(seat, own)) {
+                bar->textBackgroundPos = shiftedBy(place, seat.layout(own).infoPos);
+                bar->textBackground = look.timeBarTextBackground;
+            }
+        });
+    }
 }
 
 }  // namespace tableloader
@@ -2054,17 +2163,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
         if (!topOnSeat("own-avatar", desc.own.topOnSeat)) desc.own.topOnSeat = desc.other.topOnSeat;
 
         // Time bars of the seats using this look.
-        const CStringUtf8 bar = nodePath("loadbar");
-        if (loader.hasNode(bar)) {
-            for (CSeatGraphicsData& seat : data.m_seats) {
-                if (static_cast<std::int32_t>(seat.m_playerId) != desc.id) continue;
-                seat.m_timeBar = readTimeBar(tableSkin, loader, bar);
-                const CStringUtf8 ownBar = nodePath("own-loadbar");
-                seat.m_ownTimeBar = loader.hasNode(ownBar) ? readTimeBar(tableSkin, loader, ownBar) : seat.m_timeBar;
-            }
-            loader.readAttribute(bar, "type", desc.timeBarType);
-            if (desc.timeBarType.empty()) desc.timeBarType = "bar";
-        }
+        readSeatTimeBars(tableSkin, data, loader, path, templatePath, desc);
         // Empty-seat places take the size of the look's pictures when the
         // skin gave none.
         for (CSeatGraphicsData& seat : data.m_seats) {
@@ -2105,9 +2204,14 @@ void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsMan
     const CStringUtf8 root = nodePath + "/tablegraphics";
 
     data.m_tableBackground = scl::CImageWithPoint();
-    scl::CImage tableBackground;
-    readSharedPicture(data, loader, root, backgroundSkin, "table_backgrounds", "table_bg", tableBackground);
-    data.m_tableBackground = scl::CImageWithPoint(scl::CPoint(), tableBackground);
+    if (data.dataHelper().tournamentId() != 0 && data.dataHelper().usesSpinAndGoLook()) {
+        // A spin-and-go table has its own picture in place of the ordinary one.
+        data.dataHelper().loadSpinAndGoTableBackground(nodePath, data, loader, backgroundSkin.getSkinRootPath());
+    } else {
+        scl::CImage tableBackground;
+        readSharedPicture(data, loader, root, backgroundSkin, "table_backgrounds", "table_bg", tableBackground);
+        data.m_tableBackground = scl::CImageWithPoint(scl::CPoint(), tableBackground);
+    }
     if (data.m_tableBackground.isNull()) throwTableGraphicsError(tableSkin, "Error reading 'table_bg' node");
 
     // The window's safe area applies while the section is read, and is
@@ -2128,7 +2232,7 @@ void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsMan
     }
     if (data.m_felt.isNull()) throwTableGraphicsError(tableSkin, "Error reading 'felt' node");
 
-    loadCentreElements(tableSkin, data, root, backgroundName);
+    loadCentreElements(tableSkin, data, nodePath, root, backgroundName);
     loadTableGraphicsCards(tableSkin, cardsSkin, cardBackSkin, data, childPath(data, loader, root, "cards"));
     loadTableGraphicsChips(tableSkin, data, childPath(data, loader, root, "chips"));
     loadTableGraphicsTables(tableSkin, data, seatCount, root);

@@ -279,6 +279,27 @@ TEST(TableForegroundQueue, HooksActOnLiveFormsOnly) {
     EXPECT_TRUE(CTableForegroundQueue::serveForm(object, 1));
 }
 
+// The client's queue serves a table window with its mode: without automatic
+// activation the window is shown but does not take the focus from the
+// window the player works in.
+TEST(TableForegroundQueue, TheClientsQueueServesTableWindowsWithItsMode) {
+    dlgtest::app();
+    using Poker::gui::CTableForegroundQueue;
+    Poker::gui::CForegroundQueue& queue = Poker::gui::CForegroundQueue::instance();
+    queue.setAutoActivate(0);
+    Poker::scl::CWidgetForm table;
+    table.createTopLevelForm(nullptr);
+    Poker::scl::IWindow& window = Poker::scl::WIN(table);
+    ASSERT_TRUE(window.isHidden());
+    CTableForegroundQueue::addForm(&table);
+    EXPECT_EQ(1u, queue.size());
+    EXPECT_FALSE(window.isHidden()) << "nothing else in the queue is active: the window comes forward";
+    EXPECT_FALSE(table.isActiveForm(false)) << "mode 0 leaves the focus where it is";
+    CTableForegroundQueue::removeForm(&table);
+    EXPECT_EQ(0u, queue.size());
+    queue.setAutoActivate(1);
+}
+
 TEST_F(SkinNodeTest, SpinAndGoBackgroundByTheBackgroundSkinsPlaceAndTheGame) {
     dlgtest::app();
     m_tree.writeSkin("skins/table_background/base");
@@ -296,8 +317,11 @@ TEST_F(SkinNodeTest, SpinAndGoBackgroundByTheBackgroundSkinsPlaceAndTheGame) {
     CGameDataHelperBase helper(table, 0, &m_f.model, false, false);
     Poker::gui::CGameDataGraphicsHelper view(helper);
     Poker::gui::CTableGraphicsData graphics(view, 0);
+    // A cash table never wears the look; the graphics loader reaches the
+    // reader through the graphics data's view of the helper.
+    EXPECT_FALSE(view.usesSpinAndGoLook());
     // The second installed background skin: its own picture for the game.
-    helper.loadSpinAndGoBackground("/table", graphics, m_loader, m_tree.path("skins/table_background/zeta"));
+    view.loadSpinAndGoTableBackground("/table", graphics, m_loader, m_tree.path("skins/table_background/zeta"));
     EXPECT_EQ(30, graphics.m_tableBackground.width());
     // A background skin that is not installed counts as place 0.
     helper.loadSpinAndGoBackground("/table", graphics, m_loader, m_tree.path("elsewhere"));

@@ -644,9 +644,29 @@ TEST(TableDialogBaseImpl, TheBackgroundLoadsTheTableGraphicsFromTheTablesSkins) 
     data->addWidowCard(12);
     EXPECT_EQ(1u, data->widowCardsCount()) << "a set of cards";
 
-    // Loading again keeps one graphics and one scene, both new.
+    EXPECT_FALSE(data->m_studCardsAtShownPos);
+    EXPECT_TRUE(data->m_divideHidden) << "the skin's choice at a hold'em table";
+
+    // Loading again keeps one graphics and one scene, both new; the new
+    // graphics sort the hand in the player's order.
+    table.setChinesePocketCardsSortOrder(2);
     table.LoadBackground();
     EXPECT_EQ(2, table.graphicsMade);
     EXPECT_EQ(2, table.scenesMade);
+    data = dynamic_cast<Poker::gui::CTableWindowGraphics*>(table.tableGraphics());
+    ASSERT_NE(nullptr, data);
+    EXPECT_EQ(2u, data->m_handSortMode);
     table.destroy();
+
+    // A stud table puts its face-down cards where the shown ones go and
+    // keeps them in that row.
+    info.GT = 83;
+    CShippedTable stud(m, info);
+    stud.initTable(info, 0, false);
+    stud.createTopLevelForm(nullptr);
+    data = dynamic_cast<Poker::gui::CTableWindowGraphics*>(stud.tableGraphics());
+    ASSERT_NE(nullptr, data);
+    EXPECT_TRUE(data->m_studCardsAtShownPos);
+    EXPECT_FALSE(data->m_divideHidden);
+    stud.destroy();
 }

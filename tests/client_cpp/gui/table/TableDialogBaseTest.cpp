@@ -13,6 +13,7 @@
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "scl/ui/scltimer.h"
 #include "client_cpp/clientcore/app/ProductSwitches.h"
+#include "clientcore/app/AppManager.h"
 #include "gui/table/ITableDialogBase.h"
 #include "tvl/Logging/LoggingManager.h"
 
@@ -72,6 +73,10 @@ struct FakeScene : Poker::gui::ITableScene {
         return true;
     }
     void update() override { ++updates; }
+    void updateScene(bool replay) override {
+        replayFlags.push_back(replay);
+        update();
+    }
     void animateEvent(const Poker::CAnimationEvent& event) override {
         animated.push_back(event.type);
         animating = holdAnimations;
@@ -79,6 +84,8 @@ struct FakeScene : Poker::gui::ITableScene {
 
     bool holdAnimations = false;
     std::vector<std::int32_t> animated;
+    // The replay flag of every update after a game step.
+    std::vector<bool> replayFlags;
 };
 
 // A window whose dialog services are recorded instead of run by a form.
@@ -460,6 +467,10 @@ TEST(TableDialogBaseSteps, AReplayDoesNotStopOnTheEmptyTableBetweenHands) {
         for (std::size_t i = 0; i < states.size(); ++i)
             emptyDrawn = emptyDrawn || (states[i] == 0 && table.graphics().drawnGames[i] == 8);
         EXPECT_EQ(!replay, emptyDrawn) << (replay ? "replay" : "live");
+        // The scene learns which kind of window it draws for.
+        const std::vector<bool>& flags = table.scene().replayFlags;
+        ASSERT_FALSE(flags.empty());
+        EXPECT_EQ(std::vector<bool>(flags.size(), replay), flags) << (replay ? "replay" : "live");
     }
 }
 
@@ -703,4 +714,40 @@ TEST(TableDialogBaseSteps, ClubRolesOfTheUnion) {
     }
     CGameDataHelperBase noClub(f.table(6), 0, &f.model, false, false);
     EXPECT_FALSE(noClub.isClubManagerOrOwner(false));
+}
+
+// The core keeps the table that is active in a hand the client plays and the
+// tables that wait for him; the table windows tell it.
+TEST(TableDialogBase, TheCoreLearnsTheActiveAndTheWaitingTables) {
+    dlgtest::app();
+    Poker::cc::CAppManager manager(nullptr);
+    Poker::cc::g_appManager = &manager;
+    ModelFixture f;
+    FakeTable table(&f.model);
+    table.initTable(f.table(6), 0, false);
+    const std::uint32_t id = table.gameDataHelper()->tableInfo().tableId;
+    using Waiting = std::vector<std::pair<std::uint32_t, std::int32_t>>;
+    manager.setTableWaitingCount(id + 1, 2);
+    manager.setTableWaitingCount(id, 1);
+    ASSERT_EQ((Waiting{{id + 1, 2}, {id, 1}}), manager.tableAttention());
+
+    table.reportTableNeedsPlayer(true);
+    EXPECT_EQ(id, manager.actingTableId());
+    // Its action time stops: this table waits no more, the other one does.
+    table.reportActionTimeStopped();
+    EXPECT_EQ((Waiting{{id + 1, 2}}), manager.tableAttention());
+    EXPECT_EQ(id, manager.actingTableId()) << "still the table of the hand";
+    // Another table that stops needing the player leaves the active one.
+    manager.setActiveTable(id + 1, false);
+    EXPECT_EQ(id, manager.actingTableId());
+    table.reportTableNeedsPlayer(false);
+    EXPECT_EQ(0u, manager.actingTableId());
+
+    // Closing clears both.
+    table.reportTableNeedsPlayer(true);
+    manager.setTableWaitingCount(id, 3);
+    table.reportTableClosing();
+    EXPECT_EQ(0u, manager.actingTableId());
+    EXPECT_EQ((Waiting{{id + 1, 2}}), manager.tableAttention());
+    Poker::cc::g_appManager = nullptr;
 }

@@ -8,8 +8,11 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "common/config/PokerConfiguration.h"
+#include "gui/table/scene/TableGraphicsDataBase.h"
 #include "gui/table/scene/TableGraphicsHelper.h"
 #include "scl/base/sclimage.h"
 #include "tvl/Core/StringUtf8.h"
@@ -25,6 +28,7 @@ public:
     std::uint32_t money = 'R';
     std::map<std::uint32_t, Poker::CCardsSet> cards;
     std::set<std::uint32_t> seatsWithCards;
+    Poker::CCards board;
 
     std::uint32_t maxPlayers() const override { return seats; }
     std::uint32_t gameType() const override { return game; }
@@ -36,8 +40,36 @@ public:
         const auto it = cards.find(seat);
         return it == cards.end() ? Poker::CCardsSet() : it->second;
     }
+    Poker::CCards boardCards() const override { return board; }
     tvl::base::CStringUtf8 formatTableFunds(std::int64_t amount) const override {
         return tvl::base::formatArg("$%1", amount);
+    }
+
+    // A spin-and-go table: its background picture (when wide) stands in for
+    // the skin's, and the calls of the two spin-and-go readers are kept.
+    std::uint64_t tournament = 0;
+    bool spinAndGo = false;
+    int spinAndGoBackgroundWidth = 0;
+    mutable std::vector<std::string> spinAndGoCalls;
+    std::uint64_t tournamentId() const override { return tournament; }
+    bool usesSpinAndGoLook() const override { return spinAndGo; }
+    void loadSpinAndGoTableBackground(const tvl::base::CStringUtf8& nodePath, Poker::gui::CTableGraphicsDataBase& data,
+                                      const Poker::gui::CResLoader&,
+                                      const tvl::base::CStringUtf8& backgroundRoot) const override {
+        spinAndGoCalls.push_back("background " + std::string(nodePath.c_str()) + " " + backgroundRoot.c_str());
+        if (spinAndGoBackgroundWidth > 0) {
+            QImage image(spinAndGoBackgroundWidth, 10, QImage::Format_ARGB32);
+            image.fill(Qt::blue);
+            Poker::scl::CImage picture;
+            picture.setPixmap(QPixmap::fromImage(image));
+            data.m_tableBackground = Poker::scl::CImageWithPoint(Poker::scl::CPoint(), picture);
+        }
+    }
+    void loadSpinAndGoTableInfo(const tvl::base::CStringUtf8& nodePath, Poker::gui::CTableGraphicsDataBase& data,
+                                const Poker::gui::CResLoader&, const Poker::gui::CSkinLSBase&) const override {
+        // The felt is read before the centre elements, the cards after.
+        spinAndGoCalls.push_back("info " + std::string(nodePath.c_str()) + (data.m_felt.isNull() ? " no-felt" : " felt") +
+                                 (data.m_cardBack.isNull() ? " no-cards" : " cards"));
     }
 };
 

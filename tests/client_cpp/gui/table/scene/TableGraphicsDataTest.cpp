@@ -182,6 +182,70 @@ TEST_F(CardSelectionTest, FaceDownPileStep) {
     EXPECT_EQ(m_data->seatCardPoint(3, 2), CPoint(20, 20));
 }
 
+TEST_F(CardSelectionTest, RowHeightHalvedUnlessDrawnFullHeight) {
+    // Three cards 40 x 60 with a space of 20: the row is 80 wide, and only
+    // the upper half of the cards is hit unless the skin draws them whole.
+    m_data->m_drawFullHeight = false;
+    Poker::scl::CPosition row;
+    m_data->seatCardsSize(m_table.cards[1], 1, row);
+    EXPECT_EQ(row.width, 80);
+    EXPECT_EQ(row.height, 30);
+    EXPECT_EQ(m_data->seatCardRect(1, 2), CPosition(140, 100, 40, 30, 0, 0));
+    EXPECT_FALSE(m_data->selectCardAt(CPoint(145, 145), 2)) << "the lower half is not part of the row";
+    m_data->m_drawFullHeight = true;
+    EXPECT_EQ(m_data->seatCardRect(1, 2).height, 60);
+    EXPECT_TRUE(m_data->selectCardAt(CPoint(145, 145), 2));
+    // A selected card rises and keeps at most one card's height.
+    m_data->m_upCardSpaceV = {{10, 10}};
+    m_data->m_drawFullHeight = true;
+    EXPECT_EQ(m_data->seatCardRect(1, 2), CPosition(140, 120 - m_data->m_selectedCardRaise, 40, 60, 0, 0));
+    EXPECT_EQ(m_data->seatCardRect(1, 3), CPosition(0, 0, 0, 0, 0, 0));
+}
+
+TEST_F(CardSelectionTest, FaceDownPileAndItsPicture) {
+    // Another seat's pile right-anchored at x 300: its width decides where
+    // the first card goes.
+    m_data->m_seats[3].m_layout.hiddenCardsPos = CPosition(300, 20, 0, 0, 2, 0);
+    m_data->m_cardBack = solid(30, 40);
+    QImage sheet(14 * 25, 4 * 35, QImage::Format_ARGB32);
+    sheet.fill(Qt::gray);
+    Poker::scl::CImage picture;
+    picture.setPixmap(QPixmap::fromImage(sheet));
+    m_data->m_seatCards.loadImage(picture, 14, 4);
+    m_data->m_cardSet.loadImage(picture, 14, 4);
+    m_data->m_downCardSpace = 10;
+    m_data->m_upCardSpace = {{20, 20}};
+    const int hidden = Poker::CCardsSet::HIDDEN_CARD;
+    struct CCase {
+        const char* name;
+        Poker::CCards cards;
+        bool divideHidden;
+        bool tableBack;
+        bool studAtShown;
+        int firstX;
+    };
+    const CCase cases[] = {
+        {"no cards: one card back", {}, true, true, false, 270},
+        {"two down cards: spaces and the back", {hidden, hidden}, true, true, false, 250},
+        {"down then up, apart: a face closes it", {hidden, 8}, true, true, false, 265},
+        {"down then up, together", {hidden, 8}, false, true, false, 270},
+        {"seat set's back when not apart", {hidden, hidden}, false, true, false, 255},
+        {"stud cards at the shown place", {hidden, hidden, 8}, true, true, true, 270},
+    };
+    for (const CCase& c : cases) {
+        m_table.cards[3] = CCardsSet(c.cards);
+        m_data->setDivideHidden(c.divideHidden);
+        m_data->m_useTableHiddenCard = c.tableBack;
+        m_data->setStudCardsAtShownPos(c.studAtShown);
+        EXPECT_EQ(m_data->seatCardPoint(3, 0), CPoint(c.firstX, 20)) << c.name;
+        EXPECT_EQ(m_data->seatCardPoint(3, 1), CPoint(c.firstX + 10, 20)) << c.name;
+    }
+    m_data->setDivideHidden(true);
+    EXPECT_EQ(m_data->hiddenCardImage().width(), 30) << "the table's back";
+    m_data->m_useTableHiddenCard = false;
+    EXPECT_EQ(m_data->hiddenCardImage().width(), 25) << "the seat set's last picture";
+}
+
 class ChineseHandTest : public CardSelectionTest {
 protected:
     void SetUp() override {
@@ -232,6 +296,9 @@ TEST_F(ChineseHandTest, RowsAndMoves) {
     m_data->moveCardToHand(4);
     EXPECT_EQ(m_data->chineseRows()[0], (Poker::CCards{20}));
     EXPECT_EQ(m_data->placedCardsCount(), 3u);
+    EXPECT_EQ(m_data->getChineseRowsCardsCount(), 6u) << "placed and undistributed together";
+    EXPECT_TRUE(m_data->isCardInRows(8));
+    EXPECT_FALSE(m_data->isCardInRows(4)) << "back in the hand";
     EXPECT_TRUE(m_data->placeCardInRow(12, 0));
     EXPECT_TRUE(m_data->placeCardInRow(16, 0));
     EXPECT_FALSE(m_data->placeCardInRow(4, 0)) << "the top row holds three";
@@ -347,3 +414,44 @@ TEST(LeavedCardsTest, DisplayOptionIsStoredAndDefaultsAreEmpty) {
 }
 
 }  // namespace
+
+// The deck display of open-face tables counts the cards seen in the game.
+TEST(ChineseSeenCardsTest, SeenCardsFollowTheGame) {
+    CFakeTable table;
+    table.game = 70;
+    table.seats = 3;
+    const int hidden = CCardsSet::HIDDEN_CARD;
+    table.board = {51, hidden};
+    table.cards[0] = CCardsSet(Poker::CCards{4, 51});
+    table.cards[2] = CCardsSet(Poker::CCards{hidden, 9});
+    CTableGraphicsData data(table, 0);
+    EXPECT_TRUE(data.updateSeenCards(7));
+    EXPECT_EQ(data.seenCards(), (Poker::CCards{51, 4, 9})) << "board first, then the seats; each card once";
+    EXPECT_FALSE(data.isCardSeen(hidden));
+    EXPECT_FALSE(data.updateSeenCards(7)) << "nothing new in the same game";
+    table.cards[1] = CCardsSet(Poker::CCards{12});
+    EXPECT_TRUE(data.updateSeenCards(7));
+    EXPECT_EQ(data.seenCards().size(), 4u);
+    // A new game starts the list anew.
+    table.board.clear();
+    table.cards.clear();
+    table.cards[0] = CCardsSet(Poker::CCards{20});
+    EXPECT_TRUE(data.updateSeenCards(8));
+    EXPECT_EQ(data.seenCards(), (Poker::CCards{20}));
+    EXPECT_TRUE(data.clearSeenCards());
+    EXPECT_FALSE(data.clearSeenCards());
+    EXPECT_FALSE(data.isCardSeen(20));
+}
+
+TEST(ChineseSeenCardsTest, SortOrders) {
+    // Codes: rank in the high bits, suit in the low two.
+    Poker::CCards cards{5, 8, 1, 12, 2};
+    CTableGraphicsData::sortCards(cards, true);
+    EXPECT_EQ(cards, (Poker::CCards{12, 8, 5, 2, 1}));
+    CTableGraphicsData::sortCards(cards, false);
+    EXPECT_EQ(cards, (Poker::CCards{1, 2, 5, 8, 12}));
+    CTableGraphicsData::sortCardsBySuit(cards, true);
+    EXPECT_EQ(cards, (Poker::CCards{12, 8, 5, 1, 2}));
+    CTableGraphicsData::sortCardsBySuit(cards, false);
+    EXPECT_EQ(cards, (Poker::CCards{8, 12, 1, 5, 2}));
+}

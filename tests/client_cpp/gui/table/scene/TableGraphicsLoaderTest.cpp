@@ -147,6 +147,46 @@ TEST_F(TableGraphicsLoaderTest, MissingBackgroundAndFeltAreFramedErrors) {
     EXPECT_EQ(str(failure()), "Table skin " + str(m_skin.getResFilePath()) + " is broken: Error reading 'felt' node");
 }
 
+TEST_F(TableGraphicsLoaderTest, SpinAndGoTablesTakeTheirOwnBackground) {
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards + kOnePlayer);
+    const std::string backgroundRoot = str(m_background.getSkinRootPath());
+    struct CCase {
+        const char* name;
+        std::uint64_t tournament;
+        bool spinAndGo;
+        int pictureWidth;
+        int expectedWidth;  // 0: the load fails with the background text
+        bool readsSpinAndGo;
+    };
+    const CCase cases[] = {
+        {"cash table", 0, false, 0, 80, false},
+        {"ordinary tournament", 7, false, 0, 80, false},
+        {"spin and go, the ordinary node unread", 7, true, 33, 33, true},
+        {"spin and go without its picture", 7, true, 0, 0, true},
+    };
+    for (const CCase& c : cases) {
+        m_table.tournament = c.tournament;
+        m_table.spinAndGo = c.spinAndGo;
+        m_table.spinAndGoBackgroundWidth = c.pictureWidth;
+        m_table.spinAndGoCalls.clear();
+        if (c.expectedWidth == 0) {
+            EXPECT_EQ(str(failure()), "Table skin " + str(m_skin.getResFilePath()) +
+                                          " is broken: Error reading 'table_bg' node")
+                << c.name;
+            EXPECT_EQ(m_table.spinAndGoCalls, std::vector<std::string>{"background /table " + backgroundRoot})
+                << c.name;
+            continue;
+        }
+        EXPECT_EQ(load()->m_tableBackground.width(), c.expectedWidth) << c.name;
+        std::vector<std::string> expected;
+        if (c.readsSpinAndGo) expected.push_back("background /table " + backgroundRoot);
+        // The table information is asked for at every table, between the
+        // felt and the cards.
+        expected.push_back("info /table felt no-cards");
+        EXPECT_EQ(m_table.spinAndGoCalls, expected) << c.name;
+    }
+}
+
 TEST_F(TableGraphicsLoaderTest, CentreElements) {
     m_tree.write("skins/table/base/logo_cash.png", pngBytes(30, 10));
     m_tree.write("skins/table/base/logo.png", pngBytes(31, 10));
@@ -594,9 +634,10 @@ TEST_F(TableGraphicsLoaderTest, PlayerLooks) {
                "<seat id=\"2\" playerId=\"2\"><down-card-angle>0</down-card-angle></seat></seats>"
                "<players><allintext textcolor=\"#00FF00\"/><opacity folded=\"0.5\" sitting-out-avatar=\"0.25\"/>"
                "<player id=\"1\"><active><img src=\"active.png\"/></active>"
-               "<loadbar type=\"bar\"><bar><img src=\"bar.png\"/><pos x=\"0\" y=\"0\"/></bar></loadbar></player>"
-               "<player id=\"2\" templateId=\"1\"><loadbar type=\"round\" range=\"180\">"
-               "<bar><img src=\"bar.png\"/><pos x=\"0\" y=\"0\"/></bar></loadbar></player>"
+               "<loadbar-props type=\"bar\"/><loadbar><img src=\"bar.png\"/><pos x=\"0\" y=\"0\"/></loadbar>"
+               "</player>"
+               "<player id=\"2\" templateId=\"1\">"
+               "<loadbar-props type=\"round\" range=\"180\" angleStart=\"0\" angleProgress=\"0\"/></player>"
                "</players>");
     auto data = load(2);
     ASSERT_EQ(data->m_playerSeats.size(), 2u);
@@ -625,6 +666,92 @@ TEST_F(TableGraphicsLoaderTest, PlayerLooks) {
                  "table-graphics-loader.error.player-template-id:=There is no look %1 to build on\n");
     m_skin.SetSkinPath(m_tree.path("skins/table/base"));
     EXPECT_EQ(str(failure()), "There is no look 9 to build on") << "the skin's own text, not framed";
+}
+
+TEST_F(TableGraphicsLoaderTest, SeatTimeBarsFromTheLoadBarNodes) {
+    m_tree.write("skins/table/base/bar.png", pngBytes(50, 10));
+    m_tree.write("skins/table/base/bar_off.png", pngBytes(50, 12));
+    m_tree.write("skins/table/base/bar_bg.png", pngBytes(54, 14));
+    m_tree.write("skins/table/base/plate.png", pngBytes(30, 16));
+    // Look 1 is a straight bar with its own variant for the client; look 2
+    // is built on it, turns the bar round and takes every other node from it.
+    const QByteArray looks =
+        "<players>"
+        "<player id=\"1\"><loadbar-props type=\"bar\" top-on-seat=\"false\"/>"
+        "<loadbar_bg><img src=\"bar_bg.png\"/><pos x=\"-2\" y=\"-2\"/></loadbar_bg>"
+        "<loadbar_disconnected src=\"bar_off.png\"/>"
+        "<loadbar><img src=\"bar.png\"/><pos x=\"5\" y=\"40\" w=\"50\" h=\"10\"/></loadbar>"
+        "<loadbar_time><pos x=\"30\" y=\"52\" w=\"40\" h=\"12\"/><font face=\"Arial\" size=\"9\"/></loadbar_time>"
+        "<loadbar_time_bg><img src=\"plate.png\"/><pos x=\"15\" y=\"50\"/></loadbar_time_bg>"
+        "<own_loadbar_bg><img src=\"bar_bg.png\"/><pos x=\"0\" y=\"0\"/></own_loadbar_bg>"
+        "<own_loadbar><img src=\"bar.png\"/><pos x=\"7\" y=\"70\"/></own_loadbar>"
+        "<own_loadbar_time><pos x=\"1\" y=\"2\"/></own_loadbar_time>"
+        "<font face=\"Arial\" size=\"8\"/></player>"
+        "<player id=\"2\" templateId=\"1\">"
+        "<loadbar-props type=\"round\" range=\"180\" angleStart=\"90\" angleProgress=\"6\"/></player>"
+        "</players>";
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards +
+               "<tables><table seats=\"3\"><seats><seat id=\"1\"/><seat id=\"2\"/><seat id=\"3\"/></seats></table>"
+               "</tables><seats>"
+               "<seat id=\"1\" playerId=\"1\"><infoimg x=\"100\" y=\"50\"/><owninfoimg x=\"300\" y=\"60\"/>"
+               "<down-card-angle>0</down-card-angle></seat>"
+               "<seat id=\"2\" playerId=\"1\"><infoimg x=\"500\" y=\"70\"/><owninfoimg x=\"500\" y=\"70\"/>"
+               "<down-card-angle>0</down-card-angle></seat>"
+               "<seat id=\"3\" playerId=\"2\"><infoimg x=\"10\" y=\"20\"/><owninfoimg x=\"10\" y=\"20\"/>"
+               "<down-card-angle>0</down-card-angle></seat>"
+               "</seats>" + looks);
+    auto data = load(3);
+    const CSeatGraphicsData& first = data->m_seats[0];
+    const CSeatGraphicsData& second = data->m_seats[1];
+    const CSeatGraphicsData& round = data->m_seats[2];
+    for (const CSeatGraphicsData* seat : {&first, &second, &round}) {
+        ASSERT_TRUE(seat->m_timeBar && seat->m_ownTimeBar && seat->m_disconnectedTimeBar &&
+                    seat->m_ownDisconnectedTimeBar);
+    }
+    // Every seat has bars of its own, placed from its box.
+    EXPECT_NE(first.m_timeBar, second.m_timeBar);
+    EXPECT_NE(first.m_timeBar, first.m_disconnectedTimeBar);
+    EXPECT_EQ(first.m_timeBar->barPos, Poker::scl::CPosition(105, 90, 50, 10, 0, 0));
+    EXPECT_EQ(second.m_timeBar->barPos.x, 505);
+    EXPECT_EQ(first.m_timeBar->backgroundPos.x, 98);
+    EXPECT_EQ(first.m_timeBar->background.width(), 54);
+    EXPECT_TRUE(first.m_timeBar->showText);
+    EXPECT_EQ(first.m_timeBar->textPos.x, 130);
+    EXPECT_EQ(first.m_timeBar->textBackgroundPos.y, 100);
+    EXPECT_EQ(first.m_timeBar->textBackground.width(), 30);
+    // The disconnected bar shares the places and draws its own picture.
+    EXPECT_EQ(first.m_disconnectedTimeBar->barPos, first.m_timeBar->barPos);
+    EXPECT_EQ(first.m_timeBar->barImages.cellHeight(), 10);
+    EXPECT_EQ(first.m_disconnectedTimeBar->barImages.cellHeight(), 12);
+    EXPECT_EQ(first.m_timeBar->warningDivisor, 0) << "a straight bar has no warning picture";
+    // The client's variant: its own nodes, its own box; the time's font
+    // comes from the look's element when its node has none.
+    EXPECT_EQ(first.m_ownTimeBar->barPos.x, 307);
+    EXPECT_EQ(first.m_ownTimeBar->barPos.y, 130);
+    EXPECT_EQ(first.m_ownTimeBar->textPos.x, 301);
+    EXPECT_TRUE(first.m_ownTimeBar->textBackground.isNull()) << "no own plate node";
+    const PlayerSeatDesc& straight = data->playerSeatDesc(1);
+    EXPECT_FALSE(straight.other.timeBarTopOnSeat);
+    EXPECT_FALSE(straight.own.timeBarTopOnSeat) << "without own props the look's serve the client too";
+    EXPECT_EQ(str(straight.timeBarType), "bar");
+    // The look built on another: round, its pictures cut in two rows, every
+    // place from the template's nodes moved to its own seat's box.
+    auto* turn = dynamic_cast<CRoundedTimeBar*>(round.m_timeBar.get());
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ(turn->range(), 180);
+    EXPECT_EQ(turn->angleStart(), 90);
+    EXPECT_EQ(turn->angleStep(), 6);
+    EXPECT_EQ(turn->warningDivisor, 6);
+    EXPECT_EQ(turn->barImages.rows(), 2);
+    EXPECT_EQ(turn->barPos.x, 15);
+    EXPECT_NE(dynamic_cast<CRoundedTimeBar*>(round.m_ownDisconnectedTimeBar.get()), nullptr);
+    EXPECT_EQ(str(data->playerSeatDesc(2).timeBarType), "round");
+
+    // A kind other than "bar" and "round" stops the load.
+    writeTable(kBackground + "<felt><img src=\"felt.png\"/></felt>" + kCards +
+               "<players><player id=\"1\"><loadbar-props type=\"spiral\"/></player></players>");
+    EXPECT_EQ(str(failure()), "Table skin " + str(m_skin.getResFilePath()) +
+                                  " is broken: Unknown time bar type: 'spiral'");
 }
 
 TEST_F(TableGraphicsLoaderTest, SeatTextsOfThePlayerLooks) {
