@@ -98,7 +98,7 @@ public:
     void update() override { updateScene(true); }
     void animateEvent(const Poker::CAnimationEvent& event) override;
 
-    void updateScene(bool repaint);
+    void updateScene(bool repaint) override;
     void repaint();
     // Paints the table's frame images in the colour (red in the lowest
     // byte); 0 removes them. The same colour again changes nothing.
