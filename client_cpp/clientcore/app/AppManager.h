@@ -301,8 +301,10 @@ public:
     void startSessionLimits();
 
     // Account updates, the context banner and the tournament-start question;
-    // the notification switch calls the first for kind 16 and the second for
-    // kind 53, before the core's own handling.
+    // the notification switch calls the first for kind 16, before the core's
+    // own handling. The second waits for a notification of its own: the data
+    // model's kind 53 is the update of a tournament's players, and its
+    // invitation (kind 35) goes to onNTTournamentInvite.
     void onNTAccountUpdated();
     void onNTTournamentInvitation(const cdm::CNotification* n);
     void showContextBanner(gui::IPokerDialog* dialog);
