@@ -76,6 +76,10 @@ void CGameScript::complete() {
 
 CRoomTables::CRoomTables(const CGameScript& script) : m_script(script) {
     m_script.complete();
+    // The seat a player is to be given at log-in is not filled with a bot
+    // first, or the player would land on another seat than the script says.
+    for (CTableSetup& setup : m_script.tables)
+        if (setup.id == m_script.seatAtLoginTable) setup.playerSeat = m_script.seatAtLoginSeat;
     for (const CTableSetup& setup : m_script.tables)
         m_tables[setup.id] = std::make_unique<CDealerTable>(setup, m_script.seed, m_script.timing,
                                                             [this] { return ++m_lastGameId; });

@@ -119,7 +119,6 @@ public:
     const std::map<std::uint32_t, EntryTables>& foundTournamentTables() const { return m_foundTournamentTables; }
     // table id -> the seat to take once the table's window exists (255: none)
     const std::map<std::uint32_t, std::uint32_t>& pendingTableSeats() const { return m_pendingTableSeats; }
-    void dropPendingTableSeat(std::uint32_t tableId) { m_pendingTableSeats.erase(tableId); }
 
     // Each table option is stored, applied and passed on to every open
     // dialog that keeps table options.
@@ -145,19 +144,9 @@ public:
     void loadSounds() override;
 
 protected:
-    // The table's window for the entry, existing or new (placed, announced,
-    // seated at a cash table); null when none could be made.
-    virtual gui::IPokerDialog* openTableWindow(const CTableInfo& table, std::uint32_t entryIndex, bool activate,
-                                               std::uint32_t seatIndex, const scl::CPosition* position,
-                                               const TableOptionStates* states, bool deferSpinAndGoPrize);
-    // Starts the opening of a table as the lobby does; false when refused or
-    // when its window exists already.
-    virtual bool requestTableWindow(const CTableInfo& table, std::uint32_t entryIndex, gui::IPokerDialog* parent,
-                                    bool openAtOnce);
-    // The replay window of a game, brought forward; null when there is none.
-    virtual gui::IPokerDialog* openTableReplay(std::uint32_t tableId, std::uint32_t entryIndex, std::uint32_t gameId);
-    // The session-duration manager of responsible gaming, when there is one.
-    virtual CSessionDurationManager* sessionDurationManager() { return nullptr; }
+    // The session-duration manager of responsible gaming, when there is one:
+    // the one the session limits use.
+    CSessionDurationManager* sessionDurationManager() const { return sessionLimitManager(); }
     // Cash-table windows plus casino windows, and the most there may be.
     std::size_t openTableWindowCount() const;
     std::size_t openTableWindowLimit() const;
@@ -267,17 +256,19 @@ public:
                              gui::IPokerDialog* parent, bool openAtOnce);
     void openTableRequest(const OpenRequest& request, const CTableInfoPermanent& table,
                           const tvl::base::CStringUtf8& password);
+    // The table's window, found or made, placed, announced, given the
+    // check-box states and seated at a cash table (seat 255: none).
     gui::IPokerDialog* showTableDialog(const CTableInfoPermanent& table, std::uint32_t playerEntryIdx, bool activate,
                                        std::uint32_t seatIndex, const scl::CPosition* position,
-                                       bool deferSpinAndGoPrize);
+                                       const TableOptionStates* states, bool deferSpinAndGoPrize);
     gui::IPokerDialog* showTableReplay(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint32_t gameId);
     gui::IPokerDialog* showCasinoGame(const tvl::base::CStringUtf8& gameKey, const tvl::base::CStringUtf8& title,
                                       bool flag, const tvl::base::CStringUtf8& extra);
     // The go-to-table notice the manager builds for its own openings
     // ("intParam" -666); the going-to-table flow takes it from here.
     virtual void onOwnGoToTable(const cdm::CNotification& notice);
-    // The pending seat of a table that can no longer open.
-    virtual void dropPendingSeat(std::uint32_t tableId) {}
+    // Forgets the pending seat of a table that can no longer open.
+    void dropPendingSeat(std::uint32_t tableId) { m_pendingTableSeats.erase(tableId); }
 
     // Log-out, tournament registration and the parent of alerts.
     scl::IForm* getAlertParent();
@@ -310,8 +301,10 @@ public:
     void startSessionLimits();
 
     // Account updates, the context banner and the tournament-start question;
-    // the notification switch calls the first for kind 16 and the second for
-    // kind 53, before the core's own handling.
+    // the notification switch calls the first for kind 16, before the core's
+    // own handling. The second waits for a notification of its own: the data
+    // model's kind 53 is the update of a tournament's players, and its
+    // invitation (kind 35) goes to onNTTournamentInvite.
     void onNTAccountUpdated();
     void onNTTournamentInvitation(const cdm::CNotification* n);
     void showContextBanner(gui::IPokerDialog* dialog);
@@ -358,7 +351,6 @@ protected:
                                             const std::function<void(bool, const tvl::base::CStringUtf8&)>& done);
     void startGeoLocationForTable(const CTableInfoPermanent& table);
     void showReplayGame(gui::IPokerDialog* replay, std::uint32_t gameId);
-    void takeSeatAt(gui::IPokerDialog* window, std::uint32_t seatIndex);
 
 private:
     // The application-wide receiver of page commands for as long as the

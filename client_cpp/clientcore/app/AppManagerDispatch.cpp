@@ -55,6 +55,7 @@ void CAppManager::onNotification(const cdm::CNotification* n) {
             }
             break;
         }
+        case cdm::ntAccountUpdated: onNTAccountUpdated(); break;
         case cdm::ntTableGoto: onNTGoToTable(n); break;
         case cdm::ntTablesListUpdated: onNTTablesListUpdated(n); break;
         case cdm::ntTableSeatReserved: onNTTableSeatReserved(n); break;
@@ -99,13 +100,6 @@ void CAppManager::onNTGameReport(const cdm::CNotification* n) {
         forms->showGameReport(dataModel(), pump(), n->getMessage());
 }
 
-gui::IPokerDialog* CAppManager::openTableReplay(std::uint32_t tableId, std::uint32_t entryIndex, std::uint32_t) {
-    // Until replay windows can be made, only an open one is found.
-    (void)entryIndex;
-    gui::IPokerDialog* dialog = findPokerDialog(gui::toDecimalStringWithP(tableId) + "_e", true);
-    return dynamic_cast<ITableReplayControl*>(dialog) != nullptr ? dialog : nullptr;
-}
-
 void CAppManager::onNTOpenTableReplay(const cdm::CNotification* n) {
     // A tag that is no table id names no replay.
     const CStringUtf8& tag = n->getTag();
@@ -115,7 +109,7 @@ void CAppManager::onNTOpenTableReplay(const cdm::CNotification* n) {
         tableId = tableId * 10 + static_cast<std::uint32_t>(*c - '0');
     }
     if (tableId == 0) return;
-    gui::IPokerDialog* window = openTableReplay(tableId, 0, n->getObjectId());
+    gui::IPokerDialog* window = showTableReplay(tableId, 0, n->getObjectId());
     if (auto* replay = dynamic_cast<ITableReplayControl*>(window)) replay->setSeatsRotation(0, false);
 }
 

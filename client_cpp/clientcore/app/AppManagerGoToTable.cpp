@@ -3,9 +3,6 @@
 // of the player sits at, and the opening of a table's window within the
 // limit of open windows.
 
-#include <QtGui/QCursor>
-#include <QtWidgets/QApplication>
-
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
 #include "clientcore/app/AppManager.h"
@@ -97,58 +94,6 @@ void CAppManager::showTooManyTablesMessage(const CTableInfoPermanent& table) {
     showErrorAlertMessage(text, CStringUtf8("tarvoline"), std::function<void(bool)>(), true);
 }
 
-gui::IPokerDialog* CAppManager::openTableWindow(const CTableInfo& table, std::uint32_t entryIndex, bool activate,
-                                                std::uint32_t seatIndex, const scl::CPosition* position,
-                                                const TableOptionStates* states, bool deferSpinAndGoPrize) {
-    if (gui::IPokerDialog* existing = findTableWindow(table, entryIndex, activate)) return existing;
-    if (m_helper == nullptr || dataModel() == nullptr) return nullptr;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    gui::IPokerDialog* created = m_helper->createTableDialog(dataModel(), pump(), table, entryIndex, this);
-    if (created != nullptr) {
-        if (ITableWindowControl* window = control(created)) window->setDeferSpinAndGoPrize(deferSpinAndGoPrize);
-        auto* form = dynamic_cast<scl::IForm*>(created);
-        if (form != nullptr && !scl::WIN(*form).isWindow()) form->createTopLevelForm(nullptr);
-    }
-    gui::IPokerDialog* window = findTableWindow(table, entryIndex, false);
-    if (window != nullptr) {
-        if (scl::IWindow* native = window->dialogWindow()) native->show(true);
-        scl::IForm* form = window->dialogForm();
-        if (position != nullptr && form != nullptr)
-            form->setFormPosition(position->x, position->y, position->width, position->height);
-        placeNewTableWindow(window);
-        if (states != nullptr) control(window)->updateActionControls(*states);
-        auto created66 = std::make_unique<cdm::CNotification>(nkTableWindowCreated, table.tableId);
-        created66->setUIntParam(entryIndex);
-        dataModel()->notificationQueue().push(std::move(created66));
-        if (seatIndex != kNoSeat && table.tour == 0) control(window)->takeSeat(seatIndex, false);
-    }
-    QApplication::restoreOverrideCursor();
-    return window;
-}
-
-bool CAppManager::requestTableWindow(const CTableInfo& table, std::uint32_t entryIndex, gui::IPokerDialog* parent,
-                                     bool openAtOnce) {
-    cdm::CClientDataModel* model = dataModel();
-    if (model == nullptr || findTableWindow(table, entryIndex, true) != nullptr) return false;
-    if (table.tour == 0 && openTableWindowCount() >= openTableWindowLimit()) {
-        dropPendingTableSeat(table.tableId);
-        return false;
-    }
-    gui::IPokerDialog* requester = parent != nullptr ? parent : mainLobby();
-    auto* sink = dynamic_cast<IQueuedNotificationSink*>(requester);
-    model->requestSelectTable(table.tableId, entryIndex, model->tables().getTableText(table.tableId),
-                              requesterOf(sink != nullptr ? sink : this));
-    constexpr std::uint32_t kPasswordFlag = 0x1;
-    if (openAtOnce && (table.tableFlags & (kPasswordFlag | kFastFoldFlag)) == 0 &&
-        table.GT != CTableInfoPermanent::kMixedGameType) {
-        cdm::CNotification own(cdm::ntTableGoto, table.tableId);
-        own.setIntParam(kOwnGoTo);
-        own.setUIntParam(entryIndex);
-        onNTGoToTable(&own);
-    }
-    return true;
-}
-
 void CAppManager::onNTGoToTable(const cdm::CNotification* n) {
     cdm::CClientDataModel* model = dataModel();
     if (model == nullptr) return;
@@ -178,7 +123,7 @@ void CAppManager::onNTGoToTable(const cdm::CNotification* n) {
     }
     gui::IPokerDialog* window = nullptr;
     if (openTableWindowCount() < openTableWindowLimit() || findTableWindow(table, entry, false) != nullptr)
-        window = openTableWindow(table, entry, requested == kOwnGoTo, seat, nullptr, nullptr, false);
+        window = showTableDialog(table, entry, requested == kOwnGoTo, seat, nullptr, nullptr, false);
     else
         showTooManyTablesMessage(table);
     if (requested == kOwnGoTo) return;
@@ -186,7 +131,8 @@ void CAppManager::onNTGoToTable(const cdm::CNotification* n) {
     if (pending == m_pendingTableSeats.end()) return;
     const std::uint32_t pendingSeat = pending->second;
     m_pendingTableSeats.erase(pending);
-    if (window != nullptr && pendingSeat != kNoSeat) control(window)->takeSeat(pendingSeat, true);
+    if (pendingSeat == kNoSeat) return;
+    if (ITableWindowControl* seatTaker = control(window)) seatTaker->takeSeat(pendingSeat, true);
 }
 
 void CAppManager::onNTTournamentSitDown(const cdm::CNotification* n) {
@@ -311,16 +257,16 @@ void CAppManager::onNTTournamentSitDown(const cdm::CNotification* n) {
             const std::size_t limit = openTableWindowLimit() + (previousWindow != nullptr ? 1 : 0);
             if (openTableWindowCount() < limit) {
                 if (previousWindow != nullptr) {
-                    openTableWindow(table, entry, true, kNoSeat, &previousPosition, &previousStates, false);
+                    showTableDialog(table, entry, true, kNoSeat, &previousPosition, &previousStates, false);
                     TVL_LOG_INFO(log, "onNTTournamentSitDown: showTableDlg [1]");
                 } else {
                     const CTournamentInfoEx again = model->tournaments().getTournamentInfo(tournamentId);
                     const bool spin = again.id == tournamentId && again.prizeDistribution == 'P' &&
                                       (m_helper == nullptr ||
                                        m_helper->getTournamentLobbyDialogs(tournamentId, this).empty());
-                    gui::IPokerDialog* window = openTableWindow(table, entry, true, kNoSeat, nullptr, nullptr, spin);
-                    if (spin && window != nullptr)
-                        control(window)->showSpinAndGoSlotMachinePanel(again.spinTotalPrizeAmount,
+                    gui::IPokerDialog* window = showTableDialog(table, entry, true, kNoSeat, nullptr, nullptr, spin);
+                    if (ITableWindowControl* slot = spin ? control(window) : nullptr)
+                        slot->showSpinAndGoSlotMachinePanel(again.spinTotalPrizeAmount,
                                                                        m_spinPrizePools[tournamentId]);
                     TVL_LOG_INFO(log, "onNTTournamentSitDown: showTableDlg [2]");
                 }

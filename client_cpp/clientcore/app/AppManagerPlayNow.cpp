@@ -107,7 +107,7 @@ void CAppManager::onNTPlayNowResponse(const cdm::CNotification* n) {
                 dynamic_cast<ITableWindowControl*>(window)->takeSeat(seatIdx, false);
             } else {
                 m_pendingTableSeats[table.tableId] = remembered;
-                requestTableWindow(table, 0, mainLobby(), true);
+                requestTableDlgShow(table, 0, mainLobby(), true);
                 reportCashGameRegistration(table, found.buyInAmount,
                                            static_cast<std::int32_t>(model->tables().getTableInfoState(table.tableId).plrs));
             }

@@ -162,6 +162,8 @@ void CAppManager::unregisterPokerDialog(gui::IPokerDialog* dialog, const CString
         casinoId = id;
         for (const auto& entry : m_pokerDialogs)
             if (entry.second == dialog) casinoId = entry.first;
+    } else if (dialog != nullptr && dialog == m_lobbyChatDialog) {
+        m_lobbyChatDialog = nullptr;
     }
     if (tableId != 0 || info.kind == RegisteredDialogInfo::dkCasino) validateLayout(nullptr);
     CPokerDialogsHolder::unregisterPokerDialog(dialog, registeredIdOf(dialog, id), result);

@@ -64,7 +64,7 @@ void CAppManager::onNTPlayerFoundTablesUpdated(const cdm::CNotification* n) {
             if (findTableWindow(table, 0, true) != nullptr) continue;
             if (!table.isPlayerTagMismatch(playerTag) && count < openTableWindowLimit() &&
                 !model->isTableRequestPending(kSelectTable, table.tableId) &&
-                requestTableWindow(table, 0, mainLobby(), false))
+                requestTableDlgShow(table, 0, mainLobby(), false))
                 ++count;
             continue;
         }
@@ -89,7 +89,7 @@ void CAppManager::onNTTournamentUpdated(const cdm::CNotification* n) {
         m_helper->showTournamentLobby(model, pump(), tournamentId, tournament.playerRegistered, this);
     for (const auto& row : tables) {
         const CTableInfo table = model->tables().getTableInfo(row.second.tableId);
-        if (underWay) requestTableWindow(table, row.first, nullptr, true);
+        if (underWay) requestTableDlgShow(table, row.first, nullptr, true);
     }
 }
 
@@ -145,7 +145,7 @@ void CAppManager::onNTTablesListUpdated(const cdm::CNotification*) {
                 m_pendingTableSeats.erase(tableId);
                 if (seat != kNoNoticeSeat) windowControl(window)->takeSeat(seat, false);
             } else {
-                requestTableWindow(table, 0, mainLobby(), true);
+                requestTableDlgShow(table, 0, mainLobby(), true);
             }
         }
         row = nextId != 0 ? m_pendingTableSeats.lower_bound(nextId) : m_pendingTableSeats.end();

@@ -316,11 +316,13 @@ void CAppManager::openTableRequest(const OpenRequest& request, const CTableInfoP
 void CAppManager::onOwnGoToTable(const cdm::CNotification& notice) {
     TVL_LOG_DEBUG(detail_appmanager::appLogger(),
                   CStringUtf8("Own go-to-table for table ") + detail_apptables::decimal(notice.getObjectId()));
+    onNTGoToTable(&notice);
 }
 
 gui::IPokerDialog* CAppManager::showTableDialog(const CTableInfoPermanent& table, std::uint32_t playerEntryIdx,
                                                 bool activate, std::uint32_t seatIndex,
-                                                const scl::CPosition* position, bool deferSpinAndGoPrize) {
+                                                const scl::CPosition* position, const TableOptionStates* states,
+                                                bool deferSpinAndGoPrize) {
     using namespace detail_apptables;
     const CStringUtf8 id = gui::ITableDialogBase::makeTableDialogId((table.tableFlags & kPerEntryFlag) != 0,
                                                                     table.tableId, false, playerEntryIdx);
@@ -342,10 +344,13 @@ gui::IPokerDialog* CAppManager::showTableDialog(const CTableInfoPermanent& table
                          CStringUtf8("No window could be made for table ") + decimal(table.tableId));
             return nullptr;
         }
-        if (auto* base = dynamic_cast<gui::ITableDialogBase*>(made))
+        if (auto* control = dynamic_cast<ITableWindowControl*>(made))
+            control->setDeferSpinAndGoPrize(deferSpinAndGoPrize);
+        else if (auto* base = dynamic_cast<gui::ITableDialogBase*>(made))
             if (base->gameDataHelper() != nullptr)
                 base->gameDataHelper()->m_deferSpinAndGoPrize = deferSpinAndGoPrize;
-        if (scl::IForm* form = made->dialogForm())
+        scl::IForm* form = made->dialogForm();
+        if (form != nullptr && !scl::WIN(*form).isWindow())
             form->createTopLevelForm(nullptr);
         window = findPokerDialog(id, false);
         if (window != nullptr) {
@@ -358,13 +363,16 @@ gui::IPokerDialog* CAppManager::showTableDialog(const CTableInfoPermanent& table
             if (position != nullptr && window->dialogForm() != nullptr)
                 window->dialogForm()->setFormPosition(position->x, position->y, position->width, position->height);
             placeNewTableWindow(window);
+            auto* control = dynamic_cast<ITableWindowControl*>(window);
+            if (states != nullptr && control != nullptr)
+                control->updateActionControls(*states);
             if (dataModel() != nullptr) {
                 auto notice = std::make_unique<cdm::CNotification>(nkTableWindowCreated, table.tableId);
                 notice->setUIntParam(playerEntryIdx);
                 dataModel()->notificationQueue().push(std::move(notice));
             }
-            if (seatIndex != kNoSeat && table.tour == 0)
-                takeSeatAt(window, seatIndex);
+            if (seatIndex != kNoSeat && table.tour == 0 && control != nullptr)
+                control->takeSeat(seatIndex, false);
         }
     }
     if (pump() != nullptr)
@@ -461,12 +469,6 @@ gui::IPokerDialog* CAppManager::showCasinoGame(const CStringUtf8& gameKey, const
         }
     }
     return window;
-}
-
-void CAppManager::takeSeatAt(gui::IPokerDialog* window, std::uint32_t seatIndex) {
-    const main::CFormCreators& creators = main::formCreators();
-    if (creators.takeSeat)
-        creators.takeSeat(window, seatIndex);
 }
 
 // --- the dialogs the flows ask -----------------------------------------------------------

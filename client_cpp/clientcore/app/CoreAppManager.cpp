@@ -31,6 +31,8 @@
 #include "common/config/StringBundle.h"
 #include "common/datetime/DateTime.h"
 #include "common/protocol/Message.h"
+#include "gui/base/guiresdataprovider.h"
+#include "scl/base/sclimage.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Core/StringUtf8.h"
 #include "tvl/Logging/Logger.h"
@@ -262,6 +264,13 @@ void checkClientCertificate(const tvl::base::CStringUtf8& file) {
 }
 
 }  // namespace detail_core
+
+void CCoreAppManager::reloadContent() {
+    gui::clearFileSystemCache();
+    scl::CImage::clearCaches();
+    reloadStrings();
+    detail_core::applyWebSocketSwitch();
+}
 
 void CCoreAppManager::createDataModel(bool connectNow) {
     detail_core::applyWebSocketSwitch();

@@ -339,6 +339,10 @@ public:
     void checkInstallation() override;
     // Reloaded texts reach the enumeration texts too.
     void reloadStrings() override;
+    // What a dialog's Ctrl+F5 reloads before it lays itself out again: the
+    // skins' cached images and file tests are dropped, the display texts
+    // and the web-socket switch of Client.ini are read again.
+    virtual void reloadContent();
     // A copy of the prize pools received for a spin tournament; empty for
     // an unknown one (the map is not changed).
     std::vector<std::int64_t> getSpinPrizePools(std::uint32_t tournamentId) const;

@@ -152,7 +152,6 @@ struct CFormCreators {
                                      bool flag, const Text& extra)>
         casinoGame;
     std::function<void(Parent casino, bool flag)> casinoSetFlag;
-    std::function<void(Parent table, std::uint32_t seat)> takeSeat;
     using PasswordDone = std::function<void(bool accepted, const Text& password)>;
     std::function<void(Model, Pump, const CTableInfoPermanent&, Parent, const PasswordDone&)> playNowConfirm;
     std::function<void(Model, Pump, const CTableInfoPermanent&, Parent, const PasswordDone&)> tablePassword;

@@ -265,6 +265,26 @@ TEST(DealerTest, ABotThatBustsLeavesTheTable) {
     EXPECT_EQ(1u, t.table->tableInfo().plrs);
 }
 
+TEST(DealerTest, BotsLeaveTheSeatNamedForThePlayerFree) {
+    // Four bots at six seats would fill seats 1 to 4; with seat 2 named for
+    // the player they sit elsewhere and the player gets the seat named.
+    for (const std::int32_t named : {-1, 2}) {
+        SCOPED_TRACE(named);
+        CTableSetup setup = CTableSetup::ofKind("plo", 3, 4);
+        setup.playerSeat = named;
+        CPlayedTable t(setup);
+        t.table->tick(t.clock);
+        ASSERT_EQ(4u, t.table->players().size());
+        const std::string why = t.table->sitDown(kMe, "player", 2, 100000, t.clock);
+        if (named == 2) {
+            EXPECT_EQ("", why);
+            EXPECT_EQ(2, t.table->seatOf(kMe));
+        } else {
+            EXPECT_EQ("the seat is taken", why);
+        }
+    }
+}
+
 TEST(DealerTest, TheSameSeedDealsTheSameCards) {
     const CTableSetup setup = CTableSetup::ofKind("plo", 3, 3);
     CPlayedTable a(setup, 99), b(setup, 99), c(setup, 100);

@@ -172,8 +172,9 @@ bool CDealerTable::tidySeats() {
     if (m_botsMade == 0 || m_timing.refillBots) {
         for (std::size_t i = 0; i < m_seats.size() && bots < m_setup.bots; ++i) {
             if (occupied(i)) continue;
-            // The first seat is kept for a player.
-            if (i == 0) continue;
+            // The first seat, and a seat a script names for the player, are
+            // kept for a player.
+            if (i == 0 || static_cast<std::int32_t>(i) == m_setup.playerSeat) continue;
             CSeat& s = m_seats[i];
             s = CSeat();
             ++m_botsMade;

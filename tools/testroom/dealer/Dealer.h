@@ -37,6 +37,8 @@ struct CTableSetup {
     std::int64_t lowBet = 0;   // fixed limit: the bet of the early streets
     std::int64_t highBet = 0;  // fixed limit: the bet of the late streets
     std::int64_t buyIn = 0;    // the chips a bot or a seated-at-login player brings
+    // A seat the bots leave free for a player (besides the first); -1: none.
+    std::int32_t playerSeat = -1;
 
     // The table of a kind named in scripts: "nl6", "nl9", "plo" or "stud".
     // Throws tvl::base::ELogicError for another name.

@@ -1156,8 +1156,8 @@ bool IPokerDialog::dialogKeyPressed(int key, unsigned modifiers) {
             return true;
         }
         if (key == Qt::Key_F5) {
-            // The application manager has no content reload yet: the
-            // dialog is laid out again from the loaded skin.
+            // Fresh images, texts and connection switch, then a new layout.
+            if (cc::g_appManager != nullptr) cc::g_appManager->reloadContent();
             safeReinitDialog();
             return true;
         }

@@ -257,7 +257,6 @@ public:
         alerts.push_back({"question", t, c, cb});
         questionYesText = yes;
     }
-    cc::CSessionDurationManager* sessionDurationManager() override { return session; }
     void dropCountryIcons() override { ++countryIconsDropped; }
     int countryIconsDropped = 0;
     void setPlayerTablesRequest(std::uint32_t id) { m_pendingPlayerTablesRequest = id; }
@@ -269,7 +268,6 @@ public:
 
     std::vector<CAlert> alerts;
     CStringUtf8 questionYesText;
-    cc::CSessionDurationManager* session = nullptr;
 };
 
 }  // namespace appmgrfakes

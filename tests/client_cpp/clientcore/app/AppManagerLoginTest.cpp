@@ -253,41 +253,36 @@ TEST_F(AppManagerLoginFailureTest, AfterLogInTheSavedLayoutIsRestoredAndAtLogOut
 }
 
 // The tables the account sits at, found at log-in, open through the
-// manager as the going-to-table flow asks it (the select-table request, the
-// room's go-to-table answer, the window made, registered and placed); the
-// log-out closes them and reaches the room.
+// manager's own flow (its reopening asks for the table, the room's
+// go-to-table answer makes, registers and places the window and takes the
+// seat the room names); the log-out closes them and reaches the room. The
+// manager here only records what passes.
 class CReopeningManager : public CRoomManager {
 public:
     using CRoomManager::CRoomManager;
     std::vector<std::uint32_t> ownGoToTables;
     std::vector<std::uint32_t> goToTables;
-    std::vector<std::uint32_t> updated;
     std::vector<std::int32_t> goToSeats;
     void onNotification(const cdm::CNotification* n) override {
-        CRoomManager::onNotification(n);
-        cdm::CClientDataModel* model = dataModel();
-        // The player's tables come as table updates just before the notice
-        // that the list of the log-in's request has arrived.
-        if (n->getKind() == cdm::ntTableUpdated) {
-            if (std::find(updated.begin(), updated.end(), n->getObjectId()) == updated.end())
-                updated.push_back(n->getObjectId());
-        } else if (n->getKind() == cdm::ntPlayerFoundTablesUpdated && n->getObjectId() == pendingPlayerTablesRequest()) {
-            for (std::uint32_t tableId : updated)
-                requestTableDlgShow(model->tables().getTableInfoPermanent(tableId), 0, nullptr, true);
-            updated.clear();
-        } else if (n->getKind() == cdm::ntTableGoto && n->getIntParam() != -666) {
+        if (n->getKind() == cdm::ntTableGoto) {
             goToTables.push_back(n->getObjectId());
-            const std::int32_t seat = n->getIntParam();
-            goToSeats.push_back(seat);
-            showTableDialog(model->tables().getTableInfoPermanent(n->getObjectId()), n->getUIntParam(), true,
-                            seat < 0 ? 255u : static_cast<std::uint32_t>(seat), nullptr, false);
+            goToSeats.push_back(n->getIntParam());
         }
+        // The manager's own switch, which runs the core's after it.
+        ready = ready || n->getKind() == cdm::ntReady;
+        cc::CAppManager::onNotification(n);
     }
-    void onOwnGoToTable(const cdm::CNotification& notice) override { ownGoToTables.push_back(notice.getObjectId()); }
+    void onOwnGoToTable(const cdm::CNotification& notice) override {
+        ownGoToTables.push_back(notice.getObjectId());
+        CRoomManager::onOwnGoToTable(notice);
+    }
 };
 
 // A table window of the forms' kind: a poker dialog with its table base.
-class CRoomTable : public scl::CWidgetForm, public gui::IPokerDialog, public gui::ITableDialogBase {
+class CRoomTable : public scl::CWidgetForm,
+                   public gui::IPokerDialog,
+                   public gui::ITableDialogBase,
+                   public cc::ITableWindowControl {
 public:
     CRoomTable(cc::CAppManager& manager, const CTableInfo& table, std::uint32_t entry) : m_manager(manager) {
         initTable(table, entry, false);
@@ -307,6 +302,21 @@ public:
     }
     int closedWith = 1000;
 
+    // What the manager asks of the window: only the seats are of interest.
+    void takeSeat(std::uint32_t seat, bool deferred) override { seats.emplace_back(seat, deferred); }
+    void switchPlayerEntry(std::uint32_t) override {}
+    void setPreventLeaveCommand(bool) override {}
+    void showSpinAndGoSlotMachinePanel(std::int64_t, const std::vector<std::int64_t>&) override {}
+    cc::TableOptionStates getOptionStates() const override { return {}; }
+    void updateActionControls(const cc::TableOptionStates&) override {}
+    void setDeferSpinAndGoPrize(bool) override {}
+    void setFrameColor(std::uint32_t) override {}
+    void showTournamentEndMessage(const CStringUtf8&, bool, bool) override {}
+    bool isPokerTable() const override { return true; }
+    std::int32_t gameType() const override { return 0; }
+    std::int32_t potType() const override { return 0; }
+    std::vector<std::pair<std::uint32_t, bool>> seats;
+
 private:
     cc::CAppManager& m_manager;
 };
@@ -324,26 +334,25 @@ TEST_F(AppManagerLoginFailureTest, TheTableTheAccountSitsAtOpensAtLogInAndTheLog
     CReopeningManager& m = *reopening;
     cc::g_appManager = &m;
     std::vector<std::unique_ptr<CRoomTable>> tables;
-    std::vector<std::uint32_t> seats;
     main::formCreators().pokerTable = [&](cdm::CClientDataModel*, cc::CNotificationPump*, const CTableInfo& info,
                                           std::uint32_t entry, gui::CPokerDialogsHolder*) -> gui::IPokerDialog* {
         tables.push_back(std::make_unique<CRoomTable>(m, info, entry));
         return tables.back().get();
     };
-    main::formCreators().takeSeat = [&](gui::IPokerDialog*, std::uint32_t seat) { seats.push_back(seat); };
     ASSERT_TRUE(m.waitFor([&] { return m.ready; }));
     m.dataModel()->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', cc::requesterOf(&m));
 
     ASSERT_TRUE(m.waitFor([&] { return m.findPokerDialog("3_e", false) != nullptr; }))
-        << "the table the account sits at opened: " << m.ownGoToTables.size() << " " << m.goToTables.size() << " "
-        << tables.size() << " " << m.pendingPlayerTablesRequest();
-    EXPECT_EQ(m.ownGoToTables, std::vector<std::uint32_t>{3});
+        << "the table the account sits at opened: " << m.goToTables.size() << " " << tables.size() << " "
+        << m.pendingPlayerTablesRequest();
+    // Reopening waits for the room's answer: no opening of the manager's own.
+    EXPECT_TRUE(m.ownGoToTables.empty());
     EXPECT_EQ(m.goToTables, std::vector<std::uint32_t>{3});
-    // The seat the room's answer names is taken in the new window.
-    ASSERT_EQ(m.goToSeats.size(), 1u);
-    ASSERT_GE(m.goToSeats[0], 0);
-    EXPECT_EQ(seats, std::vector<std::uint32_t>{static_cast<std::uint32_t>(m.goToSeats[0])});
+    // The room seated the player where its script says, and the new window
+    // takes that seat.
+    EXPECT_EQ(m.goToSeats, std::vector<std::int32_t>{2});
     ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->seats, (std::vector<std::pair<std::uint32_t, bool>>{{2u, false}}));
     EXPECT_TRUE(tables[0]->isWindow());
     EXPECT_EQ(m.getCashTableDialogsCount(), 1u);
 

@@ -29,12 +29,14 @@
 #include "clientcore/SessionDurationManager.h"
 #include "clientcore/app/AppManager.h"
 #include "clientcore/app/LocalData.h"
+#include "clientcore/app/Placeholders.h"
 #include "clientcore/app/SoundProvider.h"
 #include "common/config/TextHelpers.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/Seat.h"
 #include "common/records/AccountRecords.h"
+#include "common/records/CurrencyInfo.h"
 #include "common/records/TableInfo.h"
 #include "common/records/TablePlayerRecords.h"
 #include "common/records/TournamentInfoEx.h"
@@ -530,15 +532,6 @@ TEST_F(AppManagerTablesTest, APlayNowFailureExplainsItselfAndOffersTheCashierFor
     EXPECT_EQ(helper.cashierShown, 1);
 }
 
-struct CSessionHost : cc::ISessionDurationHost {
-    CStringUtf8 now() override { return CStringUtf8("2026-12-17 08:00:00"); }
-    void storePlayerOptions(const Options&, bool) override {}
-    void removePlayerOptions(const std::vector<CStringUtf8>&) override {}
-    std::vector<CTableWindow> getOpenTableWindows() override { return {}; }
-    void closeTableWindow(std::uint32_t) override {}
-    void autoLogOut(std::int32_t) override {}
-};
-
 TEST_F(AppManagerTablesTest, SessionOptionsReachTheSessionManager) {
     apptest::CProductSwitches switches;
     switches.set("useResponsibleGaming", true);
@@ -556,10 +549,10 @@ TEST_F(AppManagerTablesTest, SessionOptionsReachTheSessionManager) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options.front().first);
-        CSessionHost host;
-        cc::CSessionDurationManager session(&host);
+        // The options reach the manager the session limits use: one manager.
+        manager->startSessionLimits();
+        cc::CSessionDurationManager& session = *manager->sessionLimitManager();
         session.setSessionSeconds(9);
-        manager->session = &session;
         auto reply = apptest::message("CustomOptionsList");
         for (const auto& o : c.options)
             cdm::addRecordListItem(*reply, "optionsList", CPlayerOptionInfo(CStringUtf8(o.first), CStringUtf8(o.second)));
@@ -585,7 +578,6 @@ TEST_F(AppManagerTablesTest, SessionOptionsReachTheSessionManager) {
         if (c.limit == 300) EXPECT_EQ(session.getSessionStartingTime(), "2026-12-17 07:00:00");
         EXPECT_TRUE(session.isCounting());
         session.stop();
-        manager->session = nullptr;
     }
 }
 
@@ -729,6 +721,11 @@ TEST_F(AppManagerTablesTest, TheEndOfATournamentGoesToItsTableWindowOrABoxOverTh
 }
 
 TEST_F(AppManagerTablesTest, AReplayRequestTurnsTheReplaysSeatsBack) {
+    CTableInfo table = makeTable(42);
+    table.GT = 'H';
+    addTable(table);
+    std::vector<std::uint32_t> shownGames;
+    main::formCreators().replayShowGame = [&](gui::IPokerDialog*, std::uint32_t game) { shownGames.push_back(game); };
     CReplayWindow replay;
     manager->registerPokerDialog(&replay, "42_p_e");
     const auto request = [&](const char* tag) {
@@ -741,7 +738,9 @@ TEST_F(AppManagerTablesTest, AReplayRequestTurnsTheReplaysSeatsBack) {
     EXPECT_TRUE(replay.rotations.empty()) << "a tag that is no table id opens nothing";
     request("42");
     EXPECT_EQ(replay.rotations, (std::vector<std::pair<std::int32_t, bool>>{{0, false}}));
+    EXPECT_EQ(shownGames, std::vector<std::uint32_t>{9001}) << "the open replay shows the game asked for";
     manager->unregisterPokerDialog(&replay, "42_p_e", 0);
+    main::formCreators().replayShowGame = nullptr;
 }
 
 TEST_F(AppManagerTablesTest, AGameReportGoesToItsForm) {
@@ -768,6 +767,17 @@ TEST_F(AppManagerTablesTest, OneLobbyChatDialogIsKeptAndANewOneReplacesIt) {
     first.reset();
     manager->showLobbyChatDialog(first.get());
     EXPECT_EQ(manager->lobbyChatDialog(), &second);
+
+    // Unregistering another dialog keeps it; unregistering it forgets it.
+    CPlainDialog other;
+    manager->registerPokerDialog(&other, "other");
+    manager->registerPokerDialog(&second, "lobby_chat");
+    manager->unregisterPokerDialog(&other, "other", 0);
+    EXPECT_EQ(manager->lobbyChatDialog(), &second);
+    manager->unregisterPokerDialog(&second, "lobby_chat", 0);
+    EXPECT_EQ(manager->lobbyChatDialog(), nullptr);
+    manager->showLobbyChatDialog(nullptr);
+    EXPECT_EQ(manager->lobbyChatDialog(), nullptr);
 }
 
 }  // namespace appmgrtablestest
@@ -822,6 +832,93 @@ TEST_F(AppManagerTablesTest, ATableMoveMayGoOneOverTheLimitForAMoment) {
     ASSERT_EQ(manager->alerts.size(), 1u);
     EXPECT_EQ(manager->alerts[0].caption, "tarvoline");
     EXPECT_EQ(manager->playerTournamentTables().at(700).at(1).tableId, 42u) << "the entry's table is known all the same";
+}
+
+}  // namespace appmgrtablestest
+
+namespace appmgrtablestest {
+
+// --- the lobby's opening and the going-to-table flow together ----------------------
+
+TEST_F(AppManagerTablesTest, AnOpeningAtOnceRunsThroughTheGoToFlowAndAServersGoToTakesTheSeat) {
+    addTable(makeTable(60));
+    ASSERT_TRUE(manager->requestTableDlgShow(makeTable(60), 0, nullptr, true));
+    EXPECT_EQ(sentTables(9), std::vector<std::uint32_t>{60}) << "the table is selected at the server";
+    CFakeTableWindow* window = helper.window(60);
+    ASSERT_NE(window, nullptr) << "the manager's own go-to made the window at once";
+    EXPECT_EQ(manager->findPokerDialog(windowId(60), false), window);
+    EXPECT_TRUE(window->seats.empty()) << "the manager's own opening takes no seat";
+    EXPECT_FALSE(manager->requestTableDlgShow(makeTable(60), 0, nullptr, true)) << "an open window only comes forward";
+    EXPECT_EQ(helper.windows.size(), 1u);
+
+    // A fast-fold table waits for the server: its go-to makes the window of
+    // the entry and the window takes the seat named.
+    const CTableInfo fastFold = makeTable(61, 0, 0x100);
+    addTable(fastFold);
+    ASSERT_TRUE(manager->requestTableDlgShow(fastFold, 0, nullptr, true));
+    EXPECT_EQ(helper.window(61), nullptr);
+    notify(cdm::ntTableGoto, 61, 3, 0);
+    ASSERT_NE(helper.window(61), nullptr);
+    EXPECT_EQ(manager->findPokerDialog(windowId(61, true, 0), false), helper.window(61));
+    EXPECT_EQ(helper.window(61)->seats, (std::vector<std::pair<std::uint32_t, bool>>{{3u, false}}));
+}
+
+TEST_F(AppManagerTablesTest, APlayNowSeatAtATableBeyondTheLimitIsDroppedFromTheOneList) {
+    manager->setMaxTableDialogsNumber(1);
+    openWindow(makeTable(1));
+    addTable(makeTable(5));
+    auto reply = apptest::message("ClientPlayNowResponse");
+    cdm::setField(*reply, "success", true);
+    CTableSeat seat;
+    seat.tableId = 5;
+    seat.seatIdx = 4;
+    cdm::addRecordListItem(*reply, "tableSeats", seat);
+    cdm::CNotification answer(cdm::ntResponse);
+    answer.setMessage(reply);
+    answer.setRequest(apptest::message("ClientPlayNowRequest"));
+    answer.setRequester(cc::requesterOf(manager.get()));
+    manager->onNotification(&answer);
+    EXPECT_EQ(helper.window(5), nullptr);
+    EXPECT_TRUE(sentTables(9).empty());
+    EXPECT_TRUE(manager->pendingTableSeats().empty()) << "the seat of a table that cannot open is forgotten";
+    // A later go-to of the server finds no seat to take.
+    manager->setMaxTableDialogsNumber(2);
+    notify(cdm::ntTableGoto, 5, 255, 0);
+    ASSERT_NE(helper.window(5), nullptr);
+    EXPECT_TRUE(helper.window(5)->seats.empty());
+}
+
+TEST_F(AppManagerTablesTest, TheSwitchRoutesTheAccountUpdateAndTheLogInFailuresReachTheManager) {
+    CCurrencyInfo euro;
+    euro.id = 5;
+    euro.mt = 'E';
+    euro.flags = CCurrencyInfo::FLAG_ACTIVE;
+    model().currencies().addOrUpdateCurrency(euro);
+    cdm::CPlayerAccountData account;
+    account.preferedCurrencyId = 5;
+    model().playerData().setAccountData(account);
+    EXPECT_FALSE(manager->preferredCurrencyApplied());
+    notify(cdm::ntAccountUpdated, 0, 0, 0);
+    EXPECT_TRUE(manager->preferredCurrencyApplied()) << "kind 16 reaches the manager's account handler";
+
+    // The six log-in failure handlers of the manager are selected.
+    EXPECT_EQ(manager->getHandlerOverrideMask() & 0x1540C0u, 0x1540C0u);
+}
+
+TEST_F(AppManagerTablesTest, TheSessionManagerIsTheOneOfTheSessionLimits) {
+    manager->startSessionLimits();
+    apptest::CProductSwitches switches;
+    switches.set("useResponsibleGaming", true);
+    auto reply = apptest::message("CustomOptionsList");
+    cdm::addRecordListItem(*reply, "optionsList", CPlayerOptionInfo(CStringUtf8("MaxSessionSeconds"), CStringUtf8("3600")));
+    cdm::CNotification n(cdm::ntResponse);
+    n.setMessage(reply);
+    n.setRequest(apptest::message("GetFullPlayerOptionsList"));
+    n.setRequester(cc::requesterOf(manager.get()));
+    manager->onNotification(&n);
+    EXPECT_TRUE(manager->hasSessionLimit());
+    EXPECT_EQ(manager->getSessionLimit(), 3600);
+    manager->sessionLimitManager()->stop();
 }
 
 }  // namespace appmgrtablestest

@@ -102,7 +102,6 @@ public:
     std::vector<std::string> alerts;
     int answer = 5;
     std::vector<std::uint32_t> ownGoToTables;
-    std::vector<std::uint32_t> droppedSeats;
     int questions = 0;
 
     void showBox(scl::IForm*, EBoxKind kind, const CStringUtf8& text, const CStringUtf8& caption,
@@ -123,7 +122,6 @@ public:
         EXPECT_EQ(notice.getIntParam(), -666);
         ownGoToTables.push_back(notice.getObjectId());
     }
-    void dropPendingSeat(std::uint32_t tableId) override { droppedSeats.push_back(tableId); }
 
     std::vector<std::shared_ptr<CMessage>> sent(std::int32_t type) {
         std::vector<std::shared_ptr<CMessage>> out;
@@ -270,7 +268,6 @@ TEST_F(AppManagerWindowsTest, OpeningRefusesAnotherTagAndTooManyWindows) {
     EXPECT_EQ(manager->boxes[0].kind, 2);
     EXPECT_EQ(manager->boxes[0].text, "At most 2 tables");
     EXPECT_EQ(manager->boxes[0].caption, "tarvoline");
-    EXPECT_EQ(manager->droppedSeats, std::vector<std::uint32_t>{3});
     // Without a parent (and no main lobby) no box is shown.
     EXPECT_FALSE(manager->requestTableDlgShow(table(4), 0, nullptr, false));
     EXPECT_EQ(manager->boxes.size(), 1u);
@@ -330,32 +327,29 @@ TEST_F(AppManagerWindowsTest, PrivateAndPlayNowTablesSendTheTypedPasswordAndNoth
 
 TEST_F(AppManagerWindowsTest, ShowTableDialogMakesRegistersAndAnnouncesTheWindow) {
     manager->login(77);
-    std::vector<std::uint32_t> seats;
     main::formCreators().pokerTable = [&](cdm::CClientDataModel*, cc::CNotificationPump*, const CTableInfo& info,
                                           std::uint32_t entry, gui::CPokerDialogsHolder*) -> gui::IPokerDialog* {
         windows.push_back(std::make_unique<CTestTable>(*manager, info, entry, false, false));
         return windows.back().get();
     };
-    main::formCreators().takeSeat = [&](gui::IPokerDialog*, std::uint32_t seat) { seats.push_back(seat); };
     while (manager->dataModel()->notificationQueue().pop()) {
     }
-    gui::IPokerDialog* made = manager->showTableDialog(table(70), 0, true, 4, nullptr, true);
+    // A window that cannot take seats is still made; no seat is asked of it.
+    gui::IPokerDialog* made = manager->showTableDialog(table(70), 0, true, 4, nullptr, nullptr, true);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(manager->findPokerDialog("70_e", false), made);
     EXPECT_TRUE(windows.back()->gameDataHelper()->m_deferSpinAndGoPrize);
-    EXPECT_EQ(seats, std::vector<std::uint32_t>{4});
     auto created = manager->dataModel()->notificationQueue().pop();
     ASSERT_TRUE(created);
     EXPECT_EQ(created->getKind(), 66u);
     EXPECT_EQ(created->getObjectId(), 70u);
     // Asked again, the open window answers and nothing new is made.
-    EXPECT_EQ(manager->showTableDialog(table(70), 0, false, 255, nullptr, false), made);
+    EXPECT_EQ(manager->showTableDialog(table(70), 0, false, 255, nullptr, nullptr, false), made);
     EXPECT_EQ(windows.size(), 1u);
-    // A tournament table takes no seat from here; a missing window is null.
-    ASSERT_NE(manager->showTableDialog(table(71, 5), 0, false, 2, nullptr, false), nullptr);
-    EXPECT_EQ(seats.size(), 1u);
+    // A missing window is null.
+    ASSERT_NE(manager->showTableDialog(table(71, 5), 0, false, 2, nullptr, nullptr, false), nullptr);
     main::formCreators().pokerTable = nullptr;
-    EXPECT_EQ(manager->showTableDialog(table(72), 0, false, 255, nullptr, false), nullptr);
+    EXPECT_EQ(manager->showTableDialog(table(72), 0, false, 255, nullptr, nullptr, false), nullptr);
     // Replays need a stored table and a game.
     EXPECT_EQ(manager->showTableReplay(999, 0, 5), nullptr);
     EXPECT_TRUE(manager->boxes.empty());

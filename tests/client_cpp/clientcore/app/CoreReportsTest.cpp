@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <vector>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -21,6 +22,7 @@
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/LocalData.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/config/StringBundle.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/records/TableInfo.h"
 
@@ -240,6 +242,64 @@ TEST(CoreAccessorsTest, ReloadedTextsReachTheEnumerationTexts) {
         write(before);
     else
         QFile::remove(strings);
+    try {
+        core.reloadStrings();
+    } catch (const std::exception&) {
+        // Without a strings file the bundle stays empty, as before the test.
+    }
+}
+
+}  // namespace corereportstest
+
+namespace corereportstest {
+
+// A dialog's Ctrl+F5 asks the manager for fresh content: the display texts
+// and the web-socket switch of Client.ini are read again.
+TEST(CoreAccessorsTest, ReloadingTheContentReadsTheTextsAndTheConnectionSwitchAgain) {
+    apptest::app();
+    CReportsCore core;
+    const std::string folder = Poker::cc::getContentFolder().c_str();
+    // Each file as it was before the test, written back at the end.
+    struct CSaved {
+        QString path;
+        bool existed = false;
+        QByteArray text;
+    };
+    std::vector<CSaved> saved;
+    for (const char* name : {"strings.txt", "Client.ini"}) {
+        CSaved file;
+        file.path = QString::fromStdString(folder + name);
+        QFile in(file.path);
+        file.existed = in.open(QIODevice::ReadOnly);
+        if (file.existed) file.text = in.readAll();
+        saved.push_back(file);
+    }
+    const auto write = [](const QString& path, const QByteArray& text) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(text);
+    };
+    Poker::common::CPokerConfiguration& config = *Poker::common::CPokerConfiguration::instance();
+    const bool switchBefore = config.enableWebSocketFrameDistiler();
+
+    for (const bool ws : {true, false}) {
+        SCOPED_TRACE(ws);
+        write(saved[0].path, ws ? "reload.probe:=first\n" : "reload.probe:=second\n");
+        write(saved[1].path, ws ? "[Connection]\nEnableWebSockets=true\n" : "[Connection]\nEnableWebSockets=false\n");
+        core.reloadContent();
+        EXPECT_EQ(Poker::CStringsBundle::instance().getString(tvl::base::CStringUtf8("reload.probe")),
+                  ws ? "first" : "second");
+        EXPECT_EQ(config.enableWebSocketFrameDistiler(), ws);
+    }
+
+    for (const CSaved& file : saved) {
+        if (file.existed)
+            write(file.path, file.text);
+        else
+            QFile::remove(file.path);
+    }
+    config.setEnableWebSocketFrameDistiler(switchBefore);
     try {
         core.reloadStrings();
     } catch (const std::exception&) {
