@@ -280,6 +280,52 @@ TEST_F(TableWindowSceneTest, AHoldemHandAtTheFlopIsDrawnOnTheScreen) {
     table->destroy();
 }
 
+// The seats' texts lie in the player's box where the skin means them: the
+// nick, centred in the skin's text place, is centred over the centred box
+// (it used to be drawn half a box to the right of it).
+TEST_F(TableWindowSceneTest, SeatNicksAreCentredInTheirBoxes) {
+    std::unique_ptr<CSceneTable> table = openTable();
+    ASSERT_NE(table->scene(), nullptr);
+    table->gameDataHelper()->setDrawingState(std::make_shared<Poker::CClientGameState>(flopState(78, 2)));
+    ASSERT_TRUE(table->parseGraphicData(true));
+    const QImage window = screenShot(table->widget());
+    CTableWindowScene& scene = *table->scene();
+    const QImage shot = window.copy(QRect(scene.view()->mapTo(table->widget(), QPoint(0, 0)), scene.view()->size()));
+    CTableWindowGraphics& graphics = *table->graphics();
+    for (std::size_t seat = 0; seat < kSeats; ++seat) {
+        SCOPED_TRACE(seat);
+        const auto& place = graphics.seatAt(static_cast<std::int32_t>(graphics.mapSeatIndex(seat)));
+        const Poker::gui::SeatLayout& layout = place.layout(false);
+        const Poker::scl::CPosition& box = layout.infoPos;
+        const Poker::scl::CPosition& nick = layout.textPositions[PlayerSeatDesc::kNickText];
+        EXPECT_LE(std::abs(nick.centerX() - box.centerX()), 2) << "the text's place";
+        EXPECT_GE(nick.left(), box.left());
+        EXPECT_LE(nick.right(), box.right());
+
+        // The drawn item, and the nick's pixels across the box (a nick half a
+        // box to the right would be cut at the box's edge, its middle far
+        // right of the box's).
+        const auto* item = scene.seatItemGroup(seat)->findItem("seatNickText");
+        ASSERT_NE(item, nullptr);
+        const double itemMiddle = item->qItem()->x() + item->qItem()->width() / 2;
+        EXPECT_LE(std::abs(itemMiddle - box.centerX()), 2.0) << "the drawn text item";
+        const auto& look = graphics.playerSeatDesc(static_cast<std::int32_t>(place.m_playerId)).other;
+        const QRgb colour = skinColour(look.fonts[PlayerSeatDesc::kNickText].getColor());
+        const QRect band = QRect(box.left(), nick.top(), box.width, nick.height).intersected(shot.rect());
+        long sumX = 0;
+        int count = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                if (colourDistance(shot.pixel(x, y), colour) <= 60) {
+                    sumX += x;
+                    ++count;
+                }
+        ASSERT_GE(count, 8);
+        EXPECT_LE(std::abs(static_cast<int>(sumX / count) - box.centerX()), 8) << "the drawn nick's middle";
+    }
+    table->destroy();
+}
+
 // A stored hand: the window's step run hands each animated event to the
 // scene, stops while it plays and goes on when the scene tells it the
 // animation ended, until the hand's last state is drawn.
