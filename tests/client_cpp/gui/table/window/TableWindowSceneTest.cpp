@@ -10,7 +10,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 #include <QtQuickWidgets/QQuickWidget>
 #include <QtWidgets/QWidget>
 
@@ -110,35 +112,40 @@ Poker::CClientGameState flopState(std::uint32_t gameId, std::int32_t tableState)
     return state;
 }
 
-// The poker table window of the client in small: its graphics from the
-// table's skins, its scene the table window scene.
-class CSceneTable : public CTableDialogBaseImpl<Poker::gui::CWidgetPokerDialog> {
+// The poker table window of the client in small, over either back end: its
+// graphics from the table's skins, its scene the table window scene.
+template <class TBackEnd>
+class CSceneTableOf : public CTableDialogBaseImpl<TBackEnd> {
 public:
-    CSceneTable(dlgtest::CModel& m, const Poker::CTableInfo& table)
-        : CTableDialogBaseImpl(m.model.get(), m.pump.get(), table, nullptr) {}
+    using Base = CTableDialogBaseImpl<TBackEnd>;
+    CSceneTableOf(dlgtest::CModel& m, const Poker::CTableInfo& table)
+        : Base(m.model.get(), m.pump.get(), table, nullptr) {}
     CStringUtf8 getFormNodeName() const override { return "/table"; }
     Poker::gui::ITableGraphics* createTableGraphicsData() override {
-        m_views.push_back(std::make_unique<Poker::gui::CGameDataGraphicsHelper>(*gameDataHelper()));
+        m_views.push_back(std::make_unique<Poker::gui::CGameDataGraphicsHelper>(*this->gameDataHelper()));
         return new CTableWindowGraphics(*m_views.back(), 0);
     }
     Poker::gui::ITableScene* createTableScene() override {
-        return Poker::gui::createTableWindowScene(sceneHost(), tableGraphics());
+        return Poker::gui::createTableWindowScene(this->sceneHost(), this->tableGraphics());
     }
     bool hasPortraitTableNode() const override { return false; }
     void onSceneAnimationStateChanged(Poker::gui::ITableScene* scene, std::int32_t state) override {
         ++animationEnds;
-        CTableDialogBaseImpl::onSceneAnimationStateChanged(scene, state);
+        Base::onSceneAnimationStateChanged(scene, state);
     }
 
-    CTableWindowScene* scene() const { return dynamic_cast<CTableWindowScene*>(tableScene()); }
-    CTableWindowGraphics* graphics() const { return dynamic_cast<CTableWindowGraphics*>(tableGraphics()); }
-    QWidget* widget() const { return qobject_cast<QWidget*>(dialogWindow()->qObject()); }
+    CTableWindowScene* scene() const { return dynamic_cast<CTableWindowScene*>(this->tableScene()); }
+    CTableWindowGraphics* graphics() const { return dynamic_cast<CTableWindowGraphics*>(this->tableGraphics()); }
+    QWidget* widget() const { return qobject_cast<QWidget*>(this->dialogWindow()->qObject()); }
 
     int animationEnds = 0;
 
 private:
     std::vector<std::unique_ptr<Poker::gui::CGameDataGraphicsHelper>> m_views;
 };
+
+using CSceneTable = CSceneTableOf<Poker::gui::CWidgetPokerDialog>;
+using CQuickSceneTable = CSceneTableOf<Poker::gui::CQuickPokerDialog>;
 
 class TableWindowSceneTest : public ::testing::Test {
 protected:
@@ -159,12 +166,30 @@ protected:
     }
 
     // The window opened on the screen with its scene built.
-    std::unique_ptr<CSceneTable> openTable() {
-        auto table = std::make_unique<CSceneTable>(m_model, holdemTable());
+    template <class TTable = CSceneTable>
+    std::unique_ptr<TTable> openTable() {
+        auto table = std::make_unique<TTable>(m_model, holdemTable());
         table->initTable(holdemTable(), 0, false);
         table->createTopLevelForm(nullptr);
         table->show(true);
         return table;
+    }
+
+    // The hand at the flop stored in the data model and drawn by the
+    // window's own step run, once the window is on the screen (its
+    // activation redraws from the model).
+    template <class TTable>
+    void drawFlop(TTable& table, QWindow* window, std::uint32_t gameId) {
+        ASSERT_TRUE(dlgtest::waitFor([window] { return window->isExposed(); }));
+        Poker::cdm::CClientDataModel& model = *m_model.model;
+        model.tables().addTableGame(kTable, 0, gameId);
+        Poker::CClientGameState flop = flopState(gameId, 2);
+        model.games().applyGameState({}, flop);
+        table.CheckAnimationNeeded(false);
+        ASSERT_TRUE(dlgtest::waitFor(
+            [&] { return table.sceneHost().drawingState().gameId == gameId && !table.scene()->isAnimating(); }));
+        dlgtest::spin(300);
+        ASSERT_EQ(table.sceneHost().drawingState().gameId, gameId);
     }
 
     // What the X server shows of the window's client area.
@@ -213,8 +238,10 @@ TEST_F(TableWindowSceneTest, TheWidgetWindowShowsItsSceneInAQuickWidgetOfTheForm
 TEST_F(TableWindowSceneTest, AHoldemHandAtTheFlopIsDrawnOnTheScreen) {
     std::unique_ptr<CSceneTable> table = openTable();
     ASSERT_NE(table->scene(), nullptr);
-    table->gameDataHelper()->setDrawingState(std::make_shared<Poker::CClientGameState>(flopState(77, 2)));
-    ASSERT_TRUE(table->parseGraphicData(true));
+    table->widget()->winId();
+    drawFlop(*table, table->widget()->windowHandle(), 77);
+    if (HasFatalFailure())
+        return;
     const QImage window = screenShot(table->widget());
     ASSERT_FALSE(window.isNull());
     CTableWindowScene& scene = *table->scene();
@@ -286,8 +313,10 @@ TEST_F(TableWindowSceneTest, AHoldemHandAtTheFlopIsDrawnOnTheScreen) {
 TEST_F(TableWindowSceneTest, SeatNicksAreCentredInTheirBoxes) {
     std::unique_ptr<CSceneTable> table = openTable();
     ASSERT_NE(table->scene(), nullptr);
-    table->gameDataHelper()->setDrawingState(std::make_shared<Poker::CClientGameState>(flopState(78, 2)));
-    ASSERT_TRUE(table->parseGraphicData(true));
+    table->widget()->winId();
+    drawFlop(*table, table->widget()->windowHandle(), 78);
+    if (HasFatalFailure())
+        return;
     const QImage window = screenShot(table->widget());
     CTableWindowScene& scene = *table->scene();
     const QImage shot = window.copy(QRect(scene.view()->mapTo(table->widget(), QPoint(0, 0)), scene.view()->size()));
@@ -322,6 +351,49 @@ TEST_F(TableWindowSceneTest, SeatNicksAreCentredInTheirBoxes) {
                 }
         ASSERT_GE(count, 8);
         EXPECT_LE(std::abs(static_cast<int>(sumX / count) - box.centerX()), 8) << "the drawn nick's middle";
+    }
+    table->destroy();
+}
+
+// Over the Qt Quick back end the scene's items go into the form's own
+// window: no QQuickWidget, the root item in the form's window, and the
+// felt, the nicks and the board on the screen.
+TEST_F(TableWindowSceneTest, TheQuickWindowHoldsTheScenesItemsItself) {
+    std::unique_ptr<CQuickSceneTable> table = openTable<CQuickSceneTable>();
+    ASSERT_TRUE(table->isWindow());
+    CTableWindowScene* scene = table->scene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->view(), nullptr);
+    auto* window = qobject_cast<QQuickWindow*>(table->dialogWindow()->qObject());
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(scene->rootItem(), nullptr);
+    EXPECT_EQ(scene->rootItem()->window(), window);
+    drawFlop(*table, window, 79);
+    if (HasFatalFailure())
+        return;
+    const QImage shot = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shot.isNull());
+    shot.save(QDir::temp().filePath("tvl_table_window_quick.png"));
+    CTableWindowGraphics& graphics = *table->graphics();
+    // The felt left of the board, where nothing lies on it.
+    const QImage tableImage = graphics.m_tableImage.getPixmap().toImage();
+    const QPoint probe(graphics.m_tableCardsPoint.x - 200, graphics.m_tableCardsPoint.y - 40);
+    EXPECT_LE(colourDistance(shot.pixel(probe), tableImage.pixel(probe)), 12);
+    for (std::size_t seat = 0; seat < kSeats; ++seat) {
+        SCOPED_TRACE(seat);
+        const auto& place = graphics.seatAt(static_cast<std::int32_t>(graphics.mapSeatIndex(seat)));
+        const auto& look = graphics.playerSeatDesc(static_cast<std::int32_t>(place.m_playerId)).other;
+        const Poker::scl::CPosition nick = place.layout(false).textPositions[PlayerSeatDesc::kNickText];
+        EXPECT_GE(pixelsNear(shot, QRect(nick.left(), nick.top(), nick.width, nick.height),
+                             skinColour(look.fonts[PlayerSeatDesc::kNickText].getColor())),
+                  8);
+    }
+    for (std::size_t card = 0; card < std::size(kBoard); ++card) {
+        const auto* item = scene->tableItemGroup()->findItem("tableCardImages", static_cast<std::uint64_t>(card));
+        ASSERT_NE(item, nullptr);
+        const QPoint at(static_cast<int>(item->qItem()->x()), static_cast<int>(item->qItem()->y()));
+        const Poker::scl::CImage& face = graphics.m_cardSet.imageAt(kBoard[card] >> 2, kBoard[card] & 3);
+        EXPECT_GT(pictureMatch(shot, face, at, face.height() / 2), 0.9) << "board card " << card;
     }
     table->destroy();
 }
