@@ -21,6 +21,7 @@
 #include "tvl/Core/Exception.h"
 #include "tvl/Core/Mutex.h"
 #include "tvl/Logging/Logger.h"
+#include "utils/QtPokerUtils/QtPokerUtils.h"
 
 namespace Poker {
 namespace gui {
@@ -128,43 +129,15 @@ tvl::base::CStringUtf8 CGameDataHelperBase::formatStakes(const CSkinLS& skin) co
                                                    Poker::MONEY_TYPE_NONE));
 }
 
+// Both follow the shared money texts, so that the table and every other
+// place show an amount the same way.
 bool CGameDataHelperBase::isFundsInBigBlindsShown(const Poker::CTableInfoPermanent& table) {
-    const gui::CGameOptionsHolder* options = cc::g_appManager;
-    if (options == nullptr)
-        return false;
-    const bool tournamentChips = table.MT == 84;
-    const bool pass = (options->isConvertTableFundsToBB() && (tournamentChips || table.tour == 0)) ||
-                      (options->isConvertTournamentTableFundsToBB() && tournamentChips && table.tour != 0);
-    if (!pass || table.gameAnteType == 'D' || table.GT == 75)
-        return false;
-    const Poker::CGameParameters* defaults = Poker::CGameParameters::findEvaluationDefaults(static_cast<std::uint32_t>(table.GT));
-    if (defaults == nullptr)
-        return false;
-    switch (defaults->m_gameType) {
-    case 54: case 66: case 67: case 68: case 69: case 71: case 72: case 74: case 75:
-    case 79: case 80: case 81: case 88: case 89: case 90: case 91: case 93: case 94:
-        return true;
-    default:
-        return false;
-    }
+    return Poker::utils::tableShowsBigBlinds(table);
 }
 
 tvl::base::CStringUtf8 CGameDataHelperBase::formatFundsInBigBlinds(std::int64_t amount, std::int64_t bigBlind,
                                                                    bool useFormat) {
-    // Tenths of a big blind; a missing big blind counts as one unit.
-    const std::int64_t tenths = 10 * amount / (bigBlind < 1 ? 1 : bigBlind);
-    const std::uint64_t magnitude = tenths < 0 ? 0 - static_cast<std::uint64_t>(tenths) : static_cast<std::uint64_t>(tenths);
-    tvl::base::CStringUtf8 number(tenths < 0 ? "-" : "");
-    number += tvl::base::CStringUtf8::fromUInt64(magnitude / 10);
-    if (magnitude % 10 != 0) {
-        number += ".";
-        number += tvl::base::CStringUtf8::fromUInt64(magnitude % 10);
-    }
-    const Poker::CStringsBundle& bundle = Poker::CStringsBundle::instance();
-    const tvl::base::CStringUtf8 key("dlg.table.funds-in-bb-format");
-    if (useFormat && bundle.hasString(key))
-        return tvl::base::formatArg(bundle.getString(key), number);
-    return number;
+    return Poker::utils::formatFundsInBigBlinds(amount, bigBlind, useFormat);
 }
 
 tvl::base::CStringUtf8 CGameDataHelperBase::formatTableFunds(std::int64_t amount, const Poker::CTableInfoPermanent& table,

@@ -27,6 +27,7 @@
 #include "gui/table/scene/TableGraphicsLoader.h"
 #include "scl/ui/icontrol.h"
 #include "gui/table/ITableDialogBase.h"
+#include "gui/table/TableSceneHost.h"
 #include "scl/ui/ihyperlink.h"
 #include "scl/ui/iinfotip.h"
 #include "scl/ui/istatic.h"
@@ -303,8 +304,15 @@ public:
             if (studLike)
                 data->setDivideHidden(false);
         }
-        setTableScene(createTableScene());
+        // The new scene is built in the form before the window takes it.
+        std::unique_ptr<ITableScene> scene(createTableScene());
+        m_tableScene.reset();
+        buildSceneInForm(scene.get());
+        setTableScene(scene.release());
     }
+
+    // What the window's scenes read of the window, and where they show.
+    CTableSceneHost& sceneHost() { return m_sceneHost; }
 
     // The table skin of this table is the window's skin.
     CResLoader& getResLoader() const override {
@@ -712,6 +720,8 @@ protected:
     }
 
     Poker::CTableInfoPermanent m_tableRecord;
+    // Outlives every scene: the destructor deletes the scene first.
+    CTableSceneHost m_sceneHost{*this};
     bool m_isFinalTournamentTable = false;
     std::unique_ptr<cc::CTableSoundProvider> m_sounds;
 };

@@ -1320,9 +1320,13 @@ constexpr std::array<CSeatBadgeNode, 10> kSeatBadges{{
 }};
 
 
+// A place the skin gives inside the player's box (or the seat) counts from
+// its top-left corner. The box's own x and y are its anchor point, which a
+// centred box puts in its middle: shifting by them drew the seat texts half
+// a box to the right.
 scl::CPosition shiftedBy(scl::CPosition position, const scl::CPosition& box) {
-    position.x += box.x;
-    position.y += box.y;
+    position.x += box.left();
+    position.y += box.top();
     return position;
 }
 
