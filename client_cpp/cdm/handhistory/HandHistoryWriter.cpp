@@ -250,26 +250,48 @@ void CHandHistoryWriter::writeHandHistoryUnguarded(const CStringUtf8& folder) {
     const std::uint32_t clientPlayer = first.seats[client].playerId;
     const std::uint64_t clientEntry = first.playerEntryIdx;
 
-    std::shared_ptr<Poker::CClientGameStateBase> latest, previous;
-    if (!games.copyLatestState(m_gameId, latest, true) || !games.copyPreviousState(m_gameId, previous, true)) return;
-    const std::size_t dealt = hhw::dealtCardCount(*latest);
+    // The writer is not always run between two consecutive updates of the
+    // game: more states may have been stored by the time it looks, or the
+    // start and the end of the hand may both be stored already. So every
+    // stored pair of consecutive states is looked at, not only the newest
+    // two, and the part that is due is written once, whenever that is.
+    std::vector<CGameStatePtr> states;
+    {
+        tvl::base::CMutexLocker lock(games.mutex());
+        const CGameRecord* record = games.findGame(m_gameId);
+        if (!record) return;
+        if (record->snapshots.size() < 2 && record->initialState) states.push_back(record->initialState);
+        for (const auto& snapshot : record->snapshots) states.push_back(snapshot->getState(true));
+    }
+    // The pair at which the hole cards became complete.
+    std::size_t holeAt = 0;
+    for (std::size_t i = 1; i < states.size() && holeAt == 0; ++i) {
+        const Poker::CClientGameStateBase& before = *states[i - 1];
+        const Poker::CClientGameStateBase& after = *states[i];
+        const std::size_t dealt = hhw::dealtCardCount(after);
+        if (after.tableState == 1 && before.tableState == 1 && hhw::dealtCardCount(before) < dealt &&
+            (dealt == holeCards() || dealt == alternativeHoleCards()))
+            holeAt = i;
+    }
+    if (holeAt == 0) return;
 
-    if (latest->tableState == 1 && previous->tableState == 1 && hhw::dealtCardCount(*previous) < dealt &&
-        (dealt == holeCards() || dealt == alternativeHoleCards())) {
-        if (games.getGameSummary(m_gameId).handHistoryStarted) return;
+    if (!games.getGameSummary(m_gameId).handHistoryStarted) {
         games.setHandHistoryFolder(m_gameId, folder);
         const CStringUtf8 fileName = makeFileName(clientEntry);
-        if (writeHand(folder, fileName, true)) games.setHandHistoryFile(m_gameId, fileName);
-        return;
+        if (!writeHand(folder, fileName, true)) return;
+        games.setHandHistoryFile(m_gameId, fileName);
     }
 
     const CGameSummary summary = games.getGameSummary(m_gameId);
     // The end part joins the file of its start part; without a start part
     // written there is nothing to end.
     if (!summary.handHistoryStarted || summary.handHistoryWritten || summary.handHistoryFileName.empty()) return;
-    bool ended = latest->tableState == 3 && previous->tableState != 3;
-    if (!ended) {
-        ended = latest->seats.at(client).playerId != clientPlayer && previous->seats.at(client).playerId == clientPlayer;
+    bool ended = false;
+    for (std::size_t i = holeAt + 1; i < states.size() && !ended; ++i) {
+        const Poker::CClientGameStateBase& before = *states[i - 1];
+        const Poker::CClientGameStateBase& after = *states[i];
+        ended = (after.tableState == 3 && before.tableState != 3) ||
+                (after.seats.at(client).playerId != clientPlayer && before.seats.at(client).playerId == clientPlayer);
     }
     if (!ended) return;
     if (writeHand(summary.handHistoryFolder, summary.handHistoryFileName, false)) m_services.markFinished(m_gameId);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -104,10 +105,20 @@ struct Table {
         return s;
     }
 
+    // Which updates the writer looks at, by their number from 0; none set:
+    // every one, as when each update is handled before the next arrives.
+    std::set<int> writerAfter;
+    int updates = 0;
+
     // Applies a state as the handler does, then lets a writer look at it.
     void apply(std::vector<Event> events, CClientGameState s) {
         f.tables.addTableGame(table.tableId, 0, gameId);
         f.games.applyGameState(events, s);
+        const int update = updates++;
+        if (writerAfter.empty() || writerAfter.count(update)) write();
+    }
+
+    void write() {
         Poker::cdm::CHandHistoryServices services;
         services.games = &f.games;
         services.tournaments = &f.tournaments;
@@ -254,6 +265,62 @@ TEST(HandHistoryWriter, WholeCashHandGoesIntoOneFileInTwoParts) {
     EXPECT_EQ(0, text.compare(0, 3, "\xEF\xBB\xBF")) << "a new file starts with the byte-order mark";
     EXPECT_EQ(std::string::npos, text.find('\r'));
     expectGolden(text, "cash_holdem_hand.txt");
+    EXPECT_TRUE(t.f.games.getGameSummary(t.gameId).handHistoryWritten);
+}
+
+// The writer may look at the game only after later updates were stored (the
+// model was busy, several states were taken in before it ran): the file is
+// the same as when it looks after every update.
+TEST(HandHistoryWriter, WriterLookingLateStillWritesBothPartsOnce) {
+    const struct {
+        const char* name;
+        std::set<int> writerAfter;  // updates 0 blinds, 1 deal, 2 flop, 3 turn, 4 river, 5 results
+    } cases[] = {
+        {"only after the results", {5}},
+        {"after the flop and after the results", {2, 5}},
+        {"after the flop, then every later update", {2, 3, 4, 5}},
+        {"after the deal, then only after the results", {1, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrozenClock clock("2026-03-14 09:05:00");
+        Table t("late_writer");
+        t.writerAfter = c.writerAfter;
+        t.playHand();
+        // A writer that comes again once all is written adds nothing.
+        t.write();
+        const auto names = listFolder(t.folder);
+        ASSERT_EQ(1u, names.size());
+        expectGolden(readFile(t.folder + "/" + names[0]), "cash_holdem_hand.txt");
+        EXPECT_TRUE(t.f.games.getGameSummary(t.gameId).handHistoryWritten);
+    }
+}
+
+TEST(HandHistoryWriter, WriterLookingLateAfterTheClientLeftEndsThePart) {
+    FrozenClock clock("2026-03-14 11:00:00");
+    Table t("late_leaves");
+    t.writerAfter = {3};
+    CClientGameState blinds = t.state(1);
+    t.apply({ev(Event::AT_CHANGE_DEALER, 0), ev(Event::AT_PLAYER_ACTION, 1, 5, 6), ev(Event::AT_CHANGE_BET, 1, 5)},
+            blinds);
+    CClientGameState dealt = blinds;
+    dealt.seats[0].cards = Poker::CCards{card('A', 's'), card('K', 's')};
+    dealt.seats[1].cards = Poker::CCards{-1, -1};
+    dealt.seats[2].cards = Poker::CCards{-1, -1};
+    t.apply({ev(Event::AT_CARD_TO_PLAYER, 0), ev(Event::AT_CARD_TO_PLAYER, 1), ev(Event::AT_CARD_TO_PLAYER, 2)}, dealt);
+    CClientGameState left = dealt;
+    left.seats[0] = Poker::CClientSeat();
+    left.clientIdx = 255;
+    t.apply({ev(Event::AT_PAUSE)}, left);
+    CClientGameState after = left;
+    after.seats[2].status |= Poker::SEAT_FOLDED;
+    t.apply({ev(Event::AT_PLAYER_ACTION, 2, 0, 1)}, after);
+    const auto names = listFolder(t.folder);
+    ASSERT_EQ(1u, names.size());
+    const std::string text = readFile(t.folder + "/" + names[0]);
+    EXPECT_NE(std::string::npos, text.find("Tarvoline Hand #500:"));
+    EXPECT_NE(std::string::npos, text.find("Dealt to P1 [As Ks]\n"));
+    EXPECT_NE(std::string::npos, text.find("P1 leaves the table\n"));
     EXPECT_TRUE(t.f.games.getGameSummary(t.gameId).handHistoryWritten);
 }
 
