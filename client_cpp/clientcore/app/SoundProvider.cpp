@@ -7,6 +7,7 @@
 #include <QtMultimedia/QMediaPlayer>
 
 #include "clientcore/app/LocalData.h"
+#include "common/config/GameTypeLists.h"
 #include "gui/base/guiresdataprovider.h"
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiskinsmanager.h"
@@ -54,14 +55,7 @@ const CSoundRow kTableSounds[] = {
 const std::int32_t kActionSoundOffset = 13;
 
 // The Chinese poker variants, whose tables may have skins of their own.
-bool isChineseGameType(std::int32_t gameType) {
-    switch (gameType) {
-        case 70: case 73: case 76: case 77: case 78: case 85:
-            return true;
-        default:
-            return false;
-    }
-}
+using common::isChineseGameType;
 
 CStringUtf8 customKey(const CStringUtf8& name, const char* field) {
     return CStringUtf8("Sounds/Custom/") + name + CStringUtf8(field);

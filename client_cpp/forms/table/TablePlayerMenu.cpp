@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cdm/ClientDataModel.h"
+#include "common/config/GameTypeLists.h"
 #include "forms/table/ITableDialogCommon.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/table/TableSceneInterfaces.h"
@@ -89,14 +90,7 @@ bool endsWithSeparator(const scl::IMenu& menu) {
 }
 
 // The Chinese-poker variants: no seat choice from the menu.
-bool isChinesePoker(std::int32_t gameType) {
-    switch (gameType) {
-        case 70: case 73: case 76: case 77: case 78: case 85:
-            return true;
-        default:
-            return false;
-    }
-}
+bool isChinesePoker(std::int32_t gameType) { return common::isChineseGameType(gameType); }
 
 }  // namespace
 

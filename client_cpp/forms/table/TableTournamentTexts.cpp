@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cdm/ClientDataModel.h"
+#include "common/config/GameTypeLists.h"
 #include "forms/table/ITableDialogCommon.h"
 #include "scl/ui/iwindow.h"
 
@@ -36,14 +37,7 @@ const SStakesRule kStakesRules[] = {
     {true, EStakesGame::other, "common-string.tournament.blinds-fmt", {vSmall, vBig, vAnte}},
 };
 
-bool isChineseGame(std::int32_t gameType) {
-    switch (gameType) {
-        case 70: case 73: case 76: case 77: case 78: case 85:
-            return true;
-        default:
-            return false;
-    }
-}
+bool isChineseGame(std::int32_t gameType) { return common::isChineseGameType(gameType); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "gui/table/GameDataHelper.h"
 
 #include "cdm/ClientDataModel.h"
+#include "common/config/GameTypeLists.h"
 #include "common/config/StringBundle.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/Money.h"
@@ -9,19 +10,7 @@
 namespace Poker {
 namespace gui {
 
-bool CGameDataHelper::isChineseGameType(std::int32_t gameType) {
-    switch (gameType) {
-    case 70:
-    case 73:
-    case 76:
-    case 77:
-    case 78:
-    case 85:
-        return true;
-    default:
-        return false;
-    }
-}
+bool CGameDataHelper::isChineseGameType(std::int32_t gameType) { return common::isChineseGameType(gameType); }
 
 tvl::base::CStringUtf8 CGameDataHelper::formatStakes(const CSkinLS& skin) const {
     if (!isChineseGameType(m_tableInfo.GT))

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cdm/ClientDataModel.h"
+#include "common/config/GameTypeLists.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/datetime/DateTime.h"
@@ -68,14 +69,7 @@ bool isSilentAction(std::uint32_t action) {
     return action == kActionRummyDiscard || (action == kActionDeclineStraddle && config().useSilentDeclineStraddle());
 }
 
-bool isChinese(std::int32_t gameType) {
-    switch (gameType) {
-    case 70: case 73: case 76: case 77: case 78: case 85:
-        return true;
-    default:
-        return false;
-    }
-}
+bool isChinese(std::int32_t gameType) { return common::isChineseGameType(gameType); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "common/config/GameTypeLists.h"
 #include "common/game/ClientGameStateBase.h"
 #include "common/game/GameParameters.h"
 #include "common/game/Seat.h"
@@ -15,8 +16,7 @@ namespace Poker {
 namespace gui {
 
 bool isChineseGameType(std::uint32_t gameType) {
-    const std::uint32_t bit = gameType - 70;
-    return gameType >= 70 && bit < 16 && ((0x81C9u >> bit) & 1u) != 0;
+    return gameType <= 0x7FFFFFFFu && common::isChineseGameType(static_cast<std::int32_t>(gameType));
 }
 
 bool isOpenFaceChineseGameType(std::uint32_t gameType) { return isChineseGameType(gameType) && gameType != 78; }

@@ -1,5 +1,6 @@
 #include "gui/table/scene/TableQuickScene.h"
 
+#include "common/config/GameTypeLists.h"
 #include "common/game/ClientGameState.h"
 
 namespace Poker {
@@ -17,12 +18,7 @@ CTableQuickScene::~CTableQuickScene() {
     }
 }
 
-bool CTableQuickScene::isChineseFamily(std::int32_t gameType) {
-    switch (gameType) {
-    case 70: case 73: case 76: case 77: case 78: case 85: return true;
-    default: return false;
-    }
-}
+bool CTableQuickScene::isChineseFamily(std::int32_t gameType) { return common::isChineseGameType(gameType); }
 
 int CTableQuickScene::getCardDealSpeedFactor() const { return drawingState().gameType == 78 ? 3 : 1; }
 
