@@ -493,11 +493,17 @@ TEST(WinningCombinationCardsTest, CardsOfTheBestHandsOfASeat) {
         // No qualifying low on this board: only the broadway straight counts.
         {"omaha hi-lo, no low", 80, cards({"As", "2d", "Kc", "7h"}), cards({"9c", "Th", "Js", "Qd", "8d"}),
          {"As", "Kc", "Qd", "Js", "Th"}, {"2d", "7h", "9c", "8d"}},
+        // On the flop only three low cards are out: no low hand yet.
+        {"omaha hi-lo, flop", 80, cards({"As", "2d", "Kc", "Qh"}), cards({"3c", "9s", "Jd"}),
+         {"As", "Kc", "Jd", "9s", "3c"}, {"2d", "Qh"}},
         // Stud plays only the seat's own cards: the board is ignored.
         {"stud", 83, cards({"As", "Ad", "9c", "9d", "4s", "4h", "Kd"}), cards({"Ah", "Ac"}),
          {"As", "Ad", "9c", "9d", "Kd"}, {"4s", "4h", "Ah", "Ac"}},
         {"stud hi-lo", 84, cards({"7c", "4d", "2h", "As", "3s", "Kd", "Kc"}), {}, {"Kd", "Kc", "As", "7c", "4d", "2h", "3s"},
          {}},
+        // Three low cards of six make no low hand: the deuce stays out.
+        {"stud hi-lo, no low yet", 84, cards({"7c", "4d", "2h", "Kd", "Kc", "Qs"}), {}, {"Kd", "Kc", "Qs", "7c", "4d"},
+         {"2h"}},
         {"stud high only", 83, cards({"7c", "4d", "2h", "As", "3s", "Kd", "Kc"}), {}, {"Kd", "Kc", "As", "7c", "4d"},
          {"2h", "3s"}},
         // Face-down cards of the seat are left out; the known ones still count.
