@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "common/game/Combination.h"
+#include "common/game/GameParameters.h"
+#include "common/game/HandSearch.h"
+
 #include "scl/ui/sclassert.h"
 
 namespace Poker {
@@ -438,6 +442,67 @@ void CTableGraphicsData::dropDraggedCard(const scl::CPoint& point) {
         placeCardInRow(card, static_cast<std::size_t>(r));
     }
     cancelDrag();
+}
+
+namespace {
+
+// The high-low split games: their pot is shared with the best low hand.
+bool isSplitGameType(std::uint32_t gameType) {
+    switch (gameType) {
+    case 67: case 69: case 71: case 80: case 84: case 93:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CCards knownCards(const CCards& cards) {
+    CCards known;
+    for (int card : cards) {
+        if (card >= 0) known.push_back(card);
+    }
+    return known;
+}
+
+// A low hand only counts once all five of its cards are there: a partial
+// one (too few cards yet) or one that does not qualify wins nothing.
+bool isCompleteLow(const CCombination& low) {
+    if (low.isEmpty() || low.m_kind >= 0) return false;
+    const CCards cards = low.getCards();
+    return !cards.empty() &&
+           std::none_of(cards.begin(), cards.end(), [](int c) { return c == CCardsSet::HIDDEN_CARD; });
+}
+
+}  // namespace
+
+bool CTableGraphicsData::isWinningCombinationCard(int card, std::uint32_t seat) const {
+    if (card < 0) return false;  // face-down (CCardsSet::HIDDEN_CARD) or no card
+    if (seat != ITableGraphicsHelper::kNoSeat) return isSeatCombinationCard(card, seat);
+    for (std::uint32_t s = 0; s < m_dataHelper.maxPlayers(); ++s) {
+        if (isSeatCombinationCard(card, s)) return true;
+    }
+    return false;
+}
+
+bool CTableGraphicsData::isSeatCombinationCard(int card, std::uint32_t seat) const {
+    const std::uint32_t gameType = m_dataHelper.gameType();
+    if (isChineseGameType(gameType) || isOpenFaceChineseGameType(gameType) || isRummyGameType(gameType)) {
+        return false;
+    }
+    const CGameParameters* rules = CGameParameters::findEvaluationDefaults(gameType);
+    if (rules == nullptr) return false;
+    const CCards own = knownCards(m_dataHelper.playerCards(seat).cards());
+    if (own.empty()) return false;
+    const CCards board = rules->m_boardCards == 0 ? CCards() : knownCards(m_dataHelper.boardCards());
+    if (own.size() + board.size() > CEvaluationInput::kMaxEntries) return false;
+    {
+        CEvaluationInput input(gameType, own, board, rules->m_maxHoleCardsUsed, rules->m_maxBoardCardsUsed, 0);
+        if (findBestHigh(input).containsCard(card)) return true;
+    }
+    if (!isSplitGameType(gameType)) return false;
+    CEvaluationInput input(gameType, own, board, rules->m_maxHoleCardsUsed, rules->m_maxBoardCardsUsed, 0);
+    const CCombination low = findBestLow(input);
+    return isCompleteLow(low) && low.containsCard(card);
 }
 
 }  // namespace gui

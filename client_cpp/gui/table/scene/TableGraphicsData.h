@@ -78,6 +78,13 @@ public:
     void setSeatPointsText(std::size_t seat, const CStringUtf8& text) { setSeatText(kPointsText, seat, text); }
     void setSeatPointsColor(std::size_t seat, std::uint32_t colour) { setSeatTextColor(kPointsText, seat, colour); }
 
+    // Whether the card belongs to the best high hand (or, in a high-low
+    // split game, the best qualifying low hand) that the seat's known cards
+    // make with the board under the rules of the table's game type; seat
+    // kNoSeat asks about every seat. A face-down card, a seat without known
+    // cards and a game without poker hands never match.
+    bool isWinningCombinationCard(int card, std::uint32_t seat) const;
+
     // Side pots in pot order; a pile whose amount is unchanged is kept.
     void setSidePots(const std::vector<std::int64_t>& pots) { m_sidePots = pots; }
 
@@ -163,6 +170,7 @@ public:
 private:
     const CCards& handSlotList() const { return m_keepHandSlots ? m_handSlots : m_undistributedCards; }
     static void sortByCodeDescending(CCards& cards);
+    bool isSeatCombinationCard(int card, std::uint32_t seat) const;
 
     std::vector<std::int64_t> m_sidePots;
     std::array<CCards, 3> m_chineseRows;

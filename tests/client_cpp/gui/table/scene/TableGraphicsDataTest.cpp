@@ -455,3 +455,93 @@ TEST(ChineseSeenCardsTest, SortOrders) {
     CTableGraphicsData::sortCardsBySuit(cards, false);
     EXPECT_EQ(cards, (Poker::CCards{8, 12, 1, 5, 2}));
 }
+
+namespace {
+
+// Cards by name: "As" 51, "Td" 33, "2c" 0.
+int card(const char* name) {
+    static const std::string ranks = "23456789TJQKA";
+    static const std::string suits = "cdhs";
+    return static_cast<int>(ranks.find(name[0]) * 4 + suits.find(name[1]));
+}
+
+Poker::CCards cards(std::initializer_list<const char*> names) {
+    Poker::CCards out;
+    for (const char* name : names) out.push_back(card(name));
+    return out;
+}
+
+TEST(WinningCombinationCardsTest, CardsOfTheBestHandsOfASeat) {
+    struct CCase {
+        const char* what;
+        std::uint32_t game;
+        Poker::CCards own;
+        Poker::CCards board;
+        std::vector<const char*> in;
+        std::vector<const char*> out;
+    };
+    const std::vector<CCase> cases = {
+        // Aces full of kings: the seven and the deuce play no part.
+        {"holdem", 72, cards({"As", "Ad"}), cards({"Kc", "Kh", "7s", "2d", "Ac"}), {"As", "Ad", "Ac", "Kc", "Kh"},
+         {"7s", "2d"}},
+        // Exactly two own cards: ace-king high, the queen and the low cards out.
+        {"omaha", 79, cards({"As", "2d", "Kc", "Qh"}), cards({"3c", "5h", "8s", "Jd", "9c"}),
+         {"As", "Kc", "Jd", "9c", "8s"}, {"2d", "Qh", "3c", "5h"}},
+        // The same hands split: the eight-low A-2-3-5-8 wins too.
+        {"omaha hi-lo", 80, cards({"As", "2d", "Kc", "Qh"}), cards({"3c", "5h", "8s", "Jd", "9c"}),
+         {"As", "Kc", "Jd", "9c", "8s", "2d", "3c", "5h"}, {"Qh"}},
+        // No qualifying low on this board: only the broadway straight counts.
+        {"omaha hi-lo, no low", 80, cards({"As", "2d", "Kc", "7h"}), cards({"9c", "Th", "Js", "Qd", "8d"}),
+         {"As", "Kc", "Qd", "Js", "Th"}, {"2d", "7h", "9c", "8d"}},
+        // On the flop only three low cards are out: no low hand yet.
+        {"omaha hi-lo, flop", 80, cards({"As", "2d", "Kc", "Qh"}), cards({"3c", "9s", "Jd"}),
+         {"As", "Kc", "Jd", "9s", "3c"}, {"2d", "Qh"}},
+        // Stud plays only the seat's own cards: the board is ignored.
+        {"stud", 83, cards({"As", "Ad", "9c", "9d", "4s", "4h", "Kd"}), cards({"Ah", "Ac"}),
+         {"As", "Ad", "9c", "9d", "Kd"}, {"4s", "4h", "Ah", "Ac"}},
+        {"stud hi-lo", 84, cards({"7c", "4d", "2h", "As", "3s", "Kd", "Kc"}), {}, {"Kd", "Kc", "As", "7c", "4d", "2h", "3s"},
+         {}},
+        // Three low cards of six make no low hand: the deuce stays out.
+        {"stud hi-lo, no low yet", 84, cards({"7c", "4d", "2h", "Kd", "Kc", "Qs"}), {}, {"Kd", "Kc", "Qs", "7c", "4d"},
+         {"2h"}},
+        {"stud high only", 83, cards({"7c", "4d", "2h", "As", "3s", "Kd", "Kc"}), {}, {"Kd", "Kc", "As", "7c", "4d"},
+         {"2h", "3s"}},
+        // Face-down cards of the seat are left out; the known ones still count.
+        {"holdem, hidden hole card", 72, Poker::CCards{card("As"), Poker::CCardsSet::HIDDEN_CARD},
+         cards({"Kc", "Kh", "7s", "2d", "Ac"}), {"As", "Ac", "Kc", "Kh", "7s"}, {"2d"}},
+        {"no cards", 72, {}, cards({"Kc", "Kh", "7s", "2d", "Ac"}), {}, {"Kc", "Kh", "Ac"}},
+        {"rummy has no poker hands", 65, cards({"As", "Ad"}), {}, {}, {"As", "Ad"}},
+    };
+    for (const CCase& c : cases) {
+        CFakeTable table;
+        table.game = c.game;
+        table.cards[2] = Poker::CCardsSet(c.own);
+        table.board = c.board;
+        CTableGraphicsData data(table, 0);
+        for (const char* name : c.in) EXPECT_TRUE(data.isWinningCombinationCard(card(name), 2)) << c.what << " " << name;
+        for (const char* name : c.out) {
+            EXPECT_FALSE(data.isWinningCombinationCard(card(name), 2)) << c.what << " " << name;
+        }
+        EXPECT_FALSE(data.isWinningCombinationCard(Poker::CCardsSet::HIDDEN_CARD, 2)) << c.what;
+    }
+}
+
+TEST(WinningCombinationCardsTest, AnySeatAsksEverySeat) {
+    CFakeTable table;
+    table.board = cards({"Kc", "Kh", "7s", "2d", "Ac"});
+    table.cards[0] = Poker::CCardsSet(cards({"As", "Ad"}));
+    table.cards[4] = Poker::CCardsSet(cards({"7c", "7h"}));
+    CTableGraphicsData data(table, 0);
+    const std::uint32_t any = ITableGraphicsHelper::kNoSeat;
+    // Sevens full of kings at seat 4; aces full at seat 0.
+    EXPECT_TRUE(data.isWinningCombinationCard(card("7h"), 4));
+    EXPECT_FALSE(data.isWinningCombinationCard(card("7h"), 0));
+    EXPECT_TRUE(data.isWinningCombinationCard(card("7h"), any));
+    EXPECT_TRUE(data.isWinningCombinationCard(card("As"), any));
+    EXPECT_TRUE(data.isWinningCombinationCard(card("7s"), any));
+    EXPECT_FALSE(data.isWinningCombinationCard(card("2d"), any));
+    EXPECT_FALSE(data.isWinningCombinationCard(card("7s"), 0));
+    EXPECT_FALSE(data.isWinningCombinationCard(card("Kc"), 1));
+}
+
+}  // namespace
