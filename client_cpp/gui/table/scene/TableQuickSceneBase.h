@@ -128,6 +128,24 @@ public:
     // The emoji the player sent, stretched to the seat's emoji place.
     void updateSeatEmoji(std::uint64_t seat);
     void updateTimeBars();
+    // The player's avatar (shaded while away or acting, by the skin) and
+    // flag; then the tooltip when asked.
+    void updateSeatAvatar(std::uint64_t seat, bool withTooltip);
+    void updateAvatars(bool withTooltip);
+    void updateSeatRating(std::uint64_t seat);
+    void updateSeatLevel(std::uint64_t seat);
+    // One sticker item per slot of the seat, up to the player's stickers.
+    void updateSeatStickers(std::uint64_t seat);
+    // The chat bubble of a drawn seat: the smallest bubble the text fits,
+    // the font shrunk in quarter points while the text does not fit.
+    void updatePlayerChatPopup(std::uint64_t drawnSeat);
+    // The player's chance to win and the name of the combination.
+    void updateSeatWinChance(std::uint64_t seat);
+    void updateSeatCombination(std::uint64_t seat);
+    // The win chance text by the skin's pattern (%1 high, %2 low, %3 their
+    // mean; "%%" is a percent sign).
+    static tvl::base::CStringUtf8 formatWinChance(const tvl::base::CStringUtf8& pattern, std::int64_t high,
+                                                  std::int64_t low, std::int64_t mean);
     void updateSeatTooltip(std::uint64_t seat);
     void updateSeatsTooltips();
     // Item and avatar opacity of a seat by its state (callers preset 1.0).

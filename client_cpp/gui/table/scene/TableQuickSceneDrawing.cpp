@@ -324,6 +324,8 @@ void CTableQuickSceneBase::refreshSeat(std::uint64_t seat, bool withTooltip) {
     } else {
         updateEmptySeat(seat, graphics, desc, desc.other);
     }
+    updateSeatAvatar(seat, false);
+    updateSeatStickers(seat);
     if (withTooltip) updateSeatTooltip(seat);
 }
 
@@ -483,9 +485,11 @@ void CTableQuickSceneBase::updateEmptySeat(std::uint64_t seat, const CSeatGraphi
 void CTableQuickSceneBase::updateSeatAll(std::uint64_t seat, bool withTooltip) {
     refreshSeat(seat, withTooltip);
     if (drawnSeat(seat).isOccupied()) {
+        updateSeatRating(seat);
         updatePlayerTexts(seat, false);
         updateSeatStatusTexts(seat, false);
         updateSeatTimeBar(seat);
+        updateSeatLevel(seat);
         updateSeatEmoji(seat);
     }
     double item = 1.0;
@@ -506,6 +510,8 @@ void CTableQuickSceneBase::updatePlayerTexts(std::uint64_t seat, bool withToolti
         !(config->hideNickTextWhileTurnTimeBar() && group.findItem("seatTimeBarText") != nullptr)) {
         drawSeatNick(seat);
     }
+    updateSeatWinChance(seat);
+    updateSeatCombination(seat);
     scl::CGraphicsText money(layout.textPositions[PlayerSeatDesc::kMoneyText]);
     scl::CFont font = variant.fonts[PlayerSeatDesc::kMoneyText];
     const std::uint32_t colour = m_graphicsData.seatText(CTableGraphicsDataBase::kStackText, seat).colour;
@@ -573,6 +579,10 @@ void CTableQuickSceneBase::updateSeatStatusTexts(std::uint64_t seat, bool withTo
             text.setText(variant.capitalize[PlayerSeatDesc::kSittingOutText] ? upper(status.text) : status.text);
             group.updateTextItem("seatSittingOutText", CStringUtf8(), text, kStatusTextZ);
             if (config->hideMoneyTextWhileSittingOut()) group.removeItem("seatMoneyText");
+        }
+        // The avatar's shade follows the action balloon.
+        if (m_graphicsData.m_opacities[CTableGraphicsDataBase::kActionAvatarShadowOpacity] < 1.0) {
+            updateSeatAvatar(seat, false);
         }
         if (!config->useActionInfoBalloons() || action.code == 0) {
             group.removeItem("seatActionImage");

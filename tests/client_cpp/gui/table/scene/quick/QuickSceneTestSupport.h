@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "common/game/ClientGameState.h"
 #include "gui/base/guiskinenvironment.h"
@@ -92,6 +94,23 @@ public:
     std::int32_t turnTimeTotal() const override { return turnTotal; }
     std::int32_t seatTurnTimeLeft(std::uint64_t) const override { return turnLeft; }
     const Poker::gui::CSkinLSBase* timeBarSkin() const override { return timeTexts; }
+    Poker::scl::CImageWithPoint seatAvatar(std::uint64_t seat, bool) const override { return pictureOf(avatars, seat); }
+    Poker::scl::CImageWithPoint seatFlag(std::uint64_t seat, bool) const override { return pictureOf(flags, seat); }
+    std::int64_t seatRating(std::uint64_t seat) const override {
+        const auto it = ratings.find(seat);
+        return it == ratings.end() ? 0 : it->second;
+    }
+    CStringUtf8 seatLevelCode(std::uint64_t seat) const override {
+        const auto it = levelCodes.find(seat);
+        return it == levelCodes.end() ? CStringUtf8() : it->second;
+    }
+    bool seatStickers(std::uint64_t seat, std::vector<Poker::scl::CImage>& out) const override {
+        const auto it = stickers.find(seat);
+        if (it == stickers.end()) return false;
+        out = it->second;
+        return true;
+    }
+    bool showsPopupChat(std::uint32_t playerId) const override { return chatBlocked.count(playerId) == 0; }
     QWidget* sceneParentWidget() const override { return const_cast<QWidget*>(&widget); }
     void onSceneEvent(Poker::gui::ITableScene&, std::int32_t kind) override { ++sceneEvents; }
     void onSceneAnimationStateChanged(Poker::gui::ITableScene&, std::int32_t kind) override {
@@ -118,6 +137,12 @@ public:
         return tvl::base::formatArg("$%1", amount);
     }
 
+    static Poker::scl::CImageWithPoint pictureOf(const std::map<std::uint64_t, Poker::scl::CImageWithPoint>& pictures,
+                                                 std::uint64_t seat) {
+        const auto it = pictures.find(seat);
+        return it == pictures.end() ? Poker::scl::CImageWithPoint() : it->second;
+    }
+
     Poker::CClientGameState state;
     std::shared_ptr<Poker::CClientGameState> previous;
     std::shared_ptr<Poker::CClientGameState> stepStart;
@@ -128,6 +153,12 @@ public:
     std::map<CStringUtf8, CStringUtf8> texts;
     std::map<std::uint32_t, CStringUtf8> countries;
     std::map<std::uint32_t, CStringUtf8> notes;
+    std::map<std::uint64_t, Poker::scl::CImageWithPoint> avatars;
+    std::map<std::uint64_t, Poker::scl::CImageWithPoint> flags;
+    std::map<std::uint64_t, std::int64_t> ratings;
+    std::map<std::uint64_t, CStringUtf8> levelCodes;
+    std::map<std::uint64_t, std::vector<Poker::scl::CImage>> stickers;
+    std::set<std::uint32_t> chatBlocked;
     std::int32_t turnTotal = 0;
     std::int32_t turnLeft = 0;
     const Poker::gui::CSkinLSBase* timeTexts = nullptr;
