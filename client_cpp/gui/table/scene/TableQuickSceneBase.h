@@ -141,6 +141,8 @@ public:
     void updatePlayerChatPopup(std::uint64_t drawnSeat);
     // The player's chance to win and the name of the combination.
     void updateSeatWinChance(std::uint64_t seat);
+    // The dealer's chat bubble: the smallest one whose lines hold the text.
+    void updateDealerChatPopup();
     void updateSeatCombination(std::uint64_t seat);
     // The win chance text by the skin's pattern (%1 high, %2 low, %3 their
     // mean; "%%" is a percent sign).

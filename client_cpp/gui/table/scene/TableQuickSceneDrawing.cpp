@@ -195,6 +195,7 @@ void CTableQuickSceneBase::updateTableItems() {
     refreshSeats(false);
     for (std::size_t seat = 0; seat < seats; ++seat) updateSeatAll(seat, false);
     updateDealerChip();
+    updateDealerChatPopup();
     updateCongratulation();
     updateSeatsTooltips();
 }

@@ -236,6 +236,61 @@ void CTableQuickSceneBase::updatePlayerChatPopup(std::uint64_t drawnSeat) {
                           graphics.m_chatImagePositions[index].topLeft(), kChatImageZ, 255);
 }
 
+void CTableQuickSceneBase::updateDealerChatPopup() {
+    CTableQuickSceneItemGroup& table = *tableItemGroup();
+    const std::vector<scl::CImageWithPoint>& images = m_graphicsData.m_dealerChatImages;
+    const std::vector<scl::CPosition>& places = m_graphicsData.m_dealerChatTextPositions;
+    const CStringUtf8& chat = m_graphicsData.dealerChatText();
+    if (chat.empty() || images.empty() || places.empty()) {
+        table.removeItem("dealerChatMsgPopupImage");
+        table.removeItem("dealerChatMsgPopupText");
+        return;
+    }
+    const std::size_t bubbles = std::min(images.size(), places.size());
+    const CStringUtf8 text = chat + CStringUtf8("\n");
+    const QString shown = toQ(text);
+    // The place of bubble i, its size taken from the bubble's picture where
+    // the skin leaves it open.
+    const auto placeOf = [&](std::size_t i, bool unboundedHeight) {
+        scl::CPosition place = places[i];
+        if (place.width <= 0) place.width = images[i].width();
+        if (unboundedHeight) {
+            place.height = INT32_MAX;
+        } else if (place.height <= 0) {
+            place.height = images[i].height();
+        }
+        place.widthSet = true;
+        place.heightSet = true;
+        return place;
+    };
+    std::size_t chosen = bubbles - 1;
+    for (std::size_t i = 0; i < bubbles; ++i) {
+        const scl::CPosition place = placeOf(i, true);
+        // The lines the text takes at the bubble's width; the feed that
+        // ends it adds none.
+        QString body = shown;
+        body.chop(1);
+        body.replace(QLatin1Char('\n'), QChar(0x2028));
+        QTextLayout layout(body, m_graphicsData.m_dealerChatFont.getQFont());
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(place.width);
+            ++lines;
+        }
+        layout.endLayout();
+        if (static_cast<std::size_t>(lines) <= i + 1) {
+            chosen = i;
+            break;
+        }
+    }
+    table.updateImageItem("dealerChatMsgPopupImage", images[chosen], 7001, 255);
+    scl::CGraphicsText item(placeOf(chosen, false));
+    item.setFont(m_graphicsData.m_dealerChatFont);
+    item.setText(text);
+    table.updateTextItem("dealerChatMsgPopupText", CStringUtf8(), item, 7002);
+}
+
 // --- win chance and combination -----------------------------------------------------------------------
 
 CStringUtf8 CTableQuickSceneBase::formatWinChance(const CStringUtf8& pattern, std::int64_t high, std::int64_t low,

@@ -290,6 +290,38 @@ TEST_F(TableQuickSceneChatBubbleTest, BlockedPlayersAndTheClientsOwnChatShowNoBu
     EXPECT_NE(group().findItem("playerChatMsgPopupImage"), nullptr);
 }
 
+TEST_F(TableQuickSceneSeatExtrasTest, TheDealersBubbleIsTheSmallestThatHoldsItsLines) {
+    for (int i = 0; i < 3; ++i) {
+        m_graphics->m_dealerChatImages.push_back(CImageWithPoint(CPoint(300, 200), solid(150, 30 + 20 * i)));
+        m_graphics->m_dealerChatTextPositions.push_back(CPosition(305, 205, 140, 0, 0, 0));
+    }
+    Poker::scl::CFont font = m_graphics->m_dealerChatFont;
+    font.setFace("DejaVu Sans");
+    font.setSize(9.0);
+    m_graphics->m_dealerChatFont = font;
+    std::string longText;
+    for (int i = 0; i < 6; ++i) longText += "dealer says ";
+    const struct {
+        std::string text;
+        int height;  // of the bubble, 0 for none
+    } kCases[] = {{"Hi", 30}, {longText, 70}, {longText + longText + longText, 70}, {"", 0}};
+    for (const auto& entry : kCases) {
+        SCOPED_TRACE(entry.text);
+        m_graphics->setDealerChatText(entry.text.c_str());
+        m_scene->update();
+        auto* image = m_scene->tableItemGroup()->findItem("dealerChatMsgPopupImage");
+        auto* text = m_scene->tableItemGroup()->findItem("dealerChatMsgPopupText");
+        ASSERT_EQ(image != nullptr, entry.height != 0);
+        ASSERT_EQ(text != nullptr, entry.height != 0);
+        if (image == nullptr) continue;
+        EXPECT_EQ(image->qItem()->height(), entry.height);
+        EXPECT_EQ(image->qItem()->position(), QPointF(300, 200));
+        EXPECT_EQ(image->qItem()->z(), 7001.0);
+        EXPECT_EQ(text->qItem()->z(), 7002.0);
+        EXPECT_EQ(text->qItem()->position(), QPointF(305, 205));
+    }
+}
+
 TEST_F(TableQuickSceneSeatExtrasTest, WinChanceTextsByTheSkinsPatternsOrTheFallbacks) {
     Poker::common::CPokerConfiguration::instance()->setProperty("showWinChance", true);
     drawnSeat().m_layout.winChanceTextPos = CPosition(10, 10, 80, 16, 0, 0);
