@@ -231,6 +231,20 @@ protected:
     virtual void updateMixedCards(std::uint64_t seat, const CCardsSet& cards);
     virtual std::uint8_t getSeatCardOpacity(std::uint64_t seat, int card) const;
     virtual bool isCardInWinningCombination(std::uint64_t seat, int card) const { return false; }
+    // Turns an item by an angle in degrees about a point `originOffset`
+    // below its top (or about `origin` when the offset is 0). A turned
+    // picture is drawn at its natural size in the middle of a square four
+    // times its larger side, so that it is never clipped; an item turned
+    // back to 0 fills its own place again.
+    void setItemRotation(double angle, scl::CQuickStatic* item, std::int32_t originOffset,
+                         QQuickItem::TransformOrigin origin);
+    // The angle of the first card of a fanned row of `count` cards.
+    static double fanStartAngle(std::size_t count, std::int32_t alignment, std::int32_t step);
+    // The z of a seat's face-down cards by the skin's card switches.
+    std::int32_t hiddenCardsZ() const;
+    // The card with the raised-card mark drawn over it (the card itself when
+    // the skin has no mark).
+    const scl::CImage& markedImage(const scl::CImage& card);
     scl::CQuickStatic* setCardItem(CTableQuickSceneItemGroup& group, int card, const tvl::base::CStringUtf8& family,
                                    std::uint64_t index, const scl::CPoint& point, const scl::CImage& image,
                                    std::uint8_t alpha, std::int32_t z);
@@ -344,9 +358,8 @@ private:
     std::map<std::tuple<qint64, std::int32_t, std::int32_t>, scl::CImage> m_fittedImages;
     using CDerivedKey = std::tuple<qint64, std::int32_t, std::int32_t, std::uint8_t, bool>;
     std::map<CDerivedKey, scl::CImage> m_derivedImages;
-    // How far a card of the winning combination is raised (the skin's
-    // winning-combination-cards-ledge; the graphics data keeps none yet).
-    std::int32_t m_winningCardRaise = 0;
+    // Cards with the raised-card mark drawn over them, by picture.
+    std::map<qint64, scl::CImage> m_markedImages;
     // The skin's vertical space between two board rows (tablecardspace-v;
     // the graphics data keeps none yet).
     std::int32_t m_tableCardSpaceV = 0;

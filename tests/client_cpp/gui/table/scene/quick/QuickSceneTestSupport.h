@@ -79,6 +79,7 @@ public:
     const Poker::CClientGameStateBase* nextState() const override { return next.get(); }
     bool isTournamentTable() const override { return tournament; }
     bool hidePlayerNames() const override { return anonymous; }
+    std::uint32_t cardsPerHand() const override { return handCards; }
     CStringUtf8 skinText(const CStringUtf8& key) const override {
         const auto it = texts.find(key);
         return it == texts.end() ? CStringUtf8() : it->second;
@@ -150,6 +151,7 @@ public:
     std::uint32_t seatCount;
     bool tournament = false;
     bool anonymous = false;
+    std::uint32_t handCards = 2;
     std::map<CStringUtf8, CStringUtf8> texts;
     std::map<std::uint32_t, CStringUtf8> countries;
     std::map<std::uint32_t, CStringUtf8> notes;
@@ -200,6 +202,14 @@ public:
         Poker::scl::CResizeInfo rule;
         Poker::gui::loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, *data, "/table", seats,
                                       "background", rule);
+        // Upright cards: the shipped base skin writes its card angles as 0,
+        // which leans every card a quarter turn; the tests draw them upright
+        // (-90) unless a test turns them itself.
+        for (auto& seat : data->m_seats) {
+            seat.m_downCardAngle = -90;
+            seat.m_layout.upCardAngle = -90;
+            seat.m_ownLayout.upCardAngle = -90;
+        }
         return data;
     }
     const Poker::gui::CTableSkinsManager& skin() const { return m_skin; }
