@@ -55,6 +55,9 @@ protected:
                     const PlayerSeatDesc::Appearance& variant) override;
 
 private:
+    // The side pots composed into one picture at the first pot place.
+    void updateMultiPot(const std::vector<std::int64_t>& pots);
+
     CTableGraphicsData& m_pokerGraphics;
     // Seats whose animated shield shows, oldest first.
     std::deque<std::uint64_t> m_shieldQueue;
