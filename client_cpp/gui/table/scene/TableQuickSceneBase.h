@@ -265,6 +265,8 @@ protected:
     virtual void updateTableInfoTexts();
     void updateTableMessage();
     void updatePotBackground();
+    // The pot background made `width` wide, its ends kept (kept for redraws).
+    const scl::CImage& fittedPotBackground(std::int32_t width);
     void updateSharePrize();
     void updateRakeInfo();
     void updateCommonTimeBar();
@@ -358,6 +360,7 @@ private:
     std::map<std::tuple<qint64, std::int32_t, std::int32_t>, scl::CImage> m_fittedImages;
     using CDerivedKey = std::tuple<qint64, std::int32_t, std::int32_t, std::uint8_t, bool>;
     std::map<CDerivedKey, scl::CImage> m_derivedImages;
+    std::pair<std::pair<qint64, std::int32_t>, scl::CImage> m_fittedPotBackground{{0, -1}, scl::CImage()};
     // Cards with the raised-card mark drawn over them, by picture.
     std::map<qint64, scl::CImage> m_markedImages;
     // The skin's vertical space between two board rows (tablecardspace-v;
