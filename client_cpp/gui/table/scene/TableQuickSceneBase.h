@@ -136,6 +136,8 @@ public:
     void updateSeatLevel(std::uint64_t seat);
     // One sticker item per slot of the seat, up to the player's stickers.
     void updateSeatStickers(std::uint64_t seat);
+    // The bounty marks and reward text of a player who carries a bounty.
+    void updateSeatBounty(std::uint64_t seat);
     // The chat bubble of a drawn seat: the smallest bubble the text fits,
     // the font shrunk in quarter points while the text does not fit.
     void updatePlayerChatPopup(std::uint64_t drawnSeat);

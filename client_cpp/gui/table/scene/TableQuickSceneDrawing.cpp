@@ -364,6 +364,8 @@ void CTableQuickSceneBase::updateSeat(bool ownSeat, std::uint64_t seat, const CS
         group.removeItem("seatProPlayerImage");
     }
 
+    updateSeatBounty(seat);
+
     // Call time: its background, mark and text while it runs.
     const CSeatText& callTime = m_graphicsData.seatText(CTableGraphicsDataBase::kTimerText, seat);
     if (!m_host.isCallTimeRunning(entry) || callTime.text.empty()) {

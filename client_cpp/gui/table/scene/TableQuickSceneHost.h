@@ -71,6 +71,8 @@ public:
     // them: false when the player is not listed; a null picture for a
     // sticker whose picture is not known.
     virtual bool seatStickers(std::uint64_t seat, std::vector<scl::CImage>& stickers) const { return false; }
+    // Whether the player carries a bounty, with the bounty's tip text.
+    virtual bool playerBounty(std::uint32_t playerId, CStringUtf8& tooltip) const { return false; }
     // Whether the table's options let a player's chat show as a bubble:
     // pop-ups are not switched off and the player is neither blocked nor
     // hidden.

@@ -15,6 +15,7 @@
 #include "common/config/QtHelpers.h"
 #include "common/game/Seat.h"
 #include "gui/table/scene/TableQuickSceneBase.h"
+#include "scl/ui/quick/sclquickstatic.h"
 
 namespace Poker {
 namespace gui {
@@ -153,6 +154,43 @@ void CTableQuickSceneBase::updateSeatStickers(std::uint64_t seat) {
     }
     for (std::size_t i = drawn; i < places.size(); ++i) {
         group.removeItem(CStringUtf8("seatPlayerStickerImage") + CStringUtf8::fromUInt64(i + 1));
+    }
+}
+
+void CTableQuickSceneBase::updateSeatBounty(std::uint64_t seat) {
+    const Poker::CClientSeat& entry = drawnSeat(seat);
+    CTableQuickSceneItemGroup& group = *seatItemGroup(seat);
+    CStringUtf8 tip;
+    const bool bounty = entry.isOccupied() && m_host.playerBounty(entry.playerId, tip);
+    const bool own = isOwnSeat(seat);
+    const SeatLayout& layout = seatGraphics(seat).layout(own);
+    const PlayerSeatDesc::Appearance& variant = seatDesc(seat).appearance(own);
+    // The tip is the table's text about another player: shown as plain text.
+    const QString tooltip = toQ(CStringUtf8::escapeXml(tip));
+    const struct {
+        const char* name;
+        ESeatBadge badge;
+        std::int32_t z;
+    } kMarks[] = {{"seatBountyBgImage", kBountyBackground, 7108}, {"seatBountyImage", kBountyBadge, 7109}};
+    for (const auto& mark : kMarks) {
+        const scl::CPosition place = layout.badgePositions[mark.badge];
+        scl::CQuickStatic* item = nullptr;
+        if (bounty && isPlaced(place)) {
+            item = group.updateImageItem(mark.name, CStringUtf8(), variant.badgePictures[mark.badge], place.topLeft(),
+                                         mark.z, 255);
+        } else {
+            group.removeItem(mark.name);
+        }
+        if (item != nullptr && item->qItem() != nullptr) item->qItem()->setProperty("toolTip", tooltip);
+    }
+    const scl::CPosition rewardPlace = layout.badgePositions[kBountyRewardText];
+    if (bounty && isPlaced(rewardPlace)) {
+        scl::CGraphicsText reward(rewardPlace);
+        reward.setFont(variant.badgeFonts[kBountyRewardText]);
+        reward.setText(m_graphicsData.seatText(CTableGraphicsDataBase::kBountyText, seat).text);
+        group.updateTextItem("seatBountyRewardText", CStringUtf8(), reward, 7112);
+    } else {
+        group.removeItem("seatBountyRewardText");
     }
 }
 

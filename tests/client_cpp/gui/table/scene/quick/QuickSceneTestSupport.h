@@ -111,6 +111,12 @@ public:
         out = it->second;
         return true;
     }
+    bool playerBounty(std::uint32_t playerId, CStringUtf8& tip) const override {
+        const auto it = bounties.find(playerId);
+        if (it == bounties.end()) return false;
+        tip = it->second;
+        return true;
+    }
     bool showsPopupChat(std::uint32_t playerId) const override { return chatBlocked.count(playerId) == 0; }
     QWidget* sceneParentWidget() const override { return const_cast<QWidget*>(&widget); }
     void onSceneEvent(Poker::gui::ITableScene&, std::int32_t kind) override { ++sceneEvents; }
@@ -161,6 +167,7 @@ public:
     std::map<std::uint64_t, CStringUtf8> levelCodes;
     std::map<std::uint64_t, std::vector<Poker::scl::CImage>> stickers;
     std::set<std::uint32_t> chatBlocked;
+    std::map<std::uint32_t, CStringUtf8> bounties;
     std::int32_t turnTotal = 0;
     std::int32_t turnLeft = 0;
     const Poker::gui::CSkinLSBase* timeTexts = nullptr;

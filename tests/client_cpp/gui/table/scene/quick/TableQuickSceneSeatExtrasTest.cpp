@@ -135,6 +135,35 @@ TEST_F(TableQuickSceneSeatExtrasTest, AnAwayPlayersAvatarIsShadedByTheSkinsValue
     EXPECT_NEAR(shaded.blue(), 128, 3);
 }
 
+TEST_F(TableQuickSceneSeatExtrasTest, ABountyShowsItsMarksWithTheirOwnTip) {
+    auto& layout = drawnSeat().m_layout;
+    layout.badgePositions[Poker::gui::kBountyBackground] = CPosition(120, 40, 0, 0, 0, 0);
+    layout.badgePositions[Poker::gui::kBountyBadge] = CPosition(124, 44, 0, 0, 0, 0);
+    layout.badgePositions[Poker::gui::kBountyRewardText] = CPosition(120, 60, 60, 14, 0, 0);
+    look().other.badgePictures[Poker::gui::kBountyBackground] = solid(20, 20);
+    look().other.badgePictures[Poker::gui::kBountyBadge] = solid(12, 12);
+    m_graphics->setSeatText(CTableGraphicsDataBase::kBountyText, 2, "$50");
+    m_host->bounties[m_host->state.seats[2].playerId] = "Bounty <b>$50</b>";
+    m_scene->update();
+    m_scene->updateSeatTooltip(2);
+    auto* background = group().findItem("seatBountyBgImage");
+    auto* mark = group().findItem("seatBountyImage");
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(background->qItem()->z(), 7108.0);
+    EXPECT_EQ(mark->qItem()->z(), 7109.0);
+    EXPECT_EQ(mark->qItem()->position(), QPointF(124, 44));
+    // The marks keep the bounty's tip (escaped), not the seat's.
+    EXPECT_EQ(mark->qItem()->property("toolTip").toString(), QString("Bounty &lt;b&gt;$50&lt;/b&gt;"));
+    EXPECT_EQ(textOf(group().findItem("seatBountyRewardText")), CStringUtf8("$50"));
+
+    m_host->bounties.clear();
+    m_scene->update();
+    for (const char* name : {"seatBountyBgImage", "seatBountyImage", "seatBountyRewardText"}) {
+        EXPECT_EQ(group().findItem(name), nullptr) << name;
+    }
+}
+
 TEST_F(TableQuickSceneSeatExtrasTest, StickersFillTheSlotsAndGoWithThePlayersList) {
     drawnSeat().m_stickerPositions = {CPosition(200, 10, 0, 0, 0, 0), CPosition(220, 10, 0, 0, 0, 0)};
     m_graphics->m_defaultPlayerSticker = solid(9, 9, Qt::green);
