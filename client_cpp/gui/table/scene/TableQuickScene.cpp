@@ -98,9 +98,14 @@ void CTableQuickScene::updatePot() {
     for (const std::int64_t pot : pots) inPots += pot;
     if (inPots == 0) pots.clear();
     if (pots.empty() && state.desk.m_pot > 0) pots.push_back(state.desk.m_pot);
+    CTableQuickSceneItemGroup& table = *tableItemGroup();
+    if (m_pokerGraphics.m_multiPot) {
+        updateMultiPot(pots);
+        return;
+    }
+    table.removeItem("multiPotChipsImage");
     m_pokerGraphics.setSidePots(pots);
     m_pokerGraphics.updateSidePots(false);
-    CTableQuickSceneItemGroup& table = *tableItemGroup();
     std::size_t drawn = 0;
     for (std::size_t k = 0; k < m_pokerGraphics.m_sidePotPiles.size() && k < pots.size(); ++k) {
         const CChipGraphicsData* pile = m_pokerGraphics.m_sidePotPiles[k].get();
@@ -115,6 +120,37 @@ void CTableQuickScene::updatePot() {
     for (std::size_t k = drawn; table.findItem("potsChipImages", static_cast<std::uint64_t>(k)) != nullptr; ++k) {
         table.removeItem("potsChipImages", static_cast<std::uint64_t>(k));
     }
+}
+
+void CTableQuickScene::updateMultiPot(const std::vector<std::int64_t>& pots) {
+    CTableQuickSceneItemGroup& table = *tableItemGroup();
+    table.removeItemsWithName("potsChipImages");
+    // One pile per side pot; an unchanged pile keeps the composed picture.
+    CMultiPotGraphicsData& multi = m_pokerGraphics.m_multiPotGroup;
+    while (multi.chipsCount() > pots.size()) multi.removeLastChips();
+    const ITableGraphicsHelper& helper = m_pokerGraphics.dataHelper();
+    const auto* info = &m_pokerGraphics.chipCreationInfo(CTableGraphicsDataBase::kPotChips);
+    for (std::size_t k = 0; k < pots.size(); ++k) {
+        const std::uint32_t placement = k < m_pokerGraphics.m_potTextPlacements.size()
+                                            ? static_cast<std::uint32_t>(m_pokerGraphics.m_potTextPlacements[k])
+                                            : 1U;
+        const tvl::base::CStringUtf8 text = helper.formatTableFunds(pots[k]);
+        if (k < multi.chipsCount()) {
+            const CChipGraphicsData* pile = multi.chipsAt(k);
+            if (pile != nullptr && pile->funds() == pots[k]) continue;
+            multi.replaceChips(k, pots[k], helper.moneyType(), helper.smallBlind(), text, info,
+                               m_pokerGraphics.m_showChipAmounts, placement);
+        } else {
+            multi.addChips(pots[k], helper.moneyType(), helper.smallBlind(), text, info,
+                           m_pokerGraphics.m_showChipAmounts, placement);
+        }
+    }
+    const scl::CImage& image = multi.chipsCount() != 0 ? multi.getImage() : scl::CImage();
+    if (image.isNull()) {
+        table.removeItem("multiPotChipsImage");
+        return;
+    }
+    table.updateImageItem("multiPotChipsImage", tvl::base::CStringUtf8(), image, potPosition(0).topLeft(), 5000, 255);
 }
 
 }  // namespace gui

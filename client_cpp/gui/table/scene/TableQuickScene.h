@@ -3,6 +3,8 @@
 // The table scene of poker tables: the base scene plus the pot chips of the
 // side pots and the dealing speed of classic Chinese poker.
 
+#include <deque>
+
 #include "gui/table/scene/TableGraphicsData.h"
 #include "gui/table/scene/TableQuickSceneBase.h"
 
@@ -17,8 +19,20 @@ public:
     ~CTableQuickScene() override;
 
     static bool isChineseFamily(std::int32_t gameType);
+    static constexpr int kInsuranceShieldMs = 3000;
+
+    // Shows the animated insurance shield of the event's seat for 3000 ms
+    // in place of its still shield; nothing when the skin has none.
+    void startSeatInsuranceShieldAnimation(const Poker::CAnimationEvent& event);
+    std::size_t runningShieldCount() const { return m_shieldQueue.size(); }
+
+public slots:
+    // Ends the oldest running shield: the still shield comes back.
+    void onSeatInsuranceShieldTimerFinished();
 
 protected:
+    // Event 39 (a claim paid): a redraw, then the animated shield.
+    void handleAnimationEvent(const Poker::CAnimationEvent& event) override;
     int getCardDealSpeedFactor() const override;
     // The base's texts, then whether the table offers insurance.
     void updateTableInfoTexts() override;
@@ -41,7 +55,12 @@ protected:
                     const PlayerSeatDesc::Appearance& variant) override;
 
 private:
+    // The side pots composed into one picture at the first pot place.
+    void updateMultiPot(const std::vector<std::int64_t>& pots);
+
     CTableGraphicsData& m_pokerGraphics;
+    // Seats whose animated shield shows, oldest first.
+    std::deque<std::uint64_t> m_shieldQueue;
 };
 
 }  // namespace gui

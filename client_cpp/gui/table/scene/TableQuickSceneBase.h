@@ -128,6 +128,28 @@ public:
     // The emoji the player sent, stretched to the seat's emoji place.
     void updateSeatEmoji(std::uint64_t seat);
     void updateTimeBars();
+    // The player's avatar (shaded while away or acting, by the skin) and
+    // flag; then the tooltip when asked.
+    void updateSeatAvatar(std::uint64_t seat, bool withTooltip);
+    void updateAvatars(bool withTooltip);
+    void updateSeatRating(std::uint64_t seat);
+    void updateSeatLevel(std::uint64_t seat);
+    // One sticker item per slot of the seat, up to the player's stickers.
+    void updateSeatStickers(std::uint64_t seat);
+    // The bounty marks and reward text of a player who carries a bounty.
+    void updateSeatBounty(std::uint64_t seat);
+    // The chat bubble of a drawn seat: the smallest bubble the text fits,
+    // the font shrunk in quarter points while the text does not fit.
+    void updatePlayerChatPopup(std::uint64_t drawnSeat);
+    // The player's chance to win and the name of the combination.
+    void updateSeatWinChance(std::uint64_t seat);
+    // The dealer's chat bubble: the smallest one whose lines hold the text.
+    void updateDealerChatPopup();
+    void updateSeatCombination(std::uint64_t seat);
+    // The win chance text by the skin's pattern (%1 high, %2 low, %3 their
+    // mean; "%%" is a percent sign).
+    static tvl::base::CStringUtf8 formatWinChance(const tvl::base::CStringUtf8& pattern, std::int64_t high,
+                                                  std::int64_t low, std::int64_t mean);
     void updateSeatTooltip(std::uint64_t seat);
     void updateSeatsTooltips();
     // Item and avatar opacity of a seat by its state (callers preset 1.0).
@@ -211,6 +233,20 @@ protected:
     virtual void updateMixedCards(std::uint64_t seat, const CCardsSet& cards);
     virtual std::uint8_t getSeatCardOpacity(std::uint64_t seat, int card) const;
     virtual bool isCardInWinningCombination(std::uint64_t seat, int card) const { return false; }
+    // Turns an item by an angle in degrees about a point `originOffset`
+    // below its top (or about `origin` when the offset is 0). A turned
+    // picture is drawn at its natural size in the middle of a square four
+    // times its larger side, so that it is never clipped; an item turned
+    // back to 0 fills its own place again.
+    void setItemRotation(double angle, scl::CQuickStatic* item, std::int32_t originOffset,
+                         QQuickItem::TransformOrigin origin);
+    // The angle of the first card of a fanned row of `count` cards.
+    static double fanStartAngle(std::size_t count, std::int32_t alignment, std::int32_t step);
+    // The z of a seat's face-down cards by the skin's card switches.
+    std::int32_t hiddenCardsZ() const;
+    // The card with the raised-card mark drawn over it (the card itself when
+    // the skin has no mark).
+    const scl::CImage& markedImage(const scl::CImage& card);
     scl::CQuickStatic* setCardItem(CTableQuickSceneItemGroup& group, int card, const tvl::base::CStringUtf8& family,
                                    std::uint64_t index, const scl::CPoint& point, const scl::CImage& image,
                                    std::uint8_t alpha, std::int32_t z);
@@ -231,6 +267,8 @@ protected:
     virtual void updateTableInfoTexts();
     void updateTableMessage();
     void updatePotBackground();
+    // The pot background made `width` wide, its ends kept (kept for redraws).
+    const scl::CImage& fittedPotBackground(std::int32_t width);
     void updateSharePrize();
     void updateRakeInfo();
     void updateCommonTimeBar();
@@ -324,9 +362,9 @@ private:
     std::map<std::tuple<qint64, std::int32_t, std::int32_t>, scl::CImage> m_fittedImages;
     using CDerivedKey = std::tuple<qint64, std::int32_t, std::int32_t, std::uint8_t, bool>;
     std::map<CDerivedKey, scl::CImage> m_derivedImages;
-    // How far a card of the winning combination is raised (the skin's
-    // winning-combination-cards-ledge; the graphics data keeps none yet).
-    std::int32_t m_winningCardRaise = 0;
+    std::pair<std::pair<qint64, std::int32_t>, scl::CImage> m_fittedPotBackground{{0, -1}, scl::CImage()};
+    // Cards with the raised-card mark drawn over them, by picture.
+    std::map<qint64, scl::CImage> m_markedImages;
     // The skin's vertical space between two board rows (tablecardspace-v;
     // the graphics data keeps none yet).
     std::int32_t m_tableCardSpaceV = 0;

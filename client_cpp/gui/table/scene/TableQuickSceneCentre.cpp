@@ -80,7 +80,58 @@ void CTableQuickSceneBase::updatePotBackground() {
         table.removeItem("potBgImage");
         return;
     }
-    table.updateImageItem("potBgImage", background, kPotBackgroundZ, 255);
+    // A background lower than twice the caption is fitted in width to the
+    // pot texts, with equal margins, unless the amount has a fixed width.
+    scl::CGraphicsText caption = skinTextOf(m_graphicsData.tableText(CTableGraphicsDataBase::kPotLabel));
+    scl::CGraphicsText value = m_graphicsData.tableText(CTableGraphicsDataBase::kPotValue);
+    value.setText(m_graphicsData.dataHelper().formatTableFunds(drawingState().desk.m_pot));
+    caption.updatePosition();
+    value.updatePosition();
+    if (background.height() >= 2 * caption.m_position.height || value.m_position.widthSet) {
+        table.updateImageItem("potBgImage", background, kPotBackgroundZ, 255);
+        return;
+    }
+    const std::int32_t left = std::min(caption.m_position.left(), value.m_position.left());
+    const std::int32_t right = std::max(caption.m_position.right(), value.m_position.right());
+    const std::int32_t needed = (left - background.x) + (right - background.x);
+    if (needed == background.width()) {
+        table.updateImageItem("potBgImage", background, kPotBackgroundZ, 255);
+        return;
+    }
+    if (needed < 1) {
+        table.removeItem("potBgImage");
+        return;
+    }
+    table.updateImageItem("potBgImage", scl::CImageWithPoint(background, fittedPotBackground(needed)),
+                          kPotBackgroundZ, 255);
+}
+
+const scl::CImage& CTableQuickSceneBase::fittedPotBackground(std::int32_t width) {
+    const scl::CImage& source = m_graphicsData.m_potBackground;
+    const auto key = std::make_pair(source.getPixmap().cacheKey(), width);
+    if (m_fittedPotBackground.first == key) return m_fittedPotBackground.second;
+    const QPixmap& old = source.getPixmap();
+    const int oldWidth = old.width();
+    const int height = old.height();
+    QPixmap made(width, height);
+    made.fill(Qt::transparent);
+    {
+        QPainter painter(&made);
+        // Both ends keep their columns; a wider picture repeats the middle.
+        const int kept = std::min(oldWidth, width);
+        const int half = kept / 2;
+        painter.drawPixmap(0, 0, old, 0, 0, half, height);
+        painter.drawPixmap(width - (kept - half), 0, old, oldWidth - (kept - half), 0, kept - half, height);
+        const int gap = width - kept;
+        if (gap > 0) {
+            const int taken = std::min(gap, oldWidth);
+            painter.drawPixmap(QRect(half, 0, gap, height), old, QRect((oldWidth - taken) / 2, 0, taken, height));
+        }
+    }
+    scl::CImage fitted;
+    fitted.setPixmap(made);
+    m_fittedPotBackground = std::make_pair(key, fitted);
+    return m_fittedPotBackground.second;
 }
 
 void CTableQuickSceneBase::updateSharePrize() {

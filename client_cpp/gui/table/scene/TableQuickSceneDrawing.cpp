@@ -195,6 +195,7 @@ void CTableQuickSceneBase::updateTableItems() {
     refreshSeats(false);
     for (std::size_t seat = 0; seat < seats; ++seat) updateSeatAll(seat, false);
     updateDealerChip();
+    updateDealerChatPopup();
     updateCongratulation();
     updateSeatsTooltips();
 }
@@ -324,6 +325,8 @@ void CTableQuickSceneBase::refreshSeat(std::uint64_t seat, bool withTooltip) {
     } else {
         updateEmptySeat(seat, graphics, desc, desc.other);
     }
+    updateSeatAvatar(seat, false);
+    updateSeatStickers(seat);
     if (withTooltip) updateSeatTooltip(seat);
 }
 
@@ -360,6 +363,8 @@ void CTableQuickSceneBase::updateSeat(bool ownSeat, std::uint64_t seat, const CS
     } else {
         group.removeItem("seatProPlayerImage");
     }
+
+    updateSeatBounty(seat);
 
     // Call time: its background, mark and text while it runs.
     const CSeatText& callTime = m_graphicsData.seatText(CTableGraphicsDataBase::kTimerText, seat);
@@ -483,9 +488,11 @@ void CTableQuickSceneBase::updateEmptySeat(std::uint64_t seat, const CSeatGraphi
 void CTableQuickSceneBase::updateSeatAll(std::uint64_t seat, bool withTooltip) {
     refreshSeat(seat, withTooltip);
     if (drawnSeat(seat).isOccupied()) {
+        updateSeatRating(seat);
         updatePlayerTexts(seat, false);
         updateSeatStatusTexts(seat, false);
         updateSeatTimeBar(seat);
+        updateSeatLevel(seat);
         updateSeatEmoji(seat);
     }
     double item = 1.0;
@@ -506,6 +513,8 @@ void CTableQuickSceneBase::updatePlayerTexts(std::uint64_t seat, bool withToolti
         !(config->hideNickTextWhileTurnTimeBar() && group.findItem("seatTimeBarText") != nullptr)) {
         drawSeatNick(seat);
     }
+    updateSeatWinChance(seat);
+    updateSeatCombination(seat);
     scl::CGraphicsText money(layout.textPositions[PlayerSeatDesc::kMoneyText]);
     scl::CFont font = variant.fonts[PlayerSeatDesc::kMoneyText];
     const std::uint32_t colour = m_graphicsData.seatText(CTableGraphicsDataBase::kStackText, seat).colour;
@@ -573,6 +582,10 @@ void CTableQuickSceneBase::updateSeatStatusTexts(std::uint64_t seat, bool withTo
             text.setText(variant.capitalize[PlayerSeatDesc::kSittingOutText] ? upper(status.text) : status.text);
             group.updateTextItem("seatSittingOutText", CStringUtf8(), text, kStatusTextZ);
             if (config->hideMoneyTextWhileSittingOut()) group.removeItem("seatMoneyText");
+        }
+        // The avatar's shade follows the action balloon.
+        if (m_graphicsData.m_opacities[CTableGraphicsDataBase::kActionAvatarShadowOpacity] < 1.0) {
+            updateSeatAvatar(seat, false);
         }
         if (!config->useActionInfoBalloons() || action.code == 0) {
             group.removeItem("seatActionImage");
@@ -762,10 +775,19 @@ scl::CSize CTableQuickSceneBase::cardCrop(bool own) const {
 void CTableQuickSceneBase::updateHiddenCards(std::uint64_t seat, const CCardsSet& cards) {
     CTableQuickSceneItemGroup& group = *seatItemGroup(seat);
     trimFamily(group, "playersHiddenCards", cards.count());
-    const std::int32_t z = m_graphicsData.m_divideHidden ? 5500 : 6500;
+    const bool own = isOwnSeat(seat);
+    const CSeatGraphicsData& graphics = seatGraphics(seat);
+    const std::int32_t z = hiddenCardsZ();
+    const std::int32_t step = m_graphicsData.m_downCardAngleBetween;
+    const std::int32_t stepY = m_graphicsData.m_downCardSpaceV;
+    double fan = fanStartAngle(cards.count(), m_graphicsData.m_cardsAngleAlignment[own ? 1 : 0], step);
+    scl::CPoint at = graphics.layout(own).hiddenCardsPos.topLeft();
     for (std::size_t k = 0; k < cards.count(); ++k) {
-        const scl::CPoint at = m_graphicsData.seatCardPoint(static_cast<std::int32_t>(seat), k);
-        setCardItem(group, -1, "playersHiddenCards", k, at, m_graphicsData.cardBack(), 255, z);
+        scl::CQuickStatic* item = setCardItem(group, -1, "playersHiddenCards", k, at, m_graphicsData.cardBack(), 255, z);
+        setItemRotation(graphics.m_downCardAngle + 90 + fan, item, stepY, QQuickItem::Bottom);
+        fan += step;
+        at.x += m_graphicsData.m_downCardSpace;
+        if (step == 0) at.y += stepY;
     }
 }
 
@@ -776,6 +798,13 @@ void CTableQuickSceneBase::updateShownCards(std::uint64_t seat, const CCardsSet&
     const SeatLayout& layout = seatGraphics(seat).layout(own);
     const std::size_t kind = own ? 1 : 0;
     const scl::CSize cell = m_graphicsData.cardSize(own);
+    const std::int32_t step = m_graphicsData.m_upCardAngleBetween[kind];
+    const std::int32_t stepY = m_graphicsData.m_upCardSpaceV[kind];
+    const bool fanned = static_cast<std::int64_t>(m_host.cardsPerHand()) <= m_graphicsData.m_upCardsMaxForRotation[kind];
+    const std::int32_t type = drawingState().gameType;
+    const bool marks = type == 54 || type == 71 || type == 72 || type == 74 || type == 79 || type == 80 || type == 88 ||
+                       type == 89 || type == 90 || type == 91 || type == 93;
+    double fan = fanStartAngle(cards.count(), m_graphicsData.m_cardsAngleAlignment[kind], step);
     scl::CPoint at = layout.shownCardsPos.topLeft();
     for (std::size_t k = 0; k < cards.count(); ++k) {
         const int card = cards.at(k);
@@ -783,16 +812,21 @@ void CTableQuickSceneBase::updateShownCards(std::uint64_t seat, const CCardsSet&
         const bool winning = isCardInWinningCombination(seat, card);
         scl::CSize crop = cardCrop(own);
         scl::CPoint point = at;
-        const std::int32_t raise = selected ? m_graphicsData.m_selectedCardRaise : winning ? m_winningCardRaise : 0;
+        const std::int32_t raise = selected  ? m_graphicsData.m_selectedCardRaise
+                                   : winning ? m_graphicsData.m_winningCombinationCardsLedge
+                                             : 0;
         point.y -= raise;
         crop.height = std::min(cell.height, crop.height + raise);
         const bool asBack = own && m_graphicsData.isCardTurnedDown(card);
         const scl::CImage& face = asBack ? m_graphicsData.cardBack() : faceImage(card, own);
-        setCardItem(group, card, "playersShownCards", k, point,
-                    derivedImage(face, crop.width, crop.height, 255, asBack), getSeatCardOpacity(seat, card),
-                    seatBaseZ());
+        const scl::CImage* image = &derivedImage(face, crop.width, crop.height, 255, asBack);
+        if (selected && marks) image = &markedImage(*image);
+        scl::CQuickStatic* item =
+            setCardItem(group, card, "playersShownCards", k, point, *image, getSeatCardOpacity(seat, card), seatBaseZ());
+        setItemRotation(fanned ? layout.upCardAngle + 90 + fan : 0.0, item, stepY, QQuickItem::Bottom);
+        fan += step;
         at.x += m_graphicsData.m_upCardSpace[kind];
-        at.y += m_graphicsData.m_upCardSpaceV[kind];
+        if (step == 0) at.y += stepY;
     }
 }
 
@@ -828,7 +862,9 @@ void CTableQuickSceneBase::updateMixedCards(std::uint64_t seat, const CCardsSet&
         }
         const bool selected = own && m_graphicsData.selectedCards().count(card) != 0;
         const bool winning = isCardInWinningCombination(seat, card);
-        const std::int32_t raise = selected ? m_graphicsData.m_selectedCardRaise : winning ? m_winningCardRaise : 0;
+        const std::int32_t raise = selected  ? m_graphicsData.m_selectedCardRaise
+                                   : winning ? m_graphicsData.m_winningCombinationCardsLedge
+                                             : 0;
         scl::CPoint point = at;
         point.y -= raise;
         const std::int32_t height = std::min(cell.height, crop.height + raise);

@@ -6,6 +6,9 @@
 // table window implements it and outlives its scene.
 
 #include <cstdint>
+#include <vector>
+
+#include "scl/base/sclimagewithpoint.h"
 
 #include "tvl/Core/StringUtf8.h"
 
@@ -56,6 +59,24 @@ public:
     virtual bool isSharePrizeAvailable() const { return false; }
     // The room shows no rake information (a switch of the data model).
     virtual bool hidesRakeInfo() const { return false; }
+    // The player's avatar and country flag at a seat, each at its point in
+    // the scene (the client's own picture at its own seat); null for none.
+    virtual scl::CImageWithPoint seatAvatar(std::uint64_t seat, bool own) const { return scl::CImageWithPoint(); }
+    virtual scl::CImageWithPoint seatFlag(std::uint64_t seat, bool own) const { return scl::CImageWithPoint(); }
+    // The seat player's pro rating (below 1 none) and the code text of the
+    // player's level (empty when the level is unknown).
+    virtual std::int64_t seatRating(std::uint64_t seat) const { return 0; }
+    virtual CStringUtf8 seatLevelCode(std::uint64_t seat) const { return CStringUtf8(); }
+    // The stickers of the seat's player as the table's player list holds
+    // them: false when the player is not listed; a null picture for a
+    // sticker whose picture is not known.
+    virtual bool seatStickers(std::uint64_t seat, std::vector<scl::CImage>& stickers) const { return false; }
+    // Whether the player carries a bounty, with the bounty's tip text.
+    virtual bool playerBounty(std::uint32_t playerId, CStringUtf8& tooltip) const { return false; }
+    // Whether the table's options let a player's chat show as a bubble:
+    // pop-ups are not switched off and the player is neither blocked nor
+    // hidden.
+    virtual bool showsPopupChat(std::uint32_t playerId) const { return true; }
     // The skin the time bars draw their texts with; null draws no time bar.
     virtual const CSkinLSBase* timeBarSkin() const { return nullptr; }
     // Where the scene is shown: with the widget back end a widget that gets

@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "common/game/ClientGameState.h"
 #include "gui/base/guiskinenvironment.h"
@@ -77,6 +79,7 @@ public:
     const Poker::CClientGameStateBase* nextState() const override { return next.get(); }
     bool isTournamentTable() const override { return tournament; }
     bool hidePlayerNames() const override { return anonymous; }
+    std::uint32_t cardsPerHand() const override { return handCards; }
     CStringUtf8 skinText(const CStringUtf8& key) const override {
         const auto it = texts.find(key);
         return it == texts.end() ? CStringUtf8() : it->second;
@@ -92,6 +95,29 @@ public:
     std::int32_t turnTimeTotal() const override { return turnTotal; }
     std::int32_t seatTurnTimeLeft(std::uint64_t) const override { return turnLeft; }
     const Poker::gui::CSkinLSBase* timeBarSkin() const override { return timeTexts; }
+    Poker::scl::CImageWithPoint seatAvatar(std::uint64_t seat, bool) const override { return pictureOf(avatars, seat); }
+    Poker::scl::CImageWithPoint seatFlag(std::uint64_t seat, bool) const override { return pictureOf(flags, seat); }
+    std::int64_t seatRating(std::uint64_t seat) const override {
+        const auto it = ratings.find(seat);
+        return it == ratings.end() ? 0 : it->second;
+    }
+    CStringUtf8 seatLevelCode(std::uint64_t seat) const override {
+        const auto it = levelCodes.find(seat);
+        return it == levelCodes.end() ? CStringUtf8() : it->second;
+    }
+    bool seatStickers(std::uint64_t seat, std::vector<Poker::scl::CImage>& out) const override {
+        const auto it = stickers.find(seat);
+        if (it == stickers.end()) return false;
+        out = it->second;
+        return true;
+    }
+    bool playerBounty(std::uint32_t playerId, CStringUtf8& tip) const override {
+        const auto it = bounties.find(playerId);
+        if (it == bounties.end()) return false;
+        tip = it->second;
+        return true;
+    }
+    bool showsPopupChat(std::uint32_t playerId) const override { return chatBlocked.count(playerId) == 0; }
     QWidget* sceneParentWidget() const override { return const_cast<QWidget*>(&widget); }
     void onSceneEvent(Poker::gui::ITableScene&, std::int32_t kind) override { ++sceneEvents; }
     void onSceneAnimationStateChanged(Poker::gui::ITableScene&, std::int32_t kind) override {
@@ -118,6 +144,12 @@ public:
         return tvl::base::formatArg("$%1", amount);
     }
 
+    static Poker::scl::CImageWithPoint pictureOf(const std::map<std::uint64_t, Poker::scl::CImageWithPoint>& pictures,
+                                                 std::uint64_t seat) {
+        const auto it = pictures.find(seat);
+        return it == pictures.end() ? Poker::scl::CImageWithPoint() : it->second;
+    }
+
     Poker::CClientGameState state;
     std::shared_ptr<Poker::CClientGameState> previous;
     std::shared_ptr<Poker::CClientGameState> stepStart;
@@ -125,9 +157,17 @@ public:
     std::uint32_t seatCount;
     bool tournament = false;
     bool anonymous = false;
+    std::uint32_t handCards = 2;
     std::map<CStringUtf8, CStringUtf8> texts;
     std::map<std::uint32_t, CStringUtf8> countries;
     std::map<std::uint32_t, CStringUtf8> notes;
+    std::map<std::uint64_t, Poker::scl::CImageWithPoint> avatars;
+    std::map<std::uint64_t, Poker::scl::CImageWithPoint> flags;
+    std::map<std::uint64_t, std::int64_t> ratings;
+    std::map<std::uint64_t, CStringUtf8> levelCodes;
+    std::map<std::uint64_t, std::vector<Poker::scl::CImage>> stickers;
+    std::set<std::uint32_t> chatBlocked;
+    std::map<std::uint32_t, CStringUtf8> bounties;
     std::int32_t turnTotal = 0;
     std::int32_t turnLeft = 0;
     const Poker::gui::CSkinLSBase* timeTexts = nullptr;
@@ -169,6 +209,14 @@ public:
         Poker::scl::CResizeInfo rule;
         Poker::gui::loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, *data, "/table", seats,
                                       "background", rule);
+        // Upright cards: the shipped base skin writes its card angles as 0,
+        // which leans every card a quarter turn; the tests draw them upright
+        // (-90) unless a test turns them itself.
+        for (auto& seat : data->m_seats) {
+            seat.m_downCardAngle = -90;
+            seat.m_layout.upCardAngle = -90;
+            seat.m_ownLayout.upCardAngle = -90;
+        }
         return data;
     }
     const Poker::gui::CTableSkinsManager& skin() const { return m_skin; }
