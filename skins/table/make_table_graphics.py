@@ -90,8 +90,8 @@ def seat_definition(seat_id, x, y):
         '        <dealerbutton x="%d" y="%d" align="center" valign="middle"/>' % (bx + 30, by),
         '        <turnmark x="%d" y="%d" align="center" valign="bottom"/>' % (x, y - 44),
         '        <emptyseatimg x="%d" y="%d" align="center" valign="middle"/>' % (x, y),
-        '        <down-card-angle>0</down-card-angle>',
-        '        <up-card-angle>0</up-card-angle>',
+        '        <down-card-angle>-90</down-card-angle>',
+        '        <up-card-angle>-90</up-card-angle>',
         seat_bar_places(x, y),
         '      </seat>',
     ])
