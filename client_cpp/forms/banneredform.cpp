@@ -8,6 +8,7 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
 #include "clientcore/WebServicesRequestor.h"
+#include "clientcore/app/AppManager.h"
 #include "clientcore/app/CoreHelpers.h"
 #include "gui/base/guiresloader.h"
 #include "gui/guifiledialogs.h"
@@ -121,7 +122,16 @@ void IBanneredFormBase::setBannerCtrlId(int id) {
 
 void IBanneredFormBase::setBannerParams(const std::vector<std::pair<CStringUtf8, CStringUtf8>>& params) {
     if (&params != &m_banner->m_params) m_banner->m_params = params;
-    if (scl::WIN(m_banner.get())->isWindow() && !m_banner->m_url.empty()) m_banner->loadUrl(m_banner->m_url);
+    reloadBanner();
+}
+
+void IBanneredFormBase::reloadBanner() {
+    if (!scl::WIN(m_banner.get())->isWindow()) return;
+    if (auto* manager = dynamic_cast<cc::CAppManager*>(cc::g_appManager)) {
+        manager->loadBanner(m_banner.get());
+        return;
+    }
+    if (!m_banner->m_url.empty()) m_banner->loadUrl(m_banner->m_url);
 }
 
 bool IBanneredFormBase::isBannerLoaded() {
@@ -149,6 +159,7 @@ IBanneredFormBase* IBanneredFormBase::createBanneredDialog(cdm::CClientDataModel
         form = new CBanneredDialogImpl<gui::CQuickPokerDialog>(dataModel, pump, owner, formNodeName, widgetType);
     }
     form->m_banner->m_url = url;
+    form->m_banner->m_sourceUrl = url;
     form->m_bannerEvents = bannerEvents;
     return form;
 }
@@ -166,6 +177,7 @@ IBanneredFormBase* IBanneredFormBase::createBanneredPanel(int backEnd, cdm::CCli
                                                              closeOnRequest);
     if (form == nullptr) return nullptr;
     form->m_banner->m_url = url;
+    form->m_banner->m_sourceUrl = url;
     form->m_bannerEvents = bannerEvents;
     return form;
 }
@@ -447,7 +459,13 @@ template <class B>
 void CBanneredFormBaseImpl<B>::configureBanner() {
     gui::CResLoader& loader = this->getResLoader();
     const CStringUtf8 path = m_formNodeName + "/banner";
+    const CStringUtf8 before = m_banner->m_url;
     if (loader.hasNode(path)) loader.loadWebView(this, kBannerCtrlId, path, 0, m_banner.get());
+    // The configured URL: the skin's when the skin gives one, else the one
+    // the form was made with. The current URL is built from it on every
+    // load, so it never carries the items of an earlier build.
+    if (m_banner->m_url != before || m_banner->m_sourceUrl.empty()) m_banner->m_sourceUrl = m_banner->m_url;
+    m_banner->m_url = m_banner->m_sourceUrl;
     takeWidgetTypeFromUrl();
     cdm::CClientDataModel* model = this->dataModelPtr();
     if (model != nullptr && !m_widgetType.empty() && !(m_banner->m_url.empty() && m_banner->m_urlOptionsKey.empty())) {
@@ -456,6 +474,7 @@ void CBanneredFormBaseImpl<B>::configureBanner() {
         m_banner->m_url = completeBannerUrl(m_banner->m_url, m_widgetType,
                                             model->miniConfig().getEndpointUrl(CStringUtf8("webApiUrl"), false),
                                             moneyType, iso);
+        m_banner->m_sourceUrl = m_banner->m_url;
     }
     const CStringUtf8 title = loader.getAttribute(m_formNodeName, CStringUtf8("title"));
     if (!title.empty() && !this->isLivePanel()) this->setText(this->getText(title));
@@ -464,7 +483,7 @@ void CBanneredFormBaseImpl<B>::configureBanner() {
     if (!detail_bannered::hasImage(loader.getNode(m_formNodeName))) LoadBackground();
     loadBannerScripts(loader, m_formNodeName);
     m_banner->m_events = m_bannerEvents != nullptr ? m_bannerEvents : this;
-    if (scl::WIN(m_banner.get())->isWindow() && !m_banner->m_url.empty()) m_banner->loadUrl(m_banner->m_url);
+    reloadBanner();
 }
 
 template <class B>
@@ -479,8 +498,8 @@ void CBanneredFormBaseImpl<B>::onNotification(const cdm::CNotification* notifica
         } else {
             m_banner->runJavaScript(playerIdScript(in ? model->playerData().getPlayerId() : 0), false);
         }
-    } else if (notification->getKind() == cdm::ntReady && bannerWindow && !m_banner->m_url.empty()) {
-        m_banner->loadUrl(m_banner->m_url);
+    } else if (notification->getKind() == cdm::ntReady && bannerWindow) {
+        reloadBanner();
     }
     if (this->isWindow()) B::onNotification(notification);
 }

@@ -108,6 +108,10 @@ public:
     static tvl::base::CStringUtf8 playerIdScript(std::uint32_t playerId);
     // Reads the page scripts of the form node's "scripts" child.
     void loadBannerScripts(const gui::CResLoader& loader, const tvl::base::CStringUtf8& formNode);
+    // (Re)loads the page of a banner that has its window: the application
+    // manager builds the page URL from the configured one with the stored
+    // parameters; without a manager the current URL is loaded as it is.
+    void reloadBanner();
 
     bool m_closeBannerOnLogout = false;
     scl::IBannerEvents* m_bannerEvents = nullptr;

@@ -316,6 +316,12 @@ public:
     bool newAccountCreated() const { return m_newAccountCreated; }
     bool preferredCurrencyApplied() const { return m_preferredCurrencyApplied; }
 
+    // Loads the page of a banner that has its window: its URL is built from
+    // its configured URL (a place id or an address), base URL, URL options
+    // key and parameters, stored when it changed, and loaded; a URL without
+    // a scheme shows the banner's default page. Nothing without the window.
+    void loadBanner(scl::IBanner* banner);
+
     // Page commands ("poker://..." of trusted pages), as the application-wide
     // receiver of the web views; true when the command was taken.
     bool webViewCustomCommandIssued(scl::IBanner* banner, const tvl::base::CStringUtf8& command);

@@ -20,6 +20,7 @@
 #include "clientcore/app/Placeholders.h"
 #include "common/config/MiniConfig.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/config/TextHelpers.h"
 #include "forms/banneredform.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/iform.h"
@@ -168,6 +169,36 @@ void CAppManager::openWebDialog(const CStringUtf8& node, const CStringUtf8& addr
         return;
     }
     dialog->showModal();
+}
+
+void CAppManager::loadBanner(scl::IBanner* banner) {
+    if (banner == nullptr || !scl::WIN(banner)->isWindow())
+        return;
+    // A place id is one step of the place endpoint's path: the query items
+    // the form added to it stay query items instead of being encoded into
+    // that step.
+    CStringUtf8 place = banner->m_sourceUrl;
+    QString placeQuery;
+    if (common::getUrlScheme(place).empty()) {
+        const QString text = QString::fromUtf8(place.c_str(), static_cast<int>(place.size()));
+        const int mark = text.indexOf(QLatin1Char('?'));
+        if (mark >= 0) {
+            placeQuery = text.mid(mark + 1);
+            place = CStringUtf8(text.left(mark).toUtf8().constData());
+        }
+    }
+    CStringUtf8 url = getBannerUrl(place, banner->m_baseUrl, banner->m_urlOptionsKey, banner->m_params);
+    if (!url.empty() && !placeQuery.isEmpty()) {
+        for (const auto& item : QUrlQuery(placeQuery).queryItems(QUrl::FullyDecoded))
+            url = addUrlParameter(url, CStringUtf8(item.first.toUtf8().constData()),
+                                  CStringUtf8(item.second.toUtf8().constData()));
+    }
+    if (url != banner->m_url)
+        banner->m_url = url;
+    if (!common::getUrlScheme(banner->m_url).empty())
+        banner->startLoading();
+    else if (!banner->m_defaultPageShown)
+        banner->loadDefaultPage();
 }
 
 bool CAppManager::webViewCustomCommandIssued(scl::IBanner* banner, const CStringUtf8& command) {

@@ -2,7 +2,8 @@
 // http.server on loopback (not trusted) reaches the application manager
 // with none of them; the same page over TLS (the room's trust: https pages
 // of its host) stores and reads back its items and gets the answer of a
-// question, whose id stays text in the reply.
+// question, whose id stays text in the reply. The manager also builds the
+// page URLs of web-view forms, and their reloads keep the stored parameters.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/Notification.h"
 #include "clientcore/app/AppManager.h"
 #include "clientcore/app/LocalData.h"
 #include "clientcore/app/NotificationPump.h"
@@ -240,6 +242,102 @@ TEST_F(PageCommandsWebTest, OpenInBrowserWithTheCloseFlagClosesTheHostingForm) {
     ASSERT_TRUE(waitUntil([&] { return manager->opened.size() == 2; }));
     EXPECT_TRUE(waitUntil([&] { return !form->isWindow() || !form->isVisible(); }, 5000))
         << "the flag 1 closes the page's form";
+}
+
+// The manager builds a banner's page URL from what the banner was configured
+// with; the current URL is always rebuilt, never edited.
+TEST_F(PageCommandsWebTest, TheManagerBuildsTheBannersUrlFromItsPlaceAndParameters) {
+    form = std::make_unique<forms::CWidgetBanneredDialog>(manager->dataModel(), manager->pump(), nullptr,
+                                                          CStringUtf8("/dlg_sample"), CStringUtf8());
+    form->m_deleteOnClose = false;
+    form->createTopLevelForm(nullptr);
+    ASSERT_TRUE(form->isWindow());
+    scl::IBanner* banner = form->banner();
+
+    // Without its window the banner is left alone.
+    banner->m_sourceUrl = CStringUtf8("https://pages.example/a");
+    banner->m_url = CStringUtf8("https://pages.example/old");
+    manager->loadBanner(banner);
+    EXPECT_EQ(banner->m_url, "https://pages.example/old");
+    manager->loadBanner(nullptr);
+
+    scl::CPosition place(0, 0, 400, 300);
+    place.widthSet = place.heightSet = true;
+    banner->applySkin(form.get(), place, 0, forms::IBanneredFormBase::kBannerCtrlId);
+    struct Case {
+        const char* source;
+        const char* base;
+        const char* expected;  // the page URL before the web-view marker
+    };
+    for (const Case& c : {
+             // An address is used as it is, with the stored parameters.
+             Case{"https://pages.example/a?x=1", "", "https://pages.example/a?x=1&room=7&lang=de"},
+             // A place id is a path step of the base URL; the items the form
+             // added to it stay in the query.
+             Case{"promo?widgetType=cashier&currencyForShow=", "https://pages.example/places",
+                  "https://pages.example/places/promo?room=7&lang=de&widgetType=cashier&currencyForShow="},
+             Case{"a b", "https://pages.example/places", "https://pages.example/places/a%20b?room=7&lang=de"},
+         }) {
+        banner->m_sourceUrl = CStringUtf8(c.source);
+        banner->m_baseUrl = CStringUtf8(c.base);
+        banner->m_params = {{CStringUtf8("room"), CStringUtf8("7")}, {CStringUtf8("lang"), CStringUtf8("de")}};
+        manager->loadBanner(banner);
+        EXPECT_EQ(banner->m_url, CStringUtf8(c.expected) + "&webview=true") << c.source;
+        EXPECT_EQ(banner->m_sourceUrl, c.source) << "the configured URL stays as it was";
+        // A second build gives the same URL, not one with the items twice.
+        manager->loadBanner(banner);
+        EXPECT_EQ(banner->m_url, CStringUtf8(c.expected) + "&webview=true") << c.source;
+    }
+
+    // No place and no endpoint: no URL, the banner's default page instead.
+    banner->m_sourceUrl.clear();
+    banner->m_baseUrl.clear();
+    banner->m_defaultPageShown = false;
+    manager->loadBanner(banner);
+    EXPECT_TRUE(banner->m_url.empty());
+    EXPECT_TRUE(banner->m_defaultPageShown);
+}
+
+// A web-view form's page reloaded for new parameters, or when the room is
+// ready again, is the configured page with the parameters stored last.
+TEST_F(PageCommandsWebTest, AReloadedPageCarriesTheStoredParameters) {
+    cc::g_appManager = manager.get();
+    struct Reset {
+        ~Reset() { cc::g_appManager = nullptr; }
+    } reset;
+    form = std::make_unique<forms::CWidgetBanneredDialog>(manager->dataModel(), manager->pump(), nullptr,
+                                                          CStringUtf8("/web_sample_auto"), CStringUtf8());
+    form->m_deleteOnClose = false;
+    form->createTopLevelForm(nullptr);
+    ASSERT_TRUE(form->isWindow());
+    form->show(true);
+    scl::IBanner* banner = form->banner();
+    const std::string configured = banner->m_sourceUrl.c_str();
+    ASSERT_NE(configured.find("pages/banner.html"), std::string::npos) << configured;
+    const auto pageQuery = [&] {
+        return banner->isPageLoaded() ? std::string(banner->runJavaScript(CStringUtf8("location.search"), false).c_str())
+                                      : std::string();
+    };
+    ASSERT_TRUE(waitUntil([&] { return pageQuery().find("webview=true") != std::string::npos; })) << "first load";
+
+    form->setBannerParams({{CStringUtf8("room"), CStringUtf8("7")}});
+    ASSERT_TRUE(waitUntil([&] { return pageQuery().find("room=7") != std::string::npos; })) << pageQuery();
+
+    form->setBannerParams({{CStringUtf8("room"), CStringUtf8("8")}, {CStringUtf8("seat"), CStringUtf8("2")}});
+    ASSERT_TRUE(waitUntil([&] { return pageQuery().find("room=8") != std::string::npos; })) << pageQuery();
+    EXPECT_EQ(pageQuery().find("room=7"), std::string::npos) << "the earlier parameters are gone";
+    EXPECT_NE(pageQuery().find("seat=2"), std::string::npos);
+
+    // The room is ready again: the page is loaded anew, parameters and all.
+    banner->runJavaScript(CStringUtf8("document.title = 'before';"), false);
+    const cdm::CNotification ready(cdm::ntReady);
+    form->onNotification(&ready);
+    ASSERT_TRUE(waitUntil([&] {
+        return banner->isPageLoaded() && banner->runJavaScript(CStringUtf8("document.title"), false) != "before";
+    }));
+    ASSERT_TRUE(waitUntil([&] { return pageQuery().find("seat=2") != std::string::npos; })) << pageQuery();
+    EXPECT_NE(pageQuery().find("room=8"), std::string::npos);
+    EXPECT_EQ(std::string(banner->m_sourceUrl.c_str()), configured) << "reloads leave the configured URL alone";
 }
 
 }  // namespace pagecommandswebtest
