@@ -79,7 +79,7 @@ def seat_definition(seat_id, x, y):
     return "\n".join([
         '      <seat id="%d" playerId="%d">' % (seat_id, player),
         '        <pos x="%d" y="%d" w="120" h="80" align="center" valign="middle"/>' % (x, y),
-        '        <cards x="%d" y="%d" align="center" valign="middle"/>' % (cx, cy),
+        '        <cards x="%d" y="%d" align="left" valign="top"/>' % (cx, cy),
         '        <showncards x="%d" y="%d" align="center" valign="middle"/>' % (x, y - 30),
         '        <owncards x="%d" y="%d" align="center" valign="middle"/>' % (x, y - 40),
         '        <chips x="%d" y="%d" align="center" valign="middle" text-placement="right"/>' % (bx, by),
