@@ -192,15 +192,14 @@ protected:
         ASSERT_EQ(table.sceneHost().drawingState().gameId, gameId);
     }
 
-    // What the X server shows of the window's client area.
+    // The window's client area as it renders, scene included. Taken from
+    // the window rather than from the screen: other programs' windows on the
+    // same X server may lie over it.
     static QImage screenShot(QWidget* widget) {
         dlgtest::waitFor([widget] { return widget->isVisible() && widget->windowHandle() != nullptr &&
                                            widget->windowHandle()->isExposed(); });
         dlgtest::spin(300);
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(widget->winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     dlgtest::CModel m_model;
