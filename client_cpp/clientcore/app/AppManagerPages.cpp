@@ -20,6 +20,7 @@
 #include "clientcore/app/Placeholders.h"
 #include "common/config/MiniConfig.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/config/QtHelpers.h"
 #include "common/config/TextHelpers.h"
 #include "forms/banneredform.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
@@ -40,8 +41,6 @@ tvl::base::logging::CLogger& appLogger();
 
 namespace detail_pages {
 
-QString qs(const CStringUtf8& text) { return QString::fromUtf8(text.c_str()); }
-CStringUtf8 utf8(const QString& text) { return CStringUtf8(text.toUtf8().constData()); }
 
 bool startsWith(const CStringUtf8& text, const char* prefix) {
     return std::string(text.c_str()).rfind(prefix, 0) == 0;
@@ -49,7 +48,7 @@ bool startsWith(const CStringUtf8& text, const char* prefix) {
 
 // The query after the first "?" (empty without one).
 QUrlQuery queryOf(const CStringUtf8& command) {
-    const QString text = qs(command);
+    const QString text = common::toQString(command);
     const int mark = text.indexOf(QLatin1Char('?'));
     return QUrlQuery(mark < 0 ? QString() : text.mid(mark + 1));
 }
@@ -57,10 +56,10 @@ QUrlQuery queryOf(const CStringUtf8& command) {
 // Pieces of the text split at "/", trimmed, empty ones dropped.
 std::vector<CStringUtf8> pieces(const CStringUtf8& command) {
     std::vector<CStringUtf8> out;
-    for (const QString& piece : qs(command).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    for (const QString& piece : common::toQString(command).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         const QString trimmed = piece.trimmed();
         if (!trimmed.isEmpty())
-            out.push_back(utf8(trimmed));
+            out.push_back(common::fromQString(trimmed));
     }
     return out;
 }
@@ -80,7 +79,7 @@ QUrl pageUrl(scl::IBanner* banner) {
         if (auto* host = dynamic_cast<scl::QtWebHost*>(window->qObject()))
             if (host->mainUrl().isValid() && !host->mainUrl().isEmpty())
                 return host->mainUrl();
-    return banner != nullptr ? QUrl(qs(banner->m_url)) : QUrl();
+    return banner != nullptr ? QUrl(common::toQString(banner->m_url)) : QUrl();
 }
 
 CStringUtf8 originOf(scl::IBanner* banner) {
@@ -90,7 +89,7 @@ CStringUtf8 originOf(scl::IBanner* banner) {
     QString origin = url.scheme().toLower() + QStringLiteral("://") + url.host().toLower();
     if (url.port() != -1)
         origin += QLatin1Char(':') + QString::number(url.port());
-    return utf8(origin);
+    return common::fromQString(origin);
 }
 
 // The window object of the web view, to know later whether it still lives.
@@ -128,24 +127,24 @@ CStringUtf8 CAppManager::webStorageKey(const CStringUtf8& origin, const CStringU
     using namespace detail_pages;
     // Each part is one settings key segment: a "/" in an origin or an item
     // key cannot reach another page's items.
-    const QByteArray o = QUrl::toPercentEncoding(qs(origin));
-    const QByteArray k = QUrl::toPercentEncoding(qs(key));
+    const QByteArray o = QUrl::toPercentEncoding(common::toQString(origin));
+    const QByteArray k = QUrl::toPercentEncoding(common::toQString(key));
     return CStringUtf8("WebStorage/") + CStringUtf8(o.constData()) + "/" + CStringUtf8(k.constData()) + "/" + leaf;
 }
 
 CStringUtf8 CAppManager::scriptLiteral(const CStringUtf8& text) {
     using namespace detail_pages;
-    const QByteArray array = QJsonDocument(QJsonArray{qs(text)}).toJson(QJsonDocument::Compact);
+    const QByteArray array = QJsonDocument(QJsonArray{common::toQString(text)}).toJson(QJsonDocument::Compact);
     // ["..."] without its brackets; the line and paragraph separators, which
     // older script engines end a line at, escaped as well.
     QString literal = QString::fromUtf8(array.mid(1, array.size() - 2));
     literal.replace(QChar(0x2028), QStringLiteral("\\u2028")).replace(QChar(0x2029), QStringLiteral("\\u2029"));
-    return utf8(literal);
+    return common::fromQString(literal);
 }
 
 bool CAppManager::isBrowserAddress(const CStringUtf8& address) {
     using namespace detail_pages;
-    const QUrl url(qs(address));
+    const QUrl url(common::toQString(address));
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("mailto"))
         return true;
@@ -205,16 +204,16 @@ bool CAppManager::webViewCustomCommandIssued(scl::IBanner* banner, const CString
     using namespace detail_pages;
     if (startsWith(command, "open-link")) {
         const CStringUtf8 text = command;
-        const int mark = qs(text).indexOf(QLatin1Char('?'));
+        const int mark = common::toQString(text).indexOf(QLatin1Char('?'));
         if (mark < 0)
             return true;
-        QUrlQuery query(qs(text).mid(mark + 1));
+        QUrlQuery query(common::toQString(text).mid(mark + 1));
         QString address = query.queryItemValue(QStringLiteral("url"), QUrl::PrettyDecoded);
         CUrlParameters parameters;
         const int own = address.indexOf(QLatin1Char('?'));
         if (own >= 0) {
             for (const auto& item : QUrlQuery(address.mid(own + 1)).queryItems(QUrl::FullyDecoded))
-                parameters.emplace_back(utf8(item.first), utf8(item.second));
+                parameters.emplace_back(common::fromQString(item.first), common::fromQString(item.second));
             address = address.left(own);
         }
         query.removeAllQueryItems(QStringLiteral("url"));
@@ -222,11 +221,11 @@ bool CAppManager::webViewCustomCommandIssued(scl::IBanner* banner, const CString
             return true;
         query.removeAllQueryItems(QStringLiteral("target"));
         for (const auto& item : query.queryItems(QUrl::FullyDecoded))
-            parameters.emplace_back(utf8(item.first), utf8(item.second));
+            parameters.emplace_back(common::fromQString(item.first), common::fromQString(item.second));
         // A scheme-relative address is opened over TLS.
         if (address.startsWith(QLatin1String("//")))
             address.prepend(QLatin1String("https:"));
-        openPageInBrowser(utf8(address), parameters);
+        openPageInBrowser(common::fromQString(address), parameters);
         return true;
     }
 
@@ -306,7 +305,7 @@ bool CAppManager::webViewCustomCommandIssued(scl::IBanner* banner, const CString
     }
     if (startsWith(command, "storage-set")) {
         const QUrlQuery query = queryOf(command);
-        const CStringUtf8 key = utf8(query.queryItemValue(QStringLiteral("key"), QUrl::FullyDecoded));
+        const CStringUtf8 key = common::fromQString(query.queryItemValue(QStringLiteral("key"), QUrl::FullyDecoded));
         const CStringUtf8 origin = originOf(banner);
         if (key.empty() || origin.empty() || !query.hasQueryItem(QStringLiteral("value")))
             return false;
@@ -316,7 +315,7 @@ bool CAppManager::webViewCustomCommandIssued(scl::IBanner* banner, const CString
         CSettings settings;
         settings.setBool(webStorageKey(origin, key, "protect"), protect);
         if (!protect) {
-            settings.setString(webStorageKey(origin, key, "value"), utf8(value));
+            settings.setString(webStorageKey(origin, key, "value"), common::fromQString(value));
         } else {
             const QByteArray sealed = CSettingsCipher().encrypt(value.toUtf8());
             if (!sealed.isEmpty())
@@ -325,7 +324,7 @@ bool CAppManager::webViewCustomCommandIssued(scl::IBanner* banner, const CString
         return true;
     }
     if (startsWith(command, "storage-get")) {
-        const CStringUtf8 key = utf8(queryOf(command).queryItemValue(QStringLiteral("key"), QUrl::FullyDecoded));
+        const CStringUtf8 key = common::fromQString(queryOf(command).queryItemValue(QStringLiteral("key"), QUrl::FullyDecoded));
         const CStringUtf8 origin = originOf(banner);
         if (key.empty() || origin.empty() || banner == nullptr)
             return false;
@@ -351,13 +350,13 @@ bool CAppManager::webViewCustomCommandIssued(scl::IBanner* banner, const CString
         return true;
     }
     if (startsWith(command, "show-confirm")) {
-        const int mark = qs(command).indexOf(QLatin1Char('?'));
+        const int mark = common::toQString(command).indexOf(QLatin1Char('?'));
         if (mark < 0)
             return true;
         const QUrlQuery query = queryOf(command);
-        const CStringUtf8 id = utf8(query.queryItemValue(QStringLiteral("id"), QUrl::PrettyDecoded));
-        const CStringUtf8 title = utf8(query.queryItemValue(QStringLiteral("title"), QUrl::PrettyDecoded));
-        const CStringUtf8 content = utf8(query.queryItemValue(QStringLiteral("content"), QUrl::FullyDecoded));
+        const CStringUtf8 id = common::fromQString(query.queryItemValue(QStringLiteral("id"), QUrl::PrettyDecoded));
+        const CStringUtf8 title = common::fromQString(query.queryItemValue(QStringLiteral("title"), QUrl::PrettyDecoded));
+        const CStringUtf8 content = common::fromQString(query.queryItemValue(QStringLiteral("content"), QUrl::FullyDecoded));
         if (id.empty())
             return true;
         const QPointer<QObject> guard = viewGuard(banner);
@@ -425,7 +424,7 @@ bool CAppManager::webViewCustomCommandIssued(scl::IBanner* banner, const CString
         }
         if (address.isEmpty())
             return true;
-        const CStringUtf8 url = utf8(address);
+        const CStringUtf8 url = common::fromQString(address);
         CStringUtf8 node(asDialog ? "/popup_banner_dialog" : "/popup_banner_window");
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (findPokerDialog(forms::IBanneredFormBase::formNodePathFor(node, url), true) != nullptr)

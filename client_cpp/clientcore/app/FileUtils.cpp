@@ -8,6 +8,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include "common/config/QtHelpers.h"
 #include "tvl/Core/Exception.h"
 
 namespace Poker {
@@ -16,15 +17,6 @@ namespace cc {
 namespace detail_files {
 
 using tvl::base::CStringUtf8;
-
-QString qs(const CStringUtf8& text) {
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
-
-CStringUtf8 utf8(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 std::uint32_t crcOf(const CStringUtf8& text) {
     return static_cast<std::uint32_t>(
@@ -35,13 +27,13 @@ void makeFolder(const QString& folder) {
     if (QFileInfo(folder).isDir())
         return;
     if (!QDir().mkpath(folder))
-        throw tvl::base::EOSError(CStringUtf8("Cannot create directory - ") + utf8(folder));
+        throw tvl::base::EOSError(CStringUtf8("Cannot create directory - ") + common::fromQString(folder));
 }
 
 // Names from outside (a server's avatar name, a caller's file name) must
 // stay below the base folder.
 void checkRelative(const CStringUtf8& relativePath) {
-    const QString path = qs(relativePath);
+    const QString path = common::toQString(relativePath);
     bool bad = path.isEmpty() || path.startsWith('/');
     for (const QString& step : path.split('/'))
         bad = bad || step == "..";
@@ -54,7 +46,7 @@ void checkRelative(const CStringUtf8& relativePath) {
 using tvl::base::CStringUtf8;
 
 CStringUtf8 makeDirectoryPath(const CStringUtf8& folder) {
-    if (!QFileInfo(detail_files::qs(folder)).isDir())
+    if (!QFileInfo(common::toQString(folder)).isDir())
         throw tvl::base::EOSError(CStringUtf8("Directory doesn't exist - '") + folder + "'");
     if (folder.empty() || folder.c_str()[folder.size() - 1] == '/')
         return folder;
@@ -65,13 +57,13 @@ CStringUtf8 makeSpreadFolder(const CStringUtf8& baseFolder, std::uint32_t crc) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%03u", static_cast<unsigned>(crc >> 26));
     const CStringUtf8 folder = baseFolder + digits;
-    detail_files::makeFolder(detail_files::qs(folder));
+    detail_files::makeFolder(common::toQString(folder));
     return folder + "/";
 }
 
 CStringUtf8 makeFullPath(const CStringUtf8& baseFolder, const CStringUtf8& relativePath, bool onlyExisting) {
     detail_files::checkRelative(relativePath);
-    const QString relative = detail_files::qs(relativePath);
+    const QString relative = common::toQString(relativePath);
     const int slash = relative.lastIndexOf('/');
     QString folderPart = slash < 0 ? QString(".") : relative.left(slash);
     folderPart.remove('.');
@@ -79,8 +71,8 @@ CStringUtf8 makeFullPath(const CStringUtf8& baseFolder, const CStringUtf8& relat
     const CStringUtf8 full = folderPart.isEmpty()
                                  ? makeSpreadFolder(baseFolder, detail_files::crcOf(relativePath)) + relativePath
                                  : baseFolder + relativePath;
-    detail_files::makeFolder(QFileInfo(detail_files::qs(full)).absolutePath());
-    if (onlyExisting && !QFileInfo(detail_files::qs(full)).isFile())
+    detail_files::makeFolder(QFileInfo(common::toQString(full)).absolutePath());
+    if (onlyExisting && !QFileInfo(common::toQString(full)).isFile())
         return CStringUtf8();
     return full;
 }
@@ -95,14 +87,14 @@ bool cachedFileExists(const CStringUtf8& baseFolder, const CStringUtf8& relative
 }
 
 void copyFileToCache(const CStringUtf8& baseFolder, const CStringUtf8& source, const CStringUtf8& targetName) {
-    if (!QFileInfo(detail_files::qs(source)).isFile())
+    if (!QFileInfo(common::toQString(source)).isFile())
         throw tvl::base::EOSError(CStringUtf8("File doesn't exist - '") + source + "'");
-    const CStringUtf8 name = targetName.empty() ? detail_files::utf8(QFileInfo(detail_files::qs(source)).fileName()) : targetName;
+    const CStringUtf8 name = targetName.empty() ? common::fromQString(QFileInfo(common::toQString(source)).fileName()) : targetName;
     detail_files::checkRelative(name);
-    if (detail_files::qs(name).contains('/'))
+    if (common::toQString(name).contains('/'))
         throw tvl::base::EOSError(CStringUtf8("Invalid cache file name - '") + name + "'");
     const CStringUtf8 target = makeSpreadFolder(baseFolder, detail_files::crcOf(name)) + name;
-    if (!QFile::copy(detail_files::qs(source), detail_files::qs(target)))
+    if (!QFile::copy(common::toQString(source), common::toQString(target)))
         throw tvl::base::EOSError(CStringUtf8("Cannot copy file from - '") + source + "' to '" + target + "'");
 }
 
@@ -110,7 +102,7 @@ void deleteCachedFile(const CStringUtf8& baseFolder, const CStringUtf8& relative
     const CStringUtf8 full = makeFullPath(baseFolder, relativePath, true);
     if (full.empty())
         return;
-    QFile file(detail_files::qs(full));
+    QFile file(common::toQString(full));
     // Only the owner's write bit is needed to delete; nobody else gets one.
     if (!(file.permissions() & QFileDevice::WriteOwner))
         file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);

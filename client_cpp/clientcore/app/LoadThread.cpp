@@ -18,6 +18,7 @@
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/LocalData.h"
 #include "clientcore/app/UpdateSignature.h"
+#include "common/config/QtHelpers.h"
 #include "tvl/Logging/Logger.h"
 
 namespace Poker {
@@ -27,18 +28,10 @@ namespace detail_load {
 
 tvl::base::logging::CLogger loadLogger("CC.LoadThread");
 
+using common::toQString;
 using tvl::base::CStringUtf8;
 
-QString qs(const CStringUtf8& text) {
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
-
-CStringUtf8 utf8(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-CStringUtf8 utf8(const QByteArray& bytes) {
+CStringUtf8 fromBytes(const QByteArray& bytes) {
     return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
@@ -60,12 +53,12 @@ CStringUtf8 now() {
 
 // Only an https address with a host is a source the updater fetches from.
 bool isSecureUrl(const CStringUtf8& url) {
-    const QUrl parsed(qs(url), QUrl::StrictMode);
+    const QUrl parsed(toQString(url), QUrl::StrictMode);
     return parsed.isValid() && parsed.scheme() == "https" && !parsed.host().isEmpty();
 }
 
 bool hasZipSuffix(const CStringUtf8& name) {
-    return QFileInfo(qs(name)).suffix().toLower() == "zip";
+    return QFileInfo(toQString(name)).suffix().toLower() == "zip";
 }
 
 CStringUtf8 majorOf(const CUpdateSection& section, bool& found) {
@@ -86,8 +79,8 @@ TVL_DECLARE_EXCEPTION(EUpdateNotVerified, tvl::base::EException);
 
 }  // namespace detail_load
 
-using detail_load::qs;
-using detail_load::utf8;
+using common::fromQString;
+using common::toQString;
 using tvl::base::CStringUtf8;
 
 CLoadThread::CLoadThread(IUpdateProgressNotifier* notifier, CNetworkClient* client)
@@ -172,8 +165,8 @@ CStringUtf8 CLoadThread::statusUrl() const {
         return CStringUtf8();
     const CStringUtf8 lobby = ini.getString("Connection/LobbyAddress", CStringUtf8("lobby.tarvoline.example"));
     // The lobby address is one path element: whatever it holds stays inside it.
-    const QByteArray element = QUrl::toPercentEncoding(qs(lobby));
-    return CStringUtf8("https://") + host + "/" + utf8(element) + "/status.json?anticache=" + detail_load::now();
+    const QByteArray element = QUrl::toPercentEncoding(toQString(lobby));
+    return CStringUtf8("https://") + host + "/" + detail_load::fromBytes(element) + "/status.json?anticache=" + detail_load::now();
 }
 
 void CLoadThread::checkServerStatus() {
@@ -210,9 +203,9 @@ void CLoadThread::checkServerStatus() {
     }
     if (status == 0)
         return;
-    const CStringUtf8 message = utf8(object.value("message").toString());
+    const CStringUtf8 message = fromQString(object.value("message").toString());
     if (status == 2) {
-        const CStringUtf8 redirect = utf8(object.value("redirect-url").toString());
+        const CStringUtf8 redirect = fromQString(object.value("redirect-url").toString());
         if (!redirect.empty() && detail_load::isSecureUrl(redirect))
             openUrlInBrowser(redirect);
     }
@@ -243,7 +236,7 @@ void CLoadThread::onDownloadFinished(CFileDownload* download, const CStringUtf8&
     const int state = m_state;
     if (state != usCheckingStatus && state != usProbing)
         return;
-    const QString answer = qs(result).trimmed().toLower();
+    const QString answer = toQString(result).trimmed().toLower();
     if (state == usCheckingStatus) {
         m_statusResponse = result;
         if (!(answer.startsWith('{') && answer.endsWith('}')))
@@ -268,14 +261,14 @@ void CLoadThread::onDownloadProgress(CFileDownload* download, const CStringUtf8&
 }
 
 CStringUtf8 CLoadThread::getDisplayName(const CStringUtf8& path) const {
-    QString name = qs(path);
+    QString name = toQString(path);
     const int tmp = name.indexOf(".tmp");
     if (tmp >= 0)
         name.truncate(tmp);
-    const QString content = qs(getContentFolder());
+    const QString content = toQString(getContentFolder());
     if (name.size() > content.size() && name.startsWith(content))
         name = name.mid(content.size());
-    return utf8(name);
+    return fromQString(name);
 }
 
 void CLoadThread::verifyVersionList(const CStringUtf8& listPath) {
@@ -301,7 +294,7 @@ void CLoadThread::verifyVersionList(const CStringUtf8& listPath) {
     download->start(true);
     removeDownload(download.get());
     checkCanceled();
-    QFile list(qs(listPath));
+    QFile list(toQString(listPath));
     const QByteArray listBytes = list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
     const QByteArray signature =
         QByteArray::fromBase64(QByteArray(capture.body.c_str(), static_cast<int>(capture.body.size())).trimmed());
@@ -348,7 +341,7 @@ void CLoadThread::collectChangedFiles(const CUpdateFileMap& local, const CUpdate
                 out[entry.first] = entry.second;
                 continue;
             }
-            QString path = qs(folder + entry.first);
+            QString path = toQString(folder + entry.first);
             if (detail_load::hasZipSuffix(entry.first))
                 path.chop(4);
             if (!folder.empty() && !QFileInfo::exists(path))
@@ -374,7 +367,7 @@ void CLoadThread::checkForUpdates(CUpdateFileMap& fetchList, CUpdateFileMap& rem
     if (!detail_load::isSecureUrl(base))
         throw tvl::base::ELogicError(detail_load::kNotSecure);
     const CStringUtf8 listPath = getContentFolder() + "Loader.ini.tmp";
-    QDir().mkpath(qs(getContentFolder()));
+    QDir().mkpath(toQString(getContentFolder()));
     const CStringUtf8 error =
         fetch(base + "content/Loader.ini?version=" + detail_load::now(), listPath, base, nullptr);
     if (!error.empty())
@@ -422,7 +415,7 @@ void CLoadThread::downloadFiles(const CUpdateFileMap& fetchList) {
         }
     }
     for (const CJob& job : jobs)
-        if (qs(job.target).toLower().endsWith(".app.zip.tmp")) {
+        if (toQString(job.target).toLower().endsWith(".app.zip.tmp")) {
             const CJob only = job;
             jobs.assign(1, only);
             break;
@@ -444,8 +437,8 @@ void CLoadThread::downloadFiles(const CUpdateFileMap& fetchList) {
         while (taken < jobs.size()) {
             checkCanceled();
             const CJob& job = jobs[taken];
-            QDir().mkpath(QFileInfo(qs(job.target)).absolutePath());
-            if (!(QFileInfo(qs(job.target)).fileName() == "Loader.ini.tmp" && QFileInfo::exists(qs(job.target)))) {
+            QDir().mkpath(QFileInfo(toQString(job.target)).absolutePath());
+            if (!(QFileInfo(toQString(job.target)).fileName() == "Loader.ini.tmp" && QFileInfo::exists(toQString(job.target)))) {
                 if (!counted && m_notifier != nullptr)
                     m_notifier->notifyFileCount(jobs.size());
                 counted = true;
@@ -509,7 +502,7 @@ void CLoadThread::downloadFiles(const CUpdateFileMap& fetchList) {
 // Every file of this pass must have the hash that the signed list gives it
 // before anything is moved into place.
 void CLoadThread::verifyFiles(const CUpdateFileMap& fetchList) {
-    QFile list(qs(getContentFolder() + "Loader.ini.tmp"));
+    QFile list(toQString(getContentFolder() + "Loader.ini.tmp"));
     if (!list.open(QIODevice::ReadOnly) || list.readAll() != m_verifiedList)
         throw detail_load::EUpdateNotVerified(detail_load::kNotVerified);
     CUpdateSection hashes;
@@ -522,7 +515,7 @@ void CLoadThread::verifyFiles(const CUpdateFileMap& fetchList) {
             if (section.first == "Content" && entry.first == "Loader.ini")
                 continue;  // the signature covers it
             const auto expected = hashes.find(section.first + "/" + entry.first);
-            const QByteArray actual = sha256OfFile(qs(folder + entry.first + ".tmp"));
+            const QByteArray actual = sha256OfFile(toQString(folder + entry.first + ".tmp"));
             if (expected == hashes.end() || actual.isEmpty() ||
                 actual != QByteArray(expected->second.c_str()).toLower()) {
                 TVL_LOG_ERROR(detail_load::loadLogger,
@@ -540,22 +533,22 @@ void CLoadThread::deleteTemporaryFiles(const CUpdateFileMap& fetchList) {
         if (folder.empty())
             continue;
         for (const auto& entry : section.second) {
-            const QString path = qs(folder + entry.first + ".tmp");
+            const QString path = toQString(folder + entry.first + ".tmp");
             if (QFileInfo::exists(path))
                 QFile::remove(path);
         }
     }
-    QFile::remove(qs(getContentFolder() + "Loader.ini.tmp"));
+    QFile::remove(toQString(getContentFolder() + "Loader.ini.tmp"));
 }
 
 void CLoadThread::deleteOutdatedFiles(const CUpdateFileMap& remote) {
     const auto content = remote.find("Content");
-    const QString folder = qs(getContentFolder());
+    const QString folder = toQString(getContentFolder());
     if (content == remote.end() || !QFileInfo(folder).isDir())
         return;
     std::set<QString> listed;
     for (const auto& entry : content->second)
-        listed.insert(qs(entry.first).replace('\\', '/'));
+        listed.insert(toQString(entry.first).replace('\\', '/'));
     // Links are never followed: only what lies in the content folder itself.
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -576,7 +569,7 @@ void trustConfiguredAuthority() {
     const CStringUtf8 file = ini.getString("Connection/CAFile", CStringUtf8());
     if (file.empty())
         return;
-    const QList<QSslCertificate> authorities = QSslCertificate::fromPath(qs(file), QSsl::Pem);
+    const QList<QSslCertificate> authorities = QSslCertificate::fromPath(toQString(file), QSsl::Pem);
     if (authorities.isEmpty()) {
         TVL_LOG_WARN(detail_load::loadLogger, CStringUtf8("No certificate authority could be read from ") + file);
         return;

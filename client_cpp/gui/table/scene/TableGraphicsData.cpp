@@ -13,6 +13,18 @@ namespace gui {
 
 constexpr std::array<std::size_t, 3> CTableGraphicsData::kRowCapacity;
 
+namespace {
+
+// The top-left of the client's three Chinese rows: the shown-cards place
+// sized to the longest row and three cards high.
+scl::CPoint rowsTopLeft(scl::CPosition area, const scl::CSize& card) {
+    area.width = static_cast<std::int32_t>(CTableGraphicsData::kRowCapacity[2]) * card.width;
+    area.height = 3 * card.height;
+    return area.topLeft();
+}
+
+}  // namespace
+
 CTableGraphicsData::CTableGraphicsData(const ITableGraphicsHelper& dataHelper, std::uint8_t helperMode)
     : CTableGraphicsDataBase(dataHelper, helperMode) {
     m_insuranceLabel.setTextRaw("dlg.table.tablegraphics.insurance-label");
@@ -141,10 +153,7 @@ int CTableGraphicsData::placedCardAt(const scl::CPoint& point, scl::CPosition* r
     const std::uint32_t seat = m_dataHelper.clientSeat();
     if (seat == ITableGraphicsHelper::kNoSeat) return -1;
     const scl::CSize card = cardSize(true);
-    scl::CPosition area = seatAt(static_cast<std::int32_t>(seat)).layout(true).shownCardsPos;
-    area.width = static_cast<std::int32_t>(kRowCapacity[2]) * card.width;
-    area.height = 3 * card.height;
-    const scl::CPoint tl = area.topLeft();
+    const scl::CPoint tl = rowsTopLeft(seatAt(static_cast<std::int32_t>(seat)).layout(true).shownCardsPos, card);
     for (std::size_t r = 0; r < 3; ++r) {
         const std::int32_t start =
             tl.x + (static_cast<std::int32_t>(kRowCapacity[2] - kRowCapacity[r])) / 2 * card.width;
@@ -335,10 +344,7 @@ std::int32_t CTableGraphicsData::rowAtPoint(const scl::CPoint& point) const {
     const std::uint32_t seat = m_dataHelper.clientSeat();
     if (seat == ITableGraphicsHelper::kNoSeat) return -1;
     const scl::CSize card = cardSize(true);
-    scl::CPosition area = seatAt(static_cast<std::int32_t>(seat)).layout(true).shownCardsPos;
-    area.width = static_cast<std::int32_t>(kRowCapacity[2]) * card.width;
-    area.height = 3 * card.height;
-    const scl::CPoint tl = area.topLeft();
+    const scl::CPoint tl = rowsTopLeft(seatAt(static_cast<std::int32_t>(seat)).layout(true).shownCardsPos, card);
     for (std::size_t r = 0; r < 3; ++r) {
         const auto capacity = static_cast<std::int32_t>(kRowCapacity[r]);
         const std::int32_t start =

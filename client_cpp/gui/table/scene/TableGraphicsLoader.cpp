@@ -35,19 +35,6 @@ using CXmlElem = tvl::base::xml::CXmlElem;
 
 namespace tableloader {
 
-// A text place whose width (height) the skin gave moves from its left (top)
-// edge to the point its anchor names.
-void moveToAnchor(scl::CPosition& position) {
-    if (position.widthSet) {
-        if (position.hAnchor == 2) position.x += position.width;
-        if (position.hAnchor == 1) position.x += position.width / 2;
-    }
-    if (position.heightSet) {
-        if (position.vAnchor == 2) position.y += position.height;
-        if (position.vAnchor == 1) position.y += position.height / 2;
-    }
-}
-
 // The rectangle a missing position element leaves in its target.
 scl::CPosition defaultTablePosition() { return scl::CPosition(0, 0, 100, 20, 0, 0); }
 
@@ -188,7 +175,7 @@ std::shared_ptr<CTimeBar> readCommonTimeBar(const CSkinsManagerBase& skin, const
         scl::CPosition position;
         scl::CFont font;
         if (readTablePosition(loader, time, position) && loader.readFont(time, font, "font")) {
-            moveToAnchor(position);
+            CResLoader::applyAnchorOffset(position);
             bar->showText = true;
             bar->textPos = position;
             bar->textFont = font;
@@ -1497,7 +1484,7 @@ void loadChinesePoints(const CResLoader& loader, const NodePath& nodePath, const
     auto readText = [&](const CStringUtf8& p, scl::CPosition& position, scl::CFont& font) {
         if (!loader.hasNode(p) || loader.getNode(p).findChild("pos").isNull()) return false;
         if (!loader.readPosition(p, position, "pos") || !loader.readFont(p, font, "font")) return false;
-        moveToAnchor(position);
+        CResLoader::applyAnchorOffset(position);
         return true;
     };
     const CStringUtf8 other = nodePath("chinese-points-text");
@@ -1845,7 +1832,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
                         desc.other.adjustNickFont = isTrue(p, "adjust-font");
                         desc.own.adjustNickFont = desc.other.adjustNickFont;
                     }
-                    moveToAnchor(position);
+                    CResLoader::applyAnchorOffset(position);
                     if (entry.ownCopiesFont) desc.own.fonts[t] = font;
                     desc.other.textPositions[t] = position;
                     desc.own.textPositions[t] = position;
@@ -1864,7 +1851,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             if (!loader.readFont(op, desc.own.fonts[t], "font")) continue;
             if (entry.capitalize) desc.own.capitalize[t] = isTrue(op, "capitalize");
             if (entry.text == PlayerSeatDesc::kNickText) desc.own.adjustNickFont = isTrue(op, "adjust-font");
-            moveToAnchor(ownPosition);
+            CResLoader::applyAnchorOffset(ownPosition);
             desc.own.textPositions[t] = ownPosition;
             forMatchingSeats([&](CSeatGraphicsData& seat) {
                 seat.m_ownLayout.textPositions[t] = shiftedBy(ownPosition, seat.m_ownLayout.infoPos);
@@ -2141,7 +2128,7 @@ void loadTableGraphicsPlayers(CSkinsManagerBase& tableSkin, CTableGraphicsDataBa
             scl::CFont& font = (ownNode ? desc.own : desc.other).badgeFonts[kInsuranceClaimText];
             if (!loader.readFont(p, font, "font")) return;
             if (!ownNode) desc.own.badgeFonts[kInsuranceClaimText] = font;
-            moveToAnchor(position);
+            CResLoader::applyAnchorOffset(position);
             forMatchingSeats([&](CSeatGraphicsData& seat) {
                 seat.m_ownLayout.badgePositions[kInsuranceClaimText] = shiftedBy(position, seat.m_ownLayout.infoPos);
                 if (!ownNode) {
