@@ -153,15 +153,29 @@ protected:
 // The player's move in a hand, by the hand's number: fold, call, the
 // smallest raise, all-in, the clock running out (every second round of six,
 // to spare the time), check or call.
+// The deals are seeded, but which hand gets which move depends on the
+// machine's timing, and a bot that won the player's all-ins can come to
+// cover the player. So the player stakes its whole stack only while it
+// covers every other seat, and never puts its last chip in otherwise: it
+// stays dealt in to the end, and every hand has a history.
 std::pair<std::int32_t, std::int64_t> moveFor(const CClientGameState& s, std::uint32_t hand) {
     const auto can = [&](std::int32_t a) { return s.availableActions.count(a) != 0; };
+    const std::int64_t stack = s.seats.at(s.clientIdx).stack;
+    bool covers = true;
+    for (std::size_t i = 0; i < s.seats.size(); ++i)
+        if (i != s.clientIdx && (s.seats[i].status & Poker::SEAT_DEALT) && s.seats[i].stack + s.seats[i].bet >= stack)
+            covers = false;
     const std::int32_t raise = can(kRaise) ? kRaise : can(kBet) ? kBet : 0;
-    const std::int32_t passive = can(kCheck) ? kCheck : kCall;
+    const std::int32_t safeRaise = raise && (covers || s.minRaiseFunds < stack) ? raise : 0;
+    const std::int32_t passive = can(kCheck) ? kCheck : (covers || s.callFunds < stack) ? kCall : kFold;
     switch (hand % 6) {
         case 0: return {can(kCheck) ? kCheck : kFold, 0};
         case 1: return {passive, 0};
-        case 2: return raise ? std::make_pair(raise, s.minRaiseFunds) : std::make_pair(passive, std::int64_t(0));
-        case 3: return raise ? std::make_pair(raise, s.maxRaiseFunds) : std::make_pair(passive, std::int64_t(0));
+        case 2:
+            return safeRaise ? std::make_pair(safeRaise, s.minRaiseFunds) : std::make_pair(passive, std::int64_t(0));
+        case 3:
+            if (raise && covers) return {raise, s.maxRaiseFunds};
+            return safeRaise ? std::make_pair(safeRaise, s.minRaiseFunds) : std::make_pair(passive, std::int64_t(0));
         case 4:
             if (hand % 12 == 4) return {0, 0};
             return {passive, 0};
@@ -170,8 +184,8 @@ std::pair<std::int32_t, std::int64_t> moveFor(const CClientGameState& s, std::ui
 }
 
 TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWrittenDown) {
-    // The clock leaves the test time to answer each state; the player's stack
-    // outlasts the all-ins it loses.
+    // The clock leaves the test time to answer each state; the player's
+    // moves (above) keep it from going bust.
     // A busy machine (the whole suite at once) can take a second to answer
     // a state, so the clock gives 2.5 s and runs out once in a time-out hand.
     if (!start("table 1 nl6 3\nseat-at-login 1 0 10000000\naction-clock 2500\nhand-pause 20\nbot-delay 0\n"
@@ -186,9 +200,21 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
     // A hand is checked as soon as the next one is dealt: the model keeps
     // only the newest games of a table whole.
     std::size_t ended = 0, showdowns = 0, allIns = 0, timeOuts = 0;
+    // What the model held of each hand, to say why a hand has no history.
+    std::map<std::uint32_t, std::string> traces;
     const auto checkGame = [&](std::uint32_t game) {
         const std::vector<CClientGameState> states = statesOf(game);
         ASSERT_FALSE(states.empty()) << "game " << game;
+        {
+            const Poker::cdm::CGameSummary summary = model->games().getGameSummary(game);
+            std::ostringstream trace;
+            trace << "started " << summary.handHistoryStarted << " written " << summary.handHistoryWritten
+                  << " states";
+            for (const CClientGameState& s : states)
+                trace << " [t" << s.tableState << " r" << s.roundN << " c" << s.clientIdx << " b" << s.getMaxBet()
+                      << " k" << (s.clientIdx < s.seats.size() ? s.seats[s.clientIdx].cards.count() : 0) << "]";
+            traces[game] = trace.str();
+        }
         EXPECT_EQ(3, states.back().tableState) << "game " << game << " did not end";
         ended += states.back().tableState == 3 ? 1 : 0;
         // The chips stay the same through the hand, from the deal on.
@@ -295,6 +321,16 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
     const std::uint32_t last = *games.rbegin();
     for (std::uint32_t game : {*games.begin() + 1, last - 1})
         EXPECT_NE(std::string::npos, text.find("Tarvoline Hand #" + std::to_string(game) + ":")) << game;
+    // The first hand may have been joined late; more than a few hands
+    // without a history is a fault, and the model's view of them says why.
+    std::ostringstream missing;
+    std::size_t missingCount = 0;
+    for (const auto& entry : traces)
+        if (text.find("Tarvoline Hand #" + std::to_string(entry.first) + ":") == std::string::npos) {
+            ++missingCount;
+            missing << "\nno history of game " << entry.first << ": " << entry.second;
+        }
+    EXPECT_LE(missingCount, 5u) << missing.str();
 }
 
 TEST_F(RoomDealerTest, AMoveOutOfTurnOrOutOfBoundsIsRefusedAndTheHandGoesOn) {
