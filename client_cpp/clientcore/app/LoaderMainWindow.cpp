@@ -580,15 +580,22 @@ void CLoaderMainWindow::onUpdateFinished() {
     startCloseTimer();
 }
 
+// Moves to the next usable source and resumes the load from it; false, with
+// the list rewound, when no source is left.
+bool CLoaderMainWindow::resumeWithNextSource() {
+    nextUsableSource();
+    if (m_sourceIndex < m_sources.size()) {
+        handSource();
+        m_loadThread->resume();
+        return true;
+    }
+    m_sourceIndex = 0;
+    return false;
+}
+
 void CLoaderMainWindow::onSourceFailed() {
     if (!m_downloadStarted) {
-        nextUsableSource();
-        if (m_sourceIndex < m_sources.size()) {
-            handSource();
-            m_loadThread->resume();
-            return;
-        }
-        m_sourceIndex = 0;
+        if (resumeWithNextSource()) return;
     } else {
         m_downloadStarted = false;
     }
@@ -596,15 +603,8 @@ void CLoaderMainWindow::onSourceFailed() {
 }
 
 void CLoaderMainWindow::onProbeResult(bool answered) {
-    if (answered)
+    if (answered || resumeWithNextSource())
         return;
-    nextUsableSource();
-    if (m_sourceIndex < m_sources.size()) {
-        handSource();
-        m_loadThread->resume();
-        return;
-    }
-    m_sourceIndex = 0;
     updateState();
     askRetry();
 }

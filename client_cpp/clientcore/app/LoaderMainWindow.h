@@ -144,6 +144,7 @@ private:
     void onUpdateFinished();
     void onSourceFailed();
     void onProbeResult(bool answered);
+    bool resumeWithNextSource();
     void nextUsableSource();
     void handSource();
     void askRetry();
