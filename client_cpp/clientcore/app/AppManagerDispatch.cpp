@@ -60,6 +60,7 @@ void CAppManager::onNotification(const cdm::CNotification* n) {
         case cdm::ntTablesListUpdated: onNTTablesListUpdated(n); break;
         case cdm::ntTableSeatReserved: onNTTableSeatReserved(n); break;
         case cdm::ntTournamentUpdated: onNTTournamentUpdated(n); break;
+        case cdm::ntTournamentStarted: onNTTournamentStarted(n); break;
         case cdm::ntTournamentInvite: onNTTournamentInvite(n); break;
         case cdm::ntTournamentSitDown: onNTTournamentSitDown(n); break;
         case cdm::ntPlayerFoundTablesUpdated: onNTPlayerFoundTablesUpdated(n); break;
@@ -70,6 +71,7 @@ void CAppManager::onNotification(const cdm::CNotification* n) {
             // The sound settings page saved the player's own sounds.
             for (CCustomSound& sound : CSoundProvider::instance().m_customSounds) sound.load();
             break;
+        case cdm::ntCurrenciesUpdate: updateListFilterMoneyTypes(); break;
         case 82: onNTOpenTableReplay(n); break;
         case 108: onNTTournamentFinished(n); break;
         default: break;
