@@ -2,7 +2,9 @@
 // model: its own handlers first, then the core's for every notification; and
 // the handlers that belong to no larger flow (tournament invitations, game
 // reports, replay requests, the end of a tournament for the player, the
-// custom sound settings).
+// custom sound settings). A tournament's start (kind 34) leads to the
+// question whether to play it; new currencies (kind 79) to the money types
+// of the lobby's list filters.
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
