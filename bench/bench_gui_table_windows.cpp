@@ -15,13 +15,22 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <vector>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 
 #include "BenchApplication.h"
 #include "RoomTables.h"
 #include "TestSourceDir.h"
 #include "cdm/ClientDataModel.h"
+#include "cdm/Notification.h"
+#include "client_cpp/cdm/RoomFixture.h"
+#include "clientcore/app/NotificationPump.h"
+#include "clientcore/app/NotificationSink.h"
 #include "common/config/ValueTextConverter.h"
 #include "dealer/Dealer.h"
 #include "gui/base/guiskinenvironment.h"
@@ -251,5 +260,125 @@ void BM_OneTableHandlesAGameState(benchmark::State& state) {
     state.counters["handled"] = static_cast<double>(handled);
 }
 BENCHMARK(BM_OneTableHandlesAGameState)->Unit(benchmark::kMicrosecond);
+
+// The room itself on loopback, its twelve tables dealing (bots thinking
+// 100 ms, hands 500 ms apart), a data model connected, logged in and
+// watching every table, and the twelve windows on the GUI thread taking the
+// model's game updates through the notification pump. Over ten seconds of
+// play: the updates handled, each window's handling time (median, 99th
+// percentile), and the delivery from the model's queue to the GUI thread,
+// measured with a stamped notification pushed beside the updates every
+// 20 ms (the event-to-handled latency is the delivery plus the handling).
+struct CRoomWindows : Poker::cc::IQueuedNotificationSink {
+    void onNotification(N n) override {
+        if (n->getKind() == Poker::cdm::ntReady)
+            ready = true;
+        if (n->getKind() == Poker::cdm::ntGameUpdated) {
+            auto it = windows.find(n->getObjectId());
+            if (it == windows.end())
+                return;
+            const auto start = std::chrono::steady_clock::now();
+            it->second->CheckAnimationNeeded(false);
+            handling.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            ++perTable[n->getObjectId()];
+        }
+        const std::int64_t raised = n->getInt64Property("raised");
+        if (n->getKind() == Poker::cdm::ntTableUpdated && raised != 0)
+            delivery.push_back(static_cast<double>(nowUs() - raised) / 1000.0);
+    }
+    std::uint32_t getHandlerOverrideMask() override { return 0; }
+    static std::int64_t nowUs() {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    bool ready = false;
+    std::map<std::uint32_t, CBenchTable*> windows;
+    std::map<std::uint32_t, std::size_t> perTable;
+    std::vector<double> handling;  // microseconds
+    std::vector<double> delivery;  // milliseconds
+};
+
+bool runLoopUntil(const std::function<bool()>& done, int milliseconds) {
+    QElapsedTimer wall;
+    wall.start();
+    while (!done() && wall.elapsed() < milliseconds) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
+void BM_TwelveRoomTablesOverTheConnection(benchmark::State& state) {
+    constexpr int kPlaySeconds = 10;
+    skins();
+    cdmtest::CRoom room("credentials player secret 4242\nbot-delay 100\nhand-pause 500\nlifetime 80\n");
+    if (!room.started()) {
+        state.SkipWithError(("the test room did not start: " + room.error()).c_str());
+        return;
+    }
+    Poker::cdm::CClientDataModel model(
+        Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room.tlsPort(), CStringUtf8()), CStringUtf8(),
+        CStringUtf8(room.authorityPem().c_str()));
+    Poker::cc::CNotificationPump pump(&model);
+    pump.resume();
+    CRoomWindows owner;
+    Poker::cc::CNotificationSinkBase sink(&model, &pump, false);
+    sink.attachNotifications(&owner);
+    if (!runLoopUntil([&] { return owner.ready; }, 15000)) {
+        state.SkipWithError("no connection to the room");
+        sink.detachNotifications();
+        return;
+    }
+    model.login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 0);
+    runLoopUntil([&] { return model.credentials().isAuthorised(); }, 15000);
+
+    // The room's own tables, each with a window watching it.
+    Poker::testroom::CGameScript script;
+    script.complete();
+    std::vector<std::unique_ptr<CBenchTable>> windows;
+    for (const Poker::testroom::CTableSetup& setup : script.tables) {
+        std::uint32_t unusedGameId = 0;
+        const Poker::testroom::CDealerTable dealer(setup, 1, script.timing, [&] { return ++unusedGameId; });
+        Poker::CTableInfo info = dealer.tableInfo();
+        windows.push_back(std::make_unique<CBenchTable>(&model));
+        windows.back()->open(info);
+        owner.windows[setup.id] = windows.back().get();
+        model.requestSubscribeTable(setup.id, 0, CStringUtf8(), 0);
+    }
+
+    for (auto _ : state) {
+        owner.handling.clear();
+        owner.delivery.clear();
+        owner.perTable.clear();
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::ntTableUpdated, 0);
+            n->setInt64Property("raised", CRoomWindows::nowUs());
+            model.notificationQueue().push(std::move(n));
+        });
+        probe.start(20);
+        runLoopUntil([] { return false; }, kPlaySeconds * 1000);
+        probe.stop();
+        std::vector<double> handling = owner.handling;
+        std::vector<double> delivery = owner.delivery;
+        double total = 0;
+        for (double h : handling) total += h;
+        state.counters["updates"] = static_cast<double>(handling.size());
+        state.counters["tables-updated"] = static_cast<double>(owner.perTable.size());
+        state.counters["handle-mean-us"] = handling.empty() ? 0 : total / static_cast<double>(handling.size());
+        state.counters["handle-p50-us"] = percentile(handling, 0.5);
+        state.counters["handle-p99-us"] = percentile(handling, 0.99);
+        state.counters["delivery-p50-ms"] = percentile(delivery, 0.5);
+        state.counters["delivery-p99-ms"] = percentile(delivery, 0.99);
+        state.counters["delivery-max-ms"] = delivery.empty() ? 0 : delivery.back();
+        state.counters["gui-busy-percent"] = 100.0 * (total / 1e6) / kPlaySeconds;
+    }
+    sink.detachNotifications();
+}
+BENCHMARK(BM_TwelveRoomTablesOverTheConnection)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
