@@ -1110,7 +1110,11 @@ TEST_F(AppManagerWindowsTest, TheContextBannerShowsForTheFirstActiveCodeInItsAdd
 TEST_F(AppManagerWindowsTest, ReloadingTheClientSettingsDropsTheCachedFileTestsAndReadsTheTextsAgain) {
     QTemporaryDir dir;
     const CStringUtf8 path((dir.path() + "/late.png").toUtf8().constData());
-    gui::enableFileSystemCache(true);
+    // Caching on for this test only, whatever it ends with.
+    struct CCaching {
+        CCaching() { gui::enableFileSystemCache(true); }
+        ~CCaching() { gui::enableFileSystemCache(false); }
+    } caching;
     EXPECT_FALSE(gui::fileExists(path));
     QFile late(dir.path() + "/late.png");
     ASSERT_TRUE(late.open(QIODevice::WriteOnly));
@@ -1132,7 +1136,6 @@ TEST_F(AppManagerWindowsTest, ReloadingTheClientSettingsDropsTheCachedFileTestsA
     manager->reloadClientSettings();
     EXPECT_TRUE(gui::fileExists(path));
     EXPECT_EQ(CStringsBundle::instance().getString(CStringUtf8("reload.settings.probe")), "again");
-    gui::enableFileSystemCache(false);
 
     if (existed) {
         QFile out(strings);
