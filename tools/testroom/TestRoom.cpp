@@ -19,6 +19,8 @@
 #include "common/protocol/Stream.h"
 #include "common/protocol/WSFrameDistiler.h"
 #include "common/records/CurrencyInfo.h"
+#include "common/records/TournamentInfoEx.h"
+#include "common/records/TournamentPlayerRecords.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Net/SSLContext.h"
 #include "tvl/Net/SSLSocket.h"
@@ -182,6 +184,10 @@ CScript CScript::load(const std::string& path) {
             std::string login;
             words >> login;
             words >> script.tfaCodes[login];
+        } else if (word == "tournament-start") {
+            std::string ticket;
+            words >> script.tournamentStart.id >> script.tournamentStart.entries >> ticket;
+            script.tournamentStart.ticket = ticket == "ticket";
         } else if (word == "after-login") {
             words >> script.afterLoginFrames;
         } else if (word == "on") {
@@ -388,6 +394,36 @@ void CTestRoom::sendLogInRoad(CClient& client, const CMessage& login) {
     m_tables->loggedIn(&client, m_script.playerId, m_script.login);
     if (!m_script.afterLoginFrames.empty())
         sendFrames(client, m_script.afterLoginFrames, 0);
+    if (m_script.tournamentStart.id != 0)
+        sendTournamentStart(client);
+}
+
+void CTestRoom::sendTournamentStart(CClient& client) {
+    const CScript::CTournamentStart& start = m_script.tournamentStart;
+    std::shared_ptr<CMessage> players = create("TournamentPlayers");
+    set(*players, "tournamentId", static_cast<unsigned int>(start.id));
+    set(*players, "totalAmount", static_cast<int>(start.entries));
+    set(*players, "offset", 0);
+    for (std::uint32_t entry = 0; entry < start.entries; ++entry) {
+        CPlayerInTournamentInfo player;
+        player.id = m_script.playerId;
+        player.tournamentId = start.id;
+        player.plEntryIdx = entry;
+        player.entryCnt = start.entries;
+        player.nick = CStringUtf8(m_script.login.c_str());
+        player.withTicket = start.ticket;
+        players->getHolder<CVecHolder<CPlayerInTournamentInfo, CSerializer<ISerializable>>>("players").addValue(player);
+    }
+    client.out.push_back(players);
+    std::shared_ptr<CMessage> started = create("TournamentStarted");
+    CTournamentInfoEx info;
+    info.id = start.id;
+    info.name = CStringUtf8("Room Freeroll");
+    info.MT = 'R';
+    info.buyIn = 500;
+    info.state = 'S';
+    started->getHolder<CSelfHolder<CTournamentInfoEx>>("info").setValue(info);
+    client.out.push_back(started);
 }
 
 void CTestRoom::answer(CClient& client, const CMessage& message) {
@@ -443,6 +479,9 @@ void CTestRoom::answer(CClient& client, const CMessage& message) {
         reply(client, list, id);
     } else if (type == "GetCurrencyExchangeRateList") {
         reply(client, create("CurrencyExchangeRateList"), id);
+    } else if (type == "TournamentConfirm" && m_script.tournamentStart.id != 0 &&
+               message.getHolder<CVHolder<unsigned int>>("tournamentId").getValue() == m_script.tournamentStart.id) {
+        sendResult(client, id, 0, "");
     } else if (type == "ClientPing" || type == "Logout") {
         sendResult(client, id, 0, "");
     } else if (type == "GetPlayerBalanceWithTableStacks") {

@@ -64,6 +64,11 @@ struct CRule {
 //                   with the two-factor code: without one the room answers
 //                   Result 10 with an empty text, with another one Result 10
 //                   "wrong code"
+//   tournament-start <id> <entries> [ticket]  after log-in the account is
+//                   registered in tournament <id> with that many entries (the
+//                   tournament's players, on a ticket with the word "ticket")
+//                   and the tournament starts (TournamentStarted); the room
+//                   confirms each entry the client confirms (TournamentConfirm)
 // and the game words of CGameScript (tables, seats at log-in, timing).
 // Blank lines and lines starting with '#' are skipped. Relative paths are
 // taken from the script's folder.
@@ -84,6 +89,12 @@ struct CScript {
     std::map<std::string, CRefusal> refusals;  // by login name
     std::map<std::string, std::string> tfaCodes;  // by login name
     CGameScript game;  // the tables and their dealers
+    struct CTournamentStart {
+        std::uint32_t id = 0;  // 0: none
+        std::uint32_t entries = 1;
+        bool ticket = false;
+    };
+    CTournamentStart tournamentStart;
     std::uint32_t lifetimeSeconds = 0;  // lifetime <seconds>: replaces the command line's
 
     static CScript load(const std::string& path);
@@ -133,6 +144,7 @@ private:
     void sendResult(CClient& client, std::uint32_t srcMsgId, std::int32_t code, const std::string& text);
     void sendFrames(CClient& client, const std::string& file, std::uint32_t srcMsgId);
     void sendLogInRoad(CClient& client, const CMessage& login);
+    void sendTournamentStart(CClient& client);
     void record(const CMessage& message);
 
     COptions m_options;

@@ -67,6 +67,11 @@ CNotificationPumpBase* CAppManager::createNotificationPump() {
     return new CNotificationPump(dataModel());
 }
 
+void CAppManager::reloadClientSettings() {
+    gui::clearFileSystemCache();
+    CCoreAppManager::reloadClientSettings();
+}
+
 CNotificationPump* CAppManager::pump() const {
     return static_cast<CNotificationPump*>(notificationPump());
 }

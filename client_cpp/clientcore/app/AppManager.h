@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include <QtCore/QPointer>
 
@@ -14,6 +15,7 @@
 #include "clientcore/app/AppManagerLayouts.h"
 #include "clientcore/app/AppManagerTableWindows.h"
 #include "clientcore/app/CoreAppManager.h"
+#include "clientcore/app/ListFilterMoneyType.h"
 #include "gui/guipokerdialogsholder.h"
 // The records the windows and registration flows take.
 #include "common/records/TableInfo.h"
@@ -48,6 +50,9 @@ public:
     void stopApp() override;
     CNotificationPumpBase* createNotificationPump() override;
     void connectToLobby() override;
+    // The skins' cached file tests are dropped first, so that the settings
+    // and texts read again find the files as they are now.
+    void reloadClientSettings() override;
 
     void showInfoAlertMessage(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
                               const std::function<void(bool)>& callback, bool onMainLobby) override;
@@ -114,6 +119,19 @@ public:
     void onNTGameReport(const cdm::CNotification* n);
     void onNTOpenTableReplay(const cdm::CNotification* n);
     void onNTTournamentFinished(const cdm::CNotification* n);
+    // The currencies changed (kind 79): the lobby's global list filters keep
+    // a money type still usable for their kind of list, else take the
+    // default of that kind (the club money type in club rooms); the lists
+    // learn of a change through kinds 63, 64 and 65.
+    void updateListFilterMoneyTypes();
+    struct MoneyTypeUpdate {
+        std::set<std::int32_t> possible;  // the money types the player can use
+        std::int32_t tableDefault = '_';
+        std::int32_t tournamentDefault = '_';
+        bool changed = false;
+    };
+    // One filter's part of the update; nothing for a missing filter.
+    void applyDefaultMoneyType(MoneyTypeUpdate& update, IListFilterMoneyType* filter, bool tableList);
     // tournament id -> the entries of the player seated there
     const std::map<std::uint32_t, EntryTables>& playerTournamentTables() const { return m_playerTournamentTables; }
     const std::map<std::uint32_t, EntryTables>& foundTournamentTables() const { return m_foundTournamentTables; }
@@ -194,6 +212,21 @@ public:
     std::vector<OpenTableEntry> getOpenTableEntries(bool tournamentOnly) const;
     // Shows or hides every table, preview, replay and casino window.
     void setTableWindowsVisible(bool visible);
+
+    // --- the table windows where the client sits --------------------------------
+    // Each walks the registered poker and rummy table windows in id order
+    // and skips those where the client has no seat; the commands need the
+    // player logged in and go through the window (ITableWindowControl).
+    bool isSitOutNextBigBlindCheckedAnywhere() const;
+    // Some table where the client's seat is not away.
+    bool isActiveAtAnyTable() const;
+    // Tables where the client is away or has asked to sit out: at least one
+    // (anyOne) or at least two.
+    bool hasSittingOutTables(bool anyOne) const;
+    // Cash poker tables only.
+    void sitOutAtNextBigBlindOnAllTables();
+    void sitOutOnAllTables();
+    void returnOnAllTables();
 
     // --- arrangements of the table windows ------------------------------------------
     void tileTables();
@@ -302,11 +335,13 @@ public:
 
     // Account updates, the context banner and the tournament-start question;
     // the notification switch calls the first for kind 16, before the core's
-    // own handling. The second waits for a notification of its own: the data
-    // model's kind 53 is the update of a tournament's players, and its
-    // invitation (kind 35) goes to onNTTournamentInvite.
+    // own handling. The data model's kind 53 is the update of a tournament's
+    // players and its invitation (kind 35) goes to onNTTournamentInvite: the
+    // start of a tournament is its kind 34, which keeps the tournament's
+    // record for the question and asks it.
     void onNTAccountUpdated();
     void onNTTournamentInvitation(const cdm::CNotification* n);
+    void onNTTournamentStarted(const cdm::CNotification* n);
     void showContextBanner(gui::IPokerDialog* dialog);
     void showRegistrationCompletion();
     void showTournamentInvitation(std::uint32_t tournamentId);
@@ -413,6 +448,14 @@ private:
                    const tvl::base::CStringUtf8& noText, bool onMainLobby);
 
     RegisteredDialogInfo describe(gui::IPokerDialog* dialog) const;
+    // The seated table windows in id order, with their description.
+    struct SeatedWindow {
+        gui::IPokerDialog* dialog = nullptr;
+        RegisteredDialogInfo info;
+        ITableWindowControl* control = nullptr;  // null: the window takes no commands
+        bool away = false;                       // the client's seat is away
+    };
+    std::vector<SeatedWindow> seatedTableWindows() const;
     std::vector<gui::IPokerDialog*> arrangedDialogs() const;
 
     IAppManagerHelper* m_helper;

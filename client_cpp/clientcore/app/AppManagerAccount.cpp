@@ -116,6 +116,22 @@ void CAppManager::showContextBanner(gui::IPokerDialog* dialog) {
 
 void CAppManager::onNTTournamentInvitation(const cdm::CNotification* n) { showTournamentInvitation(n->getObjectId()); }
 
+void CAppManager::onNTTournamentStarted(const cdm::CNotification* n) {
+    cdm::CClientDataModel* model = dataModel();
+    const std::uint32_t tournamentId = n->getObjectId();
+    if (model == nullptr || tournamentId == 0 || !loggedIn())
+        return;
+    // The record the server sent with the start, as the model stored it.
+    const CTournamentInfoEx tournament = model->tournaments().getTournamentInfo(tournamentId);
+    if (tournament.id != tournamentId)
+        return;
+    const bool waiting = std::any_of(m_tournamentInvitations.begin(), m_tournamentInvitations.end(),
+                                     [&](const CTournamentInfoEx& t) { return t.id == tournamentId; });
+    if (!waiting)
+        m_tournamentInvitations.push_back(tournament);
+    showTournamentInvitation(tournamentId);
+}
+
 void CAppManager::showTournamentInvitation(std::uint32_t tournamentId) {
     using namespace detail_account;
     cdm::CClientDataModel* model = dataModel();

@@ -2,7 +2,9 @@
 // model: its own handlers first, then the core's for every notification; and
 // the handlers that belong to no larger flow (tournament invitations, game
 // reports, replay requests, the end of a tournament for the player, the
-// custom sound settings).
+// custom sound settings). A tournament's start (kind 34) leads to the
+// question whether to play it; new currencies (kind 79) to the money types
+// of the lobby's list filters.
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
@@ -60,6 +62,7 @@ void CAppManager::onNotification(const cdm::CNotification* n) {
         case cdm::ntTablesListUpdated: onNTTablesListUpdated(n); break;
         case cdm::ntTableSeatReserved: onNTTableSeatReserved(n); break;
         case cdm::ntTournamentUpdated: onNTTournamentUpdated(n); break;
+        case cdm::ntTournamentStarted: onNTTournamentStarted(n); break;
         case cdm::ntTournamentInvite: onNTTournamentInvite(n); break;
         case cdm::ntTournamentSitDown: onNTTournamentSitDown(n); break;
         case cdm::ntPlayerFoundTablesUpdated: onNTPlayerFoundTablesUpdated(n); break;
@@ -70,6 +73,7 @@ void CAppManager::onNotification(const cdm::CNotification* n) {
             // The sound settings page saved the player's own sounds.
             for (CCustomSound& sound : CSoundProvider::instance().m_customSounds) sound.load();
             break;
+        case cdm::ntCurrenciesUpdate: updateListFilterMoneyTypes(); break;
         case 82: onNTOpenTableReplay(n); break;
         case 108: onNTTournamentFinished(n); break;
         default: break;

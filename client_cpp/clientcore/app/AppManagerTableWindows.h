@@ -56,6 +56,20 @@ public:
     virtual bool isPokerTable() const = 0;
     virtual std::int32_t gameType() const = 0;
     virtual std::int32_t potType() const = 0;
+
+    // Sitting out, as the operations over every seated table ask it. A
+    // window that does not take part answers false and does nothing.
+    // The "/chksitout" and (poker tables) "/chksitoutnextbb" check boxes.
+    virtual bool isSitOutChecked() const { return false; }
+    virtual bool isSitOutNextBigBlindChecked() const { return false; }
+    // Checks or unchecks "/chksitout" and sends the player game command 47
+    // (sit out) or 48 (cancel).
+    virtual void setSitOut(bool /*sitOut*/) {}
+    // Checks "/chksitoutnextbb" and sends the player game command 19.
+    virtual void sitOutAtNextBigBlind() {}
+    // Unchecks "/chksitout" and, when the client's seat is away, sends its
+    // play action with the code 11613 (back).
+    virtual void returnFromSitOut() {}
 };
 
 class ITableReplayControl {

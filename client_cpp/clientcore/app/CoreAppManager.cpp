@@ -268,6 +268,10 @@ void checkClientCertificate(const tvl::base::CStringUtf8& file) {
 void CCoreAppManager::reloadContent() {
     gui::clearFileSystemCache();
     scl::CImage::clearCaches();
+    reloadClientSettings();
+}
+
+void CCoreAppManager::reloadClientSettings() {
     reloadStrings();
     detail_core::applyWebSocketSwitch();
 }

@@ -340,9 +340,12 @@ public:
     // Reloaded texts reach the enumeration texts too.
     void reloadStrings() override;
     // What a dialog's Ctrl+F5 reloads before it lays itself out again: the
-    // skins' cached images and file tests are dropped, the display texts
-    // and the web-socket switch of Client.ini are read again.
+    // skins' cached images and file tests are dropped, then the client's
+    // settings are read again.
     virtual void reloadContent();
+    // The display texts and the connection settings of Client.ini (the
+    // web-socket switch), read again from the content folder.
+    virtual void reloadClientSettings();
     // A copy of the prize pools received for a spin tournament; empty for
     // an unknown one (the map is not changed).
     std::vector<std::int64_t> getSpinPrizePools(std::uint32_t tournamentId) const;

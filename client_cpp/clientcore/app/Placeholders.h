@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "clientcore/app/AppManagerHelper.h"
+#include "clientcore/app/ListFilterMoneyType.h"
 #include "gui/ui/dialogs/pokerdialogimpl.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/iedit.h"
@@ -170,6 +171,11 @@ struct CFormCreators {
     // Gives a global list filter ("Tables", "Tournaments" ...) the money type;
     // true when the filter changed.
     std::function<bool(const char* filter, std::int32_t moneyType)> filterMoneyType;
+    // The global list filter of that name ("Tables", "ChineseTables",
+    // "ChineseOFTables", "Tournaments", "SitAndGoTournaments",
+    // "SpinAndGoTournaments", "PlayerTournaments"), or null; the money types
+    // of the filters follow the currencies the server lists.
+    std::function<cc::IListFilterMoneyType*(const char* filter)> listFilter;
 };
 
 CFormCreators& formCreators();

@@ -287,9 +287,11 @@ public:
     void updatePlayTimeTexts();
     void updateSeatPlayTime(std::uint64_t seat, const Poker::CClientSeat& record);
     // The data model's two silences of all-in actions: of an all-in seat,
-    // and of the seats that are left when fewer than two can still bet.
-    virtual bool isAllInActionSilenced() const { return false; }
-    virtual bool isLastBettorActionSilenced() const { return false; }
+    // and of the seats that are left when fewer than two can still bet. The
+    // server plays those seats itself ("AutoplayForAllinPlayers",
+    // "AutoplayForLastNotAllinPlayer" of its options); false without a model.
+    virtual bool isAllInActionSilenced() const;
+    virtual bool isLastBettorActionSilenced() const;
     // The application manager's master copy of the player's options (avatar
     // backlights, hidden avatars); null without one.
     virtual const CGameOptionsHolder* masterOptions() const;

@@ -150,6 +150,16 @@ void ITableDialogBase::setSeatActionText(std::uint64_t seat, std::uint32_t actio
         m_tableGraphicsData->setSeatBalloon(seat, action, text);
 }
 
+bool ITableDialogBase::isAllInActionSilenced() const {
+    cdm::CClientDataModel* model = m_gameDataHelper ? m_gameDataHelper->m_dataModel : nullptr;
+    return model != nullptr && model->miniConfig().getBool(Poker::EMiniOption::AutoplayForAllinPlayers);
+}
+
+bool ITableDialogBase::isLastBettorActionSilenced() const {
+    cdm::CClientDataModel* model = m_gameDataHelper ? m_gameDataHelper->m_dataModel : nullptr;
+    return model != nullptr && model->miniConfig().getBool(Poker::EMiniOption::AutoplayForLastNotAllinPlayer);
+}
+
 void ITableDialogBase::onPlayerActionEvent(const Poker::CClientGameStateBase& state, const Poker::CAnimationEvent& event) {
     if (event.seatIdx == kNoSeat || !m_gameDataHelper)
         return;

@@ -14,6 +14,7 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
+#include "common/config/StringBundle.h"
 #include "common/config/ValueTextConverter.h"
 
 namespace appmgrtablesroomtest {
@@ -116,6 +117,50 @@ TEST_F(AppManagerTablesRoomTest, APlayNowAnswerOpensTheTableAndTakesTheSeatTheRo
             listed.push_back(cdm::fieldValue<int>(*m, "gameType"));
     EXPECT_NE(std::find(listed.begin(), listed.end(), 'H'), listed.end())
         << "the strategy's game types are listed to find the table";
+}
+
+// The room starts a tournament in which the account holds two entries: the
+// manager asks whether to play (the multi-entry question with the count) and,
+// on yes, confirms both entries to the room.
+class CAskingManager : public CManager {
+public:
+    using CManager::CManager;
+    void showBox(scl::IForm*, EBoxKind kind, const CStringUtf8& text, const CStringUtf8& caption,
+                 const std::function<void(int)>& done) override {
+        questions.push_back({kind, std::string(text.c_str()) + " | " + caption.c_str()});
+        if (done) done(5);
+    }
+    std::vector<std::pair<int, std::string>> questions;
+};
+
+TEST_F(AppManagerTablesRoomTest, ATournamentStartOfTheRoomIsAskedAndBothEntriesConfirmed) {
+    manager = std::make_unique<CAskingManager>(&helper);
+    auto* asking = static_cast<CAskingManager*>(manager.get());
+    CStringsBundle::instance().withBundle([](CStringBundle& bundle) {
+        bundle.setString("confirmation-message.tournament.play-registered-multy-entry", "Play %1 (%2), %3 entries?");
+        bundle.setString("dlg.messagebox-caption.tournament-start", "Tournament start");
+    });
+    if (!logIn("tournament-start 4100 2\n")) GTEST_SKIP();
+    std::vector<std::uint32_t> confirmed;
+    ASSERT_TRUE(apptest::waitFor([&] {
+        pump();
+        confirmed.clear();
+        for (const auto& m : cdmtest::readFrames(room->dir() + "/received.bin"))
+            if (std::string(m->getType().getName().c_str()) == "TournamentConfirm" &&
+                cdm::fieldValue<unsigned int>(*m, "tournamentId") == 4100)
+                confirmed.push_back(cdm::fieldValue<unsigned int>(*m, "playerEntryIdx"));
+        return confirmed.size() >= 2;
+    }, 20000)) << "the entries were not confirmed";
+    std::sort(confirmed.begin(), confirmed.end());
+    EXPECT_EQ(confirmed, (std::vector<std::uint32_t>{0, 1}));
+    ASSERT_EQ(asking->questions.size(), 1u);
+    EXPECT_EQ(asking->questions[0].first, 4);
+    EXPECT_EQ(asking->questions[0].second, "Play Room Freeroll (4100), 2 entries? | Tournament start");
+    // The room's answers mark the entries confirmed in the model.
+    ASSERT_TRUE(apptest::waitFor([&] {
+        pump();
+        return manager->dataModel()->hasConfirmedTournamentEntry(4100);
+    }, 10000));
 }
 
 }  // namespace appmgrtablesroomtest

@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 
 #include "AppTestSupport.h"
 #include "ProductSwitches.h"
@@ -15,14 +21,19 @@
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
 #include "clientcore/app/AppManager.h"
+#include "clientcore/app/CoreHelpers.h"
+#include "clientcore/app/ListFilterMoneyType.h"
 #include "clientcore/app/LocalData.h"
 #include "clientcore/app/NotificationPump.h"
 #include "clientcore/app/Placeholders.h"
 #include "common/config/StringBundle.h"
 #include "common/datetime/DateTime.h"
 #include "common/game/ClientGameState.h"
+#include "common/game/Seat.h"
 #include "common/records/CurrencyInfo.h"
 #include "common/records/TournamentPlayerRecords.h"
+#include "gui/base/guiresdataprovider.h"
+#include "gui/base/guiresloader.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
@@ -122,6 +133,10 @@ public:
         EXPECT_EQ(notice.getIntParam(), -666);
         ownGoToTables.push_back(notice.getObjectId());
     }
+
+    // The codes of the web-service items that have active banners.
+    void setActiveBannerCodes(std::vector<CStringUtf8> codes) { m_activeBannerPlaces = std::move(codes); }
+    void setNewAccountDialogShown(bool shown) { m_newAccount = shown; }
 
     std::vector<std::shared_ptr<CMessage>> sent(std::int32_t type) {
         std::vector<std::shared_ptr<CMessage>> out;
@@ -732,6 +747,408 @@ TEST_F(AppManagerWindowsTest, ReplaysOpenUnderTheirPIdAndCasinoGamesAreAnnounced
     manager->setMainLobby(nullptr);
     manager->dataModel()->credentials().setAuthorised(false);
     EXPECT_EQ(manager->showCasinoGame("dice", "Dice", false, ""), nullptr) << "logged out";
+}
+
+}  // namespace appwindowstest
+
+namespace appwindowstest {
+
+// A table window that takes the commands of the operations over every
+// seated table and records them.
+class CSitOutTable : public CTestTable, public cc::ITableWindowControl {
+public:
+    CSitOutTable(cc::CAppManager& manager, const CTableInfo& info, bool poker)
+        : CTestTable(manager, info, 0, false), m_poker(poker) {}
+    // Seated at the seat, away or not.
+    void sit(std::uint64_t seat, bool away) {
+        auto state = std::make_shared<CClientGameState>(6);
+        state->clientIdx = seat;
+        state->seats[seat].status = away ? SEAT_AWAY : 0u;
+        gameDataHelper()->setDrawingState(state);
+    }
+
+    bool isSitOutChecked() const override { return sitOut; }
+    bool isSitOutNextBigBlindChecked() const override { return sitOutNextBb; }
+    void setSitOut(bool on) override { commands.push_back(on ? "sit-out" : "cancel-sit-out"); }
+    void sitOutAtNextBigBlind() override { commands.push_back("sit-out-next-bb"); }
+    void returnFromSitOut() override { commands.push_back("return"); }
+    bool isPokerTable() const override { return m_poker; }
+
+    void takeSeat(std::uint32_t, bool) override {}
+    void switchPlayerEntry(std::uint32_t) override {}
+    void setPreventLeaveCommand(bool) override {}
+    void showSpinAndGoSlotMachinePanel(std::int64_t, const std::vector<std::int64_t>&) override {}
+    cc::TableOptionStates getOptionStates() const override { return {}; }
+    void updateActionControls(const cc::TableOptionStates&) override {}
+    void setDeferSpinAndGoPrize(bool) override {}
+    void setFrameColor(std::uint32_t) override {}
+    void showTournamentEndMessage(const CStringUtf8&, bool, bool) override {}
+    std::int32_t gameType() const override { return 72; }
+    std::int32_t potType() const override { return 'U'; }
+
+    bool sitOut = false;
+    bool sitOutNextBb = false;
+    std::vector<std::string> commands;
+
+private:
+    bool m_poker;
+};
+
+TEST_F(AppManagerWindowsTest, SittingOutAndReturningReachEverySeatedTableWindow) {
+    auto make = [&](const CTableInfo& info, bool poker) {
+        auto window = std::make_unique<CSitOutTable>(*manager, info, poker);
+        CSitOutTable* raw = window.get();
+        windows.push_back(std::move(window));
+        return raw;
+    };
+    CSitOutTable* cash = make(table(61), true);
+    CSitOutTable* tour = make(table(62, 900), true);
+    CSitOutTable* rummy = make(table(63), false);
+    CSitOutTable* watched = make(table(64), true);  // no seat
+    CTestTable* plain = open(table(65));            // takes no commands
+    cash->sit(0, false);
+    tour->sit(2, true);
+    rummy->sit(1, false);
+    plain->seat(4);
+
+    // The questions.
+    EXPECT_TRUE(manager->isActiveAtAnyTable());
+    EXPECT_TRUE(manager->hasSittingOutTables(true)) << "the tournament seat is away";
+    EXPECT_FALSE(manager->hasSittingOutTables(false)) << "one table only";
+    rummy->sitOut = true;
+    EXPECT_TRUE(manager->hasSittingOutTables(false)) << "away, and asked to sit out";
+    rummy->sitOut = false;
+    watched->sitOut = true;
+    EXPECT_FALSE(manager->hasSittingOutTables(false)) << "a table without the client's seat does not count";
+    EXPECT_FALSE(manager->isSitOutNextBigBlindCheckedAnywhere());
+    watched->sitOutNextBb = true;
+    rummy->sitOutNextBb = true;
+    EXPECT_FALSE(manager->isSitOutNextBigBlindCheckedAnywhere()) << "only seated poker tables";
+    EXPECT_FALSE(manager->hasSittingOutTables(false)) << "the box of a rummy table is not asked";
+    cash->sitOutNextBb = true;
+    EXPECT_TRUE(manager->isSitOutNextBigBlindCheckedAnywhere());
+    EXPECT_TRUE(manager->hasSittingOutTables(false));
+
+    cash->sit(0, true);
+    rummy->sit(1, true);
+    plain->seat(255);
+    EXPECT_FALSE(manager->isActiveAtAnyTable()) << "away at every seated table";
+
+    // The commands need the player.
+    manager->sitOutOnAllTables();
+    manager->returnOnAllTables();
+    manager->sitOutAtNextBigBlindOnAllTables();
+    for (CSitOutTable* window : {cash, tour, rummy, watched}) EXPECT_TRUE(window->commands.empty());
+
+    manager->login(77);
+    manager->sitOutAtNextBigBlindOnAllTables();
+    manager->sitOutOnAllTables();
+    manager->returnOnAllTables();
+    const std::vector<std::string> all = {"sit-out", "return"};
+    EXPECT_EQ(cash->commands, (std::vector<std::string>{"sit-out-next-bb", "sit-out", "return"}));
+    EXPECT_EQ(tour->commands, all) << "a tournament table has no sitting out at the next big blind";
+    EXPECT_EQ(rummy->commands, all) << "nor a rummy table";
+    EXPECT_TRUE(watched->commands.empty()) << "no seat, no command";
+}
+
+// The start of a tournament in which the player is registered (the data
+// model's kind 34, with the record the server sent) asks whether to play.
+TEST_F(AppManagerWindowsTest, ATournamentStartAsksThePlayerRegisteredInIt) {
+    manager->login(77);
+    CStringsBundle::instance().withBundle([](CStringBundle& bundle) {
+        bundle.setString("confirmation-message.tournament.play-registered", "Play %1 (%2) for %3?");
+    });
+    CTournamentInfoEx started;
+    started.id = 700;
+    started.name = CStringUtf8("Sunday");
+    manager->dataModel()->tournaments().updateTournamentInfoEx(started);
+    CTournamentInfoEx other = started;
+    other.id = 701;
+    manager->dataModel()->tournaments().updateTournamentInfoEx(other);
+    std::vector<CPlayerInTournamentInfo> players(1);
+    players[0].id = 77;
+    players[0].outLevel = -1;
+    manager->dataModel()->tournaments().setTournamentPlayers(700, players);
+    players[0].id = 12;
+    manager->dataModel()->tournaments().setTournamentPlayers(701, players);
+
+    manager->answer = 2;
+    for (std::uint32_t kind : {53u, 32u}) {
+        cdm::CNotification notice(kind, 700);
+        manager->onNotification(&notice);
+    }
+    EXPECT_TRUE(manager->boxes.empty()) << "the players' update and the tournament's update ask nothing";
+    cdm::CNotification notRegistered(cdm::ntTournamentStarted, 701);
+    manager->onNotification(&notRegistered);
+    cdm::CNotification unknown(cdm::ntTournamentStarted, 702);
+    manager->onNotification(&unknown);
+    EXPECT_TRUE(manager->boxes.empty()) << "not registered, or a tournament the model does not hold";
+    EXPECT_TRUE(manager->tournamentInvitations().empty());
+
+    manager->answer = 5;
+    cdm::CNotification start(cdm::ntTournamentStarted, 700);
+    manager->onNotification(&start);
+    ASSERT_EQ(manager->boxes.size(), 1u);
+    EXPECT_EQ(manager->boxes[0].kind, 4);
+    EXPECT_NE(manager->boxes[0].text.find("(700)"), std::string::npos) << manager->boxes[0].text;
+    EXPECT_TRUE(manager->tournamentInvitations().empty());
+    const auto confirms = manager->sent(21);
+    ASSERT_EQ(confirms.size(), 1u);
+    EXPECT_EQ(cdm::fieldValue<unsigned int>(*confirms[0], "tournamentId"), 700u);
+
+    // Logged out: nothing is asked.
+    manager->dataModel()->credentials().setAuthorised(false);
+    manager->onNotification(&start);
+    EXPECT_EQ(manager->boxes.size(), 1u);
+}
+
+// A global list filter of the lobby as the lists will hand it over.
+struct CFakeFilter : cc::IListFilterMoneyType {
+    CFakeFilter(std::int32_t mt, bool use) : moneyType_(mt), use_(use) {}
+    std::int32_t moneyType() const override { return moneyType_; }
+    void setMoneyType(std::int32_t mt) override { moneyType_ = mt; }
+    bool useMoneyType() const override { return use_; }
+    void setUseMoneyType(bool use) override { use_ = use; }
+    void save() override { ++saves; }
+    std::int32_t moneyType_;
+    bool use_;
+    int saves = 0;
+};
+
+class ListFilterMoneyTypesTest : public AppManagerWindowsTest {
+protected:
+    void SetUp() override {
+        AppManagerWindowsTest::SetUp();
+        main::formCreators().listFilter = [this](const char* name) -> cc::IListFilterMoneyType* {
+            auto it = filters.find(name);
+            return it == filters.end() ? nullptr : &it->second;
+        };
+        while (manager->dataModel()->notificationQueue().pop()) {
+        }
+    }
+    // Play money for tournaments only, then real money for both, in this
+    // order: the tournament lists' default is play money, the tables' real.
+    void listCurrencies() {
+        CCurrencyInfo play;
+        play.id = 2;
+        play.mt = 'P';
+        play.flags = CCurrencyInfo::FLAG_ACTIVE | CCurrencyInfo::FLAG_DEFAULT | 0x4;
+        manager->dataModel()->currencies().addOrUpdateCurrency(play);
+        CCurrencyInfo real;
+        real.id = 1;
+        real.mt = 'R';
+        real.flags = CCurrencyInfo::FLAG_ACTIVE | CCurrencyInfo::FLAG_DEFAULT | CCurrencyInfo::FLAG_ALLOW_TABLE_CREATION | 0x4;
+        manager->dataModel()->currencies().addOrUpdateCurrency(real);
+    }
+    void currenciesChanged() {
+        cdm::CNotification notice(cdm::ntCurrenciesUpdate);
+        manager->onNotification(&notice);
+    }
+    std::vector<std::uint32_t> pushed() {
+        std::vector<std::uint32_t> kinds;
+        while (auto n = manager->dataModel()->notificationQueue().pop()) kinds.push_back(n->getKind());
+        return kinds;
+    }
+    std::string state(const char* name) {
+        const CFakeFilter& f = filters.at(name);
+        return std::string(1, static_cast<char>(f.moneyType_)) + (f.use_ ? "+" : "-") + std::to_string(f.saves);
+    }
+
+    std::map<std::string, CFakeFilter> filters;
+};
+
+TEST_F(ListFilterMoneyTypesTest, FiltersKeepAUsableMoneyTypeAndElseTakeTheDefaultOfTheirList) {
+    filters = {{"Tables", {'R', true}},
+               {"ChineseTables", {'P', true}},
+               {"ChineseOFTables", {'_', false}},
+               {"Tournaments", {'R', true}},
+               {"SitAndGoTournaments", {'X', false}},
+               {"PlayerTournaments", {'X', true}}};
+    // Without currencies nothing changes.
+    currenciesChanged();
+    EXPECT_EQ(state("ChineseTables"), "P+0");
+    EXPECT_TRUE(pushed().empty());
+
+    listCurrencies();
+    currenciesChanged();
+    const std::vector<std::pair<const char*, const char*>> expected = {
+        {"Tables", "R+0"},               // usable at tables: kept
+        {"ChineseTables", "R+1"},        // play money is not for tables
+        {"ChineseOFTables", "_-0"},      // no money type selected: left alone
+        {"Tournaments", "R+0"},          // usable: kept, though not the default
+        {"SitAndGoTournaments", "P-1"},  // unknown: the default, still unused
+        {"PlayerTournaments", "P+1"},
+    };
+    for (const auto& row : expected) EXPECT_EQ(state(row.first), row.second) << row.first;
+    EXPECT_EQ(pushed(), (std::vector<std::uint32_t>{63, 64, 65})) << "the lists learn of the change once";
+
+    // Nothing left to change: nothing is pushed.
+    currenciesChanged();
+    EXPECT_TRUE(pushed().empty());
+
+    // A filter with an unusable money type that is not in use is set and
+    // saved, but that alone tells the lists nothing.
+    filters.at("SitAndGoTournaments").moneyType_ = 'X';
+    currenciesChanged();
+    EXPECT_EQ(state("SitAndGoTournaments"), "P-2");
+    EXPECT_TRUE(pushed().empty());
+}
+
+TEST_F(ListFilterMoneyTypesTest, WithoutTheSelectorEveryFilterTakesTheDefault) {
+    apptest::CProductSwitches switches;
+    switches.set("dontUseMoneyTypeSelector", true);
+    listCurrencies();
+    filters = {{"Tables", {'_', false}}, {"Tournaments", {'R', true}}};
+    currenciesChanged();
+    EXPECT_EQ(state("Tables"), "R+0");
+    EXPECT_EQ(state("Tournaments"), "P+0");
+    EXPECT_EQ(pushed(), (std::vector<std::uint32_t>{63, 64, 65}));
+}
+
+TEST_F(ListFilterMoneyTypesTest, ClubRoomsSelectTheClubMoneyType) {
+    apptest::CProductSwitches switches;
+    switches.set("useClubsParadigm", true);
+    listCurrencies();
+    const char* const listed[] = {"Tables", "ChineseTables", "ChineseOFTables", "Tournaments", "SitAndGoTournaments",
+                                  "PlayerTournaments"};
+    for (const char* name : listed) filters.emplace(name, CFakeFilter('R', false));
+    filters.emplace("SpinAndGoTournaments", CFakeFilter('X', true));
+    // The club money table of the server's options: club chips ('C') are
+    // the money type 'A' unless the server says otherwise.
+    const std::int32_t clubChips =
+        static_cast<std::int32_t>(manager->dataModel()->miniConfig().getClubMoneyTable().getMoneyType('C'));
+    ASSERT_EQ(clubChips, 'A');
+    currenciesChanged();
+    for (const char* name : listed) EXPECT_EQ(state(name), "A+0") << name;
+    EXPECT_EQ(state("SpinAndGoTournaments"), "P+1") << "the spin lists follow the tournament default";
+    EXPECT_EQ(pushed(), (std::vector<std::uint32_t>{63, 64, 65}));
+    currenciesChanged();
+    EXPECT_TRUE(pushed().empty()) << "every filter holds the club money type";
+}
+
+// The main lobby's context banner: the skin's node gives the address, and
+// the first active banner code found in it is used once.
+class CBannerLobby : public scl::CWidgetForm, public gui::IPokerDialog {
+public:
+    explicit CBannerLobby(const char* xml) {
+        const QString file = m_dir.path() + "/res.xml";
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(xml);
+        out.close();
+        m_provider.setRootPath(CStringUtf8(m_dir.path().toUtf8().constData()));
+        m_loader.loadDocument(CStringUtf8(file.toUtf8().constData()));
+        createTopLevelForm(nullptr);
+    }
+    CStringUtf8 getFormNodeName() const override { return CStringUtf8("/lobby"); }
+    gui::CResLoader& getResLoader() const override { return m_loader; }
+    void onTimerFired(scl::CTimer* timer) override {
+        if (!dialogTimerFired(timer))
+            scl::CWidgetForm::onTimerFired(timer);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    gui::CResFSDataProvider m_provider;
+    mutable gui::CResLoader m_loader{&m_provider, nullptr};
+};
+
+TEST_F(AppManagerWindowsTest, TheContextBannerShowsForTheFirstActiveCodeInItsAddressOnce) {
+    apptest::CProductSwitches switches;
+    switches.set("useContextBanners", true);
+    std::vector<std::string> shown;
+    main::formCreators().contextBanner = [&](cdm::CClientDataModel*, cc::CNotificationPump*, gui::IPokerDialog*,
+                                             const CStringUtf8& address) { shown.push_back(address.c_str()); };
+    CBannerLobby lobby("<res><lobby pos='0,0,300,200'>"
+                       "<context-banner><params url='https://promo.example/banner?place=summer'/></context-banner>"
+                       "<new-account-created-context-banner>"
+                       "<params url='https://promo.example/banner?place=welcome'/>"
+                       "</new-account-created-context-banner>"
+                       "</lobby></res>");
+    manager->setActiveBannerCodes({CStringUtf8("winter"), CStringUtf8("summer"), CStringUtf8("welcome")});
+
+    manager->showContextBanner(&lobby);
+    ASSERT_EQ(shown, std::vector<std::string>{"https://promo.example/banner?place=summer"});
+    EXPECT_EQ(manager->activeBannerPlaces(), (std::vector<CStringUtf8>{CStringUtf8("winter"), CStringUtf8("welcome")}))
+        << "only the code used is consumed";
+    manager->showContextBanner(&lobby);
+    EXPECT_EQ(shown.size(), 1u) << "no code left in the address";
+
+    // An account update while the new-account dialog is shown makes the
+    // main lobby show the new account's banner after the handler.
+    manager->setMainLobby(&lobby);
+    manager->onNTAccountUpdated();
+    apptest::spin(100);
+    EXPECT_EQ(shown.size(), 1u) << "logged out: nothing";
+    manager->login(77);
+    manager->setNewAccountDialogShown(true);
+    manager->onNTAccountUpdated();
+    EXPECT_EQ(shown.size(), 1u) << "not within the handler";
+    ASSERT_TRUE(apptest::waitFor([&] { return shown.size() == 2; }, 3000));
+    EXPECT_EQ(shown[1], "https://promo.example/banner?place=welcome");
+    EXPECT_TRUE(manager->newAccountCreated());
+
+    // A skin without the new account's node falls back to the plain one.
+    CBannerLobby plain("<res><lobby pos='0,0,300,200'>"
+                       "<context-banner><params url='https://promo.example/banner?place=winter'/></context-banner>"
+                       "</lobby></res>");
+    manager->showContextBanner(&plain);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2], "https://promo.example/banner?place=winter");
+    EXPECT_TRUE(manager->activeBannerPlaces().empty());
+    manager->setMainLobby(nullptr);
+
+    // Switched off: nothing.
+    switches.set("useContextBanners", false);
+    manager->setActiveBannerCodes({CStringUtf8("winter")});
+    manager->showContextBanner(&plain);
+    EXPECT_EQ(shown.size(), 3u);
+}
+
+// Reloading the client's settings drops the skins' cached file tests first,
+// then reads the display texts again.
+TEST_F(AppManagerWindowsTest, ReloadingTheClientSettingsDropsTheCachedFileTestsAndReadsTheTextsAgain) {
+    QTemporaryDir dir;
+    const CStringUtf8 path((dir.path() + "/late.png").toUtf8().constData());
+    // Caching on for this test only, whatever it ends with.
+    struct CCaching {
+        CCaching() { gui::enableFileSystemCache(true); }
+        ~CCaching() { gui::enableFileSystemCache(false); }
+    } caching;
+    EXPECT_FALSE(gui::fileExists(path));
+    QFile late(dir.path() + "/late.png");
+    ASSERT_TRUE(late.open(QIODevice::WriteOnly));
+    late.write("x");
+    late.close();
+    EXPECT_FALSE(gui::fileExists(path)) << "the cached answer";
+
+    const QString strings = QString::fromUtf8(cc::getContentFolder().c_str()) + "strings.txt";
+    QFile original(strings);
+    const bool existed = original.open(QIODevice::ReadOnly);
+    const QByteArray before = existed ? original.readAll() : QByteArray();
+    original.close();
+    QDir().mkpath(QFileInfo(strings).absolutePath());
+    {
+        QFile out(strings);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("reload.settings.probe:=again\n");
+    }
+    manager->reloadClientSettings();
+    EXPECT_TRUE(gui::fileExists(path));
+    EXPECT_EQ(CStringsBundle::instance().getString(CStringUtf8("reload.settings.probe")), "again");
+
+    if (existed) {
+        QFile out(strings);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(before);
+    } else {
+        QFile::remove(strings);
+    }
+    try {
+        manager->reloadStrings();
+    } catch (const std::exception&) {
+        // Without a strings file the bundle stays as it was.
+    }
 }
 
 }  // namespace appwindowstest

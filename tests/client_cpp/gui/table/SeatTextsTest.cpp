@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TableTestSupport.h"
+#include "client_cpp/common/config/ConfigTestUtil.h"
 #include "client_cpp/clientcore/app/ProductSwitches.h"
 #include "common/config/ValueTextConverter.h"
 #include "gui/table/ITableDialogBase.h"
@@ -163,7 +164,6 @@ public:
         auto it = labels.find(which);
         return it == labels.end() ? nullptr : it->second;
     }
-    bool isAllInActionSilenced() const override { return allInSilenced; }
     bool isPlayActionPending() const override { return playActionPending; }
     void reportTableNeedsPlayer(bool needs) override { needsPlayer.push_back(needs); }
 
@@ -198,13 +198,24 @@ public:
     std::vector<bool> needsPlayer;
     Poker::gui::CGameOptionsHolder master;
     bool active = true;
-    bool allInSilenced = false;
     bool playActionPending = false;
 
 private:
     Poker::cdm::CClientDataModel* m_model;
     mutable Poker::scl::CTimersHolder m_timers;
 };
+
+// The server's options as its configuration brings them: whether it plays
+// all-in seats itself, and the last seat that can still bet.
+void serverAutoplay(Poker::cdm::CClientDataModel& model, bool allInPlayers, bool lastNotAllIn) {
+    static std::int64_t version = 0;
+    const auto flag = [](bool on) { return on ? "true" : "false"; };
+    const configtest::Doc doc(std::string("<config><custom-options/><rate-table/>") +
+                              "<property-bool name=\"AutoplayForAllinPlayers\" value=\"" + flag(allInPlayers) +
+                              "\"/><property-bool name=\"AutoplayForLastNotAllinPlayer\" value=\"" +
+                              flag(lastNotAllIn) + "\"/></config>");
+    model.miniConfig().configure(doc.root, ++version);
+}
 
 Poker::CAnimationEvent actionEvent(std::uint64_t seat, std::int32_t action) {
     Poker::CAnimationEvent event(Poker::CAnimationEvent::AT_PLAYER_ACTION);
@@ -315,17 +326,33 @@ TEST_F(SeatTextsTest, SilentActionsChangeTheLastActionOnly) {
     EXPECT_TRUE(window.sounds.empty());
 
     // With silent all-in actions an all-in seat's action is dropped while
-    // the data model silences it.
+    // the server plays all-in seats itself (its option in the data model).
     switches.set("useSilentAllInPlayerActions", true);
     Poker::CClientGameState allIn = state;
     allIn.seats[1].stack = 0;
     window.draw(allIn);
-    window.allInSilenced = true;
+    serverAutoplay(f.model, true, false);
     window.onPlayerActionEvent(allIn, actionEvent(1, 8));
     EXPECT_EQ(0u, window.lastAction(1));
-    window.allInSilenced = false;
+    serverAutoplay(f.model, false, true);
     window.onPlayerActionEvent(allIn, actionEvent(1, 8));
-    EXPECT_EQ(8u, window.lastAction(1));
+    EXPECT_EQ(8u, window.lastAction(1)) << "the other option leaves all-in seats alone";
+
+    // The last seat that can still bet is silenced by the second option only.
+    Poker::CClientGameState lastBettor = state;
+    for (std::size_t seat = 1; seat < lastBettor.seats.size(); ++seat) lastBettor.seats[seat].stack = 0;
+    window.draw(lastBettor);
+    serverAutoplay(f.model, true, false);
+    window.onPlayerActionEvent(lastBettor, actionEvent(0, 2));
+    EXPECT_EQ(2u, window.lastAction(0)) << "not all-in: the all-in option does not silence it";
+    window.onPlayerActionEvent(lastBettor, actionEvent(0, 8));
+    serverAutoplay(f.model, false, true);
+    window.onPlayerActionEvent(lastBettor, actionEvent(0, 2));
+    EXPECT_EQ(8u, window.lastAction(0)) << "the last bettor's action is the server's";
+    // With the product's switch off nothing is silenced.
+    switches.set("useSilentAllInPlayerActions", false);
+    window.onPlayerActionEvent(lastBettor, actionEvent(0, 2));
+    EXPECT_EQ(2u, window.lastAction(0));
 }
 
 TEST_F(SeatTextsTest, LabelsAgeOutExceptFoldsKeptForTheHand) {
