@@ -146,7 +146,7 @@ def player(pid, extra, bar):
                                                                                  player_extras(), bar)
 
 
-def player_time_bar(kind):
+def other_player_time_bar(kind):
     """The load bar nodes of a player look: a straight bar with its
     background, disconnected picture and time, or a round one."""
     if kind == "round":
@@ -162,6 +162,23 @@ def player_time_bar(kind):
             '<loadbar><img src="timebar.svg"/><pos x="-50" y="44" w="100" h="6"/></loadbar>'
             '<loadbar_time><pos x="0" y="52" w="60" h="14" align="center"/><font face="Arial" size="9" '
             'color="#FFFFFF"/></loadbar_time>')
+
+
+def own_player_time_bar(kind):
+    """The client's own variant of a look's load bar nodes: the same bar in
+    the same places, its seconds in the client's own font."""
+    nodes = other_player_time_bar(kind).replace("<loadbar-props", "<own-loadbar-props")
+    for name in ("loadbar_bg", "loadbar_disconnected", "loadbar_time", "loadbar"):
+        nodes = nodes.replace("<%s>" % name, "<own_%s>" % name).replace("<%s " % name, "<own_%s " % name)
+        nodes = nodes.replace("</%s>" % name, "</own_%s>" % name)
+    return nodes.replace('<font face="Arial" size="9" color="#FFFFFF"/>',
+                         '<font face="Arial" size="10" bold="true" color="#F2D16B"/>')
+
+
+def player_time_bar(kind):
+    """Both variants of a look's load bar nodes: other players' and the
+    client's own."""
+    return other_player_time_bar(kind) + own_player_time_bar(kind)
 
 
 def table_node():
