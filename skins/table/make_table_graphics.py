@@ -250,12 +250,24 @@ def table_node():
         '</chinese-won-result-text>',
         '      <chinese-lost-result-text><font face="Arial" size="10" bold="true" color="#D92B2B"/>'
         '</chinese-lost-result-text>',
+        default_sticker_node(),
         player(1, "", player_time_bar("bar")),
         player(2, ' templateId="1"', player_time_bar("round")),
         '    </players>',
         '    </tablegraphics>',
         '  </table>',
     ])
+
+
+def default_sticker_node():
+    """The sticker drawn for a player's sticker whose own picture the client
+    does not have."""
+    return '      <player-sticker-default><img src="players/sticker_default.svg"/></player-sticker-default>'
+
+
+def default_sticker_picture():
+    write("players/sticker_default.svg", svg(20, 20, '<circle cx="10" cy="10" r="9" fill="#e8871f" '
+                                                   'stroke="#ffffff" stroke-width="2"/>'))
 
 
 BALLOONS = [("pa.fold", "#7f7f7f"), ("pa.check", "#3cb371"), ("pa.call", "#2b5fd9"), ("pa.bet", "#e8871f"),
@@ -531,6 +543,7 @@ def main():
     }
     for name, (fill, stroke) in pictures.items():
         write("players/%s.svg" % name, player_picture(fill, stroke))
+    default_sticker_picture()
     # The note badge: a small yellow sheet with a folded corner.
     write("players/note.svg", svg(16, 16, '<path d="M1 1 H11 L15 5 V15 H1 Z" fill="#f2d16b" stroke="#806000"/>'
                                           '<path d="M11 1 V5 H15" fill="none" stroke="#806000"/>'))

@@ -334,6 +334,7 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
         "/table/tablegraphics/players/player[id=1]/own_loadbar/img",
         "/table/tablegraphics/players/player[id=2]/own_loadbar_disconnected",
         "/table/tablegraphics/players/player[id=1]/own_loadbar_time/font",
+        "/table/tablegraphics/players/player-sticker-default/img",
         "/table/tablegraphics/players/player[id=1]/nicktext/font",
         "/table/tablegraphics/players/player[id=1]/moneytext/pos",
         "/table/tablegraphics/players/player[id=1]/playerstackinblinds/font",
