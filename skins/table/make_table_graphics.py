@@ -193,13 +193,13 @@ def table_node():
         '    <dealerbutton><img src="dealer.svg"/></dealerbutton>',
         table_balloons(),
         '    <widow><pos x="400" y="230" w="220" h="60" align="center" valign="middle"/></widow>',
-        text_node("pot-label", 370, 320, 60, 16, 10, "#FFFFFF"),
-        text_node("pot-value", 430, 320, 90, 16, 10, "#F2D16B"),
-        text_node("rake-label", 370, 338, 60, 14, 9, "#CCCCCC"),
-        text_node("rake-value", 430, 338, 90, 14, 9, "#CCCCCC"),
+        text_node("pot-label", 370, 354, 60, 16, 10, "#FFFFFF"),
+        text_node("pot-value", 430, 354, 90, 16, 10, "#F2D16B"),
+        text_node("rake-label", 370, 370, 60, 14, 9, "#CCCCCC"),
+        text_node("rake-value", 430, 370, 90, 14, 9, "#CCCCCC"),
         text_node("table-name", 400, 190, 240, 18, 12, "#E0E0E0"),
         text_node("table-stakes", 400, 208, 240, 16, 10, "#C0C0C0"),
-        text_node("table-game-type", 400, 360, 240, 16, 10, "#C0C0C0"),
+        text_node("table-game-type", 400, 386, 240, 16, 10, "#C0C0C0"),
         text_node("table-info", 12, 12, 260, 16, 9, "#FFFFFF", "left"),
         text_node("table-message", 400, 270, 400, 20, 12, "#FFFFFF"),
         text_node("table-insurance", 400, 226, 240, 14, 9, "#8FD6FF"),
@@ -208,7 +208,9 @@ def table_node():
         '    <insurance-background><img src="insurance_bg.svg"/><pos x="634" y="496"/></insurance-background>',
         common_time_bar(),
         '    <cards>',
-        '      <pos x="400" y="250" align="center" valign="middle"/>',
+        # The board's point is the top centre of its row of cards: the row
+        # (56 high) ends above the pots' piles, centred on the pots' points.
+        '      <pos x="400" y="%d" align="center" valign="top"/>' % BOARD_TOP,
         '      <params tablecardspace="4" downcardspace="10" upcardspace="26" own-upcardspace="34" '
         'selected-cards-ledge="10" dividehidden="true" markcombination="true" ' + card_layout_attributes() + '/>',
         '      <second_set cols="14" rows="4"><img src="seat_set.svg"/></second_set>',
@@ -228,8 +230,8 @@ def table_node():
         '</pot-chips>',
         '      <rake-chips><text vSpace="2"><font face="Arial" size="9" color="#CCCCCC"/></text></rake-chips>',
         '      <rake text-placement="right"><pos x="520" y="338" align="left" valign="middle"/></rake>',
-        '      <pots><pot x="400" y="300" align="center" valign="middle"/><pot x="330" y="300" align="center" '
-        'valign="middle"/><pot x="470" y="300" align="center" valign="middle"/></pots>',
+        '      <pots>%s</pots>' % "".join('<pot x="%d" y="%d" align="center" valign="middle"/>' % (x, POT_Y)
+                                       for x in (400, 330, 470)),
         '      <rake-chinese text-placement="right"><pos x="520" y="338" align="left" valign="middle"/></rake-chinese>',
         '    </chips>',
         '    <avatars><avatar-min-size w="64" h="64"/><own-avatar-min-size w="72" h="72"/></avatars>',
@@ -268,6 +270,12 @@ def default_sticker_node():
 def default_sticker_picture():
     write("players/sticker_default.svg", svg(20, 20, '<circle cx="10" cy="10" r="9" fill="#e8871f" '
                                                    'stroke="#ffffff" stroke-width="2"/>'))
+
+
+# The board row from BOARD_TOP, 56 high; the pot piles (chips and their
+# amount, up to about 60 high) centred on POT_Y below it.
+BOARD_TOP = 230
+POT_Y = 322
 
 
 BALLOONS = [("pa.fold", "#7f7f7f"), ("pa.check", "#3cb371"), ("pa.call", "#2b5fd9"), ("pa.bet", "#e8871f"),
