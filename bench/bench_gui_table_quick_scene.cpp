@@ -1,16 +1,21 @@
 // The Qt Quick table scene at a 10-seat table of the shipped base skin:
 // redrawing an unchanged state (which must make no item and load no picture;
-// both are counted), redrawing a changed one, and the frame time of a deal
-// and of bets moving to the pot on the X server, against a goal of 16 ms a
-// frame.
+// both are counted), redrawing a changed one, the frame time of a deal and
+// of bets moving to the pot on the X server, against a goal of 16 ms a
+// frame, and the cost of one frame of the scene on its own (the renderer's
+// time and the processor time of the whole process, its threads included).
 
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QQuickWidget>
 #include <QThread>
 #include <QWidget>
+
+#include <ctime>
 
 #include "BenchApplication.h"
 #include "TestSourceDir.h"
@@ -175,6 +180,46 @@ void BM_DealFrames(benchmark::State& state) {
     playAndTimeFrames(state, deal);
 }
 BENCHMARK(BM_DealFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The cost of one frame of the dealt 10-seat table on its own: the whole
+// scene rendered again and finished by the renderer (glFinish, so that a
+// software renderer's rasterising counts), one frame an iteration.
+void BM_RenderFrame(benchmark::State& state) {
+    CSceneFixture fixture(1.0);
+    QQuickWindow* window = fixture.scene->view()->quickWindow();
+    std::int64_t frames = 0;
+    QElapsedTimer rendering;
+    std::int64_t renderingNs = 0;
+    QObject::connect(
+        window, &QQuickWindow::beforeRendering, window, [&rendering] { rendering.start(); }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::afterRendering, window,
+        [&frames, &rendering, &renderingNs] {
+            if (QOpenGLContext* context = QOpenGLContext::currentContext()) context->functions()->glFinish();
+            renderingNs += rendering.nsecsElapsed();
+            ++frames;
+        },
+        Qt::DirectConnection);
+    timespec cpuStart{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
+    const std::int64_t framesAtStart = frames;
+    for (auto _ : state) {
+        const std::int64_t before = frames;
+        window->update();
+        QElapsedTimer clock;
+        clock.start();
+        while (frames == before && clock.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    timespec cpuEnd{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
+    const double cpuMs = (cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3 + (cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e6;
+    // The process's processor time, the renderer's threads included.
+    const auto drawn = static_cast<double>(frames - framesAtStart);
+    state.counters["cpu_ms_per_frame"] = drawn == 0 ? 0.0 : cpuMs / drawn;
+    // From the start of the scene's rendering to the renderer's finish.
+    state.counters["render_ms"] = frames == 0 ? 0.0 : static_cast<double>(renderingNs) / 1e6 / static_cast<double>(frames);
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_BetsToPotFrames(benchmark::State& state) {
     playAndTimeFrames(state, Poker::CAnimationEvent(Poker::CAnimationEvent::AT_BETS_TO_POT));
