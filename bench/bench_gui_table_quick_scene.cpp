@@ -217,7 +217,8 @@ void BM_RenderFrame(benchmark::State& state) {
     const auto drawn = static_cast<double>(frames - framesAtStart);
     state.counters["cpu_ms_per_frame"] = drawn == 0 ? 0.0 : cpuMs / drawn;
     // From the start of the scene's rendering to the renderer's finish.
-    state.counters["render_ms"] = frames == 0 ? 0.0 : static_cast<double>(renderingNs) / 1e6 / static_cast<double>(frames);
+    state.counters["render_ms"] =
+        frames == 0 ? 0.0 : static_cast<double>(renderingNs) / 1e6 / static_cast<double>(frames);
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
