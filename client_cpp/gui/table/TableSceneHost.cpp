@@ -262,6 +262,7 @@ void CTableSceneHost::onSceneAnimationStateChanged(ITableScene& scene, std::int3
 }
 
 ITableScene* createTableWindowScene(CTableSceneHost& host, ITableGraphics* graphics) {
+    host.forgetSeatPictures();
     auto* poker = dynamic_cast<CTableGraphicsData*>(graphics);
     return poker != nullptr ? new CTableWindowScene(host, *poker) : nullptr;
 }

@@ -53,6 +53,9 @@ public:
     bool showsPopupChat(std::uint32_t playerId) const override;
     QWidget* sceneParentWidget() const override;
     QQuickItem* sceneParentItem() const override;
+    // A new scene over new graphics (a reloaded skin): the seats' pictures
+    // are made again.
+    void forgetSeatPictures() { m_seatPictures.clear(); }
     void onSceneEvent(ITableScene& scene, std::int32_t kind) override;
     void onSceneAnimationStateChanged(ITableScene& scene, std::int32_t kind) override;
 

@@ -498,6 +498,15 @@ TEST_F(TableWindowSceneTest, SeatsShowTheirPlayersAvatarsRatingsLevelsAndSticker
                          qRgb(0xe8, 0x87, 0x1f)),
               40);
 
+    // A reloaded skin brings new graphics: the avatar is made again for them.
+    const qint64 made = host.seatAvatar(0, false).getPixmap().cacheKey();
+    table->LoadSkin();
+    ASSERT_NE(table->scene(), nullptr);
+    const Poker::scl::CImageWithPoint again = host.seatAvatar(0, false);
+    ASSERT_FALSE(again.isNull());
+    EXPECT_NE(again.getPixmap().cacheKey(), made);
+    table->scene()->redrawAvatars(true);
+    EXPECT_NE(table->scene()->seatItemGroup(0)->findItem("playersAvatarImage"), nullptr);
     table->destroy();
 }
 
