@@ -61,6 +61,8 @@ public:
     const Poker::CClientGameStateBase* stepStartState() const override { return &state; }
     const Poker::CClientGameStateBase* nextState() const override { return &state; }
     QWidget* sceneParentWidget() const override { return const_cast<QWidget*>(&widget); }
+    // Over the Qt Quick back end the scene's items go into a window's items.
+    QQuickItem* sceneParentItem() const override { return quickWindow ? quickWindow->contentItem() : nullptr; }
     void onSceneAnimationStateChanged(ITableScene&, std::int32_t) override { ++ends; }
     std::uint32_t maxPlayers() const override { return kSeats; }
     std::uint32_t gameType() const override { return 72; }
@@ -71,6 +73,7 @@ public:
 
     Poker::CClientGameState state;
     QWidget widget;
+    QQuickWindow* quickWindow = nullptr;
     int ends = 0;
 };
 
@@ -80,7 +83,7 @@ struct CApplicationFirst {
 };
 
 struct CSceneFixture : CApplicationFirst {
-    explicit CSceneFixture(double factor) {
+    explicit CSceneFixture(double factor, bool onQuickWindow = false) {
         auto& env = skinEnvironment();
         env.contentFolder = [] { return sourceRoot(); };
         env.readSetting = [](const CStringUtf8&, const CStringUtf8& def) { return def; };
@@ -96,14 +99,22 @@ struct CSceneFixture : CApplicationFirst {
         loadTableGraphics(nullptr, skin, background, felt, cards, back, *graphics, "/table", kSeats, "background", rule);
         graphics->refreshFromState(table.state);
         Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", factor);
-        table.widget.resize(graphics->width(), graphics->height());
-        table.widget.show();
+        if (onQuickWindow) {
+            window = std::make_unique<QQuickWindow>();
+            window->resize(graphics->width(), graphics->height());
+            window->show();
+            table.quickWindow = window.get();
+        } else {
+            table.widget.resize(graphics->width(), graphics->height());
+            table.widget.show();
+        }
         scene = std::make_unique<CTableQuickScene>(table, *graphics);
         scene->initialize();
         settle();
     }
     ~CSceneFixture() {
         scene.reset();
+        window.reset();
         graphics.reset();
         resetSkinEnvironment();
     }
@@ -118,6 +129,7 @@ struct CSceneFixture : CApplicationFirst {
     CCardsSkinsManager cards;
     CCardBackSkinsManager back;
     std::unique_ptr<CTableGraphicsData> graphics;
+    std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<CTableQuickScene> scene;
 };
 
@@ -183,10 +195,12 @@ BENCHMARK(BM_DealFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The cost of one frame of the dealt 10-seat table on its own: the whole
 // scene rendered again and finished by the renderer (glFinish, so that a
-// software renderer's rasterising counts), one frame an iteration.
+// software renderer's rasterising counts), one frame an iteration. Argument
+// 0: the scene in a QQuickWidget of a widget window (the widget back end);
+// 1: in a window of the Qt Quick back end.
 void BM_RenderFrame(benchmark::State& state) {
-    CSceneFixture fixture(1.0);
-    QQuickWindow* window = fixture.scene->view()->quickWindow();
+    CSceneFixture fixture(1.0, state.range(0) == 1);
+    QQuickWindow* window = fixture.window ? fixture.window.get() : fixture.scene->view()->quickWindow();
     std::int64_t frames = 0;
     QElapsedTimer rendering;
     std::int64_t renderingNs = 0;
@@ -220,7 +234,7 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["render_ms"] =
         frames == 0 ? 0.0 : static_cast<double>(renderingNs) / 1e6 / static_cast<double>(frames);
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_BetsToPotFrames(benchmark::State& state) {
     playAndTimeFrames(state, Poker::CAnimationEvent(Poker::CAnimationEvent::AT_BETS_TO_POT));
