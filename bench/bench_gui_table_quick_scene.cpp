@@ -1,16 +1,21 @@
 // The Qt Quick table scene at a 10-seat table of the shipped base skin:
 // redrawing an unchanged state (which must make no item and load no picture;
-// both are counted), redrawing a changed one, and the frame time of a deal
-// and of bets moving to the pot on the X server, against a goal of 16 ms a
-// frame.
+// both are counted), redrawing a changed one, the frame time of a deal and
+// of bets moving to the pot on the X server, against a goal of 16 ms a
+// frame, and the cost of one frame of the scene on its own (the renderer's
+// time and the processor time of the whole process, its threads included).
 
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QQuickWidget>
 #include <QThread>
 #include <QWidget>
+
+#include <ctime>
 
 #include "BenchApplication.h"
 #include "TestSourceDir.h"
@@ -56,6 +61,8 @@ public:
     const Poker::CClientGameStateBase* stepStartState() const override { return &state; }
     const Poker::CClientGameStateBase* nextState() const override { return &state; }
     QWidget* sceneParentWidget() const override { return const_cast<QWidget*>(&widget); }
+    // Over the Qt Quick back end the scene's items go into a window's items.
+    QQuickItem* sceneParentItem() const override { return quickWindow ? quickWindow->contentItem() : nullptr; }
     void onSceneAnimationStateChanged(ITableScene&, std::int32_t) override { ++ends; }
     std::uint32_t maxPlayers() const override { return kSeats; }
     std::uint32_t gameType() const override { return 72; }
@@ -66,6 +73,7 @@ public:
 
     Poker::CClientGameState state;
     QWidget widget;
+    QQuickWindow* quickWindow = nullptr;
     int ends = 0;
 };
 
@@ -75,7 +83,7 @@ struct CApplicationFirst {
 };
 
 struct CSceneFixture : CApplicationFirst {
-    explicit CSceneFixture(double factor) {
+    explicit CSceneFixture(double factor, bool onQuickWindow = false) {
         auto& env = skinEnvironment();
         env.contentFolder = [] { return sourceRoot(); };
         env.readSetting = [](const CStringUtf8&, const CStringUtf8& def) { return def; };
@@ -91,14 +99,22 @@ struct CSceneFixture : CApplicationFirst {
         loadTableGraphics(nullptr, skin, background, felt, cards, back, *graphics, "/table", kSeats, "background", rule);
         graphics->refreshFromState(table.state);
         Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", factor);
-        table.widget.resize(graphics->width(), graphics->height());
-        table.widget.show();
+        if (onQuickWindow) {
+            window = std::make_unique<QQuickWindow>();
+            window->resize(graphics->width(), graphics->height());
+            window->show();
+            table.quickWindow = window.get();
+        } else {
+            table.widget.resize(graphics->width(), graphics->height());
+            table.widget.show();
+        }
         scene = std::make_unique<CTableQuickScene>(table, *graphics);
         scene->initialize();
         settle();
     }
     ~CSceneFixture() {
         scene.reset();
+        window.reset();
         graphics.reset();
         resetSkinEnvironment();
     }
@@ -113,6 +129,7 @@ struct CSceneFixture : CApplicationFirst {
     CCardsSkinsManager cards;
     CCardBackSkinsManager back;
     std::unique_ptr<CTableGraphicsData> graphics;
+    std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<CTableQuickScene> scene;
 };
 
@@ -175,6 +192,49 @@ void BM_DealFrames(benchmark::State& state) {
     playAndTimeFrames(state, deal);
 }
 BENCHMARK(BM_DealFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The cost of one frame of the dealt 10-seat table on its own: the whole
+// scene rendered again and finished by the renderer (glFinish, so that a
+// software renderer's rasterising counts), one frame an iteration. Argument
+// 0: the scene in a QQuickWidget of a widget window (the widget back end);
+// 1: in a window of the Qt Quick back end.
+void BM_RenderFrame(benchmark::State& state) {
+    CSceneFixture fixture(1.0, state.range(0) == 1);
+    QQuickWindow* window = fixture.window ? fixture.window.get() : fixture.scene->view()->quickWindow();
+    std::int64_t frames = 0;
+    QElapsedTimer rendering;
+    std::int64_t renderingNs = 0;
+    QObject::connect(
+        window, &QQuickWindow::beforeRendering, window, [&rendering] { rendering.start(); }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::afterRendering, window,
+        [&frames, &rendering, &renderingNs] {
+            if (QOpenGLContext* context = QOpenGLContext::currentContext()) context->functions()->glFinish();
+            renderingNs += rendering.nsecsElapsed();
+            ++frames;
+        },
+        Qt::DirectConnection);
+    timespec cpuStart{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
+    const std::int64_t framesAtStart = frames;
+    for (auto _ : state) {
+        const std::int64_t before = frames;
+        window->update();
+        QElapsedTimer clock;
+        clock.start();
+        while (frames == before && clock.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    timespec cpuEnd{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
+    const double cpuMs = (cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3 + (cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e6;
+    // The process's processor time, the renderer's threads included.
+    const auto drawn = static_cast<double>(frames - framesAtStart);
+    state.counters["cpu_ms_per_frame"] = drawn == 0 ? 0.0 : cpuMs / drawn;
+    // From the start of the scene's rendering to the renderer's finish.
+    state.counters["render_ms"] =
+        frames == 0 ? 0.0 : static_cast<double>(renderingNs) / 1e6 / static_cast<double>(frames);
+}
+BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_BetsToPotFrames(benchmark::State& state) {
     playAndTimeFrames(state, Poker::CAnimationEvent(Poker::CAnimationEvent::AT_BETS_TO_POT));

@@ -146,7 +146,7 @@ def player(pid, extra, bar):
                                                                                  player_extras(), bar)
 
 
-def player_time_bar(kind):
+def other_player_time_bar(kind):
     """The load bar nodes of a player look: a straight bar with its
     background, disconnected picture and time, or a round one."""
     if kind == "round":
@@ -164,6 +164,23 @@ def player_time_bar(kind):
             'color="#FFFFFF"/></loadbar_time>')
 
 
+def own_player_time_bar(kind):
+    """The client's own variant of a look's load bar nodes: the same bar in
+    the same places, its seconds in the client's own font."""
+    nodes = other_player_time_bar(kind).replace("<loadbar-props", "<own-loadbar-props")
+    for name in ("loadbar_bg", "loadbar_disconnected", "loadbar_time", "loadbar"):
+        nodes = nodes.replace("<%s>" % name, "<own_%s>" % name).replace("<%s " % name, "<own_%s " % name)
+        nodes = nodes.replace("</%s>" % name, "</own_%s>" % name)
+    return nodes.replace('<font face="Arial" size="9" color="#FFFFFF"/>',
+                         '<font face="Arial" size="10" bold="true" color="#F2D16B"/>')
+
+
+def player_time_bar(kind):
+    """Both variants of a look's load bar nodes: other players' and the
+    client's own."""
+    return other_player_time_bar(kind) + own_player_time_bar(kind)
+
+
 def table_node():
     seats = "\n".join(seat_definition(i + 1, x, y) for i, (x, y) in enumerate(seat_positions()))
     return "\n".join([
@@ -176,13 +193,13 @@ def table_node():
         '    <dealerbutton><img src="dealer.svg"/></dealerbutton>',
         table_balloons(),
         '    <widow><pos x="400" y="230" w="220" h="60" align="center" valign="middle"/></widow>',
-        text_node("pot-label", 370, 320, 60, 16, 10, "#FFFFFF"),
-        text_node("pot-value", 430, 320, 90, 16, 10, "#F2D16B"),
-        text_node("rake-label", 370, 338, 60, 14, 9, "#CCCCCC"),
-        text_node("rake-value", 430, 338, 90, 14, 9, "#CCCCCC"),
+        text_node("pot-label", 370, 354, 60, 16, 10, "#FFFFFF"),
+        text_node("pot-value", 430, 354, 90, 16, 10, "#F2D16B"),
+        text_node("rake-label", 370, 370, 60, 14, 9, "#CCCCCC"),
+        text_node("rake-value", 430, 370, 90, 14, 9, "#CCCCCC"),
         text_node("table-name", 400, 190, 240, 18, 12, "#E0E0E0"),
         text_node("table-stakes", 400, 208, 240, 16, 10, "#C0C0C0"),
-        text_node("table-game-type", 400, 360, 240, 16, 10, "#C0C0C0"),
+        text_node("table-game-type", 400, 386, 240, 16, 10, "#C0C0C0"),
         text_node("table-info", 12, 12, 260, 16, 9, "#FFFFFF", "left"),
         text_node("table-message", 400, 270, 400, 20, 12, "#FFFFFF"),
         text_node("table-insurance", 400, 226, 240, 14, 9, "#8FD6FF"),
@@ -191,7 +208,9 @@ def table_node():
         '    <insurance-background><img src="insurance_bg.svg"/><pos x="634" y="496"/></insurance-background>',
         common_time_bar(),
         '    <cards>',
-        '      <pos x="400" y="250" align="center" valign="middle"/>',
+        # The board's point is the top centre of its row of cards: the row
+        # (56 high) ends above the pots' piles, centred on the pots' points.
+        '      <pos x="400" y="%d" align="center" valign="top"/>' % BOARD_TOP,
         '      <params tablecardspace="4" downcardspace="10" upcardspace="26" own-upcardspace="34" '
         'selected-cards-ledge="10" dividehidden="true" markcombination="true" ' + card_layout_attributes() + '/>',
         '      <second_set cols="14" rows="4"><img src="seat_set.svg"/></second_set>',
@@ -211,8 +230,8 @@ def table_node():
         '</pot-chips>',
         '      <rake-chips><text vSpace="2"><font face="Arial" size="9" color="#CCCCCC"/></text></rake-chips>',
         '      <rake text-placement="right"><pos x="520" y="338" align="left" valign="middle"/></rake>',
-        '      <pots><pot x="400" y="300" align="center" valign="middle"/><pot x="330" y="300" align="center" '
-        'valign="middle"/><pot x="470" y="300" align="center" valign="middle"/></pots>',
+        '      <pots>%s</pots>' % "".join('<pot x="%d" y="%d" align="center" valign="middle"/>' % (x, POT_Y)
+                                       for x in (400, 330, 470)),
         '      <rake-chinese text-placement="right"><pos x="520" y="338" align="left" valign="middle"/></rake-chinese>',
         '    </chips>',
         '    <avatars><avatar-min-size w="64" h="64"/><own-avatar-min-size w="72" h="72"/></avatars>',
@@ -233,12 +252,30 @@ def table_node():
         '</chinese-won-result-text>',
         '      <chinese-lost-result-text><font face="Arial" size="10" bold="true" color="#D92B2B"/>'
         '</chinese-lost-result-text>',
+        default_sticker_node(),
         player(1, "", player_time_bar("bar")),
         player(2, ' templateId="1"', player_time_bar("round")),
         '    </players>',
         '    </tablegraphics>',
         '  </table>',
     ])
+
+
+def default_sticker_node():
+    """The sticker drawn for a player's sticker whose own picture the client
+    does not have."""
+    return '      <player-sticker-default><img src="players/sticker_default.svg"/></player-sticker-default>'
+
+
+def default_sticker_picture():
+    write("players/sticker_default.svg", svg(20, 20, '<circle cx="10" cy="10" r="9" fill="#e8871f" '
+                                                   'stroke="#ffffff" stroke-width="2"/>'))
+
+
+# The board row from BOARD_TOP, 56 high; the pot piles (chips and their
+# amount, up to about 60 high) centred on POT_Y below it.
+BOARD_TOP = 230
+POT_Y = 322
 
 
 BALLOONS = [("pa.fold", "#7f7f7f"), ("pa.check", "#3cb371"), ("pa.call", "#2b5fd9"), ("pa.bet", "#e8871f"),
@@ -514,6 +551,7 @@ def main():
     }
     for name, (fill, stroke) in pictures.items():
         write("players/%s.svg" % name, player_picture(fill, stroke))
+    default_sticker_picture()
     # The note badge: a small yellow sheet with a folded corner.
     write("players/note.svg", svg(16, 16, '<path d="M1 1 H11 L15 5 V15 H1 Z" fill="#f2d16b" stroke="#806000"/>'
                                           '<path d="M11 1 V5 H15" fill="none" stroke="#806000"/>'))

@@ -71,6 +71,15 @@ CCards CGameDataGraphicsHelper::boardCards() const {
     return CCards(board.begin(), board.end());
 }
 
+CCards CGameDataGraphicsHelper::secondBoardCards() const {
+    const std::vector<int>& board = m_helper.drawingState().desk.getBoard(1);
+    return CCards(board.begin(), board.end());
+}
+
+char CGameDataGraphicsHelper::runItTwiceMode() const { return m_helper.tableInfo().runItTwiceMode; }
+
+std::uint32_t CGameDataGraphicsHelper::potType() const { return m_helper.gameParams().m_potType; }
+
 tvl::base::CStringUtf8 CGameDataGraphicsHelper::formatTableFunds(std::int64_t amount) const {
     return CGameDataHelperBase::formatTableFunds(amount, m_helper.tableInfo(), m_helper.getCurrentBigBlind(), true);
 }

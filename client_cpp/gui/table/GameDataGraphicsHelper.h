@@ -26,6 +26,9 @@ public:
     CCardsSet playerCards(std::uint32_t seat) const override;
     std::uint32_t boardCardsCount(bool secondRun) const override;
     CCards boardCards() const override;
+    CCards secondBoardCards() const override;
+    char runItTwiceMode() const override;
+    std::uint32_t potType() const override;
     tvl::base::CStringUtf8 formatTableFunds(std::int64_t amount) const override;
     bool usesSpinAndGoLook() const override;
     void loadSpinAndGoTableBackground(const tvl::base::CStringUtf8& nodePath, CTableGraphicsDataBase& data,

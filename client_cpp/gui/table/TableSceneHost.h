@@ -10,6 +10,9 @@
 // refers to it, and the window deletes its scene before the host goes.
 // GUI thread only.
 
+#include <map>
+#include <memory>
+
 #include "gui/table/scene/TableQuickScene.h"
 #include "gui/table/scene/TableQuickSceneHost.h"
 
@@ -35,13 +38,48 @@ public:
     std::int64_t congratulationAmount() const override;
     bool isSharePrizeAvailable() const override;
     const CSkinLSBase* timeBarSkin() const override;
+    // The seat's player as the window's graphics hold it (avatar id, name,
+    // country) drawn from the skins: the player's picture or the default
+    // one with the name's letter, fitted to the table's avatar size; the
+    // flag, when the player shows flags, on a canvas of the avatar's size.
+    // Each picture is made once and kept while the seat's player and the
+    // graphics stay the same.
+    scl::CImageWithPoint seatAvatar(std::uint64_t seat, bool own) const override;
+    scl::CImageWithPoint seatFlag(std::uint64_t seat, bool own) const override;
+    std::int64_t seatRating(std::uint64_t seat) const override;
+    CStringUtf8 seatLevelCode(std::uint64_t seat) const override;
+    bool seatStickers(std::uint64_t seat, std::vector<scl::CImage>& stickers) const override;
+    bool playerBounty(std::uint32_t playerId, CStringUtf8& tooltip) const override;
+    bool showsPopupChat(std::uint32_t playerId) const override;
     QWidget* sceneParentWidget() const override;
     QQuickItem* sceneParentItem() const override;
+    // A new scene over new graphics (a reloaded skin): the seats' pictures
+    // are made again.
+    void forgetSeatPictures() { m_seatPictures.clear(); }
     void onSceneEvent(ITableScene& scene, std::int32_t kind) override;
     void onSceneAnimationStateChanged(ITableScene& scene, std::int32_t kind) override;
 
 private:
+    // The pictures made for one seat and what they were made from.
+    struct CSeatPictures {
+        const void* graphics = nullptr;
+        bool own = false;
+        std::uint32_t avatarId = 0;
+        CStringUtf8 name;
+        bool withFlag = false;
+        std::uint32_t countryId = 0;
+        scl::CImageWithPoint avatar;
+        scl::CImageWithPoint flag;
+    };
+    // The seat's pictures, made afresh when its player changed; null when
+    // the graphics hold no avatar for the seat.
+    const CSeatPictures* seatPictures(std::uint64_t seat, bool own) const;
+    void makeSeatPictures(std::uint64_t seat, CSeatPictures& pictures) const;
+    // The drawing state's entry of an occupied seat; null otherwise.
+    const Poker::CClientSeat* occupiedSeat(std::uint64_t seat) const;
+
     ITableDialogBase& m_table;
+    mutable std::map<std::uint64_t, CSeatPictures> m_seatPictures;
 };
 
 // The poker scene of a table window: the scene's own drawing, with the

@@ -462,6 +462,16 @@ bool isSplitGameType(std::uint32_t gameType) {
     }
 }
 
+// The board games whose hands may be played out on a second run's board.
+bool isRunItTwiceGameType(std::uint32_t gameType) {
+    switch (gameType) {
+    case 54: case 71: case 72: case 74: case 79: case 80: case 88: case 89: case 90: case 91: case 93: case 95: case 97:
+        return true;
+    default:
+        return false;
+    }
+}
+
 CCards knownCards(const CCards& cards) {
     CCards known;
     for (int card : cards) {
@@ -495,20 +505,34 @@ bool CTableGraphicsData::isSeatCombinationCard(int card, std::uint32_t seat) con
     if (isChineseGameType(gameType) || isOpenFaceChineseGameType(gameType) || isRummyGameType(gameType)) {
         return false;
     }
-    const CGameParameters* rules = CGameParameters::findEvaluationDefaults(gameType);
-    if (rules == nullptr) return false;
     const CCards own = knownCards(m_dataHelper.playerCards(seat).cards());
     if (own.empty()) return false;
-    const CCards board = rules->m_boardCards == 0 ? CCards() : knownCards(m_dataHelper.boardCards());
-    if (own.size() + board.size() > CEvaluationInput::kMaxEntries) return false;
-    {
-        CEvaluationInput input(gameType, own, board, rules->m_maxHoleCardsUsed, rules->m_maxBoardCardsUsed, 0);
-        if (findBestHigh(input).containsCard(card)) return true;
-    }
+    const CCards board = knownCards(m_dataHelper.boardCards());
+    if (isCardInSeatHand(card, own, board, false)) return true;
+    const std::uint32_t potType = m_dataHelper.potType();
+    // Until the second run's board is dealt there is no second hand: the
+    // seat's own cards alone would make one.
+    const CCards secondBoard = m_dataHelper.runItTwiceMode() != '_' && isRunItTwiceGameType(gameType) &&
+                                       (potType == 'U' || potType == 'P')
+                                   ? knownCards(m_dataHelper.secondBoardCards())
+                                   : CCards();
+    const bool secondRun = !secondBoard.empty();
+    if (secondRun && isCardInSeatHand(card, own, secondBoard, false)) return true;
     if (!isSplitGameType(gameType)) return false;
-    CEvaluationInput input(gameType, own, board, rules->m_maxHoleCardsUsed, rules->m_maxBoardCardsUsed, 0);
-    const CCombination low = findBestLow(input);
-    return isCompleteLow(low) && low.containsCard(card);
+    if (isCardInSeatHand(card, own, board, true)) return true;
+    return secondRun && isCardInSeatHand(card, own, secondBoard, true);
+}
+
+bool CTableGraphicsData::isCardInSeatHand(int card, const CCards& own, const CCards& board, bool low) const {
+    const std::uint32_t gameType = m_dataHelper.gameType();
+    const CGameParameters* rules = CGameParameters::findEvaluationDefaults(gameType);
+    if (rules == nullptr) return false;
+    const CCards used = rules->m_boardCards == 0 ? CCards() : board;
+    if (own.size() + used.size() > CEvaluationInput::kMaxEntries) return false;
+    CEvaluationInput input(gameType, own, used, rules->m_maxHoleCardsUsed, rules->m_maxBoardCardsUsed, 0);
+    if (!low) return findBestHigh(input).containsCard(card);
+    const CCombination best = findBestLow(input);
+    return isCompleteLow(best) && best.containsCard(card);
 }
 
 }  // namespace gui

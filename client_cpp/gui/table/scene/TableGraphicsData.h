@@ -81,8 +81,10 @@ public:
     // Whether the card belongs to the best high hand (or, in a high-low
     // split game, the best qualifying low hand) that the seat's known cards
     // make with the board under the rules of the table's game type; seat
-    // kNoSeat asks about every seat. A face-down card, a seat without known
-    // cards and a game without poker hands never match.
+    // kNoSeat asks about every seat. At a run-it-twice table of a board
+    // game with pot type 'U' or 'P' the hands made with the second run's
+    // board count too. A face-down card, a seat without known cards and a
+    // game without poker hands never match.
     bool isWinningCombinationCard(int card, std::uint32_t seat) const;
 
     // Side pots in pot order; a pile whose amount is unchanged is kept.
@@ -171,6 +173,9 @@ private:
     const CCards& handSlotList() const { return m_keepHandSlots ? m_handSlots : m_undistributedCards; }
     static void sortByCodeDescending(CCards& cards);
     bool isSeatCombinationCard(int card, std::uint32_t seat) const;
+    // Whether the card is in the seat's best high hand (or its complete low
+    // hand when `low`) made with the given board.
+    bool isCardInSeatHand(int card, const CCards& own, const CCards& board, bool low) const;
 
     std::vector<std::int64_t> m_sidePots;
     std::array<CCards, 3> m_chineseRows;

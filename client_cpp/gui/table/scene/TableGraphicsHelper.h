@@ -44,6 +44,12 @@ public:
     virtual std::uint32_t boardCardsCount(bool secondRun) const { return 0; }
     // The cards of the first board, face-down ones as CCardsSet::HIDDEN_CARD.
     virtual CCards boardCards() const { return CCards(); }
+    // The cards of the second run's board; empty while there is none.
+    virtual CCards secondBoardCards() const { return CCards(); }
+    // The table's run-it-twice letter, '_' when run-it-twice is off.
+    virtual char runItTwiceMode() const { return '_'; }
+    // The pot type letter of the game being played ('F', 'U', 'P', ...).
+    virtual std::uint32_t potType() const { return 'F'; }
     // The number of cards a player holds in the table's game; by default the
     // hole cards of the game type's rules, 0 for an unknown game type.
     virtual std::uint32_t playerCardsCount() const;

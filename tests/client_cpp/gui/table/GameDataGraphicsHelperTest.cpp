@@ -52,6 +52,34 @@ protected:
     CGameDataGraphicsHelper table{helper};
 };
 
+// A run-it-twice omaha hi-lo table at pot limit: the graphics data learns
+// the table's letter, the pot type and the second board, and lights the
+// second run's winning cards from them.
+TEST(GameDataGraphicsRunTwiceTest, TheSecondRunReachesTheWinningCards) {
+    dlgtest::app();
+    ModelFixture f;
+    Poker::CTableInfo info = f.table(4);
+    info.GT = 80;
+    info.PType = 'P';
+    info.runItTwiceMode = 'Y';
+    CGameDataHelperBase helper{info, 0, &f.model, false, false};
+    CGameDataGraphicsHelper table{helper};
+    auto s = std::make_shared<Poker::CClientGameState>(ModelFixture::state(5, 3, 4));
+    s->gameType = 80;
+    // A2KQ; first board 9c Th Js 8d 7d, second 3c 5h 8s Qd Qs.
+    for (const int card : {51, 1, 44, 42}) s->seats[2].cards.addCard(card);
+    s->desk.getBoard(0) = {28, 34, 39, 25, 21};
+    s->desk.getBoard(1) = {4, 14, 27, 41, 43};
+    helper.setDrawingState(s);
+    EXPECT_EQ('Y', table.runItTwiceMode());
+    EXPECT_EQ(static_cast<std::uint32_t>('P'), table.potType());
+    EXPECT_EQ((Poker::CCards{4, 14, 27, 41, 43}), table.secondBoardCards());
+    CTableGraphicsData data(table, 0);
+    EXPECT_TRUE(data.isWinningCombinationCard(41, 2)) << "the second run's trip queens";
+    EXPECT_TRUE(data.isWinningCombinationCard(4, 2)) << "the second run's eight-low";
+    EXPECT_FALSE(data.isWinningCombinationCard(25, 2));
+}
+
 TEST_F(GameDataGraphicsTest, AnswersFromTheTableRecordAndTheDrawingState) {
     helper.setDrawingState(makeState());
     EXPECT_EQ(4u, table.maxPlayers());

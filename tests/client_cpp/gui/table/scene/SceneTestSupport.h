@@ -29,6 +29,9 @@ public:
     std::map<std::uint32_t, Poker::CCardsSet> cards;
     std::set<std::uint32_t> seatsWithCards;
     Poker::CCards board;
+    Poker::CCards secondBoard;
+    char runItTwice = '_';
+    std::uint32_t pot = 'F';
 
     std::uint32_t maxPlayers() const override { return seats; }
     std::uint32_t gameType() const override { return game; }
@@ -41,6 +44,9 @@ public:
         return it == cards.end() ? Poker::CCardsSet() : it->second;
     }
     Poker::CCards boardCards() const override { return board; }
+    Poker::CCards secondBoardCards() const override { return secondBoard; }
+    char runItTwiceMode() const override { return runItTwice; }
+    std::uint32_t potType() const override { return pot; }
     tvl::base::CStringUtf8 formatTableFunds(std::int64_t amount) const override {
         return tvl::base::formatArg("$%1", amount);
     }

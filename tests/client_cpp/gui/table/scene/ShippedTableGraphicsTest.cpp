@@ -85,6 +85,18 @@ TEST_F(ShippedTableGraphicsTest, EveryTableSizeLoads) {
             ASSERT_TRUE(seat.m_timeBar);
             const bool round = dynamic_cast<CRoundedTimeBar*>(seat.m_timeBar.get()) != nullptr;
             EXPECT_EQ(round, seat.m_id == 1) << "seat " << seat.m_id;
+            // The client's own seat has its bar, drawn as the others' are,
+            // with its seconds in the client's own font.
+            ASSERT_TRUE(seat.m_ownTimeBar && seat.m_ownDisconnectedTimeBar);
+            EXPECT_EQ(dynamic_cast<CRoundedTimeBar*>(seat.m_ownTimeBar.get()) != nullptr, round);
+            for (const CTimeBar* bar : {seat.m_ownTimeBar.get(), seat.m_ownDisconnectedTimeBar.get()}) {
+                EXPECT_EQ(bar->barImages.rows(), round ? 2 : 1) << "seat " << seat.m_id;
+                EXPECT_FALSE(bar->background.isNull()) << "seat " << seat.m_id;
+                EXPECT_TRUE(bar->showText) << "seat " << seat.m_id;
+                EXPECT_TRUE(bar->textFont.isBold()) << "seat " << seat.m_id;
+                EXPECT_NE(bar->textFont.getColor(), seat.m_timeBar->textFont.getColor()) << "seat " << seat.m_id;
+            }
+            EXPECT_FALSE(seat.m_timeBar->textFont.isBold());
             EXPECT_EQ(seat.m_stickerPositions.size(), 2u) << "seat " << seat.m_id;
             EXPECT_NE(seat.m_layout.winAnimationStart.y, seat.m_layout.winAnimationEnd.y) << "seat " << seat.m_id;
             // Every seat text of the looks has its place in both layouts.
@@ -317,6 +329,12 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
         "/table/tablegraphics/players/player[id=1]/loadbar_time/font",
         "/table/tablegraphics/players/player[id=2]/loadbar-props[type=round]",
         "/table/tablegraphics/players/player[id=2]/loadbar/img",
+        "/table/tablegraphics/players/player[id=2]/own-loadbar-props[type=round]",
+        "/table/tablegraphics/players/player[id=1]/own_loadbar_bg/pos",
+        "/table/tablegraphics/players/player[id=1]/own_loadbar/img",
+        "/table/tablegraphics/players/player[id=2]/own_loadbar_disconnected",
+        "/table/tablegraphics/players/player[id=1]/own_loadbar_time/font",
+        "/table/tablegraphics/players/player-sticker-default/img",
         "/table/tablegraphics/players/player[id=1]/nicktext/font",
         "/table/tablegraphics/players/player[id=1]/moneytext/pos",
         "/table/tablegraphics/players/player[id=1]/playerstackinblinds/font",

@@ -526,6 +526,76 @@ TEST(WinningCombinationCardsTest, CardsOfTheBestHandsOfASeat) {
     }
 }
 
+TEST(WinningCombinationCardsTest, TheSecondRunCountsOnlyWhereItIsPlayed) {
+    // Omaha hands of A2KQ: the first board makes the king-high straight and
+    // no low; the second makes trip queens with the ace and the eight-low.
+    const Poker::CCards own = cards({"As", "2d", "Kc", "Qh"});
+    const Poker::CCards first = cards({"9c", "Th", "Js", "8d", "7d"});
+    const Poker::CCards second = cards({"3c", "5h", "8s", "Qd", "Qs"});
+    const std::vector<const char*> firstHigh = {"Kc", "Qh", "Js", "Th", "9c"};
+    const std::vector<const char*> secondOnly = {"As", "Qd", "Qs", "2d", "3c", "5h", "8s"};
+    struct CCase {
+        const char* what;
+        std::uint32_t game;
+        std::uint32_t pot;
+        char runItTwice;
+        Poker::CCards secondBoard;
+        std::vector<const char*> in;
+        std::vector<const char*> out;
+    };
+    const std::vector<CCase> cases = {
+        {"hi-lo, pot limit, twice: all four hands", 80, 'P', 'Y', second,
+         {"Kc", "Qh", "Js", "Th", "9c", "As", "Qd", "Qs", "2d", "3c", "5h", "8s"}, {"8d", "7d"}},
+        {"hi-lo, no limit, twice", 80, 'U', 'Y', second, {"Qd", "Qs", "2d", "3c", "5h"}, {"8d", "7d"}},
+        {"hi-lo, twice off", 80, 'P', '_', second, firstHigh, secondOnly},
+        {"hi-lo, fixed limit never runs twice", 80, 'F', 'Y', second, firstHigh, secondOnly},
+        {"hi-lo, second board not dealt", 80, 'P', 'Y', {}, firstHigh, secondOnly},
+        // A high-only game takes the second high hand but no low.
+        {"omaha, twice", 79, 'P', 'Y', second, {"Kc", "Js", "As", "Qd", "Qs", "8s"}, {"2d", "3c", "5h", "8d"}},
+        // Draw and stud games have no board to run twice.
+        {"triple draw", 68, 'P', 'Y', second, {}, {"Qd", "Qs", "3c"}},
+    };
+    for (const CCase& c : cases) {
+        CFakeTable table;
+        table.game = c.game;
+        table.pot = c.pot;
+        table.runItTwice = c.runItTwice;
+        table.cards[1] = Poker::CCardsSet(own);
+        table.board = first;
+        table.secondBoard = c.secondBoard;
+        CTableGraphicsData data(table, 0);
+        for (const char* name : c.in) EXPECT_TRUE(data.isWinningCombinationCard(card(name), 1)) << c.what << " " << name;
+        for (const char* name : c.out) {
+            EXPECT_FALSE(data.isWinningCombinationCard(card(name), 1)) << c.what << " " << name;
+        }
+        EXPECT_FALSE(data.isWinningCombinationCard(Poker::CCardsSet::HIDDEN_CARD, 1)) << c.what;
+    }
+}
+
+TEST(WinningCombinationCardsTest, HoldemRunTwiceLightsTheSecondBoardsFullHouse) {
+    CFakeTable table;
+    table.pot = 'U';
+    table.board = cards({"Kc", "Kh", "9d", "2d", "Ac"});
+    table.secondBoard = cards({"7c", "7h", "7d", "9s", "3s"});
+    table.cards[0] = Poker::CCardsSet(cards({"As", "Ad"}));
+    table.cards[3] = Poker::CCardsSet(cards({"Qs", "Jh"}));
+    const std::uint32_t any = ITableGraphicsHelper::kNoSeat;
+    for (const char mode : {'_', 'Y'}) {
+        table.runItTwice = mode;
+        CTableGraphicsData data(table, 0);
+        const bool twice = mode != '_';
+        // Sevens full of aces on the second board.
+        EXPECT_EQ(data.isWinningCombinationCard(card("7d"), 0), twice) << mode;
+        EXPECT_EQ(data.isWinningCombinationCard(card("7c"), any), twice) << mode;
+        EXPECT_TRUE(data.isWinningCombinationCard(card("Kh"), 0)) << mode;
+        EXPECT_FALSE(data.isWinningCombinationCard(card("3s"), any)) << mode;
+        // Seat 3: kings with queen-jack first, trip sevens with them second.
+        EXPECT_TRUE(data.isWinningCombinationCard(card("Qs"), 3)) << mode;
+        EXPECT_EQ(data.isWinningCombinationCard(card("7h"), 3), twice) << mode;
+        EXPECT_FALSE(data.isWinningCombinationCard(card("9s"), 3)) << mode;
+    }
+}
+
 TEST(WinningCombinationCardsTest, AnySeatAsksEverySeat) {
     CFakeTable table;
     table.board = cards({"Kc", "Kh", "7s", "2d", "Ac"});

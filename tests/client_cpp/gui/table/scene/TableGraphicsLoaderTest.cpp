@@ -730,6 +730,16 @@ TEST_F(TableGraphicsLoaderTest, SeatTimeBarsFromTheLoadBarNodes) {
     EXPECT_EQ(first.m_ownTimeBar->barPos.y, 130);
     EXPECT_EQ(first.m_ownTimeBar->textPos.x, 301);
     EXPECT_TRUE(first.m_ownTimeBar->textBackground.isNull()) << "no own plate node";
+    // The seconds' font: the time node's own for other players, the look
+    // element's for the client, on both bars of each variant and in the look.
+    for (const CTimeBar* bar : {first.m_timeBar.get(), first.m_disconnectedTimeBar.get(), round.m_timeBar.get()}) {
+        EXPECT_EQ(bar->textFont.getSize(), 9);
+    }
+    EXPECT_EQ(first.m_ownTimeBar->textFont.getSize(), 8);
+    EXPECT_EQ(first.m_ownDisconnectedTimeBar->textFont.getSize(), 8);
+    EXPECT_EQ(data->playerSeatDesc(1).other.timeBarFont.getSize(), 9);
+    EXPECT_EQ(data->playerSeatDesc(1).own.timeBarFont.getSize(), 8);
+    EXPECT_EQ(data->playerSeatDesc(2).own.timeBarFont.getSize(), 8) << "the template's font";
     const PlayerSeatDesc& straight = data->playerSeatDesc(1);
     EXPECT_FALSE(straight.other.timeBarTopOnSeat);
     EXPECT_FALSE(straight.own.timeBarTopOnSeat) << "without own props the look's serve the client too";

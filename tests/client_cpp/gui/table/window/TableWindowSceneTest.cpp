@@ -17,12 +17,17 @@
 #include <QtWidgets/QWidget>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
+#include "cdm/MessageFields.h"
 #include "common/game/ClientGameState.h"
+#include "common/protocol/MessageFactory.h"
+#include "common/records/PromotionRecords.h"
+#include "common/records/TablePlayerRecords.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/table/GameDataGraphicsHelper.h"
 #include "gui/table/TableDialogBaseImpl.h"
@@ -179,11 +184,14 @@ protected:
     // window's own step run, once the window is on the screen (its
     // activation redraws from the model).
     template <class TTable>
-    void drawFlop(TTable& table, QWindow* window, std::uint32_t gameId) {
+    void drawFlop(TTable& table, QWindow* window, std::uint32_t gameId,
+                  const std::function<void(Poker::CClientGameState&)>& change = {}) {
         ASSERT_TRUE(dlgtest::waitFor([window] { return window->isExposed(); }));
         Poker::cdm::CClientDataModel& model = *m_model.model;
         model.tables().addTableGame(kTable, 0, gameId);
         Poker::CClientGameState flop = flopState(gameId, 2);
+        if (change)
+            change(flop);
         model.games().applyGameState({}, flop);
         table.CheckAnimationNeeded(false);
         ASSERT_TRUE(dlgtest::waitFor(
@@ -394,6 +402,111 @@ TEST_F(TableWindowSceneTest, TheQuickWindowHoldsTheScenesItemsItself) {
         const Poker::scl::CImage& face = graphics.m_cardSet.imageAt(kBoard[card] >> 2, kBoard[card] & 3);
         EXPECT_GT(pictureMatch(shot, face, at, face.height() / 2), 0.9) << "board card " << card;
     }
+    table->destroy();
+}
+
+// Each seat's player beyond the texts: the avatar (the default picture with
+// the name's letter, fitted to the table's size) at the seat's avatar
+// point, the rating and level pictures of a rated player of a known level,
+// and a listed player's stickers; nothing of the kind where the player has
+// none. The avatar is made once: redrawing shows the same picture.
+TEST_F(TableWindowSceneTest, SeatsShowTheirPlayersAvatarsRatingsLevelsAndStickers) {
+    Poker::cdm::CClientDataModel& model = *m_model.model;
+    auto levels = Poker::CMessageFactory::instance().createInstance(CStringUtf8("PlayerLevels"));
+    Poker::CPlayerLevelInfo gold;
+    gold.id = 5;
+    gold.name = CStringUtf8("gold");
+    Poker::cdm::addRecordListItem(*levels, "levels", gold);
+    model.dispatcher().handleMessage(model.lobby(), levels);
+    std::vector<Poker::CTablePlayerInfo> players(kSeats);
+    for (std::size_t seat = 0; seat < kSeats; ++seat) {
+        players[seat].playerId = static_cast<std::uint32_t>(2000 + seat);
+        players[seat].seatIdx = seat;
+    }
+    players[0].stickers = {11, 12, 13};
+    players[0].playerLevel = 5;
+    model.tables().setTablePlayers(kTable, players);
+
+    std::unique_ptr<CSceneTable> table = openTable();
+    ASSERT_NE(table->scene(), nullptr);
+    table->widget()->winId();
+    drawFlop(*table, table->widget()->windowHandle(), 80, [](Poker::CClientGameState& state) {
+        state.seats[0].rate = 3;
+        state.seats[0].level = 5;
+    });
+    if (HasFatalFailure())
+        return;
+    // The players' avatars as the data model announces them.
+    for (std::size_t seat = 0; seat < kSeats; ++seat)
+        table->onAvatarChanged(seat, false);
+    const QImage window = screenShot(table->widget());
+    CTableWindowScene& scene = *table->scene();
+    const QImage shot = window.copy(QRect(scene.view()->mapTo(table->widget(), QPoint(0, 0)), scene.view()->size()));
+    shot.save(QDir::temp().filePath("tvl_table_window_avatars.png"));
+    CTableWindowGraphics& graphics = *table->graphics();
+    Poker::gui::CTableSceneHost& host = table->sceneHost();
+    for (std::size_t seat = 0; seat < kSeats; ++seat) {
+        SCOPED_TRACE(seat);
+        const auto& place = graphics.seatAt(static_cast<std::int32_t>(graphics.mapSeatIndex(seat)));
+        Poker::gui::CTableQuickSceneItemGroup& group = *scene.seatItemGroup(seat);
+        const Poker::scl::CImageWithPoint avatar = host.seatAvatar(seat, false);
+        ASSERT_FALSE(avatar.isNull());
+        EXPECT_EQ(avatar.width(), 64) << "the table's avatar size";
+        EXPECT_EQ(avatar.getPoint(), place.layout(false).avatarPoint);
+        EXPECT_EQ(host.seatAvatar(seat, false).getPixmap().cacheKey(), avatar.getPixmap().cacheKey())
+            << "made once";
+        const auto* item = group.findItem("playersAvatarImage");
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(QPoint(static_cast<int>(item->qItem()->x()), static_cast<int>(item->qItem()->y())),
+                  QPoint(avatar.getPoint().x, avatar.getPoint().y));
+        EXPECT_GT(pictureMatch(shot, avatar, QPoint(avatar.getPoint().x, avatar.getPoint().y), avatar.height()), 0.7);
+        EXPECT_TRUE(host.seatFlag(seat, false).isNull()) << "flags are off";
+        EXPECT_EQ(group.findItem("playersFlagImage"), nullptr);
+
+        const bool rated = seat == 0;
+        EXPECT_EQ(group.findItem("seatRatingImage") != nullptr, rated);
+        EXPECT_EQ(group.findItem("seatLevelImage") != nullptr, rated);
+        EXPECT_EQ(std::string(host.seatLevelCode(seat).c_str()), rated ? "gold" : "");
+        std::vector<Poker::scl::CImage> stickers;
+        EXPECT_TRUE(host.seatStickers(seat, stickers)) << "every player is listed";
+        EXPECT_EQ(stickers.size(), rated ? 3u : 0u);
+        // Two sticker places at a seat of the base skin: two of the three drawn.
+        EXPECT_EQ(group.findItem("seatPlayerStickerImage1") != nullptr, rated);
+        EXPECT_EQ(group.findItem("seatPlayerStickerImage2") != nullptr, rated);
+        EXPECT_EQ(group.findItem("seatPlayerStickerImage3"), nullptr);
+        CStringUtf8 tip;
+        EXPECT_FALSE(host.playerBounty(static_cast<std::uint32_t>(2000 + seat), tip)) << "a cash table";
+        EXPECT_EQ(group.findItem("seatBountyImage"), nullptr);
+        EXPECT_TRUE(host.showsPopupChat(static_cast<std::uint32_t>(2000 + seat)));
+    }
+    // The rating picture of rate 3 is where the look places it.
+    const auto* rating = scene.seatItemGroup(0)->findItem("seatRatingImage");
+    ASSERT_NE(rating, nullptr);
+    const auto& place = graphics.seatAt(static_cast<std::int32_t>(graphics.mapSeatIndex(0)));
+    const auto& look = graphics.playerSeatDesc(static_cast<std::int32_t>(place.m_playerId)).other;
+    const Poker::scl::CImage ratingPicture = look.ratings.getImage(3, 0);
+    const QPoint at(static_cast<int>(rating->qItem()->x()), static_cast<int>(rating->qItem()->y()));
+    EXPECT_EQ(at, QPoint(place.layout(false).badgePositions[Poker::gui::kRatingBadge].topLeft().x,
+                         place.layout(false).badgePositions[Poker::gui::kRatingBadge].topLeft().y));
+    EXPECT_GT(pictureMatch(shot, ratingPicture, at, ratingPicture.height()), 0.7);
+    // The stickers' pictures are not known: the skin's default sticker
+    // stands in for each, in its orange.
+    const auto* sticker = scene.seatItemGroup(0)->findItem("seatPlayerStickerImage1");
+    ASSERT_NE(sticker, nullptr);
+    EXPECT_GE(pixelsNear(shot,
+                         QRect(static_cast<int>(sticker->qItem()->x()), static_cast<int>(sticker->qItem()->y()), 20, 20),
+                         qRgb(0xe8, 0x87, 0x1f)),
+              40);
+
+    // A reloaded skin brings new graphics: the avatar is made again for them.
+    const qint64 made = host.seatAvatar(0, false).getPixmap().cacheKey();
+    table->LoadSkin();
+    ASSERT_NE(table->scene(), nullptr);
+    const Poker::scl::CImageWithPoint again = host.seatAvatar(0, false);
+    ASSERT_FALSE(again.isNull());
+    EXPECT_NE(again.getPixmap().cacheKey(), made);
+    table->scene()->redrawAvatars(true);
+    EXPECT_NE(table->scene()->seatItemGroup(0)->findItem("playersAvatarImage"), nullptr);
     table->destroy();
 }
 

@@ -138,19 +138,22 @@ TEST_P(TableQuickSceneShotTest, TheTableIsDrawnWhereTheSkinPlacesIt) {
         }
     }
 
-    // The board cards and the pot.
+    // The board cards and the pot: each card's face whole, nothing of the
+    // pot's pile over it (the pot used to cover the third card's lower half).
+    const auto& pile = *m_graphics->m_sidePotPiles.at(0);
+    const Poker::scl::CPoint potAt = pile.getTopLeft(m_graphics->m_potPositions.at(0));
+    const QRect potRect(potAt.x, potAt.y, pile.width(), pile.height());
     for (std::size_t card = 0; card < moment.boardCards; ++card) {
         const auto* item = m_scene->tableItemGroup()->findItem("tableCardImages", static_cast<std::uint64_t>(card));
         ASSERT_NE(item, nullptr);
         const QPoint at(static_cast<int>(item->qItem()->x()), static_cast<int>(item->qItem()->y()));
         const Poker::scl::CImage& face = m_graphics->m_cardSet.imageAt(kBoard[card] >> 2, kBoard[card] & 3);
-        EXPECT_GT(pictureMatch(shot, face, at, face.height() / 2), 0.9) << "board card " << card;
+        EXPECT_GT(pictureMatch(shot, face, at, face.height()), 0.97) << "board card " << card;
+        EXPECT_FALSE(potRect.intersects(QRect(at, QSize(face.width(), face.height())))) << "board card " << card;
         const std::int32_t width = face.width() + m_graphics->m_tableCardSpace;
         const std::int32_t first = m_graphics->m_tableCardsPoint.x - (4 * m_graphics->m_tableCardSpace + 5 * face.width()) / 2;
         EXPECT_EQ(at, QPoint(first + static_cast<int>(card) * width, m_graphics->m_tableCardsPoint.y));
     }
-    const auto& pile = *m_graphics->m_sidePotPiles.at(0);
-    const Poker::scl::CPoint potAt = pile.getTopLeft(m_graphics->m_potPositions.at(0));
     EXPECT_GT(pictureMatch(shot, pile.image(), QPoint(potAt.x, potAt.y), pile.height()), 0.9);
 }
 
