@@ -221,8 +221,23 @@ void BM_DecodeAndApplyTablesList(benchmark::State& state) {
 BENCHMARK(BM_DecodeAndApplyTablesList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The path the lobby handler takes: the message is shared with the window's
-// notifications, so the store copies the records it keeps out of it.
+// notifications, so the store shares the records it keeps with it (the
+// previous list's message goes when its last record is replaced).
 void BM_DecodeAndApplyTablesListShared(benchmark::State& state) {
+    const std::string& bytes = listBytes(state.range(0) != 0);
+    Poker::cdm::CTablesStore store(nullptr);
+    for (auto _ : state) {
+        const std::shared_ptr<const Poker::CMessage> message = decode(bytes);
+        const auto& tables = Poker::cdm::recordListField<Poker::CTableInfo>(*message, "tables");
+        store.applySharedTables(std::shared_ptr<const std::vector<Poker::CTableInfo>>(message, &tables), 'H', false);
+    }
+    countBytes(state, bytes);
+}
+BENCHMARK(BM_DecodeAndApplyTablesListShared)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The store copying the records it keeps out of a list it must leave whole
+// (the form before records were shared).
+void BM_DecodeAndApplyTablesListCopied(benchmark::State& state) {
     const std::string& bytes = listBytes(state.range(0) != 0);
     Poker::cdm::CTablesStore store(nullptr);
     for (auto _ : state) {
@@ -231,7 +246,7 @@ void BM_DecodeAndApplyTablesListShared(benchmark::State& state) {
     }
     countBytes(state, bytes);
 }
-BENCHMARK(BM_DecodeAndApplyTablesListShared)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeAndApplyTablesListCopied)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same tables as a proto2 message, parsed into a fresh message each time.
 void BM_ProtobufDecodeTablesList(benchmark::State& state) {

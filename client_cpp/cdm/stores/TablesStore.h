@@ -38,6 +38,14 @@ struct CTableRecord {
 
     std::uint32_t tableId;
     bool closed = false;
+    // The last list that named the table (the store's own count of lists).
+    std::uint32_t listPass = 0;
+    // The table as a shared list last gave it: the entry in the received
+    // message itself, which is only read, instead of a copy of it. While set
+    // it stands for the permanent, state, group-activity and attribute parts
+    // below, except the state part's cash columns, which are always the
+    // store's own. Any change of those parts first takes a copy of it.
+    std::shared_ptr<const Poker::CTableInfo> listed;
     Poker::CTableInfoPermanent permanent;
     Poker::CTableInfoState state;
     Poker::CTableInfoGroupActivity groupActivity;
@@ -112,6 +120,13 @@ public:
     // records' parts into the store instead of copying them.
     void applyTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType, bool isTournament);
     void applyTables(std::vector<Poker::CTableInfo>&& tables, std::int32_t gameType, bool isTournament);
+    // The same for a list that stays in a received message other readers
+    // share: each stored table refers to its entry in the list (the list,
+    // and what holds it, live as long as one does) instead of copying it.
+    // Entries the store must keep otherwise (a mixed game's kept blinds,
+    // names hidden by the configuration) are copied.
+    void applySharedTables(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& tables,
+                           std::int32_t gameType, bool isTournament);
     void applyClubTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
                          std::uint32_t clubId, bool keepAbsent);
     void updateTable(const Poker::CTableInfo& info);
@@ -154,13 +169,26 @@ private:
     T recordField(std::uint32_t tableId, T CTableRecord::*field);
     CTableRecord& obtainRecord(std::uint32_t tableId);
     // Logs the list and closes the open cash tables of the game type that it
-    // does not hold (cash lists only).
-    void closeUnlistedTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType, bool isTournament);
+    // does not hold (cash lists only). `store` stores the listed tables and
+    // marks each record it keeps (or finds) with the pass given.
+    template <class Store>
+    void applyList(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType, bool isTournament,
+                   Store&& store);
     // Stores one received table under one look-up; Info is a CTableInfo,
     // moved from when given as an rvalue.
     template <class Info>
     void storeTable(Info&& received);
+    // Stores one table of a shared list (not of kind 2).
+    void storeSharedTable(const std::shared_ptr<const Poker::CTableInfo>& received, bool anonymize);
     static Poker::CTableInfo assembleInfo(const CTableRecord& record);
+    // The parts of a record, from the shared entry when it has one.
+    static const Poker::CTableInfoPermanent& permanentOf(const CTableRecord& record);
+    static Poker::CTableInfoState stateOf(const CTableRecord& record);
+    static const Poker::CAttributesMixin& attributesOf(const CTableRecord& record);
+    static const Poker::CTableInfoGroupActivity& groupActivityOf(const CTableRecord& record);
+    // Copies a shared entry into the record's own parts (before they change)
+    // and lets it go.
+    static void ownParts(CTableRecord& record);
     // The open cash tables of a game type (0: all), only those of one club
     // when a club is given.
     std::vector<Poker::CTableInfo> listCashTables(std::int32_t gameType, const std::uint32_t* clubId);
@@ -170,6 +198,7 @@ private:
 
     tvl::base::CRecursiveMutex m_mutex;
     CNotificationQueue* m_queue;
+    std::uint32_t m_listPass = 0;
     CGames* m_games = nullptr;
     std::unordered_map<std::uint32_t, std::unique_ptr<CTableRecord>> m_tables;
     std::unordered_map<std::uint32_t, Poker::CTableInfo> m_pendingTableInfos;
