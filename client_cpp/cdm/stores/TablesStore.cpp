@@ -45,6 +45,7 @@ CTablesStore::CTablesStore(CNotificationQueue* queue) : m_queue(queue) { m_table
 CTablesStore::~CTablesStore() {
     CMutexLocker lock(m_mutex);
     m_tables.clear();
+    m_sharedLists.clear();
 }
 
 CTableRecord* CTablesStore::findRecord(std::uint32_t tableId) {
@@ -54,8 +55,19 @@ CTableRecord* CTablesStore::findRecord(std::uint32_t tableId) {
 
 CTableRecord& CTablesStore::obtainRecord(std::uint32_t tableId) {
     std::unique_ptr<CTableRecord>& slot = m_tables[tableId];
-    if (!slot) slot = std::make_unique<CTableRecord>(tableId);
+    if (!slot) {
+        slot = std::make_unique<CTableRecord>(tableId);
+        noteParts(*slot);
+    }
     return *slot;
+}
+
+void CTablesStore::noteParts(CTableRecord& record) {
+    const Poker::CTableInfoPermanent& permanent = permanentOf(record);
+    record.partsId = permanent.tableId;
+    record.tour = permanent.tour;
+    record.gameType = permanent.GT;
+    record.clubTable = permanent.isClubTable;
 }
 
 const Poker::CTableInfoPermanent& CTablesStore::permanentOf(const CTableRecord& record) {
@@ -79,10 +91,27 @@ const Poker::CTableInfoGroupActivity& CTablesStore::groupActivityOf(const CTable
     return record.listed ? *record.listed : record.groupActivity;
 }
 
+std::uint32_t CTablesStore::holdSharedList(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& list) {
+    for (std::size_t slot = 0; slot < m_sharedLists.size(); ++slot) {
+        if (m_sharedLists[slot].list) continue;
+        m_sharedLists[slot].list = list;
+        m_sharedLists[slot].users = 0;
+        return static_cast<std::uint32_t>(slot);
+    }
+    m_sharedLists.push_back(CSharedList{list, 0});
+    return static_cast<std::uint32_t>(m_sharedLists.size() - 1);
+}
+
+void CTablesStore::releaseListed(CTableRecord& record) {
+    if (!record.listed) return;
+    record.listed = nullptr;
+    CSharedList& shared = m_sharedLists[record.listSlot];
+    if (--shared.users == 0) shared.list.reset();
+}
+
 void CTablesStore::ownParts(CTableRecord& record) {
     if (!record.listed) return;
-    const std::shared_ptr<const Poker::CTableInfo> listed = std::move(record.listed);
-    record.listed.reset();
+    const Poker::CTableInfo* const listed = record.listed;
     record.permanent = *listed;
     const std::int64_t cash1 = record.state.cash1, cash2 = record.state.cash2, cash3 = record.state.cash3;
     record.state = *listed;
@@ -92,6 +121,7 @@ void CTablesStore::ownParts(CTableRecord& record) {
     record.groupActivity.gaFlags = listed->gaFlags;
     record.groupActivity.gactivities = listed->gactivities;
     record.attributes = *listed;
+    releaseListed(record);
 }
 
 Poker::CTableInfo CTablesStore::assembleInfo(const CTableRecord& record) {
@@ -337,24 +367,32 @@ void CTablesStore::applyList(const std::vector<Poker::CTableInfo>& tables, std::
     // their parts carry); those that the list does not name are closed once
     // it is stored. Storing marks every record that a listed id reaches, so
     // no set of the listed ids is built.
-    std::vector<std::uint32_t> open;
+    // (id, the record when that id is its own key).
+    std::vector<std::pair<std::uint32_t, CTableRecord*>> open;
     if (!isTournament) {
         std::uint64_t existing = 0;
         open.reserve(m_tables.size());
         for (const auto& entry : m_tables) {
-            const CTableRecord& record = *entry.second;
-            const Poker::CTableInfoPermanent& permanent = permanentOf(record);
-            if (record.closed || permanent.tour != 0) continue;
-            if (gameType != 0 && permanent.GT != gameType) continue;
+            CTableRecord& record = *entry.second;
+            // A shared list that fewer than an eighth of its entries still
+            // use is not kept for them: they take copies and it goes.
+            if (record.listed) {
+                const CSharedList& shared = m_sharedLists[record.listSlot];
+                if (shared.users * 8 < shared.list->size()) ownParts(record);
+            }
+            if (record.closed || record.tour != 0) continue;
+            if (gameType != 0 && record.gameType != gameType) continue;
             ++existing;
-            if (!permanent.isClubTable) open.push_back(permanent.tableId);
+            if (!record.clubTable) open.emplace_back(record.partsId, record.partsId == entry.first ? &record : nullptr);
         }
         TVL_LOG_INFO(g_tablesLogger, "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing));
     }
     const std::uint32_t pass = ++m_listPass;
     store(pass);
-    for (const std::uint32_t id : open) {
-        CTableRecord* record = findRecord(id);
+    // Storing may add records but drops none, and a record never moves.
+    for (const auto& candidate : open) {
+        const std::uint32_t id = candidate.first;
+        CTableRecord* record = candidate.second ? candidate.second : findRecord(id);
         if (!record || record->closed || record->listPass == pass) continue;
         TVL_LOG_WARN(g_tablesLogger, "Cash table with ID = " + CStringUtf8::fromUInt32(id) + " removed");
         record->closed = true;
@@ -398,7 +436,8 @@ void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Pok
     CMutexLocker lock(m_mutex);
     const bool anonymize = detail_tables_store::anonymizeTableNames();
     applyList(tables ? *tables : kNone, gameType, isTournament, [&](std::uint32_t pass) {
-        if (!tables) return;
+        if (!tables || tables->empty()) return;
+        const std::uint32_t slot = holdSharedList(tables);
         for (const Poker::CTableInfo& table : *tables) {
             if (table.isUnchanged()) {
                 if (CTableRecord* record = findRecord(table.tableId)) {
@@ -407,17 +446,17 @@ void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Pok
                 }
                 continue;
             }
-            // Shares the list's owner; points at this entry.
-            storeSharedTable(std::shared_ptr<const Poker::CTableInfo>(tables, &table), anonymize);
+            storeSharedTable(slot, table, anonymize);
             CTableRecord& record = *findRecord(table.tableId);
             record.closed = false;
             record.listPass = pass;
         }
+        // Every entry was copied (or of kind 2): the list is not kept.
+        if (m_sharedLists[slot].users == 0) m_sharedLists[slot].list.reset();
     });
 }
 
-void CTablesStore::storeSharedTable(const std::shared_ptr<const Poker::CTableInfo>& received, bool anonymize) {
-    const Poker::CTableInfo& info = *received;
+void CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& info, bool anonymize) {
     const std::uint32_t id = info.tableId;
     CTableRecord& record = obtainRecord(id);
     const Poker::CTableInfoPermanent& held = permanentOf(record);
@@ -428,7 +467,14 @@ void CTablesStore::storeSharedTable(const std::shared_ptr<const Poker::CTableInf
         storeTable(info);
         return;
     }
-    record.listed = received;
+    if (record.listed != &info) {
+        // Taken first: the record may be the last user of the list it leaves.
+        ++m_sharedLists[slot].users;
+        releaseListed(record);
+        record.listed = &info;
+        record.listSlot = slot;
+        noteParts(record);
+    }
     record.closed = false;
     if (info.tour == 0 && info.club == 0) {
         record.buyInMin = info.cash1;
@@ -480,11 +526,12 @@ void CTablesStore::storeTable(Info&& received) {
     const long long blindsSmall = keepBlinds ? held.blindsSmall : received.blindsSmall;
     const long long blindsBig = keepBlinds ? held.blindsBig : received.blindsBig;
     // Every shared part is replaced below.
-    record.listed.reset();
+    releaseListed(record);
 
     record.permanent = partOf<Poker::CTableInfoPermanent>(std::forward<Info>(received));
     record.permanent.blindsSmall = blindsSmall;
     record.permanent.blindsBig = blindsBig;
+    noteParts(record);
     if (detail_tables_store::anonymizeTableNames()) record.permanent.name.clear();
 
     // The stake columns of the state part stay as the store has them.
@@ -530,6 +577,7 @@ void CTablesStore::updateTableInfoPermanent(const Poker::CTableInfoPermanent& pe
     CTableRecord& record = obtainRecord(permanent.tableId);
     ownParts(record);
     record.permanent = permanent;
+    noteParts(record);
     record.closed = false;
     if (detail_tables_store::anonymizeTableNames()) record.permanent.name.clear();
 }
@@ -685,6 +733,7 @@ void CTablesStore::markTableClosed(std::uint32_t tableId) {
 
 void CTablesStore::eraseTable(std::uint32_t tableId) {
     CMutexLocker lock(m_mutex);
+    if (CTableRecord* record = findRecord(tableId)) releaseListed(*record);
     m_tables.erase(tableId);
     m_sitDownCurrencyConversions.erase(tableId);
 }

@@ -41,11 +41,20 @@ struct CTableRecord {
     // The last list that named the table (the store's own count of lists).
     std::uint32_t listPass = 0;
     // The table as a shared list last gave it: the entry in the received
-    // message itself, which is only read, instead of a copy of it. While set
-    // it stands for the permanent, state, group-activity and attribute parts
-    // below, except the state part's cash columns, which are always the
-    // store's own. Any change of those parts first takes a copy of it.
-    std::shared_ptr<const Poker::CTableInfo> listed;
+    // message itself, which is only read, instead of a copy of it; the store
+    // holds that list (in its slot `listSlot`) while records use entries of
+    // it. While set it stands for the permanent, state, group-activity and
+    // attribute parts below, except the state part's cash columns, which are
+    // always the store's own. Any change of those parts first takes a copy.
+    const Poker::CTableInfo* listed = nullptr;
+    std::uint32_t listSlot = 0;
+    // The permanent part's id, tournament, game type and club mark, kept
+    // at the record's head: a list's pass over the whole store reads these
+    // alone instead of reaching into the parts.
+    std::uint32_t partsId = 0;
+    std::uint32_t tour = 0;
+    std::int32_t gameType = 0;
+    bool clubTable = false;
     Poker::CTableInfoPermanent permanent;
     Poker::CTableInfoState state;
     Poker::CTableInfoGroupActivity groupActivity;
@@ -178,8 +187,13 @@ private:
     // moved from when given as an rvalue.
     template <class Info>
     void storeTable(Info&& received);
-    // Stores one table of a shared list (not of kind 2).
-    void storeSharedTable(const std::shared_ptr<const Poker::CTableInfo>& received, bool anonymize);
+    // Stores one table of the shared list in that slot (not of kind 2).
+    void storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& received, bool anonymize);
+    // A slot holding the list (a free one reused).
+    std::uint32_t holdSharedList(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& list);
+    // The record stops using its shared entry; a list no record uses any
+    // more is let go.
+    void releaseListed(CTableRecord& record);
     static Poker::CTableInfo assembleInfo(const CTableRecord& record);
     // The parts of a record, from the shared entry when it has one.
     static const Poker::CTableInfoPermanent& permanentOf(const CTableRecord& record);
@@ -188,7 +202,10 @@ private:
     static const Poker::CTableInfoGroupActivity& groupActivityOf(const CTableRecord& record);
     // Copies a shared entry into the record's own parts (before they change)
     // and lets it go.
-    static void ownParts(CTableRecord& record);
+    void ownParts(CTableRecord& record);
+    // Copies the permanent part's summary to the record's head (after the
+    // part changed).
+    static void noteParts(CTableRecord& record);
     // The open cash tables of a game type (0: all), only those of one club
     // when a club is given.
     std::vector<Poker::CTableInfo> listCashTables(std::int32_t gameType, const std::uint32_t* clubId);
@@ -201,6 +218,15 @@ private:
     std::uint32_t m_listPass = 0;
     CGames* m_games = nullptr;
     std::unordered_map<std::uint32_t, std::unique_ptr<CTableRecord>> m_tables;
+    // The shared lists whose entries records use, and how many records do.
+    // A count kept under the store's lock instead of a reference count per
+    // record: no atomic step per table, and a list that few records still
+    // use is found (they take copies and it goes, see applyList).
+    struct CSharedList {
+        std::shared_ptr<const std::vector<Poker::CTableInfo>> list;
+        std::size_t users = 0;
+    };
+    std::vector<CSharedList> m_sharedLists;
     std::unordered_map<std::uint32_t, Poker::CTableInfo> m_pendingTableInfos;
     std::unordered_map<std::uint32_t, CSitDownCurrencyConversion> m_sitDownCurrencyConversions;
 };

@@ -434,3 +434,26 @@ TEST(TablesStore, SharedListLivesWhileItsTablesReferToIt) {
     EXPECT_EQ(4u, store.getTableInfoState(2).plrs);
     EXPECT_EQ(second[1].name, store.getTableInfoPermanent(2).name);
 }
+
+// A shared list that only a few of its tables still use (the others changed
+// since) is not kept for them: the next list's pass gives them copies.
+TEST(TablesStore, SharedListThatFewTablesStillUseIsLetGo) {
+    CTablesStore store(nullptr);
+    std::vector<CTableInfo> tables;
+    for (std::uint32_t id = 1; id <= 16; ++id) tables.push_back(makeTable(id, 72));
+    tables[0].name = "kept from the list";
+    std::weak_ptr<const std::vector<CTableInfo>> held;
+    {
+        const SharedList list = shared(tables);
+        held = list;
+        store.applySharedTables(list, 72, false);
+    }
+    for (std::uint32_t id = 2; id <= 15; ++id) store.updateTable(makeTable(id, 72));
+    store.applySharedTables(shared({}), 79, false);
+    EXPECT_FALSE(held.expired()) << "two of sixteen still use it";
+    store.updateTable(makeTable(16, 72));
+    store.applySharedTables(shared({}), 79, false);
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ("kept from the list", str(store.getTableInfo(1).name));
+    EXPECT_EQ(16u, store.getTables(72).size());
+}
