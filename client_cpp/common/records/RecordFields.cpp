@@ -576,13 +576,23 @@ std::size_t CRecordLayout::readFresh(void* record, CInStream& stream) const {
 
 void CRecordLayout::prepareFresh(const void* probe) {
     m_freshPlans.clear();
-    std::vector<std::uint32_t> starts = gateVersions();
-    starts.insert(starts.begin(), 0u);
+    // A plan for each range of versions in which the same fields travel.
+    std::vector<std::uint32_t> starts = {0u};
+    for (const CFieldDesc& f : m_fields) {
+        if (f.gate.min > 0) starts.push_back(f.gate.min);
+        if (f.gate.max < 0xFFFFFFFFu) starts.push_back(f.gate.max + 1);
+    }
+    std::sort(starts.begin(), starts.end());
     starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    // One field at a time, into one stream a plan.
+    CRecordLayout single;
+    single.m_fields.resize(1);
     try {
         for (const std::uint32_t version : starts) {
             CFreshPlan plan;
             plan.fromVersion = version;
+            std::ostringstream out;
+            COutStream stream(out, version);
             std::vector<std::uint32_t> written;
             auto wasWritten = [&written](std::uint32_t offset) {
                 return std::find(written.begin(), written.end(), offset) != written.end();
@@ -610,19 +620,17 @@ void CRecordLayout::prepareFresh(const void* probe) {
                 // before it is always decoded.
                 step.passable = f.condOffset < 0 && !f.stopWhenUnchanged && (f.mem == EMem::None || !wasWritten(f.offset));
                 if (step.passable) {
-                    CRecordLayout single;
-                    single.m_fields.push_back(f);
-                    std::ostringstream out;
-                    COutStream stream(out, version);
+                    single.m_fields[0] = f;
+                    const std::streamoff before = out.tellp();
                     single.write(probe, stream);
-                    const std::string bytes = out.str();
-                    if (stream.hasError() || bytes.empty()) {
-                        step.passable = false;
-                    } else {
-                        step.imageBegin = static_cast<std::uint32_t>(plan.image.size());
-                        plan.image.insert(plan.image.end(), bytes.begin(), bytes.end());
-                        step.imageEnd = static_cast<std::uint32_t>(plan.image.size());
+                    const std::streamoff after = out.tellp();
+                    if (stream.hasError() || before < 0 || after <= before) {
+                        throw tvl::base::ELogicError("record declaration: a default has no wire image");
                     }
+                    const std::string bytes = out.str().substr(static_cast<std::size_t>(before));
+                    step.imageBegin = static_cast<std::uint32_t>(plan.image.size());
+                    plan.image.insert(plan.image.end(), bytes.begin(), bytes.end());
+                    step.imageEnd = static_cast<std::uint32_t>(plan.image.size());
                 }
                 if (f.mem != EMem::None) written.push_back(f.offset);
                 plan.steps.push_back(step);
