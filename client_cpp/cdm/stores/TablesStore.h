@@ -55,6 +55,10 @@ struct CTableRecord {
     std::uint32_t tour = 0;
     std::int32_t gameType = 0;
     bool clubTable = false;
+    // The buy-in range of a cash table (written with every list entry, so
+    // kept at the head too).
+    std::int64_t buyInMin = 0;
+    std::int64_t buyInMax = 0;
     Poker::CTableInfoPermanent permanent;
     Poker::CTableInfoState state;
     Poker::CTableInfoGroupActivity groupActivity;
@@ -63,8 +67,6 @@ struct CTableRecord {
     std::vector<Poker::CTablePlayerInfo> waitList;
     std::vector<GameEntry> games;
     tvl::base::CStringUtf8 text;
-    std::int64_t buyInMin = 0;
-    std::int64_t buyInMax = 0;
 };
 
 struct CSitDownCurrencyConversion {
