@@ -1,6 +1,7 @@
 // Decoding a TablesList of 10,000 tables from its frame bytes and applying it
 // to the tables store, beside protobuf decoding the same tables (a proto2
-// message of the same fields) and a memcpy of the same bytes, in one run.
+// message of the same fields), a memcpy of the same bytes and the making and
+// dropping of as many empty records, in one run.
 // Argument 0: sparse tables (a few fields away from their defaults, protobuf
 // sends only those); 1: dense tables (every field set).
 
@@ -221,8 +222,23 @@ void BM_DecodeAndApplyTablesList(benchmark::State& state) {
 BENCHMARK(BM_DecodeAndApplyTablesList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The path the lobby handler takes: the message is shared with the window's
-// notifications, so the store copies the records it keeps out of it.
+// notifications, so the store shares the records it keeps with it (the
+// previous list's message goes when its last record is replaced).
 void BM_DecodeAndApplyTablesListShared(benchmark::State& state) {
+    const std::string& bytes = listBytes(state.range(0) != 0);
+    Poker::cdm::CTablesStore store(nullptr);
+    for (auto _ : state) {
+        const std::shared_ptr<const Poker::CMessage> message = decode(bytes);
+        const auto& tables = Poker::cdm::recordListField<Poker::CTableInfo>(*message, "tables");
+        store.applySharedTables(std::shared_ptr<const std::vector<Poker::CTableInfo>>(message, &tables), 'H', false);
+    }
+    countBytes(state, bytes);
+}
+BENCHMARK(BM_DecodeAndApplyTablesListShared)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The store copying the records it keeps out of a list it must leave whole
+// (the form before records were shared).
+void BM_DecodeAndApplyTablesListCopied(benchmark::State& state) {
     const std::string& bytes = listBytes(state.range(0) != 0);
     Poker::cdm::CTablesStore store(nullptr);
     for (auto _ : state) {
@@ -231,7 +247,22 @@ void BM_DecodeAndApplyTablesListShared(benchmark::State& state) {
     }
     countBytes(state, bytes);
 }
-BENCHMARK(BM_DecodeAndApplyTablesListShared)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeAndApplyTablesListCopied)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The floor of any decode into these records: 10,000 records made with their
+// defaults in a reserved vector and dropped, reading no byte (beside the
+// bytes of one record and of protobuf's message for a table).
+void BM_TableRecordsMadeAndDropped(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<Poker::CTableInfo> tables;
+        tables.reserve(kTables);
+        for (int i = 0; i < kTables; ++i) tables.emplace_back();
+        benchmark::DoNotOptimize(tables.data());
+    }
+    state.counters["record bytes"] = sizeof(Poker::CTableInfo);
+    state.counters["protobuf message bytes"] = sizeof(tvlbench::Table);
+}
+BENCHMARK(BM_TableRecordsMadeAndDropped)->Unit(benchmark::kMillisecond);
 
 // The same tables as a proto2 message, parsed into a fresh message each time.
 void BM_ProtobufDecodeTablesList(benchmark::State& state) {

@@ -60,8 +60,10 @@ void CClientDataModel::handleGetTablesListResponse(CServerCB& /*server*/, const 
         return;
     const std::int32_t gameType = fieldValue<int>(*request, "gameType");
     // The window's notifications hold this very reply, so the list stays in
-    // it whole: the store takes the one copy that it keeps, in its own shape.
-    m_tables.applyTables(recordListField<Poker::CTableInfo>(*reply, "tables"), gameType, false);
+    // it whole: the store shares its entries (the reply is only read from
+    // here on) instead of copying them.
+    const std::vector<Poker::CTableInfo>& tables = recordListField<Poker::CTableInfo>(*reply, "tables");
+    m_tables.applySharedTables(std::shared_ptr<const std::vector<Poker::CTableInfo>>(reply, &tables), gameType, false);
     auto updated = std::make_unique<CNotification>(ntTablesListUpdated, 0);
     updated->setIntParam(gameType);
     pushNotification(std::move(updated));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <type_traits>
-#include <unordered_set>
 
 #include "cdm/NotificationQueue.h"
 #include "cdm/stores/Games.h"
@@ -46,6 +45,7 @@ CTablesStore::CTablesStore(CNotificationQueue* queue) : m_queue(queue) { m_table
 CTablesStore::~CTablesStore() {
     CMutexLocker lock(m_mutex);
     m_tables.clear();
+    m_sharedLists.clear();
 }
 
 CTableRecord* CTablesStore::findRecord(std::uint32_t tableId) {
@@ -55,18 +55,90 @@ CTableRecord* CTablesStore::findRecord(std::uint32_t tableId) {
 
 CTableRecord& CTablesStore::obtainRecord(std::uint32_t tableId) {
     std::unique_ptr<CTableRecord>& slot = m_tables[tableId];
-    if (!slot) slot = std::make_unique<CTableRecord>(tableId);
+    if (!slot) {
+        slot = std::make_unique<CTableRecord>(tableId);
+        noteParts(*slot);
+    }
     return *slot;
+}
+
+void CTablesStore::noteParts(CTableRecord& record) {
+    const Poker::CTableInfoPermanent& permanent = permanentOf(record);
+    record.partsId = permanent.tableId;
+    record.tour = permanent.tour;
+    record.gameType = permanent.GT;
+    record.clubTable = permanent.isClubTable;
+}
+
+const Poker::CTableInfoPermanent& CTablesStore::permanentOf(const CTableRecord& record) {
+    return record.listed ? *record.listed : record.permanent;
+}
+
+Poker::CTableInfoState CTablesStore::stateOf(const CTableRecord& record) {
+    if (!record.listed) return record.state;
+    Poker::CTableInfoState state = *record.listed;
+    state.cash1 = record.state.cash1;
+    state.cash2 = record.state.cash2;
+    state.cash3 = record.state.cash3;
+    return state;
+}
+
+const Poker::CAttributesMixin& CTablesStore::attributesOf(const CTableRecord& record) {
+    return record.listed ? *record.listed : record.attributes;
+}
+
+const Poker::CTableInfoGroupActivity& CTablesStore::groupActivityOf(const CTableRecord& record) {
+    return record.listed ? *record.listed : record.groupActivity;
+}
+
+std::uint32_t CTablesStore::holdSharedList(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& list) {
+    for (std::size_t slot = 0; slot < m_sharedLists.size(); ++slot) {
+        if (m_sharedLists[slot].list) continue;
+        m_sharedLists[slot].list = list;
+        m_sharedLists[slot].users = 0;
+        return static_cast<std::uint32_t>(slot);
+    }
+    m_sharedLists.push_back(CSharedList{list, 0});
+    return static_cast<std::uint32_t>(m_sharedLists.size() - 1);
+}
+
+void CTablesStore::releaseListed(CTableRecord& record) {
+    if (!record.listed) return;
+    record.listed = nullptr;
+    CSharedList& shared = m_sharedLists[record.listSlot];
+    if (--shared.users == 0) shared.list.reset();
+}
+
+void CTablesStore::ownParts(CTableRecord& record) {
+    if (!record.listed) return;
+    const Poker::CTableInfo* const listed = record.listed;
+    record.permanent = *listed;
+    const std::int64_t cash1 = record.state.cash1, cash2 = record.state.cash2, cash3 = record.state.cash3;
+    record.state = *listed;
+    record.state.cash1 = cash1;
+    record.state.cash2 = cash2;
+    record.state.cash3 = cash3;
+    record.groupActivity.gaFlags = listed->gaFlags;
+    record.groupActivity.gactivities = listed->gactivities;
+    record.attributes = *listed;
+    releaseListed(record);
 }
 
 Poker::CTableInfo CTablesStore::assembleInfo(const CTableRecord& record) {
     Poker::CTableInfo info;
-    static_cast<Poker::CTableInfoPermanent&>(info) = record.permanent;
+    static_cast<Poker::CTableInfoPermanent&>(info) = permanentOf(record);
     // The state part shares the virtual base: keep the permanent part's id.
     const std::uint32_t id = info.tableId;
-    static_cast<Poker::CTableInfoState&>(info) = record.state;
+    if (record.listed) {
+        static_cast<Poker::CTableInfoState&>(info) = *record.listed;
+        info.cash1 = record.state.cash1;
+        info.cash2 = record.state.cash2;
+        info.cash3 = record.state.cash3;
+    } else {
+        static_cast<Poker::CTableInfoState&>(info) = record.state;
+    }
     info.tableId = id;
-    static_cast<Poker::CTableInfoGroupActivity&>(info) = record.groupActivity;
+    static_cast<Poker::CTableInfoGroupActivity&>(info) = groupActivityOf(record);
     return info;
 }
 
@@ -77,9 +149,10 @@ std::vector<Poker::CTableInfo> CTablesStore::listCashTables(std::int32_t gameTyp
     std::vector<Poker::CTableInfo> result;
     for (const auto& entry : m_tables) {
         const CTableRecord& record = *entry.second;
-        if (record.closed || record.permanent.tour != 0) continue;
-        if (gameType != 0 && record.permanent.GT != gameType) continue;
-        if (clubId && (!record.permanent.isClubTable || record.permanent.club != *clubId)) continue;
+        const Poker::CTableInfoPermanent& permanent = permanentOf(record);
+        if (record.closed || permanent.tour != 0) continue;
+        if (gameType != 0 && permanent.GT != gameType) continue;
+        if (clubId && (!permanent.isClubTable || permanent.club != *clubId)) continue;
         result.push_back(assembleInfo(record));
     }
     return result;
@@ -105,15 +178,21 @@ T CTablesStore::recordField(std::uint32_t tableId, T CTableRecord::*field) {
 }
 
 Poker::CTableInfoPermanent CTablesStore::getTableInfoPermanent(std::uint32_t tableId) {
-    return recordField(tableId, &CTableRecord::permanent);
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    return record ? permanentOf(*record) : Poker::CTableInfoPermanent();
 }
 
 Poker::CTableInfoState CTablesStore::getTableInfoState(std::uint32_t tableId) {
-    return recordField(tableId, &CTableRecord::state);
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    return record ? stateOf(*record) : Poker::CTableInfoState();
 }
 
 Poker::CAttributesMixin CTablesStore::getTableAttributes(std::uint32_t tableId) {
-    return recordField(tableId, &CTableRecord::attributes);
+    CMutexLocker lock(m_mutex);
+    const CTableRecord* record = findRecord(tableId);
+    return record ? attributesOf(*record) : Poker::CAttributesMixin();
 }
 
 std::vector<Poker::CTablePlayerInfo> CTablesStore::getTablePlayers(std::uint32_t tableId) {
@@ -146,7 +225,8 @@ std::pair<std::int64_t, std::int64_t> CTablesStore::getTableBuyInRange(std::uint
     CMutexLocker lock(m_mutex);
     const CTableRecord* record = findRecord(tableId);
     if (!record) return {0, 0};
-    if (record->permanent.club != 0) return {record->permanent.minBuyinAmount, record->permanent.maxBuyinAmount};
+    const Poker::CTableInfoPermanent& permanent = permanentOf(*record);
+    if (permanent.club != 0) return {permanent.minBuyinAmount, permanent.maxBuyinAmount};
     return {record->buyInMin, record->buyInMax};
 }
 
@@ -214,7 +294,7 @@ bool CTablesStore::copyGames(std::uint32_t tableId, std::vector<GameEntry>& game
     const CTableRecord* record = findRecord(tableId);
     if (!record) return false;
     games = record->games;
-    if (flags) *flags = record->permanent.tableFlags;
+    if (flags) *flags = permanentOf(*record).tableFlags;
     return true;
 }
 
@@ -277,56 +357,129 @@ std::uint32_t CTablesStore::findLastTableGameIdEx(std::uint32_t tableId, std::ui
 
 // --- writing ---------------------------------------------------------------
 
-void CTablesStore::closeUnlistedTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
-                                       bool isTournament) {
+template <class Store>
+void CTablesStore::applyList(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType, bool isTournament,
+                             Store&& store) {
     TVL_LOG_INFO(g_tablesLogger, "Applying tables, size = " + CStringUtf8::fromUInt64(tables.size()) +
                                      ", game type = " + CStringUtf8::fromInt32(gameType) +
                                      ", is tournament = " + (isTournament ? "1" : "0"));
-    if (isTournament) return;
-    // One pass over the store against a set of the listed ids: no copy of
-    // the stored tables, no search of the list per stored table.
-    std::unordered_set<std::uint32_t> listed;
-    listed.reserve(tables.size());
-    for (const Poker::CTableInfo& table : tables) listed.insert(table.tableId);
-    std::uint64_t existing = 0;
-    std::vector<std::uint32_t> unlisted;
-    for (const auto& entry : m_tables) {
-        const CTableRecord& record = *entry.second;
-        if (record.closed || record.permanent.tour != 0) continue;
-        if (gameType != 0 && record.permanent.GT != gameType) continue;
-        ++existing;
-        const std::uint32_t id = record.permanent.tableId;
-        if (listed.count(id) != 0 || record.permanent.isClubTable) continue;
-        unlisted.push_back(id);
+    // The open cash tables of the type as the list finds them (by the id
+    // their parts carry); those that the list does not name are closed once
+    // it is stored. Storing marks every record that a listed id reaches, so
+    // no set of the listed ids is built.
+    // (id, the record when that id is its own key).
+    std::vector<std::pair<std::uint32_t, CTableRecord*>> open;
+    if (!isTournament) {
+        std::uint64_t existing = 0;
+        open.reserve(m_tables.size());
+        for (const auto& entry : m_tables) {
+            CTableRecord& record = *entry.second;
+            // A shared list that fewer than an eighth of its entries still
+            // use is not kept for them: they take copies and it goes.
+            if (record.listed) {
+                const CSharedList& shared = m_sharedLists[record.listSlot];
+                if (shared.users * 8 < shared.list->size()) ownParts(record);
+            }
+            if (record.closed || record.tour != 0) continue;
+            if (gameType != 0 && record.gameType != gameType) continue;
+            ++existing;
+            if (!record.clubTable) open.emplace_back(record.partsId, record.partsId == entry.first ? &record : nullptr);
+        }
+        TVL_LOG_INFO(g_tablesLogger, "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing));
     }
-    TVL_LOG_INFO(g_tablesLogger, "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing));
-    for (const std::uint32_t id : unlisted) {
-        CTableRecord* record = findRecord(id);
-        if (!record || record->closed) continue;
+    const std::uint32_t pass = ++m_listPass;
+    store(pass);
+    // Storing may add records but drops none, and a record never moves.
+    for (const auto& candidate : open) {
+        const std::uint32_t id = candidate.first;
+        CTableRecord* record = candidate.second ? candidate.second : findRecord(id);
+        if (!record || record->closed || record->listPass == pass) continue;
         TVL_LOG_WARN(g_tablesLogger, "Cash table with ID = " + CStringUtf8::fromUInt32(id) + " removed");
         record->closed = true;
+        // A closed table keeps its own copy: no list stays alive for it.
+        ownParts(*record);
     }
 }
 
 void CTablesStore::applyTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
                                bool isTournament) {
     CMutexLocker lock(m_mutex);
-    closeUnlistedTables(tables, gameType, isTournament);
-    for (const Poker::CTableInfo& table : tables) {
-        storeTable(table);
-        if (CTableRecord* record = findRecord(table.tableId)) record->closed = false;
-    }
+    applyList(tables, gameType, isTournament, [&](std::uint32_t pass) {
+        for (const Poker::CTableInfo& table : tables) {
+            storeTable(table);
+            if (CTableRecord* record = findRecord(table.tableId)) {
+                record->closed = false;
+                record->listPass = pass;
+            }
+        }
+    });
 }
 
 void CTablesStore::applyTables(std::vector<Poker::CTableInfo>&& tables, std::int32_t gameType, bool isTournament) {
     CMutexLocker lock(m_mutex);
-    closeUnlistedTables(tables, gameType, isTournament);
-    for (Poker::CTableInfo& table : tables) {
-        const std::uint32_t id = table.tableId;
-        storeTable(std::move(table));
-        if (CTableRecord* record = findRecord(id)) record->closed = false;
-    }
+    applyList(tables, gameType, isTournament, [&](std::uint32_t pass) {
+        for (Poker::CTableInfo& table : tables) {
+            const std::uint32_t id = table.tableId;
+            storeTable(std::move(table));
+            if (CTableRecord* record = findRecord(id)) {
+                record->closed = false;
+                record->listPass = pass;
+            }
+        }
+    });
     tables.clear();
+}
+
+void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& tables,
+                                     std::int32_t gameType, bool isTournament) {
+    static const std::vector<Poker::CTableInfo> kNone;
+    CMutexLocker lock(m_mutex);
+    const bool anonymize = detail_tables_store::anonymizeTableNames();
+    applyList(tables ? *tables : kNone, gameType, isTournament, [&](std::uint32_t pass) {
+        if (!tables || tables->empty()) return;
+        const std::uint32_t slot = holdSharedList(tables);
+        for (const Poker::CTableInfo& table : *tables) {
+            if (table.isUnchanged()) {
+                if (CTableRecord* record = findRecord(table.tableId)) {
+                    record->closed = false;
+                    record->listPass = pass;
+                }
+                continue;
+            }
+            storeSharedTable(slot, table, anonymize);
+            CTableRecord& record = *findRecord(table.tableId);
+            record.closed = false;
+            record.listPass = pass;
+        }
+        // Every entry was copied (or of kind 2): the list is not kept.
+        if (m_sharedLists[slot].users == 0) m_sharedLists[slot].list.reset();
+    });
+}
+
+void CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& info, bool anonymize) {
+    const std::uint32_t id = info.tableId;
+    CTableRecord& record = obtainRecord(id);
+    const Poker::CTableInfoPermanent& held = permanentOf(record);
+    const bool keepBlinds = info.GT == detail_tables_store::kMixedGameType && held.tableId == id &&
+                            (held.blindsSmall != info.blindsSmall || held.blindsBig != info.blindsBig);
+    if (keepBlinds || (anonymize && !info.name.empty())) {
+        // The store keeps something other than the entry: a copy of its own.
+        storeTable(info);
+        return;
+    }
+    if (record.listed != &info) {
+        // Taken first: the record may be the last user of the list it leaves.
+        ++m_sharedLists[slot].users;
+        releaseListed(record);
+        record.listed = &info;
+        record.listSlot = slot;
+        noteParts(record);
+    }
+    record.closed = false;
+    if (info.tour == 0 && info.club == 0) {
+        record.buyInMin = info.cash1;
+        record.buyInMax = info.cash2;
+    }
 }
 
 void CTablesStore::applyClubTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
@@ -367,15 +520,18 @@ void CTablesStore::storeTable(Info&& received) {
     // Blinds of a known mixed-game table change only through setTableBlinds.
     // A record just made holds a default permanent part, as an unknown id
     // reads.
-    const bool keepBlinds = received.GT == detail_tables_store::kMixedGameType && record.permanent.tableId == id &&
-                            (record.permanent.blindsSmall != received.blindsSmall ||
-                             record.permanent.blindsBig != received.blindsBig);
-    const long long blindsSmall = keepBlinds ? record.permanent.blindsSmall : received.blindsSmall;
-    const long long blindsBig = keepBlinds ? record.permanent.blindsBig : received.blindsBig;
+    const Poker::CTableInfoPermanent& held = permanentOf(record);
+    const bool keepBlinds = received.GT == detail_tables_store::kMixedGameType && held.tableId == id &&
+                            (held.blindsSmall != received.blindsSmall || held.blindsBig != received.blindsBig);
+    const long long blindsSmall = keepBlinds ? held.blindsSmall : received.blindsSmall;
+    const long long blindsBig = keepBlinds ? held.blindsBig : received.blindsBig;
+    // Every shared part is replaced below.
+    releaseListed(record);
 
     record.permanent = partOf<Poker::CTableInfoPermanent>(std::forward<Info>(received));
     record.permanent.blindsSmall = blindsSmall;
     record.permanent.blindsBig = blindsBig;
+    noteParts(record);
     if (detail_tables_store::anonymizeTableNames()) record.permanent.name.clear();
 
     // The stake columns of the state part stay as the store has them.
@@ -405,7 +561,7 @@ void CTablesStore::updateTableSetClosed(const Poker::CTableInfo& info, bool clos
 void CTablesStore::addHistoryTable(std::uint32_t gameId, const Poker::CTableInfo& info) {
     CMutexLocker lock(m_mutex);
     if (CTableRecord* record = findRecord(info.tableId)) {
-        if (record->permanent.GT == 0) {
+        if (permanentOf(*record).GT == 0) {
             updateTable(info);
             record->closed = true;
         }
@@ -419,7 +575,9 @@ void CTablesStore::addHistoryTable(std::uint32_t gameId, const Poker::CTableInfo
 void CTablesStore::updateTableInfoPermanent(const Poker::CTableInfoPermanent& permanent) {
     CMutexLocker lock(m_mutex);
     CTableRecord& record = obtainRecord(permanent.tableId);
+    ownParts(record);
     record.permanent = permanent;
+    noteParts(record);
     record.closed = false;
     if (detail_tables_store::anonymizeTableNames()) record.permanent.name.clear();
 }
@@ -427,6 +585,7 @@ void CTablesStore::updateTableInfoPermanent(const Poker::CTableInfoPermanent& pe
 void CTablesStore::updateTableInfoState(const Poker::CTableInfoState& state) {
     CMutexLocker lock(m_mutex);
     CTableRecord& record = obtainRecord(state.tableId);
+    ownParts(record);
     const std::int64_t cash1 = record.state.cash1, cash2 = record.state.cash2, cash3 = record.state.cash3;
     record.state = state;
     record.state.cash1 = cash1;
@@ -437,13 +596,16 @@ void CTablesStore::updateTableInfoState(const Poker::CTableInfoState& state) {
 
 void CTablesStore::updateTableAttributes(const Poker::CTableInfo& info) {
     CMutexLocker lock(m_mutex);
-    obtainRecord(info.tableId).attributes = static_cast<const Poker::CAttributesMixin&>(info);
+    CTableRecord& record = obtainRecord(info.tableId);
+    ownParts(record);
+    record.attributes = static_cast<const Poker::CAttributesMixin&>(info);
 }
 
 void CTablesStore::updateTableGroupActivity(const Poker::CTableInfoGroupActivity& groupActivity,
                                             std::uint32_t tableId) {
     CMutexLocker lock(m_mutex);
     CTableRecord& record = obtainRecord(tableId);
+    ownParts(record);
     record.groupActivity.gaFlags = groupActivity.gaFlags;
     record.groupActivity.gactivities = groupActivity.gactivities;
 }
@@ -453,7 +615,8 @@ void CTablesStore::setTableBuyInRange(std::uint32_t tableId, std::int64_t minimu
     CTableRecord& record = obtainRecord(tableId);
     record.buyInMin = minimum;
     record.buyInMax = maximum;
-    if (record.permanent.club != 0) {
+    if (permanentOf(record).club != 0) {
+        ownParts(record);
         record.permanent.minBuyinAmount = minimum;
         record.permanent.maxBuyinAmount = maximum;
     }
@@ -473,7 +636,7 @@ void CTablesStore::setTableBlinds(std::uint32_t tableId, std::int32_t, std::int3
     CMutexLocker lock(m_mutex);
     const CTableRecord* record = findRecord(tableId);
     if (!record) return;
-    Poker::CTableInfoPermanent permanent = record->permanent;
+    Poker::CTableInfoPermanent permanent = permanentOf(*record);
     permanent.blindsSmall = smallBlind;
     permanent.blindsBig = bigBlind;
     updateTableInfoPermanent(permanent);
@@ -570,6 +733,7 @@ void CTablesStore::markTableClosed(std::uint32_t tableId) {
 
 void CTablesStore::eraseTable(std::uint32_t tableId) {
     CMutexLocker lock(m_mutex);
+    if (CTableRecord* record = findRecord(tableId)) releaseListed(*record);
     m_tables.erase(tableId);
     m_sitDownCurrencyConversions.erase(tableId);
 }
@@ -580,6 +744,7 @@ void CTablesStore::resetTableStates() {
         CTableRecord& record = *entry.second;
         record.players.clear();
         record.waitList.clear();
+        ownParts(record);
         Poker::CTableInfoState fresh;
         fresh.tableId = record.state.tableId;
         fresh.gameServerId = record.state.gameServerId;

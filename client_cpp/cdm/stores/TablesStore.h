@@ -38,6 +38,27 @@ struct CTableRecord {
 
     std::uint32_t tableId;
     bool closed = false;
+    // The last list that named the table (the store's own count of lists).
+    std::uint32_t listPass = 0;
+    // The table as a shared list last gave it: the entry in the received
+    // message itself, which is only read, instead of a copy of it; the store
+    // holds that list (in its slot `listSlot`) while records use entries of
+    // it. While set it stands for the permanent, state, group-activity and
+    // attribute parts below, except the state part's cash columns, which are
+    // always the store's own. Any change of those parts first takes a copy.
+    const Poker::CTableInfo* listed = nullptr;
+    std::uint32_t listSlot = 0;
+    // The permanent part's id, tournament, game type and club mark, kept
+    // at the record's head: a list's pass over the whole store reads these
+    // alone instead of reaching into the parts.
+    std::uint32_t partsId = 0;
+    std::uint32_t tour = 0;
+    std::int32_t gameType = 0;
+    bool clubTable = false;
+    // The buy-in range of a cash table (written with every list entry, so
+    // kept at the head too).
+    std::int64_t buyInMin = 0;
+    std::int64_t buyInMax = 0;
     Poker::CTableInfoPermanent permanent;
     Poker::CTableInfoState state;
     Poker::CTableInfoGroupActivity groupActivity;
@@ -46,8 +67,6 @@ struct CTableRecord {
     std::vector<Poker::CTablePlayerInfo> waitList;
     std::vector<GameEntry> games;
     tvl::base::CStringUtf8 text;
-    std::int64_t buyInMin = 0;
-    std::int64_t buyInMax = 0;
 };
 
 struct CSitDownCurrencyConversion {
@@ -112,6 +131,13 @@ public:
     // records' parts into the store instead of copying them.
     void applyTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType, bool isTournament);
     void applyTables(std::vector<Poker::CTableInfo>&& tables, std::int32_t gameType, bool isTournament);
+    // The same for a list that stays in a received message other readers
+    // share: each stored table refers to its entry in the list (the list,
+    // and what holds it, live as long as one does) instead of copying it.
+    // Entries the store must keep otherwise (a mixed game's kept blinds,
+    // names hidden by the configuration) are copied.
+    void applySharedTables(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& tables,
+                           std::int32_t gameType, bool isTournament);
     void applyClubTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
                          std::uint32_t clubId, bool keepAbsent);
     void updateTable(const Poker::CTableInfo& info);
@@ -154,13 +180,34 @@ private:
     T recordField(std::uint32_t tableId, T CTableRecord::*field);
     CTableRecord& obtainRecord(std::uint32_t tableId);
     // Logs the list and closes the open cash tables of the game type that it
-    // does not hold (cash lists only).
-    void closeUnlistedTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType, bool isTournament);
+    // does not hold (cash lists only). `store` stores the listed tables and
+    // marks each record it keeps (or finds) with the pass given.
+    template <class Store>
+    void applyList(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType, bool isTournament,
+                   Store&& store);
     // Stores one received table under one look-up; Info is a CTableInfo,
     // moved from when given as an rvalue.
     template <class Info>
     void storeTable(Info&& received);
+    // Stores one table of the shared list in that slot (not of kind 2).
+    void storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& received, bool anonymize);
+    // A slot holding the list (a free one reused).
+    std::uint32_t holdSharedList(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& list);
+    // The record stops using its shared entry; a list no record uses any
+    // more is let go.
+    void releaseListed(CTableRecord& record);
     static Poker::CTableInfo assembleInfo(const CTableRecord& record);
+    // The parts of a record, from the shared entry when it has one.
+    static const Poker::CTableInfoPermanent& permanentOf(const CTableRecord& record);
+    static Poker::CTableInfoState stateOf(const CTableRecord& record);
+    static const Poker::CAttributesMixin& attributesOf(const CTableRecord& record);
+    static const Poker::CTableInfoGroupActivity& groupActivityOf(const CTableRecord& record);
+    // Copies a shared entry into the record's own parts (before they change)
+    // and lets it go.
+    void ownParts(CTableRecord& record);
+    // Copies the permanent part's summary to the record's head (after the
+    // part changed).
+    static void noteParts(CTableRecord& record);
     // The open cash tables of a game type (0: all), only those of one club
     // when a club is given.
     std::vector<Poker::CTableInfo> listCashTables(std::int32_t gameType, const std::uint32_t* clubId);
@@ -170,8 +217,18 @@ private:
 
     tvl::base::CRecursiveMutex m_mutex;
     CNotificationQueue* m_queue;
+    std::uint32_t m_listPass = 0;
     CGames* m_games = nullptr;
     std::unordered_map<std::uint32_t, std::unique_ptr<CTableRecord>> m_tables;
+    // The shared lists whose entries records use, and how many records do.
+    // A count kept under the store's lock instead of a reference count per
+    // record: no atomic step per table, and a list that few records still
+    // use is found (they take copies and it goes, see applyList).
+    struct CSharedList {
+        std::shared_ptr<const std::vector<Poker::CTableInfo>> list;
+        std::size_t users = 0;
+    };
+    std::vector<CSharedList> m_sharedLists;
     std::unordered_map<std::uint32_t, Poker::CTableInfo> m_pendingTableInfos;
     std::unordered_map<std::uint32_t, CSitDownCurrencyConversion> m_sitDownCurrencyConversions;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -290,11 +291,14 @@ public:
         m_values.reserve(room);
         m_setCount = std::min(m_setCount, m_values.size());
         const S& serializer = serializerInstance<S>();
+        CFreshReads fresh;
         for (std::size_t i = 0; i < count; ++i) {
             if (i == m_values.size()) {
                 m_values.emplace_back();
+                readNewElement(serializer, stream, m_values[i], fresh);
+            } else {
+                serializer.read(stream, &m_values[i]);
             }
-            serializer.read(stream, &m_values[i]);
             m_setCount = std::max(m_setCount, i + 1);
             if (stream.hasError()) {
                 // The data ran out: whatever follows would be garbage, and
@@ -327,6 +331,36 @@ public:
 protected:
     std::vector<T> m_values;
     std::size_t m_setCount = 0;
+
+private:
+    // A record just made that declares a read of its own for that case
+    // (fields at their defaults passed over) is read through it.
+    template <class U, class = void>
+    struct CReadsFresh : std::false_type {};
+    template <class U>
+    struct CReadsFresh<U, std::enable_if_t<std::is_same<decltype(&U::readFresh), bool (U::*)(CInStream&)>::value>>
+        : std::true_type {};
+
+    // Whether new elements are read through their own fresh read: it says
+    // after each one whether it paid; after one that did not, the next
+    // kProbeEvery - 1 are read plainly (a list of full records pays nothing
+    // for the look at their bytes).
+    struct CFreshReads {
+        static constexpr unsigned kProbeEvery = 64;
+        unsigned plainLeft = 0;
+    };
+
+    static void readNewElement(const S& serializer, CInStream& stream, T& element, CFreshReads& fresh) {
+        if constexpr (std::is_same<S, CSerializer<ISerializable>>::value && CReadsFresh<T>::value) {
+            if (fresh.plainLeft == 0) {
+                if (!element.readFresh(stream)) fresh.plainLeft = CFreshReads::kProbeEvery - 1;
+                return;
+            }
+            --fresh.plainLeft;
+        }
+        (void)fresh;
+        serializer.read(stream, &element);
+    }
 };
 
 // A string value whose text form never shows the secret.

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
+#include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/game/GameStateWire.h"
 #include "common/game/GameKeys.h"
@@ -191,7 +197,7 @@ inline bool readNumberInPlace(CInStream& stream, ECodec codec, std::int64_t& out
 // when compiling: the in-place read and the store fold to a few
 // instructions. False when the stream failed (the field keeps its value).
 template <EMem M, ECodec C>
-inline bool readNumberAs(void* record, std::uint32_t offset, CInStream& stream) {
+[[gnu::always_inline]] inline bool readNumberAs(void* record, std::uint32_t offset, CInStream& stream) {
     std::int64_t value = 0;
     if (!readNumberInPlace(stream, C, value)) {
         value = readNumber(stream, C);
@@ -203,7 +209,7 @@ inline bool readNumberAs(void* record, std::uint32_t offset, CInStream& stream) 
 
 // Reads a number field through one switch over its codec and member kind
 // together (every pair has its own case).
-bool readNumberOfKind(void* record, const CFieldDesc& f, CInStream& stream) {
+[[gnu::always_inline]] inline bool readNumberOfKind(void* record, const CFieldDesc& f, CInStream& stream) {
     switch (f.numberKind) {
 #define TVL_NUMBER_CASE(C, M) \
     case detail::numberKindOf(EMem::M, ECodec::C): return readNumberAs<EMem::M, ECodec::C>(record, f.offset, stream);
@@ -407,56 +413,244 @@ void CRecordLayout::write(const void* record, COutStream& stream) const {
     }
 }
 
-void CRecordLayout::read(void* record, CInStream& stream) const {
+namespace {
+
+// Stores the value that a field left out by the version takes (nothing for
+// a kept one).
+void storeClosed(void* record, const CFieldDesc& f) {
+    if (f.closedKind == Closed::Keep || f.codec == ECodec::Zero32) return;
+    if (f.mem == EMem::Text) {
+        at<CStringUtf8>(record, f.offset) = f.closedText;
+    } else if (isNumeric(f.mem)) {
+        storeNumber(record, f.offset, f.mem, f.closedNumber);
+    }
+}
+
+// Reads one field that the version carries; false when reading ends here
+// (a failed stream, or the update kind "unchanged"). Inlined into both
+// readers: a call per field is a good part of a field's cost.
+[[gnu::always_inline]] inline bool readOpenField(void* record, const CFieldDesc& f, CInStream& stream) {
+    if (f.condOffset >= 0 && !fieldCondition(record, f)) return true;
+    if (f.numberKind != CFieldDesc::kNotNumber) {
+        if (!readNumberOfKind(record, f, stream)) return false;
+        return !(f.stopWhenUnchanged && isUnchanged(record, f));
+    }
+    switch (f.codec) {
+        case ECodec::Text: {
+            // An empty text (most of a sparse record) needs no look at
+            // its bytes: the target is emptied, nothing is validated.
+            CStringUtf8& text = at<CStringUtf8>(record, f.offset);
+            const std::uint8_t* length = stream.peek(2);
+            if (length != nullptr && length[0] == 0 && length[1] == 0) {
+                stream.take(2);
+                if (!text.empty()) text.clear();
+            } else {
+                fieldTextSerializer().read(stream, &text);
+            }
+            break;
+        }
+        case ECodec::SetU32: readSet(stream, at<std::set<std::uint32_t>>(record, f.offset), false); break;
+        case ECodec::SetVarU32: readSet(stream, at<std::set<std::uint32_t>>(record, f.offset), true); break;
+        case ECodec::Attributes: at<CAttributesMixin>(record, f.offset).readAttributes(stream); break;
+        case ECodec::Zero32: readNumber(stream, f.codec); break;
+        default: {
+            std::int64_t value = 0;
+            if (readNumberInPlace(stream, f.codec, value)) {
+                storeNumber(record, f.offset, f.mem, value);
+                break;
+            }
+            value = readNumber(stream, f.codec);
+            // After a failed read the fields keep what they held.
+            if (!stream.hasError()) storeNumber(record, f.offset, f.mem, value);
+            break;
+        }
+    }
+    if (stream.hasError()) return false;
+    return !isUnchanged(record, f);
+}
+
+// readOpenField for a field read alone (not in the hot loop of a record).
+[[gnu::noinline]] bool readOneField(void* record, const CFieldDesc& f, CInStream& stream) {
+    return readOpenField(record, f, stream);
+}
+
+// How many leading bytes of a and b agree (at most n).
+inline std::size_t matchingBytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const unsigned differ = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & 0xFFFFu;
+        if (differ != 0) return i + static_cast<std::size_t>(__builtin_ctz(differ));
+    }
+#endif
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y) return i + static_cast<std::size_t>(__builtin_ctzll(x ^ y) >> 3);
+    }
+#endif
+    for (; i < n; ++i)
+        if (a[i] != b[i]) return i;
+    return n;
+}
+
+// Image comparisons in a row that find a field away from its default before
+// a record stops comparing (a dense record then reads as read() does).
+constexpr int kFreshMissesBeforeGivingUp = 3;
+
+}  // namespace
+
+void CRecordLayout::read(void* record, CInStream& stream) const { readFrom(record, stream, 0); }
+
+void CRecordLayout::readFrom(void* record, CInStream& stream, std::size_t first) const {
     const std::uint32_t version = stream.m_protocolVersion;
-    for (const CFieldDesc& f : m_fields) {
+    // Bounds held in locals: stores through the record may alias the vector.
+    const CFieldDesc* const end = m_fields.data() + m_fields.size();
+    for (const CFieldDesc* field = m_fields.data() + first; field < end; ++field) {
+        const CFieldDesc& f = *field;
         if (!f.gate.open(version)) {
-            if (f.closedKind == Closed::Keep || f.codec == ECodec::Zero32) continue;
-            if (f.mem == EMem::Text) {
-                at<CStringUtf8>(record, f.offset) = f.closedText;
-            } else if (isNumeric(f.mem)) {
-                storeNumber(record, f.offset, f.mem, f.closedNumber);
-            }
+            storeClosed(record, f);
             continue;
         }
-        if (f.condOffset >= 0 && !fieldCondition(record, f)) continue;
-        if (f.numberKind != CFieldDesc::kNotNumber) {
-            if (!readNumberOfKind(record, f, stream)) return;
-            if (f.stopWhenUnchanged && isUnchanged(record, f)) return;
+        if (!readOpenField(record, f, stream)) return;
+    }
+}
+
+std::size_t CRecordLayout::readFresh(void* record, CInStream& stream) const {
+    if (m_freshPlans.empty() || stream.peek(0) == nullptr) {
+        read(record, stream);
+        return 0;
+    }
+    const std::uint32_t version = stream.m_protocolVersion;
+    auto plan = std::upper_bound(m_freshPlans.begin(), m_freshPlans.end(), version,
+                                 [](std::uint32_t v, const CFreshPlan& p) { return v < p.fromVersion; });
+    --plan;  // the first plan starts at version 0
+    const CFreshStep* steps = plan->steps.data();
+    const std::size_t count = plan->steps.size();
+    const std::uint8_t* image = plan->image.data();
+    int misses = 0;
+    std::size_t passed = 0;
+    std::size_t i = 0;
+    while (i < count) {
+        const CFreshStep& step = steps[i];
+        if (step.storeClosed) {
+            storeClosed(record, m_fields[step.field]);
+            ++i;
             continue;
         }
-        switch (f.codec) {
-            case ECodec::Text: {
-                // An empty text (most of a sparse record) needs no look at
-                // its bytes: the target is emptied, nothing is validated.
-                CStringUtf8& text = at<CStringUtf8>(record, f.offset);
-                const std::uint8_t* length = stream.peek(2);
-                if (length != nullptr && length[0] == 0 && length[1] == 0) {
-                    stream.take(2);
-                    if (!text.empty()) text.clear();
-                } else {
-                    fieldTextSerializer().read(stream, &text);
-                }
-                break;
-            }
-            case ECodec::SetU32: readSet(stream, at<std::set<std::uint32_t>>(record, f.offset), false); break;
-            case ECodec::SetVarU32: readSet(stream, at<std::set<std::uint32_t>>(record, f.offset), true); break;
-            case ECodec::Attributes: at<CAttributesMixin>(record, f.offset).readAttributes(stream); break;
-            case ECodec::Zero32: readNumber(stream, f.codec); break;
-            default: {
-                std::int64_t value = 0;
-                if (readNumberInPlace(stream, f.codec, value)) {
-                    storeNumber(record, f.offset, f.mem, value);
-                    break;
-                }
-                value = readNumber(stream, f.codec);
-                // After a failed read the fields keep what they held.
-                if (!stream.hasError()) storeNumber(record, f.offset, f.mem, value);
-                break;
-            }
+        if (misses == kFreshMissesBeforeGivingUp) {
+            // Fields away from their defaults one after the other: the rest
+            // of the record is read field by field, as read() does.
+            readFrom(record, stream, step.field);
+            return passed;
         }
-        if (stream.hasError()) return;
-        if (isUnchanged(record, f)) return;
+        if (step.passable) {
+            // The bytes that agree with the defaults' image: every field
+            // wholly inside them reads as its default, which the record holds.
+            const std::uint8_t* bytes = stream.peek(0);
+            const std::size_t there = stream.inPlaceCount();
+            const std::size_t run = step.runEnd - step.imageBegin;
+            const std::size_t agreed = matchingBytes(bytes, image + step.imageBegin, there < run ? there : run);
+            // The first step not wholly agreed: the one whose image holds
+            // the first byte that differs (or is not there), else the run's end.
+            const std::size_t j = agreed == run ? step.runEndStep : plan->stepAt[step.imageBegin + agreed];
+            if (j > i) {
+                stream.take(j == step.runEndStep ? run : steps[j].imageBegin - step.imageBegin);
+                passed += j - i;
+                i = j;
+                misses = 0;
+                continue;
+            }
+            ++misses;
+        }
+        if (!readOneField(record, m_fields[step.field], stream)) return passed;
+        ++i;
+    }
+    return passed;
+}
+
+void CRecordLayout::prepareFresh(const void* probe) {
+    m_freshPlans.clear();
+    // A plan for each range of versions in which the same fields travel.
+    std::vector<std::uint32_t> starts = {0u};
+    for (const CFieldDesc& f : m_fields) {
+        if (f.gate.min > 0) starts.push_back(f.gate.min);
+        if (f.gate.max < 0xFFFFFFFFu) starts.push_back(f.gate.max + 1);
+    }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    // One field at a time, into one stream a plan.
+    CRecordLayout single;
+    single.m_fields.resize(1);
+    try {
+        for (const std::uint32_t version : starts) {
+            CFreshPlan plan;
+            plan.fromVersion = version;
+            std::ostringstream out;
+            COutStream stream(out, version);
+            std::vector<std::uint32_t> written;
+            auto wasWritten = [&written](std::uint32_t offset) {
+                return std::find(written.begin(), written.end(), offset) != written.end();
+            };
+            for (std::size_t k = 0; k < m_fields.size(); ++k) {
+                const CFieldDesc& f = m_fields[k];
+                CFreshStep step;
+                step.field = static_cast<std::uint16_t>(k);
+                if (!f.gate.open(version)) {
+                    if (f.closedKind == Closed::Keep || f.codec == ECodec::Zero32) continue;
+                    // A closed value equal to the default of a member that
+                    // nothing read before needs no store.
+                    if (!wasWritten(f.offset)) {
+                        if (f.mem == EMem::Text && f.closedText == at<CStringUtf8>(probe, f.offset)) continue;
+                        if (f.mem != EMem::Text && isNumeric(f.mem) &&
+                            f.closedNumber == detail::loadNumber(probe, f.offset, f.mem))
+                            continue;
+                    }
+                    step.storeClosed = true;
+                    written.push_back(f.offset);
+                    plan.steps.push_back(step);
+                    continue;
+                }
+                // A field whose presence or effect depends on what was read
+                // before it is always decoded.
+                step.passable = f.condOffset < 0 && !f.stopWhenUnchanged && (f.mem == EMem::None || !wasWritten(f.offset));
+                if (step.passable) {
+                    single.m_fields[0] = f;
+                    const std::streamoff before = out.tellp();
+                    single.write(probe, stream);
+                    const std::streamoff after = out.tellp();
+                    if (stream.hasError() || before < 0 || after <= before) {
+                        throw tvl::base::ELogicError("record declaration: a default has no wire image");
+                    }
+                    const std::string bytes = out.str().substr(static_cast<std::size_t>(before));
+                    step.imageBegin = static_cast<std::uint32_t>(plan.image.size());
+                    plan.image.insert(plan.image.end(), bytes.begin(), bytes.end());
+                    step.imageEnd = static_cast<std::uint32_t>(plan.image.size());
+                }
+                if (f.mem != EMem::None) written.push_back(f.offset);
+                plan.steps.push_back(step);
+            }
+            for (std::size_t k = plan.steps.size(); k-- > 0;) {
+                CFreshStep& step = plan.steps[k];
+                if (!step.passable) continue;
+                const bool joined = k + 1 < plan.steps.size() && plan.steps[k + 1].passable;
+                step.runEnd = joined ? plan.steps[k + 1].runEnd : step.imageEnd;
+                step.runEndStep = joined ? plan.steps[k + 1].runEndStep : static_cast<std::uint32_t>(k + 1);
+                for (std::uint32_t b = step.imageBegin; b < step.imageEnd; ++b) {
+                    if (plan.stepAt.size() <= b) plan.stepAt.resize(b + 1);
+                    plan.stepAt[b] = static_cast<std::uint32_t>(k);
+                }
+            }
+            m_freshPlans.push_back(std::move(plan));
+        }
+    } catch (const std::exception&) {
+        // A default that cannot be written: such a record is always decoded.
+        m_freshPlans.clear();
     }
 }
 

@@ -176,11 +176,47 @@ struct CTextItem {
     bool condOutside = false;
 };
 
+// One step of reading a just-made record at some protocol versions: a field
+// read (passed over when its bytes are those of its default), or the closed
+// value of a field the versions leave out.
+struct CFreshStep {
+    std::uint16_t field = 0;
+    bool storeClosed = false;
+    // A field whose default value has a fixed wire image (bytes
+    // [imageBegin, imageEnd) of the plan's image); runEnd is the end of the
+    // run of such fields that it begins.
+    bool passable = false;
+    std::uint32_t imageBegin = 0;
+    std::uint32_t imageEnd = 0;
+    std::uint32_t runEnd = 0;
+    // The index of the step after the run.
+    std::uint32_t runEndStep = 0;
+};
+
+// The steps of one range of protocol versions (from `fromVersion` to the
+// next plan's).
+struct CFreshPlan {
+    std::uint32_t fromVersion = 0;
+    std::vector<CFreshStep> steps;
+    std::vector<std::uint8_t> image;
+    // For each byte of the image, the step whose image holds it.
+    std::vector<std::uint32_t> stepAt;
+};
+
 // The compiled declaration of one record class: the engine's input.
 class CRecordLayout {
 public:
     void write(const void* record, COutStream& stream) const;
     void read(void* record, CInStream& stream) const;
+    // read() into a record that still holds the values of a default-made
+    // one (the declaration's probe): the same result, with the same stream
+    // rules, but a run of fields whose bytes are exactly those of their
+    // defaults is passed over at once instead of decoded field by field
+    // (most of a sparse record). Over a standard stream it is read().
+    // Returns the number of fields passed over.
+    std::size_t readFresh(void* record, CInStream& stream) const;
+    // Builds the plans of readFresh from a default-made record.
+    void prepareFresh(const void* probe);
     std::uint64_t size(const void* record, std::uint32_t protocolVersion) const;
     // Appends the text items in order.
     void appendText(const void* record, std::uint32_t protocolVersion, tvl::base::CStringUtf8& out) const;
@@ -197,8 +233,13 @@ public:
     // first version and the version after its last), ascending.
     std::vector<std::uint32_t> gateVersions() const;
 
+    // read() from the field of that index on.
+    void readFrom(void* record, CInStream& stream, std::size_t first) const;
+
     std::vector<CFieldDesc> m_fields;
     std::vector<CTextItem> m_text;
+    // By ascending fromVersion; empty when readFresh is read().
+    std::vector<CFreshPlan> m_freshPlans;
     std::int32_t m_unchangedOffset = -1;  // the update kind, when the record has one
     EMem m_unchangedMem = EMem::None;
 };
@@ -411,7 +452,10 @@ public:
         return *this;
     }
 
-    CRecordLayout build() { return m_layout; }
+    CRecordLayout build() {
+        m_layout.prepareFresh(&m_probe);
+        return m_layout;
+    }
 
 private:
     template <class M>

@@ -370,19 +370,42 @@ void CTableInfo::write(COutStream& stream) const {
     if (stream.m_protocolVersion >= kAttributesVersion) writeAttributes(stream);
 }
 
-void CTableInfo::read(CInStream& stream) {
+void CTableInfo::read(CInStream& stream) { readParts(stream, false); }
+
+bool CTableInfo::readFresh(CInStream& stream) {
+    // Worth it while a quarter of the fields or more travel at their defaults.
+    const std::size_t fields = CTableInfoPermanent::layout().m_fields.size() +
+                               CTableInfoState::layout().m_fields.size() + groupActivityLayout().m_fields.size();
+    const std::size_t passed = readParts(stream, true);
+    return isUnchanged() || passed * 4 >= fields;
+}
+
+std::size_t CTableInfo::readParts(CInStream& stream, bool fresh) {
     readId(stream, tableId);
     const std::int8_t kind = static_cast<std::int8_t>(detail::readLE<std::uint8_t>(stream));
-    if (stream.hasError()) return;
+    if (stream.hasError()) return 0;
     updateKind = kind;
-    if (updateKind == kUnchanged) return;
-    CTableInfoPermanent::layout().read(static_cast<CTableInfoPermanent*>(this), stream);
-    if (stream.hasError()) return;
-    CTableInfoState::layout().read(static_cast<CTableInfoState*>(this), stream);
-    if (stream.hasError()) return;
-    CTableInfoGroupActivity::read(stream);
-    if (stream.hasError()) return;
+    if (updateKind == kUnchanged) return 0;
+    auto* permanent = static_cast<CTableInfoPermanent*>(this);
+    auto* state = static_cast<CTableInfoState*>(this);
+    auto* activity = static_cast<CTableInfoGroupActivity*>(this);
+    std::size_t passed = 0;
+    if (fresh) {
+        passed += CTableInfoPermanent::layout().readFresh(permanent, stream);
+        if (stream.hasError()) return passed;
+        passed += CTableInfoState::layout().readFresh(state, stream);
+        if (stream.hasError()) return passed;
+        passed += groupActivityLayout().readFresh(activity, stream);
+    } else {
+        CTableInfoPermanent::layout().read(permanent, stream);
+        if (stream.hasError()) return 0;
+        CTableInfoState::layout().read(state, stream);
+        if (stream.hasError()) return 0;
+        CTableInfoGroupActivity::read(stream);
+    }
+    if (stream.hasError()) return passed;
     if (stream.m_protocolVersion >= kAttributesVersion) readAttributes(stream);
+    return passed;
 }
 
 std::uint64_t CTableInfo::size(std::uint32_t protocolVersion) const {

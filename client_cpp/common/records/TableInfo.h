@@ -217,6 +217,11 @@ public:
     // The whole record, whichever base it is reached through.
     void write(COutStream& stream) const override;
     void read(CInStream& stream) override;
+    // read() into a record that still holds its default values (one just
+    // made, as a list makes its new entries): the same result, but fields
+    // that travel at their defaults are passed over rather than decoded.
+    // False when few were (a list then reads its next records with read()).
+    bool readFresh(CInStream& stream);
     std::uint64_t size(std::uint32_t protocolVersion) const override;
     tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
 
@@ -229,6 +234,10 @@ public:
     // Every field of every part and the attributes; not the update kind.
     bool operator==(const CTableInfo& other) const;
     bool operator!=(const CTableInfo& other) const { return !(*this == other); }
+
+private:
+    // The number of fields passed over (fresh reads only).
+    std::size_t readParts(CInStream& stream, bool fresh);
 };
 
 }  // namespace Poker

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <tuple>
+
 #include "StoresTestSupport.h"
 #include "cdm/NotificationQueue.h"
 #include "cdm/stores/Games.h"
@@ -242,29 +246,54 @@ TEST(TablesStore, HistoryTablesStayOutOfTheLobby) {
     EXPECT_EQ(2u, store.getTables(0).size());
 }
 
+namespace {
+
+// Three cash tables of type 72 (ids 1-3) with every field away from its
+// default, a long name, group activities and an attribute.
+std::vector<CTableInfo> listOf() {
+    std::vector<CTableInfo> tables;
+    for (std::uint32_t id = 1; id <= 3; ++id) {
+        CTableInfo t = makeTable(id, 72);
+        Poker::CTableInfoPermanent::layout().fillSample(static_cast<Poker::CTableInfoPermanent*>(&t), id);
+        Poker::CTableInfoState::layout().fillSample(static_cast<Poker::CTableInfoState*>(&t), id);
+        t.tableId = id;
+        t.GT = 72;
+        t.tour = 0;
+        t.club = 0;
+        t.isClubTable = false;
+        t.name = "A table name longer than the inline room of a text";
+        t.gaFlags = 0x6;
+        t.gactivities = {1, 2, 30};
+        t.setAttribute("MixedGameParameters", "H:F,O:P");
+        tables.push_back(t);
+    }
+    return tables;
+}
+
+using SharedList = std::shared_ptr<const std::vector<CTableInfo>>;
+
+SharedList shared(std::vector<CTableInfo> tables) {
+    return std::make_shared<const std::vector<CTableInfo>>(std::move(tables));
+}
+
+// Everything a reader of the store sees of a table.
+void expectSameTable(CTablesStore& expected, CTablesStore& actual, std::uint32_t id) {
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(expected.getTableInfo(id) == actual.getTableInfo(id));
+    EXPECT_EQ(expected.getTableInfo(id).tableId, actual.getTableInfo(id).tableId);
+    EXPECT_TRUE(expected.getTableInfoPermanent(id) == actual.getTableInfoPermanent(id));
+    EXPECT_TRUE(expected.getTableInfoState(id) == actual.getTableInfoState(id));
+    EXPECT_EQ(expected.getTableInfoState(id).tableId, actual.getTableInfoState(id).tableId);
+    EXPECT_TRUE(expected.getTableAttributes(id) == actual.getTableAttributes(id));
+    EXPECT_EQ(expected.getTableBuyInRange(id), actual.getTableBuyInRange(id));
+}
+
+}  // namespace
+
 // A list the caller gives up is moved into the store; it must store exactly
 // what the copying form stores, and the copying form must leave the caller's
 // list as it was.
 TEST(TablesStore, MovedListStoresWhatACopiedListStores) {
-    auto listOf = [] {
-        std::vector<CTableInfo> tables;
-        for (std::uint32_t id = 1; id <= 3; ++id) {
-            CTableInfo t = makeTable(id, 72);
-            Poker::CTableInfoPermanent::layout().fillSample(static_cast<Poker::CTableInfoPermanent*>(&t), id);
-            Poker::CTableInfoState::layout().fillSample(static_cast<Poker::CTableInfoState*>(&t), id);
-            t.tableId = id;
-            t.GT = 72;
-            t.tour = 0;
-            t.club = 0;
-            t.isClubTable = false;
-            t.name = "A table name longer than the inline room of a text";
-            t.gaFlags = 0x6;
-            t.gactivities = {1, 2, 30};
-            t.setAttribute("MixedGameParameters", "H:F,O:P");
-            tables.push_back(t);
-        }
-        return tables;
-    };
     const std::vector<CTableInfo> kept = listOf();
     std::vector<CTableInfo> copied = listOf();
     std::vector<CTableInfo> given = listOf();
@@ -291,4 +320,140 @@ TEST(TablesStore, MovedListStoresWhatACopiedListStores) {
     }
     EXPECT_EQ(sortedIds(byCopy.getTables(72)), (std::vector<std::uint32_t>{1, 2, 3}));
     EXPECT_EQ(sortedIds(byMove.getTables(72)), (std::vector<std::uint32_t>{1, 2, 3}));
+}
+
+// A list left in a received message is shared, not copied: the store reads
+// what a copied list stores, and its own writes never reach the list.
+TEST(TablesStore, SharedListStoresWhatACopiedListStoresAndTheStoreWritesOnlyItsOwnCopy) {
+    using Write = std::function<void(CTablesStore&)>;
+    Poker::CTableInfoPermanent permanent;
+    permanent.tableId = 2;
+    permanent.name = "renamed";
+    Poker::CTableInfoState state;
+    state.tableId = 2;
+    state.plrs = 9;
+    CTableInfo attributes = makeTable(2, 72);
+    attributes.setAttribute("pinToTop", "1");
+    Poker::CTableInfoGroupActivity activity;
+    activity.gaFlags = 0x80;
+    CTableInfo clubbed = listOf()[1];
+    clubbed.club = 4;
+    clubbed.isClubTable = true;
+    const std::vector<std::pair<const char*, Write>> writes = {
+        {"nothing", [](CTablesStore&) {}},
+        {"permanent part", [&](CTablesStore& s) { s.updateTableInfoPermanent(permanent); }},
+        {"state part", [&](CTablesStore& s) { s.updateTableInfoState(state); }},
+        {"attributes", [&](CTablesStore& s) { s.updateTableAttributes(attributes); }},
+        {"group activity", [&](CTablesStore& s) { s.updateTableGroupActivity(activity, 2); }},
+        {"blinds", [](CTablesStore& s) { s.setTableBlinds(2, 72, 'F', 40, 80); }},
+        {"cash", [](CTablesStore& s) { s.setTableCash(2, 7, 8, 9); }},
+        {"buy-in range of a club table", [&](CTablesStore& s) {
+             s.applyClubTables({clubbed}, 0, 4, true);
+             s.setTableBuyInRange(2, 3, 33);
+         }},
+        {"states reset", [](CTablesStore& s) { s.resetTableStates(); }},
+        {"whole table", [](CTablesStore& s) { s.updateTable(makeTable(2, 79)); }},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.first);
+        const std::vector<CTableInfo> kept = listOf();
+        const SharedList list = shared(listOf());
+        CTablesStore byCopy(nullptr), byShare(nullptr);
+        byCopy.updateTable(makeTable(9, 72));
+        byShare.updateTable(makeTable(9, 72));
+        byCopy.applyTables(listOf(), 72, false);
+        byShare.applySharedTables(list, 72, false);
+        byCopy.setTableCash(2, 1, 2, 3);
+        byShare.setTableCash(2, 1, 2, 3);
+        write.second(byCopy);
+        write.second(byShare);
+
+        for (std::uint32_t id = 1; id <= 3; ++id) expectSameTable(byCopy, byShare, id);
+        EXPECT_EQ(sortedIds(byCopy.getTables(72)), sortedIds(byShare.getTables(72)));
+        EXPECT_EQ(sortedIds(byCopy.getTables(0)), sortedIds(byShare.getTables(0)));
+        EXPECT_TRUE(byShare.getTableInfo(9).tableId == 9 && byShare.getTables(72).size() < 4) << "9 was closed";
+        ASSERT_EQ(kept.size(), list->size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_TRUE(kept[i] == (*list)[i]) << i;
+            EXPECT_EQ(kept[i].cash1, (*list)[i].cash1) << i;
+        }
+    }
+}
+
+// The store keeps a shared list alive only while one of its tables refers to
+// it: a later list naming the tables or closing them lets it go, and the
+// stake columns and a mixed game's blinds stay the store's own throughout.
+TEST(TablesStore, SharedListLivesWhileItsTablesReferToIt) {
+    CTablesStore store(nullptr);
+    std::vector<CTableInfo> first = listOf();
+    first[0].GT = 35;
+    first[0].blindsSmall = 10;
+    first[0].blindsBig = 20;
+    std::weak_ptr<const std::vector<CTableInfo>> firstList;
+    {
+        const SharedList list = shared(first);
+        firstList = list;
+        store.applySharedTables(list, 0, false);
+        store.setTableCash(2, 5, 6, 7);
+    }
+    ASSERT_FALSE(firstList.expired()) << "the store refers to the list's tables";
+    EXPECT_EQ(first[1].name, store.getTableInfo(2).name);
+    const Poker::CTableInfoState cash = store.getTableInfoState(2);
+    EXPECT_EQ(std::make_tuple(5, 6, 7), std::make_tuple(cash.cash1, cash.cash2, cash.cash3));
+    EXPECT_EQ(Range(first[1].cash1, first[1].cash2), store.getTableBuyInRange(2));
+
+    // Table 1 (a mixed game) comes with other blinds, table 3 no more.
+    std::vector<CTableInfo> second = {first[0], first[1]};
+    second[0].blindsSmall = 1;
+    second[0].blindsBig = 2;
+    second[1].plrs = 4;
+    std::weak_ptr<const std::vector<CTableInfo>> secondList;
+    {
+        const SharedList list = shared(second);
+        secondList = list;
+        store.applySharedTables(list, 0, false);
+    }
+    EXPECT_TRUE(firstList.expired()) << "every table of the first list was replaced or closed";
+    EXPECT_FALSE(secondList.expired());
+    EXPECT_EQ(10, store.getTableInfoPermanent(1).blindsSmall) << "a known mixed game keeps its blinds";
+    EXPECT_EQ(20, store.getTableInfo(1).blindsBig);
+    EXPECT_EQ(4u, store.getTableInfoState(2).plrs);
+    EXPECT_EQ(5, store.getTableInfoState(2).cash1);
+    EXPECT_EQ((std::vector<std::uint32_t>{1, 2}), sortedIds(store.getTables(0)));
+    EXPECT_EQ(first[2].name, store.getTableInfo(3).name) << "a closed table stays readable";
+
+    // An unchanged entry keeps the table as it is; an empty list closes it.
+    std::vector<CTableInfo> third = {unchanged(2)};
+    store.applySharedTables(shared(third), 0, false);
+    EXPECT_FALSE(secondList.expired());
+    EXPECT_EQ(4u, store.getTableInfoState(2).plrs);
+    EXPECT_EQ((std::vector<std::uint32_t>{2}), sortedIds(store.getTables(0)));
+    store.applySharedTables(shared({}), 0, false);
+    EXPECT_TRUE(secondList.expired());
+    EXPECT_TRUE(store.getTables(0).empty());
+    EXPECT_EQ(4u, store.getTableInfoState(2).plrs);
+    EXPECT_EQ(second[1].name, store.getTableInfoPermanent(2).name);
+}
+
+// A shared list that only a few of its tables still use (the others changed
+// since) is not kept for them: the next list's pass gives them copies.
+TEST(TablesStore, SharedListThatFewTablesStillUseIsLetGo) {
+    CTablesStore store(nullptr);
+    std::vector<CTableInfo> tables;
+    for (std::uint32_t id = 1; id <= 16; ++id) tables.push_back(makeTable(id, 72));
+    tables[0].name = "kept from the list";
+    std::weak_ptr<const std::vector<CTableInfo>> held;
+    {
+        const SharedList list = shared(tables);
+        held = list;
+        store.applySharedTables(list, 72, false);
+    }
+    for (std::uint32_t id = 2; id <= 15; ++id) store.updateTable(makeTable(id, 72));
+    store.applySharedTables(shared({}), 79, false);
+    EXPECT_FALSE(held.expired()) << "two of sixteen still use it";
+    store.updateTable(makeTable(16, 72));
+    store.applySharedTables(shared({}), 79, false);
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ("kept from the list", str(store.getTableInfo(1).name));
+    EXPECT_EQ(16u, store.getTables(72).size());
 }

@@ -29,9 +29,24 @@ void fillTable(CTableInfo& t, std::uint32_t seed) {
 std::vector<RecordCase> lobbyRecordCases() {
     std::vector<RecordCase> cases;
 
-    cases.push_back(withEquality<CTableInfo>(make<CTableInfo>(
-        "CTableInfo", fillTable,
-        gatesOf({&CTableInfoPermanent::layout(), &CTableInfoState::layout()}, {217}))));
+    RecordCase table = withEquality<CTableInfo>(make<CTableInfo>(
+        "CTableInfo", fillTable, gatesOf({&CTableInfoPermanent::layout(), &CTableInfoState::layout()}, {217})));
+    table.readFresh = [](Poker::ISerializable& r, Poker::CInStream& in) { dynamic_cast<CTableInfo&>(r).readFresh(in); };
+    table.fillSparse = [](Poker::ISerializable& record, std::uint32_t seed) {
+        CTableInfo& t = dynamic_cast<CTableInfo&>(record);
+        fillTable(t, seed);
+        const CTableInfo defaults;
+        resetMostFields(CTableInfoPermanent::layout(), static_cast<CTableInfoPermanent*>(&t),
+                        static_cast<const CTableInfoPermanent*>(&defaults), seed % 3);
+        resetMostFields(CTableInfoState::layout(), static_cast<CTableInfoState*>(&t),
+                        static_cast<const CTableInfoState*>(&defaults), (seed + 1) % 3);
+        if (seed % 2 == 0) {
+            t.gaFlags = 0;
+            t.gactivities.clear();
+            t.clearAttributes();
+        }
+    };
+    cases.push_back(table);
     cases.push_back(withEquality<CTableInfoPermanent>(make<CTableInfoPermanent>(
         "CTableInfoPermanent",
         [](CTableInfoPermanent& p, std::uint32_t seed) {

@@ -23,6 +23,8 @@ TEST_P(RecordRoundTrip, MemoryAndStandardStreamsReadEveryPrefixAlike) {
     expectMemoryAndStandardStreamsAgreeOnEveryPrefix(GetParam());
 }
 
+TEST_P(RecordRoundTrip, FreshReadLeavesWhatReadLeaves) { expectFreshReadLeavesWhatReadLeaves(GetParam()); }
+
 INSTANTIATE_TEST_SUITE_P(Lobby, RecordRoundTrip, ::testing::ValuesIn(lobbyRecordCases()), testNameOf);
 INSTANTIATE_TEST_SUITE_P(PlayerAndGame, RecordRoundTrip, ::testing::ValuesIn(playerAndGameRecordCases()), testNameOf);
 INSTANTIATE_TEST_SUITE_P(HistoryAndExtras, RecordRoundTrip, ::testing::ValuesIn(historyAndExtrasRecordCases()),

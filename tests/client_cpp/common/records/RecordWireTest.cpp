@@ -6,6 +6,8 @@
 #include <string>
 
 #include "RecordTestHelpers.h"
+#include "common/protocol/Holder.h"
+#include "common/protocol/Stream.h"
 #include "common/records/ChatMessageInfo.h"
 #include "common/records/CurrencyInfo.h"
 #include "common/records/TableInfo.h"
@@ -343,3 +345,104 @@ TEST(MalformedRecords, HugeCountsFailBeforeAllocating) {
 }
 
 }  // namespace
+
+namespace {
+
+using TableList = CVecHolder<CTableInfo, CSerializer<ISerializable>>;
+
+// A table as the sparse lists send it: id, name, players and stake, the rest
+// at the defaults.
+CTableInfo sparseTable(std::uint32_t id) {
+    CTableInfo t;
+    t.tableId = id;
+    t.name = tvl::base::CStringUtf8(("Table " + std::to_string(id)).c_str());
+    t.plrs = id % 10;
+    t.cash1 = 100 * (id % 7);
+    return t;
+}
+
+CTableInfo fullTable(std::uint32_t id) {
+    CTableInfo t;
+    CTableInfoPermanent::layout().fillSample(static_cast<CTableInfoPermanent*>(&t), id);
+    CTableInfoState::layout().fillSample(static_cast<CTableInfoState*>(&t), id);
+    t.tableId = id;
+    t.gaFlags = 0x12;
+    t.gactivities = {1, 4, 9};
+    t.setAttribute("pinToTop", "1");
+    return t;
+}
+
+Bytes listBytes(const std::vector<CTableInfo>& tables, std::uint32_t version) {
+    TableList list(false, 0);
+    list.setValue(tables);
+    std::ostringstream out;
+    COutStream stream(out, version);
+    list.write(stream);
+    const std::string data = out.str();
+    return Bytes(data.begin(), data.end());
+}
+
+}  // namespace
+
+// A list makes its new tables and reads them passing over the fields at their
+// defaults, switching to plain reads while tables come full and back when
+// they thin out; whatever the mix, the list reads what was written, in place
+// or through a standard stream, into new tables or over existing ones.
+TEST(TableListWire, SparseAndFullTablesInAnyMixReadBackAsWritten) {
+    std::vector<CTableInfo> tables;
+    std::uint32_t id = 1;
+    for (int i = 0; i < 70; ++i) tables.push_back(fullTable(id++));
+    for (int i = 0; i < 140; ++i) tables.push_back(sparseTable(id++));
+    for (int i = 0; i < 140; ++i) tables.push_back(i % 3 == 0 ? fullTable(id++) : sparseTable(id++));
+    CTableInfo unchanged;
+    unchanged.tableId = id++;
+    unchanged.updateKind = CTableInfo::kUnchanged;
+    tables.push_back(unchanged);
+    tables.push_back(CTableInfo());
+    CTableInfo renamed = sparseTable(id++);
+    renamed.name = "Unnamed table, but longer";
+    renamed.expectingStopStamp = "2026-01-01 00:00:00";
+    renamed.numOfTables = 0;
+    tables.push_back(renamed);
+
+    for (const std::uint32_t version : {216u, 217u, 241u, 308u}) {
+        SCOPED_TRACE(version);
+        const Bytes bytes = listBytes(tables, version);
+        TableList inPlace(false, 0);
+        CInStream memory(bytes.data(), bytes.size(), version);
+        inPlace.read(memory);
+        ASSERT_FALSE(memory.hasError());
+        EXPECT_EQ(bytes.size(), memory.getReadSize());
+
+        const std::string data(bytes.begin(), bytes.end());
+        std::istringstream standard(data);
+        CInStream overStream(standard, version);
+        TableList streamed(false, 0);
+        streamed.read(overStream);
+        ASSERT_FALSE(overStream.hasError());
+
+        // Over a list that already holds half as many tables: those are read
+        // over, the rest made new.
+        TableList reused(false, 0);
+        reused.setValue(std::vector<CTableInfo>(tables.size() / 2));
+        CInStream again(bytes.data(), bytes.size(), version);
+        reused.read(again);
+        ASSERT_FALSE(again.hasError());
+
+        ASSERT_EQ(tables.size(), inPlace.getValue().size());
+        ASSERT_EQ(tables.size(), streamed.getValue().size());
+        ASSERT_EQ(tables.size(), reused.getValue().size());
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            SCOPED_TRACE(i);
+            const CTableInfo& read = inPlace.getValue()[i];
+            EXPECT_EQ(hex(writeBytes(tables[i], version)), hex(writeBytes(read, version)));
+            EXPECT_EQ(tables[i].updateKind, read.updateKind);
+            EXPECT_TRUE(read == streamed.getValue()[i]);
+            EXPECT_EQ(read.updateKind, streamed.getValue()[i].updateKind);
+            EXPECT_EQ(hex(writeBytes(read, version)), hex(writeBytes(reused.getValue()[i], version)));
+            if (version == 308 && !tables[i].isUnchanged()) {
+                EXPECT_TRUE(tables[i] == read);
+            }
+        }
+    }
+}

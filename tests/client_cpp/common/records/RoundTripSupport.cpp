@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -137,6 +139,93 @@ void expectMemoryAndStandardStreamsAgreeOnEveryPrefix(const RecordCase& c) {
                 CInStream overStream(standard, kHighestVersion);
                 EXPECT_EQ(readOutcome(*inMemory, memory), readOutcome(*throughStream, overStream));
             }
+        }
+    }
+}
+
+void resetMostFields(const Poker::CRecordLayout& layout, void* record, const void* defaults, std::uint32_t keep) {
+    using Poker::EMem;
+    static const std::size_t kSizes[] = {sizeof(bool), 1, 1, 2, 2, 4, 4, 8, 8, sizeof(double)};
+    for (std::size_t k = 0; k < layout.m_fields.size(); ++k) {
+        const Poker::CFieldDesc& f = layout.m_fields[k];
+        if (k % 3 == keep || f.mem == EMem::None || f.stopWhenUnchanged) continue;
+        char* to = static_cast<char*>(record) + f.offset;
+        const char* from = static_cast<const char*>(defaults) + f.offset;
+        if (f.mem == EMem::Text) {
+            *reinterpret_cast<tvl::base::CStringUtf8*>(to) = *reinterpret_cast<const tvl::base::CStringUtf8*>(from);
+        } else if (f.mem == EMem::SetU32) {
+            *reinterpret_cast<std::set<std::uint32_t>*>(to) = *reinterpret_cast<const std::set<std::uint32_t>*>(from);
+        } else if (f.mem < EMem::Text) {
+            std::memcpy(to, from, kSizes[static_cast<int>(f.mem)]);
+        }
+    }
+}
+
+namespace {
+
+// What a read from the bytes at a version left: thrown or failed, bytes
+// taken, the record printed with every field and written at that version.
+std::string freshOutcome(const RecordCase& c, const Bytes& bytes, std::uint32_t version, bool fresh) {
+    auto target = c.create();
+    CInStream in(bytes.data(), bytes.size(), version);
+    std::string outcome;
+    try {
+        if (fresh) {
+            c.readFresh(*target, in);
+        } else {
+            target->read(in);
+        }
+        outcome = in.hasError() ? "failed " : "read ";
+    } catch (const tvl::base::EException& e) {
+        outcome = std::string("threw ") + e.what() + " ";
+    }
+    outcome += std::to_string(in.getReadSize()) + " " + target->toString(kAllProtocolVersions).c_str();
+    try {
+        outcome += " " + hex(writeBytes(*target, version));
+    } catch (const tvl::base::EException& e) {
+        outcome += std::string(" unwritable ") + e.what();
+    }
+    return outcome;
+}
+
+}  // namespace
+
+void expectFreshReadLeavesWhatReadLeaves(const RecordCase& c) {
+    if (!c.readFresh) return;
+    std::vector<std::unique_ptr<Poker::ISerializable>> sources;
+    sources.push_back(c.create());
+    for (std::uint32_t seed : {1u, 2u}) {
+        sources.push_back(c.create());
+        c.fill(*sources.back(), seed);
+    }
+    if (c.fillSparse) {
+        for (std::uint32_t seed : {3u, 4u, 5u}) {
+            sources.push_back(c.create());
+            c.fillSparse(*sources.back(), seed);
+        }
+    }
+    for (std::size_t s = 0; s < sources.size(); ++s) {
+        for (std::uint32_t version : versionsFor(c)) {
+            SCOPED_TRACE(c.name + " source " + std::to_string(s) + " version " + std::to_string(version));
+            const Bytes bytes = writeBytes(*sources[s], version);
+            EXPECT_EQ(freshOutcome(c, bytes, version, false), freshOutcome(c, bytes, version, true));
+            // Equal records, not only equal texts, where the class says.
+            if (c.equal) {
+                auto plain = c.create();
+                auto fresh = c.create();
+                CInStream one(bytes.data(), bytes.size(), version);
+                CInStream two(bytes.data(), bytes.size(), version);
+                plain->read(one);
+                c.readFresh(*fresh, two);
+                EXPECT_TRUE(c.equal(*plain, *fresh));
+            }
+        }
+        const Bytes bytes = writeBytes(*sources[s], kHighestVersion);
+        const std::size_t step = std::max<std::size_t>({c.truncationStep, 1, (bytes.size() + 299) / 300});
+        for (std::size_t n = 0; n < bytes.size(); n += step) {
+            SCOPED_TRACE(c.name + " source " + std::to_string(s) + " prefix " + std::to_string(n));
+            const Bytes prefix(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+            EXPECT_EQ(freshOutcome(c, prefix, kHighestVersion, false), freshOutcome(c, prefix, kHighestVersion, true));
         }
     }
 }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "common/protocol/Serializable.h"
+#include "common/protocol/Stream.h"
 #include "common/records/RecordFields.h"
 
 namespace rectest {
@@ -45,7 +46,17 @@ struct RecordCase {
     // Every how many bytes a truncated prefix is tried: 1 tries them all;
     // a coarser walk keeps very long records affordable.
     std::size_t truncationStep = 1;
+    // The class's read into a record just made, which passes over fields at
+    // their defaults (null: the class has none), and a filling that leaves
+    // most fields at their defaults: those whose place in `layouts` is not
+    // a multiple of the seed's remainder by 3 (a sparse record).
+    std::function<void(Poker::ISerializable&, Poker::CInStream&)> readFresh;
+    std::function<void(Poker::ISerializable&, std::uint32_t seed)> fillSparse;
 };
+
+// Sets back to the defaults' values the fields of `layout` whose index is
+// not a multiple of 3 away from `keep` (numbers, texts and sets).
+void resetMostFields(const Poker::CRecordLayout& layout, void* record, const void* defaults, std::uint32_t keep);
 
 template <class R>
 std::function<bool(const Poker::ISerializable&, const Poker::ISerializable&)> equality() {
@@ -70,13 +81,22 @@ RecordCase make(const std::string& name, std::function<void(R&, std::uint32_t)> 
 // after the sample values are in.
 template <class R>
 RecordCase declared(const std::string& name, std::function<void(R&)> adjust = nullptr) {
-    return make<R>(
+    RecordCase c = make<R>(
         name,
         [adjust](R& r, std::uint32_t seed) {
             R::layout().fillSample(&r, seed);
             if (adjust) adjust(r);
         },
         R::layout().gateVersions());
+    c.readFresh = [](Poker::ISerializable& r, Poker::CInStream& in) { R::layout().readFresh(&dynamic_cast<R&>(r), in); };
+    c.fillSparse = [adjust](Poker::ISerializable& record, std::uint32_t seed) {
+        R& r = dynamic_cast<R&>(record);
+        const R defaults;
+        R::layout().fillSample(&r, seed);
+        if (adjust) adjust(r);
+        resetMostFields(R::layout(), &r, &defaults, seed % 3);
+    };
+    return c;
 }
 
 template <class R>
@@ -110,6 +130,10 @@ void expectEveryTruncationFailsTheStream(const RecordCase& c);
 // and exception whether it is read in place from memory or through a
 // standard stream (which never takes the in-place paths).
 void expectMemoryAndStandardStreamsAgreeOnEveryPrefix(const RecordCase& c);
+// The fresh read of a record just made leaves what read() leaves (record,
+// bytes taken, error, exception) for default, full and sparse records at
+// every version, and for every prefix of them at the highest version.
+void expectFreshReadLeavesWhatReadLeaves(const RecordCase& c);
 
 void PrintTo(const RecordCase& c, std::ostream* os);
 // The case name with everything but letters and digits made '_'.
