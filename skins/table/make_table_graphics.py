@@ -141,7 +141,7 @@ def player(pid, extra, bar):
              '</win-animation>'
              '<chinese-points-text><pos x="0" y="46" w="116" h="16" align="center"/><font face="Arial" size="10" '
              'bold="true" color="#FFFFFF"/><positive-points color="#3CB371"/><negative-points color="#D92B2B"/>'
-             '</chinese-points-text>')
+             '</chinese-points-text>' + chinese_units_badges())
     return '      <player id="%d"%s>%s%s%s%s<avatar top-on-seat="true"/></player>' % (pid, extra, pictures, texts,
                                                                                  player_extras(), bar)
 
@@ -236,6 +236,7 @@ def table_node():
         player(1, "", player_time_bar("bar")),
         player(2, ' templateId="1"', player_time_bar("round")),
         '    </players>',
+        chinese_table_nodes(),
         '    </tablegraphics>',
         '  </table>',
     ])
@@ -443,12 +444,127 @@ def chinese_layouts():
 
 
 def chinese_seats():
-    """The seats of the open-face layouts, at the places of the others."""
+    """The seats of the open-face layouts, at the places of the others; the
+    client's seat moves to the bottom left, so that its rows and the cards
+    it still places lie free on the felt."""
     out = []
     for i, (x, y) in enumerate(seat_positions()):
-        out.append(seat_definition(i + 1, x, y).replace("<seat id=", "<seat_chinese id=")
-                   .replace("</seat>", "</seat_chinese>"))
+        if i == 0:
+            x, y = CHINESE_CLIENT_SEAT
+        text = seat_definition(i + 1, x, y).replace("<seat id=", "<seat_chinese id=")
+        text = "\n".join(line for line in text.split("\n") if "<showncards " not in line and "<owncards " not in line)
+        out.append(text.replace("      </seat>", chinese_seat_places(i + 1, x, y) + "\n      </seat_chinese>"))
     return "\n".join(out)
+
+
+CHINESE_CLIENT_SEAT = (110, 500)
+# Seat card cells of other players and of the client (seat_set.svg, own_set.svg).
+CHINESE_CARD = {"other": (30, 42), "own": (40, 56)}
+# Where the three rows of a seat lie (their centre), by seat id; the other
+# seats towards the table's centre.
+CHINESE_ROWS = {1: (400, 335), 3: (225, 330), 4: (225, 200), 6: (400, 178), 8: (575, 200), 9: (575, 330)}
+CHINESE_UNPLACED = {1: (400, 470), 3: (225, 420), 4: (225, 95), 6: (590, 65), 8: (575, 95), 9: (575, 420)}
+CHINESE_RESULTS = {1: (520, 500, "left", "middle"), 3: (10, 440, "left", "top"), 4: (10, 20, "left", "top"),
+                   6: (220, 65, "right", "middle"), 8: (790, 20, "right", "top"), 9: (790, 440, "right", "top")}
+UNITS_BADGE = (28, 14)
+
+
+def chinese_seat_places(seat_id, x, y):
+    """Rows, grid, unplaced and discarded cards, head-to-head results and the
+    units badges of a Chinese seat."""
+    cx, cy = CHINESE_ROWS.get(seat_id, (round(x + (400 - x) * 0.45), round(y + (280 - y) * 0.45)))
+    ux, uy = CHINESE_UNPLACED.get(seat_id, (x, y + 62))
+    rx, ry, ralign, rvalign = CHINESE_RESULTS.get(seat_id, (x, y + 60, "center", "top"))
+    centred = 'align="center" valign="middle"'
+    out = [
+        '        <showncards x="%d" y="%d" %s/>' % (cx, cy, centred),
+        '        <owncards x="%d" y="%d" %s/>' % (cx, cy, centred),
+        '        <grid x="%d" y="%d" %s/><owngrid x="%d" y="%d" %s/>' % (cx, cy, centred, cx, cy, centred),
+        '        <cards-open-face x="%d" y="%d" %s/>' % (ux, uy, centred),
+        ('        <discard-cards x="%d" y="%d" align="left" valign="middle"/>' % (x + 64, y) if x <= 400 else
+         '        <discard-cards x="%d" y="%d" align="right" valign="middle"/>' % (x - 64, y)),
+        '        <chinese-results x="%d" y="%d" align="%s" valign="%s"/>' % (rx, ry, ralign, rvalign),
+    ]
+    rows = ("front", "middle", "back")
+    for prefix, kind in (("", "other"), ("own-", "own")):
+        w, h = CHINESE_CARD[kind]
+        half = 5 * w // 2
+        # The badges stand beside the rows on the side away from the seat.
+        right = x <= 400 or seat_id == 1
+        for r, row in enumerate(rows):
+            middle = cy - 3 * h // 2 + r * h + h // 2
+            if right:
+                hand, bonus, align = cx + half + 4, cx + half + 8 + UNITS_BADGE[0], "left"
+            else:
+                hand, bonus, align = cx - half - 4, cx - half - 8 - UNITS_BADGE[0], "right"
+            out.append('        <%schinese-%s-hand-points x="%d" y="%d" align="%s" valign="middle"/>'
+                       % (prefix, row, hand, middle, align))
+            out.append('        <%schinese-%s-hand-bonus-points x="%d" y="%d" align="%s" valign="middle"/>'
+                       % (prefix, row, bonus, middle, align))
+        out.append('        <%schinese-hand-extra-points x="%d" y="%d" align="center" valign="top"/>'
+                   % (prefix, cx, cy + 3 * h // 2 + 4))
+    return "\n".join(out)
+
+
+def chinese_units_badges():
+    """The money text of Chinese seats, and the badges of the units a row won
+    or lost, its bonus and the extra units, with the number centred on them."""
+    money = ('<chinese-moneytext><pos x="0" y="30" w="116" h="16" align="center"/><font face="Arial" size="10" '
+             'color="#F2D16B"/></chinese-moneytext>')
+    font = '<font face="Arial" size="8" bold="true" color="#FFFFFF"/>'
+    text = '<pos x="%d" y="%d" w="%d" h="%d" align="center" valign="middle"/>' % (
+        UNITS_BADGE[0] // 2, UNITS_BADGE[1] // 2, UNITS_BADGE[0], UNITS_BADGE[1])
+    kinds = "".join('<%s>%s</%s>' % (sign, "".join('<%s><img src="chinese/units_%s.svg"/>%s%s</%s>'
+                                                   % (kind, sign, font, text, kind)
+                                                   for kind in ("hand", "bonus", "extra")), sign)
+                    for sign in ("positive", "negative"))
+    return money + '<chinese-hand-points-info>%s</chinese-hand-points-info>' % kinds
+
+
+CHINESE_RESULTS_SIZE = (150, 8, 4)  # width, horizontal and vertical margins
+CHINESE_RESULTS_LINE = 18
+
+
+def chinese_table_nodes():
+    """The grids behind the rows, the badges under a row's combination name
+    and the head-to-head results panels."""
+    w, hm, vm = CHINESE_RESULTS_SIZE
+    return "\n".join([
+        '    <grid><img src="chinese/grid_own.svg"/></grid>',
+        '    <grid-inactive><img src="chinese/grid_own_inactive.svg"/></grid-inactive>',
+        '    <opponent_grid><img src="chinese/grid_opponent.svg"/></opponent_grid>',
+        '    <combination><img src="chinese/combination.svg"/></combination>',
+        '    <owncombination><img src="chinese/owncombination.svg"/></owncombination>',
+        '    <chinese_results_margin><pos x="0" y="0" w="%d" h="%d"/></chinese_results_margin>' % (hm, vm),
+    ] + ['    <chinese-results-%d-%s><img src="chinese/results_%d.svg"/></chinese-results-%d-%s>'
+         % (n, "opponent" if n == 1 else "opponents", n, n, "opponent" if n == 1 else "opponents")
+         for n in (1, 2, 3)])
+
+
+def chinese_pictures():
+    def grid(kind, stroke):
+        cw, ch = CHINESE_CARD[kind]
+        width, height = 5 * cw + 4, 3 * ch + 4
+        cells = "".join('<rect x="%d" y="%d" width="%d" height="%d" rx="3" fill="none" stroke="%s"/>'
+                        % (2 + (c + (1 if r == 0 else 0)) * cw, 2 + r * ch, cw, ch, stroke)
+                        for r in range(3) for c in range(3 if r == 0 else 5))
+        return svg(width, height, '<rect width="%d" height="%d" rx="6" fill="#000000" fill-opacity="0.25"/>%s'
+                   % (width, height, cells))
+    write("chinese/grid_own.svg", grid("own", "#f2d16b"))
+    write("chinese/grid_own_inactive.svg", grid("own", "#8fb0ff"))
+    write("chinese/grid_opponent.svg", grid("other", "#8fb0ff"))
+    write("chinese/combination.svg", svg(5 * 30, 12, '<rect width="150" height="12" fill="#000000" '
+                                                     'fill-opacity="0.7"/>'))
+    write("chinese/owncombination.svg", svg(5 * 40, 14, '<rect width="200" height="14" fill="#000000" '
+                                                        'fill-opacity="0.7"/>'))
+    for sign, colour in (("positive", "#2b9d3a"), ("negative", "#c0182b")):
+        write("chinese/units_%s.svg" % sign, svg(UNITS_BADGE[0], UNITS_BADGE[1], '<rect width="%d" height="%d" '
+                                                 'rx="7" fill="%s"/>' % (UNITS_BADGE[0], UNITS_BADGE[1], colour)))
+    w, hm, vm = CHINESE_RESULTS_SIZE
+    for n in (1, 2, 3):
+        height = 2 * vm + (n + 1) * CHINESE_RESULTS_LINE
+        write("chinese/results_%d.svg" % n, svg(w, height, '<rect width="%d" height="%d" rx="6" fill="#101820" '
+                                                'fill-opacity="0.85" stroke="#f2d16b"/>' % (w, height)))
 
 
 def chinese_card_pictures():
@@ -490,6 +606,7 @@ def main():
     write("Cards/face/base/own_set.svg", card_sheet(40, 56))
     write("Cards/back/base/back.svg", svg(30, 42, back_cell(0, 0, 30, 42)))
     chinese_card_pictures()
+    chinese_pictures()
     player_extra_pictures()
     rummy_pictures()
     rummy_card_pictures()

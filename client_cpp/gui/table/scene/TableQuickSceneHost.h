@@ -37,6 +37,11 @@ public:
     virtual const Poker::CClientGameStateBase* stepStartState() const { return nullptr; }
     virtual const Poker::CClientGameStateBase* nextState() const { return nullptr; }
     virtual bool isReplay() const { return false; }
+    // A hand runs, the client's seat acts, may act and has time left.
+    virtual bool isClientTurnWithTimeLeft() const { return false; }
+    // The option byte of the table record: 0x10 a practice table, 0x04 wild
+    // jokers marked in the card pictures (rummy).
+    virtual std::uint32_t tableOptions() const { return 0; }
     virtual bool isTournamentTable() const { return false; }
     // Player names and notes are not shown (anonymous tables).
     virtual bool hidePlayerNames() const { return false; }
