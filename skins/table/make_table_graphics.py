@@ -6,6 +6,7 @@ it names. Run from anywhere; it rewrites its own outputs only."""
 
 import math
 import os
+import re
 
 BASE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "base")
 
@@ -337,7 +338,7 @@ def rummy_table_node():
     font = '<font face="Arial" size="10" bold="true" color="#FFFFFF"/>'
     hint = '<font face="Arial" size="9" color="#F2D16B"/>'
     extras = "\n".join([
-        '    <cards-expand x="400" y="470" w="520" h="60" align="center" valign="middle"/>',
+        '    <cards-expand x="400" y="395" w="520" h="60" align="center" valign="middle"/>',
         '    <wild-joker x="330" y="250" align="center" valign="middle"/>',
         '    <closed-deck x="400" y="250" align="center" valign="middle"/>',
         '    <opened-deck><img src="rummy/slot.svg"/><pos x="470" y="250" align="center" valign="middle"/></opened-deck>',
@@ -349,21 +350,41 @@ def rummy_table_node():
         '    <opened-deck-label><pos x="470" y="292" w="80" h="14" align="center"/>%s</opened-deck-label>' % font,
         '    <closed-deck-frame><img src="rummy/frame.svg"/><pos x="400" y="250" align="center" valign="middle"/>'
         '</closed-deck-frame>',
+        '    <opened-deck-frame><img src="rummy/frame.svg"/><pos x="470" y="250" align="center" valign="middle"/>'
+        '</opened-deck-frame>',
+        '    <finish-slot-frame><img src="rummy/frame.svg"/><pos x="540" y="250" align="center" valign="middle"/>'
+        '</finish-slot-frame>',
         '    <practice>'
         '<joker-bg><img src="rummy/hint_bg.svg"/><pos x="330" y="200" align="center"/></joker-bg>'
         '<closed-deck-bg><img src="rummy/hint_bg.svg"/><pos x="400" y="200" align="center"/></closed-deck-bg>'
         '<opened-deck-bg><img src="rummy/hint_bg.svg"/><pos x="470" y="200" align="center"/></opened-deck-bg>'
         '<finish-slot-bg><img src="rummy/hint_bg.svg"/><pos x="540" y="200" align="center"/></finish-slot-bg>'
-        '<valid-group><img src="rummy/valid.svg"/><pos x="0" y="-16"/><card-group-text><pos x="0" y="-16" w="80" '
-        'h="14"/>%s</card-group-text></valid-group>' % hint +
-        '<invalid-group><img src="rummy/invalid.svg"/><pos x="0" y="-16"/><card-group-text><pos x="0" y="-16" '
-        'w="80" h="14"/>%s</card-group-text></invalid-group>' % hint +
+        '<valid-group><img src="rummy/valid.svg"/><pos x="0" y="427" w="80" h="4" align="center"/><card-group-text>'
+        '<pos x="0" y="6" w="80" h="14" align="center"/>%s</card-group-text></valid-group>' % hint +
+        '<invalid-group><img src="rummy/invalid.svg"/><pos x="0" y="427" w="80" h="4" align="center"/>'
+        '<card-group-text><pos x="0" y="6" w="80" h="14" align="center"/>%s</card-group-text></invalid-group>' % hint +
         ''.join('<%s-text><pos x="%d" y="186" w="66" h="28" align="center"/>%s</%s-text>' % (name, x, hint, name)
                 for name, x in (("joker", 330), ("closed-deck", 400), ("opened-deck", 470), ("finish-slot", 540))) +
         '</practice>',
     ])
     text = text.replace("    </cards>", rummy_card_nodes() + "\n    </cards>", 1)
+    # Thirteen face-down cards a seat stay clear of the piles.
+    text = text.replace('downcardspace="10"', 'downcardspace="4"', 1)
+    text = rummy_scores(text)
     return text.replace("    </tablegraphics>", extras + "\n    </tablegraphics>")
+
+
+def rummy_scores(text):
+    """Each rummy seat's score on a badge at the top right of its box."""
+    def place(match):
+        x, y = int(match.group(1)) + 52, int(match.group(2)) - 36
+        return ('        <rummy-units x="%d" y="%d" align="center" valign="middle"/>'
+                '<rummy-units-seat-text x="%d" y="%d" w="28" h="16" align="center" valign="middle"/>\n%s'
+                % (x, y, x, y, match.group(0)))
+    text = re.sub(r'        <emptyseatimg x="(-?\d+)" y="(-?\d+)"', place, text)
+    look = ('<rummy-units><img src="rummy/score_bg.svg"/></rummy-units><rummy-units-seat-text><font face="Arial" '
+            'size="9" bold="true" color="#101820"/></rummy-units-seat-text>')
+    return text.replace('<avatar top-on-seat="true"/></player>', look + '<avatar top-on-seat="true"/></player>')
 
 
 def rummy_card_nodes():
@@ -392,6 +413,7 @@ def rummy_pictures():
     write("rummy/hint_bg.svg", svg(70, 32, '<rect width="70" height="32" rx="6" fill="#000000" fill-opacity="0.7"/>'))
     write("rummy/valid.svg", svg(80, 4, '<rect width="80" height="4" rx="2" fill="#3cb371"/>'))
     write("rummy/invalid.svg", svg(80, 4, '<rect width="80" height="4" rx="2" fill="#d92b2b"/>'))
+    write("rummy/score_bg.svg", svg(28, 16, '<rect width="28" height="16" rx="8" fill="#f2d16b"/>'))
 
 
 def common_time_bar():

@@ -84,6 +84,9 @@ public:
     virtual bool showsPopupChat(std::uint32_t playerId) const { return true; }
     // The skin the time bars draw their texts with; null draws no time bar.
     virtual const CSkinLSBase* timeBarSkin() const { return nullptr; }
+    // The window's skin texts (the rummy groups' validity labels); null
+    // leaves the labels empty.
+    virtual const CSkinLSBase* skinTexts() const { return nullptr; }
     // Where the scene is shown: with the widget back end a widget that gets
     // the scene's QQuickWidget as a child; with the Qt Quick back end the
     // item the scene's items go into (it then wins over the widget).

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "QuickSceneTestSupport.h"
+#include "ShownPicture.h"
 
 namespace quickscenetest {
 
@@ -34,18 +35,6 @@ inline Poker::CCardsSet chineseCards(const std::vector<int>& cards, const std::v
         set.setValues(rowSizes);
     }
     return set;
-}
-
-// Whether an item shows the picture (the same cell of the same drawing).
-inline bool showsPicture(const Poker::scl::CQuickStatic* item, const Poker::scl::CImage& picture) {
-    if (item == nullptr) return false;
-    const Poker::scl::CImage* shown = item->currentImage();
-    if (shown == nullptr || shown->isNull() || picture.isNull()) return false;
-    if (shown->isVector() || picture.isVector()) {
-        return shown->getSvgRenderer() == picture.getSvgRenderer() && shown->getPosition() == picture.getPosition() &&
-               shown->size() == picture.size();
-    }
-    return shown->getPixmap().cacheKey() == picture.getPixmap().cacheKey();
 }
 
 class CChineseSceneTest : public CSceneTest {
