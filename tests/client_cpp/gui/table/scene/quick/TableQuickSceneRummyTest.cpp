@@ -10,6 +10,8 @@
 #include <QtTest/QTest>
 
 #include <climits>
+#include <map>
+#include <string>
 
 #include "RummySceneTestSupport.h"
 #include "common/records/ChatMessageInfo.h"
@@ -280,6 +282,97 @@ TEST_F(TableQuickSceneRummyTest, ACardTheClientLetGoOverTheOpenDeckIsNotAnimated
 
     // Another seat's discard flies from its first card place.
     EXPECT_TRUE(animate(CAnimationEvent::AT_RUMMY_CARD_TO_OPEN_DECK, 1, 45));
+}
+
+// Where the animators of a prepared step take their item: x and y by item.
+std::map<QQuickItem*, QPointF> animatorTargets(Poker::gui::CTableQuickSceneBase& scene, QObject* group) {
+    std::map<QQuickItem*, QPointF> out;
+    for (int i = 0; i < scene.animationCount(group); ++i) {
+        QObject* child = scene.animationAt(group, i);
+        const QString type = child->metaObject()->className();
+        auto* target = qvariant_cast<QQuickItem*>(child->property("target"));
+        if (type.contains("XAnimator")) {
+            out[target].setX(child->property("to").toDouble());
+        } else if (type.contains("YAnimator")) {
+            out[target].setY(child->property("to").toDouble());
+        } else {
+            for (const auto& entry : animatorTargets(scene, child)) {
+                if (entry.second.x() != 0) out[entry.first].setX(entry.second.x());
+                if (entry.second.y() != 0) out[entry.first].setY(entry.second.y());
+            }
+        }
+    }
+    return out;
+}
+
+TEST_F(TableQuickSceneRummyTest, CardsFlyBetweenTheDecksTheSlotAndTheSeatsOrTheEndOfTheHand) {
+    makeScene(3);
+    dealHand("2c 3c 4c | 9s 9h 9c", 2);
+    m_host->state.openDeck.push_back({45, 1});
+    m_scene->update();
+    const auto& cards = m_graphics->clientCards();
+    const CPosition& last = cards.back().position;
+    const QPointF handEnd(last.left() + last.width / 2, last.top());
+    const Poker::scl::CImage& back = m_graphics->cardBack();
+    CPosition deck = m_graphics->m_closedDeckPos;
+    deck.width = back.width();
+    deck.height = back.height();
+    const QPointF closed(deck.left(), deck.top());
+    // The first open card leaves the closed deck as a face, placed there by its own size.
+    CPosition faceDeck = m_graphics->m_closedDeckPos;
+    faceDeck.width = m_graphics->cardImage(45).width();
+    faceDeck.height = m_graphics->cardImage(45).height();
+    const QPointF closedFace(faceDeck.left(), faceDeck.top());
+    const QPointF open(m_graphics->m_openedDeck.x, m_graphics->m_openedDeck.y);
+    const QPointF finish(m_graphics->m_finishSlot.x, m_graphics->m_finishSlot.y);
+    const CPoint seatPlace = m_graphics->seatCardPoint(1, 0);
+    const QPointF seat(seatPlace.x, seatPlace.y);
+    const struct {
+        std::int32_t type;
+        std::uint64_t seat;
+        const char* name;
+        QPointF from;
+        QPointF to;
+        bool hidden;
+    } kFlights[] = {
+        {CAnimationEvent::AT_CARD_TO_PLAYER, 0, "cardFromClosedDeck", closed, handEnd, true},
+        {CAnimationEvent::AT_CARD_TO_PLAYER, 1, "cardFromClosedDeck", closed, seat, true},
+        {CAnimationEvent::AT_RUMMY_CARD_FROM_OPEN_DECK, 0, "cardFromOpenDeck", open, handEnd, false},
+        {CAnimationEvent::AT_RUMMY_CARD_FROM_OPEN_DECK, 1, "cardFromOpenDeck", open, seat, false},
+        {CAnimationEvent::AT_RUMMY_CARD_TO_OPEN_DECK, 1, "cardToOpenDeck", seat, open, false},
+        {CAnimationEvent::AT_RUMMY_CARD_TO_OPEN_DECK, 255, "cardToOpenDeck", closedFace, open, false},
+        {CAnimationEvent::AT_RUMMY_CARD_TO_FINISH_SLOT, 1, "cardToFinishSlot", seat, finish, false},
+    };
+    for (const auto& flight : kFlights) {
+        SCOPED_TRACE(flight.name + std::string(" ") + std::to_string(flight.seat));
+        CAnimationEvent event;
+        event.type = flight.type;
+        event.seatIdx = flight.seat;
+        event.action = 45;
+        const int before = m_host->animationEnds;
+        m_scene->animateEvent(event);
+        ASSERT_NE(m_scene->animationItemGroup(), nullptr);
+        auto* card = m_scene->animationItemGroup()->findItem(flight.name, flight.seat);
+        ASSERT_NE(card, nullptr);
+        QQuickItem* item = card->qItem();
+        EXPECT_EQ(item->position(), flight.from);
+        EXPECT_EQ(item->isVisible(), !flight.hidden);
+        EXPECT_EQ(item->z(), CTableQuickSceneRummy::kFlyingZ + 13);
+        const auto targets = animatorTargets(*m_scene, m_scene->currentAnimationGroup());
+        ASSERT_EQ(targets.count(item), 1u);
+        const QPointF to = targets.at(item);
+        if (flight.to.x() != flight.from.x()) EXPECT_EQ(to.x(), flight.to.x());
+        if (flight.to.y() != flight.from.y()) EXPECT_EQ(to.y(), flight.to.y());
+        ASSERT_TRUE(waitFor([&] { return m_host->animationEnds > before; }));
+    }
+    // Nobody takes from the open deck or finishes for seat 255.
+    for (std::int32_t type : {CAnimationEvent::AT_RUMMY_CARD_FROM_OPEN_DECK, CAnimationEvent::AT_RUMMY_CARD_TO_FINISH_SLOT}) {
+        CAnimationEvent event;
+        event.type = type;
+        event.seatIdx = 255;
+        m_scene->animateEvent(event);
+        EXPECT_EQ(m_scene->currentAnimationGroup(), nullptr) << type;
+    }
 }
 
 TEST_F(TableQuickSceneRummyTest, TheWildJokerTurnsOverAndThenLiesAcross) {
