@@ -176,6 +176,31 @@ TEST_F(TableQuickSceneChineseRowsTest, EveryUnplacedCardIsDrawnWhereTheHitTestFi
     }
 }
 
+TEST_F(TableQuickSceneChineseRowsTest, OnTheClientsTurnARowCardStillToPlaceCarriesTheMark) {
+    openFaceHand(3);
+    m_host->state.clientIdx = 0;
+    m_host->state.activeIdx = 1;
+    // The server holds the seven of clubs in the back row; the client's own
+    // arrangement still has it to place.
+    m_host->state.seats[0].cards = chineseCards({20, 21, 22}, {0, 0, 1});
+    m_graphics->setChineseRowsFromCardsSet(chineseCards({20, 21, 22}, {}));
+    ASSERT_FALSE(m_scene->isClientArrangingChinese());
+    ASSERT_FALSE(m_graphics->m_undistributedCardSelector.isNull());
+    const Poker::scl::CImage& face = m_graphics->seatCardImages(true).imageAt(5, 0);
+    const struct {
+        bool turnWithTime;
+        bool marked;
+    } kCases[] = {{false, false}, {true, true}};
+    for (const auto& entry : kCases) {
+        m_chinese->turnWithTime = entry.turnWithTime;
+        m_scene->update();
+        auto* card = group(0).findItem("playersMixedCards", std::uint64_t{0});
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(showsPicture(card, face), !entry.marked) << entry.turnWithTime;
+        EXPECT_EQ(card->currentImage()->size(), face.size());
+    }
+}
+
 TEST_F(TableQuickSceneChineseRowsTest, RowUnitsShowSignedValuesAndAZeroShowsNoBadge) {
     openFaceHand(4);
     Poker::CClientGameState& state = m_host->state;
