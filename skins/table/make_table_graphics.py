@@ -448,7 +448,7 @@ def chinese_card_nodes():
         '      <cards-expand-chinese x="400" y="470" w="420" h="56" align="center" valign="middle" max-w="420"/>',
         '      <discard-cards-chinese x="560" y="470" align="left" valign="middle"/>',
         '      <chinese-leaved-cards cols="14" rows="4" hideOnFourSeatsTable="true"><img src="mini_set.svg"/>'
-        '<pos x="600" y="24" w="%d" h="%d"/>' % (13 * MINI_W, 4 * MINI_H) +
+        '<pos x="600" y="24" w="%d" h="%d" abs="true"/>' % (13 * MINI_W, 4 * MINI_H) +
         '<background><img src="deck_bg.svg"/><pos x="-6" y="-6"/></background>'
         '<suit_background><img src="suit_bg.svg"/><pos x="0" y="0"/></suit_background></chinese-leaved-cards>',
         '      <undistributed_card_selector><img src="selector.svg"/></undistributed_card_selector>',

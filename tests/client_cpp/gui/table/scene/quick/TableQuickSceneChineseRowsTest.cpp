@@ -355,6 +355,9 @@ TEST_F(TableQuickSceneDeckDisplayTest, TheDeckDisplayHidesEveryCardSeenThisHandA
     CPosition place = m_graphics->m_chineseLeavedCardsPos;
     place.width = small.cellWidth() * small.cols();
     place.height = small.cellHeight() * small.rows();
+    // The shipped skin puts the display inside the table, at its own place.
+    EXPECT_EQ(place.topLeft(), CPoint(600, 24));
+    EXPECT_LE(place.right(), m_graphics->width());
     const int card = 4 * 7 + 2;
     QQuickItem* nine = table.findItem("chineseLeavedCardsImages", card)->qItem();
     EXPECT_EQ(nine->position(), QPointF(place.left() + 7 * small.cellWidth(), place.top() + 2 * small.cellHeight()));
