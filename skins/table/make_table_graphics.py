@@ -6,6 +6,7 @@ it names. Run from anywhere; it rewrites its own outputs only."""
 
 import math
 import os
+import re
 
 BASE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "base")
 
@@ -141,7 +142,7 @@ def player(pid, extra, bar):
              '</win-animation>'
              '<chinese-points-text><pos x="0" y="46" w="116" h="16" align="center"/><font face="Arial" size="10" '
              'bold="true" color="#FFFFFF"/><positive-points color="#3CB371"/><negative-points color="#D92B2B"/>'
-             '</chinese-points-text>')
+             '</chinese-points-text>' + chinese_units_badges())
     return '      <player id="%d"%s>%s%s%s%s<avatar top-on-seat="true"/></player>' % (pid, extra, pictures, texts,
                                                                                  player_extras(), bar)
 
@@ -256,6 +257,7 @@ def table_node():
         player(1, "", player_time_bar("bar")),
         player(2, ' templateId="1"', player_time_bar("round")),
         '    </players>',
+        chinese_table_nodes(),
         '    </tablegraphics>',
         '  </table>',
     ])
@@ -373,7 +375,7 @@ def rummy_table_node():
     font = '<font face="Arial" size="10" bold="true" color="#FFFFFF"/>'
     hint = '<font face="Arial" size="9" color="#F2D16B"/>'
     extras = "\n".join([
-        '    <cards-expand x="400" y="470" w="520" h="60" align="center" valign="middle"/>',
+        '    <cards-expand x="400" y="395" w="520" h="60" align="center" valign="middle"/>',
         '    <wild-joker x="330" y="250" align="center" valign="middle"/>',
         '    <closed-deck x="400" y="250" align="center" valign="middle"/>',
         '    <opened-deck><img src="rummy/slot.svg"/><pos x="470" y="250" align="center" valign="middle"/></opened-deck>',
@@ -385,21 +387,41 @@ def rummy_table_node():
         '    <opened-deck-label><pos x="470" y="292" w="80" h="14" align="center"/>%s</opened-deck-label>' % font,
         '    <closed-deck-frame><img src="rummy/frame.svg"/><pos x="400" y="250" align="center" valign="middle"/>'
         '</closed-deck-frame>',
+        '    <opened-deck-frame><img src="rummy/frame.svg"/><pos x="470" y="250" align="center" valign="middle"/>'
+        '</opened-deck-frame>',
+        '    <finish-slot-frame><img src="rummy/frame.svg"/><pos x="540" y="250" align="center" valign="middle"/>'
+        '</finish-slot-frame>',
         '    <practice>'
         '<joker-bg><img src="rummy/hint_bg.svg"/><pos x="330" y="200" align="center"/></joker-bg>'
         '<closed-deck-bg><img src="rummy/hint_bg.svg"/><pos x="400" y="200" align="center"/></closed-deck-bg>'
         '<opened-deck-bg><img src="rummy/hint_bg.svg"/><pos x="470" y="200" align="center"/></opened-deck-bg>'
         '<finish-slot-bg><img src="rummy/hint_bg.svg"/><pos x="540" y="200" align="center"/></finish-slot-bg>'
-        '<valid-group><img src="rummy/valid.svg"/><pos x="0" y="-16"/><card-group-text><pos x="0" y="-16" w="80" '
-        'h="14"/>%s</card-group-text></valid-group>' % hint +
-        '<invalid-group><img src="rummy/invalid.svg"/><pos x="0" y="-16"/><card-group-text><pos x="0" y="-16" '
-        'w="80" h="14"/>%s</card-group-text></invalid-group>' % hint +
+        '<valid-group><img src="rummy/valid.svg"/><pos x="0" y="427" w="80" h="4" align="center"/><card-group-text>'
+        '<pos x="0" y="6" w="80" h="14" align="center"/>%s</card-group-text></valid-group>' % hint +
+        '<invalid-group><img src="rummy/invalid.svg"/><pos x="0" y="427" w="80" h="4" align="center"/>'
+        '<card-group-text><pos x="0" y="6" w="80" h="14" align="center"/>%s</card-group-text></invalid-group>' % hint +
         ''.join('<%s-text><pos x="%d" y="186" w="66" h="28" align="center"/>%s</%s-text>' % (name, x, hint, name)
                 for name, x in (("joker", 330), ("closed-deck", 400), ("opened-deck", 470), ("finish-slot", 540))) +
         '</practice>',
     ])
     text = text.replace("    </cards>", rummy_card_nodes() + "\n    </cards>", 1)
+    # Thirteen face-down cards a seat stay clear of the piles.
+    text = text.replace('downcardspace="10"', 'downcardspace="4"', 1)
+    text = rummy_scores(text)
     return text.replace("    </tablegraphics>", extras + "\n    </tablegraphics>")
+
+
+def rummy_scores(text):
+    """Each rummy seat's score on a badge at the top right of its box."""
+    def place(match):
+        x, y = int(match.group(1)) + 52, int(match.group(2)) - 36
+        return ('        <rummy-units x="%d" y="%d" align="center" valign="middle"/>'
+                '<rummy-units-seat-text x="%d" y="%d" w="28" h="16" align="center" valign="middle"/>\n%s'
+                % (x, y, x, y, match.group(0)))
+    text = re.sub(r'        <emptyseatimg x="(-?\d+)" y="(-?\d+)"', place, text)
+    look = ('<rummy-units><img src="rummy/score_bg.svg"/></rummy-units><rummy-units-seat-text><font face="Arial" '
+            'size="9" bold="true" color="#101820"/></rummy-units-seat-text>')
+    return text.replace('<avatar top-on-seat="true"/></player>', look + '<avatar top-on-seat="true"/></player>')
 
 
 def rummy_card_nodes():
@@ -428,6 +450,7 @@ def rummy_pictures():
     write("rummy/hint_bg.svg", svg(70, 32, '<rect width="70" height="32" rx="6" fill="#000000" fill-opacity="0.7"/>'))
     write("rummy/valid.svg", svg(80, 4, '<rect width="80" height="4" rx="2" fill="#3cb371"/>'))
     write("rummy/invalid.svg", svg(80, 4, '<rect width="80" height="4" rx="2" fill="#d92b2b"/>'))
+    write("rummy/score_bg.svg", svg(28, 16, '<rect width="28" height="16" rx="8" fill="#f2d16b"/>'))
 
 
 def common_time_bar():
@@ -462,7 +485,7 @@ def chinese_card_nodes():
         '      <cards-expand-chinese x="400" y="470" w="420" h="56" align="center" valign="middle" max-w="420"/>',
         '      <discard-cards-chinese x="560" y="470" align="left" valign="middle"/>',
         '      <chinese-leaved-cards cols="14" rows="4" hideOnFourSeatsTable="true"><img src="mini_set.svg"/>'
-        '<pos x="600" y="24" w="%d" h="%d"/>' % (13 * MINI_W, 4 * MINI_H) +
+        '<pos x="600" y="24" w="%d" h="%d" abs="true"/>' % (13 * MINI_W, 4 * MINI_H) +
         '<background><img src="deck_bg.svg"/><pos x="-6" y="-6"/></background>'
         '<suit_background><img src="suit_bg.svg"/><pos x="0" y="0"/></suit_background></chinese-leaved-cards>',
         '      <undistributed_card_selector><img src="selector.svg"/></undistributed_card_selector>',
@@ -480,12 +503,127 @@ def chinese_layouts():
 
 
 def chinese_seats():
-    """The seats of the open-face layouts, at the places of the others."""
+    """The seats of the open-face layouts, at the places of the others; the
+    client's seat moves to the bottom left, so that its rows and the cards
+    it still places lie free on the felt."""
     out = []
     for i, (x, y) in enumerate(seat_positions()):
-        out.append(seat_definition(i + 1, x, y).replace("<seat id=", "<seat_chinese id=")
-                   .replace("</seat>", "</seat_chinese>"))
+        if i == 0:
+            x, y = CHINESE_CLIENT_SEAT
+        text = seat_definition(i + 1, x, y).replace("<seat id=", "<seat_chinese id=")
+        text = "\n".join(line for line in text.split("\n") if "<showncards " not in line and "<owncards " not in line)
+        out.append(text.replace("      </seat>", chinese_seat_places(i + 1, x, y) + "\n      </seat_chinese>"))
     return "\n".join(out)
+
+
+CHINESE_CLIENT_SEAT = (110, 500)
+# Seat card cells of other players and of the client (seat_set.svg, own_set.svg).
+CHINESE_CARD = {"other": (30, 42), "own": (40, 56)}
+# Where the three rows of a seat lie (their centre), by seat id; the other
+# seats towards the table's centre.
+CHINESE_ROWS = {1: (400, 335), 3: (225, 330), 4: (225, 200), 6: (400, 178), 8: (575, 200), 9: (575, 330)}
+CHINESE_UNPLACED = {1: (400, 470), 3: (225, 420), 4: (225, 95), 6: (590, 65), 8: (575, 95), 9: (575, 420)}
+CHINESE_RESULTS = {1: (520, 500, "left", "middle"), 3: (10, 440, "left", "top"), 4: (10, 20, "left", "top"),
+                   6: (220, 65, "right", "middle"), 8: (790, 20, "right", "top"), 9: (790, 440, "right", "top")}
+UNITS_BADGE = (28, 14)
+
+
+def chinese_seat_places(seat_id, x, y):
+    """Rows, grid, unplaced and discarded cards, head-to-head results and the
+    units badges of a Chinese seat."""
+    cx, cy = CHINESE_ROWS.get(seat_id, (round(x + (400 - x) * 0.45), round(y + (280 - y) * 0.45)))
+    ux, uy = CHINESE_UNPLACED.get(seat_id, (x, y + 62))
+    rx, ry, ralign, rvalign = CHINESE_RESULTS.get(seat_id, (x, y + 60, "center", "top"))
+    centred = 'align="center" valign="middle"'
+    out = [
+        '        <showncards x="%d" y="%d" %s/>' % (cx, cy, centred),
+        '        <owncards x="%d" y="%d" %s/>' % (cx, cy, centred),
+        '        <grid x="%d" y="%d" %s/><owngrid x="%d" y="%d" %s/>' % (cx, cy, centred, cx, cy, centred),
+        '        <cards-open-face x="%d" y="%d" %s/>' % (ux, uy, centred),
+        ('        <discard-cards x="%d" y="%d" align="left" valign="middle"/>' % (x + 64, y) if x <= 400 else
+         '        <discard-cards x="%d" y="%d" align="right" valign="middle"/>' % (x - 64, y)),
+        '        <chinese-results x="%d" y="%d" align="%s" valign="%s"/>' % (rx, ry, ralign, rvalign),
+    ]
+    rows = ("front", "middle", "back")
+    for prefix, kind in (("", "other"), ("own-", "own")):
+        w, h = CHINESE_CARD[kind]
+        half = 5 * w // 2
+        # The badges stand beside the rows on the side away from the seat.
+        right = x <= 400 or seat_id == 1
+        for r, row in enumerate(rows):
+            middle = cy - 3 * h // 2 + r * h + h // 2
+            if right:
+                hand, bonus, align = cx + half + 4, cx + half + 8 + UNITS_BADGE[0], "left"
+            else:
+                hand, bonus, align = cx - half - 4, cx - half - 8 - UNITS_BADGE[0], "right"
+            out.append('        <%schinese-%s-hand-points x="%d" y="%d" align="%s" valign="middle"/>'
+                       % (prefix, row, hand, middle, align))
+            out.append('        <%schinese-%s-hand-bonus-points x="%d" y="%d" align="%s" valign="middle"/>'
+                       % (prefix, row, bonus, middle, align))
+        out.append('        <%schinese-hand-extra-points x="%d" y="%d" align="center" valign="top"/>'
+                   % (prefix, cx, cy + 3 * h // 2 + 4))
+    return "\n".join(out)
+
+
+def chinese_units_badges():
+    """The money text of Chinese seats, and the badges of the units a row won
+    or lost, its bonus and the extra units, with the number centred on them."""
+    money = ('<chinese-moneytext><pos x="0" y="30" w="116" h="16" align="center"/><font face="Arial" size="10" '
+             'color="#F2D16B"/></chinese-moneytext>')
+    font = '<font face="Arial" size="8" bold="true" color="#FFFFFF"/>'
+    text = '<pos x="%d" y="%d" w="%d" h="%d" align="center" valign="middle"/>' % (
+        UNITS_BADGE[0] // 2, UNITS_BADGE[1] // 2, UNITS_BADGE[0], UNITS_BADGE[1])
+    kinds = "".join('<%s>%s</%s>' % (sign, "".join('<%s><img src="chinese/units_%s.svg"/>%s%s</%s>'
+                                                   % (kind, sign, font, text, kind)
+                                                   for kind in ("hand", "bonus", "extra")), sign)
+                    for sign in ("positive", "negative"))
+    return money + '<chinese-hand-points-info>%s</chinese-hand-points-info>' % kinds
+
+
+CHINESE_RESULTS_SIZE = (150, 8, 4)  # width, horizontal and vertical margins
+CHINESE_RESULTS_LINE = 18
+
+
+def chinese_table_nodes():
+    """The grids behind the rows, the badges under a row's combination name
+    and the head-to-head results panels."""
+    w, hm, vm = CHINESE_RESULTS_SIZE
+    return "\n".join([
+        '    <grid><img src="chinese/grid_own.svg"/></grid>',
+        '    <grid-inactive><img src="chinese/grid_own_inactive.svg"/></grid-inactive>',
+        '    <opponent_grid><img src="chinese/grid_opponent.svg"/></opponent_grid>',
+        '    <combination><img src="chinese/combination.svg"/></combination>',
+        '    <owncombination><img src="chinese/owncombination.svg"/></owncombination>',
+        '    <chinese_results_margin><pos x="0" y="0" w="%d" h="%d"/></chinese_results_margin>' % (hm, vm),
+    ] + ['    <chinese-results-%d-%s><img src="chinese/results_%d.svg"/></chinese-results-%d-%s>'
+         % (n, "opponent" if n == 1 else "opponents", n, n, "opponent" if n == 1 else "opponents")
+         for n in (1, 2, 3)])
+
+
+def chinese_pictures():
+    def grid(kind, stroke):
+        cw, ch = CHINESE_CARD[kind]
+        width, height = 5 * cw + 4, 3 * ch + 4
+        cells = "".join('<rect x="%d" y="%d" width="%d" height="%d" rx="3" fill="none" stroke="%s"/>'
+                        % (2 + (c + (1 if r == 0 else 0)) * cw, 2 + r * ch, cw, ch, stroke)
+                        for r in range(3) for c in range(3 if r == 0 else 5))
+        return svg(width, height, '<rect width="%d" height="%d" rx="6" fill="#000000" fill-opacity="0.25"/>%s'
+                   % (width, height, cells))
+    write("chinese/grid_own.svg", grid("own", "#f2d16b"))
+    write("chinese/grid_own_inactive.svg", grid("own", "#8fb0ff"))
+    write("chinese/grid_opponent.svg", grid("other", "#8fb0ff"))
+    write("chinese/combination.svg", svg(5 * 30, 12, '<rect width="150" height="12" fill="#000000" '
+                                                     'fill-opacity="0.7"/>'))
+    write("chinese/owncombination.svg", svg(5 * 40, 14, '<rect width="200" height="14" fill="#000000" '
+                                                        'fill-opacity="0.7"/>'))
+    for sign, colour in (("positive", "#2b9d3a"), ("negative", "#c0182b")):
+        write("chinese/units_%s.svg" % sign, svg(UNITS_BADGE[0], UNITS_BADGE[1], '<rect width="%d" height="%d" '
+                                                 'rx="7" fill="%s"/>' % (UNITS_BADGE[0], UNITS_BADGE[1], colour)))
+    w, hm, vm = CHINESE_RESULTS_SIZE
+    for n in (1, 2, 3):
+        height = 2 * vm + (n + 1) * CHINESE_RESULTS_LINE
+        write("chinese/results_%d.svg" % n, svg(w, height, '<rect width="%d" height="%d" rx="6" fill="#101820" '
+                                                'fill-opacity="0.85" stroke="#f2d16b"/>' % (w, height)))
 
 
 def chinese_card_pictures():
@@ -527,6 +665,7 @@ def main():
     write("Cards/face/base/own_set.svg", card_sheet(40, 56))
     write("Cards/back/base/back.svg", svg(30, 42, back_cell(0, 0, 30, 42)))
     chinese_card_pictures()
+    chinese_pictures()
     player_extra_pictures()
     rummy_pictures()
     rummy_card_pictures()

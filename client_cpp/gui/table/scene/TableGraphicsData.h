@@ -132,6 +132,7 @@ public:
     int undistributedCardAt(const scl::CPoint& point, scl::CPosition* rect = nullptr) const;
     // The rectangles of the hand's slots, in slot order, as the scene draws them.
     std::vector<scl::CPosition> handSlotRects() const;
+    const CCards& handSlotCards() const { return handSlotList(); }
 
     std::uint32_t m_chineseLeavedCardsDisplayOption = 0;
     scl::CPosition m_chineseCardsExpandPos;

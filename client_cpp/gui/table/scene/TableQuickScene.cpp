@@ -30,6 +30,10 @@ void CTableQuickScene::updateTableInfoTexts() {
 void CTableQuickScene::updateTableItems() {
     CTableQuickSceneBase::updateTableItems();
     const Poker::CClientGameStateBase& state = drawingState();
+    if (isChineseFamily(state.gameType)) {
+        updateChineseLeavedCards();
+        updateChineseDiscardedCards();
+    }
     const std::uint64_t client = state.clientIdx;
     const bool paid = client != kNoSeat && client < state.seats.size() && state.seats[client].insuranceFee != 0;
     if (!paid) {
@@ -85,6 +89,7 @@ void CTableQuickScene::updateSeat(bool ownSeat, std::uint64_t seat, const CSeatG
     } else {
         group.removeItem("seatInsuranceShieldImage");
     }
+    if (isChineseFamily(drawingState().gameType)) updateSeatChineseGrid(ownSeat, seat, layout);
 }
 
 void CTableQuickScene::updatePot() {

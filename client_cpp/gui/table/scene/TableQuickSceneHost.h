@@ -37,6 +37,11 @@ public:
     virtual const Poker::CClientGameStateBase* stepStartState() const { return nullptr; }
     virtual const Poker::CClientGameStateBase* nextState() const { return nullptr; }
     virtual bool isReplay() const { return false; }
+    // A hand runs, the client's seat acts, may act and has time left.
+    virtual bool isClientTurnWithTimeLeft() const { return false; }
+    // The option byte of the table record: 0x10 a practice table, 0x04 wild
+    // jokers marked in the card pictures (rummy).
+    virtual std::uint32_t tableOptions() const { return 0; }
     virtual bool isTournamentTable() const { return false; }
     // Player names and notes are not shown (anonymous tables).
     virtual bool hidePlayerNames() const { return false; }
@@ -79,6 +84,9 @@ public:
     virtual bool showsPopupChat(std::uint32_t playerId) const { return true; }
     // The skin the time bars draw their texts with; null draws no time bar.
     virtual const CSkinLSBase* timeBarSkin() const { return nullptr; }
+    // The window's skin texts (the rummy groups' validity labels); null
+    // leaves the labels empty.
+    virtual const CSkinLSBase* skinTexts() const { return nullptr; }
     // Where the scene is shown: with the widget back end a widget that gets
     // the scene's QQuickWidget as a child; with the Qt Quick back end the
     // item the scene's items go into (it then wins over the widget).
