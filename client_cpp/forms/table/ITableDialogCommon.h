@@ -27,6 +27,15 @@
 #include "gui/guipokerdialogsholder.h"
 #include "gui/ui/iactionbutton.h"
 #include "scl/base/sclposition.h"
+#include "scl/sclbuttonsgroup.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/icheckbox.h"
+#include "scl/ui/icombobox.h"
+#include "scl/ui/iedit.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/irichedit.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/itouchedlistview.h"
 #include "tvl/Core/StringUtf8.h"
 
 class QObject;
@@ -49,9 +58,12 @@ class CClientDataModel;
 namespace scl {
 class CTimer;
 class CTimersHolder;
+class IButton;
 class ICheckBox;
 class IForm;
 class IMenu;
+class IStatic;
+class ITouchedListView;
 class IWindow;
 }
 namespace gui {
@@ -96,7 +108,24 @@ public:
     virtual bool stayAtTable() const = 0;
 };
 
-class ITableDialogCommon : public gui::CPokerDialogsHolder, public cc::INetworkClientEvents {
+// What the window needs of the panel it shows while the player is away.
+class ITableSitOutPanel {
+public:
+    virtual ~ITableSitOutPanel() = default;
+    // The panel's own query: it takes the place of the return button.
+    virtual bool hidesReturnButton() = 0;
+    virtual bool isPanelHidden() = 0;
+    virtual void showPanel() = 0;
+    // Stacked under the floating panels of the window.
+    virtual void stackUnder(scl::IWindow* window) = 0;
+};
+
+class ITableDialogCommon : public gui::CPokerDialogsHolder,
+                           public scl::ICheckBoxEvents,
+                           public scl::IEditEvents,
+                           public scl::IRichEditEvents,
+                           public scl::IComboBoxEvents,
+                           public cc::INetworkClientEvents {
 public:
     // Table flags (bits of the table record) that the common window reads.
     enum ETableFlag : std::uint32_t {
@@ -206,8 +235,8 @@ public:
     virtual void updateBetControls() = 0;
     virtual void updateActionButtons(bool silent);
     virtual void updateStakeControls() = 0;
-    // The side tabs belong to the side-panel part of the window; nothing here.
-    virtual void selectSideTab(int controlId) { static_cast<void>(controlId); }
+    // Shows the controls of a side tab (-1: the pushed one) and hides the others'.
+    virtual void selectSideTab(int controlId);
     virtual void sendSitDownRequest(bool useCurrencyConversion, const Poker::CCurrencyExchangeRateInfo& rate,
                                     std::uint32_t entryCount, std::int64_t amount,
                                     const tvl::base::CStringUtf8& password, bool returnAfterLeave);
@@ -306,25 +335,24 @@ public:
     virtual scl::CTimersHolder* commonTimers();
     virtual void startCommonTimer(int id, unsigned milliseconds, bool repeat);
     void stopCommonTimer(int id);
-    // What the side panels, the chat areas and the tournament texts do on
-    // their timers; those parts of the window supply them.
-    virtual void showSystemChatMessage(const tvl::base::CStringUtf8& text) { static_cast<void>(text); }
-    virtual void hideDealerChatPopup() { stopCommonTimer(kTimerDealerChat); }
+    // What the pop-ups and the tournament texts do on their timers.
+    virtual void showSystemChatMessage(const tvl::base::CStringUtf8& text);
+    virtual void hideDealerChatPopup();
     virtual void updateTournamentTexts() {}
+    // The pop-up information line for a while (0: until hidden), with
+    // nothing remembered.
     virtual void showPopupInfo(const tvl::base::CStringUtf8& text, unsigned milliseconds) {
-        static_cast<void>(text);
-        static_cast<void>(milliseconds);
+        showPopupInfo(text, milliseconds, tvl::base::CStringUtf8());
     }
-    virtual void hidePopupInfo() { stopCommonTimer(kTimerPopupInfo); }
+    // The same, remembering a text that a later hidePopupInfo must name.
+    virtual void showPopupInfo(const tvl::base::CStringUtf8& text, unsigned milliseconds,
+                               const tvl::base::CStringUtf8& remembered);
+    // Hides the line when it shows the remembered text, or any text when
+    // the given one is empty.
+    virtual void hidePopupInfo(const tvl::base::CStringUtf8& text = tvl::base::CStringUtf8());
     virtual void savePlayerNote() { stopCommonTimer(kTimerNotes); }
-    virtual void hidePlayerChatPopup(int timerId, std::uint64_t drawnSeat) {
-        static_cast<void>(drawnSeat);
-        stopCommonTimer(timerId);
-    }
-    virtual void hideSeatEmoji(int timerId, std::uint64_t seat) {
-        static_cast<void>(seat);
-        stopCommonTimer(timerId);
-    }
+    virtual void hidePlayerChatPopup(int timerId, std::uint64_t drawnSeat);
+    virtual void hideSeatEmoji(int timerId, std::uint64_t seat);
     // Closes the first open message box of the window; false when none is open.
     virtual bool closeFirstMessageBox() { return false; }
 
@@ -395,7 +423,7 @@ public:
         static_cast<void>(record);
         return false;
     }
-    virtual bool isLobbyChatTabPushed() { return false; }
+    virtual bool isLobbyChatTabPushed();
     virtual bool isPlayerChatBlocked(std::uint32_t playerId) {
         static_cast<void>(playerId);
         return false;
@@ -404,7 +432,7 @@ public:
         static_cast<void>(record);
         static_cast<void>(history);
     }
-    virtual void updateUnreadChatLabels() {}
+    virtual void updateUnreadChatLabels();
     virtual void showBountyMessageBox(const tvl::base::CStringUtf8& text) { static_cast<void>(text); }
     virtual void showTournamentShoutoutRoundEndAsWinner() {}
     // The application manager learns that the table's play-time limit closed it.
@@ -512,6 +540,107 @@ public:
     // Runs the call after the current handler while the window lives.
     virtual void queueCall(const std::function<void()>& call);
 
+    // --- side tabs, chat areas and pop-ups ------------------------------------------------
+    static constexpr int kTabChat = 11648;
+    static constexpr int kTabNotes = 11718;
+    static constexpr int kTabStat = 11649;
+    static constexpr int kTabInfo = 11654;
+    static constexpr int kChatTabTable = 11765;
+    static constexpr int kChatTabLobby = 11766;
+    static constexpr std::uint32_t kMiniGamesPermission = 104;
+    static constexpr std::uint32_t kLobbyChatReadNotification = 95;
+    static constexpr unsigned kSystemChatPopupMs = 10000;
+    // Switches the chat area between the table chat and the lobby chat.
+    void selectChatTab(int controlId);
+    // Refreshes the controls after a game state change; the keyboard focus
+    // stays where it was.
+    virtual void updateChatPanels();
+    void updateMiniGamesButtons();
+    // Whether the player's chat setting shows the emoticons button.
+    virtual bool useEmoticons();
+    // The table chat view's turn to show (the table chat is the source).
+    virtual void setTableChatViewActive(bool active) { m_tableChatViewActive = active; }
+    // The open mini-games dialog wants its show button (its state flag).
+    virtual bool isMiniGamesDialogShown() { return false; }
+    // The chat lines of this table kept for the chat view.
+    const std::vector<Poker::CChatMessageInfo>& chatHistory() const { return m_chatHistory; }
+    // Expand-chat buttons after a chat panel changed or a tab was chosen.
+    void updateExpandChatButtons();
+    bool isChatAreaExpanded();
+    bool m_lobbyChatInSideArea = false;
+    bool m_tableChatViewActive = false;
+    gui::IPokerDialog* m_miniGamesPanel = nullptr;
+    tvl::base::CStringUtf8 m_popupInfoText;
+
+    // --- away controls ---------------------------------------------------------------------
+    // Shows the return buttons and the sit-out panel while the player is
+    // away, and hides them otherwise.
+    virtual void checkAwayControlsVisibility();
+    // Makes the sit-out panel for the away seat; null when the seat has no
+    // sit-out time or the window has no panel. Destroyed through
+    // destroySitOutPanel.
+    virtual ITableSitOutPanel* createSitOutPanel(const Poker::CClientSeat& seat) {
+        static_cast<void>(seat);
+        return nullptr;
+    }
+    virtual void destroySitOutPanel();
+    // How many of the player's table windows show the player away (the
+    // application manager counts them); 1 when it does not know.
+    virtual int tablesWherePlayerIsAway() { return isClientAway() ? 1 : 0; }
+    static constexpr std::uint32_t kSitOutSound = 4;
+    ITableSitOutPanel* m_sitOutPanel = nullptr;
+    // The floating child panels' windows, newest first; the sit-out panel
+    // stays under them.
+    std::vector<scl::IWindow*> m_floatingPanels;
+
+    // --- check-box states across a rebuild of the controls -------------------------------
+    struct SCheckBoxStates {
+        bool dealerChat = false;
+        bool sitOutNextHand = false;
+        bool autoRebuy = false;
+        bool autoRebuy2x = false;
+        bool autoAddon = false;
+        bool sound = false;
+        bool sharePrize = false;
+        int sharedPrizeChoice = 0;  // the control id of a prize-sharing box, 0 for none
+    };
+    virtual void getCheckBoxStates(SCheckBoxStates& states);
+    virtual void setCheckBoxStates(const SCheckBoxStates& states);
+
+    // --- check boxes ----------------------------------------------------------------------
+    void checkBoxClicked(scl::ICheckBox* checkBox) override;
+    // The window template's own check boxes; true when it took the box.
+    virtual bool templateCheckBoxClicked(scl::ICheckBox* checkBox) {
+        static_cast<void>(checkBox);
+        return false;
+    }
+    virtual void commonCheckBoxClicked(scl::ICheckBox* checkBox);
+    virtual void sitOutCheckBoxClicked(scl::ICheckBox* checkBox, bool checked);
+    virtual void dealerChatCheckBoxClicked();
+    virtual void sharePrizeCheckBoxClicked();
+    virtual void autoRebuyCheckBoxClicked();
+    virtual void autoRebuy2xCheckBoxClicked();
+    virtual void autoAddonCheckBoxClicked();
+    virtual void sharedPrizeCheckBoxClicked(scl::ICheckBox* checkBox);
+    virtual void sharedPrizeNoneClicked() { sendSharedPrizeChoice(m_chkSharedPrizeNone.get(), 44); }
+    virtual void sharedPrizeEqualClicked() { sendSharedPrizeChoice(m_chkSharedPrizeEqual.get(), 41); }
+    virtual void sharedPrizeStakeClicked() { sendSharedPrizeChoice(m_chkSharedPrizeStake.get(), 42); }
+    virtual void sharedPrizeIcmClicked() { sendSharedPrizeChoice(m_chkSharedPrizeIcm.get(), 43); }
+    void sendSharedPrizeChoice(scl::ICheckBox* box, std::int32_t command);
+    // The type letter of the table's tournament ('P' spin-and-go); 0 at a
+    // cash table or while the tournament is not known.
+    virtual char tournamentTypeLetter();
+    static constexpr int kSitOutBoxId = 11602;
+    static constexpr int kSitOutNextBbBoxId = 11725;
+    static constexpr int kDealerChatBoxId = 11631;
+    static constexpr int kSharePrizeBoxId = 11711;
+    static constexpr int kAutoRebuyBoxId = 11660;
+    static constexpr int kAutoRebuy2xBoxId = 11661;
+    static constexpr int kAutoAddonBoxId = 11662;
+    static constexpr int kSoundBoxId = 11681;
+    static constexpr int kSharedPrizeNoneId = 11779;
+    static constexpr int kSharedPrizeIcmId = 11782;
+
     // --- cross-casts of the complete object ------------------------------------------------
     gui::ITableDialogBase* tableBase();
     gui::IPokerDialog* pokerDialog();
@@ -563,19 +692,119 @@ public:
     tvl::base::CStringUtf8 m_prizeMessageText;
     tvl::base::CStringUtf8 m_noPrizeMessageText;
     std::uint32_t m_unreadTableChat = 0;
-    // The wait-list controls "/label-wait-list-state", "/btn-join-wait-list"
-    // and "/btn-leave-wait-list", filled by the window's skin loader.
-    scl::IWindow* m_lblWaitListState = nullptr;
-    scl::IWindow* m_btnJoinWaitList = nullptr;
-    scl::IWindow* m_btnLeaveWaitList = nullptr;
     tvl::base::CStringUtf8 m_chatHistoryFormat{tvl::base::CStringUtf8::inlineLiteral("%1 %2: %3")};
     std::unique_ptr<scl::IMenu> m_playerContextMenu;
-    scl::ICheckBox* m_chkSitOut = nullptr;
     bool m_sitOutNextHand = false;
     // Set by the request-failure handler when a sit-down was refused, and by
     // the sit-down button when the player asks explicitly.
     bool m_sitDownFailed = false;
     bool m_sitDownButtonPressed = false;
+
+    // --- the controls of the common part ---------------------------------------------------
+    // One owning pointer per control, null until the window's skin loader
+    // makes it; a control the skin lacks stays null or has no live window.
+    // Destroyed in reverse order of declaration with this part (the form of
+    // the window outlives them).
+    std::unique_ptr<scl::IMenu> m_popupMenu;
+    std::unique_ptr<scl::IButton> m_btnGoto;                  // "/btngoto" 11612
+    std::unique_ptr<scl::IButton> m_btnHome;                  // "/btnhome" 11614
+    std::unique_ptr<scl::IButton> m_btnBack;                  // "/btnback" 11613
+    std::unique_ptr<scl::IButton> m_btnBackAnywhere;          // "/btnbackanywhere" 11724
+    std::unique_ptr<scl::IButton> m_btnStandUp;               // "/btn-standup" 11680
+    std::unique_ptr<scl::IButton> m_btnConfirmPlaying;        // "/btn-confirm-playing" 11705
+    std::unique_ptr<scl::IButton> m_btnTakeRandomSeat;        // "/btn-take-random-seat" 11729
+    std::unique_ptr<scl::IButton> m_btnSitOut;                // "/btn-sit-out" 11706
+    std::unique_ptr<scl::IButton> m_btnMenu;                  // "/btnmenu" 11707
+    std::unique_ptr<scl::IButton> m_btnSettings;              // "/btnsettings" 11783
+    std::unique_ptr<scl::IButton> m_btnAccount;               // "/btnaccount" 11754
+    std::unique_ptr<scl::IButton> m_btnWallet;                // "/btnwallet" 11755
+    std::unique_ptr<scl::IButton> m_btnTournamentInfo;        // "/btn-tournament-info" 11757
+    std::unique_ptr<scl::IButton> m_btnTableInfo;             // "/btn-table-info" 11774
+    std::unique_ptr<scl::IButton> m_btnCasino;                // "/btn-casino"
+    std::unique_ptr<scl::IButton> m_btnExpandChat;            // "/btnexpandchat" 11710
+    std::unique_ptr<scl::IButton> m_btnExpandChatWithIndicator;  // "/btnexpandchat-with-indicator" 11710
+    std::unique_ptr<scl::IButton> m_btnExpandLobbyChat;       // "/btnexpandlobbychat" 11766
+    std::unique_ptr<scl::IButton> m_btnExpandTableChat;       // "/btnexpandtablechat" 11765
+    std::unique_ptr<scl::IButton> m_btnRabbitHunting;         // bound by the poker window
+    std::unique_ptr<scl::IButton> m_btnReturnPoints;          // bound by the poker window
+    std::unique_ptr<scl::IButton> m_btnAddMoney;              // "/btn-add-money" 41673
+    std::unique_ptr<scl::IButton> m_btnReplay;                // "/btnreplay" 11652
+    std::unique_ptr<scl::IButton> m_btnResumeClub;            // "/btn-resume-club" 11760
+    std::unique_ptr<scl::IStatic> m_lblLobbyChatUnread;       // "/lbl-lobbychat-unread"
+    std::unique_ptr<scl::IStatic> m_lblTableChatUnread;       // "/lbl-tablechat-unread"
+    std::unique_ptr<scl::IRichEdit> m_reLobbyChat;            // "/lobbychatwindow"
+    std::unique_ptr<scl::IRichEdit> m_reChatEdit;             // "/chatedit"
+    std::unique_ptr<scl::IButton> m_btnEmoticons;             // "/btn_emoticons" 11719
+    std::unique_ptr<scl::ICheckBox> m_chkDealerChat;          // "/chkdealerchat" 11631
+    std::unique_ptr<scl::IButton> m_btnSpecialChatFeatures;   // "/btn-special-chat-features"
+    std::unique_ptr<scl::IButton> m_btnSpecialChatFeaturesSeatedOnly;  // "/btn-special-chat-features-seated-only" 11720
+    std::unique_ptr<scl::IRichEdit> m_reNotes;                // "/note_window" 11759
+    std::unique_ptr<scl::IComboBox> m_cmbPlayers;             // "/cmb_players" 11758
+    std::unique_ptr<scl::IRichEdit> m_reStatistics;           // "/statwindow" 11650
+    std::unique_ptr<scl::ITouchedListView> m_lvStatistics;    // "/statlistview"
+    std::unique_ptr<scl::IButton> m_btnResetStat;             // "/btnresetstat" 11651
+    std::unique_ptr<scl::IRichEdit> m_reInfo;                 // "/infowindow" 11655
+    std::unique_ptr<scl::IButton> m_btnRebuyAddon1;           // "/btn_rebuy_addon_1" 11721
+    std::unique_ptr<scl::IButton> m_btnRebuyAddon2;           // "/btn_rebuy_addon_2" 11722
+    std::unique_ptr<scl::IButton> m_btnRebuyAddon3;           // "/btn_rebuy_addon_3" 11723
+    std::unique_ptr<scl::ICheckBox> m_chkSitOut;              // "/chksitout" 11602
+    std::unique_ptr<scl::IStatic> m_stHintSitDown;            // "/hint_sitdown" 11628
+    std::unique_ptr<scl::IStatic> m_stUserBalance;            // "/user-balance"
+    std::unique_ptr<scl::IStatic> m_stLevelTitle;             // "/level_title" 11636
+    std::unique_ptr<scl::IStatic> m_stLevel;                  // "/level" 11637
+    std::unique_ptr<scl::IStatic> m_stCurBlindTitle;          // "/cur_blind_title" 11638
+    std::unique_ptr<scl::IStatic> m_stCurBlind;               // "/cur_blind" 11639
+    std::unique_ptr<scl::IStatic> m_stNextBlindTitle;         // "/next_blind_title" 11640
+    std::unique_ptr<scl::IStatic> m_stNextBlind;              // "/next_blind" 11641
+    std::unique_ptr<scl::IStatic> m_stLevelTimeTitle;         // "/level_time_title" 11642
+    std::unique_ptr<scl::IStatic> m_stLevelTime;              // "/level_time" 11643
+    std::unique_ptr<scl::IStatic> m_stBreakTimeTitle;         // "/break_time_title" 11644
+    std::unique_ptr<scl::IStatic> m_stBreakTime;              // "/break_time" 11645
+    std::unique_ptr<scl::IStatic> m_stTournamentPlayersNumTitle;  // "/tournament_players_num_title"
+    std::unique_ptr<scl::IStatic> m_stTournamentPlayersNum;   // "/tournament_players_num"
+    std::unique_ptr<scl::IStatic> m_stPlayTime;               // "/play_time"
+    std::unique_ptr<scl::IStatic> m_stLateRegistrationTime;   // "/late_registration_time"
+    std::unique_ptr<scl::IStatic> m_stPopupInfo;              // "/popup-info" 11656
+    std::unique_ptr<scl::IButton> m_btnTabChat;               // "/btntabchat" 11648
+    std::unique_ptr<scl::IButton> m_btnTabNotes;              // "/btntabnotes" 11718
+    std::unique_ptr<scl::IButton> m_btnTabStat;               // "/btntabstat" 11649
+    std::unique_ptr<scl::IButton> m_btnTabInfo;               // "/btntabinfo" 11654
+    std::unique_ptr<scl::IButton> m_btnJoinWaitList;          // "/btn-join-wait-list" 11657
+    std::unique_ptr<scl::IButton> m_btnLeaveWaitList;         // "/btn-leave-wait-list" 11658
+    std::unique_ptr<scl::IStatic> m_lblWaitListState;         // "/label-wait-list-state" 11659
+    std::unique_ptr<scl::ICheckBox> m_chkAutoRebuy;           // "/chk-auto-rebuy" 11660
+    std::unique_ptr<scl::ICheckBox> m_chkAutoRebuy2x;         // "/chk-auto-rebuy2x" 11661
+    std::unique_ptr<scl::ICheckBox> m_chkAutoAddon;           // "/chk-auto-addon" 11662
+    std::unique_ptr<scl::IStatic> m_lblRebuyTimerTitle;       // "/lbl-rebuy-timer-title" 11663
+    std::unique_ptr<scl::IStatic> m_lblRebuyTimer;            // "/lbl-rebuy-timer" 11664
+    std::unique_ptr<scl::IStatic> m_lblRebuyNumberTitle;      // "/lbl-rebuy-number-title" 11665
+    std::unique_ptr<scl::IStatic> m_lblRebuyNumber;           // "/lbl-rebuy-number" 11666
+    std::unique_ptr<scl::ICheckBox> m_chkSound;               // "/chk-sound" 11681
+    std::unique_ptr<scl::ICheckBox> m_chkSharePrize;          // "/chk-share-prize" 11711
+    std::unique_ptr<scl::IStatic> m_lblSharePrizeComment;     // "/lbl-share-prize-comment" 11712
+    std::unique_ptr<scl::IStatic> m_lblSharePrize;            // "/lbl-share-prize" 11713
+    std::unique_ptr<scl::IStatic> m_lblReadyToSharePrizeComment;  // "/lbl-ready-to-share-prize-comment" 11714
+    std::unique_ptr<scl::IStatic> m_lblReadyToSharePrize;     // "/lbl-ready-to-share-prize" 11715
+    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeNone;     // "/chk-shared-prize-none" 11779
+    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeEqual;    // "/chk-shared-prize-equal" 11780
+    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeStake;    // "/chk-shared-prize-stake" 11781
+    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeIcm;      // "/chk-shared-prize-icm" 11782
+    std::unique_ptr<scl::IButton> m_btnTableSkins;            // "/btn_table_skins"
+    std::unique_ptr<scl::IStatic> m_stClubAutoResumeTitle;    // "/club_auto_resume_title" 11668
+    std::unique_ptr<scl::IStatic> m_stConnectionState;        // "/st_connection_state"
+    std::unique_ptr<scl::IButton> m_btnAuthorizedToBuyIn;     // "/btn-authorized-to-buyin" 11767
+    std::unique_ptr<scl::IStatic> m_lblAuthorizedToBuyInNotice;  // "/lbl-authorized-to-buyin-notice"
+    std::unique_ptr<scl::IStatic> m_lblPrizePool;             // "/lbl-prize-pool"
+    std::unique_ptr<scl::IButton> m_btnGameResults;           // "/btn-game-results" 11768
+    std::unique_ptr<scl::IButton> m_btnRealTimeResults;       // "/btn-real-time-results" or "/btn-tbt-score-board" 11775
+    std::unique_ptr<scl::ICheckBox> m_chkInsurance;           // bound by the poker window
+    std::unique_ptr<scl::IButton> m_btnRebuyThreshold;        // "/btn-rebuy-threashold" 41674
+    std::unique_ptr<scl::IButton> m_btnShowMiniGames;         // "/btn-show-mini-games" 11771
+    std::unique_ptr<scl::IButton> m_btnHideMiniGames;         // "/btn-hide-mini-games" 11772
+    // The side tabs ("/btntabchat", "/btntabnotes", "/btntabstat",
+    // "/btntabinfo") and the chat sources (table chat 11765, lobby chat 11766).
+    scl::CButtonsGroup m_sideTabGroup;
+    scl::CButtonsGroup m_chatTabGroup;
 
 private:
     bool isMenuRowShown(int shown);
@@ -592,6 +821,7 @@ private:
         Poker::CChatMessageInfo record;
     };
     std::deque<SChatLogLine> m_chatLog;
+    std::vector<Poker::CChatMessageInfo> m_chatHistory;
     void trimChatLog();
     std::map<const cc::CNetworkRequest*, std::uint64_t> m_reportRequests;
     QPointer<cc::CNetworkClient> m_reportClient;

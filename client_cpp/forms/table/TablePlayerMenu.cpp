@@ -6,6 +6,7 @@
 #include "cdm/ClientDataModel.h"
 #include "common/config/GameTypeLists.h"
 #include "forms/table/ITableDialogCommon.h"
+#include "forms/table/TableControls.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/table/TableSceneInterfaces.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
@@ -268,13 +269,11 @@ void ITableDialogCommon::cancelSitOut() {
 
 void ITableDialogCommon::setSitOutBoxChecked(bool checked) {
     m_sitOutNextHand = checked;
-    auto* window = dynamic_cast<scl::IWindow*>(m_chkSitOut);
-    if (window != nullptr && window->isWindow()) m_chkSitOut->setChecked(checked);
+    if (liveWindow(m_chkSitOut) != nullptr) m_chkSitOut->setChecked(checked);
 }
 
 bool ITableDialogCommon::isSitOutNextHandChecked() {
-    auto* window = dynamic_cast<scl::IWindow*>(m_chkSitOut);
-    if (window != nullptr && window->isWindow()) return m_chkSitOut->isChecked();
+    if (liveWindow(m_chkSitOut) != nullptr) return m_chkSitOut->isChecked();
     return m_sitOutNextHand;
 }
 

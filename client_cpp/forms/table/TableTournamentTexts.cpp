@@ -7,7 +7,9 @@
 #include "cdm/ClientDataModel.h"
 #include "common/config/GameTypeLists.h"
 #include "forms/table/ITableDialogCommon.h"
-#include "scl/ui/iwindow.h"
+#include "forms/table/TableControls.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/istatic.h"
 
 using tvl::base::CStringUtf8;
 
@@ -71,7 +73,10 @@ CStringUtf8 ITableDialogCommon::levelStakesText(const SLevelStakes& level) {
 
 namespace {
 
-bool shown(scl::IWindow* window) { return window != nullptr && window->isWindow() && !window->isHidden(); }
+template <class T>
+bool shown(const std::unique_ptr<T>& control) {
+    return isControlShown(control);
+}
 
 }  // namespace
 
@@ -85,7 +90,7 @@ bool ITableDialogCommon::isWaitListControlShown(EWaitListControl control) {
 }
 
 void ITableDialogCommon::setWaitListLabel(const CStringUtf8& text) {
-    if (m_lblWaitListState != nullptr && m_lblWaitListState->isWindow()) m_lblWaitListState->setText(text);
+    if (scl::IWindow* label = liveWindow(m_lblWaitListState)) label->setText(text);
 }
 
 std::uint32_t ITableDialogCommon::ownPlayerId() {

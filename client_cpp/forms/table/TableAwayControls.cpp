@@ -1,0 +1,56 @@
+// The away controls of the common table window: the return buttons and the
+// sit-out panel shown while the player sits out.
+
+#include "cdm/ClientDataModel.h"
+#include "common/game/Seat.h"
+#include "forms/table/ITableDialogCommon.h"
+#include "forms/table/TableControls.h"
+#include "gui/table/ITableDialogBase.h"
+#include "scl/ui/ibutton.h"
+
+namespace Poker {
+namespace forms {
+
+
+void ITableDialogCommon::destroySitOutPanel() {
+    delete m_sitOutPanel;
+    m_sitOutPanel = nullptr;
+}
+
+void ITableDialogCommon::checkAwayControlsVisibility() {
+    cdm::CClientDataModel* model = dataModel();
+    Poker::CClientGameStateBase state;
+    const bool haveSeat = readCurrentState(state) && state.clientIdx < state.seats.size();
+    const bool away = model != nullptr && model->lobby().isConnected() && haveSeat &&
+                      (state.seats[state.clientIdx].status & kSeatFlagAway) != 0 &&
+                      !model->isTableEntryRequestPending(kRequestReturnFromAway, tableId(), entryIdx());
+    if (!away) {
+        // Gone as soon as the return is asked for, before the server answers.
+        showControl(m_btnBack, false);
+        showControl(m_btnBackAnywhere, false);
+        destroySitOutPanel();
+        return;
+    }
+    if (m_sitOutPanel == nullptr) m_sitOutPanel = createSitOutPanel(state.seats[state.clientIdx]);
+    const bool hideButton = m_sitOutPanel != nullptr && m_sitOutPanel->hidesReturnButton();
+    const bool panelHidden = m_sitOutPanel != nullptr && m_sitOutPanel->isPanelHidden();
+    const bool buttonHidden = !isControlShown(m_btnBack);
+    if ((hideButton && panelHidden) || (!hideButton && (buttonHidden || panelHidden))) {
+        closeAllMessageBoxes();
+        m_addonPromptArmed = true;
+        updatePreActionControls();
+        updateChildPanels();
+        if (m_sitOutPanel != nullptr) {
+            m_sitOutPanel->showPanel();
+            for (scl::IWindow* panel : m_floatingPanels)
+                if (panel != nullptr && panel->isWindow()) m_sitOutPanel->stackUnder(panel);
+        }
+        showControl(m_btnBack, !hideButton);
+        if (gui::ITableDialogBase* base = tableBase())
+            if (base->isSound()) playTableSound(kSitOutSound);
+    }
+    showControl(m_btnBackAnywhere, tablesWherePlayerIsAway() > 1);
+}
+
+}  // namespace forms
+}  // namespace Poker
