@@ -47,7 +47,7 @@ void ITableDialogCommon::checkAwayControlsVisibility() {
         }
         showControl(m_btnBack, !hideButton);
         if (gui::ITableDialogBase* base = tableBase())
-            if (base->isSound()) playTableSound(kSitOutSound);
+            if (base->CGameOptionsHolder::isSound()) playTableSound(kSitOutSound);
     }
     showControl(m_btnBackAnywhere, tablesWherePlayerIsAway() > 1);
 }
