@@ -493,6 +493,7 @@ void ITableDialogCommon::unregisterPokerDialog(gui::IPokerDialog* dialog, const 
         if (auto* cash = dynamic_cast<ISeatCashDialog*>(dialog)) onSeatCashDialogClosed(*cash, result);
     if (m_returnCashDialogOpen)
         if (auto* back = dynamic_cast<ISeatReturnCashDialog*>(dialog)) onReturnCashDialogClosed(*back, result);
+    onChildPanelClosed(dialog, result);
     gui::CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
 }
 

@@ -69,6 +69,7 @@ class IWindow;
 namespace gui {
 class ITableDialogBase;
 class IPokerDialog;
+class IPokerPanel;
 class CGameDataHelperBase;
 }  // namespace gui
 
@@ -589,9 +590,33 @@ public:
     virtual int tablesWherePlayerIsAway() { return isClientAway() ? 1 : 0; }
     static constexpr std::uint32_t kSitOutSound = 4;
     ITableSitOutPanel* m_sitOutPanel = nullptr;
-    // The floating child panels' windows, newest first; the sit-out panel
-    // stays under them.
-    std::vector<scl::IWindow*> m_floatingPanels;
+    // The floating child panels, newest first (not owned); the sit-out
+    // panel stays under them.
+    std::vector<gui::IPokerPanel*> m_floatingPanels;
+
+    // --- child panels ------------------------------------------------------------------------
+    // Shows the spin-and-go prize slot machine rolling through the values.
+    void showSpinAndGoSlotMachinePanel(std::int64_t prize, const std::vector<std::int64_t>& values);
+    // Makes the slot-machine panel over this window, loaded and scaled; null
+    // when the window cannot show one.
+    virtual gui::IPokerPanel* createSpinAndGoSlotMachinePanel(std::int64_t prize,
+                                                              const std::vector<std::int64_t>& values) {
+        static_cast<void>(prize);
+        static_cast<void>(values);
+        return nullptr;
+    }
+    // Takes only custom text message panels: their controls are loaded and
+    // they join the floating panels. False for any other panel.
+    virtual bool createChildPanel(gui::IPokerPanel* panel);
+    virtual void loadChildPanelControls(gui::IPokerPanel* panel) { static_cast<void>(panel); }
+    // The table's spin-and-go background comes back once the slot machine
+    // closes; true when the graphics data then holds a prize image.
+    virtual bool restoreSpinAndGoBackground() { return false; }
+    void addFloatingPanel(gui::IPokerPanel* panel);
+    // The floating-panel, slot-machine, chat-panel and mini-games steps of a
+    // child's closing.
+    void onChildPanelClosed(gui::IPokerDialog* dialog, int result);
+    void removeFloatingPanel(const gui::IPokerPanel* panel);
 
     // --- check-box states across a rebuild of the controls -------------------------------
     struct SCheckBoxStates {

@@ -6,6 +6,7 @@
 #include "forms/table/ITableDialogCommon.h"
 #include "forms/table/TableControls.h"
 #include "gui/table/ITableDialogBase.h"
+#include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/ibutton.h"
 
 namespace Poker {
@@ -42,8 +43,8 @@ void ITableDialogCommon::checkAwayControlsVisibility() {
         updateChildPanels();
         if (m_sitOutPanel != nullptr) {
             m_sitOutPanel->showPanel();
-            for (scl::IWindow* panel : m_floatingPanels)
-                if (panel != nullptr && panel->isWindow()) m_sitOutPanel->stackUnder(panel);
+            for (gui::IPokerPanel* panel : m_floatingPanels)
+                if (panel != nullptr && panel->hasWindow()) m_sitOutPanel->stackUnder(panel->dialogWindow());
         }
         showControl(m_btnBack, !hideButton);
         if (gui::ITableDialogBase* base = tableBase())
