@@ -309,6 +309,8 @@ public:
     // The server seat drawn at a point of the window, 255 for none.
     virtual std::uint64_t seatAtPoint(const scl::CPoint& point);
     virtual std::uint64_t unmapSeat(std::uint64_t drawnSeat);
+    // The drawn seat of a server seat (the seat rotation of the graphics).
+    virtual std::uint64_t mapSeat(std::uint64_t seat);
     // The drawn seat the skin fixes for the client, negative for none.
     virtual std::int32_t fixedClientSeat();
     virtual bool hasCommonText(const tvl::base::CStringUtf8& key);
@@ -593,6 +595,46 @@ public:
     // The floating child panels, newest first (not owned); the sit-out
     // panel stays under them.
     std::vector<gui::IPokerPanel*> m_floatingPanels;
+
+    // --- chat bubbles, the new-message mark and the other message slots -----------------
+    static constexpr unsigned kChatPopupMs = 5000;
+    // The bubble of a new chat line over its author's seat, or the dealer's.
+    void showChatPopup(const Poker::CChatMessageInfo& record);
+    // The text a chat line shows in its bubble.
+    virtual tvl::base::CStringUtf8 chatPopupText(const Poker::CChatMessageInfo& record) { return record.message; }
+    // Marks the expand-chat button when a line arrives that the player has
+    // not seen.
+    void markNewChatLine(const Poker::CChatMessageInfo& record);
+    // The chat panel of the side area among the floating panels, or null.
+    gui::IPokerPanel* floatingChatPanel();
+    // "GoToTable" for this table: the chat view reloads and the table's
+    // information tip closes.
+    virtual void onInfoMessage(const Poker::CMessage& message);
+    virtual void reloadChatView() {}
+    virtual void refreshStatistics();
+    // Whether the statistics panel is shown, and its views' refresh.
+    virtual bool isStatisticsPanelShown() { return false; }
+    virtual void updateStatisticsViews() {}
+    // The tournament's details, asked for by the statistics refresh.
+    virtual void requestTournamentDetails(std::uint32_t tournamentId) { static_cast<void>(tournamentId); }
+    virtual void onTableMessage();
+    virtual void onPlayerAction();
+    // The responsible-gaming session limit of the application manager is set
+    // and reached.
+    virtual bool isSessionTimeLimitReached() { return false; }
+    virtual void onMessageHook() {}
+    virtual void onMessageHook2() {}
+    // Hooks of the window template; empty here.
+    virtual void onMenuHook1() {}
+    virtual void onMenuHook2() {}
+    virtual void onMenuHook3() {}
+    virtual void onTableHook1() {}
+    virtual int onTableHook2() { return 0; }
+    virtual void onTableHook3() {}
+    virtual void onTableHook4() {}
+    // Non-zero: the sit-down of the value; zero: the pre-action controls and
+    // the child panels are refreshed and the hook answers false.
+    virtual bool onButtonHook(int value);
 
     // --- child panels ------------------------------------------------------------------------
     // Shows the spin-and-go prize slot machine rolling through the values.

@@ -235,6 +235,15 @@ std::uint64_t ITableDialogCommon::unmapSeat(std::uint64_t drawnSeat) {
     return (drawnSeat + count - graphics->seatRotation() % count) % count;
 }
 
+std::uint64_t ITableDialogCommon::mapSeat(std::uint64_t seat) {
+    gui::ITableDialogBase* base = tableBase();
+    gui::ITableGraphics* graphics = base ? base->tableGraphics() : nullptr;
+    if (!graphics) return seat;
+    const std::uint64_t count = graphics->seatCount();
+    if (count == 0) return seat;
+    return (seat + graphics->seatRotation()) % count;
+}
+
 std::int32_t ITableDialogCommon::fixedClientSeat() {
     gui::ITableDialogBase* base = tableBase();
     gui::ITableGraphics* graphics = base ? base->tableGraphics() : nullptr;
