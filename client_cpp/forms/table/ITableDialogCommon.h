@@ -29,14 +29,10 @@
 #include "gui/ui/iactionbutton.h"
 #include "scl/base/sclposition.h"
 #include "scl/sclbuttonsgroup.h"
-#include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icombobox.h"
 #include "scl/ui/iedit.h"
-#include "scl/ui/imenu.h"
 #include "scl/ui/irichedit.h"
-#include "scl/ui/istatic.h"
-#include "scl/ui/itouchedlistview.h"
 #include "tvl/Core/StringUtf8.h"
 
 class QObject;
@@ -59,12 +55,9 @@ class CClientDataModel;
 namespace scl {
 class CTimer;
 class CTimersHolder;
-class IButton;
 class ICheckBox;
 class IForm;
 class IMenu;
-class IStatic;
-class ITouchedListView;
 class IWindow;
 }
 namespace gui {
@@ -689,10 +682,16 @@ public:
     // Expand-chat buttons after a chat panel changed or a tab was chosen.
     void updateExpandChatButtons();
     bool isChatAreaExpanded();
+    // The side tabs ("/btntabchat", "/btntabnotes", "/btntabstat",
+    // "/btntabinfo") and the chat sources (table chat 11765, lobby chat 11766).
+    scl::CButtonsGroup m_sideTabGroup;
+    scl::CButtonsGroup m_chatTabGroup;
     bool m_lobbyChatInSideArea = false;
     bool m_tableChatViewActive = false;
     gui::IPokerDialog* m_miniGamesPanel = nullptr;
     tvl::base::CStringUtf8 m_popupInfoText;
+    // The table chat lines the chat view shows (system lines included).
+    std::vector<Poker::CChatMessageInfo> m_chatHistory;
 
     // --- away controls ---------------------------------------------------------------------
     // Shows the return buttons and the sit-out panel while the player is
@@ -878,119 +877,19 @@ public:
     tvl::base::CStringUtf8 m_prizeMessageText;
     tvl::base::CStringUtf8 m_noPrizeMessageText;
     std::uint32_t m_unreadTableChat = 0;
+    // The wait-list controls "/label-wait-list-state", "/btn-join-wait-list"
+    // and "/btn-leave-wait-list", filled by the window's skin loader.
+    scl::IWindow* m_lblWaitListState = nullptr;
+    scl::IWindow* m_btnJoinWaitList = nullptr;
+    scl::IWindow* m_btnLeaveWaitList = nullptr;
     tvl::base::CStringUtf8 m_chatHistoryFormat{tvl::base::CStringUtf8::inlineLiteral("%1 %2: %3")};
     std::unique_ptr<scl::IMenu> m_playerContextMenu;
+    scl::ICheckBox* m_chkSitOut = nullptr;
     bool m_sitOutNextHand = false;
     // Set by the request-failure handler when a sit-down was refused, and by
     // the sit-down button when the player asks explicitly.
     bool m_sitDownFailed = false;
     bool m_sitDownButtonPressed = false;
-
-    // --- the controls of the common part ---------------------------------------------------
-    // One owning pointer per control, null until the window's skin loader
-    // makes it; a control the skin lacks stays null or has no live window.
-    // Destroyed in reverse order of declaration with this part (the form of
-    // the window outlives them).
-    std::unique_ptr<scl::IMenu> m_popupMenu;
-    std::unique_ptr<scl::IButton> m_btnGoto;                  // "/btngoto" 11612
-    std::unique_ptr<scl::IButton> m_btnHome;                  // "/btnhome" 11614
-    std::unique_ptr<scl::IButton> m_btnBack;                  // "/btnback" 11613
-    std::unique_ptr<scl::IButton> m_btnBackAnywhere;          // "/btnbackanywhere" 11724
-    std::unique_ptr<scl::IButton> m_btnStandUp;               // "/btn-standup" 11680
-    std::unique_ptr<scl::IButton> m_btnConfirmPlaying;        // "/btn-confirm-playing" 11705
-    std::unique_ptr<scl::IButton> m_btnTakeRandomSeat;        // "/btn-take-random-seat" 11729
-    std::unique_ptr<scl::IButton> m_btnSitOut;                // "/btn-sit-out" 11706
-    std::unique_ptr<scl::IButton> m_btnMenu;                  // "/btnmenu" 11707
-    std::unique_ptr<scl::IButton> m_btnSettings;              // "/btnsettings" 11783
-    std::unique_ptr<scl::IButton> m_btnAccount;               // "/btnaccount" 11754
-    std::unique_ptr<scl::IButton> m_btnWallet;                // "/btnwallet" 11755
-    std::unique_ptr<scl::IButton> m_btnTournamentInfo;        // "/btn-tournament-info" 11757
-    std::unique_ptr<scl::IButton> m_btnTableInfo;             // "/btn-table-info" 11774
-    std::unique_ptr<scl::IButton> m_btnCasino;                // "/btn-casino"
-    std::unique_ptr<scl::IButton> m_btnExpandChat;            // "/btnexpandchat" 11710
-    std::unique_ptr<scl::IButton> m_btnExpandChatWithIndicator;  // "/btnexpandchat-with-indicator" 11710
-    std::unique_ptr<scl::IButton> m_btnExpandLobbyChat;       // "/btnexpandlobbychat" 11766
-    std::unique_ptr<scl::IButton> m_btnExpandTableChat;       // "/btnexpandtablechat" 11765
-    std::unique_ptr<scl::IButton> m_btnRabbitHunting;         // bound by the poker window
-    std::unique_ptr<scl::IButton> m_btnReturnPoints;          // bound by the poker window
-    std::unique_ptr<scl::IButton> m_btnAddMoney;              // "/btn-add-money" 41673
-    std::unique_ptr<scl::IButton> m_btnReplay;                // "/btnreplay" 11652
-    std::unique_ptr<scl::IButton> m_btnResumeClub;            // "/btn-resume-club" 11760
-    std::unique_ptr<scl::IStatic> m_lblLobbyChatUnread;       // "/lbl-lobbychat-unread"
-    std::unique_ptr<scl::IStatic> m_lblTableChatUnread;       // "/lbl-tablechat-unread"
-    std::unique_ptr<scl::IRichEdit> m_reLobbyChat;            // "/lobbychatwindow"
-    std::unique_ptr<scl::IRichEdit> m_reChatEdit;             // "/chatedit"
-    std::unique_ptr<scl::IButton> m_btnEmoticons;             // "/btn_emoticons" 11719
-    std::unique_ptr<scl::ICheckBox> m_chkDealerChat;          // "/chkdealerchat" 11631
-    std::unique_ptr<scl::IButton> m_btnSpecialChatFeatures;   // "/btn-special-chat-features"
-    std::unique_ptr<scl::IButton> m_btnSpecialChatFeaturesSeatedOnly;  // "/btn-special-chat-features-seated-only" 11720
-    std::unique_ptr<scl::IRichEdit> m_reNotes;                // "/note_window" 11759
-    std::unique_ptr<scl::IComboBox> m_cmbPlayers;             // "/cmb_players" 11758
-    std::unique_ptr<scl::IRichEdit> m_reStatistics;           // "/statwindow" 11650
-    std::unique_ptr<scl::ITouchedListView> m_lvStatistics;    // "/statlistview"
-    std::unique_ptr<scl::IButton> m_btnResetStat;             // "/btnresetstat" 11651
-    std::unique_ptr<scl::IRichEdit> m_reInfo;                 // "/infowindow" 11655
-    std::unique_ptr<scl::IButton> m_btnRebuyAddon1;           // "/btn_rebuy_addon_1" 11721
-    std::unique_ptr<scl::IButton> m_btnRebuyAddon2;           // "/btn_rebuy_addon_2" 11722
-    std::unique_ptr<scl::IButton> m_btnRebuyAddon3;           // "/btn_rebuy_addon_3" 11723
-    std::unique_ptr<scl::ICheckBox> m_chkSitOut;              // "/chksitout" 11602
-    std::unique_ptr<scl::IStatic> m_stHintSitDown;            // "/hint_sitdown" 11628
-    std::unique_ptr<scl::IStatic> m_stUserBalance;            // "/user-balance"
-    std::unique_ptr<scl::IStatic> m_stLevelTitle;             // "/level_title" 11636
-    std::unique_ptr<scl::IStatic> m_stLevel;                  // "/level" 11637
-    std::unique_ptr<scl::IStatic> m_stCurBlindTitle;          // "/cur_blind_title" 11638
-    std::unique_ptr<scl::IStatic> m_stCurBlind;               // "/cur_blind" 11639
-    std::unique_ptr<scl::IStatic> m_stNextBlindTitle;         // "/next_blind_title" 11640
-    std::unique_ptr<scl::IStatic> m_stNextBlind;              // "/next_blind" 11641
-    std::unique_ptr<scl::IStatic> m_stLevelTimeTitle;         // "/level_time_title" 11642
-    std::unique_ptr<scl::IStatic> m_stLevelTime;              // "/level_time" 11643
-    std::unique_ptr<scl::IStatic> m_stBreakTimeTitle;         // "/break_time_title" 11644
-    std::unique_ptr<scl::IStatic> m_stBreakTime;              // "/break_time" 11645
-    std::unique_ptr<scl::IStatic> m_stTournamentPlayersNumTitle;  // "/tournament_players_num_title"
-    std::unique_ptr<scl::IStatic> m_stTournamentPlayersNum;   // "/tournament_players_num"
-    std::unique_ptr<scl::IStatic> m_stPlayTime;               // "/play_time"
-    std::unique_ptr<scl::IStatic> m_stLateRegistrationTime;   // "/late_registration_time"
-    std::unique_ptr<scl::IStatic> m_stPopupInfo;              // "/popup-info" 11656
-    std::unique_ptr<scl::IButton> m_btnTabChat;               // "/btntabchat" 11648
-    std::unique_ptr<scl::IButton> m_btnTabNotes;              // "/btntabnotes" 11718
-    std::unique_ptr<scl::IButton> m_btnTabStat;               // "/btntabstat" 11649
-    std::unique_ptr<scl::IButton> m_btnTabInfo;               // "/btntabinfo" 11654
-    std::unique_ptr<scl::IButton> m_btnJoinWaitList;          // "/btn-join-wait-list" 11657
-    std::unique_ptr<scl::IButton> m_btnLeaveWaitList;         // "/btn-leave-wait-list" 11658
-    std::unique_ptr<scl::IStatic> m_lblWaitListState;         // "/label-wait-list-state" 11659
-    std::unique_ptr<scl::ICheckBox> m_chkAutoRebuy;           // "/chk-auto-rebuy" 11660
-    std::unique_ptr<scl::ICheckBox> m_chkAutoRebuy2x;         // "/chk-auto-rebuy2x" 11661
-    std::unique_ptr<scl::ICheckBox> m_chkAutoAddon;           // "/chk-auto-addon" 11662
-    std::unique_ptr<scl::IStatic> m_lblRebuyTimerTitle;       // "/lbl-rebuy-timer-title" 11663
-    std::unique_ptr<scl::IStatic> m_lblRebuyTimer;            // "/lbl-rebuy-timer" 11664
-    std::unique_ptr<scl::IStatic> m_lblRebuyNumberTitle;      // "/lbl-rebuy-number-title" 11665
-    std::unique_ptr<scl::IStatic> m_lblRebuyNumber;           // "/lbl-rebuy-number" 11666
-    std::unique_ptr<scl::ICheckBox> m_chkSound;               // "/chk-sound" 11681
-    std::unique_ptr<scl::ICheckBox> m_chkSharePrize;          // "/chk-share-prize" 11711
-    std::unique_ptr<scl::IStatic> m_lblSharePrizeComment;     // "/lbl-share-prize-comment" 11712
-    std::unique_ptr<scl::IStatic> m_lblSharePrize;            // "/lbl-share-prize" 11713
-    std::unique_ptr<scl::IStatic> m_lblReadyToSharePrizeComment;  // "/lbl-ready-to-share-prize-comment" 11714
-    std::unique_ptr<scl::IStatic> m_lblReadyToSharePrize;     // "/lbl-ready-to-share-prize" 11715
-    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeNone;     // "/chk-shared-prize-none" 11779
-    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeEqual;    // "/chk-shared-prize-equal" 11780
-    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeStake;    // "/chk-shared-prize-stake" 11781
-    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeIcm;      // "/chk-shared-prize-icm" 11782
-    std::unique_ptr<scl::IButton> m_btnTableSkins;            // "/btn_table_skins"
-    std::unique_ptr<scl::IStatic> m_stClubAutoResumeTitle;    // "/club_auto_resume_title" 11668
-    std::unique_ptr<scl::IStatic> m_stConnectionState;        // "/st_connection_state"
-    std::unique_ptr<scl::IButton> m_btnAuthorizedToBuyIn;     // "/btn-authorized-to-buyin" 11767
-    std::unique_ptr<scl::IStatic> m_lblAuthorizedToBuyInNotice;  // "/lbl-authorized-to-buyin-notice"
-    std::unique_ptr<scl::IStatic> m_lblPrizePool;             // "/lbl-prize-pool"
-    std::unique_ptr<scl::IButton> m_btnGameResults;           // "/btn-game-results" 11768
-    std::unique_ptr<scl::IButton> m_btnRealTimeResults;       // "/btn-real-time-results" or "/btn-tbt-score-board" 11775
-    std::unique_ptr<scl::ICheckBox> m_chkInsurance;           // bound by the poker window
-    std::unique_ptr<scl::IButton> m_btnRebuyThreshold;        // "/btn-rebuy-threashold" 41674
-    std::unique_ptr<scl::IButton> m_btnShowMiniGames;         // "/btn-show-mini-games" 11771
-    std::unique_ptr<scl::IButton> m_btnHideMiniGames;         // "/btn-hide-mini-games" 11772
-    // The side tabs ("/btntabchat", "/btntabnotes", "/btntabstat",
-    // "/btntabinfo") and the chat sources (table chat 11765, lobby chat 11766).
-    scl::CButtonsGroup m_sideTabGroup;
-    scl::CButtonsGroup m_chatTabGroup;
 
 private:
     bool isMenuRowShown(int shown);
@@ -1007,7 +906,6 @@ private:
         Poker::CChatMessageInfo record;
     };
     std::deque<SChatLogLine> m_chatLog;
-    std::vector<Poker::CChatMessageInfo> m_chatHistory;
     void trimChatLog();
     std::map<const cc::CNetworkRequest*, std::uint64_t> m_reportRequests;
     QPointer<cc::CNetworkClient> m_reportClient;

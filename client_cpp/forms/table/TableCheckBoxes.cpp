@@ -31,13 +31,13 @@ constexpr std::int32_t kCommandNoSharePrize = 16;
 
 void ITableDialogCommon::getCheckBoxStates(SCheckBoxStates& states) {
     struct SBox {
-        const std::unique_ptr<scl::ICheckBox>& box;
+        scl::ICheckBox* box;
         bool& state;
     } const boxes[] = {
-        {m_chkDealerChat, states.dealerChat},   {m_chkSitOut, states.sitOutNextHand},
-        {m_chkAutoRebuy, states.autoRebuy},     {m_chkAutoRebuy2x, states.autoRebuy2x},
-        {m_chkAutoAddon, states.autoAddon},     {m_chkSound, states.sound},
-        {m_chkSharePrize, states.sharePrize},
+        {m_chkDealerChat.get(), states.dealerChat}, {m_chkSitOut, states.sitOutNextHand},
+        {m_chkAutoRebuy.get(), states.autoRebuy},   {m_chkAutoRebuy2x.get(), states.autoRebuy2x},
+        {m_chkAutoAddon.get(), states.autoAddon},   {m_chkSound.get(), states.sound},
+        {m_chkSharePrize.get(), states.sharePrize},
     };
     for (const SBox& b : boxes)
         if (liveWindow(b.box)) b.state = b.box->isChecked();
@@ -52,12 +52,12 @@ void ITableDialogCommon::getCheckBoxStates(SCheckBoxStates& states) {
 
 void ITableDialogCommon::setCheckBoxStates(const SCheckBoxStates& states) {
     struct SBox {
-        const std::unique_ptr<scl::ICheckBox>& box;
+        scl::ICheckBox* box;
         bool state;
     } const boxes[] = {
-        {m_chkDealerChat, states.dealerChat}, {m_chkSitOut, states.sitOutNextHand},
-        {m_chkAutoRebuy, states.autoRebuy},   {m_chkAutoRebuy2x, states.autoRebuy2x},
-        {m_chkAutoAddon, states.autoAddon},   {m_chkSound, states.sound},
+        {m_chkDealerChat.get(), states.dealerChat}, {m_chkSitOut, states.sitOutNextHand},
+        {m_chkAutoRebuy.get(), states.autoRebuy},   {m_chkAutoRebuy2x.get(), states.autoRebuy2x},
+        {m_chkAutoAddon.get(), states.autoAddon},   {m_chkSound.get(), states.sound},
     };
     for (const SBox& b : boxes)
         if (liveWindow(b.box)) b.box->setChecked(b.state);

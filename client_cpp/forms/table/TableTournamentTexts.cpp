@@ -7,9 +7,7 @@
 #include "cdm/ClientDataModel.h"
 #include "common/config/GameTypeLists.h"
 #include "forms/table/ITableDialogCommon.h"
-#include "forms/table/TableControls.h"
-#include "scl/ui/ibutton.h"
-#include "scl/ui/istatic.h"
+#include "scl/ui/iwindow.h"
 
 using tvl::base::CStringUtf8;
 
@@ -73,10 +71,7 @@ CStringUtf8 ITableDialogCommon::levelStakesText(const SLevelStakes& level) {
 
 namespace {
 
-template <class T>
-bool shown(const std::unique_ptr<T>& control) {
-    return isControlShown(control);
-}
+bool shown(scl::IWindow* window) { return window != nullptr && window->isWindow() && !window->isHidden(); }
 
 }  // namespace
 
@@ -90,7 +85,7 @@ bool ITableDialogCommon::isWaitListControlShown(EWaitListControl control) {
 }
 
 void ITableDialogCommon::setWaitListLabel(const CStringUtf8& text) {
-    if (scl::IWindow* label = liveWindow(m_lblWaitListState)) label->setText(text);
+    if (m_lblWaitListState != nullptr && m_lblWaitListState->isWindow()) m_lblWaitListState->setText(text);
 }
 
 std::uint32_t ITableDialogCommon::ownPlayerId() {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "client_cpp/forms/table/TableControlsSupport.h"
-#include "client_cpp/forms/table/TableRoomFixture.h"
+#include "client_cpp/forms/table/TableCommonRoom.h"
 #include "common/records/TournamentInfo.h"
 
 namespace {
@@ -14,7 +14,7 @@ using Poker::forms::ITableDialogCommon;
 using tabletest::CControlHost;
 using tabletest::stateWith;
 using tabletest::tableInfo;
-using namespace tabletest::room;
+using CommonRoom = tabletest::CCommonRoomTest;
 
 constexpr std::uint32_t kBoxTournament = 7;
 
@@ -61,12 +61,13 @@ Poker::scl::IWindow* win(const std::unique_ptr<T>& control) {
 
 using BoxNames = std::vector<std::string>;
 
-TEST_F(SeatingRoom, EachSharedCheckBoxSendsItsCommand) {
+TEST_F(CommonRoom, EachSharedCheckBoxSendsItsCommand) {
     CControlHost host;
     Poker::CTableInfo table = tableInfo(kTable);
     table.tour = kBoxTournament;
     CBoxWindow w(model.get(), pump.get(), table);
-    host.box(w.m_chkSitOut, ITableDialogCommon::kSitOutBoxId, &w);
+    host.box(w.m_chkSitOutControl, ITableDialogCommon::kSitOutBoxId, &w);
+    w.m_chkSitOut = w.m_chkSitOutControl.get();
     host.box(w.m_chkSharePrize, ITableDialogCommon::kSharePrizeBoxId, &w);
     host.box(w.m_chkAutoRebuy, ITableDialogCommon::kAutoRebuyBoxId, &w);
     host.box(w.m_chkAutoRebuy2x, ITableDialogCommon::kAutoRebuy2xBoxId, &w);
@@ -79,7 +80,7 @@ TEST_F(SeatingRoom, EachSharedCheckBoxSendsItsCommand) {
         std::unique_ptr<Poker::scl::ICheckBox>& box;
         int command;
     } const playerCases[] = {
-        {w.m_chkSitOut, 47}, {w.m_chkSitOut, 48}, {w.m_chkSharePrize, 15}, {w.m_chkSharePrize, 16}};
+        {w.m_chkSitOutControl, 47}, {w.m_chkSitOutControl, 48}, {w.m_chkSharePrize, 15}, {w.m_chkSharePrize, 16}};
     for (const PlayerCase& c : playerCases) {
         c.box->click();
         const auto sent = next("PlayerCommand");
@@ -117,7 +118,7 @@ TEST_F(SeatingRoom, EachSharedCheckBoxSendsItsCommand) {
     EXPECT_EQ(BoxNames{}, sentSinceLastLook());
 }
 
-TEST_F(SeatingRoom, PrizeSharingChoicesOnlyAtASpinAndGoTable) {
+TEST_F(CommonRoom, PrizeSharingChoicesOnlyAtASpinAndGoTable) {
     CControlHost host;
     Poker::CTableInfo table = tableInfo(kTable);
     table.tour = kBoxTournament;
@@ -154,7 +155,7 @@ TEST_F(SeatingRoom, PrizeSharingChoicesOnlyAtASpinAndGoTable) {
     EXPECT_EQ(BoxNames{}, sentSinceLastLook());
 }
 
-TEST_F(SeatingRoom, TheAwayControlsFollowTheClientSeat) {
+TEST_F(CommonRoom, TheAwayControlsFollowTheClientSeat) {
     CControlHost host;
     CBoxWindow w(model.get(), pump.get(), tableInfo(kTable));
     host.button(w.m_btnBack, ITableDialogCommon::kBackButtonId, static_cast<Poker::scl::IButtonEvents*>(&w));

@@ -225,7 +225,8 @@ TEST(SideArea, CheckBoxStatesSurviveARebuildOfTheControls) {
     CSideWindow w(m.model.get(), m.pump.get(), tabletest::tableInfo(kSideTable));
     auto make = [&] {
         host.box(w.m_chkDealerChat, ITableDialogCommon::kDealerChatBoxId, &w);
-        host.box(w.m_chkSitOut, ITableDialogCommon::kSitOutBoxId, &w);
+        host.box(w.m_chkSitOutControl, ITableDialogCommon::kSitOutBoxId, &w);
+        w.m_chkSitOut = w.m_chkSitOutControl.get();
         host.box(w.m_chkAutoRebuy, ITableDialogCommon::kAutoRebuyBoxId, &w);
         host.box(w.m_chkAutoAddon, ITableDialogCommon::kAutoAddonBoxId, &w);
         host.box(w.m_chkSound, ITableDialogCommon::kSoundBoxId, &w);
