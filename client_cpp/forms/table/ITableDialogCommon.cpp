@@ -9,11 +9,13 @@
 #include <string>
 
 #include "cdm/ClientDataModel.h"
+#include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/Seat.h"
 #include "common/records/CurrencyInfo.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "gui/table/ITableDialogBase.h"
+#include "gui/table/TableForegroundQueue.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/imenu.h"
@@ -143,13 +145,22 @@ void ITableDialogCommon::requestTablePassword(const std::function<void(const CSt
 }
 
 void ITableDialogCommon::requestAttention(bool withSound) {
-    // Sound 8 calls the player; the window blinks until it is looked at.
-    if (gui::ITableDialogBase* base = tableBase())
-        if (withSound && base->isSound()) base->playGameSound(kAttentionSound);
+    // Sound 8 calls the player.
+    gui::ITableDialogBase* base = tableBase();
+    if (base != nullptr && withSound && base->isSound()) base->playGameSound(kAttentionSound);
     gui::IPokerDialog* dialog = pokerDialog();
-    if (dialog && dialog->hasWindow())
-        if (auto* widget = qobject_cast<QWidget*>(dialog->dialogWindow()->qObject()))
-            QApplication::alert(widget->window());
+    scl::IForm* form = dynamic_cast<scl::IForm*>(this);
+    if (dialog == nullptr || !dialog->hasWindow() || form == nullptr) return;
+    scl::IWindow* window = dialog->dialogWindow();
+    // Tables come forward one after another through the foreground queue
+    // when the player wants them to; otherwise the window asks once.
+    const bool bringForward = common::CPokerConfiguration::instance()->bringTableToFrontWhileAutoOpenOptionDisabled() ||
+                              (base != nullptr && base->isAutoOpenTable());
+    if (window->isEnabled() && bringForward) {
+        gui::CTableForegroundQueue::addForm(form);
+        return;
+    }
+    if (!window->isActiveWindow()) form->requestUserAttention(false);
 }
 
 void ITableDialogCommon::bringWindowToFront() {

@@ -705,9 +705,15 @@ public:
         return nullptr;
     }
     virtual void destroySitOutPanel();
-    // How many of the player's table windows show the player away (the
-    // application manager counts them); 1 when it does not know.
-    virtual int tablesWherePlayerIsAway() { return isClientAway() ? 1 : 0; }
+    // The player's table windows: those its owner keeps, this one included.
+    std::vector<ITableDialogCommon*> playerTableWindows();
+    bool isClientSeated();
+    // How many of the player's table windows show the player away.
+    virtual int tablesWherePlayerIsAway();
+    // The poker window's sit-out at the next big blind.
+    virtual bool isSitOutNextBigBlindChecked() { return false; }
+    // Whether the player's level lets the player change the avatar.
+    virtual bool canChangeAvatar();
     static constexpr std::uint32_t kSitOutSound = 4;
     ITableSitOutPanel* m_sitOutPanel = nullptr;
     // The floating child panels, newest first (not owned); the sit-out
@@ -743,11 +749,6 @@ public:
     virtual void onMessageHook() {}
     virtual void onMessageHook2() {}
     // Hooks of the window template; empty here.
-    virtual void onMenuHook1() {}
-    virtual void onMenuHook2() {}
-    virtual void onMenuHook3() {}
-    virtual void onTableHook1() {}
-    virtual int onTableHook2() { return 0; }
     virtual void onTableHook3() {}
     virtual void onTableHook4() {}
     // Non-zero: the sit-down of the value; zero: the pre-action controls and

@@ -1,6 +1,8 @@
 // The away controls of the common table window: the return buttons and the
 // sit-out panel shown while the player sits out.
 
+#include <algorithm>
+
 #include "cdm/ClientDataModel.h"
 #include "common/game/Seat.h"
 #include "forms/table/ITableDialogCommon.h"
@@ -12,6 +14,29 @@
 namespace Poker {
 namespace forms {
 
+
+std::vector<ITableDialogCommon*> ITableDialogCommon::playerTableWindows() {
+    std::vector<ITableDialogCommon*> windows;
+    gui::IPokerDialog* dialog = dynamic_cast<gui::IPokerDialog*>(this);
+    gui::CPokerDialogsHolder* holder = dialog != nullptr ? dialog->owner() : nullptr;
+    if (holder != nullptr)
+        for (const auto& entry : holder->pokerDialogs())
+            if (auto* window = dynamic_cast<ITableDialogCommon*>(entry.second)) windows.push_back(window);
+    if (std::find(windows.begin(), windows.end(), this) == windows.end()) windows.push_back(this);
+    return windows;
+}
+
+bool ITableDialogCommon::isClientSeated() {
+    Poker::CClientGameStateBase state;
+    return readCurrentState(state) && state.clientIdx < state.seats.size();
+}
+
+int ITableDialogCommon::tablesWherePlayerIsAway() {
+    int count = 0;
+    for (ITableDialogCommon* window : playerTableWindows())
+        if (window->isClientSeated() && window->isClientAway()) ++count;
+    return count;
+}
 
 void ITableDialogCommon::destroySitOutPanel() {
     delete m_sitOutPanel;
