@@ -755,6 +755,35 @@ public:
     // the child panels are refreshed and the hook answers false.
     virtual bool onButtonHook(int value);
 
+    // --- rebuy, add-on, prize sharing and the anti-bot question ------------------------
+    // Tournament flags of the rebuy controls.
+    static constexpr std::uint32_t kTournamentRebuys = 0x10;
+    static constexpr std::uint32_t kTournamentDoubleRebuys = 0x20;
+    static constexpr std::uint32_t kTournamentAddon = 0x40;
+    static constexpr int kRebuyTimerShownSeconds = 300;
+    static constexpr unsigned kRebuyInfoTimerMs = 60000;
+    static constexpr std::uint32_t kSeatFlagReadyToShare = 0x8000000;  // H
+    static constexpr std::uint32_t kSeatFlagDealt = 0x2;  // D
+    // The rebuy and add-on state of the player's entry in its controls.
+    virtual void updateRebuyInfo();
+    // Brings the window forward once when the entry's countdown ran out.
+    virtual void checkAddonPrompt();
+    bool canRebuyOrAddon();
+    // The prize-sharing controls and their texts.
+    void refreshSharePrizeControls();
+    // Whether the table offers a prize split now (the game data's test).
+    virtual bool isSharePrizeOffered();
+    // The anti-bot code question; runs the code dialog modally and answers
+    // its result.
+    void showAntiBotCodeDialog(std::uint32_t attemptsLeft);
+    virtual int runAntiBotCodeDialog(std::uint32_t attempt) {
+        static_cast<void>(attempt);
+        return 0;
+    }
+    // The application manager stops the questions at every table window.
+    virtual void setAntiBotBlocked() {}
+    void clearAntiBotStamp() { m_antiBotCheckTime = 0; }
+
     // --- child panels ------------------------------------------------------------------------
     // Shows the spin-and-go prize slot machine rolling through the values.
     void showSpinAndGoSlotMachinePanel(std::int64_t prize, const std::vector<std::int64_t>& values);

@@ -34,6 +34,12 @@ public:
         member.reset(Poker::scl::IStatic::createInstance(kind));
         member->applySkin(&m_form, place(), text, Poker::scl::CFont(), 0, id);
     }
+    // A label over the rows of the controls made so far.
+    void labelOver(std::unique_ptr<Poker::scl::IStatic>& member, int id, int firstRow, int rows) {
+        member.reset(Poker::scl::IStatic::createInstance(kind));
+        member->applySkin(&m_form, Poker::scl::CPosition(4, 4 + 22 * firstRow, 120, 22 * rows - 2), "over",
+                          Poker::scl::CFont(), 0, id);
+    }
     void box(std::unique_ptr<Poker::scl::ICheckBox>& member, int id, Poker::scl::ICheckBoxEvents* events) {
         member.reset(Poker::scl::ICheckBox::createInstance(kind, events));
         member->applySkin(&m_form, place(), "box", Poker::scl::CFont(), 0, id);
