@@ -449,11 +449,12 @@ public:
     virtual tvl::base::CStringUtf8 playTimeToEndText();
     virtual scl::CTimersHolder* commonTimers();
     virtual void startCommonTimer(int id, unsigned milliseconds, bool repeat);
-    void stopCommonTimer(int id);
+    virtual void stopCommonTimer(int id);
     // What the pop-ups and the tournament texts do on their timers.
     virtual void showSystemChatMessage(const tvl::base::CStringUtf8& text);
     virtual void hideDealerChatPopup();
-    virtual void updateTournamentTexts() {}
+    // The level, blinds, clocks and player counts of a tournament table.
+    virtual void updateTournamentTexts();
     // The pop-up information line for a while (0: until hidden), with
     // nothing remembered.
     virtual void showPopupInfo(const tvl::base::CStringUtf8& text, unsigned milliseconds) {
@@ -783,6 +784,19 @@ public:
     // The application manager stops the questions at every table window.
     virtual void setAntiBotBlocked() {}
     void clearAntiBotStamp() { m_antiBotCheckTime = 0; }
+
+    // --- tournament countdowns -------------------------------------------------------------
+    // The play time, and one of the rebuy, break and late-registration
+    // countdowns in the shared area.
+    void updateTournamentCountdowns();
+    // The key's text with the period in place of "%1", or after it.
+    void setCountdownText(scl::IWindow* label, const tvl::base::CStringUtf8& key, std::int64_t seconds);
+    tvl::base::CStringUtf8 periodText(std::int64_t seconds);
+    // The information text of a cash table's side area.
+    virtual void buildTableInfoText() {}
+    // Seconds since the epoch; tests fix the clock.
+    virtual std::int64_t nowSeconds();
+    static constexpr unsigned kTournamentTextsMs = 1000;
 
     // --- child panels ------------------------------------------------------------------------
     // Shows the spin-and-go prize slot machine rolling through the values.

@@ -29,7 +29,7 @@ public:
         EXPECT_EQ(ITableDialogCommon::kRebuyInfoTimerMs, ms);
         EXPECT_TRUE(repeat);
     }
-    void stopCommonTimer(int id) { stopped.push_back(id); }
+    void stopCommonTimer(int id) override { stopped.push_back(id); }
     bool isSharePrizeOffered() override { return shareOffered; }
     char tournamentTypeLetter() override { return typeLetter; }
     int runAntiBotCodeDialog(std::uint32_t attempt) override {

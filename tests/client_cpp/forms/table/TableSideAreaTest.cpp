@@ -31,7 +31,7 @@ public:
         started.push_back({id, ms});
         static_cast<void>(repeat);
     }
-    void stopCommonTimer(int id) { stopped.push_back(id); }
+    void stopCommonTimer(int id) override { stopped.push_back(id); }
     void showChatLine(const Poker::CChatMessageInfo& r, bool) override { lines.push_back(r.message.c_str()); }
     bool isMiniGamesDialogShown() override { return miniGamesShown; }
     void updatePreActionControls() override { steps.push_back("pre-action"); }
