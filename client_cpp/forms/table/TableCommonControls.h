@@ -9,9 +9,12 @@
 #include <QtGui/QFont>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "scl/base/sclimage.h"
+#include "scl/sclbuttonsgroup.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icombobox.h"

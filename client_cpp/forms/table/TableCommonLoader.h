@@ -16,7 +16,8 @@ class IWindow;
 }  // namespace scl
 namespace gui {
 class IPokerDialog;
-}
+class ITableDialogBase;
+}  // namespace gui
 
 namespace forms {
 
@@ -37,6 +38,36 @@ scl::IWindow* commonControlWindow(ITableDialogCommon& common, const TCommonContr
 // part. Controls are made without native windows.
 void makeTableCommonControls(ITableDialogCommon& common, gui::IPokerDialog& dialog, scl::IWindow& window,
                              scl::IButtonEvents* buttons);
+
+// Binds the common part's controls to the table skin, in the order of the
+// skin. The window's skin load runs beforeBase, then the table base's own
+// load, then afterBase.
+class CTableCommonSkinLoader {
+public:
+    static constexpr int kMaxActionButtons = 39;
+    static constexpr int kFirstActionButtonId = 11800;
+
+    CTableCommonSkinLoader(ITableDialogCommon& common, gui::IPokerDialog& dialog, gui::ITableDialogBase& base,
+                           scl::IWindow& window, scl::IButtonEvents* buttons);
+    // Remembers which side tab is pushed, to push it again at the end.
+    void beforeBase();
+    // The player context menu, then every control of the common part.
+    void afterBase();
+
+    // The player's setting "Settings/Chat/UseEmoticons" (on by default).
+    static bool isEmoticonsEnabled();
+
+private:
+    class CPass;
+    void loadActionButtons();
+
+    ITableDialogCommon& m_common;
+    gui::IPokerDialog& m_dialog;
+    gui::ITableDialogBase& m_base;
+    scl::IWindow& m_window;
+    scl::IButtonEvents* m_buttons;
+    int m_pushedTab = -1;
+};
 
 }  // namespace forms
 }  // namespace Poker

@@ -37,6 +37,15 @@ public:
     CTableDialogCommonImpl(const CTableDialogCommonImpl&) = delete;
     CTableDialogCommonImpl& operator=(const CTableDialogCommonImpl&) = delete;
 
+    // The dialog's and the table base's controls first, then every control
+    // of the common part in the order of the skin.
+    void LoadSkin() override {
+        CTableCommonSkinLoader loader(*this, *this, *this, *this, static_cast<gui::ITableDialogBase*>(this));
+        loader.beforeBase();
+        B::LoadSkin();
+        loader.afterBase();
+    }
+
     void destroy() override {
         gui::CTableForegroundQueue::removeForm(static_cast<scl::IForm*>(this));
         B::destroy();

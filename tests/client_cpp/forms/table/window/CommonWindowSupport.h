@@ -6,6 +6,9 @@
 // from the table's skins in the checkout.
 
 #include <QtCore/QString>
+#include <QtGui/QImage>
+#include <QtGui/QWindow>
+#include <QtQuick/QQuickWindow>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -14,6 +17,7 @@
 
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
+#include "common/config/ValueTextConverter.h"
 #include "forms/table/WidgetTableDialogCommon.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/table/GameDataGraphicsHelper.h"
@@ -53,6 +57,23 @@ public:
     void onChildPanelEvent(int) override {}
 
     QWidget* widget() const { return qobject_cast<QWidget*>(this->dialogWindow()->qObject()); }
+    QQuickWindow* quickWindow() const { return qobject_cast<QQuickWindow*>(this->dialogWindow()->qObject()); }
+
+    // Shown and exposed on the screen, whichever the back end.
+    bool waitShown() {
+        this->show(true);
+        return dlgtest::waitFor([this] {
+            QWindow* handle = widget() != nullptr ? widget()->windowHandle() : quickWindow();
+            return handle != nullptr && handle->isExposed();
+        });
+    }
+    // The window's client area as it renders; taken from the window, not
+    // from the screen that other windows share.
+    QImage shot() const {
+        if (QWidget* w = widget()) return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (QQuickWindow* q = quickWindow()) return q->grabWindow().convertToFormat(QImage::Format_RGB32);
+        return QImage();
+    }
 
     int preActionUpdates = 0;
 
@@ -65,11 +86,12 @@ using CQuickWindow = CCommonWindowOf<Poker::forms::CQuickTableDialogCommon>;
 
 // The skins of the checkout for a table id, as the client's skin managers
 // would give them.
+// The content folder is the file system's root, so that copies of a skin
+// made in a temporary folder may be applied as well.
 inline void useCheckoutSkins(std::uint32_t tableId, const std::string& tableSkin = "table/base") {
+    Poker::initValueTextConverters();
     Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-    Poker::gui::skinEnvironment().contentFolder = [] {
-        return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-    };
+    Poker::gui::skinEnvironment().contentFolder = [] { return CStringUtf8("/"); };
     const CStringUtf8 root((QString(TVL_SOURCE_DIR) + "/skins/").toUtf8().constData());
     Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), tableId,
                                  root + tableSkin.c_str());
