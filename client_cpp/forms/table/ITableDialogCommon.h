@@ -306,6 +306,14 @@ public:
     // Whether the skin has the table chat selector panel for the window's
     // orientation and layout.
     bool m_hasTableChatSelector = false;
+    // A command of the window's buttons, links or menus (see
+    // runTableCommand); true when the window carried it out itself, false to
+    // leave it to the common part.
+    virtual bool onTableCommand(ETableCommand command, std::uint64_t value) {
+        static_cast<void>(command);
+        static_cast<void>(value);
+        return false;
+    }
     // What the sinks hand over while the common part has no handler of the
     // control's interface of its own.
     virtual void onCommonCheckBoxClicked(scl::ICheckBox* checkBox) { static_cast<void>(checkBox); }

@@ -34,6 +34,24 @@ namespace forms {
 
 class ITableDialogCommon;
 
+// What a button, a hyperlink or a menu item of the table window asks for,
+// once its id has been looked up (the value is the command's argument: a
+// seat, an item's value, a control id, a player action).
+enum class ETableCommand {
+    // buttons
+    actionButton, chatSettings, lobby, home, back, backAnywhere, sideTab, resetStatistics, replay, joinWaitList,
+    leaveWaitList, standUp, combinationsHelp, sitOut, popupMenu, expandChat, options, emoticons,
+    specialChatFeatures, rebuyAddon, takeRandomSeat, account, wallet, tournamentInfo, resumeClub,
+    requestTableState, chatTab, authorizedToBuyIn, gameResults, miniGames, tableInfo, realTimeResults, casino,
+    settingsMenu, waitingListPanel, addMoney, rebuy, returnMoney, rebuy2x,
+    // hyperlinks
+    handReplay,
+    // menu items
+    option, dealerChatToggle, transfer, avatar, playerNote, sitDownHere, favoriteSeat, sitOutOnAllTables,
+    sitInOnAllTables, aboutStatistics, disableStatistics, hideAvatar, disableBacklight, chooseCustomColor,
+    hidePopupChat, blockChat, reportChat, countAndExit, backlightColour,
+};
+
 // The table-layout menu of a table window (tile, cascade, saved layouts) and
 // the buttons that open it.
 class CTableLayoutMenuContainer {

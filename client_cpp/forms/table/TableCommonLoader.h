@@ -12,6 +12,7 @@
 namespace Poker {
 namespace scl {
 class IButtonEvents;
+class IMenuItem;
 class IWindow;
 }  // namespace scl
 namespace gui {
@@ -38,6 +39,22 @@ scl::IWindow* commonControlWindow(ITableDialogCommon& common, const TCommonContr
 // part. Controls are made without native windows.
 void makeTableCommonControls(ITableDialogCommon& common, gui::IPokerDialog& dialog, scl::IWindow& window,
                              scl::IButtonEvents* buttons);
+
+// A click of a button of the common part, by its control id: the action
+// buttons (11801 to 11839) and the replay button run their command from
+// the event loop, the others at once. False for an id that is none of them.
+bool dispatchTableButton(ITableDialogCommon& common, gui::IPokerDialog& dialog, scl::IButton& button);
+// The previous-hand links of the table base open the hand replay; false for
+// any other link.
+bool dispatchTableLink(ITableDialogCommon& common, int linkId);
+// A menu choice by command id; ids of no command do nothing. A backlight
+// colour (42101 to 42112) must name a seat of the current game state
+// (std::out_of_range otherwise); its command id is passed in the high half
+// of the value, the seat in the low half.
+void dispatchTableMenu(ITableDialogCommon& common, scl::IMenuItem* item, int commandId);
+// Carries out a command: ITableDialogCommon::onTableCommand first, then
+// what the common part does itself.
+void runTableCommand(ITableDialogCommon& common, ETableCommand command, std::uint64_t value);
 
 // Binds the common part's controls to the table skin, in the order of the
 // skin. The window's skin load runs beforeBase, then the table base's own

@@ -46,6 +46,20 @@ public:
         loader.afterBase();
     }
 
+    // Every button of the window reports here; what the common part does not
+    // know goes to the table base.
+    void buttonClicked(scl::IButton* button) override {
+        if (button == nullptr || !dispatchTableButton(*this, *this, *button)) B::buttonClicked(button);
+    }
+    bool hyperLinkClicked(scl::IHyperLink* link) override {
+        if (link != nullptr && dispatchTableLink(*this, scl::WIN(link)->getCtrlId())) return true;
+        return B::hyperLinkClicked(link);
+    }
+    void menuItemClicked(scl::IMenu* menu, scl::IMenuItem* item, int commandId) override {
+        static_cast<void>(menu);
+        dispatchTableMenu(*this, item, commandId);
+    }
+
     void destroy() override {
         gui::CTableForegroundQueue::removeForm(static_cast<scl::IForm*>(this));
         B::destroy();

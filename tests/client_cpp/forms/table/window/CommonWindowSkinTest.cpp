@@ -25,60 +25,12 @@
 namespace {
 
 using Poker::forms::ITableDialogCommon;
+using wintest::CSkinCopy;
+using wintest::addNode;
+using wintest::button;
+using wintest::dropNode;
 using Poker::scl::WIN;
 using tvl::base::CStringUtf8;
-
-// A copy of the base table skin whose res.xml (and strings.txt) the test
-// changes; applied to a table id of its own.
-class CSkinCopy {
-public:
-    explicit CSkinCopy(const std::function<void(QString&)>& editRes,
-                       const std::function<void(QString&)>& editTexts = nullptr) {
-        const QString from = QString(TVL_SOURCE_DIR) + "/skins/table/base";
-        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString to = m_dir.path() + file.mid(from.size());
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(file, to);
-        }
-        edit("res.xml", editRes);
-        if (editTexts) edit("strings.txt", editTexts);
-    }
-    CStringUtf8 path() const { return CStringUtf8(m_dir.path().toUtf8().constData()); }
-
-private:
-    void edit(const QString& name, const std::function<void(QString&)>& how) {
-        QFile file(m_dir.path() + "/" + name);
-        file.open(QIODevice::ReadOnly);
-        QString text = QString::fromUtf8(file.readAll());
-        file.close();
-        how(text);
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(text.toUtf8());
-    }
-    QTemporaryDir m_dir;
-};
-
-// Every node of that name goes, with its content.
-void dropNode(QString& res, const QString& name) {
-    res.remove(QRegularExpression("<" + QRegularExpression::escape(name) + "[ >].*?</" +
-                                  QRegularExpression::escape(name) + ">"));
-}
-
-// A node put in at the start of every table form.
-void addNode(QString& res, const QString& node) {
-    res.replace("<table resize=\"K\">", "<table resize=\"K\">\n    " + node);
-    res.replace("<table_rummy resize=\"K\">", "<table_rummy resize=\"K\">\n    " + node);
-}
-
-QString button(const QString& name, int x = 400, int y = 100) {
-    return QString("<%1><pos x=\"%2\" y=\"%3\" w=\"60\" h=\"24\"/><img src=\"controls/button.svg\" hasHot=\"true\" "
-                   "hasDisabled=\"true\"/><font face=\"Arial\" size=\"9\" color=\"#FFFFFF\"/></%1>")
-        .arg(name)
-        .arg(x)
-        .arg(y);
-}
 
 std::int32_t action(const char* key) { return Poker::g_playerActionConverter.findByKey(key).value; }
 
@@ -126,14 +78,8 @@ protected:
     dlgtest::CModel m_model;
 };
 
-struct NameOfBackend {
-    template <class T>
-    static std::string GetName(int) {
-        return std::is_same<T, wintest::CQuickWindow>::value ? "Quick" : "Widgets";
-    }
-};
-using Windows = ::testing::Types<wintest::CWidgetWindow, wintest::CQuickWindow>;
-TYPED_TEST_SUITE(CommonWindowSkin, Windows, NameOfBackend);
+using SkinWindows = ::testing::Types<wintest::CWidgetWindow, wintest::CQuickWindow>;
+TYPED_TEST_SUITE(CommonWindowSkin, SkinWindows, wintest::NameOfBackend);
 
 // The base skin on the screen: the frame's buttons with their captions, the
 // numbered action buttons with their actions, the labels and the chat input.
