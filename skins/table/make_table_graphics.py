@@ -530,6 +530,7 @@ def common_window_controls():
         common_control("lbl-rebuy-number", 720, 196, 70, 16, COMMON_LABEL),
         common_control("chk-sound", 288, 37, 20, 20, COMMON_CHECK),
         common_control("btn_tables_layout", 312, 34, 26, 26, COMMON_ICON),
+        common_control("btn-resume-club", 330, 470, 140, 30, COMMON_BUTTON),
     ]
     return "\n".join(rows)
 
@@ -558,6 +559,7 @@ COMMON_TEXTS = [
     ("dlg.table.chk-auto-addon", "Auto add-on"),
     ("dlg.table.lbl-rebuy-time-left", "Rebuy time left"),
     ("dlg.tournament-lobby.lbl-rebuy-number", "Rebuys"),
+    ("dlg.table.btn-resume-club", "Resume the table"),
 ]
 
 

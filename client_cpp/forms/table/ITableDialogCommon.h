@@ -46,7 +46,8 @@ class CMessage;
 
 namespace cdm {
 class CClientDataModel;
-}
+class CNotification;
+}  // namespace cdm
 namespace scl {
 class CTimer;
 class CTimersHolder;
@@ -314,6 +315,16 @@ public:
         static_cast<void>(value);
         return false;
     }
+    // A notification routed to one of the window's handlers (see
+    // findTableNotificationHandler); true when the window handled it here,
+    // false to leave it to the window template.
+    virtual bool onTableNotification(ETableNotification handler, const cdm::CNotification& notification) {
+        static_cast<void>(handler);
+        static_cast<void>(notification);
+        return false;
+    }
+    // The chat input gets the focus when the window is next activated.
+    scl::IWindow* m_focusTarget = nullptr;
     // What the sinks hand over while the common part has no handler of the
     // control's interface of its own.
     virtual void onCommonCheckBoxClicked(scl::ICheckBox* checkBox) { static_cast<void>(checkBox); }

@@ -34,6 +34,19 @@ namespace forms {
 
 class ITableDialogCommon;
 
+// The handlers the table window routes the data model's notifications to
+// (one at most per notification).
+enum class ETableNotification {
+    none,
+    connected, disconnected, sitDownBuyInRange, lobbyStateUpdated, authorizationStateUpdated, accountUpdated,
+    seatReserved, playerSeated, customTextMessage, lobbyChatUnread, chatReply, playActionReply,
+    destroyClubTableReply, reserveSeatReply, clubTableParticipationRequest, tournamentUpdated,
+    tournamentLevelUpdate, gameUpdated, tableUpdated, playerTournamentStatus, tournamentCommandDone,
+    tournamentCommandFailed, rebuyNotification, gameStepsStored, gameNew, gameNewRound, gameActionsChanged,
+    gameWaitStarted, gameDealStarted, gameShowDownStarted, gameShowResultsStarted, mixedGameTypeChanged,
+    playerDataChanged, tableWindowsChanged, lobbyCustomTextMessage, otherTableChanged, serverMessage,
+};
+
 // What a button, a hyperlink or a menu item of the table window asks for,
 // once its id has been looked up (the value is the command's argument: a
 // seat, an item's value, a control id, a player action).

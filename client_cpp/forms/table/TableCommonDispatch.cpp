@@ -18,7 +18,7 @@ namespace forms {
 
 namespace {
 
-using T = ETableCommand;
+using TC = ETableCommand;
 
 struct SIdCommand {
     int id;
@@ -28,21 +28,21 @@ struct SIdCommand {
 // The buttons of the common part by control id. The argument a command
 // gets is the button's id.
 const SIdCommand kButtonCommands[] = {
-    {11605, T::chatSettings},      {11612, T::lobby},           {11613, T::back},
-    {11614, T::home},              {11648, T::sideTab},         {11649, T::sideTab},
-    {11654, T::sideTab},           {11718, T::sideTab},         {11651, T::resetStatistics},
-    {11652, T::replay},            {11657, T::joinWaitList},    {11658, T::leaveWaitList},
-    {11680, T::standUp},           {11684, T::combinationsHelp}, {11706, T::sitOut},
-    {11707, T::popupMenu},         {11710, T::expandChat},      {11716, T::options},
-    {11719, T::emoticons},         {11720, T::specialChatFeatures}, {11721, T::rebuyAddon},
-    {11722, T::rebuyAddon},        {11723, T::rebuyAddon},      {11724, T::backAnywhere},
-    {11729, T::takeRandomSeat},    {11754, T::account},         {11755, T::wallet},
-    {11757, T::tournamentInfo},    {11760, T::resumeClub},      {11764, T::requestTableState},
-    {11765, T::chatTab},           {11766, T::chatTab},         {11767, T::authorizedToBuyIn},
-    {11768, T::gameResults},       {11771, T::miniGames},       {11772, T::miniGames},
-    {11774, T::tableInfo},         {11775, T::realTimeResults}, {11779, T::casino},
-    {11783, T::settingsMenu},      {11784, T::waitingListPanel}, {41673, T::addMoney},
-    {41674, T::rebuy},             {41713, T::returnMoney},     {41720, T::rebuy2x},
+    {11605, TC::chatSettings},      {11612, TC::lobby},           {11613, TC::back},
+    {11614, TC::home},              {11648, TC::sideTab},         {11649, TC::sideTab},
+    {11654, TC::sideTab},           {11718, TC::sideTab},         {11651, TC::resetStatistics},
+    {11652, TC::replay},            {11657, TC::joinWaitList},    {11658, TC::leaveWaitList},
+    {11680, TC::standUp},           {11684, TC::combinationsHelp}, {11706, TC::sitOut},
+    {11707, TC::popupMenu},         {11710, TC::expandChat},      {11716, TC::options},
+    {11719, TC::emoticons},         {11720, TC::specialChatFeatures}, {11721, TC::rebuyAddon},
+    {11722, TC::rebuyAddon},        {11723, TC::rebuyAddon},      {11724, TC::backAnywhere},
+    {11729, TC::takeRandomSeat},    {11754, TC::account},         {11755, TC::wallet},
+    {11757, TC::tournamentInfo},    {11760, TC::resumeClub},      {11764, TC::requestTableState},
+    {11765, TC::chatTab},           {11766, TC::chatTab},         {11767, TC::authorizedToBuyIn},
+    {11768, TC::gameResults},       {11771, TC::miniGames},       {11772, TC::miniGames},
+    {11774, TC::tableInfo},         {11775, TC::realTimeResults}, {11779, TC::casino},
+    {11783, TC::settingsMenu},      {11784, TC::waitingListPanel}, {41673, TC::addMoney},
+    {41674, TC::rebuy},             {41713, TC::returnMoney},     {41720, TC::rebuy2x},
 };
 
 // The menu items by command id. Where the table says so the argument is
@@ -54,19 +54,19 @@ struct SMenuCommand {
     bool takesItemValue;
 };
 const SMenuCommand kMenuCommands[] = {
-    {40103, 40104, T::option, false},         {40112, 40112, T::option, false},
-    {40117, 40117, T::option, false},         {40174, 40174, T::dealerChatToggle, false},
-    {40211, 40211, T::transfer, true},        {41673, 41673, T::addMoney, false},
-    {41674, 41674, T::rebuy, false},          {41675, 41675, T::avatar, false},
-    {41676, 41676, T::playerNote, true},      {41677, 41677, T::replay, false},
-    {41678, 41678, T::sitDownHere, true},     {41679, 41679, T::favoriteSeat, true},
-    {41682, 41682, T::sitOutOnAllTables, false}, {41683, 41683, T::sitInOnAllTables, false},
-    {41684, 41684, T::aboutStatistics, false}, {41685, 41685, T::disableStatistics, false},
-    {41695, 41695, T::hideAvatar, true},      {41697, 41697, T::disableBacklight, true},
-    {41707, 41707, T::chooseCustomColor, true}, {41708, 41708, T::hidePopupChat, true},
-    {41709, 41709, T::blockChat, true},       {41710, 41710, T::reportChat, true},
-    {41713, 41713, T::returnMoney, false},    {41720, 41720, T::rebuy2x, false},
-    {41722, 41722, T::countAndExit, false},   {42101, 42112, T::backlightColour, true},
+    {40103, 40104, TC::option, false},         {40112, 40112, TC::option, false},
+    {40117, 40117, TC::option, false},         {40174, 40174, TC::dealerChatToggle, false},
+    {40211, 40211, TC::transfer, true},        {41673, 41673, TC::addMoney, false},
+    {41674, 41674, TC::rebuy, false},          {41675, 41675, TC::avatar, false},
+    {41676, 41676, TC::playerNote, true},      {41677, 41677, TC::replay, false},
+    {41678, 41678, TC::sitDownHere, true},     {41679, 41679, TC::favoriteSeat, true},
+    {41682, 41682, TC::sitOutOnAllTables, false}, {41683, 41683, TC::sitInOnAllTables, false},
+    {41684, 41684, TC::aboutStatistics, false}, {41685, 41685, TC::disableStatistics, false},
+    {41695, 41695, TC::hideAvatar, true},      {41697, 41697, TC::disableBacklight, true},
+    {41707, 41707, TC::chooseCustomColor, true}, {41708, 41708, TC::hidePopupChat, true},
+    {41709, 41709, TC::blockChat, true},       {41710, 41710, TC::reportChat, true},
+    {41713, 41713, TC::returnMoney, false},    {41720, 41720, TC::rebuy2x, false},
+    {41722, 41722, TC::countAndExit, false},   {42101, 42112, TC::backlightColour, true},
 };
 
 constexpr int kFirstActionButtonId = 11800;
@@ -85,15 +85,15 @@ bool dispatchTableButton(ITableDialogCommon& common, gui::IPokerDialog& dialog, 
         auto* actionButton = dynamic_cast<gui::IActionButton*>(&button);
         const std::uint64_t action = actionButton != nullptr ? static_cast<std::uint64_t>(actionButton->getAction()) : 0;
         ITableDialogCommon* target = &common;
-        dialog.invokeLater([target, action] { runTableCommand(*target, T::actionButton, action); }, true);
+        dialog.invokeLater([target, action] { runTableCommand(*target, TC::actionButton, action); }, true);
         return true;
     }
     for (const SIdCommand& row : kButtonCommands) {
         if (row.id != id) continue;
-        if (row.command == T::emoticons && !CTableCommonSkinLoader::isEmoticonsEnabled()) return true;
-        if (row.command == T::replay) {
+        if (row.command == TC::emoticons && !CTableCommonSkinLoader::isEmoticonsEnabled()) return true;
+        if (row.command == TC::replay) {
             ITableDialogCommon* target = &common;
-            dialog.invokeLater([target] { runTableCommand(*target, T::replay, 0); }, true);
+            dialog.invokeLater([target] { runTableCommand(*target, TC::replay, 0); }, true);
         } else {
             runTableCommand(common, row.command, static_cast<std::uint64_t>(id));
         }
@@ -104,7 +104,7 @@ bool dispatchTableButton(ITableDialogCommon& common, gui::IPokerDialog& dialog, 
 
 bool dispatchTableLink(ITableDialogCommon& common, int linkId) {
     if (linkId != kPreviousHandLink && linkId != kPreviousHandValueLink) return false;
-    runTableCommand(common, T::handReplay, static_cast<std::uint64_t>(linkId));
+    runTableCommand(common, TC::handReplay, static_cast<std::uint64_t>(linkId));
     return true;
 }
 
@@ -113,7 +113,7 @@ void dispatchTableMenu(ITableDialogCommon& common, scl::IMenuItem* item, int com
         if (commandId < row.firstId || commandId > row.lastId) continue;
         const std::uint64_t value = row.takesItemValue && item != nullptr ? static_cast<std::uint64_t>(item->getData())
                                                                            : static_cast<std::uint64_t>(commandId);
-        if (row.command == T::backlightColour) {
+        if (row.command == TC::backlightColour) {
             // The item names a seat of the current game state.
             Poker::CClientGameStateBase state;
             if (!common.readCurrentState(state) || value >= state.seats.size())
@@ -132,27 +132,27 @@ void runTableCommand(ITableDialogCommon& common, ETableCommand command, std::uin
     // other parts of the common window carry out what is theirs.
     if (common.onTableCommand(command, value)) return;
     switch (command) {
-        case T::actionButton:
+        case TC::actionButton:
             if (value == 0) {
                 common.updatePreActionControls();
                 common.updateChildPanels();
             }
             break;
-        case T::back:
-        case T::backAnywhere: common.backButtonClicked(static_cast<int>(value)); break;
-        case T::joinWaitList: common.joinWaitListButtonClicked(); break;
-        case T::leaveWaitList: common.leaveWaitList(); break;
-        case T::standUp: {
+        case TC::back:
+        case TC::backAnywhere: common.backButtonClicked(static_cast<int>(value)); break;
+        case TC::joinWaitList: common.joinWaitListButtonClicked(); break;
+        case TC::leaveWaitList: common.leaveWaitList(); break;
+        case TC::standUp: {
             const Poker::CTableInfoPermanent& table = common.commonTableRecord();
             const bool timeBased = (table.tableFlags & ITableDialogCommon::kTableFlagTimeBased) != 0;
             common.standUpButtonClicked(timeBased && table.tbtRakeSchema == 'W' ? 'N' : 'C');
             break;
         }
-        case T::countAndExit: common.standUpButtonClicked('C'); break;
-        case T::takeRandomSeat: common.takeRandomSeatButtonClicked(0); break;
-        case T::sitInOnAllTables: common.sitInOnAllTablesMenuItemClicked(); break;
-        case T::reportChat: common.reportPlayerChat(value); break;
-        case T::sideTab: {
+        case TC::countAndExit: common.standUpButtonClicked('C'); break;
+        case TC::takeRandomSeat: common.takeRandomSeatButtonClicked(0); break;
+        case TC::sitInOnAllTables: common.sitInOnAllTablesMenuItemClicked(); break;
+        case TC::reportChat: common.reportPlayerChat(value); break;
+        case TC::sideTab: {
             scl::CButtonsGroup& tabs = common.m_tabButtons;
             const int id = static_cast<int>(value);
             if (tabs.isPushedByDlgCtlId(id)) break;

@@ -12,6 +12,7 @@
 namespace Poker {
 namespace scl {
 class IButtonEvents;
+class IForm;
 class IMenuItem;
 class IWindow;
 }  // namespace scl
@@ -55,6 +56,21 @@ void dispatchTableMenu(ITableDialogCommon& common, scl::IMenuItem* item, int com
 // Carries out a command: ITableDialogCommon::onTableCommand first, then
 // what the common part does itself.
 void runTableCommand(ITableDialogCommon& common, ETableCommand command, std::uint64_t value);
+
+// The handler of the window that a notification goes to (none when no row
+// of the routing table matches).
+ETableNotification findTableNotificationHandler(ITableDialogCommon& common, const cdm::CNotification& notification);
+// Small handlers of the routing: the chat reply (the input emptied after a
+// sent line and given the focus), a club table's participation request, and
+// new stored steps of the game the window plays.
+void onTableChatReply(ITableDialogCommon& common, gui::IPokerDialog& dialog, scl::IForm& form,
+                      const cdm::CNotification& notification);
+void onTableClubParticipationRequest(ITableDialogCommon& common, gui::IPokerDialog& dialog,
+                                     const cdm::CNotification& notification);
+void onTableGameStepsStored(ITableDialogCommon& common, const cdm::CNotification& notification);
+// A club table the window asked to disband is gone: out of the tables store,
+// the club's table list told; true when the window is to close.
+bool onTableDestroyClubReply(ITableDialogCommon& common, const cdm::CNotification& notification);
 
 // Binds the common part's controls to the table skin, in the order of the
 // skin. The window's skin load runs beforeBase, then the table base's own
