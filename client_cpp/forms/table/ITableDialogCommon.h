@@ -51,7 +51,8 @@ class CMessage;
 
 namespace cdm {
 class CClientDataModel;
-}
+class CNotification;
+}  // namespace cdm
 namespace scl {
 class CTimer;
 class CTimersHolder;
@@ -312,6 +313,41 @@ public:
     std::unique_ptr<scl::IButton> m_btnWaitingList;
     // Hears the check boxes, rich edits and combo boxes above.
     std::unique_ptr<CTableControlSinks> m_controlSinks;
+    // The side tabs (chat, notes, statistics, information), filled at the
+    // first skin load, and the chat tabs (lobby chat, table chat), refilled
+    // at every load.
+    scl::CButtonsGroup m_tabButtons;
+    scl::CButtonsGroup m_chatTabButtons;
+    // The pictures of the bank-up characters, by character.
+    std::map<tvl::base::CStringUtf8, scl::CImage> m_bankUpCharImages;
+    // The skin node of the emoticon pictures of the lobby chat view and of
+    // the chat input.
+    tvl::base::CStringUtf8 m_lobbyChatEmoticonNode;
+    tvl::base::CStringUtf8 m_chatEditEmoticonNode;
+    // How the action panel shares the window (attributes of the table form).
+    bool m_hideCheckBoxesOnAction = false;
+    bool m_hideTabsOnAction = false;
+    // Whether the skin has the table chat selector panel for the window's
+    // orientation and layout.
+    bool m_hasTableChatSelector = false;
+    // A command of the window's buttons, links or menus (see
+    // runTableCommand); true when the window carried it out itself, false to
+    // leave it to the common part.
+    virtual bool onTableCommand(ETableCommand command, std::uint64_t value) {
+        static_cast<void>(command);
+        static_cast<void>(value);
+        return false;
+    }
+    // A notification routed to one of the window's handlers (see
+    // findTableNotificationHandler); true when the window handled it here,
+    // false to leave it to the window template.
+    virtual bool onTableNotification(ETableNotification handler, const cdm::CNotification& notification) {
+        static_cast<void>(handler);
+        static_cast<void>(notification);
+        return false;
+    }
+    // The chat input gets the focus when the window is next activated.
+    scl::IWindow* m_focusTarget = nullptr;
     // What the sinks hand over while the common part has no handler of the
     // control's interface of its own.
     virtual void onCommonCheckBoxClicked(scl::ICheckBox* checkBox) { static_cast<void>(checkBox); }

@@ -9,9 +9,12 @@
 #include <QtGui/QFont>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "scl/base/sclimage.h"
+#include "scl/sclbuttonsgroup.h"
 #include "scl/ui/ibutton.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/icombobox.h"
@@ -30,6 +33,37 @@ class IPokerDialog;
 namespace forms {
 
 class ITableDialogCommon;
+
+// The handlers the table window routes the data model's notifications to
+// (one at most per notification).
+enum class ETableNotification {
+    none,
+    connected, disconnected, sitDownBuyInRange, lobbyStateUpdated, authorizationStateUpdated, accountUpdated,
+    seatReserved, playerSeated, customTextMessage, lobbyChatUnread, chatReply, playActionReply,
+    destroyClubTableReply, reserveSeatReply, clubTableParticipationRequest, tournamentUpdated,
+    tournamentLevelUpdate, gameUpdated, tableUpdated, playerTournamentStatus, tournamentCommandDone,
+    tournamentCommandFailed, rebuyNotification, gameStepsStored, gameNew, gameNewRound, gameActionsChanged,
+    gameWaitStarted, gameDealStarted, gameShowDownStarted, gameShowResultsStarted, mixedGameTypeChanged,
+    playerDataChanged, tableWindowsChanged, lobbyCustomTextMessage, otherTableChanged, serverMessage,
+};
+
+// What a button, a hyperlink or a menu item of the table window asks for,
+// once its id has been looked up (the value is the command's argument: a
+// seat, an item's value, a control id, a player action).
+enum class ETableCommand {
+    // buttons
+    actionButton, chatSettings, lobby, home, back, backAnywhere, sideTab, resetStatistics, replay, joinWaitList,
+    leaveWaitList, standUp, combinationsHelp, sitOut, popupMenu, expandChat, options, emoticons,
+    specialChatFeatures, rebuyAddon, takeRandomSeat, account, wallet, tournamentInfo, resumeClub,
+    requestTableState, chatTab, authorizedToBuyIn, gameResults, miniGames, tableInfo, realTimeResults, casino,
+    settingsMenu, waitingListPanel, addMoney, rebuy, returnMoney, rebuy2x,
+    // hyperlinks
+    handReplay,
+    // menu items
+    option, dealerChatToggle, transfer, avatar, playerNote, sitDownHere, favoriteSeat, sitOutOnAllTables,
+    sitInOnAllTables, aboutStatistics, disableStatistics, hideAvatar, disableBacklight, chooseCustomColor,
+    hidePopupChat, blockChat, reportChat, countAndExit, backlightColour,
+};
 
 // The table-layout menu of a table window (tile, cascade, saved layouts) and
 // the buttons that open it.

@@ -23,7 +23,7 @@ namespace {
 using Poker::forms::ITableDialogCommon;
 using Poker::scl::WindowingSubsystem;
 
-constexpr std::uint32_t kTable = 2610;
+constexpr std::uint32_t kCompositionTable = 2610;
 
 template <class TWindow>
 struct Backend;
@@ -115,21 +115,15 @@ const char* kindOf(Poker::scl::IWindow* control) {
 template <class TWindow>
 class CommonWindowComposition : public ::testing::Test {
 protected:
-    void SetUp() override { wintest::useCheckoutSkins(kTable); }
+    void SetUp() override { wintest::useCheckoutSkins(kCompositionTable); }
     dlgtest::CModel m_model;
 };
 
-using Windows = ::testing::Types<wintest::CWidgetWindow, wintest::CQuickWindow>;
-struct BackendName {
-    template <class T>
-    static std::string GetName(int) {
-        return Backend<T>::kind == WindowingSubsystem::wsQuick ? "Quick" : "Widgets";
-    }
-};
-TYPED_TEST_SUITE(CommonWindowComposition, Windows, BackendName);
+using CompositionWindows = ::testing::Types<wintest::CWidgetWindow, wintest::CQuickWindow>;
+TYPED_TEST_SUITE(CommonWindowComposition, CompositionWindows, wintest::NameOfBackend);
 
 TYPED_TEST(CommonWindowComposition, HoldsEveryControlOfItsOwnBackEndUnbound) {
-    TypeParam window(this->m_model, wintest::table(kTable));
+    TypeParam window(this->m_model, wintest::table(kCompositionTable));
     ITableDialogCommon& common = window;
     std::map<std::string, int> kinds;
     std::set<Poker::scl::IWindow*> distinct;
@@ -161,7 +155,7 @@ TYPED_TEST(CommonWindowComposition, HoldsEveryControlOfItsOwnBackEndUnbound) {
 }
 
 TYPED_TEST(CommonWindowComposition, OnlyTheSideTabsClickOnPressAndButtonsReportToTheTableBase) {
-    TypeParam window(this->m_model, wintest::table(kTable));
+    TypeParam window(this->m_model, wintest::table(kCompositionTable));
     const std::set<std::string> tabs = {"m_btnTabChat", "m_btnTabNotes", "m_btnTabStat", "m_btnTabInfo"};
     auto* tableEvents = static_cast<Poker::scl::IButtonEvents*>(static_cast<Poker::gui::ITableDialogBase*>(&window));
     for (const auto& [name, control] : allControls(window)) {
@@ -174,13 +168,13 @@ TYPED_TEST(CommonWindowComposition, OnlyTheSideTabsClickOnPressAndButtonsReportT
 }
 
 TEST(CommonWindowStatistics, TheWidgetWindowListsStatisticsInTheHostedQuickList) {
-    wintest::useCheckoutSkins(kTable);
+    wintest::useCheckoutSkins(kCompositionTable);
     dlgtest::CModel model;
-    wintest::CWidgetWindow widgets(model, wintest::table(kTable));
+    wintest::CWidgetWindow widgets(model, wintest::table(kCompositionTable));
     auto* list = dynamic_cast<Poker::scl::CWidgetTouchedListView*>(widgets.m_lvStatistics.get());
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->usesQuickListView());
-    wintest::CQuickWindow quick(model, wintest::table(kTable));
+    wintest::CQuickWindow quick(model, wintest::table(kCompositionTable));
     EXPECT_NE(dynamic_cast<Poker::scl::CQuickTouchedListView*>(quick.m_lvStatistics.get()), nullptr);
 }
 
@@ -188,7 +182,7 @@ TYPED_TEST(CommonWindowComposition, DestroyedWithoutANativeWindowLeavesTheQueueA
     Poker::gui::CForegroundQueue& queue = Poker::gui::CForegroundQueue::instance();
     const std::size_t before = queue.size();
     {
-        TypeParam window(this->m_model, wintest::table(kTable));
+        TypeParam window(this->m_model, wintest::table(kCompositionTable));
         EXPECT_FALSE(window.isWindow());
     }
     EXPECT_EQ(queue.size(), before);
@@ -196,8 +190,8 @@ TYPED_TEST(CommonWindowComposition, DestroyedWithoutANativeWindowLeavesTheQueueA
 
 TYPED_TEST(CommonWindowComposition, LeavesTheQueueAndLosesItsWindowBeforeItsControls) {
     Poker::gui::CForegroundQueue& queue = Poker::gui::CForegroundQueue::instance();
-    auto window = std::make_unique<TypeParam>(this->m_model, wintest::table(kTable));
-    window->initTable(wintest::table(kTable), 0, false);
+    auto window = std::make_unique<TypeParam>(this->m_model, wintest::table(kCompositionTable));
+    window->initTable(wintest::table(kCompositionTable), 0, false);
     window->createTopLevelForm(nullptr);
     ASSERT_TRUE(window->isWindow());
     Poker::gui::CTableForegroundQueue::addForm(window.get());
