@@ -719,10 +719,6 @@ public:
     // Expand-chat buttons after a chat panel changed or a tab was chosen.
     void updateExpandChatButtons();
     bool isChatAreaExpanded();
-    // The side tabs ("/btntabchat", "/btntabnotes", "/btntabstat",
-    // "/btntabinfo") and the chat sources (table chat 11765, lobby chat 11766).
-    scl::CButtonsGroup m_sideTabGroup;
-    scl::CButtonsGroup m_chatTabGroup;
     bool m_lobbyChatInSideArea = false;
     bool m_tableChatViewActive = false;
     gui::IPokerDialog* m_miniGamesPanel = nullptr;

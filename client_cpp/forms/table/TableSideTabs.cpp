@@ -36,7 +36,7 @@ bool isShownButton(scl::IButton* button) { return isControlShown(button); }
 // --- side tabs ----------------------------------------------------------------------------
 
 void ITableDialogCommon::selectSideTab(int controlId) {
-    if (controlId == -1) controlId = m_sideTabGroup.pushedButtonDlgCtlId();
+    if (controlId == -1) controlId = m_tabButtons.pushedButtonDlgCtlId();
     if (controlId == -1 || controlId == 0) controlId = kTabChat;
     const bool chat = controlId == kTabChat;
     const bool lobbySource = isLobbyChatTabPushed();
@@ -75,7 +75,7 @@ bool ITableDialogCommon::isChatAreaExpanded() {
 void ITableDialogCommon::updateExpandChatButtons() {
     if (!liveWindow(m_btnExpandChat)) return;
     bool hide = isChatAreaExpanded();
-    if (!hide && m_sideTabGroup.isWindow()) hide = m_sideTabGroup.pushedButtonDlgCtlId() != kTabChat;
+    if (!hide && m_tabButtons.isWindow()) hide = m_tabButtons.pushedButtonDlgCtlId() != kTabChat;
     if (hide) {
         showControl(m_btnExpandChat, false);
         showControl(m_btnExpandChatWithIndicator, false);
@@ -86,10 +86,10 @@ void ITableDialogCommon::updateExpandChatButtons() {
 
 // --- chat sources -------------------------------------------------------------------------
 
-bool ITableDialogCommon::isLobbyChatTabPushed() { return m_chatTabGroup.isPushedByDlgCtlId(kChatTabLobby); }
+bool ITableDialogCommon::isLobbyChatTabPushed() { return m_chatTabButtons.isPushedByDlgCtlId(kChatTabLobby); }
 
 void ITableDialogCommon::selectChatTab(int controlId) {
-    m_chatTabGroup.pushByDlgCtlId(controlId);
+    m_chatTabButtons.pushByDlgCtlId(controlId);
     if (controlId == kChatTabTable) {
         m_unreadTableChat = 0;
         setTableChatViewActive(true);
@@ -114,12 +114,12 @@ void ITableDialogCommon::updateUnreadChatLabels() {
         cdm::CClientDataModel* model = dataModel();
         const std::uint64_t count = model ? model->chat().getUnreadCount() : 0;
         if (count != 0) liveWindow(m_lblLobbyChatUnread)->setText(tvl::base::formatArg("%1", count));
-        showControl(m_lblLobbyChatUnread, count != 0 && isShownButton(m_chatTabGroup.buttonWithDlgCtlId(kChatTabLobby)));
+        showControl(m_lblLobbyChatUnread, count != 0 && isShownButton(m_chatTabButtons.buttonWithDlgCtlId(kChatTabLobby)));
     }
     if (liveWindow(m_lblTableChatUnread)) {
         if (m_unreadTableChat != 0) liveWindow(m_lblTableChatUnread)->setText(tvl::base::formatArg("%1", m_unreadTableChat));
         showControl(m_lblTableChatUnread,
-                    m_unreadTableChat != 0 && isShownButton(m_chatTabGroup.buttonWithDlgCtlId(kChatTabTable)));
+                    m_unreadTableChat != 0 && isShownButton(m_chatTabButtons.buttonWithDlgCtlId(kChatTabTable)));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "utils/PokerFormatter.h"
 #include "common/config/GameTypeLists.h"
 #include "forms/table/ITableDialogCommon.h"
+#include "forms/table/TableControls.h"
 #include "scl/ui/iwindow.h"
 
 using tvl::base::CStringUtf8;

@@ -100,8 +100,8 @@ TEST(FloatingPanels, AClosedChatSelectorLeavesItsChatTabChosen) {
                 static_cast<Poker::scl::IButtonEvents*>(&w));
     host.button(w.m_btnExpandLobbyChat, ITableDialogCommon::kChatTabLobby,
                 static_cast<Poker::scl::IButtonEvents*>(&w));
-    w.m_chatTabGroup.add(w.m_btnExpandTableChat.get(), w.m_btnExpandLobbyChat.get(), nullptr);
-    w.m_chatTabGroup.pushByDlgCtlId(ITableDialogCommon::kChatTabTable);
+    w.m_chatTabButtons.add(w.m_btnExpandTableChat.get(), w.m_btnExpandLobbyChat.get(), nullptr);
+    w.m_chatTabButtons.pushByDlgCtlId(ITableDialogCommon::kChatTabTable);
     CSelector selector(m.model.get(), m.pump.get());
     w.unregisterPokerDialog(&selector, "chat", 1);
     EXPECT_TRUE(w.isLobbyChatTabPushed());

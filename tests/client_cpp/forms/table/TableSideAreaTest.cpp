@@ -59,11 +59,11 @@ struct CSideArea {
         host.button(w.m_btnTabNotes, ITableDialogCommon::kTabNotes, buttonSink(w));
         host.button(w.m_btnTabStat, ITableDialogCommon::kTabStat, buttonSink(w));
         host.button(w.m_btnTabInfo, ITableDialogCommon::kTabInfo, buttonSink(w));
-        w.m_sideTabGroup.add(w.m_btnTabChat.get(), w.m_btnTabNotes.get(), w.m_btnTabStat.get(), w.m_btnTabInfo.get(),
+        w.m_tabButtons.add(w.m_btnTabChat.get(), w.m_btnTabNotes.get(), w.m_btnTabStat.get(), w.m_btnTabInfo.get(),
                              nullptr);
         host.button(w.m_btnExpandTableChat, ITableDialogCommon::kChatTabTable, buttonSink(w));
         host.button(w.m_btnExpandLobbyChat, ITableDialogCommon::kChatTabLobby, buttonSink(w));
-        w.m_chatTabGroup.add(w.m_btnExpandTableChat.get(), w.m_btnExpandLobbyChat.get(), nullptr);
+        w.m_chatTabButtons.add(w.m_btnExpandTableChat.get(), w.m_btnExpandLobbyChat.get(), nullptr);
         host.richEdit(w.m_reChatEdit, 11700, &w);
         host.box(w.m_chkDealerChat, ITableDialogCommon::kDealerChatBoxId, &w);
         host.richEdit(w.m_reLobbyChat, 11701, &w);
@@ -116,7 +116,7 @@ TEST(SideArea, EachSideTabShowsItsOwnControls) {
         EXPECT_EQ(c.tab == ITableDialogCommon::kTabChat, a.w.m_tableChatViewActive) << c.tab;
     }
     // -1 is the tab the group has pushed.
-    a.w.m_sideTabGroup.pushByDlgCtlId(ITableDialogCommon::kTabStat);
+    a.w.m_tabButtons.pushByDlgCtlId(ITableDialogCommon::kTabStat);
     a.w.selectSideTab(-1);
     EXPECT_EQ(ShownSet{"stat"}, a.shown());
 

@@ -51,6 +51,8 @@ const std::set<std::string> kSwitchKeys = {
     "dlg.table.btn-layout-tables-chinese",            // the Chinese games' own captions
     "dlg.table.btn-tile-tables-chinese",
     "dlg.table.btn-cascade-tables-chinese",
+    "dlg.table.btn-replay-chinese",
+    "dlg.table.btn-table-skins-chinese",
 };
 
 // Every string literal of the table window's code that has the form of a
