@@ -9,13 +9,11 @@
 #include <string>
 
 #include "cdm/ClientDataModel.h"
-#include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/Seat.h"
 #include "common/records/CurrencyInfo.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "gui/table/ITableDialogBase.h"
-#include "gui/table/TableForegroundQueue.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/imenu.h"
@@ -154,10 +152,8 @@ void ITableDialogCommon::requestAttention(bool withSound) {
     scl::IWindow* window = dialog->dialogWindow();
     // Tables come forward one after another through the foreground queue
     // when the player wants them to; otherwise the window asks once.
-    const bool bringForward = common::CPokerConfiguration::instance()->bringTableToFrontWhileAutoOpenOptionDisabled() ||
-                              (base != nullptr && base->isAutoOpenTable());
-    if (window->isEnabled() && bringForward) {
-        gui::CTableForegroundQueue::addForm(form);
+    if (window->isEnabled() && bringsTablesForward()) {
+        queueForForeground();
         return;
     }
     if (!window->isActiveWindow()) form->requestUserAttention(false);

@@ -738,6 +738,11 @@ public:
         return nullptr;
     }
     virtual void destroySitOutPanel();
+    // The product always brings tables forward, or the player wants them
+    // forward (the auto-open option).
+    bool bringsTablesForward();
+    // The window waits in the foreground queue of the table windows.
+    void queueForForeground();
     // The player's table windows: those its owner keeps, this one included.
     std::vector<ITableDialogCommon*> playerTableWindows();
     bool isClientSeated();

@@ -4,12 +4,15 @@
 #include <algorithm>
 
 #include "cdm/ClientDataModel.h"
+#include "common/config/PokerConfiguration.h"
 #include "common/game/Seat.h"
 #include "forms/table/ITableDialogCommon.h"
 #include "forms/table/TableControls.h"
 #include "gui/table/ITableDialogBase.h"
+#include "gui/table/TableForegroundQueue.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/ibutton.h"
+#include "scl/ui/iform.h"
 
 namespace Poker {
 namespace forms {
@@ -36,6 +39,16 @@ int ITableDialogCommon::tablesWherePlayerIsAway() {
     for (ITableDialogCommon* window : playerTableWindows())
         if (window->isClientSeated() && window->isClientAway()) ++count;
     return count;
+}
+
+bool ITableDialogCommon::bringsTablesForward() {
+    gui::ITableDialogBase* base = tableBase();
+    return common::CPokerConfiguration::instance()->bringTableToFrontWhileAutoOpenOptionDisabled() ||
+           (base != nullptr && base->isAutoOpenTable());
+}
+
+void ITableDialogCommon::queueForForeground() {
+    if (auto* form = dynamic_cast<scl::IForm*>(this)) gui::CTableForegroundQueue::addForm(form);
 }
 
 void ITableDialogCommon::destroySitOutPanel() {
