@@ -835,6 +835,44 @@ public:
     virtual std::int64_t nowSeconds();
     static constexpr unsigned kTournamentTextsMs = 1000;
 
+    // --- the other table buttons and the money items --------------------------------------
+    static constexpr std::int32_t kRequestGoToAway = 16;
+    static constexpr std::int32_t kRequestActivateRabbitHunting = 637;
+    static constexpr std::uint32_t kSeatFlagRabbitBought = 0x10;
+    // Goes away from the table; once while the request is pending.
+    virtual void sendSitOutCommand();
+    // A side tab button was pushed.
+    virtual void sideTabButtonPushed(scl::IButton* button);
+    virtual void addMoneyButtonClicked();
+    virtual void addMoneyMenuItemClicked();
+    virtual void returnMoneyMenuItemClicked();
+    virtual void rebuyMenuItemClicked();
+    virtual void rebuy2xMenuItemClicked();
+    virtual void resumeClubTableButtonClicked();
+    virtual void rabbitHuntingButtonClicked();
+    virtual void notImplementedButtonClicked();
+    // Closes the floating panels a click outside them reaches; handled is
+    // set when the click was inside one (or an insurance panel stays).
+    virtual void closeChildPanelsOutside(const scl::CPoint& point, int, int, bool& handled);
+    // The seat-cash dialog in add-money mode and the return-cash dialog over
+    // this window; null when the window cannot show them.
+    virtual gui::IPokerDialog* createAddMoneyDialog() { return nullptr; }
+    virtual gui::IPokerDialog* createReturnCashDialog() { return nullptr; }
+    // The game data's rebuy tests.
+    virtual bool isRebuyAvailableNow();
+    virtual bool isDoubleRebuyAvailableNow();
+    // The data model sells the rabbit hunt at once, at this window's price
+    // (0 for none).
+    virtual bool isFastRabbitHuntPurchase() { return false; }
+    virtual std::uint32_t rabbitHuntPrice() { return 0; }
+    // A warning box of the window with its caption.
+    virtual void showTableWarning(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption);
+    // Whether the panel at the click stays open (the insurance mini panel).
+    virtual bool isInsuranceMiniPanel(gui::IPokerPanel* panel) {
+        static_cast<void>(panel);
+        return false;
+    }
+
     // --- child panels ------------------------------------------------------------------------
     // Shows the spin-and-go prize slot machine rolling through the values.
     void showSpinAndGoSlotMachinePanel(std::int64_t prize, const std::vector<std::int64_t>& values);

@@ -24,7 +24,8 @@ namespace tabletest {
 inline const std::set<std::string>& commonRoomRequests() {
     static const std::set<std::string> names = {
         "ReserveSeat", "UnreserveSeat", "TableSitDownBuyInRangeRequest", "SitDown", "LeaveTableWithoutUnsubsribe",
-        "PlayerCommand", "TableMoneyReturn", "ReturnFromAway", "JoinWaitList", "TournamentPlayerCommand"};
+        "PlayerCommand", "TableMoneyReturn", "ReturnFromAway", "JoinWaitList", "TournamentPlayerCommand",
+        "RebuyRequest", "GoToAway", "ActivateRabbitHunting", "resumeClubTableByOwner"};
     return names;
 }
 
