@@ -187,6 +187,7 @@ def table_node():
     return "\n".join([
         '  <table resize="K">',
         '    <img name="background" src="table_window.svg"/>',
+        common_window_controls(),
         '    <tablegraphics>',
         '    <table_bg><img src="table_bg.svg"/></table_bg>',
         '    <felt><img src="felt.svg"/></felt>',
@@ -642,6 +643,133 @@ def player_picture(fill, stroke):
                         'stroke-width="3"/>' % (fill, stroke))
 
 
+# The controls every table window shares (lobby, menu, replay, chat input,
+# action buttons and the rest), as "/table" carries them: node, kind and
+# place. Hidden ones (sit-out, rebuy, tournament and prize-sharing controls)
+# are shown by the window when they apply; they sit where they would show.
+COMMON_BUTTON = '<img src="controls/button.svg" hasHot="true" hasDisabled="true"/><font face="Arial" size="10" bold="true" color="#FFFFFF"/>'
+COMMON_ICON = '<img src="controls/icon_button.svg" hasHot="true" hasDisabled="true"/>'
+COMMON_CHECK = '<img src="controls/checkbox.svg"/><font face="Arial" size="9" color="#FFFFFF"/><top-left-text-offset x="20" y="1"/>'
+COMMON_LABEL = '<font face="Arial" size="9" color="#FFFFFF"/>'
+
+
+def common_control(name, x, y, w, h, look, attributes=""):
+    return '    <%s%s><pos x="%d" y="%d" w="%d" h="%d"/>%s</%s>' % (name, attributes, x, y, w, h, look, name)
+
+
+def common_window_controls():
+    """The nodes of the common table window's controls under "/table"."""
+    rows = [
+        common_control("btngoto", 8, 34, 84, 26, COMMON_BUTTON),
+        common_control("btnmenu", 96, 34, 70, 26, COMMON_BUTTON, ' useText="true"'),
+        common_control("btnsettings", 170, 34, 84, 26, COMMON_BUTTON, ' useText="true"'),
+        common_control("btnreplay", 708, 8, 84, 26, COMMON_BUTTON),
+        '    <st_connection_state><pos x="680" y="11" w="20" h="20"/>'
+        '<imgm cols="1" rows="5"><img src="controls/connection.svg"/></imgm></st_connection_state>',
+        common_control("btnback", 330, 470, 140, 30, COMMON_BUTTON),
+        common_control("btn-standup", 8, 64, 84, 26, COMMON_BUTTON, ' useText="true"'),
+        common_control("btn-confirm-playing", 330, 470, 140, 30, COMMON_BUTTON),
+        common_control("btn-sit-out", 96, 64, 84, 26, COMMON_BUTTON),
+        common_control("chatedit", 8, 526, 200, 26, COMMON_LABEL),
+        common_control("btn_emoticons", 212, 526, 26, 26, COMMON_ICON),
+    ]
+    actions = [("pa.fold",), ("pa.check", "pa.call"), ("pa.bet", "pa.raise", "pa.all-in")]
+    for number, types in enumerate(actions, start=1):
+        children = "".join('<action type="%s"/>' % kind for kind in types)
+        rows.append(common_control("btnaction%d" % number, 476 + (number - 1) * 108, 512, 100, 40,
+                                   COMMON_BUTTON + children))
+    rows += [
+        common_control("btn_rebuy_addon_1", 560, 470, 76, 26, COMMON_BUTTON),
+        common_control("btn_rebuy_addon_2", 640, 470, 76, 26, COMMON_BUTTON),
+        common_control("btn_rebuy_addon_3", 720, 470, 76, 26, COMMON_BUTTON),
+        common_control("chksitout", 8, 500, 160, 20, COMMON_CHECK, ' useText="true"'),
+        common_control("chk-share-prize", 8, 476, 160, 20, COMMON_CHECK, ' useText="true"'),
+        common_control("btn_table_skins", 258, 34, 26, 26, COMMON_ICON),
+        common_control("hint_sitdown", 250, 440, 300, 20, COMMON_LABEL, ' align="center"'),
+    ]
+    labels = ["level_title", "level", "cur_blind_title", "cur_blind", "next_blind_title", "next_blind",
+              "level_time_title", "level_time", "break_time_title", "break_time"]
+    for index, name in enumerate(labels):
+        rows.append(common_control(name, 620 + (index % 2) * 90, 40 + (index // 2) * 16, 88, 16, COMMON_LABEL))
+    rows += [
+        common_control("btn-join-wait-list", 620, 130, 170, 26, COMMON_BUTTON),
+        common_control("btn-leave-wait-list", 620, 130, 170, 26, COMMON_BUTTON),
+        common_control("label-wait-list-state", 620, 160, 170, 16, COMMON_LABEL),
+        common_control("popup-info", 250, 150, 300, 24, COMMON_LABEL, ' align="center"'),
+        common_control("chk-auto-rebuy", 8, 404, 160, 20, COMMON_CHECK, ' useText="true"'),
+        common_control("chk-auto-rebuy2x", 8, 426, 160, 20, COMMON_CHECK, ' useText="true"'),
+        common_control("chk-auto-addon", 8, 448, 160, 20, COMMON_CHECK, ' useText="true"'),
+        common_control("lbl-rebuy-timer-title", 620, 180, 100, 16, COMMON_LABEL),
+        common_control("lbl-rebuy-timer", 720, 180, 70, 16, COMMON_LABEL),
+        common_control("lbl-rebuy-number-title", 620, 196, 100, 16, COMMON_LABEL),
+        common_control("lbl-rebuy-number", 720, 196, 70, 16, COMMON_LABEL),
+        common_control("chk-sound", 288, 37, 20, 20, COMMON_CHECK),
+        common_control("btn_tables_layout", 312, 34, 26, 26, COMMON_ICON),
+        common_control("btn-resume-club", 330, 470, 140, 30, COMMON_BUTTON),
+    ]
+    return "\n".join(rows)
+
+
+COMMON_TEXTS = [
+    ("dlg.table.btn-view-lobby", "Lobby"),
+    ("dlg.table.btn-menu", "Menu"),
+    ("dlg.table.btn-settings", "Settings"),
+    ("dlg.table.btn-replay", "Replay"),
+    ("dlg.table.btnback", "I am back"),
+    ("dlg.table.btn-stand-up", "Stand up"),
+    ("dlg.table.btn-confirm-playing", "Keep playing"),
+    ("dlg.table.btn-sit-out", "Sit out"),
+    ("dlg.table.chksitout", "Sit out next hand"),
+    ("dlg.table.chk-share-prize", "Share the prize"),
+    ("dlg.table.hint_sitdown", "Click a free seat to sit down"),
+    ("dlg.table.level-title", "Level"),
+    ("dlg.table.cur-blind-title", "Blinds"),
+    ("dlg.table.next-blind-title", "Next blinds"),
+    ("dlg.table.level-time-title", "Level time"),
+    ("dlg.table.break-time-title", "Break in"),
+    ("dlg.table.btn-join-wait-list", "Join waiting list"),
+    ("dlg.table.btn-leave-wait-list", "Leave waiting list"),
+    ("dlg.table.chk-auto-rebuy", "Auto rebuy"),
+    ("dlg.table.chk-auto-rebuy2x", "Auto double rebuy"),
+    ("dlg.table.chk-auto-addon", "Auto add-on"),
+    ("dlg.table.lbl-rebuy-time-left", "Rebuy time left"),
+    ("dlg.tournament-lobby.lbl-rebuy-number", "Rebuys"),
+    ("dlg.table.btn-resume-club", "Resume the table"),
+]
+
+
+def common_window_texts():
+    """Adds the texts of the shared controls to the skin's strings, once each."""
+    path = os.path.join(BASE, "strings.txt")
+    with open(path, encoding="utf-8") as source:
+        lines = source.read().splitlines()
+    keys = {line.split(":=", 1)[0] for line in lines if ":=" in line}
+    lines += ["%s:=%s" % (key, text) for key, text in COMMON_TEXTS if key not in keys]
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+def common_window_pictures():
+    states = ["#2e6b8b", "#1d4a62", "#3c8db3", "#6a6a6a"]
+    write("controls/button.svg", svg(100, 112, "\n".join(
+        '<rect x="1" y="%d" width="98" height="26" rx="6" fill="%s" stroke="#0b2233"/>' % (1 + 28 * i, colour)
+        for i, colour in enumerate(states))))
+    write("controls/icon_button.svg", svg(26, 104, "\n".join(
+        '<rect x="1" y="%d" width="24" height="24" rx="5" fill="%s" stroke="#0b2233"/>'
+        '<path d="M7 %d h12 M7 %d h12 M7 %d h12" stroke="#FFFFFF" stroke-width="2"/>'
+        % (1 + 26 * i, colour, 8 + 26 * i, 13 + 26 * i, 18 + 26 * i) for i, colour in enumerate(states))))
+    write("controls/checkbox.svg", svg(18, 54,
+        '<rect x="1" y="1" width="16" height="16" rx="3" fill="#FFFFFF" stroke="#2e6b8b" stroke-width="2"/>'
+        '<rect x="1" y="19" width="16" height="16" rx="3" fill="#FFFFFF" stroke="#2e6b8b" stroke-width="2"/>'
+        '<path d="M4 28 L8 32 L14 22" stroke="#2e6b8b" stroke-width="2" fill="none"/>'
+        '<rect x="1" y="37" width="16" height="16" rx="3" fill="#CCCCCC" stroke="#6a6a6a" stroke-width="2"/>'))
+    # The connection indicator, one row per state: unknown, connecting,
+    # connected, weak, lost.
+    write("controls/connection.svg", svg(20, 100, "\n".join(
+        '<circle cx="10" cy="%d" r="8" fill="%s"/>' % (10 + 20 * i, colour)
+        for i, colour in enumerate(["#7f7f7f", "#e8c21f", "#3cb371", "#e8871f", "#d92b2b"]))))
+
+
 def main():
     res_path = os.path.join(BASE, "res.xml")
     with open(res_path, encoding="utf-8") as source:
@@ -655,6 +783,8 @@ def main():
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 
+    common_window_texts()
+    common_window_pictures()
     write("table_window.svg", svg(800, 560, '<rect width="800" height="560" fill="#101820"/>'))
     write("table_backgrounds/base/table_bg.svg",
           svg(800, 560, '<rect width="800" height="560" fill="#0f2a1a"/><ellipse cx="400" cy="280" rx="380" '

@@ -143,13 +143,20 @@ void ITableDialogCommon::requestTablePassword(const std::function<void(const CSt
 }
 
 void ITableDialogCommon::requestAttention(bool withSound) {
-    // Sound 8 calls the player; the window blinks until it is looked at.
-    if (gui::ITableDialogBase* base = tableBase())
-        if (withSound && base->isSound()) base->playGameSound(kAttentionSound);
+    // Sound 8 calls the player.
+    gui::ITableDialogBase* base = tableBase();
+    if (base != nullptr && withSound && base->isSound()) base->playGameSound(kAttentionSound);
     gui::IPokerDialog* dialog = pokerDialog();
-    if (dialog && dialog->hasWindow())
-        if (auto* widget = qobject_cast<QWidget*>(dialog->dialogWindow()->qObject()))
-            QApplication::alert(widget->window());
+    scl::IForm* form = dynamic_cast<scl::IForm*>(this);
+    if (dialog == nullptr || !dialog->hasWindow() || form == nullptr) return;
+    scl::IWindow* window = dialog->dialogWindow();
+    // Tables come forward one after another through the foreground queue
+    // when the player wants them to; otherwise the window asks once.
+    if (window->isEnabled() && bringsTablesForward()) {
+        queueForForeground();
+        return;
+    }
+    if (!window->isActiveWindow()) form->requestUserAttention(false);
 }
 
 void ITableDialogCommon::bringWindowToFront() {
@@ -493,6 +500,7 @@ void ITableDialogCommon::unregisterPokerDialog(gui::IPokerDialog* dialog, const 
         if (auto* cash = dynamic_cast<ISeatCashDialog*>(dialog)) onSeatCashDialogClosed(*cash, result);
     if (m_returnCashDialogOpen)
         if (auto* back = dynamic_cast<ISeatReturnCashDialog*>(dialog)) onReturnCashDialogClosed(*back, result);
+    onChildPanelClosed(dialog, result);
     gui::CPokerDialogsHolder::unregisterPokerDialog(dialog, id, result);
 }
 

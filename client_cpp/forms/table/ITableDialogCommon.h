@@ -24,9 +24,15 @@
 #include "common/game/ClientGameStateBase.h"
 #include "common/records/ChatMessageInfo.h"
 #include "common/records/TableInfo.h"
+#include "forms/table/TableCommonControls.h"
 #include "gui/guipokerdialogsholder.h"
 #include "gui/ui/iactionbutton.h"
 #include "scl/base/sclposition.h"
+#include "scl/sclbuttonsgroup.h"
+#include "scl/ui/icheckbox.h"
+#include "scl/ui/icombobox.h"
+#include "scl/ui/iedit.h"
+#include "scl/ui/irichedit.h"
 #include "tvl/Core/StringUtf8.h"
 
 class QObject;
@@ -45,7 +51,8 @@ class CMessage;
 
 namespace cdm {
 class CClientDataModel;
-}
+class CNotification;
+}  // namespace cdm
 namespace scl {
 class CTimer;
 class CTimersHolder;
@@ -57,6 +64,7 @@ class IWindow;
 namespace gui {
 class ITableDialogBase;
 class IPokerDialog;
+class IPokerPanel;
 class CGameDataHelperBase;
 }  // namespace gui
 
@@ -96,7 +104,24 @@ public:
     virtual bool stayAtTable() const = 0;
 };
 
-class ITableDialogCommon : public gui::CPokerDialogsHolder, public cc::INetworkClientEvents {
+// What the window needs of the panel it shows while the player is away.
+class ITableSitOutPanel {
+public:
+    virtual ~ITableSitOutPanel() = default;
+    // The panel's own query: it takes the place of the return button.
+    virtual bool hidesReturnButton() = 0;
+    virtual bool isPanelHidden() = 0;
+    virtual void showPanel() = 0;
+    // Stacked under the floating panels of the window.
+    virtual void stackUnder(scl::IWindow* window) = 0;
+};
+
+class ITableDialogCommon : public gui::CPokerDialogsHolder,
+                           public scl::ICheckBoxEvents,
+                           public scl::IEditEvents,
+                           public scl::IRichEditEvents,
+                           public scl::IComboBoxEvents,
+                           public cc::INetworkClientEvents {
 public:
     // Table flags (bits of the table record) that the common window reads.
     enum ETableFlag : std::uint32_t {
@@ -178,6 +203,159 @@ public:
         kRequestRebuy = 176,
         kRequestPlayerInTournamentStatus = 181,
     };
+
+    // --- the controls of the common window --------------------------------------------------
+    // Every table window owns these; the window template makes each one for
+    // its back end and binds it to its skin node on every skin load. A
+    // control whose node is missing still exists, without a native window.
+    // The sit-out box and the wait-list controls are owned by the members
+    // with the suffix "Control" and reached through the plain pointers of the
+    // same name below.
+    std::unique_ptr<scl::IMenu> m_popupMenu;
+    std::unique_ptr<scl::IButton> m_btnGoto;
+    std::unique_ptr<scl::IButton> m_btnHome;
+    std::unique_ptr<scl::IButton> m_btnBack;
+    std::unique_ptr<scl::IButton> m_btnBackAnywhere;
+    std::unique_ptr<scl::IButton> m_btnStandUp;
+    std::unique_ptr<scl::IButton> m_btnConfirmPlaying;
+    std::unique_ptr<scl::IButton> m_btnTakeRandomSeat;
+    std::unique_ptr<scl::IButton> m_btnSitOut;
+    std::unique_ptr<scl::IButton> m_btnMenu;
+    std::unique_ptr<scl::IButton> m_btnSettings;
+    std::unique_ptr<scl::IButton> m_btnAccount;
+    std::unique_ptr<scl::IButton> m_btnWallet;
+    std::unique_ptr<scl::IButton> m_btnTournamentInfo;
+    std::unique_ptr<scl::IButton> m_btnTableInfo;
+    std::unique_ptr<scl::IButton> m_btnCasino;
+    std::unique_ptr<scl::IButton> m_btnExpandChat;
+    std::unique_ptr<scl::IButton> m_btnExpandChatWithIndicator;
+    std::unique_ptr<scl::IButton> m_btnExpandLobbyChat;
+    std::unique_ptr<scl::IButton> m_btnExpandTableChat;
+    std::unique_ptr<scl::IButton> m_btnRabbitHunting;
+    std::unique_ptr<scl::IButton> m_btnReturnPoints;
+    std::unique_ptr<scl::IButton> m_btnAddMoney;
+    std::unique_ptr<scl::IButton> m_btnReplay;
+    std::unique_ptr<scl::IButton> m_btnResumeClub;
+    std::unique_ptr<scl::IStatic> m_lblLobbyChatUnread;
+    std::unique_ptr<scl::IStatic> m_lblTableChatUnread;
+    std::unique_ptr<scl::IRichEdit> m_reLobbyChat;
+    std::unique_ptr<scl::IRichEdit> m_reChatEdit;
+    std::unique_ptr<scl::IButton> m_btnEmoticons;
+    std::unique_ptr<scl::ICheckBox> m_chkDealerChat;
+    std::unique_ptr<scl::IButton> m_btnSpecialChatFeatures;
+    std::unique_ptr<scl::IButton> m_btnSpecialChatFeaturesSeatedOnly;
+    std::unique_ptr<scl::IRichEdit> m_reNotes;
+    std::unique_ptr<scl::IComboBox> m_cmbPlayers;
+    std::unique_ptr<scl::IRichEdit> m_reStatistics;
+    std::unique_ptr<scl::ITouchedListView> m_lvStatistics;
+    std::unique_ptr<scl::IButton> m_btnResetStat;
+    std::unique_ptr<scl::IRichEdit> m_reInfo;
+    std::unique_ptr<CTableLayoutMenuContainer> m_layoutMenuContainer;
+    std::unique_ptr<scl::IButton> m_btnRebuyAddon1;
+    std::unique_ptr<scl::IButton> m_btnRebuyAddon2;
+    std::unique_ptr<scl::IButton> m_btnRebuyAddon3;
+    std::unique_ptr<scl::ICheckBox> m_chkSitOutControl;
+    std::unique_ptr<scl::IStatic> m_stHintSitDown;
+    std::unique_ptr<scl::IStatic> m_stUserBalance;
+    std::unique_ptr<scl::IStatic> m_stLevelTitle;
+    std::unique_ptr<scl::IStatic> m_stLevel;
+    std::unique_ptr<scl::IStatic> m_stCurBlindTitle;
+    std::unique_ptr<scl::IStatic> m_stCurBlind;
+    std::unique_ptr<scl::IStatic> m_stNextBlindTitle;
+    std::unique_ptr<scl::IStatic> m_stNextBlind;
+    std::unique_ptr<scl::IStatic> m_stLevelTimeTitle;
+    std::unique_ptr<scl::IStatic> m_stLevelTime;
+    std::unique_ptr<scl::IStatic> m_stBreakTimeTitle;
+    std::unique_ptr<scl::IStatic> m_stBreakTime;
+    std::unique_ptr<scl::IStatic> m_stTournamentPlayersNumTitle;
+    std::unique_ptr<scl::IStatic> m_stTournamentPlayersNum;
+    std::unique_ptr<scl::IStatic> m_stPlayTime;
+    std::unique_ptr<scl::IStatic> m_stLateRegistrationTime;
+    std::unique_ptr<scl::IStatic> m_stPopupInfo;
+    std::unique_ptr<scl::IButton> m_btnTabChat;
+    std::unique_ptr<scl::IButton> m_btnTabNotes;
+    std::unique_ptr<scl::IButton> m_btnTabStat;
+    std::unique_ptr<scl::IButton> m_btnTabInfo;
+    std::unique_ptr<scl::IButton> m_btnJoinWaitListControl;
+    std::unique_ptr<scl::IButton> m_btnLeaveWaitListControl;
+    std::unique_ptr<scl::IStatic> m_lblWaitListStateControl;
+    std::unique_ptr<scl::ICheckBox> m_chkAutoRebuy;
+    std::unique_ptr<scl::ICheckBox> m_chkAutoRebuy2x;
+    std::unique_ptr<scl::ICheckBox> m_chkAutoAddon;
+    std::unique_ptr<scl::IStatic> m_lblRebuyTimerTitle;
+    std::unique_ptr<scl::IStatic> m_lblRebuyTimer;
+    std::unique_ptr<scl::IStatic> m_lblRebuyNumberTitle;
+    std::unique_ptr<scl::IStatic> m_lblRebuyNumber;
+    std::unique_ptr<scl::ICheckBox> m_chkSound;
+    std::unique_ptr<scl::ICheckBox> m_chkSharePrize;
+    std::unique_ptr<scl::IStatic> m_lblSharePrizeComment;
+    std::unique_ptr<scl::IStatic> m_lblSharePrize;
+    std::unique_ptr<scl::IStatic> m_lblReadyToSharePrizeComment;
+    std::unique_ptr<scl::IStatic> m_lblReadyToSharePrize;
+    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeNone;
+    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeEqual;
+    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeStake;
+    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeIcm;
+    std::unique_ptr<scl::IButton> m_btnTableSkins;
+    std::unique_ptr<scl::IStatic> m_stClubAutoResumeTitle;
+    std::unique_ptr<scl::IStatic> m_stConnectionState;
+    std::unique_ptr<scl::IButton> m_btnAuthorizedToBuyIn;
+    std::unique_ptr<scl::IStatic> m_lblAuthorizedToBuyInNotice;
+    std::unique_ptr<scl::IStatic> m_lblPrizePool;
+    std::unique_ptr<scl::IButton> m_btnGameResults;
+    std::unique_ptr<scl::IButton> m_btnRealTimeResults;
+    std::unique_ptr<scl::ICheckBox> m_chkInsurance;
+    std::unique_ptr<utils::LobbyChatProcessor> m_lobbyChatProcessor;
+    std::unique_ptr<scl::IButton> m_btnRebuyThreshold;
+    std::unique_ptr<scl::IButton> m_btnShowMiniGames;
+    std::unique_ptr<scl::IButton> m_btnHideMiniGames;
+    std::unique_ptr<scl::IButton> m_btnCombinationsHelp;
+    std::unique_ptr<scl::IButton> m_btnWaitingList;
+    // Hears the check boxes, rich edits and combo boxes above.
+    std::unique_ptr<CTableControlSinks> m_controlSinks;
+    // The side tabs (chat, notes, statistics, information), filled at the
+    // first skin load, and the chat tabs (lobby chat, table chat), refilled
+    // at every load.
+    scl::CButtonsGroup m_tabButtons;
+    scl::CButtonsGroup m_chatTabButtons;
+    // The pictures of the bank-up characters, by character.
+    std::map<tvl::base::CStringUtf8, scl::CImage> m_bankUpCharImages;
+    // The skin node of the emoticon pictures of the lobby chat view and of
+    // the chat input.
+    tvl::base::CStringUtf8 m_lobbyChatEmoticonNode;
+    tvl::base::CStringUtf8 m_chatEditEmoticonNode;
+    // How the action panel shares the window (attributes of the table form).
+    bool m_hideCheckBoxesOnAction = false;
+    bool m_hideTabsOnAction = false;
+    // Whether the skin has the table chat selector panel for the window's
+    // orientation and layout.
+    bool m_hasTableChatSelector = false;
+    // A command of the window's buttons, links or menus (see
+    // runTableCommand); true when the window carried it out itself, false to
+    // leave it to the common part.
+    virtual bool onTableCommand(ETableCommand command, std::uint64_t value) {
+        static_cast<void>(command);
+        static_cast<void>(value);
+        return false;
+    }
+    // A notification routed to one of the window's handlers (see
+    // findTableNotificationHandler); true when the window handled it here,
+    // false to leave it to the window template.
+    virtual bool onTableNotification(ETableNotification handler, const cdm::CNotification& notification) {
+        static_cast<void>(handler);
+        static_cast<void>(notification);
+        return false;
+    }
+    // The chat input gets the focus when the window is next activated.
+    scl::IWindow* m_focusTarget = nullptr;
+    // What the sinks hand over while the common part has no handler of the
+    // control's interface of its own.
+    virtual void onCommonCheckBoxClicked(scl::ICheckBox* checkBox) { static_cast<void>(checkBox); }
+    virtual void onCommonRichEditChanged(scl::IRichEdit* edit) { static_cast<void>(edit); }
+    virtual void onCommonComboBoxChanged(scl::IComboBox* comboBox, int index) {
+        static_cast<void>(comboBox);
+        static_cast<void>(index);
+    }
     using TAnswer = std::function<void(int result)>;
     // Results of a message box or child dialog that mean accepted.
     static bool isAccepted(int result) { return result == 1 || result == 5; }
@@ -206,8 +384,8 @@ public:
     virtual void updateBetControls() = 0;
     virtual void updateActionButtons(bool silent);
     virtual void updateStakeControls() = 0;
-    // The side tabs belong to the side-panel part of the window; nothing here.
-    virtual void selectSideTab(int controlId) { static_cast<void>(controlId); }
+    // Shows the controls of a side tab (-1: the pushed one) and hides the others'.
+    virtual void selectSideTab(int controlId);
     virtual void sendSitDownRequest(bool useCurrencyConversion, const Poker::CCurrencyExchangeRateInfo& rate,
                                     std::uint32_t entryCount, std::int64_t amount,
                                     const tvl::base::CStringUtf8& password, bool returnAfterLeave);
@@ -279,6 +457,8 @@ public:
     // The server seat drawn at a point of the window, 255 for none.
     virtual std::uint64_t seatAtPoint(const scl::CPoint& point);
     virtual std::uint64_t unmapSeat(std::uint64_t drawnSeat);
+    // The drawn seat of a server seat (the seat rotation of the graphics).
+    virtual std::uint64_t mapSeat(std::uint64_t seat);
     // The drawn seat the skin fixes for the client, negative for none.
     virtual std::int32_t fixedClientSeat();
     virtual bool hasCommonText(const tvl::base::CStringUtf8& key);
@@ -305,26 +485,26 @@ public:
     virtual tvl::base::CStringUtf8 playTimeToEndText();
     virtual scl::CTimersHolder* commonTimers();
     virtual void startCommonTimer(int id, unsigned milliseconds, bool repeat);
-    void stopCommonTimer(int id);
-    // What the side panels, the chat areas and the tournament texts do on
-    // their timers; those parts of the window supply them.
-    virtual void showSystemChatMessage(const tvl::base::CStringUtf8& text) { static_cast<void>(text); }
-    virtual void hideDealerChatPopup() { stopCommonTimer(kTimerDealerChat); }
-    virtual void updateTournamentTexts() {}
+    virtual void stopCommonTimer(int id);
+    // What the pop-ups and the tournament texts do on their timers.
+    virtual void showSystemChatMessage(const tvl::base::CStringUtf8& text);
+    virtual void hideDealerChatPopup();
+    // The level, blinds, clocks and player counts of a tournament table.
+    virtual void updateTournamentTexts();
+    // The pop-up information line for a while (0: until hidden), with
+    // nothing remembered.
     virtual void showPopupInfo(const tvl::base::CStringUtf8& text, unsigned milliseconds) {
-        static_cast<void>(text);
-        static_cast<void>(milliseconds);
+        showPopupInfo(text, milliseconds, tvl::base::CStringUtf8());
     }
-    virtual void hidePopupInfo() { stopCommonTimer(kTimerPopupInfo); }
+    // The same, remembering a text that a later hidePopupInfo must name.
+    virtual void showPopupInfo(const tvl::base::CStringUtf8& text, unsigned milliseconds,
+                               const tvl::base::CStringUtf8& remembered);
+    // Hides the line when it shows the remembered text, or any text when
+    // the given one is empty.
+    virtual void hidePopupInfo(const tvl::base::CStringUtf8& text = tvl::base::CStringUtf8());
     virtual void savePlayerNote() { stopCommonTimer(kTimerNotes); }
-    virtual void hidePlayerChatPopup(int timerId, std::uint64_t drawnSeat) {
-        static_cast<void>(drawnSeat);
-        stopCommonTimer(timerId);
-    }
-    virtual void hideSeatEmoji(int timerId, std::uint64_t seat) {
-        static_cast<void>(seat);
-        stopCommonTimer(timerId);
-    }
+    virtual void hidePlayerChatPopup(int timerId, std::uint64_t drawnSeat);
+    virtual void hideSeatEmoji(int timerId, std::uint64_t seat);
     // Closes the first open message box of the window; false when none is open.
     virtual bool closeFirstMessageBox() { return false; }
 
@@ -395,7 +575,7 @@ public:
         static_cast<void>(record);
         return false;
     }
-    virtual bool isLobbyChatTabPushed() { return false; }
+    virtual bool isLobbyChatTabPushed();
     virtual bool isPlayerChatBlocked(std::uint32_t playerId) {
         static_cast<void>(playerId);
         return false;
@@ -404,7 +584,7 @@ public:
         static_cast<void>(record);
         static_cast<void>(history);
     }
-    virtual void updateUnreadChatLabels() {}
+    virtual void updateUnreadChatLabels();
     virtual void showBountyMessageBox(const tvl::base::CStringUtf8& text) { static_cast<void>(text); }
     virtual void showTournamentShoutoutRoundEndAsWinner() {}
     // The application manager learns that the table's play-time limit closed it.
@@ -511,6 +691,259 @@ public:
     virtual void hideSeatMoneyButtons() {}
     // Runs the call after the current handler while the window lives.
     virtual void queueCall(const std::function<void()>& call);
+
+    // --- side tabs, chat areas and pop-ups ------------------------------------------------
+    static constexpr int kTabChat = 11648;
+    static constexpr int kTabNotes = 11718;
+    static constexpr int kTabStat = 11649;
+    static constexpr int kTabInfo = 11654;
+    static constexpr int kChatTabTable = 11765;
+    static constexpr int kChatTabLobby = 11766;
+    static constexpr std::uint32_t kMiniGamesPermission = 104;
+    static constexpr std::uint32_t kLobbyChatReadNotification = 95;
+    static constexpr unsigned kSystemChatPopupMs = 10000;
+    // Switches the chat area between the table chat and the lobby chat.
+    void selectChatTab(int controlId);
+    // Refreshes the controls after a game state change; the keyboard focus
+    // stays where it was.
+    virtual void updateChatPanels();
+    void updateMiniGamesButtons();
+    // Whether the player's chat setting shows the emoticons button.
+    virtual bool useEmoticons();
+    // The table chat view's turn to show (the table chat is the source).
+    virtual void setTableChatViewActive(bool active) { m_tableChatViewActive = active; }
+    // The open mini-games dialog wants its show button (its state flag).
+    virtual bool isMiniGamesDialogShown() { return false; }
+    // The chat lines of this table kept for the chat view.
+    const std::vector<Poker::CChatMessageInfo>& chatHistory() const { return m_chatHistory; }
+    // Expand-chat buttons after a chat panel changed or a tab was chosen.
+    void updateExpandChatButtons();
+    bool isChatAreaExpanded();
+    bool m_lobbyChatInSideArea = false;
+    bool m_tableChatViewActive = false;
+    gui::IPokerDialog* m_miniGamesPanel = nullptr;
+    tvl::base::CStringUtf8 m_popupInfoText;
+    // The table chat lines the chat view shows (system lines included).
+    std::vector<Poker::CChatMessageInfo> m_chatHistory;
+
+    // --- away controls ---------------------------------------------------------------------
+    // Shows the return buttons and the sit-out panel while the player is
+    // away, and hides them otherwise.
+    virtual void checkAwayControlsVisibility();
+    // Makes the sit-out panel for the away seat; null when the seat has no
+    // sit-out time or the window has no panel. Destroyed through
+    // destroySitOutPanel.
+    virtual ITableSitOutPanel* createSitOutPanel(const Poker::CClientSeat& seat) {
+        static_cast<void>(seat);
+        return nullptr;
+    }
+    virtual void destroySitOutPanel();
+    // The product always brings tables forward, or the player wants them
+    // forward (the auto-open option).
+    bool bringsTablesForward();
+    // The window waits in the foreground queue of the table windows.
+    void queueForForeground();
+    // The player's table windows: those its owner keeps, this one included.
+    std::vector<ITableDialogCommon*> playerTableWindows();
+    bool isClientSeated();
+    // How many of the player's table windows show the player away.
+    virtual int tablesWherePlayerIsAway();
+    // The poker window's sit-out at the next big blind.
+    virtual bool isSitOutNextBigBlindChecked() { return false; }
+    // Whether the player's level lets the player change the avatar.
+    virtual bool canChangeAvatar();
+    static constexpr std::uint32_t kSitOutSound = 4;
+    ITableSitOutPanel* m_sitOutPanel = nullptr;
+    // The floating child panels, newest first (not owned); the sit-out
+    // panel stays under them.
+    std::vector<gui::IPokerPanel*> m_floatingPanels;
+
+    // --- chat bubbles, the new-message mark and the other message slots -----------------
+    static constexpr unsigned kChatPopupMs = 5000;
+    // The bubble of a new chat line over its author's seat, or the dealer's.
+    void showChatPopup(const Poker::CChatMessageInfo& record);
+    // The text a chat line shows in its bubble.
+    virtual tvl::base::CStringUtf8 chatPopupText(const Poker::CChatMessageInfo& record) { return record.message; }
+    // Marks the expand-chat button when a line arrives that the player has
+    // not seen.
+    void markNewChatLine(const Poker::CChatMessageInfo& record);
+    // The chat panel of the side area among the floating panels, or null.
+    gui::IPokerPanel* floatingChatPanel();
+    // "GoToTable" for this table: the chat view reloads and the table's
+    // information tip closes.
+    virtual void onInfoMessage(const Poker::CMessage& message);
+    virtual void reloadChatView() {}
+    virtual void refreshStatistics();
+    // Whether the statistics panel is shown, and its views' refresh.
+    virtual bool isStatisticsPanelShown() { return false; }
+    virtual void updateStatisticsViews() {}
+    // The tournament's details, asked for by the statistics refresh.
+    virtual void requestTournamentDetails(std::uint32_t tournamentId) { static_cast<void>(tournamentId); }
+    virtual void onTableMessage();
+    virtual void onPlayerAction();
+    // The responsible-gaming session limit of the application manager is set
+    // and reached.
+    virtual bool isSessionTimeLimitReached() { return false; }
+    virtual void onMessageHook() {}
+    virtual void onMessageHook2() {}
+    // Hooks of the window template; empty here.
+    virtual void onTableHook3() {}
+    virtual void onTableHook4() {}
+    // Non-zero: the sit-down of the value; zero: the pre-action controls and
+    // the child panels are refreshed and the hook answers false.
+    virtual bool onButtonHook(int value);
+
+    // --- rebuy, add-on, prize sharing and the anti-bot question ------------------------
+    // Tournament flags of the rebuy controls.
+    static constexpr std::uint32_t kTournamentRebuys = 0x10;
+    static constexpr std::uint32_t kTournamentDoubleRebuys = 0x20;
+    static constexpr std::uint32_t kTournamentAddon = 0x40;
+    static constexpr int kRebuyTimerShownSeconds = 300;
+    static constexpr unsigned kRebuyInfoTimerMs = 60000;
+    static constexpr std::uint32_t kSeatFlagReadyToShare = 0x8000000;  // H
+    static constexpr std::uint32_t kSeatFlagDealt = 0x2;  // D
+    // The rebuy and add-on state of the player's entry in its controls.
+    virtual void updateRebuyInfo();
+    // Brings the window forward once when the entry's countdown ran out.
+    virtual void checkAddonPrompt();
+    bool canRebuyOrAddon();
+    // The prize-sharing controls and their texts.
+    void refreshSharePrizeControls();
+    // Whether the table offers a prize split now (the game data's test).
+    virtual bool isSharePrizeOffered();
+    // The anti-bot code question; runs the code dialog modally and answers
+    // its result.
+    void showAntiBotCodeDialog(std::uint32_t attemptsLeft);
+    virtual int runAntiBotCodeDialog(std::uint32_t attempt) {
+        static_cast<void>(attempt);
+        return 0;
+    }
+    // The application manager stops the questions at every table window.
+    virtual void setAntiBotBlocked() {}
+    void clearAntiBotStamp() { m_antiBotCheckTime = 0; }
+
+    // --- tournament countdowns -------------------------------------------------------------
+    // The play time, and one of the rebuy, break and late-registration
+    // countdowns in the shared area.
+    void updateTournamentCountdowns();
+    // The key's text with the period in place of "%1", or after it.
+    void setCountdownText(scl::IWindow* label, const tvl::base::CStringUtf8& key, std::int64_t seconds);
+    tvl::base::CStringUtf8 periodText(std::int64_t seconds);
+    // The information text of a cash table's side area.
+    virtual void buildTableInfoText() {}
+    // Seconds since the epoch; tests fix the clock.
+    virtual std::int64_t nowSeconds();
+    static constexpr unsigned kTournamentTextsMs = 1000;
+
+    // --- the other table buttons and the money items --------------------------------------
+    static constexpr std::int32_t kRequestGoToAway = 16;
+    static constexpr std::int32_t kRequestActivateRabbitHunting = 637;
+    static constexpr std::uint32_t kSeatFlagRabbitBought = 0x10;
+    // Goes away from the table; once while the request is pending.
+    virtual void sendSitOutCommand();
+    // A side tab button was pushed.
+    virtual void sideTabButtonPushed(scl::IButton* button);
+    virtual void addMoneyButtonClicked();
+    virtual void addMoneyMenuItemClicked();
+    virtual void returnMoneyMenuItemClicked();
+    virtual void rebuyMenuItemClicked();
+    virtual void rebuy2xMenuItemClicked();
+    virtual void resumeClubTableButtonClicked();
+    virtual void rabbitHuntingButtonClicked();
+    virtual void notImplementedButtonClicked();
+    // Closes the floating panels a click outside them reaches; handled is
+    // set when the click was inside one (or an insurance panel stays).
+    virtual void closeChildPanelsOutside(const scl::CPoint& point, int, int, bool& handled);
+    // The seat-cash dialog in add-money mode and the return-cash dialog over
+    // this window; null when the window cannot show them.
+    virtual gui::IPokerDialog* createAddMoneyDialog() { return nullptr; }
+    virtual gui::IPokerDialog* createReturnCashDialog() { return nullptr; }
+    // The game data's rebuy tests.
+    virtual bool isRebuyAvailableNow();
+    virtual bool isDoubleRebuyAvailableNow();
+    // The data model sells the rabbit hunt at once, at this window's price
+    // (0 for none).
+    virtual bool isFastRabbitHuntPurchase() { return false; }
+    virtual std::uint32_t rabbitHuntPrice() { return 0; }
+    // A warning box of the window with its caption.
+    virtual void showTableWarning(const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption);
+    // Whether the panel at the click stays open (the insurance mini panel).
+    virtual bool isInsuranceMiniPanel(gui::IPokerPanel* panel) {
+        static_cast<void>(panel);
+        return false;
+    }
+
+    // --- child panels ------------------------------------------------------------------------
+    // Shows the spin-and-go prize slot machine rolling through the values.
+    void showSpinAndGoSlotMachinePanel(std::int64_t prize, const std::vector<std::int64_t>& values);
+    // Makes the slot-machine panel over this window, loaded and scaled; null
+    // when the window cannot show one.
+    virtual gui::IPokerPanel* createSpinAndGoSlotMachinePanel(std::int64_t prize,
+                                                              const std::vector<std::int64_t>& values) {
+        static_cast<void>(prize);
+        static_cast<void>(values);
+        return nullptr;
+    }
+    // Takes only custom text message panels: their controls are loaded and
+    // they join the floating panels. False for any other panel.
+    virtual bool createChildPanel(gui::IPokerPanel* panel);
+    virtual void loadChildPanelControls(gui::IPokerPanel* panel) { static_cast<void>(panel); }
+    // The table's spin-and-go background comes back once the slot machine
+    // closes; true when the graphics data then holds a prize image.
+    virtual bool restoreSpinAndGoBackground() { return false; }
+    void addFloatingPanel(gui::IPokerPanel* panel);
+    // The floating-panel, slot-machine, chat-panel and mini-games steps of a
+    // child's closing.
+    void onChildPanelClosed(gui::IPokerDialog* dialog, int result);
+    void removeFloatingPanel(const gui::IPokerPanel* panel);
+
+    // --- check-box states across a rebuild of the controls -------------------------------
+    struct SCheckBoxStates {
+        bool dealerChat = false;
+        bool sitOutNextHand = false;
+        bool autoRebuy = false;
+        bool autoRebuy2x = false;
+        bool autoAddon = false;
+        bool sound = false;
+        bool sharePrize = false;
+        int sharedPrizeChoice = 0;  // the control id of a prize-sharing box, 0 for none
+    };
+    virtual void getCheckBoxStates(SCheckBoxStates& states);
+    virtual void setCheckBoxStates(const SCheckBoxStates& states);
+
+    // --- check boxes ----------------------------------------------------------------------
+    void checkBoxClicked(scl::ICheckBox* checkBox) override;
+    // The window template's own check boxes; true when it took the box.
+    virtual bool templateCheckBoxClicked(scl::ICheckBox* checkBox) {
+        static_cast<void>(checkBox);
+        return false;
+    }
+    virtual void commonCheckBoxClicked(scl::ICheckBox* checkBox);
+    virtual void sitOutCheckBoxClicked(scl::ICheckBox* checkBox, bool checked);
+    virtual void dealerChatCheckBoxClicked();
+    virtual void sharePrizeCheckBoxClicked();
+    virtual void autoRebuyCheckBoxClicked();
+    virtual void autoRebuy2xCheckBoxClicked();
+    virtual void autoAddonCheckBoxClicked();
+    virtual void sharedPrizeCheckBoxClicked(scl::ICheckBox* checkBox);
+    virtual void sharedPrizeNoneClicked() { sendSharedPrizeChoice(m_chkSharedPrizeNone.get(), 44); }
+    virtual void sharedPrizeEqualClicked() { sendSharedPrizeChoice(m_chkSharedPrizeEqual.get(), 41); }
+    virtual void sharedPrizeStakeClicked() { sendSharedPrizeChoice(m_chkSharedPrizeStake.get(), 42); }
+    virtual void sharedPrizeIcmClicked() { sendSharedPrizeChoice(m_chkSharedPrizeIcm.get(), 43); }
+    void sendSharedPrizeChoice(scl::ICheckBox* box, std::int32_t command);
+    // The type letter of the table's tournament ('P' spin-and-go); 0 at a
+    // cash table or while the tournament is not known.
+    virtual char tournamentTypeLetter();
+    static constexpr int kSitOutBoxId = 11602;
+    static constexpr int kSitOutNextBbBoxId = 11725;
+    static constexpr int kDealerChatBoxId = 11631;
+    static constexpr int kSharePrizeBoxId = 11711;
+    static constexpr int kAutoRebuyBoxId = 11660;
+    static constexpr int kAutoRebuy2xBoxId = 11661;
+    static constexpr int kAutoAddonBoxId = 11662;
+    static constexpr int kSoundBoxId = 11681;
+    static constexpr int kSharedPrizeNoneId = 11779;
+    static constexpr int kSharedPrizeIcmId = 11782;
 
     // --- cross-casts of the complete object ------------------------------------------------
     gui::ITableDialogBase* tableBase();

@@ -6,7 +6,14 @@
 #include "common/protocol/Message.h"
 #include "common/records/ChatMessageInfo.h"
 #include "common/records/TableEventRecords.h"
+#include "cdm/ClientDataModel.h"
+#include "common/config/PokerConfiguration.h"
 #include "forms/table/ITableDialogCommon.h"
+#include "forms/table/TableControls.h"
+#include "forms/table/TablePanelInterfaces.h"
+#include "gui/table/scene/TableGraphicsDataBase.h"
+#include "gui/table/scene/TableQuickSceneBase.h"
+#include "gui/ui/dialogs/ipokerdialog.h"
 #include "gui/table/ITableDialogBase.h"
 #include "scl/ui/iform.h"
 
@@ -203,8 +210,100 @@ void ITableDialogCommon::onChatMessage(const CMessage& message) {
             if (isPlayerChatBlocked(record.authorId)) continue;
         }
         showChatLine(record, history);
+        if (!history) {
+            showChatPopup(record);
+            if (record.authorId != 0) markNewChatLine(record);
+        }
     }
     updateUnreadChatLabels();
+}
+
+void ITableDialogCommon::showChatPopup(const Poker::CChatMessageInfo& record) {
+    if (!common::CPokerConfiguration::instance()->useChatMessagePopups()) return;
+    gui::ITableDialogBase* base = tableBase();
+    auto* graphics = base ? dynamic_cast<gui::CTableGraphicsDataBase*>(base->tableGraphics()) : nullptr;
+    auto* scene = base ? dynamic_cast<gui::CTableQuickSceneBase*>(base->tableScene()) : nullptr;
+    if (record.authorId == 0) {
+        // The dealer's and the room's lines, unless the player turned them off.
+        if (base != nullptr && base->isDisableDealerChatMessages()) return;
+        if (graphics != nullptr) graphics->setDealerChatText(chatPopupText(record));
+        if (scene != nullptr) scene->updateDealerChatPopup();
+        startCommonTimer(kTimerDealerChat, kChatPopupMs, true);
+        return;
+    }
+    // A player's own line shows only when the product shows own lines.
+    if (!common::CPokerConfiguration::instance()->displayOwnPopupChatMessages() && record.authorId == ownPlayerId())
+        return;
+    Poker::CClientGameStateBase state;
+    if (!readCurrentState(state)) return;
+    const std::uint64_t seat = state.getSeatIndexByPlayerId(record.authorId);
+    if (seat == kNoSeat || seat >= state.seats.size()) return;
+    const std::uint64_t drawn = mapSeat(seat);
+    // The bubble timers cover ten seats.
+    if (drawn >= 10) return;
+    if (graphics != nullptr && drawn < graphics->seatCount()) {
+        graphics->setSeatText(gui::CTableGraphicsDataBase::kChatText, drawn, chatPopupText(record));
+        if (scene != nullptr) scene->updatePlayerChatPopup(drawn);
+    }
+    startCommonTimer(kTimerChatBubbleFirst + static_cast<int>(drawn), kChatPopupMs, true);
+}
+
+gui::IPokerPanel* ITableDialogCommon::floatingChatPanel() {
+    for (gui::IPokerPanel* panel : m_floatingPanels) {
+        const bool selector = dynamic_cast<ITableChatSelectorPanel*>(panel) != nullptr;
+        const bool chat = dynamic_cast<ITableChatPanel*>(panel) != nullptr;
+        if (m_lobbyChatInSideArea ? selector : chat) return panel;
+    }
+    return nullptr;
+}
+
+void ITableDialogCommon::markNewChatLine(const Poker::CChatMessageInfo& record) {
+    if (isLoggedIn() && record.authorId == ownPlayerId()) return;
+    scl::IWindow* indicator = liveWindow(m_btnExpandChatWithIndicator);
+    if (indicator == nullptr || !indicator->getCtrlTag().empty()) return;
+    if (gui::IPokerPanel* panel = floatingChatPanel())
+        if (panel->hasWindow() && !panel->dialogWindow()->isHidden() && !panel->isClosing()) return;
+    indicator->setCtrlTag("V");
+    if (isControlShown(m_btnExpandChat)) {
+        indicator->show(true);
+        showControl(m_btnExpandChat, false);
+    }
+}
+
+void ITableDialogCommon::onInfoMessage(const CMessage& message) {
+    const Poker::CTableInfo info = cdm::recordField<Poker::CTableInfo>(message, "info");
+    if (info.tableId != tableId()) return;
+    reloadChatView();
+    if (gui::ITableDialogBase* base = tableBase()) base->hideInfoTip();
+}
+
+void ITableDialogCommon::refreshStatistics() {
+    if (isStatisticsPanelShown()) updateChatPanels();
+    updateStatisticsViews();
+    const std::uint32_t tournament = commonTableRecord().tour;
+    if (tournament != 0) requestTournamentDetails(tournament);
+}
+
+void ITableDialogCommon::onTableMessage() {
+    showActionControls(0);
+    updatePreActionControls();
+}
+
+void ITableDialogCommon::onPlayerAction() {
+    updatePreActionControls();
+    if (common::CPokerConfiguration::instance()->useResponsibleGaming() && isSessionTimeLimitReached())
+        if (cdm::CClientDataModel* model = dataModel())
+            model->requestStandUpFromTable(tableId(), entryIdx(), static_cast<std::uint8_t>(m_leaveMethod), requester());
+}
+
+bool ITableDialogCommon::onButtonHook(int value) {
+    if (value != 0) {
+        requestSitDown();
+        return true;
+    }
+    updatePreActionControls();
+    updateChildPanels();
+    return false;
 }
 
 }  // namespace forms

@@ -6,6 +6,8 @@
 #include "cdm/ClientDataModel.h"
 #include "common/config/GameTypeLists.h"
 #include "forms/table/ITableDialogCommon.h"
+#include "forms/table/TableControls.h"
+#include "gui/table/GameDataHelperBase.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/table/TableSceneInterfaces.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
@@ -154,13 +156,31 @@ void ITableDialogCommon::buildPlayerContextMenu() {
 void ITableDialogCommon::updatePlayerContextMenu(const scl::CPoint& point) {
     if (!m_playerContextMenu || m_playerContextMenu->isEmpty()) return;
     scl::IMenu& menu = *m_playerContextMenu;
+    gui::ITableDialogBase* base = tableBase();
     menu.enableMenuItem(kCmdGetMoney, canAddMoney());
     menu.enableMenuItem(kCmdReturnMoney, canReturnMoney());
-    if (gui::ITableDialogBase* base = tableBase()) {
+    gui::CGameDataHelperBase* data = gameData();
+    menu.enableMenuItem(kCmdRebuy, data != nullptr && data->isRebuyAvailable());
+    menu.enableMenuItem(kCmdRebuy2x, data != nullptr && data->isDoubleRebuyAvailable());
+    if (base != nullptr) {
         // The player's options, not whether a minimised window animates now.
         menu.checkMenuItem(kCmdAnimation, base->CGameOptionsHolder::isAnimation());
         menu.checkMenuItem(kCmdSound, base->CGameOptionsHolder::isSound());
+        menu.checkMenuItem(kCmdAutoOpenTable, base->isAutoOpenTable());
     }
+
+    // Sitting out everywhere needs a table to leave; sitting in everywhere
+    // needs more than one table to come back to.
+    bool playingSomewhere = false;
+    int sittingOut = 0;
+    for (ITableDialogCommon* window : playerTableWindows()) {
+        if (!window->isClientSeated()) continue;
+        const bool away = window->isClientAway();
+        playingSomewhere = playingSomewhere || !away;
+        if (away || window->isSitOutNextHandChecked() || window->isSitOutNextBigBlindChecked()) ++sittingOut;
+    }
+    menu.enableMenuItem(kCmdSitOutAll, playingSomewhere);
+    menu.enableMenuItem(kCmdSitInAll, sittingOut > 1);
 
     Poker::CClientGameStateBase state;
     const bool haveState = readCurrentState(state);
@@ -197,20 +217,52 @@ void ITableDialogCommon::updatePlayerContextMenu(const scl::CPoint& point) {
         menu.checkMenuItem(kCmdFavoriteSeat, false);
     }
 
+    menu.enableMenuItem(kCmdChangeAvatar, seated && canChangeAvatar());
+
     // The entries about another player need one at the point.
     const bool avatarsShown = (commonTableRecord().tableFlags & kTableFlagOtherAvatarsOff) == 0;
-    if (scl::IMenuItem* item = menu.itemByCommandId(kCmdBacklight)) item->setEnabled(otherPlayer && avatarsShown);
+    const std::uint32_t other = otherPlayer ? state.seats[seat].playerId : 0;
+    const auto seatData = static_cast<std::int64_t>(seat);
+    scl::IMenuItem* backlight = menu.itemByCommandId(kCmdBacklight);
+    if (otherPlayer && avatarsShown && isLoggedIn()) {
+        std::uint32_t colour = 0;
+        const bool coloured = base != nullptr && base->getPlayerAvatarBacklight(other, colour);
+        for (int command : {kCmdBacklight, kCmdBacklightDisable, kCmdBacklightChoose})
+            menu.setMenuItemData(command, seatData);
+        menu.checkMenuItem(kCmdBacklightDisable, !coloured);
+        for (int k = 1; k <= kBacklightColours; ++k) {
+            const int command = kCmdBacklightFirst + k - 1;
+            if (menu.itemByCommandId(command) == nullptr) continue;
+            menu.setMenuItemData(command, seatData);
+            menu.checkMenuItem(command, coloured && colour == static_cast<std::uint32_t>(k));
+        }
+        if (backlight != nullptr) backlight->setEnabled(true);
+    } else if (backlight != nullptr) {
+        backlight->setEnabled(false);
+    }
     menu.enableMenuItem(kCmdHideAvatar, otherPlayer && avatarsShown && state.seats[seat].avatar != 0);
-    if (otherPlayer) menu.setMenuItemData(kCmdHideAvatar, static_cast<std::int64_t>(seat));
+    if (otherPlayer) {
+        menu.setMenuItemData(kCmdHideAvatar, seatData);
+        menu.checkMenuItem(kCmdHideAvatar, base != nullptr && base->isPlayerAvatarHidden(other));
+    }
     menu.enableMenuItem(kCmdBlockChat, otherPlayer);
-    if (otherPlayer) menu.setMenuItemData(kCmdBlockChat, static_cast<std::int64_t>(seat));
-    menu.enableMenuItem(kCmdHidePopupChat, otherPlayer);
+    if (otherPlayer) {
+        menu.setMenuItemData(kCmdBlockChat, seatData);
+        menu.checkMenuItem(kCmdBlockChat, base != nullptr && base->isPlayerChatMessagesBlocked(other));
+    }
+    if (isPlayerPopupChatEnabled()) {
+        menu.enableMenuItem(kCmdHidePopupChat, otherPlayer);
+        if (otherPlayer) {
+            menu.setMenuItemData(kCmdHidePopupChat, seatData);
+            menu.checkMenuItem(kCmdHidePopupChat, base != nullptr && base->isPlayerPopupChatMessagesHidden(other));
+        }
+    }
+    // A report goes with the blocking entry, never twice within the
+    // cool-down of the seat.
     const bool reportCoolingDown = otherPlayer && isReportCoolDownRunning(seat);
     menu.enableMenuItem(kCmdReportChat, otherPlayer && !reportCoolingDown);
-    if (otherPlayer) {
-        menu.setMenuItemData(kCmdHidePopupChat, static_cast<std::int64_t>(seat));
-        menu.setMenuItemData(kCmdReportChat, static_cast<std::int64_t>(seat));
-    }
+    if (otherPlayer) menu.setMenuItemData(kCmdReportChat, seatData);
+    if (base != nullptr) menu.checkMenuItem(kCmdDisableDealerChat, base->isDisableDealerChatMessages());
 
     if ((commonTableRecord().tableFlags & kTableFlagTimeBased) != 0) {
         cdm::CClientDataModel* model = dataModel();
@@ -218,6 +270,12 @@ void ITableDialogCommon::updatePlayerContextMenu(const scl::CPoint& point) {
         menu.enableMenuItem(kCmdCountAndExit,
                             loggedIn && seated && !model->isTableRequestPending(kRequestStandUp, tableId()));
     }
+}
+
+bool ITableDialogCommon::canChangeAvatar() {
+    cdm::CClientDataModel* model = dataModel();
+    // Bit 2 of the player's level rights.
+    return model != nullptr && (model->getCurrentPlayerLevelInfo().flags & 0x4) != 0;
 }
 
 std::uint64_t ITableDialogCommon::seatAtPoint(const scl::CPoint& point) {
@@ -232,6 +290,15 @@ std::uint64_t ITableDialogCommon::unmapSeat(std::uint64_t drawnSeat) {
     const std::uint64_t count = graphics->seatCount();
     if (count == 0) return drawnSeat;
     return (drawnSeat + count - graphics->seatRotation() % count) % count;
+}
+
+std::uint64_t ITableDialogCommon::mapSeat(std::uint64_t seat) {
+    gui::ITableDialogBase* base = tableBase();
+    gui::ITableGraphics* graphics = base ? base->tableGraphics() : nullptr;
+    if (!graphics) return seat;
+    const std::uint64_t count = graphics->seatCount();
+    if (count == 0) return seat;
+    return (seat + graphics->seatRotation()) % count;
 }
 
 std::int32_t ITableDialogCommon::fixedClientSeat() {
@@ -268,13 +335,11 @@ void ITableDialogCommon::cancelSitOut() {
 
 void ITableDialogCommon::setSitOutBoxChecked(bool checked) {
     m_sitOutNextHand = checked;
-    auto* window = dynamic_cast<scl::IWindow*>(m_chkSitOut);
-    if (window != nullptr && window->isWindow()) m_chkSitOut->setChecked(checked);
+    if (liveWindow(m_chkSitOut) != nullptr) m_chkSitOut->setChecked(checked);
 }
 
 bool ITableDialogCommon::isSitOutNextHandChecked() {
-    auto* window = dynamic_cast<scl::IWindow*>(m_chkSitOut);
-    if (window != nullptr && window->isWindow()) return m_chkSitOut->isChecked();
+    if (liveWindow(m_chkSitOut) != nullptr) return m_chkSitOut->isChecked();
     return m_sitOutNextHand;
 }
 

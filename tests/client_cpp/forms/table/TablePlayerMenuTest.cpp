@@ -118,7 +118,8 @@ TEST(PlayerMenu, ARightClickEnablesWhatConcernsThePlaceClicked) {
         EXPECT_EQ(c.block, enabled(ITableDialogCommon::kCmdBlockChat)) << c.label;
         EXPECT_EQ(c.report, enabled(ITableDialogCommon::kCmdReportChat)) << c.label;
         EXPECT_EQ(c.hideAvatar, enabled(ITableDialogCommon::kCmdHideAvatar)) << c.label;
-        EXPECT_EQ(c.block, menu.itemByCommandId(ITableDialogCommon::kCmdBacklight)->isEnabled()) << c.label;
+        EXPECT_FALSE(menu.itemByCommandId(ITableDialogCommon::kCmdBacklight)->isEnabled())
+            << c.label << ": no backlight colours without a log-in";
         EXPECT_EQ(c.noteData, data(ITableDialogCommon::kCmdPlayerNote)) << c.label;
         EXPECT_EQ(c.sitHereData, data(ITableDialogCommon::kCmdSitDownHere)) << c.label;
     }
@@ -137,6 +138,60 @@ TEST(PlayerMenu, AReportStaysOffWhileItsCoolDownRuns) {
     w.pointSeat = 2;
     w.updatePlayerContextMenu(Poker::scl::CPoint());
     EXPECT_TRUE(w.m_playerContextMenu->itemByCommandId(ITableDialogCommon::kCmdReportChat)->isEnabled());
+}
+
+// A logged-in player's menu over another player: the backlight colours the
+// texts name, checked by the player's colour, and the per-player checks.
+class CLoggedInMenuWindow : public CCommonWindow {
+public:
+    using CCommonWindow::CCommonWindow;
+    bool isLoggedIn() override { return true; }
+    bool canChangeAvatar() override { return true; }
+};
+
+TEST(PlayerMenu, TheBacklightAndThePerPlayerChecksFollowThePlayerClicked) {
+    dlgtest::CModel m;
+    CLoggedInMenuWindow w(m.model.get(), m.pump.get(), tabletest::tableInfo(kMenuTable));
+    w.texts["dlg.table.context-menu.backlight-avatar.color-2"] = "Green";
+    w.texts["dlg.table.context-menu.backlight-avatar.color-7"] = "Blue";
+    Poker::CClientGameState s = tabletest::stateWith(kMenuTable, {{777, 0}, {4242, 0}, {778, 0}}, 1);
+    s.seats[0].avatar = 3;
+    w.setState(s);
+    w.buildPlayerContextMenu();
+    Poker::scl::IMenu& menu = *w.m_playerContextMenu;
+    auto item = [&](int id) { return menu.itemByCommandId(id); };
+    w.setPlayerAvatarBacklight(777, 7);
+    w.setHidePlayerAvatar(777, true);
+    w.setBlockPlayerChatMessages(777, true);
+    w.setDisableDealerChatMessages(true);
+
+    w.pointSeat = 0;
+    w.updatePlayerContextMenu(Poker::scl::CPoint());
+    EXPECT_TRUE(item(ITableDialogCommon::kCmdBacklight)->isEnabled());
+    EXPECT_FALSE(item(ITableDialogCommon::kCmdBacklightDisable)->isChecked());
+    EXPECT_FALSE(item(ITableDialogCommon::kCmdBacklightFirst + 1)->isChecked()) << "colour 2";
+    EXPECT_TRUE(item(ITableDialogCommon::kCmdBacklightFirst + 6)->isChecked()) << "colour 7, the player's";
+    EXPECT_EQ(nullptr, item(ITableDialogCommon::kCmdBacklightFirst + 2)) << "colour 3 has no text";
+    for (int id : {int{ITableDialogCommon::kCmdBacklight}, int{ITableDialogCommon::kCmdBacklightDisable},
+                   int{ITableDialogCommon::kCmdBacklightChoose}, ITableDialogCommon::kCmdBacklightFirst + 6})
+        EXPECT_EQ(0, item(id)->getData()) << id;
+    EXPECT_TRUE(item(ITableDialogCommon::kCmdHideAvatar)->isChecked());
+    EXPECT_TRUE(item(ITableDialogCommon::kCmdBlockChat)->isChecked());
+    EXPECT_TRUE(item(ITableDialogCommon::kCmdDisableDealerChat)->isChecked());
+    EXPECT_TRUE(item(ITableDialogCommon::kCmdChangeAvatar)->isEnabled());
+
+    // Another player without a colour: "disable" is the checked entry.
+    w.pointSeat = 2;
+    w.updatePlayerContextMenu(Poker::scl::CPoint());
+    EXPECT_TRUE(item(ITableDialogCommon::kCmdBacklightDisable)->isChecked());
+    EXPECT_FALSE(item(ITableDialogCommon::kCmdBacklightFirst + 6)->isChecked());
+    EXPECT_EQ(2, item(ITableDialogCommon::kCmdBacklightFirst + 6)->getData());
+    EXPECT_FALSE(item(ITableDialogCommon::kCmdBlockChat)->isChecked());
+    EXPECT_FALSE(item(ITableDialogCommon::kCmdHideAvatar)->isEnabled()) << "no avatar to hide";
+
+    // Sitting out or in everywhere: this window is the player's only table.
+    EXPECT_TRUE(item(ITableDialogCommon::kCmdSitOutAll)->isEnabled()) << "seated and playing here";
+    EXPECT_FALSE(item(ITableDialogCommon::kCmdSitInAll)->isEnabled()) << "sitting out at one table is not enough";
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#pragma once
+
+// What the window template does with the common part's controls, written
+// once for both back ends: making them, and binding them to the table skin.
+
+#include <cstdint>
+#include <memory>
+#include <variant>
+
+#include "forms/table/ITableDialogCommon.h"
+
+namespace Poker {
+namespace scl {
+class IButtonEvents;
+class IForm;
+class IMenuItem;
+class IWindow;
+}  // namespace scl
+namespace gui {
+class IPokerDialog;
+class ITableDialogBase;
+}  // namespace gui
+
+namespace forms {
+
+// A control member of the common part, by its kind.
+using TCommonControlMember =
+    std::variant<std::unique_ptr<scl::IButton> ITableDialogCommon::*, std::unique_ptr<scl::IStatic> ITableDialogCommon::*,
+                 std::unique_ptr<scl::ICheckBox> ITableDialogCommon::*,
+                 std::unique_ptr<scl::IRichEdit> ITableDialogCommon::*,
+                 std::unique_ptr<scl::IComboBox> ITableDialogCommon::*,
+                 std::unique_ptr<scl::ITouchedListView> ITableDialogCommon::*>;
+
+// The control a member holds, as a toolkit window (null when it holds none).
+scl::IWindow* commonControlWindow(ITableDialogCommon& common, const TCommonControlMember& member);
+
+// Makes every control of the common part for the back end of `window`, in
+// the order of their declaration, then the lobby chat processor. Buttons
+// report to `buttons`; check boxes, rich edits and combo boxes to the common
+// part. Controls are made without native windows.
+void makeTableCommonControls(ITableDialogCommon& common, gui::IPokerDialog& dialog, scl::IWindow& window,
+                             scl::IButtonEvents* buttons);
+
+// A click of a button of the common part, by its control id: the action
+// buttons (11801 to 11839) and the replay button run their command from
+// the event loop, the others at once. False for an id that is none of them.
+bool dispatchTableButton(ITableDialogCommon& common, gui::IPokerDialog& dialog, scl::IButton& button);
+// The previous-hand links of the table base open the hand replay; false for
+// any other link.
+bool dispatchTableLink(ITableDialogCommon& common, int linkId);
+// A menu choice by command id; ids of no command do nothing. A backlight
+// colour (42101 to 42112) must name a seat of the current game state
+// (std::out_of_range otherwise); its command id is passed in the high half
+// of the value, the seat in the low half.
+void dispatchTableMenu(ITableDialogCommon& common, scl::IMenuItem* item, int commandId);
+// Carries out a command: ITableDialogCommon::onTableCommand first, then
+// what the common part does itself.
+void runTableCommand(ITableDialogCommon& common, ETableCommand command, std::uint64_t value);
+
+// The handler of the window that a notification goes to (none when no row
+// of the routing table matches).
+ETableNotification findTableNotificationHandler(ITableDialogCommon& common, const cdm::CNotification& notification);
+// Small handlers of the routing: the chat reply (the input emptied after a
+// sent line and given the focus), a club table's participation request, and
+// new stored steps of the game the window plays.
+void onTableChatReply(ITableDialogCommon& common, gui::IPokerDialog& dialog, scl::IForm& form,
+                      const cdm::CNotification& notification);
+void onTableClubParticipationRequest(ITableDialogCommon& common, gui::IPokerDialog& dialog,
+                                     const cdm::CNotification& notification);
+void onTableGameStepsStored(ITableDialogCommon& common, const cdm::CNotification& notification);
+// A club table the window asked to disband is gone: out of the tables store,
+// the club's table list told; true when the window is to close.
+bool onTableDestroyClubReply(ITableDialogCommon& common, const cdm::CNotification& notification);
+
+// Binds the common part's controls to the table skin, in the order of the
+// skin. The window's skin load runs beforeBase, then the table base's own
+// load, then afterBase.
+class CTableCommonSkinLoader {
+public:
+    static constexpr int kMaxActionButtons = 39;
+    static constexpr int kFirstActionButtonId = 11800;
+
+    CTableCommonSkinLoader(ITableDialogCommon& common, gui::IPokerDialog& dialog, gui::ITableDialogBase& base,
+                           scl::IWindow& window, scl::IButtonEvents* buttons);
+    // Remembers which side tab is pushed, to push it again at the end.
+    void beforeBase();
+    // The player context menu, then every control of the common part.
+    void afterBase();
+
+    // The player's setting "Settings/Chat/UseEmoticons" (on by default).
+    static bool isEmoticonsEnabled();
+
+private:
+    class CPass;
+    void loadActionButtons();
+
+    ITableDialogCommon& m_common;
+    gui::IPokerDialog& m_dialog;
+    gui::ITableDialogBase& m_base;
+    scl::IWindow& m_window;
+    scl::IButtonEvents* m_buttons;
+    int m_pushedTab = -1;
+};
+
+}  // namespace forms
+}  // namespace Poker

@@ -1,0 +1,110 @@
+#pragma once
+
+// The common table window: the table window base of one back end (widgets
+// or Qt Quick) joined to the logic that every poker and rummy window shares.
+// The two instantiations are the same code over different bases; the poker
+// and rummy windows derive from them (the widget one through
+// CWidgetTableDialogCommon). The template holds no data of its own.
+// GUI thread only.
+
+#include "forms/table/ITableDialogCommon.h"
+#include "forms/table/TableCommonLoader.h"
+#include "gui/table/TableDialogBaseImpl.h"
+#include "gui/table/TableForegroundQueue.h"
+
+namespace Poker {
+namespace forms {
+
+template <class B>
+class CTableDialogCommonImpl : public B, public ITableDialogCommon {
+public:
+    // The arguments of the table window base, passed on unchanged; the table
+    // description goes to the common part as well. Every control of the
+    // common part is made here, for this window's back end, without a
+    // native window: the skin load binds them later.
+    CTableDialogCommonImpl(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump,
+                           const Poker::CTableInfoPermanent& table, gui::CPokerDialogsHolder* owner)
+        : B(dataModel, pump, table, owner), ITableDialogCommon(table) {
+        makeTableCommonControls(*this, *this, *this, static_cast<gui::ITableDialogBase*>(this));
+    }
+
+    // The native window goes, and the window leaves the foreground queue,
+    // before the common part releases any control.
+    ~CTableDialogCommonImpl() override {
+        if (this->isWindow()) CTableDialogCommonImpl::destroy();
+    }
+
+    CTableDialogCommonImpl(const CTableDialogCommonImpl&) = delete;
+    CTableDialogCommonImpl& operator=(const CTableDialogCommonImpl&) = delete;
+
+    // The dialog's and the table base's controls first, then every control
+    // of the common part in the order of the skin.
+    void LoadSkin() override {
+        CTableCommonSkinLoader loader(*this, *this, *this, *this, static_cast<gui::ITableDialogBase*>(this));
+        loader.beforeBase();
+        B::LoadSkin();
+        loader.afterBase();
+    }
+
+    // Every button of the window reports here; what the common part does not
+    // know goes to the table base.
+    void buttonClicked(scl::IButton* button) override {
+        if (button == nullptr || !dispatchTableButton(*this, *this, *button)) B::buttonClicked(button);
+    }
+    bool hyperLinkClicked(scl::IHyperLink* link) override {
+        if (link != nullptr && dispatchTableLink(*this, scl::WIN(link)->getCtrlId())) return true;
+        return B::hyperLinkClicked(link);
+    }
+    void menuItemClicked(scl::IMenu* menu, scl::IMenuItem* item, int commandId) override {
+        static_cast<void>(menu);
+        dispatchTableMenu(*this, item, commandId);
+    }
+
+    // The data model's notifications: the routing table picks at most one
+    // handler; the table base sees the notification afterwards unless the
+    // handler destroyed the window.
+    void onNotification(const cdm::CNotification* notification) override {
+        if (notification == nullptr || !this->isWindow()) return;
+        QPointer<QObject> guard = this->qObject();
+        const ETableNotification handler = findTableNotificationHandler(*this, *notification);
+        if (handler != ETableNotification::none && !this->onTableNotification(handler, *notification))
+            runNotificationHandler(handler, *notification);
+        if (guard.isNull()) return;
+        B::onNotification(notification);
+    }
+
+    // Handlers that derived windows extend.
+    virtual void onNTPlayerSeated(const cdm::CNotification& notification) { static_cast<void>(notification); }
+    virtual void onNTGameNew(const cdm::CNotification& notification) { static_cast<void>(notification); }
+    virtual void onNTGameNewRound(const cdm::CNotification& notification) { static_cast<void>(notification); }
+    virtual void onCustomTextMessage(const cdm::CNotification& notification) { static_cast<void>(notification); }
+
+    void destroy() override {
+        gui::CTableForegroundQueue::removeForm(static_cast<scl::IForm*>(this));
+        B::destroy();
+    }
+
+private:
+    void runNotificationHandler(ETableNotification handler, const cdm::CNotification& notification) {
+        switch (handler) {
+            case ETableNotification::playerSeated: onNTPlayerSeated(notification); break;
+            case ETableNotification::customTextMessage: onCustomTextMessage(notification); break;
+            case ETableNotification::gameNew: onNTGameNew(notification); break;
+            case ETableNotification::gameNewRound: onNTGameNewRound(notification); break;
+            case ETableNotification::chatReply: onTableChatReply(*this, *this, *this, notification); break;
+            case ETableNotification::destroyClubTableReply:
+                if (onTableDestroyClubReply(*this, notification)) this->closeDialog(-1);
+                break;
+            case ETableNotification::clubTableParticipationRequest:
+                onTableClubParticipationRequest(*this, *this, notification);
+                break;
+            case ETableNotification::gameUpdated: this->CheckAnimationNeeded(false); break;
+            case ETableNotification::gameStepsStored: onTableGameStepsStored(*this, notification); break;
+            case ETableNotification::mixedGameTypeChanged: this->updateCaption(); break;
+            default: break;
+        }
+    }
+};
+
+}  // namespace forms
+}  // namespace Poker
