@@ -10,6 +10,7 @@
 // the complete object (a failed cast is a build error of the window and
 // stops the program). GUI thread only.
 
+#include <QtCore/QObject>
 #include <QtCore/QPointer>
 
 #include <chrono>
@@ -270,7 +271,7 @@ public:
     virtual bool isLoggedIn();
     // Asks the application manager for a log-in; again runs after a
     // successful one.
-    virtual void requestLogin(const std::function<void()>& again) { static_cast<void>(again); }
+    virtual void requestLogin(const std::function<void()>& again);
     virtual void sitInOnAllTablesMenuItemClicked() {}
     virtual bool isStandUpButtonEnabled() { return true; }
     void forceControlsUpdate();
@@ -577,6 +578,39 @@ public:
     bool m_sitDownFailed = false;
     bool m_sitDownButtonPressed = false;
 
+    // ==== deferred steps of the window's commands =========================================
+    // A step that runs later (an answer, a log-in, a password, a deferred
+    // call) holds one of these instead of a bare pointer to the window, so
+    // that an answer arriving after the window went is dropped.
+    class CStepGuard {
+    public:
+        // The window object still exists.
+        bool exists() const;
+        // It exists, is still a registered poker dialog and has its window.
+        bool alive() const;
+        // The window while it exists, else null.
+        ITableDialogCommon* window() const { return exists() ? m_window : nullptr; }
+
+    private:
+        friend class ITableDialogCommon;
+        QPointer<QObject> m_token;
+        ITableDialogCommon* m_window = nullptr;
+        const void* m_dialog = nullptr;
+    };
+    CStepGuard stepGuard();
+    // The call, run only while the window is alive.
+    std::function<void()> whileAlive(const std::function<void()>& call);
+    // Asks the application manager for a log-in; done gets 1 when the player
+    // is logged in, anything else when not.
+    virtual void askForLogIn(const std::function<void(int, bool)>& done);
+    // The dialog's pending call after a log-in (replacing an earlier one).
+    virtual void setPendingCall(const std::function<void()>& call);
+    // A text template with every "%1" replaced by the cell text; "%" before
+    // any other character gives that character, a trailing "%" is dropped.
+    static tvl::base::CStringUtf8 fillCellTemplate(const tvl::base::CStringUtf8& format,
+                                                   const tvl::base::CStringUtf8& cellText);
+    // ==== end of deferred steps =================================================================
+
 private:
     bool isMenuRowShown(int shown);
     void setSitOutBoxChecked(bool checked);
@@ -596,6 +630,8 @@ private:
     std::map<const cc::CNetworkRequest*, std::uint64_t> m_reportRequests;
     QPointer<cc::CNetworkClient> m_reportClient;
     bool m_closing = false;
+    // Lives exactly as long as the window object; the steps' guards watch it.
+    std::unique_ptr<QObject> m_stepToken = std::make_unique<QObject>();
 };
 
 }  // namespace forms

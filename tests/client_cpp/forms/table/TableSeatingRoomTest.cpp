@@ -165,7 +165,7 @@ TEST_F(SeatingRoom, TheReservationNamesTheTableAndTheSeat) {
 TEST_F(SeatingRoom, ACallTimeTableAsksBeforeItReserves) {
     Poker::CTableInfo table = tableInfo(kTable);
     table.callTimeSec = 90;
-    auto w = window(table);
+    auto w = shownWindow(table);
     w->texts["confirmation-message.table.call-time"] = "Stay at least %1 after you sit down.";
     w->setState(stateWith(kTable, {{0, 0}, {0, 0}, {0, 0}}));
 
@@ -296,7 +296,7 @@ TEST_F(SeatingRoom, TheAutomaticBuyInSitsDownAtOnceExceptAtAPasswordTable) {
     EXPECT_FALSE(w->m_sittingDown);
     EXPECT_TRUE(w->ranges.empty()) << "no dialog for an automatic buy-in";
 
-    auto locked = window(tableInfo(kTable, 0x1));
+    auto locked = shownWindow(tableInfo(kTable, 0x1));
     locked->autoBuyInBigBlinds_ = 40;
     locked->setState(stateWith(kTable, {{0, 0}, {kPlayerId, Poker::SEAT_RESERVED}}, 1));
     locked->m_seatIndex = 1;
