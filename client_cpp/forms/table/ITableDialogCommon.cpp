@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cdm/ClientDataModel.h"
+#include "clientcore/app/Placeholders.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/Seat.h"
 #include "common/records/CurrencyInfo.h"
@@ -138,8 +139,17 @@ void ITableDialogCommon::showTableError(const CStringUtf8& text) {
 void ITableDialogCommon::requestTablePassword(const std::function<void(const CStringUtf8&)>& given) {
     // The password form belongs to the side dialogs; without it nothing is
     // sent, so a password table never gets a sit-down without a password.
-    static_cast<void>(given);
-    TVL_LOG_ERROR(tableCommonLogger(), "requestTablePassword(): no password form");
+    const main::CFormCreators& creators = main::formCreators();
+    if (!creators.tablePassword) {
+        TVL_LOG_ERROR(tableCommonLogger(), "requestTablePassword(): no password form");
+        return;
+    }
+    // A password form that is cancelled gives nothing and the command is
+    // not tried again; the caller's step checks that the window still lives.
+    creators.tablePassword(dataModel(), pokerDialog() ? pokerDialog()->pumpPtr() : nullptr, commonTableRecord(),
+                           pokerDialog(), [given](bool ok, const CStringUtf8& password) {
+                               if (ok) given(password);
+                           });
 }
 
 void ITableDialogCommon::requestAttention(bool withSound) {

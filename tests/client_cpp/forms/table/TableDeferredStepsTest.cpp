@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client_cpp/forms/table/TableRoomFixture.h"
+#include "clientcore/app/Placeholders.h"
 
 namespace deferredsteps {
 
@@ -147,6 +148,46 @@ TEST_F(DeferredSteps, APasswordGivenAfterTheWindowWentSendsNothing) {
         given("secret word");
         EXPECT_EQ(Names{}, sent()) << c.label << ": destroyed";
     }
+}
+
+// The window's own password facility: the application's password form.
+class CPasswordFormWindow : public CLoginWindow {
+public:
+    using CLoginWindow::CLoginWindow;
+    void requestTablePassword(const std::function<void(const CStringUtf8&)>& given) override {
+        ITableDialogCommon::requestTablePassword(given);
+    }
+};
+
+TEST_F(DeferredSteps, ThePasswordFormsAnswerReachesTheRequestOnlyWhenGiven) {
+    using Done = Poker::main::CFormCreators::PasswordDone;
+    std::vector<Done> forms;
+    std::vector<std::uint32_t> tables;
+    Poker::main::CFormCreators& creators = Poker::main::formCreators();
+    const auto saved = creators.tablePassword;
+    creators.tablePassword = [&](Poker::main::CFormCreators::Model, Poker::main::CFormCreators::Pump,
+                                 const Poker::CTableInfoPermanent& table, Poker::main::CFormCreators::Parent,
+                                 const Done& done) {
+        tables.push_back(table.tableId);
+        forms.push_back(done);
+    };
+    CPasswordFormWindow w(model.get(), pump.get(), tableInfo(kTable, 0x1));
+    w.alive = true;
+    w.loggedIn = true;
+    w.joinWaitListButtonClicked();
+    ASSERT_EQ(1u, forms.size());
+    EXPECT_EQ(kTable, tables[0]);
+    forms[0](false, "typed but cancelled");
+    EXPECT_EQ(Names{}, sent()) << "cancelled: nothing, and no second form";
+    EXPECT_EQ(1u, forms.size());
+
+    w.joinWaitListButtonClicked();
+    ASSERT_EQ(2u, forms.size());
+    forms[1](true, "open sesame");
+    const auto join = lastOf("JoinWaitList");
+    ASSERT_TRUE(join);
+    EXPECT_EQ(CStringUtf8("open sesame"), Poker::cdm::fieldValue<CStringUtf8>(*join, "password"));
+    creators.tablePassword = saved;
 }
 
 TEST_F(DeferredSteps, QuestionsAcceptOneAndFiveAndDropAnswersToAGoneWindow) {
