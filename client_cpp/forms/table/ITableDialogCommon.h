@@ -25,6 +25,7 @@
 #include "common/game/ClientGameStateBase.h"
 #include "common/records/ChatMessageInfo.h"
 #include "common/records/TableInfo.h"
+#include "common/records/TablePlayerRecords.h"
 #include "gui/guipokerdialogsholder.h"
 #include "gui/ui/iactionbutton.h"
 #include "scl/base/sclposition.h"
@@ -51,6 +52,7 @@ namespace scl {
 class CTimer;
 class CTimersHolder;
 class ICheckBox;
+class IControl;
 class IForm;
 class IMenu;
 class IWindow;
@@ -610,6 +612,72 @@ public:
     static tvl::base::CStringUtf8 fillCellTemplate(const tvl::base::CStringUtf8& format,
                                                    const tvl::base::CStringUtf8& cellText);
     // ==== end of deferred steps =================================================================
+
+    // ==== game-state follow-up and window helpers ==========================================
+    // After each drawn game state (forward: hand it on to the table base) and
+    // when the connection is lost: seats turned to the favourite place, the
+    // seat and stake controls, the foreground queue, the human check and the
+    // rabbit-hunting button.
+    virtual void popFromForegroundQueue(bool forward, bool flag);
+    // Logged in, seated and at a cash table: the stand-up button shows.
+    virtual void updateStandUpButton();
+    // The sit-out check box (11602) sends its player command.
+    virtual void checkBoxStateChanged(int controlId, bool checked);
+    static constexpr int kSitOutCheckBoxId = 11602;
+    virtual bool isHandOver();
+    // More than a pixel away from the last press in either direction.
+    bool isAwayFromPressPoint(const scl::CPoint& point) const;
+    void setPressPoint(const scl::CPoint& point) { m_pressPoint = point; }
+    gui::IActionButton* findActionButton(PlayerAction action);
+    // The client's record among the table's players.
+    bool getClientTablePlayerInfo(Poker::CTablePlayerInfo& out);
+    bool getClientExtraEntryIndex(std::uint64_t& out);
+    // The lowest entry the client left (the mask holds entries 0 to 7).
+    bool getClientFirstLeftEntryIndex(std::uint64_t& out);
+    // The key's ".info-tip" text, when the skin has one, as the tool tip.
+    void setInfoTip(scl::IControl& button, const tvl::base::CStringUtf8& key);
+    void updateUserBalanceLabel();
+
+    // The turn of the seats that draws the client at the favourite place,
+    // 0..seats-1; the player's own placement is kept while it holds.
+    std::uint32_t wantedSeatRotation(const Poker::CClientGameStateBase& state);
+    // Where the favourite seat is stored and how the seats turn; the
+    // defaults reach the application manager and the table base.
+    virtual std::uint32_t storedFavoriteSeat(std::uint32_t seatCount);
+    virtual bool isClientSeatPlaceFixed();
+    virtual std::uint32_t currentSeatRotation();
+    virtual void turnSeats(std::uint32_t rotation);
+    // Whether the rabbit-hunting button belongs on the table in this state.
+    bool isRabbitHuntingWanted(const Poker::CClientGameStateBase& state);
+    virtual bool hasRabbitHuntingProduct() { return false; }
+    virtual bool canAddonNow() { return false; }
+    virtual void updateSharePrizeControls() {}
+    virtual void sendPlayerGameCommand(bool sitOut) { setSitOutNextHand(sitOut); }
+    // The human check: shows the code form with the attempt number; the
+    // form lives with the side dialogs.
+    virtual void runAntiBotCheck(std::int32_t attemptsLeft);
+    // No code form is open and the player has not passed a check yet.
+    virtual bool isAntiBotCheckDue() { return true; }
+    // The data model's switch for human checks.
+    virtual bool isHumanCheckEnabled() { return false; }
+    virtual std::int64_t nowMicros();
+    virtual void leaveForegroundQueue();
+    virtual void clearSelectedCards() {}
+    // The controls this part follows; the window template supplies them.
+    enum class EFollowedControl { standUp, rabbitHunting, userBalance };
+    virtual scl::IWindow* followedControl(EFollowedControl which) {
+        static_cast<void>(which);
+        return nullptr;
+    }
+    virtual bool isFollowedControlLive(EFollowedControl which);
+    virtual bool isFollowedControlHidden(EFollowedControl which);
+    virtual void showFollowedControl(EFollowedControl which, bool shown);
+    virtual void setFollowedControlText(EFollowedControl which, const tvl::base::CStringUtf8& text);
+    scl::CPoint m_pressPoint;
+    // Set when the player turned the seats by hand.
+    bool m_seatsPlacedByHand = false;
+    static constexpr std::uint32_t kTableFlagRabbitHunting = 0x20000;
+    // ==== end of game-state follow-up ==========================================================
 
 private:
     bool isMenuRowShown(int shown);
