@@ -31,7 +31,10 @@
 #include "scl/base/sclposition.h"
 #include "tvl/Core/StringUtf8.h"
 
+class QColor;
+class QKeySequence;
 class QObject;
+class QVariant;
 
 namespace tvl {
 namespace base {
@@ -58,6 +61,8 @@ class IMenu;
 class IWindow;
 }
 namespace gui {
+class CGameOptionsHolder;
+struct CTableHotKeys;
 class ITableDialogBase;
 class IPokerDialog;
 class CGameDataHelperBase;
@@ -678,6 +683,57 @@ public:
     bool m_seatsPlacedByHand = false;
     static constexpr std::uint32_t kTableFlagRabbitHunting = 0x20000;
     // ==== end of game-state follow-up ==========================================================
+
+    // ==== table menu commands ==================================================================
+    // Seat and player menu; the seat is the server seat the menu was opened on.
+    virtual void avatarMenuItemClicked();
+    virtual void hideAvatarMenuItemClicked(std::uint64_t seat);
+    virtual void disableBacklightMenuItemClicked(std::uint64_t seat);
+    virtual void chooseCustomColor(std::uint64_t seat);
+    virtual void sitOutOnAllTablesMenuItemClicked() {}
+    virtual void sitDownHereMenuItemClicked(std::uint64_t seat);
+    virtual void favoriteSeatMenuItemClicked(std::uint64_t seat);
+    // 40103 animation, 40104 sound, 40117 automatic opening of tables;
+    // other ids belong to the game's own window.
+    virtual void optionMenuItemClicked(int commandId);
+    virtual void aboutStatisticsMenuItemClicked();
+    virtual void disableStatisticsMenuItemClicked();
+    virtual void transferMenuItemClicked(std::uint64_t seat);
+    // Tiles or cascades the table windows on their hot keys; true when taken.
+    virtual bool onTableHotKey(const gui::CTableHotKeys& hotKeys, const QKeySequence& pressed);
+    virtual void onMenuHook1() {}
+    virtual void onMenuHook2() {}
+    virtual void onMenuHook3() {}
+    virtual void onTableHook1() {}
+    virtual bool onTableHook2() { return false; }
+    static constexpr int kCmdAboutStatistics = 41684;
+    static constexpr int kCmdDisableStatistics = 41685;
+    static constexpr int kCmdTransfer = 40211;
+    static constexpr std::uint32_t kDefaultBacklight = 0xFF008000u;
+    static constexpr int kCashierTransferPage = 4;
+    // The notes list: every other seated player by shown name (byte order),
+    // equal names by player id.
+    struct SNotesEntry {
+        tvl::base::CStringUtf8 name;
+        std::uint32_t playerId = 0;
+    };
+    std::vector<SNotesEntry> notesPlayerEntries();
+    // The entry to select after a refill: the one named as before, else the
+    // first; -1 for an empty list.
+    static int notesSelection(const std::vector<SNotesEntry>& entries, const tvl::base::CStringUtf8& before);
+    // Where the commands reach the rest of the application; the defaults go
+    // to the application manager, the settings store and the forms.
+    virtual gui::CGameOptionsHolder* applicationOptions();
+    virtual void storeFavoriteSeat(std::uint32_t seatCount, std::uint32_t seat);
+    virtual void writeSetting(const tvl::base::CStringUtf8& key, const QVariant& value);
+    virtual bool pickColour(const QColor& initial, QColor& chosen);
+    virtual tvl::base::CStringUtf8 aboutStatisticsUrl();
+    virtual void openWebPage(const tvl::base::CStringUtf8& url);
+    virtual void showCashierPage(int page, const tvl::base::CStringUtf8& argument);
+    virtual void openAvatarManager();
+    virtual void tileTables();
+    virtual void cascadeTables();
+    // ==== end of table menu commands =========================================================
 
 private:
     bool isMenuRowShown(int shown);
