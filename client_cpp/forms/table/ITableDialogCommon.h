@@ -46,6 +46,7 @@ class CLogger;
 
 namespace Poker {
 class CCurrencyExchangeRateInfo;
+class CTournamentInfoEx;
 class CMessage;
 
 namespace cdm {
@@ -655,7 +656,6 @@ public:
     // Whether the rabbit-hunting button belongs on the table in this state.
     bool isRabbitHuntingWanted(const Poker::CClientGameStateBase& state);
     virtual bool hasRabbitHuntingProduct() { return false; }
-    virtual bool canAddonNow() { return false; }
     virtual void updateSharePrizeControls() {}
     virtual void sendPlayerGameCommand(bool sitOut) { setSitOutNextHand(sitOut); }
     // The human check: shows the code form with the attempt number; the
@@ -734,6 +734,29 @@ public:
     virtual void tileTables();
     virtual void cascadeTables();
     // ==== end of table menu commands =========================================================
+
+    // ==== rebuy, double rebuy and add-on confirmation ========================================
+    // A click on a rebuy/add-on button with its tag ("rebuy", "rebuy2x",
+    // "addon", "leave") and caption: the general question where the skin has
+    // one, then the price question, then the purchase.
+    void confirmRebuyOrAddon(const tvl::base::CStringUtf8& tag, const tvl::base::CStringUtf8& caption);
+    // The menu's rebuy (twice: the double rebuy) after its own question.
+    void confirmMenuRebuy(bool twice);
+    enum class EPurchase { rebuy, rebuy2x, addon };
+    // Sends the purchase when it is still possible; false when not.
+    bool buyRebuyOrAddon(EPurchase kind);
+    // The add-on check: a seated tournament player allowed a personal add-on,
+    // no reservation, no sit-down pending; between hands, or not dealt in.
+    virtual bool canAddonNow();
+    // The price text with its %1 and %2 still open and %3 for the balance.
+    virtual tvl::base::CStringUtf8 priceQuestionText(const Poker::CTournamentInfoEx& tournament, EPurchase kind);
+    // Whether the data model keeps the players' club balances.
+    virtual bool keepsClubBalances() { return false; }
+    std::int64_t tournamentBalance(const Poker::CTournamentInfoEx& tournament);
+    bool m_rebuyOfferOpen = false;
+    bool m_addonOfferOpen = false;
+    static constexpr std::uint32_t kTournamentCommandLeave = 7;
+    // ==== end of rebuy confirmation ==========================================================
 
 private:
     bool isMenuRowShown(int shown);
