@@ -758,6 +758,21 @@ public:
     static constexpr std::uint32_t kTournamentCommandLeave = 7;
     // ==== end of rebuy confirmation ==========================================================
 
+    // ==== club table owner commands ===========================================================
+    // Toggles whether a buy-in needs the club owner's confirmation.
+    virtual void buyInConfirmationMenuItemClicked();
+    // Toggles the table's club option (bit 15) with its menu item 41721.
+    virtual void clubTableOptionMenuItemClicked();
+    // Asks, then disbands the table, or deletes the template it was made from.
+    virtual void disbandTableMenuItemClicked();
+    static constexpr int kCmdClubTableOption = 41721;
+    static constexpr std::uint32_t kTableFlagClubOption = 0x8000;
+    // The table record as the store holds it, with the changes this window
+    // sent and the server has not confirmed yet laid over it; a table the
+    // store does not know comes back with another table id.
+    Poker::CTableInfo clubTableRecord();
+    // ==== end of club table owner commands ======================================================
+
 private:
     bool isMenuRowShown(int shown);
     void setSitOutBoxChecked(bool checked);
@@ -777,6 +792,15 @@ private:
     std::map<const cc::CNetworkRequest*, std::uint64_t> m_reportRequests;
     QPointer<cc::CNetworkClient> m_reportClient;
     bool m_closing = false;
+    // Club table changes sent and not yet seen in the tables store.
+    struct SClubTableChange {
+        bool sent = false;
+        bool storeValue = false;  // the store's value when the change was sent
+        bool value = false;
+    };
+    SClubTableChange m_sentOwnerConfirm;
+    SClubTableChange m_sentClubOption;
+    void sendClubTableUpdate(Poker::CTableInfo table);
     // Lives exactly as long as the window object; the steps' guards watch it.
     std::unique_ptr<QObject> m_stepToken = std::make_unique<QObject>();
 };
