@@ -239,8 +239,8 @@ public:
     // Keep the text, then show the end-of-tournament message.
     void showTournamentEndWithPrize(const tvl::base::CStringUtf8& text, bool proposeRematch);
     void showTournamentEndWithoutPrize(const tvl::base::CStringUtf8& text, bool proposeRematch);
-    virtual void showTournamentEndWithPrizeMessage(bool proposeRematch) { static_cast<void>(proposeRematch); }
-    virtual void showTournamentEndWOPrizeMessage(bool proposeRematch) { static_cast<void>(proposeRematch); }
+    virtual void showTournamentEndWithPrizeMessage(bool proposeRematch);
+    virtual void showTournamentEndWOPrizeMessage(bool proposeRematch);
     // The window now serves another entry of the player in the tournament.
     void bindTournamentEntry(std::uint32_t entryIdx);
     void setKeepSubscription(bool keep) { m_keepSubscription = keep; }
@@ -415,7 +415,7 @@ public:
     }
     virtual void updateUnreadChatLabels() {}
     virtual void showBountyMessageBox(const tvl::base::CStringUtf8& text) { static_cast<void>(text); }
-    virtual void showTournamentShoutoutRoundEndAsWinner() {}
+    virtual void showTournamentShoutoutRoundEndAsWinner();
     // The application manager learns that the table's play-time limit closed it.
     virtual void postPlayTimeLimitNotification(std::uint32_t tableId) { static_cast<void>(tableId); }
 
@@ -501,7 +501,7 @@ public:
     // entry; consumed when it names them.
     virtual bool takePendingTournamentSitDown(std::uint32_t tableId, std::uint32_t entryIdx);
     // The application manager's part of a tournament re-entry.
-    virtual void reenterTournament() {}
+    virtual void reenterTournament() { registerNextEntry(); }
     // Whether an amount of this table needs a currency conversion, with the
     // rate to offer.
     virtual bool needsCurrencyConversion(std::int64_t amount, Poker::CCurrencyExchangeRateInfo& rate) {
@@ -773,6 +773,26 @@ public:
     Poker::CTableInfo clubTableRecord();
     // ==== end of club table owner commands ======================================================
 
+    // ==== tournament end, prize, shout-out and re-entry messages ============================
+    virtual bool isSpinAndGoTable();
+    // A further entry of the player in the table's tournament.
+    virtual void registerNextEntry();
+    void showPocketCardsPrizeMessage(const tvl::base::CStringUtf8& value);
+    void showTournamentPocketCardsPrizeMessage(const tvl::base::CStringUtf8& value);
+    // The message boxes these use; the defaults show a plain information
+    // box where the skinned dialogs are not available.
+    virtual bool hasDialogNode(const tvl::base::CStringUtf8& node);
+    virtual void showRematchDialog(const tvl::base::CStringUtf8& node, const tvl::base::CStringUtf8& text,
+                                   const tvl::base::CStringUtf8& caption, std::uint32_t tournamentId,
+                                   const TAnswer& done);
+    virtual void showSkinnedMessageBox(const tvl::base::CStringUtf8& node, const tvl::base::CStringUtf8& text,
+                                       const tvl::base::CStringUtf8& caption, const TAnswer& done, bool modal);
+    virtual bool hasRematchOffer(std::uint32_t tournamentId);
+    virtual bool isPhoneLayoutWindow();
+    virtual tvl::base::CStringUtf8 textLanguage();
+    virtual Poker::CTournamentInfoEx tableTournament();
+    // ==== end of tournament end messages ========================================================
+
 private:
     bool isMenuRowShown(int shown);
     void setSitOutBoxChecked(bool checked);
@@ -792,6 +812,7 @@ private:
     std::map<const cc::CNetworkRequest*, std::uint64_t> m_reportRequests;
     QPointer<cc::CNetworkClient> m_reportClient;
     bool m_closing = false;
+    void showTournamentEndMessage(tvl::base::CStringUtf8& text, bool rematchAlways);
     // Club table changes sent and not yet seen in the tables store.
     struct SClubTableChange {
         bool sent = false;

@@ -263,10 +263,10 @@ TEST_F(SeatingRoom, ABoundEntryRearmsThePromptsAndServesTheNewEntry) {
     w->takeSeat(1, false);
     EXPECT_EQ(Names{}, sentSinceLastLook());
 
-    // A tournament's end message keeps its text, so that the closing of the
-    // table leaves the window to it.
+    // A tournament's end message, while it is open, keeps the closing of the
+    // table from closing the window under it.
     w->showTournamentEndWithoutPrize("Out in 7th place", false);
-    EXPECT_EQ(CStringUtf8("Out in 7th place"), w->m_noPrizeMessageText);
+    EXPECT_TRUE(w->m_tournamentMessageShown);
 }
 
 TEST(TableCommonHelpers, AutomaticBuyIn) {
