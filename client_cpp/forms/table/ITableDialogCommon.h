@@ -63,6 +63,7 @@ class IWindow;
 }
 namespace gui {
 class CGameOptionsHolder;
+class IPokerPanel;
 struct CTableHotKeys;
 class ITableDialogBase;
 class IPokerDialog;
@@ -792,6 +793,52 @@ public:
     virtual tvl::base::CStringUtf8 textLanguage();
     virtual Poker::CTournamentInfoEx tableTournament();
     // ==== end of tournament end messages ========================================================
+
+    // ==== child panels and the mini-games window ===============================================
+    // The panels that slide over the window, newest first, by kind.
+    enum class EChildPanel { realTimeResults, waitingList, tableInfo, playerMenu, playerInfo, other };
+    struct SChildPanel {
+        EChildPanel kind;
+        gui::IPokerPanel* panel;
+    };
+    // Shows the panel of the kind, or closes it when it is shown and still.
+    void showRealTimeResultsPanel();
+    void showWaitingListPanel();
+    // Closes an open table information panel whatever its state, else
+    // opens one.
+    virtual void tableInfoButtonClicked();
+    // 11771 shows the mini games (after a log-in when needed), any other id
+    // hides them.
+    void showHideMiniGamesButtonClicked(int controlId);
+    static constexpr int kShowMiniGamesButtonId = 11771;
+    static constexpr int kGameResultsButtonId = 11768;
+    void gameResultsButtonClicked() {}
+    // Whether the point (and with alsoPressPoint the last press) lies over
+    // a shown panel or the place its animation covers.
+    bool hitTestChildPanels(const scl::CPoint& point, bool alsoPressPoint);
+    gui::IPokerPanel* findChildPanel(EChildPanel kind);
+    // The window's child-window handling forgets a panel that closed.
+    void forgetChildPanel(gui::IPokerPanel* panel);
+    // The panel forms by kind; null where the form is not available.
+    virtual gui::IPokerPanel* makeChildPanel(EChildPanel kind);
+    // A panel's state and its show and close, through its toolkit window.
+    virtual bool isChildPanelShown(gui::IPokerPanel& panel);
+    virtual bool isChildPanelAnimating(gui::IPokerPanel& panel);
+    virtual void showChildPanel(gui::IPokerPanel& panel);
+    virtual void closeChildPanel(gui::IPokerPanel& panel);
+    virtual scl::CPosition childPanelFrame(gui::IPokerPanel& panel);
+    virtual scl::CPosition childPanelAnimationRect(gui::IPokerPanel& panel);
+    // Creates the panel through the dialog's panel host.
+    virtual gui::IPokerPanel* hostChildPanel(const std::function<gui::IPokerPanel*()>& factory);
+    // The mini-games window over the table in the money type; null when it
+    // could not be made.
+    virtual gui::IPokerDialog* openMiniGamesWindow(std::int32_t moneyType);
+    virtual void closeMiniGamesWindow(gui::IPokerDialog* window);
+    virtual void updateMiniGamesButtons() {}
+    std::int32_t miniGamesMoneyType();
+    std::vector<SChildPanel> m_childPanelList;
+    gui::IPokerDialog* m_miniGamesWindow = nullptr;
+    // ==== end of child panels =================================================================
 
 private:
     bool isMenuRowShown(int shown);
