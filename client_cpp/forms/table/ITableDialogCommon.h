@@ -56,7 +56,9 @@ namespace scl {
 class CTimer;
 class CTimersHolder;
 class ICheckBox;
+class IComboBox;
 class IControl;
+class IRichEdit;
 class IForm;
 class IMenu;
 class IWindow;
@@ -734,6 +736,28 @@ public:
     virtual void openAvatarManager();
     virtual void tileTables();
     virtual void cascadeTables();
+    // The player-notes tab: the player's note from the menu, from a click on
+    // a seat, and the list of players kept in step with the table.
+    virtual void playerNoteMenuItemClicked(std::uint64_t seat);
+    virtual void onSeatAreaClicked(const scl::CPoint& point, bool left, bool right);
+    void fillNotesPlayerList();
+    virtual void showPlayerNote(int index);
+    void notesListPopupWillShow() { fillNotesPlayerList(); }
+    virtual void playerMenuButtonClicked(std::uint64_t seat) { static_cast<void>(seat); }
+    bool m_seatAreaClicked = false;
+    static constexpr int kNotesTabId = 11718;
+    // The notes tab's controls; the window template supplies them.
+    virtual scl::IComboBox* notesPlayerList() { return nullptr; }
+    virtual scl::IRichEdit* notesEdit() { return nullptr; }
+    virtual bool isNotesEditLive();
+    virtual void pushNotesTab() { selectSideTab(kNotesTabId); }
+    virtual tvl::base::CStringUtf8 notesListCurrentText();
+    virtual void setNotesList(const std::vector<SNotesEntry>& entries, int current);
+    virtual std::uint32_t notesListPlayerAt(int index);
+    virtual void setNotesEditText(const tvl::base::CStringUtf8& text);
+    virtual void focusNotesEdit();
+    // The stored note of a player; false when there is none.
+    virtual bool storedPlayerNote(std::uint32_t playerId, tvl::base::CStringUtf8& text);
     // ==== end of table menu commands =========================================================
 
     // ==== rebuy, double rebuy and add-on confirmation ========================================

@@ -21,6 +21,8 @@
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "gui/ui/gameoptionsholder.h"
+#include "scl/ui/icombobox.h"
+#include "scl/ui/irichedit.h"
 #include "scl/ui/iwindow.h"
 #include "tvl/Logging/Logger.h"
 #include "utils/QtPokerUtils/QtPokerUtils.h"
@@ -259,6 +261,120 @@ int ITableDialogCommon::notesSelection(const std::vector<SNotesEntry>& entries, 
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (entries[i].name == before) return static_cast<int>(i);
     return entries.empty() ? -1 : 0;
+}
+
+// --- the notes tab -------------------------------------------------------------------------
+
+bool ITableDialogCommon::isNotesEditLive() {
+    scl::IRichEdit* edit = notesEdit();
+    return edit != nullptr && scl::WIN(edit)->isWindow();
+}
+
+CStringUtf8 ITableDialogCommon::notesListCurrentText() {
+    scl::IComboBox* list = notesPlayerList();
+    if (list == nullptr || list->getCurrentIndex() < 0) return CStringUtf8();
+    return list->getItemText(list->getCurrentIndex());
+}
+
+void ITableDialogCommon::setNotesList(const std::vector<SNotesEntry>& entries, int current) {
+    scl::IComboBox* list = notesPlayerList();
+    if (list == nullptr) return;
+    list->clear();
+    for (const SNotesEntry& entry : entries) list->addItem(entry.name, entry.playerId);
+    if (current >= 0) list->setCurrentIndex(current);
+}
+
+std::uint32_t ITableDialogCommon::notesListPlayerAt(int index) {
+    scl::IComboBox* list = notesPlayerList();
+    return list != nullptr && index >= 0 && index < list->getCount() ? static_cast<std::uint32_t>(list->getItemData(index))
+                                                                      : 0;
+}
+
+void ITableDialogCommon::setNotesEditText(const CStringUtf8& text) {
+    scl::IRichEdit* edit = notesEdit();
+    if (edit == nullptr) return;
+    // The reader's place in the notes stays where it was.
+    edit->saveScrollPosition();
+    edit->clear();
+    if (!text.empty()) edit->appendText(text);
+    edit->restoreScrollPosition();
+}
+
+void ITableDialogCommon::focusNotesEdit() {
+    if (scl::IRichEdit* edit = notesEdit()) scl::WIN(edit)->setFocus();
+}
+
+bool ITableDialogCommon::storedPlayerNote(std::uint32_t playerId, CStringUtf8& text) {
+    if (cc::g_appManager == nullptr) return false;
+    const cc::CPlayerNote* note = cc::g_appManager->getPlayerNote(playerId);
+    if (note == nullptr) return false;
+    text = note->getNote();
+    return true;
+}
+
+void ITableDialogCommon::fillNotesPlayerList() {
+    if ((commonTableRecord().tableFlags & kTableFlagOtherAvatarsOff) != 0 || !isNotesEditLive()) return;
+    const CStringUtf8 before = notesListCurrentText();
+    const std::vector<SNotesEntry> entries = notesPlayerEntries();
+    int current = -1;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].name == before) current = static_cast<int>(i);
+    if (current >= 0) {
+        setNotesList(entries, current);
+        return;
+    }
+    setNotesList(entries, entries.empty() ? -1 : 0);
+    if (!entries.empty()) showPlayerNote(0);
+}
+
+void ITableDialogCommon::showPlayerNote(int index) {
+    if (!isNotesEditLive()) return;
+    setNotesEditText(CStringUtf8());
+    if (index < 0) return;
+    CStringUtf8 note;
+    if (storedPlayerNote(notesListPlayerAt(index), note)) setNotesEditText(note);
+}
+
+namespace {
+
+// Opens the notes tab on the player: the tab, the list, the player's note
+// and the focus.
+void openNotesOn(ITableDialogCommon& window, std::uint32_t playerId) {
+    window.pushNotesTab();
+    window.fillNotesPlayerList();
+    const std::vector<ITableDialogCommon::SNotesEntry> entries = window.notesPlayerEntries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].playerId == playerId) {
+            window.setNotesList(entries, static_cast<int>(i));
+            window.showPlayerNote(static_cast<int>(i));
+            break;
+        }
+    window.focusNotesEdit();
+}
+
+}  // namespace
+
+void ITableDialogCommon::playerNoteMenuItemClicked(std::uint64_t seat) {
+    playerMenuButtonClicked(seat);
+    // A player menu or player information panel already shows the player.
+    if (findChildPanel(EChildPanel::playerMenu) != nullptr || findChildPanel(EChildPanel::playerInfo) != nullptr)
+        return;
+    const std::uint32_t player = seatPlayer(*this, seat);
+    if (player == 0 || !isNotesEditLive()) return;
+    openNotesOn(*this, player);
+}
+
+void ITableDialogCommon::onSeatAreaClicked(const scl::CPoint& point, bool left, bool right) {
+    static_cast<void>(left);
+    static_cast<void>(right);
+    m_seatAreaClicked = true;
+    if ((commonTableRecord().tableFlags & kTableFlagOtherAvatarsOff) != 0) return;
+    const std::uint64_t seat = seatAtPoint(point);
+    Poker::CClientGameStateBase state;
+    if (seat == kNoSeat || !readCurrentState(state) || seat >= state.seats.size() || seat == state.clientIdx) return;
+    const std::uint32_t player = state.seats[seat].playerId;
+    if (player == 0 || !isNotesEditLive()) return;
+    openNotesOn(*this, player);
 }
 
 }  // namespace forms

@@ -329,4 +329,147 @@ TEST(MenuCommands, TheNotesListHoldsTheOtherPlayersInNameOrder) {
     EXPECT_TRUE(hidden.notesPlayerEntries().empty()) << "no notes at such a table";
 }
 
+
+// The notes tab over recorded controls.
+class CNotesWindow : public CMenuWindow {
+public:
+    using CMenuWindow::CMenuWindow;
+    bool isNotesEditLive() override { return notesLive; }
+    void pushNotesTab() override { steps.push_back("tab"); }
+    CStringUtf8 notesListCurrentText() override {
+        return current >= 0 && current < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(current)].name
+                                                                        : CStringUtf8();
+    }
+    void setNotesList(const std::vector<SNotesEntry>& entries, int index) override {
+        list = entries;
+        current = index;
+    }
+    std::uint32_t notesListPlayerAt(int index) override { return list.at(static_cast<std::size_t>(index)).playerId; }
+    void setNotesEditText(const CStringUtf8& text) override { noteText = text.c_str(); }
+    void focusNotesEdit() override { steps.push_back("focus"); }
+    bool storedPlayerNote(std::uint32_t id, CStringUtf8& text) override {
+        const auto it = notes.find(id);
+        if (it == notes.end()) return false;
+        text = it->second.c_str();
+        return true;
+    }
+    void playerMenuButtonClicked(std::uint64_t seat) override { menus.push_back(seat); }
+    std::uint64_t seatAtPoint(const Poker::scl::CPoint& p) override { return static_cast<std::uint64_t>(p.x); }
+
+    bool notesLive = true;
+    std::vector<std::string> steps;
+    std::vector<SNotesEntry> list;
+    int current = -1;
+    std::string noteText = "untouched";
+    std::map<std::uint32_t, std::string> notes{{10, "plays tight"}, {30, "bluffs"}};
+    std::vector<std::uint64_t> menus;
+};
+
+class CPlayerPanel : public Poker::gui::IPokerPanel {
+public:
+    CStringUtf8 getFormNodeName() const override { return "/player-menu"; }
+};
+
+Poker::CClientGameState notesTable() {
+    Poker::CClientGameState s = stateWith(kTable, {{30, 0}, {kMe, 0}, {20, 0}, {0, 0}, {10, 0}}, 1);
+    s.seats[0].nick = "carl";
+    s.seats[2].nick = "bea";
+    s.seats[4].nick = "adam";
+    return s;
+}
+
+TEST(MenuCommands, ThePlayerNoteOpensTheNotesTabOnThePlayer) {
+    dlgtest::CModel m;
+    CNotesWindow w(m.model.get(), m.pump.get(), table(0, 6));
+    w.setState(notesTable());
+    w.playerNoteMenuItemClicked(0);
+    EXPECT_EQ(std::vector<std::uint64_t>{0}, w.menus) << "the player menu first";
+    EXPECT_EQ((std::vector<std::string>{"tab", "focus"}), w.steps);
+    ASSERT_EQ(3u, w.list.size());
+    EXPECT_EQ(2, w.current) << "carl, the last by name";
+    EXPECT_EQ("bluffs", w.noteText);
+
+    // Nothing more where a player panel shows the player, the seat is empty
+    // or the notes tab has no controls.
+    CPlayerPanel panel;
+    struct Case {
+        const char* label;
+        std::uint64_t seat;
+        bool live;
+        bool playerPanel;
+    } const cases[] = {
+        {"player menu panel open", 0, true, true},
+        {"empty seat", 3, true, false},
+        {"no notes controls", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        CNotesWindow n(m.model.get(), m.pump.get(), table(0, 6));
+        n.setState(notesTable());
+        n.notesLive = c.live;
+        if (c.playerPanel) n.m_childPanelList.push_back({ITableDialogCommon::EChildPanel::playerMenu, &panel});
+        n.playerNoteMenuItemClicked(c.seat);
+        EXPECT_TRUE(n.steps.empty()) << c.label;
+        EXPECT_EQ("untouched", n.noteText) << c.label;
+        EXPECT_EQ(1u, n.menus.size()) << c.label;
+    }
+}
+
+TEST(MenuCommands, AClickOnAnotherPlayersSeatOpensHisNotes) {
+    dlgtest::CModel m;
+    struct Case {
+        const char* label;
+        std::uint32_t flags;
+        int seat;
+        bool opens;
+    } const cases[] = {
+        {"another player", 0, 4, true},
+        {"the client's own seat", 0, 1, false},
+        {"an empty seat", 0, 3, false},
+        {"no seat there", 0, 255, false},
+        {"notes are off at this table", 0x40, 4, false},
+    };
+    for (const Case& c : cases) {
+        CNotesWindow w(m.model.get(), m.pump.get(), table(0, 6, c.flags));
+        w.setState(notesTable());
+        w.onSeatAreaClicked(Poker::scl::CPoint(c.seat, 0), true, false);
+        EXPECT_TRUE(w.m_seatAreaClicked) << c.label;
+        const std::vector<std::string> expected =
+            c.opens ? std::vector<std::string>{"tab", "focus"} : std::vector<std::string>{};
+        EXPECT_EQ(expected, w.steps) << c.label;
+        if (c.opens) EXPECT_EQ("plays tight", w.noteText) << c.label;
+    }
+}
+
+TEST(MenuCommands, RefillingTheNotesListKeepsThePlayerWhileHeSits) {
+    dlgtest::CModel m;
+    CNotesWindow w(m.model.get(), m.pump.get(), table(0, 6));
+    w.setState(notesTable());
+    w.fillNotesPlayerList();
+    EXPECT_EQ(0, w.current) << "the first player";
+    EXPECT_EQ("plays tight", w.noteText) << "and his note";
+    w.current = 1;  // bea chosen
+    w.noteText = "bea's note on screen";
+    w.notesListPopupWillShow();
+    EXPECT_EQ(1, w.current);
+    EXPECT_EQ("bea's note on screen", w.noteText) << "kept as it was";
+
+    Poker::CClientGameState left = notesTable();
+    left.seats[2] = Poker::CClientSeat();
+    left.seats[2].playerId = 0;
+    w.setState(left);
+    w.fillNotesPlayerList();
+    EXPECT_EQ(0, w.current) << "bea left: the first one";
+    EXPECT_EQ(2u, w.list.size());
+    EXPECT_EQ("plays tight", w.noteText);
+
+    w.showPlayerNote(1);
+    EXPECT_EQ("bluffs", w.noteText);
+    w.notes.clear();
+    w.showPlayerNote(1);
+    EXPECT_EQ("", w.noteText) << "no note: an empty page";
+    w.noteText = "x";
+    w.showPlayerNote(-1);
+    EXPECT_EQ("", w.noteText);
+}
+
 }  // namespace menucommands
