@@ -283,7 +283,7 @@ public:
     // Asks the application manager for a log-in; again runs after a
     // successful one.
     virtual void requestLogin(const std::function<void()>& again);
-    virtual void sitInOnAllTablesMenuItemClicked() {}
+    virtual void sitInOnAllTablesMenuItemClicked();
     virtual bool isStandUpButtonEnabled() { return true; }
     void forceControlsUpdate();
     static constexpr int kBackAnywhereButtonId = 11724;
@@ -693,7 +693,9 @@ public:
     virtual void hideAvatarMenuItemClicked(std::uint64_t seat);
     virtual void disableBacklightMenuItemClicked(std::uint64_t seat);
     virtual void chooseCustomColor(std::uint64_t seat);
-    virtual void sitOutOnAllTablesMenuItemClicked() {}
+    virtual void sitOutOnAllTablesMenuItemClicked();
+    // The open table windows of the application (this one among them).
+    virtual std::vector<ITableDialogCommon*> openTableWindows();
     virtual void sitDownHereMenuItemClicked(std::uint64_t seat);
     virtual void favoriteSeatMenuItemClicked(std::uint64_t seat);
     // 40103 animation, 40104 sound, 40117 automatic opening of tables;

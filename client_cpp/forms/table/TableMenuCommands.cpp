@@ -377,5 +377,41 @@ void ITableDialogCommon::onSeatAreaClicked(const scl::CPoint& point, bool left, 
     openNotesOn(*this, player);
 }
 
+// --- every table at once -----------------------------------------------------------------------
+
+std::vector<ITableDialogCommon*> ITableDialogCommon::openTableWindows() {
+    std::vector<ITableDialogCommon*> windows;
+    auto* manager = dynamic_cast<cc::CAppManager*>(cc::g_appManager);
+    if (manager == nullptr) {
+        windows.push_back(this);
+        return windows;
+    }
+    for (gui::IPokerDialog* dialog : manager->collectTableDialogs(cc::TableDialogFilter()))
+        if (auto* window = dynamic_cast<ITableDialogCommon*>(dialog)) windows.push_back(window);
+    return windows;
+}
+
+namespace {
+
+bool isSeated(ITableDialogCommon& window) {
+    Poker::CClientGameStateBase state;
+    return window.readCurrentState(state) && state.clientIdx != ITableDialogCommon::kNoSeat;
+}
+
+}  // namespace
+
+void ITableDialogCommon::sitOutOnAllTablesMenuItemClicked() {
+    for (ITableDialogCommon* window : openTableWindows())
+        if (isSeated(*window)) window->setSitOutNextHand(true);
+}
+
+void ITableDialogCommon::sitInOnAllTablesMenuItemClicked() {
+    for (ITableDialogCommon* window : openTableWindows()) {
+        if (!isSeated(*window)) continue;
+        if (window->isSitOutNextHandChecked()) window->setSitOutNextHand(false);
+        if (window->isClientAway()) window->backButtonClicked(kBackButtonId);
+    }
+}
+
 }  // namespace forms
 }  // namespace Poker
