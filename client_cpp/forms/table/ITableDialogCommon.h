@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "clientcore/NetworkClient.h"
@@ -670,7 +671,12 @@ public:
     virtual bool isHumanCheckEnabled() { return false; }
     virtual std::int64_t nowMicros();
     virtual void leaveForegroundQueue();
-    virtual void clearSelectedCards() {}
+    // The selected cards of the table graphics: emptied, or thinned to the
+    // cards the client's seat still holds.
+    virtual void clearSelectedCards();
+    virtual void dropUnheldSelectedCards(const Poker::CClientGameStateBase& state);
+    static std::set<std::int32_t> heldCards(const std::set<std::int32_t>& selected,
+                                            const Poker::CClientGameStateBase& state);
     // The controls this part follows; the window template supplies them.
     enum class EFollowedControl { standUp, rabbitHunting, userBalance };
     virtual scl::IWindow* followedControl(EFollowedControl which) {

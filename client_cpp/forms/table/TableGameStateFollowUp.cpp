@@ -2,6 +2,7 @@
 // to the favourite place, the seat controls, the foreground queue, the human
 // check, the rabbit-hunting button), and the window's small lookups.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -13,6 +14,7 @@
 #include "gui/table/ITableDialogBase.h"
 #include "gui/table/TableForegroundQueue.h"
 #include "gui/table/TableSceneInterfaces.h"
+#include "gui/table/scene/TableGraphicsDataBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iform.h"
@@ -153,6 +155,7 @@ void ITableDialogCommon::popFromForegroundQueue(bool forward, bool flag) {
             }
         }
         if (isHandOver()) clearSelectedCards();
+        dropUnheldSelectedCards(state);
     }
 
     if (commonTableRecord().tour != 0) updateSharePrizeControls();
@@ -256,6 +259,38 @@ void ITableDialogCommon::showFollowedControl(EFollowedControl which, bool shown)
 
 void ITableDialogCommon::setFollowedControlText(EFollowedControl which, const CStringUtf8& text) {
     if (scl::IWindow* window = followedControl(which)) window->setText(text);
+}
+
+// --- selected cards ------------------------------------------------------------------------------
+
+namespace {
+
+gui::CTableGraphicsDataBase* graphicsData(ITableDialogCommon& window) {
+    gui::ITableDialogBase* base = window.tableBase();
+    return base ? dynamic_cast<gui::CTableGraphicsDataBase*>(base->tableGraphics()) : nullptr;
+}
+
+}  // namespace
+
+void ITableDialogCommon::clearSelectedCards() {
+    if (gui::CTableGraphicsDataBase* graphics = graphicsData(*this)) graphics->clearSelectedCards();
+}
+
+std::set<std::int32_t> ITableDialogCommon::heldCards(const std::set<std::int32_t>& selected,
+                                                      const Poker::CClientGameStateBase& state) {
+    std::set<std::int32_t> kept;
+    if (state.clientIdx >= state.seats.size()) return kept;
+    const Poker::CCards& held = state.seats[state.clientIdx].cards.cards();
+    for (std::int32_t card : selected)
+        if (std::find(held.begin(), held.end(), card) != held.end()) kept.insert(card);
+    return kept;
+}
+
+void ITableDialogCommon::dropUnheldSelectedCards(const Poker::CClientGameStateBase& state) {
+    gui::CTableGraphicsDataBase* graphics = graphicsData(*this);
+    if (graphics == nullptr || !graphics->hasSelectedCards()) return;
+    const std::set<std::int32_t> kept = heldCards(graphics->selectedCards(), state);
+    if (kept.size() != graphics->selectedCards().size()) graphics->setSelectedCards(kept);
 }
 
 }  // namespace forms

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -393,6 +394,15 @@ TEST(WindowHelpers, InfoTipsAndTheBalanceLabel) {
     w.controls[Control::userBalance].live = false;
     w.updateUserBalanceLabel();
     EXPECT_TRUE(w.controls[Control::userBalance].text.empty()) << "no label in the skin";
+}
+
+
+TEST(FollowUp, SelectedCardsTheSeatNoLongerHoldsAreDropped) {
+    Poker::CClientGameState s = seatedAt(6, 1);
+    s.seats[1].cards = Poker::CCards{12, 25, 40};
+    EXPECT_EQ((std::set<std::int32_t>{12, 40}), ITableDialogCommon::heldCards({12, 13, 40, 51}, s));
+    EXPECT_TRUE(ITableDialogCommon::heldCards({12}, seatedAt(6, 255)).empty()) << "not seated: none kept";
+    EXPECT_TRUE(ITableDialogCommon::heldCards({}, s).empty());
 }
 
 }  // namespace followup
