@@ -421,7 +421,7 @@ public:
     virtual void showBountyMessageBox(const tvl::base::CStringUtf8& text) { static_cast<void>(text); }
     virtual void showTournamentShoutoutRoundEndAsWinner();
     // The application manager learns that the table's play-time limit closed it.
-    virtual void postPlayTimeLimitNotification(std::uint32_t tableId) { static_cast<void>(tableId); }
+    virtual void postPlayTimeLimitNotification(std::uint32_t tableId);
 
     // --- the chat log and the chat report ------------------------------------------------
     // A player's chat line of this table (author not 0) joins the log, which

@@ -84,5 +84,10 @@ CStringUtf8 ITableDialogCommon::fillCellTemplate(const CStringUtf8& format, cons
     return CStringUtf8(out.c_str());
 }
 
+void ITableDialogCommon::postPlayTimeLimitNotification(std::uint32_t table) {
+    // The lists learn that the table's results are due (notification 100).
+    if (cc::g_appManager != nullptr) cc::g_appManager->postTableNotification(table);
+}
+
 }  // namespace forms
 }  // namespace Poker
