@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QProcess>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
 #include <QtGui/QColor>
 #include <QtGui/QKeySequence>
 #include <QtWidgets/QColorDialog>
@@ -470,6 +474,49 @@ TEST(MenuCommands, RefillingTheNotesListKeepsThePlayerWhileHeSits) {
     w.noteText = "x";
     w.showPlayerNote(-1);
     EXPECT_EQ("", w.noteText);
+}
+
+
+// The real colour dialog: it opens on the backlight's colour, shows it, and
+// its choice becomes the backlight.
+class CColourWindow : public CCommonWindow {
+public:
+    using CCommonWindow::CCommonWindow;
+    Poker::gui::CGameOptionsHolder* applicationOptions() override { return &options; }
+    Poker::gui::CGameOptionsHolder options;
+};
+
+TEST(MenuCommands, TheColourDialogOpensOnTheBacklightAndItsChoiceIsKept) {
+    dlgtest::CModel m;
+    CColourWindow w(m.model.get(), m.pump.get(), table(0, 6));
+    w.setState(stateWith(kTable, {{0, 0}, {777, 0}, {kMe, 0}}, 2));
+    QColor shown;
+    QImage shot;
+    bool seen = false;
+    QTimer::singleShot(300, [&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        seen = true;
+        shown = dialog->currentColor();
+        dlgtest::waitFor([&] { return dialog->isVisible(); }, 2000);
+        dlgtest::spin(200);
+        shot = dialog->grab().toImage();
+        dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dialog->accept();
+    });
+    w.chooseCustomColor(1);
+    ASSERT_TRUE(seen) << "no colour dialog came up";
+    EXPECT_EQ(QColor(0, 128, 0), shown) << "a player without a backlight starts from green";
+    ASSERT_FALSE(shot.isNull());
+    shot.save(QDir::tempPath() + "/tvl-table-colour-dialog.png");
+    int green = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) == qRgb(0, 128, 0)) ++green;
+    EXPECT_GT(green, 100) << "the dialog shows the starting colour";
+    std::uint32_t colour = 0;
+    ASSERT_TRUE(w.options.getPlayerAvatarBacklight(777, colour));
+    EXPECT_EQ(0xFF563412u, colour);
 }
 
 }  // namespace menucommands
