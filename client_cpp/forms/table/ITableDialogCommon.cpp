@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cdm/ClientDataModel.h"
+#include "clientcore/app/Placeholders.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/Seat.h"
 #include "common/records/CurrencyInfo.h"
@@ -138,8 +139,17 @@ void ITableDialogCommon::showTableError(const CStringUtf8& text) {
 void ITableDialogCommon::requestTablePassword(const std::function<void(const CStringUtf8&)>& given) {
     // The password form belongs to the side dialogs; without it nothing is
     // sent, so a password table never gets a sit-down without a password.
-    static_cast<void>(given);
-    TVL_LOG_ERROR(tableCommonLogger(), "requestTablePassword(): no password form");
+    const main::CFormCreators& creators = main::formCreators();
+    if (!creators.tablePassword) {
+        TVL_LOG_ERROR(tableCommonLogger(), "requestTablePassword(): no password form");
+        return;
+    }
+    // A password form that is cancelled gives nothing and the command is
+    // not tried again; the caller's step checks that the window still lives.
+    creators.tablePassword(dataModel(), pokerDialog() ? pokerDialog()->pumpPtr() : nullptr, commonTableRecord(),
+                           pokerDialog(), [given](bool ok, const CStringUtf8& password) {
+                               if (ok) given(password);
+                           });
 }
 
 void ITableDialogCommon::requestAttention(bool withSound) {
@@ -282,12 +292,11 @@ void ITableDialogCommon::takeSeat(std::uint64_t seat, bool force) {
         }
         const CStringUtf8 text = tvl::base::formatArg(commonText("confirmation-message.table.call-time"),
                                                       formatCallTime(commonTableRecord().callTimeSec));
-        QPointer<QObject> guard = m_windowGuard;
-        const bool guarded = !guard.isNull();
+        const CStepGuard guard = stepGuard();
         askTableQuestion(text, windowCaption(), commonText("confirmation-message.table.call-time-ok-button-caption"),
                          commonText("confirmation-message.table.call-time-cancel-button-caption"),
-                         [this, guard, guarded, table](int result) {
-                             if (guarded && guard.isNull()) return;
+                         [this, guard, table](int result) {
+                             if (!guard.alive()) return;
                              if (!isAccepted(result) || m_seatIndex == kNoSeat) return;
                              if (cdm::CClientDataModel* m = dataModel())
                                  m->requestReserveSeat(table, static_cast<std::int32_t>(m_seatIndex), requester());
@@ -344,10 +353,9 @@ void ITableDialogCommon::showSitDownDialog(const CTableBuyInRange& range, bool r
         if ((table.tableFlags & kTableFlagPassword) == 0) {
             sitDownWithBuyIn(amount, returnAfterLeave, CStringUtf8());
         } else {
-            QPointer<QObject> guard = m_windowGuard;
-            const bool guarded = !guard.isNull();
-            requestTablePassword([this, guard, guarded, amount, returnAfterLeave](const CStringUtf8& password) {
-                if (guarded && guard.isNull()) return;
+            const CStepGuard guard = stepGuard();
+            requestTablePassword([this, guard, amount, returnAfterLeave](const CStringUtf8& password) {
+                if (!guard.alive()) return;
                 sitDownWithBuyIn(amount, returnAfterLeave, password);
             });
         }
@@ -424,12 +432,11 @@ void ITableDialogCommon::checkForReentry() {
 
 void ITableDialogCommon::showReentryDlg() {
     bringWindowToFront();
-    QPointer<QObject> guard = m_windowGuard;
-    const bool guarded = !guard.isNull();
+    const CStepGuard guard = stepGuard();
     askTableQuestion(commonText("confirmation-message.tournament.reentry"),
                      commonText("dlg.messagebox-caption.reentry"), CStringUtf8(), CStringUtf8(),
-                     [this, guard, guarded](int result) {
-                         if (guarded && guard.isNull()) return;
+                     [this, guard](int result) {
+                         if (!guard.exists()) return;
                          if (isAccepted(result)) reenterTournament();
                          m_reentryQuestionOpen = false;
                          if (m_tableClosedDuringReentry) {
@@ -548,10 +555,9 @@ void ITableDialogCommon::onSeatCashDialogClosed(ISeatCashDialog& dialog, int res
     const bool convert = dialog.useCurrencyConversion();
     const std::int64_t amount = dialog.chosenAmount();
     if ((table.tableFlags & kTableFlagPassword) != 0) {
-        QPointer<QObject> guard = m_windowGuard;
-        const bool guarded = !guard.isNull();
-        requestTablePassword([this, guard, guarded, convert, rate, amount](const CStringUtf8& password) {
-            if (guarded && guard.isNull()) return;
+        const CStepGuard guard = stepGuard();
+        requestTablePassword([this, guard, convert, rate, amount](const CStringUtf8& password) {
+            if (!guard.alive()) return;
             sendSitDownRequest(convert, rate, 1, amount, password, false);
         });
     } else {

@@ -10,6 +10,7 @@
 // the complete object (a failed cast is a build error of the window and
 // stops the program). GUI thread only.
 
+#include <QtCore/QObject>
 #include <QtCore/QPointer>
 
 #include <chrono>
@@ -18,12 +19,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "clientcore/NetworkClient.h"
 #include "common/game/ClientGameStateBase.h"
 #include "common/records/ChatMessageInfo.h"
 #include "common/records/TableInfo.h"
+#include "common/records/TablePlayerRecords.h"
 #include "forms/table/TableCommonControls.h"
 #include "gui/guipokerdialogsholder.h"
 #include "gui/ui/iactionbutton.h"
@@ -35,7 +38,10 @@
 #include "scl/ui/irichedit.h"
 #include "tvl/Core/StringUtf8.h"
 
+class QColor;
+class QKeySequence;
 class QObject;
+class QVariant;
 
 namespace tvl {
 namespace base {
@@ -47,6 +53,7 @@ class CLogger;
 
 namespace Poker {
 class CCurrencyExchangeRateInfo;
+class CTournamentInfoEx;
 class CMessage;
 
 namespace cdm {
@@ -57,11 +64,17 @@ namespace scl {
 class CTimer;
 class CTimersHolder;
 class ICheckBox;
+class IComboBox;
+class IControl;
+class IRichEdit;
 class IForm;
 class IMenu;
 class IWindow;
 }
 namespace gui {
+class CGameOptionsHolder;
+class IPokerPanel;
+struct CTableHotKeys;
 class ITableDialogBase;
 class IPokerDialog;
 class IPokerPanel;
@@ -408,8 +421,8 @@ public:
     // Keep the text, then show the end-of-tournament message.
     void showTournamentEndWithPrize(const tvl::base::CStringUtf8& text, bool proposeRematch);
     void showTournamentEndWithoutPrize(const tvl::base::CStringUtf8& text, bool proposeRematch);
-    virtual void showTournamentEndWithPrizeMessage(bool proposeRematch) { static_cast<void>(proposeRematch); }
-    virtual void showTournamentEndWOPrizeMessage(bool proposeRematch) { static_cast<void>(proposeRematch); }
+    virtual void showTournamentEndWithPrizeMessage(bool proposeRematch);
+    virtual void showTournamentEndWOPrizeMessage(bool proposeRematch);
     // The window now serves another entry of the player in the tournament.
     void bindTournamentEntry(std::uint32_t entryIdx);
     void setKeepSubscription(bool keep) { m_keepSubscription = keep; }
@@ -448,8 +461,8 @@ public:
     virtual bool isLoggedIn();
     // Asks the application manager for a log-in; again runs after a
     // successful one.
-    virtual void requestLogin(const std::function<void()>& again) { static_cast<void>(again); }
-    virtual void sitInOnAllTablesMenuItemClicked() {}
+    virtual void requestLogin(const std::function<void()>& again);
+    virtual void sitInOnAllTablesMenuItemClicked();
     virtual bool isStandUpButtonEnabled() { return true; }
     void forceControlsUpdate();
     static constexpr int kBackAnywhereButtonId = 11724;
@@ -586,9 +599,9 @@ public:
     }
     virtual void updateUnreadChatLabels();
     virtual void showBountyMessageBox(const tvl::base::CStringUtf8& text) { static_cast<void>(text); }
-    virtual void showTournamentShoutoutRoundEndAsWinner() {}
+    virtual void showTournamentShoutoutRoundEndAsWinner();
     // The application manager learns that the table's play-time limit closed it.
-    virtual void postPlayTimeLimitNotification(std::uint32_t tableId) { static_cast<void>(tableId); }
+    virtual void postPlayTimeLimitNotification(std::uint32_t tableId);
 
     // --- the chat log and the chat report ------------------------------------------------
     // A player's chat line of this table (author not 0) joins the log, which
@@ -672,7 +685,7 @@ public:
     // entry; consumed when it names them.
     virtual bool takePendingTournamentSitDown(std::uint32_t tableId, std::uint32_t entryIdx);
     // The application manager's part of a tournament re-entry.
-    virtual void reenterTournament() {}
+    virtual void reenterTournament() { registerNextEntry(); }
     // Whether an amount of this table needs a currency conversion, with the
     // rate to offer.
     virtual bool needsCurrencyConversion(std::int64_t amount, Poker::CCurrencyExchangeRateInfo& rate) {
@@ -1010,6 +1023,288 @@ public:
     bool m_sitDownFailed = false;
     bool m_sitDownButtonPressed = false;
 
+    // ==== deferred steps of the window's commands =========================================
+    // A step that runs later (an answer, a log-in, a password, a deferred
+    // call) holds one of these instead of a bare pointer to the window, so
+    // that an answer arriving after the window went is dropped.
+    class CStepGuard {
+    public:
+        // The window object still exists.
+        bool exists() const;
+        // It exists, is still a registered poker dialog and has its window.
+        bool alive() const;
+        // The window while it exists, else null.
+        ITableDialogCommon* window() const { return exists() ? m_window : nullptr; }
+
+    private:
+        friend class ITableDialogCommon;
+        QPointer<QObject> m_token;
+        ITableDialogCommon* m_window = nullptr;
+        const void* m_dialog = nullptr;
+    };
+    CStepGuard stepGuard();
+    // The call, run only while the window is alive.
+    std::function<void()> whileAlive(const std::function<void()>& call);
+    // Asks the application manager for a log-in; done gets 1 when the player
+    // is logged in, anything else when not.
+    virtual void askForLogIn(const std::function<void(int, bool)>& done);
+    // The dialog's pending call after a log-in (replacing an earlier one).
+    virtual void setPendingCall(const std::function<void()>& call);
+    // A text template with every "%1" replaced by the cell text; "%" before
+    // any other character gives that character, a trailing "%" is dropped.
+    static tvl::base::CStringUtf8 fillCellTemplate(const tvl::base::CStringUtf8& format,
+                                                   const tvl::base::CStringUtf8& cellText);
+    // ==== end of deferred steps =================================================================
+
+    // ==== game-state follow-up and window helpers ==========================================
+    // After each drawn game state (forward: hand it on to the table base) and
+    // when the connection is lost: seats turned to the favourite place, the
+    // seat and stake controls, the foreground queue, the human check and the
+    // rabbit-hunting button.
+    virtual void popFromForegroundQueue(bool forward, bool flag);
+    // Logged in, seated and at a cash table: the stand-up button shows.
+    virtual void updateStandUpButton();
+    // The sit-out check box (11602) sends its player command.
+    virtual void checkBoxStateChanged(int controlId, bool checked);
+    static constexpr int kSitOutCheckBoxId = 11602;
+    virtual bool isHandOver();
+    // More than a pixel away from the last press in either direction.
+    bool isAwayFromPressPoint(const scl::CPoint& point) const;
+    void setPressPoint(const scl::CPoint& point) { m_pressPoint = point; }
+    gui::IActionButton* findActionButton(PlayerAction action);
+    // The client's record among the table's players.
+    bool getClientTablePlayerInfo(Poker::CTablePlayerInfo& out);
+    bool getClientExtraEntryIndex(std::uint64_t& out);
+    // The lowest entry the client left (the mask holds entries 0 to 7).
+    bool getClientFirstLeftEntryIndex(std::uint64_t& out);
+    // The key's ".info-tip" text, when the skin has one, as the tool tip.
+    void setInfoTip(scl::IControl& button, const tvl::base::CStringUtf8& key);
+    void updateUserBalanceLabel();
+
+    // The turn of the seats that draws the client at the favourite place,
+    // 0..seats-1; the player's own placement is kept while it holds.
+    std::uint32_t wantedSeatRotation(const Poker::CClientGameStateBase& state);
+    // Where the favourite seat is stored and how the seats turn; the
+    // defaults reach the application manager and the table base.
+    virtual std::uint32_t storedFavoriteSeat(std::uint32_t seatCount);
+    virtual bool isClientSeatPlaceFixed();
+    virtual std::uint32_t currentSeatRotation();
+    virtual void turnSeats(std::uint32_t rotation);
+    // Whether the rabbit-hunting button belongs on the table in this state.
+    bool isRabbitHuntingWanted(const Poker::CClientGameStateBase& state);
+    virtual bool hasRabbitHuntingProduct() { return false; }
+    virtual void updateSharePrizeControls() {}
+    virtual void sendPlayerGameCommand(bool sitOut) { setSitOutNextHand(sitOut); }
+    // The human check: shows the code form with the attempt number; the
+    // form lives with the side dialogs.
+    virtual void runAntiBotCheck(std::int32_t attemptsLeft);
+    // No code form is open and the player has not passed a check yet.
+    virtual bool isAntiBotCheckDue() { return true; }
+    // The data model's switch for human checks.
+    virtual bool isHumanCheckEnabled() { return false; }
+    virtual std::int64_t nowMicros();
+    virtual void leaveForegroundQueue();
+    // The selected cards of the table graphics: emptied, or thinned to the
+    // cards the client's seat still holds.
+    virtual void clearSelectedCards();
+    virtual void dropUnheldSelectedCards(const Poker::CClientGameStateBase& state);
+    static std::set<std::int32_t> heldCards(const std::set<std::int32_t>& selected,
+                                            const Poker::CClientGameStateBase& state);
+    // The controls this part follows; the window template supplies them.
+    enum class EFollowedControl { standUp, rabbitHunting, userBalance };
+    virtual scl::IWindow* followedControl(EFollowedControl which) {
+        static_cast<void>(which);
+        return nullptr;
+    }
+    virtual bool isFollowedControlLive(EFollowedControl which);
+    virtual bool isFollowedControlHidden(EFollowedControl which);
+    virtual void showFollowedControl(EFollowedControl which, bool shown);
+    virtual void setFollowedControlText(EFollowedControl which, const tvl::base::CStringUtf8& text);
+    scl::CPoint m_pressPoint;
+    // Set when the player turned the seats by hand.
+    bool m_seatsPlacedByHand = false;
+    static constexpr std::uint32_t kTableFlagRabbitHunting = 0x20000;
+    // ==== end of game-state follow-up ==========================================================
+
+    // ==== table menu commands ==================================================================
+    // Seat and player menu; the seat is the server seat the menu was opened on.
+    virtual void avatarMenuItemClicked();
+    virtual void hideAvatarMenuItemClicked(std::uint64_t seat);
+    virtual void disableBacklightMenuItemClicked(std::uint64_t seat);
+    virtual void chooseCustomColor(std::uint64_t seat);
+    virtual void sitOutOnAllTablesMenuItemClicked();
+    // The open table windows of the application (this one among them).
+    virtual std::vector<ITableDialogCommon*> openTableWindows();
+    virtual void sitDownHereMenuItemClicked(std::uint64_t seat);
+    virtual void favoriteSeatMenuItemClicked(std::uint64_t seat);
+    // 40103 animation, 40104 sound, 40117 automatic opening of tables;
+    // other ids belong to the game's own window.
+    virtual void optionMenuItemClicked(int commandId);
+    virtual void aboutStatisticsMenuItemClicked();
+    virtual void disableStatisticsMenuItemClicked();
+    virtual void transferMenuItemClicked(std::uint64_t seat);
+    // Tiles or cascades the table windows on their hot keys; true when taken.
+    virtual bool onTableHotKey(const gui::CTableHotKeys& hotKeys, const QKeySequence& pressed);
+    virtual void onMenuHook1() {}
+    virtual void onMenuHook2() {}
+    virtual void onMenuHook3() {}
+    virtual void onTableHook1() {}
+    virtual bool onTableHook2() { return false; }
+    static constexpr int kCmdAboutStatistics = 41684;
+    static constexpr int kCmdDisableStatistics = 41685;
+    static constexpr int kCmdTransfer = 40211;
+    static constexpr std::uint32_t kDefaultBacklight = 0xFF008000u;
+    static constexpr int kCashierTransferPage = 4;
+    // The notes list: every other seated player by shown name (byte order),
+    // equal names by player id.
+    struct SNotesEntry {
+        tvl::base::CStringUtf8 name;
+        std::uint32_t playerId = 0;
+    };
+    std::vector<SNotesEntry> notesPlayerEntries();
+    // The entry to select after a refill: the one named as before, else the
+    // first; -1 for an empty list.
+    static int notesSelection(const std::vector<SNotesEntry>& entries, const tvl::base::CStringUtf8& before);
+    // Where the commands reach the rest of the application; the defaults go
+    // to the application manager, the settings store and the forms.
+    virtual gui::CGameOptionsHolder* applicationOptions();
+    virtual void storeFavoriteSeat(std::uint32_t seatCount, std::uint32_t seat);
+    virtual void writeSetting(const tvl::base::CStringUtf8& key, const QVariant& value);
+    virtual bool pickColour(const QColor& initial, QColor& chosen);
+    virtual tvl::base::CStringUtf8 aboutStatisticsUrl();
+    virtual void openWebPage(const tvl::base::CStringUtf8& url);
+    virtual void showCashierPage(int page, const tvl::base::CStringUtf8& argument);
+    virtual void openAvatarManager();
+    virtual void tileTables();
+    virtual void cascadeTables();
+    // The player-notes tab: the player's note from the menu, from a click on
+    // a seat, and the list of players kept in step with the table.
+    virtual void playerNoteMenuItemClicked(std::uint64_t seat);
+    virtual void onSeatAreaClicked(const scl::CPoint& point, bool left, bool right);
+    void fillNotesPlayerList();
+    virtual void showPlayerNote(int index);
+    void notesListPopupWillShow() { fillNotesPlayerList(); }
+    virtual void playerMenuButtonClicked(std::uint64_t seat) { static_cast<void>(seat); }
+    bool m_seatAreaClicked = false;
+    static constexpr int kNotesTabId = 11718;
+    // The notes tab's controls; the window template supplies them.
+    virtual scl::IComboBox* notesPlayerList() { return nullptr; }
+    virtual scl::IRichEdit* notesEdit() { return nullptr; }
+    virtual bool isNotesEditLive();
+    virtual void pushNotesTab() { selectSideTab(kNotesTabId); }
+    virtual tvl::base::CStringUtf8 notesListCurrentText();
+    virtual void setNotesList(const std::vector<SNotesEntry>& entries, int current);
+    virtual std::uint32_t notesListPlayerAt(int index);
+    virtual void setNotesEditText(const tvl::base::CStringUtf8& text);
+    virtual void focusNotesEdit();
+    // The stored note of a player; false when there is none.
+    virtual bool storedPlayerNote(std::uint32_t playerId, tvl::base::CStringUtf8& text);
+    // ==== end of table menu commands =========================================================
+
+    // ==== rebuy, double rebuy and add-on confirmation ========================================
+    // A click on a rebuy/add-on button with its tag ("rebuy", "rebuy2x",
+    // "addon", "leave") and caption: the general question where the skin has
+    // one, then the price question, then the purchase.
+    void confirmRebuyOrAddon(const tvl::base::CStringUtf8& tag, const tvl::base::CStringUtf8& caption);
+    // The menu's rebuy (twice: the double rebuy) after its own question.
+    void confirmMenuRebuy(bool twice);
+    enum class EPurchase { rebuy, rebuy2x, addon };
+    // Sends the purchase when it is still possible; false when not.
+    bool buyRebuyOrAddon(EPurchase kind);
+    // The add-on check: a seated tournament player allowed a personal add-on,
+    // no reservation, no sit-down pending; between hands, or not dealt in.
+    virtual bool canAddonNow();
+    // The price text with its %1 and %2 still open and %3 for the balance.
+    virtual tvl::base::CStringUtf8 priceQuestionText(const Poker::CTournamentInfoEx& tournament, EPurchase kind);
+    // Whether the data model keeps the players' club balances.
+    virtual bool keepsClubBalances() { return false; }
+    std::int64_t tournamentBalance(const Poker::CTournamentInfoEx& tournament);
+    bool m_rebuyOfferOpen = false;
+    bool m_addonOfferOpen = false;
+    static constexpr std::uint32_t kTournamentCommandLeave = 7;
+    // ==== end of rebuy confirmation ==========================================================
+
+    // ==== club table owner commands ===========================================================
+    // Toggles whether a buy-in needs the club owner's confirmation.
+    virtual void buyInConfirmationMenuItemClicked();
+    // Toggles the table's club option (bit 15) with its menu item 41721.
+    virtual void clubTableOptionMenuItemClicked();
+    // Asks, then disbands the table, or deletes the template it was made from.
+    virtual void disbandTableMenuItemClicked();
+    static constexpr int kCmdClubTableOption = 41721;
+    static constexpr std::uint32_t kTableFlagClubOption = 0x8000;
+    // The table record as the store holds it, with the changes this window
+    // sent and the server has not confirmed yet laid over it; a table the
+    // store does not know comes back with another table id.
+    Poker::CTableInfo clubTableRecord();
+    // ==== end of club table owner commands ======================================================
+
+    // ==== tournament end, prize, shout-out and re-entry messages ============================
+    virtual bool isSpinAndGoTable();
+    // A further entry of the player in the table's tournament.
+    virtual void registerNextEntry();
+    void showPocketCardsPrizeMessage(const tvl::base::CStringUtf8& value);
+    void showTournamentPocketCardsPrizeMessage(const tvl::base::CStringUtf8& value);
+    // The message boxes these use; the defaults show a plain information
+    // box where the skinned dialogs are not available.
+    virtual bool hasDialogNode(const tvl::base::CStringUtf8& node);
+    virtual void showRematchDialog(const tvl::base::CStringUtf8& node, const tvl::base::CStringUtf8& text,
+                                   const tvl::base::CStringUtf8& caption, std::uint32_t tournamentId,
+                                   const TAnswer& done);
+    virtual void showSkinnedMessageBox(const tvl::base::CStringUtf8& node, const tvl::base::CStringUtf8& text,
+                                       const tvl::base::CStringUtf8& caption, const TAnswer& done, bool modal);
+    virtual bool hasRematchOffer(std::uint32_t tournamentId);
+    virtual bool isPhoneLayoutWindow();
+    virtual tvl::base::CStringUtf8 textLanguage();
+    virtual Poker::CTournamentInfoEx tableTournament();
+    // ==== end of tournament end messages ========================================================
+
+    // ==== child panels and the mini-games window ===============================================
+    // The panels that slide over the window, newest first, by kind.
+    enum class EChildPanel { realTimeResults, waitingList, tableInfo, playerMenu, playerInfo, other };
+    struct SChildPanel {
+        EChildPanel kind;
+        gui::IPokerPanel* panel;
+    };
+    // Shows the panel of the kind, or closes it when it is shown and still.
+    void showRealTimeResultsPanel();
+    void showWaitingListPanel();
+    // Closes an open table information panel whatever its state, else
+    // opens one.
+    virtual void tableInfoButtonClicked();
+    // 11771 shows the mini games (after a log-in when needed), any other id
+    // hides them.
+    void showHideMiniGamesButtonClicked(int controlId);
+    static constexpr int kShowMiniGamesButtonId = 11771;
+    static constexpr int kGameResultsButtonId = 11768;
+    void gameResultsButtonClicked() {}
+    // Whether the point (and with alsoPressPoint the last press) lies over
+    // a shown panel or the place its animation covers.
+    bool hitTestChildPanels(const scl::CPoint& point, bool alsoPressPoint);
+    gui::IPokerPanel* findChildPanel(EChildPanel kind);
+    // The window's child-window handling forgets a panel that closed.
+    void forgetChildPanel(gui::IPokerPanel* panel);
+    // The panel forms by kind; null where the form is not available.
+    virtual gui::IPokerPanel* makeChildPanel(EChildPanel kind);
+    // A panel's state and its show and close, through its toolkit window.
+    virtual bool isChildPanelShown(gui::IPokerPanel& panel);
+    virtual bool isChildPanelAnimating(gui::IPokerPanel& panel);
+    virtual void showChildPanel(gui::IPokerPanel& panel);
+    virtual void closeChildPanel(gui::IPokerPanel& panel);
+    virtual scl::CPosition childPanelFrame(gui::IPokerPanel& panel);
+    virtual scl::CPosition childPanelAnimationRect(gui::IPokerPanel& panel);
+    // Creates the panel through the dialog's panel host.
+    virtual gui::IPokerPanel* hostChildPanel(const std::function<gui::IPokerPanel*()>& factory);
+    // The mini-games window over the table in the money type; null when it
+    // could not be made.
+    virtual gui::IPokerDialog* openMiniGamesWindow(std::int32_t moneyType);
+    virtual void closeMiniGamesWindow(gui::IPokerDialog* window);
+    virtual void updateMiniGamesButtons() {}
+    std::int32_t miniGamesMoneyType();
+    std::vector<SChildPanel> m_childPanelList;
+    gui::IPokerDialog* m_miniGamesWindow = nullptr;
+    // ==== end of child panels =================================================================
+
 private:
     bool isMenuRowShown(int shown);
     void setSitOutBoxChecked(bool checked);
@@ -1029,6 +1324,18 @@ private:
     std::map<const cc::CNetworkRequest*, std::uint64_t> m_reportRequests;
     QPointer<cc::CNetworkClient> m_reportClient;
     bool m_closing = false;
+    void showTournamentEndMessage(tvl::base::CStringUtf8& text, bool rematchAlways);
+    // Club table changes sent and not yet seen in the tables store.
+    struct SClubTableChange {
+        bool sent = false;
+        bool storeValue = false;  // the store's value when the change was sent
+        bool value = false;
+    };
+    SClubTableChange m_sentOwnerConfirm;
+    SClubTableChange m_sentClubOption;
+    void sendClubTableUpdate(Poker::CTableInfo table);
+    // Lives exactly as long as the window object; the steps' guards watch it.
+    std::unique_ptr<QObject> m_stepToken = std::make_unique<QObject>();
 };
 
 }  // namespace forms

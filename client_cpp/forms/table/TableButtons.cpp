@@ -87,11 +87,10 @@ void ITableDialogCommon::standUpButtonClicked(char leaveMethod) {
         default:
             break;
     }
-    QPointer<QObject> guard = m_windowGuard;
-    const bool guarded = !guard.isNull();
+    const CStepGuard guard = stepGuard();
     askTableQuestion(commonText("confirmation-message.table.standup"), windowCaption(), CStringUtf8(), CStringUtf8(),
-                     [this, guard, guarded, leaveMethod](int result) {
-                         if (guarded && guard.isNull()) return;
+                     [this, guard, leaveMethod](int result) {
+                         if (!guard.exists()) return;
                          if (isAccepted(result) && isStandUpButtonEnabled()) standUpFromTable(leaveMethod);
                      });
 }
@@ -103,10 +102,9 @@ void ITableDialogCommon::joinWaitListButtonClicked() {
         return;
     }
     if ((commonTableRecord().tableFlags & kTableFlagPassword) != 0) {
-        QPointer<QObject> guard = m_windowGuard;
-        const bool guarded = !guard.isNull();
-        requestTablePassword([this, guard, guarded](const CStringUtf8& password) {
-            if (guarded && guard.isNull()) return;
+        const CStepGuard guard = stepGuard();
+        requestTablePassword([this, guard](const CStringUtf8& password) {
+            if (!guard.alive()) return;
             joinWaitList(password);
         });
         return;

@@ -115,10 +115,9 @@ void ITableDialogCommon::handleTableEventMessage(const CMessage& message) {
             break;
         case EEventReaction::infoThenCloseFastFold: {
             bringToFrontForServer();
-            QPointer<QObject> guard = m_windowGuard;
-            const bool guarded = !guard.isNull();
-            showServerBox(EBoxKind::information, event.text, caption, [this, guard, guarded](int) {
-                if (guarded && guard.isNull()) return;
+            const CStepGuard guard = stepGuard();
+            showServerBox(EBoxKind::information, event.text, caption, [this, guard](int) {
+                if (!guard.exists()) return;
                 if ((commonTableRecord().tableFlags & kTableFlagFast) != 0) closeWindowAfterBox();
             });
             break;
@@ -168,11 +167,10 @@ void ITableDialogCommon::handleTableClosedMessage() {
     // The tournament's own end message closes the window.
     if (m_tournamentMessageShown || !m_prizeMessageText.empty() || !m_noPrizeMessageText.empty()) return;
     startCommonTimer(kTimerTableClosed, 5000, true);
-    QPointer<QObject> guard = m_windowGuard;
-    const bool guarded = !guard.isNull();
+    const CStepGuard guard = stepGuard();
     showServerBox(EBoxKind::warning, commonText("info-message.table.closed"), commonText(kServerCaption),
-                   [this, guard, guarded](int) {
-                       if (guarded && guard.isNull()) return;
+                   [this, guard](int) {
+                       if (!guard.exists()) return;
                        if ((commonTableRecord().tableFlags & Poker::CTableInfoPermanent::FLAG_PLAY_TIME_LIMIT) != 0 &&
                            m_closedByPlayTimeLimit)
                            postPlayTimeLimitNotification(tableId());

@@ -165,7 +165,7 @@ TEST_F(SeatingRoom, TheReservationNamesTheTableAndTheSeat) {
 TEST_F(SeatingRoom, ACallTimeTableAsksBeforeItReserves) {
     Poker::CTableInfo table = tableInfo(kTable);
     table.callTimeSec = 90;
-    auto w = window(table);
+    auto w = shownWindow(table);
     w->texts["confirmation-message.table.call-time"] = "Stay at least %1 after you sit down.";
     w->setState(stateWith(kTable, {{0, 0}, {0, 0}, {0, 0}}));
 
@@ -263,10 +263,10 @@ TEST_F(SeatingRoom, ABoundEntryRearmsThePromptsAndServesTheNewEntry) {
     w->takeSeat(1, false);
     EXPECT_EQ(Names{}, sentSinceLastLook());
 
-    // A tournament's end message keeps its text, so that the closing of the
-    // table leaves the window to it.
+    // A tournament's end message, while it is open, keeps the closing of the
+    // table from closing the window under it.
     w->showTournamentEndWithoutPrize("Out in 7th place", false);
-    EXPECT_EQ(CStringUtf8("Out in 7th place"), w->m_noPrizeMessageText);
+    EXPECT_TRUE(w->m_tournamentMessageShown);
 }
 
 TEST(TableCommonHelpers, AutomaticBuyIn) {
@@ -296,7 +296,7 @@ TEST_F(SeatingRoom, TheAutomaticBuyInSitsDownAtOnceExceptAtAPasswordTable) {
     EXPECT_FALSE(w->m_sittingDown);
     EXPECT_TRUE(w->ranges.empty()) << "no dialog for an automatic buy-in";
 
-    auto locked = window(tableInfo(kTable, 0x1));
+    auto locked = shownWindow(tableInfo(kTable, 0x1));
     locked->autoBuyInBigBlinds_ = 40;
     locked->setState(stateWith(kTable, {{0, 0}, {kPlayerId, Poker::SEAT_RESERVED}}, 1));
     locked->m_seatIndex = 1;
