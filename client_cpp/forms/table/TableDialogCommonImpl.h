@@ -77,6 +77,7 @@ public:
     void onTimerFired(scl::CTimer* timer) override {
         if (timer != nullptr && static_cast<int>(timer->getId()) == CTableConnectionWatch::kTimerId) {
             CTableConnectionWatch::step(*this, *this, *this, *this);
+            showPlacedInfoTip();
             return;
         }
         if (timer != nullptr && this->onTableTimerFired(timer)) return;
@@ -120,6 +121,13 @@ public:
     }
 
 private:
+    // The table base places its info tip without showing it; a tip the
+    // window has placed is meant to be seen.
+    void showPlacedInfoTip() {
+        scl::IWindow* tip = scl::WIN(this->m_infoTip.get());
+        if (tip != nullptr && tip->isWindow() && tip->isHidden()) tip->show(true);
+    }
+
     void runNotificationHandler(ETableNotification handler, const cdm::CNotification& notification) {
         switch (handler) {
             case ETableNotification::connected:
@@ -127,6 +135,7 @@ private:
                 break;
             case ETableNotification::disconnected:
                 CTableConnectionWatch::onDisconnected(*this, *this, *this, *this, notification);
+                showPlacedInfoTip();
                 break;
             case ETableNotification::authorizationStateUpdated: onTableAuthorizationState(*this, *this); break;
             case ETableNotification::playerSeated: onNTPlayerSeated(notification); break;
