@@ -105,6 +105,16 @@ struct CTableConnectionWatch {
                                scl::IForm& form, const cdm::CNotification& notification);
 };
 
+// A new hand: the seats redrawn, "LastGameID" written, the client's game
+// noted, the waiting-list polling (timer 1079) kept or stopped. A new
+// round: the seats and the bet controls.
+struct CTableGameStart {
+    static constexpr const char* kLastGameIdKey = "LastGameID";
+    static constexpr unsigned kTableStatePollMs = 15000;
+    static void onGameNew(ITableDialogCommon& common, gui::ITableDialogBase& base);
+    static void onGameNewRound(ITableDialogCommon& common, gui::ITableDialogBase& base);
+};
+
 // Binds the common part's controls to the table skin, in the order of the
 // skin. The window's skin load runs beforeBase, then the table base's own
 // load, then afterBase.

@@ -111,8 +111,14 @@ public:
 
     // Handlers that derived windows extend.
     virtual void onNTPlayerSeated(const cdm::CNotification& notification) { static_cast<void>(notification); }
-    virtual void onNTGameNew(const cdm::CNotification& notification) { static_cast<void>(notification); }
-    virtual void onNTGameNewRound(const cdm::CNotification& notification) { static_cast<void>(notification); }
+    virtual void onNTGameNew(const cdm::CNotification& notification) {
+        static_cast<void>(notification);
+        CTableGameStart::onGameNew(*this, *this);
+    }
+    virtual void onNTGameNewRound(const cdm::CNotification& notification) {
+        static_cast<void>(notification);
+        CTableGameStart::onGameNewRound(*this, *this);
+    }
     virtual void onCustomTextMessage(const cdm::CNotification& notification) { static_cast<void>(notification); }
 
     void destroy() override {
