@@ -361,6 +361,11 @@ public:
     }
     // The chat input gets the focus when the window is next activated.
     scl::IWindow* m_focusTarget = nullptr;
+    // The last connection event the window handled was a connection, or a
+    // disconnection; and the current disconnection has been reported.
+    bool m_tableConnected = false;
+    bool m_tableDisconnected = false;
+    bool m_disconnectReported = false;
     // What the sinks hand over while the common part has no handler of the
     // control's interface of its own.
     virtual void onCommonCheckBoxClicked(scl::ICheckBox* checkBox) { static_cast<void>(checkBox); }

@@ -9,6 +9,14 @@
 
 #include "forms/table/ITableDialogCommon.h"
 
+namespace tvl {
+namespace base {
+namespace logging {
+class CLogger;
+}
+}  // namespace base
+}  // namespace tvl
+
 namespace Poker {
 namespace scl {
 class IButtonEvents;
@@ -68,9 +76,44 @@ void onTableChatReply(ITableDialogCommon& common, gui::IPokerDialog& dialog, scl
 void onTableClubParticipationRequest(ITableDialogCommon& common, gui::IPokerDialog& dialog,
                                      const cdm::CNotification& notification);
 void onTableGameStepsStored(ITableDialogCommon& common, const cdm::CNotification& notification);
+// The account button's caption by the log-in state: "log in", or the
+// account with the player's shown name; then a full control pass.
+void onTableAuthorizationState(ITableDialogCommon& common, gui::IPokerDialog& dialog);
 // A club table the window asked to disband is gone: out of the tables store,
 // the club's table list told; true when the window is to close.
 bool onTableDestroyClubReply(ITableDialogCommon& common, const cdm::CNotification& notification);
+
+// The logger of the window template, "Client.TableCommonImpl".
+tvl::base::logging::CLogger& tableCommonImplLogger();
+
+// The window's record of its connection (m_tableConnected,
+// m_tableDisconnected): set by the connection notifications and by the
+// watch step that timer 8364 runs every second.
+struct CTableConnectionWatch {
+    static constexpr int kTimerId = 8364;
+    static constexpr unsigned kIntervalMs = 1000;
+    // The lobby server's connection is up and has configured the client.
+    static bool isServerConnected(ITableDialogCommon& common);
+    static void step(ITableDialogCommon& common, gui::IPokerDialog& dialog, gui::ITableDialogBase& base,
+                     scl::IForm& form);
+    // Re-subscribes the table (and tournament) and takes the tip away.
+    static void onConnected(ITableDialogCommon& common, gui::IPokerDialog& dialog, gui::ITableDialogBase& base,
+                            const cdm::CNotification& notification);
+    // Stops the action clock, drops the client's seat from the shown state,
+    // leaves the foreground queue and shows the "disconnected" tip.
+    static void onDisconnected(ITableDialogCommon& common, gui::IPokerDialog& dialog, gui::ITableDialogBase& base,
+                               scl::IForm& form, const cdm::CNotification& notification);
+};
+
+// A new hand: the seats redrawn, "LastGameID" written, the client's game
+// noted, the waiting-list polling (timer 1079) kept or stopped. A new
+// round: the seats and the bet controls.
+struct CTableGameStart {
+    static constexpr const char* kLastGameIdKey = "LastGameID";
+    static constexpr unsigned kTableStatePollMs = 15000;
+    static void onGameNew(ITableDialogCommon& common, gui::ITableDialogBase& base);
+    static void onGameNewRound(ITableDialogCommon& common, gui::ITableDialogBase& base);
+};
 
 // Binds the common part's controls to the table skin, in the order of the
 // skin. The window's skin load runs beforeBase, then the table base's own

@@ -7,6 +7,8 @@
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
 #include "common/protocol/Message.h"
+#include "cdm/stores/PlayerAccountData.h"
+#include "utils/QtPokerUtils/QtPokerUtils.h"
 #include "forms/table/TableCommonLoader.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "gui/table/ITableDialogBase.h"
@@ -155,6 +157,20 @@ void onTableGameStepsStored(ITableDialogCommon& common, const cdm::CNotification
     // The helper walks the stored game itself: new steps of the game it
     // plays are more steps to play.
     if (notification.getUIntProperty("gameId") == helper->m_cursor.gameId) base->CheckAnimationNeeded(false);
+}
+
+void onTableAuthorizationState(ITableDialogCommon& common, gui::IPokerDialog& dialog) {
+    scl::IWindow* account = scl::WIN(common.m_btnAccount.get());
+    const bool captioned = account != nullptr && account->isWindow();
+    cdm::CClientDataModel* model = common.dataModel();
+    if (!common.isLoggedIn() || model == nullptr) {
+        if (captioned) account->setText(dialog.getText("dlg.mainlobby.btn-login"));
+    } else if (captioned) {
+        const cdm::CPlayerAccountData data = model->playerData().getAccountData();
+        account->setText(tvl::base::formatArg(dialog.getString("dlg.mainlobby.btn-account"),
+                                              utils::nickOrDisplayName(data.nickName, data.displayName)));
+    }
+    dialog.forceEnableControls();
 }
 
 bool onTableDestroyClubReply(ITableDialogCommon& common, const cdm::CNotification& notification) {

@@ -44,7 +44,7 @@ bool gameHasStatistics(std::int32_t gameType) {
     }
 }
 
-bool isChineseGame(std::int32_t gameType) {
+bool isChineseFamilyGame(std::int32_t gameType) {
     switch (gameType) {
         case 70: case 73: case 76: case 77: case 78: case 85:
             return true;
@@ -345,7 +345,7 @@ private:
             case EWhen::tournament: return isTournament();
             case EWhen::cash: return !isTournament();
             case EWhen::chineseCashFixedSeat:
-                return isChineseGame(gameType()) && o.m_common.fixedClientSeat() >= 0 && !isTournament();
+                return isChineseFamilyGame(gameType()) && o.m_common.fixedClientSeat() >= 0 && !isTournament();
             case EWhen::chatInputLive: return live(scl::WIN(o.m_common.m_reChatEdit.get()));
             case EWhen::notesLoaded: return m_loaded.count(scl::WIN(o.m_common.m_reNotes.get())) != 0;
             case EWhen::statistics: return gameHasStatistics(gameType());
@@ -383,7 +383,7 @@ private:
             case EText::curBlindTitle:
             case EText::nextBlindTitle: {
                 const bool current = row.text == EText::curBlindTitle;
-                if (isChineseGame(gameType()))
+                if (isChineseFamilyGame(gameType()))
                     return text(current ? "dlg.table.cur-unit-cost-title" : "dlg.table.next-unit-cost-title");
                 const std::int32_t type = gameType();
                 if (table().gameAnteType == 'D' || type == 75 || type == 82 || type == 83 || type == 84)
@@ -413,7 +413,7 @@ private:
             case EText::altCaption: return text(row.key);
             case EText::altCaptionIfKey: return hasText(row.key) ? text(row.key) : CStringUtf8();
             case EText::standUp:
-                return text(hasText("dlg.table.btn-stand-up.common") && !isChineseGame(gameType())
+                return text(hasText("dlg.table.btn-stand-up.common") && !isChineseFamilyGame(gameType())
                                 ? "dlg.table.btn-stand-up.common"
                                 : "dlg.table.btn-stand-up");
             default: return {};
@@ -454,7 +454,7 @@ private:
                 break;
             }
             case EStep::replayText:
-                window->setText(isChineseGame(gameType()) && hasText("dlg.table.btn-replay-chinese")
+                window->setText(isChineseFamilyGame(gameType()) && hasText("dlg.table.btn-replay-chinese")
                                     ? text("dlg.table.btn-replay-chinese")
                                     : text("dlg.table.btn-replay"));
                 break;
@@ -492,7 +492,7 @@ private:
             }
             case EStep::sharePrizeNoneChecked: checkSilently(*o.m_common.m_chkSharedPrizeNone, true); break;
             case EStep::tableSkinsButton:
-                if (isChineseGame(gameType()) && hasText("dlg.table.btn-table-skins-chinese"))
+                if (isChineseFamilyGame(gameType()) && hasText("dlg.table.btn-table-skins-chinese"))
                     window->setText(text("dlg.table.btn-table-skins-chinese"));
                 break;
             default: break;
@@ -601,7 +601,7 @@ private:
             case EStep::actionButtons: o.loadActionButtons(); break;
             case EStep::sharePrizeChoiceFromSeat: break;
             case EStep::layoutMenu:
-                if (o.m_common.m_layoutMenuContainer) o.m_common.m_layoutMenuContainer->LoadSkin(isChineseGame(gameType()));
+                if (o.m_common.m_layoutMenuContainer) o.m_common.m_layoutMenuContainer->LoadSkin(isChineseFamilyGame(gameType()));
                 break;
             case EStep::fillTabGroup:
                 if (o.m_common.m_tabButtons.empty())

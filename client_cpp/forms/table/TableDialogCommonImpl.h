@@ -73,10 +73,52 @@ public:
         B::onNotification(notification);
     }
 
+    // The connection watch; the common part's timers; the rest to the base.
+    void onTimerFired(scl::CTimer* timer) override {
+        if (timer != nullptr && static_cast<int>(timer->getId()) == CTableConnectionWatch::kTimerId) {
+            CTableConnectionWatch::step(*this, *this, *this, *this);
+            showPlacedInfoTip();
+            return;
+        }
+        if (timer != nullptr && this->onTableTimerFired(timer)) return;
+        B::onTimerFired(timer);
+    }
+
+    // The base's set-up, then the account caption once the dialog is up,
+    // the table chat tab, and the connection watch.
+    void InitDialog() override {
+        B::InitDialog();
+        if (!this->isWindow()) return;
+        const Poker::CTableInfoPermanent& table = this->tableRecord();
+        if (table.tour != 0)
+            if (cdm::CClientDataModel* model = this->dataModel()) {
+                model->requestSubscribeTournament(table.tour, this->requester(), false);
+                model->requestPlayerInTournamentStatus(table.tour, this->getPlayerEntryIdx(), this->requester());
+            }
+        ITableDialogCommon* common = this;
+        gui::IPokerDialog* dialog = this;
+        this->invokeLater([common, dialog] { onTableAuthorizationState(*common, *dialog); }, true);
+        this->m_chatTabButtons.pushByDlgCtlId(11765);
+        for (scl::IButton* hidden : {this->m_btnRabbitHunting.get(), this->m_btnReturnPoints.get()}) {
+            scl::IWindow* window = scl::WIN(hidden);
+            const bool returnPoints = hidden == this->m_btnReturnPoints.get();
+            if (window->isWindow() && (!returnPoints || (table.tableFlags & kTableFlagReturnMoney) != 0))
+                window->show(false);
+        }
+        if (scl::CTimersHolder* timers = this->commonTimers())
+            timers->startTimer(CTableConnectionWatch::kTimerId, CTableConnectionWatch::kIntervalMs, true);
+    }
+
     // Handlers that derived windows extend.
     virtual void onNTPlayerSeated(const cdm::CNotification& notification) { static_cast<void>(notification); }
-    virtual void onNTGameNew(const cdm::CNotification& notification) { static_cast<void>(notification); }
-    virtual void onNTGameNewRound(const cdm::CNotification& notification) { static_cast<void>(notification); }
+    virtual void onNTGameNew(const cdm::CNotification& notification) {
+        static_cast<void>(notification);
+        CTableGameStart::onGameNew(*this, *this);
+    }
+    virtual void onNTGameNewRound(const cdm::CNotification& notification) {
+        static_cast<void>(notification);
+        CTableGameStart::onGameNewRound(*this, *this);
+    }
     virtual void onCustomTextMessage(const cdm::CNotification& notification) { static_cast<void>(notification); }
 
     void destroy() override {
@@ -85,8 +127,23 @@ public:
     }
 
 private:
+    // The table base places its info tip without showing it; a tip the
+    // window has placed is meant to be seen.
+    void showPlacedInfoTip() {
+        scl::IWindow* tip = scl::WIN(this->m_infoTip.get());
+        if (tip != nullptr && tip->isWindow() && tip->isHidden()) tip->show(true);
+    }
+
     void runNotificationHandler(ETableNotification handler, const cdm::CNotification& notification) {
         switch (handler) {
+            case ETableNotification::connected:
+                CTableConnectionWatch::onConnected(*this, *this, *this, notification);
+                break;
+            case ETableNotification::disconnected:
+                CTableConnectionWatch::onDisconnected(*this, *this, *this, *this, notification);
+                showPlacedInfoTip();
+                break;
+            case ETableNotification::authorizationStateUpdated: onTableAuthorizationState(*this, *this); break;
             case ETableNotification::playerSeated: onNTPlayerSeated(notification); break;
             case ETableNotification::customTextMessage: onCustomTextMessage(notification); break;
             case ETableNotification::gameNew: onNTGameNew(notification); break;

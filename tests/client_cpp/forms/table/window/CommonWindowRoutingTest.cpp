@@ -111,16 +111,21 @@ TEST_F(CommonWindowRouting, EachNotificationFindsItsHandlerOrNone) {
         {"kinds without a handler", [] { return std::make_unique<N>(63); }, ETableNotification::none},
     };
     for (const SCase& c : cases) {
+        // What the window's own requests brought back is out of the way.
+        m_model.pass();
         m_window->routed.clear();
+        std::unique_ptr<N> n = c.make();
+        const std::uint32_t kind = n->getKind();
         const int before = m_window->delivered;
-        send(c.make());
-        ASSERT_EQ(m_window->delivered, before + 1) << c.label << ": the pump delivers every notification";
-        if (c.expected == ETableNotification::none) {
-            EXPECT_TRUE(m_window->routed.empty()) << c.label;
-        } else {
-            ASSERT_EQ(m_window->routed.size(), 1u) << c.label;
-            EXPECT_EQ(m_window->routed[0].first, c.expected) << c.label;
-        }
+        send(std::move(n));
+        ASSERT_GT(m_window->delivered, before) << c.label << ": the pump delivers the notification";
+        std::vector<ETableNotification> handlers;
+        for (const auto& [handler, routedKind] : m_window->routed)
+            if (routedKind == kind) handlers.push_back(handler);
+        if (c.expected == ETableNotification::none)
+            EXPECT_TRUE(handlers.empty()) << c.label;
+        else
+            EXPECT_EQ(handlers, std::vector<ETableNotification>{c.expected}) << c.label;
     }
 }
 

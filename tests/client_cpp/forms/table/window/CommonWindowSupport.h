@@ -40,6 +40,9 @@ class CCommonWindowOf : public TBase {
 public:
     CCommonWindowOf(dlgtest::CModel& m, const Poker::CTableInfo& table)
         : TBase(m.model.get(), m.pump.get(), table, nullptr) {}
+    CCommonWindowOf(Poker::cdm::CClientDataModel* model, Poker::cc::CNotificationPump* pump,
+                    const Poker::CTableInfo& table)
+        : TBase(model, pump, table, nullptr) {}
 
     // --- the table base -----------------------------------------------------------------
     CStringUtf8 getFormNodeName() const override { return "/table"; }

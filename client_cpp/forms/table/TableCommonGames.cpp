@@ -1,0 +1,45 @@
+// A new hand and a new betting round at the table window.
+
+#include "cdm/ClientDataModel.h"
+#include "clientcore/app/LocalData.h"
+#include "common/game/ClientGameStateBase.h"
+#include "forms/table/TableCommonLoader.h"
+#include "gui/table/GameDataHelperBase.h"
+#include "gui/table/ITableDialogBase.h"
+#include "scl/ui/scltimer.h"
+
+namespace Poker {
+namespace forms {
+
+void CTableGameStart::onGameNew(ITableDialogCommon& common, gui::ITableDialogBase& base) {
+    base.updateSeats(true, true);
+    gui::CGameDataHelperBase* helper = base.gameDataHelper();
+    Poker::CClientGameStateBase state;
+    if (helper != nullptr && common.readCurrentState(state) && state.gameId != 0) {
+        // The hand history proposes the last game that started anywhere.
+        cc::CSettings().setUInt(kLastGameIdKey, state.gameId);
+        helper->m_clientGameId = helper->isClientInHand(false) ? state.gameId : 0;
+    }
+    const Poker::CTableInfoPermanent& table = common.commonTableRecord();
+    if (table.tour == 0) {
+        cdm::CClientDataModel* model = common.dataModel();
+        scl::CTimersHolder* timers = common.commonTimers();
+        const bool waiting = common.isLoggedIn() && model != nullptr &&
+                             model->tables().isPlayerInWaitList(table.tableId, common.ownPlayerId());
+        if (timers != nullptr) {
+            if (!waiting)
+                timers->stopTimer(ITableDialogCommon::kTimerTableState);
+            else if (timers->getTimer(ITableDialogCommon::kTimerTableState) == nullptr)
+                timers->startTimer(ITableDialogCommon::kTimerTableState, kTableStatePollMs, true);
+        }
+    }
+    common.m_rabbitHuntingRequested = false;
+}
+
+void CTableGameStart::onGameNewRound(ITableDialogCommon& common, gui::ITableDialogBase& base) {
+    base.updateSeats(false, false);
+    common.updateBetControls();
+}
+
+}  // namespace forms
+}  // namespace Poker
