@@ -1,5 +1,7 @@
 #include "forms/table/TableQuickBetButtons.h"
 
+#include "forms/table/TableDialogGameTypes.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -56,8 +58,6 @@ const CQuickBetType& typeInfo(ChangeCashButtonType type) {
 }
 
 constexpr const char* kAnteCaptionKey = "dlg.table.btn-change-cash-ante";
-constexpr std::int32_t kTurkishGameType = 75;
-constexpr std::int32_t kAnteOnly = 'D';
 
 bool isPotShareType(ChangeCashButtonType type) { return type >= gui::cbt13 && type <= gui::cbtPercent; }
 
@@ -246,7 +246,7 @@ void CChangeCashButtons::setCaption(IChangeCashButton& button, std::int64_t amou
             caption = tvl::base::formatArg(text(typeInfo(type).captionKey), money);
             break;
         case gui::cbtBB: {
-            const bool ante = table.gameAnteType == kAnteOnly ||
+            const bool ante = table.gameAnteType == kAnteOnlyTable ||
                               static_cast<std::int32_t>(m_helper->gameParams().m_gameType) == kTurkishGameType;
             char count[64];
             std::snprintf(count, sizeof(count), "%0.13g", button.m_bigBlinds);

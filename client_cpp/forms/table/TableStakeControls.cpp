@@ -13,6 +13,7 @@
 #include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "forms/table/TableQuickBetButtons.h"
+#include "forms/table/TableDialogGameTypes.h"
 #include "gui/base/guiresloader.h"
 #include "gui/table/GameDataHelper.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
@@ -30,8 +31,6 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
-constexpr std::int32_t kTurkishGameType = 75;
-constexpr std::int32_t kAnteOnly = 'D';
 constexpr std::int32_t kSliderPositionsWithoutStep = 10;
 
 // Stud, razz and the telesina family step by the minimum bet, not by blinds.
@@ -294,7 +293,7 @@ std::pair<std::int64_t, std::int64_t> CTableStakeControlsContainer::blindUnits(b
 std::int64_t CTableStakeControlsContainer::stepUnit(bool forSliderRange) const {
     const auto units = blindUnits(forSliderRange);
     const bool byBigBlind = m_options->isRatesSliderWheelStepEqualBB() &&
-                            m_helper->tableInfo().gameAnteType != kAnteOnly &&
+                            m_helper->tableInfo().gameAnteType != kAnteOnlyTable &&
                             static_cast<std::int32_t>(m_helper->gameParams().m_gameType) != kTurkishGameType;
     return byBigBlind ? units.second : units.first;
 }
