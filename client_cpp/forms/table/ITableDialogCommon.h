@@ -24,6 +24,7 @@
 #include "common/game/ClientGameStateBase.h"
 #include "common/records/ChatMessageInfo.h"
 #include "common/records/TableInfo.h"
+#include "forms/table/TableCommonControls.h"
 #include "gui/guipokerdialogsholder.h"
 #include "gui/ui/iactionbutton.h"
 #include "scl/base/sclposition.h"
@@ -178,6 +179,124 @@ public:
         kRequestRebuy = 176,
         kRequestPlayerInTournamentStatus = 181,
     };
+
+    // --- the controls of the common window --------------------------------------------------
+    // Every table window owns these; the window template makes each one for
+    // its back end and binds it to its skin node on every skin load. A
+    // control whose node is missing still exists, without a native window.
+    // The sit-out box and the wait-list controls are owned by the members
+    // with the suffix "Control" and reached through the plain pointers of the
+    // same name below.
+    std::unique_ptr<scl::IMenu> m_popupMenu;
+    std::unique_ptr<scl::IButton> m_btnGoto;
+    std::unique_ptr<scl::IButton> m_btnHome;
+    std::unique_ptr<scl::IButton> m_btnBack;
+    std::unique_ptr<scl::IButton> m_btnBackAnywhere;
+    std::unique_ptr<scl::IButton> m_btnStandUp;
+    std::unique_ptr<scl::IButton> m_btnConfirmPlaying;
+    std::unique_ptr<scl::IButton> m_btnTakeRandomSeat;
+    std::unique_ptr<scl::IButton> m_btnSitOut;
+    std::unique_ptr<scl::IButton> m_btnMenu;
+    std::unique_ptr<scl::IButton> m_btnSettings;
+    std::unique_ptr<scl::IButton> m_btnAccount;
+    std::unique_ptr<scl::IButton> m_btnWallet;
+    std::unique_ptr<scl::IButton> m_btnTournamentInfo;
+    std::unique_ptr<scl::IButton> m_btnTableInfo;
+    std::unique_ptr<scl::IButton> m_btnCasino;
+    std::unique_ptr<scl::IButton> m_btnExpandChat;
+    std::unique_ptr<scl::IButton> m_btnExpandChatWithIndicator;
+    std::unique_ptr<scl::IButton> m_btnExpandLobbyChat;
+    std::unique_ptr<scl::IButton> m_btnExpandTableChat;
+    std::unique_ptr<scl::IButton> m_btnRabbitHunting;
+    std::unique_ptr<scl::IButton> m_btnReturnPoints;
+    std::unique_ptr<scl::IButton> m_btnAddMoney;
+    std::unique_ptr<scl::IButton> m_btnReplay;
+    std::unique_ptr<scl::IButton> m_btnResumeClub;
+    std::unique_ptr<scl::IStatic> m_lblLobbyChatUnread;
+    std::unique_ptr<scl::IStatic> m_lblTableChatUnread;
+    std::unique_ptr<scl::IRichEdit> m_reLobbyChat;
+    std::unique_ptr<scl::IRichEdit> m_reChatEdit;
+    std::unique_ptr<scl::IButton> m_btnEmoticons;
+    std::unique_ptr<scl::ICheckBox> m_chkDealerChat;
+    std::unique_ptr<scl::IButton> m_btnSpecialChatFeatures;
+    std::unique_ptr<scl::IButton> m_btnSpecialChatFeaturesSeatedOnly;
+    std::unique_ptr<scl::IRichEdit> m_reNotes;
+    std::unique_ptr<scl::IComboBox> m_cmbPlayers;
+    std::unique_ptr<scl::IRichEdit> m_reStatistics;
+    std::unique_ptr<scl::ITouchedListView> m_lvStatistics;
+    std::unique_ptr<scl::IButton> m_btnResetStat;
+    std::unique_ptr<scl::IRichEdit> m_reInfo;
+    std::unique_ptr<CTableLayoutMenuContainer> m_layoutMenuContainer;
+    std::unique_ptr<scl::IButton> m_btnRebuyAddon1;
+    std::unique_ptr<scl::IButton> m_btnRebuyAddon2;
+    std::unique_ptr<scl::IButton> m_btnRebuyAddon3;
+    std::unique_ptr<scl::ICheckBox> m_chkSitOutControl;
+    std::unique_ptr<scl::IStatic> m_stHintSitDown;
+    std::unique_ptr<scl::IStatic> m_stUserBalance;
+    std::unique_ptr<scl::IStatic> m_stLevelTitle;
+    std::unique_ptr<scl::IStatic> m_stLevel;
+    std::unique_ptr<scl::IStatic> m_stCurBlindTitle;
+    std::unique_ptr<scl::IStatic> m_stCurBlind;
+    std::unique_ptr<scl::IStatic> m_stNextBlindTitle;
+    std::unique_ptr<scl::IStatic> m_stNextBlind;
+    std::unique_ptr<scl::IStatic> m_stLevelTimeTitle;
+    std::unique_ptr<scl::IStatic> m_stLevelTime;
+    std::unique_ptr<scl::IStatic> m_stBreakTimeTitle;
+    std::unique_ptr<scl::IStatic> m_stBreakTime;
+    std::unique_ptr<scl::IStatic> m_stTournamentPlayersNumTitle;
+    std::unique_ptr<scl::IStatic> m_stTournamentPlayersNum;
+    std::unique_ptr<scl::IStatic> m_stPlayTime;
+    std::unique_ptr<scl::IStatic> m_stLateRegistrationTime;
+    std::unique_ptr<scl::IStatic> m_stPopupInfo;
+    std::unique_ptr<scl::IButton> m_btnTabChat;
+    std::unique_ptr<scl::IButton> m_btnTabNotes;
+    std::unique_ptr<scl::IButton> m_btnTabStat;
+    std::unique_ptr<scl::IButton> m_btnTabInfo;
+    std::unique_ptr<scl::IButton> m_btnJoinWaitListControl;
+    std::unique_ptr<scl::IButton> m_btnLeaveWaitListControl;
+    std::unique_ptr<scl::IStatic> m_lblWaitListStateControl;
+    std::unique_ptr<scl::ICheckBox> m_chkAutoRebuy;
+    std::unique_ptr<scl::ICheckBox> m_chkAutoRebuy2x;
+    std::unique_ptr<scl::ICheckBox> m_chkAutoAddon;
+    std::unique_ptr<scl::IStatic> m_lblRebuyTimerTitle;
+    std::unique_ptr<scl::IStatic> m_lblRebuyTimer;
+    std::unique_ptr<scl::IStatic> m_lblRebuyNumberTitle;
+    std::unique_ptr<scl::IStatic> m_lblRebuyNumber;
+    std::unique_ptr<scl::ICheckBox> m_chkSound;
+    std::unique_ptr<scl::ICheckBox> m_chkSharePrize;
+    std::unique_ptr<scl::IStatic> m_lblSharePrizeComment;
+    std::unique_ptr<scl::IStatic> m_lblSharePrize;
+    std::unique_ptr<scl::IStatic> m_lblReadyToSharePrizeComment;
+    std::unique_ptr<scl::IStatic> m_lblReadyToSharePrize;
+    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeNone;
+    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeEqual;
+    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeStake;
+    std::unique_ptr<scl::ICheckBox> m_chkSharedPrizeIcm;
+    std::unique_ptr<scl::IButton> m_btnTableSkins;
+    std::unique_ptr<scl::IStatic> m_stClubAutoResumeTitle;
+    std::unique_ptr<scl::IStatic> m_stConnectionState;
+    std::unique_ptr<scl::IButton> m_btnAuthorizedToBuyIn;
+    std::unique_ptr<scl::IStatic> m_lblAuthorizedToBuyInNotice;
+    std::unique_ptr<scl::IStatic> m_lblPrizePool;
+    std::unique_ptr<scl::IButton> m_btnGameResults;
+    std::unique_ptr<scl::IButton> m_btnRealTimeResults;
+    std::unique_ptr<scl::ICheckBox> m_chkInsurance;
+    std::unique_ptr<utils::LobbyChatProcessor> m_lobbyChatProcessor;
+    std::unique_ptr<scl::IButton> m_btnRebuyThreshold;
+    std::unique_ptr<scl::IButton> m_btnShowMiniGames;
+    std::unique_ptr<scl::IButton> m_btnHideMiniGames;
+    std::unique_ptr<scl::IButton> m_btnCombinationsHelp;
+    std::unique_ptr<scl::IButton> m_btnWaitingList;
+    // Hears the check boxes, rich edits and combo boxes above.
+    std::unique_ptr<CTableControlSinks> m_controlSinks;
+    // What the sinks hand over while the common part has no handler of the
+    // control's interface of its own.
+    virtual void onCommonCheckBoxClicked(scl::ICheckBox* checkBox) { static_cast<void>(checkBox); }
+    virtual void onCommonRichEditChanged(scl::IRichEdit* edit) { static_cast<void>(edit); }
+    virtual void onCommonComboBoxChanged(scl::IComboBox* comboBox, int index) {
+        static_cast<void>(comboBox);
+        static_cast<void>(index);
+    }
     using TAnswer = std::function<void(int result)>;
     // Results of a message box or child dialog that mean accepted.
     static bool isAccepted(int result) { return result == 1 || result == 5; }

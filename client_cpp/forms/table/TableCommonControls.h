@@ -1,0 +1,129 @@
+#pragma once
+
+// The objects every table window owns for the controls it shares with all
+// other table windows: the table-layout menu, the lobby chat processor, and
+// the event sinks through which the common part hears its check boxes, rich
+// edits and combo boxes. The controls themselves are members of the common
+// part (ITableDialogCommon); the window template makes them.
+
+#include <QtGui/QFont>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "scl/ui/ibutton.h"
+#include "scl/ui/icheckbox.h"
+#include "scl/ui/icombobox.h"
+#include "scl/ui/imenu.h"
+#include "scl/ui/irichedit.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/itouchedlistview.h"
+#include "tvl/Core/StringUtf8.h"
+
+namespace Poker {
+namespace gui {
+class CResLoader;
+class IPokerDialog;
+}  // namespace gui
+
+namespace forms {
+
+class ITableDialogCommon;
+
+// The table-layout menu of a table window (tile, cascade, saved layouts) and
+// the buttons that open it.
+class CTableLayoutMenuContainer {
+public:
+    static constexpr std::uint32_t kLayoutButtonId = 31690;
+    static constexpr std::uint32_t kTileButtonId = 31691;
+    static constexpr std::uint32_t kCascadeButtonId = 31692;
+
+    explicit CTableLayoutMenuContainer(gui::IPokerDialog* owner);
+    ~CTableLayoutMenuContainer();
+    CTableLayoutMenuContainer(const CTableLayoutMenuContainer&) = delete;
+    CTableLayoutMenuContainer& operator=(const CTableLayoutMenuContainer&) = delete;
+
+    gui::IPokerDialog* owner() const { return m_owner; }
+    // The layout button (required) and, where the skin has them, the tile
+    // and cascade buttons, captioned for the Chinese games when asked.
+    void LoadSkin(bool chinese);
+
+    scl::IButton* layoutButton() const { return m_btnLayout.get(); }
+    scl::IButton* tileButton() const { return m_btnTile.get(); }
+    scl::IButton* cascadeButton() const { return m_btnCascade.get(); }
+    scl::IMenu* menu() const { return m_menu.get(); }
+
+private:
+    gui::IPokerDialog* m_owner;
+    std::unique_ptr<scl::IMenu> m_menu;
+    std::unique_ptr<scl::IButton> m_btnLayout;
+    std::unique_ptr<scl::IButton> m_btnTile;
+    std::unique_ptr<scl::IButton> m_btnCascade;
+};
+
+// Routes the events of the common part's check boxes, rich edits, combo
+// boxes and statistics list to the common part: to its own handlers of
+// these interfaces when it has them, else to its plain hooks. (The toolkit
+// wants a sink for every list; until the statistics fill it, it is empty.)
+class CTableControlSinks : public scl::ICheckBoxEvents,
+                           public scl::IRichEditEvents,
+                           public scl::IComboBoxEvents,
+                           public scl::ITouchedListViewEvents {
+public:
+    explicit CTableControlSinks(ITableDialogCommon& owner) : m_owner(owner) {}
+    ~CTableControlSinks() override = default;
+
+    void checkBoxClicked(scl::ICheckBox* checkBox) override;
+    bool richEditLinkActivated(scl::IRichEdit* edit, const tvl::base::CStringUtf8& url) override;
+    void richEditTextChanged(scl::IRichEdit* edit) override;
+    void richEditContextMenuRequested(scl::IRichEdit* edit, const scl::CPoint& globalPos,
+                                      const scl::CPoint& localPos) override;
+    void comboBoxSelectionChanged(scl::IComboBox* comboBox, int index) override;
+    void comboBoxPopupWillShow(scl::IComboBox* comboBox) override;
+    int listViewCellCount(scl::ITouchedListView* list) override;
+    void listViewCellData(scl::ITouchedListView* list, int row, int column, bool selected,
+                          scl::CTouchedListViewCellData& data) override;
+
+private:
+    ITableDialogCommon& m_owner;
+};
+
+}  // namespace forms
+
+namespace utils {
+
+// The lobby chat as a table window shows it: the columns read from the
+// skin and the messages written into the window's lobby chat view.
+class LobbyChatProcessor {
+public:
+    struct SColumn {
+        tvl::base::CStringUtf8 id;
+        std::int32_t width = 0;
+        tvl::base::CStringUtf8 align;
+        std::uint32_t textColor = 0;
+    };
+
+    LobbyChatProcessor(gui::IPokerDialog* parent, scl::IRichEdit* chatView);
+    ~LobbyChatProcessor();
+    LobbyChatProcessor(const LobbyChatProcessor&) = delete;
+    LobbyChatProcessor& operator=(const LobbyChatProcessor&) = delete;
+
+    // Clears the columns and reads each "col" child of the node ("id",
+    // "width", "align", "textColor").
+    void loadColumns(const gui::CResLoader& loader, const tvl::base::CStringUtf8& path);
+    const std::vector<SColumn>& columns() const { return m_columns; }
+    gui::IPokerDialog* parent() const { return m_parent; }
+    scl::IRichEdit* chatView() const { return m_chatView; }
+
+private:
+    gui::IPokerDialog* m_parent;
+    scl::IRichEdit* m_chatView;
+    QFont m_font;
+    std::vector<SColumn> m_columns;
+    std::vector<char> m_buffer;
+    std::vector<tvl::base::CStringUtf8> m_messages;
+};
+
+}  // namespace utils
+}  // namespace Poker
