@@ -1,0 +1,30 @@
+#pragma once
+
+// The families of poker games the poker table window tells apart, by game
+// type id. One table holds every family; the window asks it by name.
+
+#include <cstdint>
+
+namespace Poker {
+namespace forms {
+
+enum class EPokerGameFamily {
+    Chinese,    // the Chinese-poker games
+    Blinds,     // games played with blinds rather than antes only
+    Community,  // games with board cards shared by all
+    SplitPot,   // high-low games
+    Draw,       // games with a draw
+    Telesina,   // the telesina family
+};
+
+bool isGameOfFamily(EPokerGameFamily family, std::int32_t gameType);
+
+constexpr std::int32_t kPineappleHoldemGameType = 74;
+constexpr std::int32_t kTurkishGameType = 75;
+constexpr std::int32_t kMixedGameType = 35;
+constexpr std::int32_t kClassicChineseGameType = 78;
+// The game ante type of a table that plays with antes only.
+constexpr std::int32_t kAnteOnlyTable = 'D';
+
+}  // namespace forms
+}  // namespace Poker
