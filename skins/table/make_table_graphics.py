@@ -770,6 +770,154 @@ def common_window_pictures():
         for i, colour in enumerate(["#7f7f7f", "#e8c21f", "#3cb371", "#e8871f", "#d92b2b"]))))
 
 
+# --- the panels a table window opens over itself ------------------------------------------------
+
+PANEL_NODES = ("table_info_panel", "table_tournament_info_panel", "table_exit_panel", "table_welcome_panel",
+               "table_chinese_hands_results", "table_chinese_hands_results_expanded")
+
+
+def control_pos(origin, x, y, w, h):
+    """The place of a panel's control inside the panel: "abs", since the
+    loader otherwise adds the places of every enclosing node."""
+    del origin
+    return '<pos x="%d" y="%d" w="%d" h="%d" abs="true"/>' % (x, y, w, h)
+
+
+def panel_button(origin, name, x, y, w, h):
+    return ('<%s useText="true">%s<img src="panels/button.svg" hasHot="true" hasDisabled="true"/>'
+            '<font face="Arial" size="10" bold="true" color="#FFFFFF"/></%s>'
+            % (name, control_pos(origin, x, y, w, h), name))
+
+
+def panel_caption(origin, w):
+    return ('<st-caption align="center" valign="middle">%s<font face="Arial" size="11" bold="true" '
+            'color="#F2D16B"/></st-caption>' % control_pos(origin, 10, 6, w - 20, 24))
+
+
+def info_list(origin, w, h):
+    """A list of caption and value rows; the rows may name their own cells by key."""
+    return ('<list>%s<font face="Arial" size="10" color="#FFFFFF"/>'
+            '<cell id="row"><pos w="%d" h="24"/><bg><normal color="#13202B"/><selected color="#1E3040"/></bg>'
+            '<left><text><pos x="6" y="12" w="%d" h="20" align="left" valign="middle" abs="true"/>'
+            '<font face="Arial" size="10" color="#C8D2DC"/></text>'
+            '<sub-text><pos x="6" y="12" w="%d" h="20" align="left" valign="middle" abs="true"/>'
+            '<font face="Arial" size="10" bold="true" color="#F2D16B"/></sub-text></left>'
+            '<right><img><pos x="%d" y="4" w="16" h="16" abs="true"/></img>'
+            '<text><pos x="%d" y="12" w="%d" h="20" align="right" valign="middle" abs="true"/>'
+            '<font face="Arial" size="10" bold="true" color="#FFFFFF"/></text>'
+            '<sub-text><pos x="%d" y="12" w="%d" h="20" align="left" valign="middle" abs="true"/>'
+            '<font face="Arial" size="9" color="#8FD6FF"/></sub-text></right></cell></list>'
+            % (control_pos(origin, 14, 40, w, h), w, w // 2, w - 12, w - 22, w - 14, w // 2 - 12,
+               w // 2 - 60, 60))
+
+
+def panel_frame(name, x, y, w, h, text_h):
+    origin = (x, y)
+    return origin, ('<pos x="%d" y="%d" w="%d" h="%d"/><img src="panels/panel_bg_%dx%d.svg" w="%d" h="%d"/>%s'
+                    '<st_text_bg>%s<img src="panels/text_bg_%dx%d.svg"/></st_text_bg>'
+                    % (x, y, w, h, w, h, w, h, panel_caption(origin, w), control_pos(origin, 8, 36, w - 16, text_h),
+                       w - 16, text_h))
+
+
+def info_panel(name, x, y, w, h, extra=""):
+    origin, frame = panel_frame(name, x, y, w, h, h - 84)
+    return '  <%s>%s%s%s%s</%s>' % (name, frame, info_list(origin, w - 28, h - 92),
+                                    panel_button(origin, "btn_close", (w - 110) // 2, h - 40, 110, 30), extra, name)
+
+
+def question_panel(name, x, y, w, h, body):
+    origin, frame = panel_frame(name, x, y, w, h, 60)
+    return '  <%s>%s%s</%s>' % (name, frame, body(origin), name)
+
+
+def chinese_results_panel(name, w, h, rows):
+    x, y = 800 - w - 8, 8
+    origin = (x, y)
+    return ('  <%s><pos x="%d" y="%d" w="%d" h="%d"/><img src="panels/panel_bg_%dx%d.svg" w="%d" h="%d"/>'
+            '<results-list>%s<font face="Arial" size="9" color="#FFFFFF"/>'
+            '<cell id="points"><pos w="64" h="20"/><bg><normal color="#0A1218"/></bg>'
+            '<left><text><pos x="32" y="10" w="64" h="20" align="center" valign="middle" abs="true"/>'
+            '<font face="Arial" size="10" bold="true" color="#FFFFFF"/></text></left></cell>'
+            '<header-cell><pos w="64" h="20"/><bg><normal color="#1E3040"/></bg>'
+            '<text><pos x="32" y="10" w="64" h="20" align="center" valign="middle" abs="true"/>'
+            '<font face="Arial" size="9" color="#C8D2DC"/></text></header-cell></results-list>'
+            '<btn-expand useText="true">%s<img src="panels/button.svg" hasHot="true" hasDisabled="true"/>'
+            '<font face="Arial" size="9" bold="true" color="#FFFFFF"/></btn-expand>'
+            '<positive-points color="#3CB371"/><negative-points color="#FF5A5A"/></%s>'
+            % (name, x, y, w, h, w, h, w, h, control_pos(origin, 6, 6, w - 12, rows * 20 + 20),
+               control_pos(origin, w - 88, h - 28, 80, 22), name))
+
+
+def emoticon_nodes():
+    """The picker over the table window's chat input and its list of
+    emoticons, one button per entry; the list is a sibling of the picker."""
+    faces = [("smile", 0), ("wink", 1), ("laugh", 2), ("sad", 3), ("cool", 4), ("angry", 5)]
+    entries = "".join('<%s id=":%s:" imgIndex="%d"><pos x="%d" y="%d" w="32" h="32"/></%s>'
+                      % (n, n, i, 12 + (i % 3) * 40, 36 + (i // 3) * 40, n) for n, i in faces)
+    return ('    <emoticons_panel><pos x="560" y="380" w="140" h="120"/>'
+            '<img src="panels/panel_bg_140x120.svg" w="140" h="120"/>'
+            '<btnclose><pos x="112" y="6" w="20" h="20"/><img src="panels/close.svg" hasHot="true" '
+            'hasDisabled="true"/></btnclose></emoticons_panel>\n'
+            '    <emoticons cols="1" rows="6"><img src="panels/emoticons.svg"/>' + entries + '</emoticons>\n')
+
+
+def panel_pictures():
+    sizes = {(300, 320), (320, 380), (300, 140), (300, 130), (140, 120), (292, 140), (356, 140)}
+    for w, h in sizes:
+        write("panels/panel_bg_%dx%d.svg" % (w, h),
+              svg(w, h, '<rect x="1" y="1" width="%d" height="%d" rx="10" fill="#14202a" '
+                        'stroke="#d4a017" stroke-width="2"/>' % (w - 2, h - 2)))
+        write("panels/text_bg_%dx%d.svg" % (w - 16, h - 84 if h > 150 else 60),
+              svg(w - 16, h - 84 if h > 150 else 60,
+                  '<rect width="%d" height="%d" rx="6" fill="#0a1218"/>' % (w - 16, h - 84 if h > 150 else 60)))
+    write("panels/button.svg", svg(100, 112, "".join(
+        '<rect x="1" y="%d" width="98" height="26" rx="6" fill="%s" stroke="#0b3d1f"/>' % (1 + 28 * i, c)
+        for i, c in enumerate(("#2e8b57", "#145a2e", "#3cb371", "#9a9a9a")))))
+    write("panels/close.svg", svg(20, 80, "".join(
+        '<g transform="translate(0 %d)"><circle cx="10" cy="10" r="9" fill="%s"/>'
+        '<path d="M6 6 L14 14 M14 6 L6 14" stroke="#FFFFFF" stroke-width="2"/></g>' % (20 * i, c)
+        for i, c in enumerate(("#7f2020", "#5a1010", "#a03030", "#555555")))))
+    colours = ["#f2d16b", "#8fd6ff", "#3cb371", "#9a9a9a", "#2b5fd9", "#d92b2b"]
+    write("panels/emoticons.svg", svg(32, 192, "".join(
+        '<g transform="translate(0 %d)"><circle cx="16" cy="16" r="14" fill="%s"/><circle cx="11" cy="12" r="2" '
+        'fill="#1b1b1b"/><circle cx="21" cy="12" r="2" fill="#1b1b1b"/><path d="M9 20 Q16 %d 23 20" '
+        'stroke="#1b1b1b" stroke-width="2" fill="none"/></g>' % (32 * i, c, 27 if i != 3 else 15)
+        for i, c in enumerate(colours))))
+
+
+def table_panels(text):
+    """Adds the panels' nodes to the skin text (after the table node) and
+    writes their pictures."""
+    for name in PANEL_NODES:
+        start = text.find("  <%s>" % name)
+        if start >= 0:
+            end = "</%s>\n" % name
+            text = text[:start] + text[text.index(end, start) + len(end):]
+    start = text.find("    <emoticons_panel>")
+    if start >= 0:
+        text = text[:start] + text[text.index("</emoticons>\n", start) + len("</emoticons>\n"):]
+    table_end = text.index("  </table>\n", text.index("  <table resize="))
+    text = text[:table_end] + emoticon_nodes() + text[table_end:]
+    nodes = [
+        info_panel("table_info_panel", 250, 80, 300, 320),
+        info_panel("table_tournament_info_panel", 240, 60, 320, 380, '<prize_pool_info img="panels/prizes.svg"/>'),
+        question_panel("table_exit_panel", 250, 200, 300, 140, lambda o: (
+            panel_button(o, "btn_lobby", 10, 102, 90, 30) + panel_button(o, "btn_leave", 105, 102, 90, 30) +
+            panel_button(o, "btn_cancel", 200, 102, 90, 30))),
+        question_panel("table_welcome_panel", 250, 200, 300, 130, lambda o: (
+            '<st_message align="center" valign="middle">%s<font face="Arial" size="12" bold="true" '
+            'color="#FFFFFF"/></st_message>' % control_pos(o, 16, 40, 268, 52) +
+            panel_button(o, "btn_close", 95, 96, 110, 28))),
+        chinese_results_panel("table_chinese_hands_results", 292, 140, 1),
+        chinese_results_panel("table_chinese_hands_results_expanded", 356, 140, 4),
+    ]
+    text = text.replace("</res>", "\n".join(nodes) + "\n</res>")
+    panel_pictures()
+    write("panels/prizes.svg", svg(16, 16, '<circle cx="8" cy="8" r="7" fill="#d4a017"/><path d="M5 5 H11 V8 '
+                                           'Q8 12 5 8 Z" fill="#14202a"/>'))
+    return text
+
+
 def main():
     res_path = os.path.join(BASE, "res.xml")
     with open(res_path, encoding="utf-8") as source:
@@ -780,6 +928,7 @@ def main():
             end = "  </%s>\n" % name
             text = text[:start] + text[text.index(end, start) + len(end):]
     text = text.replace("</res>", table_node() + "\n" + rummy_table_node() + "\n</res>")
+    text = table_panels(text)
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 
