@@ -725,7 +725,7 @@ public:
     // Refreshes the controls after a game state change; the keyboard focus
     // stays where it was.
     virtual void updateChatPanels();
-    void updateMiniGamesButtons();
+    virtual void updateMiniGamesButtons();
     // Whether the player's chat setting shows the emoticons button.
     virtual bool useEmoticons();
     // The table chat view's turn to show (the table chat is the source).
@@ -1304,7 +1304,6 @@ public:
     // could not be made.
     virtual gui::IPokerDialog* openMiniGamesWindow(std::int32_t moneyType);
     virtual void closeMiniGamesWindow(gui::IPokerDialog* window);
-    virtual void updateMiniGamesButtons() {}
     std::int32_t miniGamesMoneyType();
     std::vector<SChildPanel> m_childPanelList;
     gui::IPokerDialog* m_miniGamesWindow = nullptr;

@@ -110,6 +110,8 @@ void CTableControlSinks::listViewCellData(scl::ITouchedListView* list, int row, 
 
 namespace utils {
 
+using tvl::base::CStringUtf8;
+
 LobbyChatProcessor::LobbyChatProcessor(gui::IPokerDialog* parent, scl::IRichEdit* chatView)
     : m_parent(parent), m_chatView(chatView) {
     m_buffer.reserve(256);
