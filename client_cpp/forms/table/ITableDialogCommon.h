@@ -1113,6 +1113,12 @@ public:
     // cards the client's seat still holds.
     virtual void clearSelectedCards();
     virtual void dropUnheldSelectedCards(const Poker::CClientGameStateBase& state);
+    // Whether the client may select cards at the seat now; the poker window
+    // answers by its own rules, the common window never.
+    virtual bool canSelectCardsAt(std::uint64_t seat) {
+        static_cast<void>(seat);
+        return false;
+    }
     static std::set<std::int32_t> heldCards(const std::set<std::int32_t>& selected,
                                             const Poker::CClientGameStateBase& state);
     // The controls this part follows; the window template supplies them.

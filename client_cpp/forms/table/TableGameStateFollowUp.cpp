@@ -139,7 +139,7 @@ void ITableDialogCommon::popFromForegroundQueue(bool forward, bool flag) {
     if (!inHand) {
         const bool rebuy = data != nullptr && data->isRebuyAvailable();
         if (!canAddonNow() && !rebuy) leaveForegroundQueue();
-        clearSelectedCards();
+        if (!canSelectCardsAt(state.clientIdx)) clearSelectedCards();
     } else {
         if (m_antiBotCheckTime <= 0) {
             m_antiBotCheckTime = nowMicros();

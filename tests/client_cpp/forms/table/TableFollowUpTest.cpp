@@ -189,6 +189,15 @@ TEST(FollowUp, AClientOutOfTheHandLeavesTheForegroundQueueUnlessHeMayStillBuy) {
     EXPECT_EQ(1, out.queueLeft);
     EXPECT_EQ(1, out.cardsCleared);
 
+    // A window whose game lets the client pick cards out of the hand keeps them.
+    struct CPicking : CFollowUpWindow {
+        using CFollowUpWindow::CFollowUpWindow;
+        bool canSelectCardsAt(std::uint64_t) override { return true; }
+    } picking(m.model.get(), m.pump.get(), table(0, 6));
+    picking.setState(seatedAt(6, 1, 0));
+    picking.popFromForegroundQueue(false, false);
+    EXPECT_EQ(0, picking.cardsCleared);
+
     CFollowUpWindow addon(m.model.get(), m.pump.get(), table(3, 6));
     addon.addon = true;
     addon.setState(seatedAt(6, 1, 0));
