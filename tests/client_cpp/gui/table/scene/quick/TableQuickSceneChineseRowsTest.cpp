@@ -201,6 +201,28 @@ TEST_F(TableQuickSceneChineseRowsTest, OnTheClientsTurnARowCardStillToPlaceCarri
     }
 }
 
+TEST_F(TableQuickSceneChineseRowsTest, TwelveCardsInANarrowSingleLineAreaOverlapEvenlyUpToItsWidth) {
+    openFaceHand(3);
+    m_host->state.clientIdx = 0;
+    m_host->state.activeIdx = 0;
+    m_graphics->m_chineseCardsExpandPos = CPosition(100, 470, 0, 0);
+    m_graphics->m_chineseCardsExpandMaxWidth = 300;
+    std::vector<int> dealt;
+    for (int card = 0; card < 12; ++card) dealt.push_back(card);
+    m_host->state.seats[0].cards = chineseCards(dealt, {});
+    ASSERT_TRUE(m_graphics->syncChineseRowsFromGameState());
+    m_scene->update();
+    ASSERT_EQ(count(0, "playersMixedCards"), 12u);
+    const int width = m_graphics->cardSize(true).width;
+    const int step = (300 - width) / 11;
+    for (std::uint64_t k = 0; k < 12; ++k) {
+        EXPECT_EQ(item(0, "playersMixedCards", k)->position(), QPointF(100 + static_cast<int>(k) * step, 470)) << k;
+    }
+    QQuickItem* last = item(0, "playersMixedCards", std::uint64_t{11});
+    EXPECT_LE(last->x() + last->width(), 100 + 300);
+    EXPECT_GT(last->x() + last->width(), 100 + 300 - 11) << "the last card ends at the area's width";
+}
+
 TEST_F(TableQuickSceneChineseRowsTest, RowUnitsShowSignedValuesAndAZeroShowsNoBadge) {
     openFaceHand(4);
     Poker::CClientGameState& state = m_host->state;
