@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "common/config/TextHelpers.h"
+#include "common/config/QtHelpers.h"
 
 using tvl::base::CStringUtf8;
 
@@ -14,7 +15,7 @@ namespace cc {
 
 namespace detail_avatar {
 
-QString q(const CStringUtf8& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
+QString q(const CStringUtf8& text) { return Poker::common::toQString(text); }
 
 }  // namespace detail_avatar
 

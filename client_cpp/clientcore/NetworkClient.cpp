@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <exception>
+#include "common/config/QtHelpers.h"
 
 using tvl::base::CStringUtf8;
 
@@ -25,7 +26,7 @@ namespace detail_netclient {
 
 const char* const kOperationFailed = "error-message.operation-failed";
 
-QString qtext(const CStringUtf8& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
+QString qtext(const CStringUtf8& text) { return Poker::common::toQString(text); }
 
 CStringUtf8 utf8(const QString& text) {
     const QByteArray bytes = text.toUtf8();

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "common/config/QtHelpers.h"
 #include "common/datetime/DateTime.h"
 #include "common/records/TableInfo.h"
 #include "common/records/TournamentInfo.h"
@@ -16,7 +17,7 @@ namespace cc {
 
 namespace detail_webengage {
 
-QString q(const CStringUtf8& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
+QString q(const CStringUtf8& text) { return Poker::common::toQString(text); }
 QString num(std::uint32_t value) { return QString::number(value); }
 
 }  // namespace detail_webengage

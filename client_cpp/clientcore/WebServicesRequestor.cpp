@@ -15,6 +15,8 @@
 #include <cstring>
 #include <exception>
 
+#include "common/config/QtHelpers.h"
+
 using tvl::base::CStringUtf8;
 
 namespace Poker {
@@ -88,7 +90,7 @@ const CRequestShape* findShape(std::int32_t type) {
     return shape->type == type ? shape : nullptr;
 }
 
-QString qtext(const CStringUtf8& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
+QString qtext(const CStringUtf8& text) { return Poker::common::toQString(text); }
 
 CStringUtf8 fromBytes(const QByteArray& bytes) {
     return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));

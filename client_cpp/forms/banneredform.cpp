@@ -17,6 +17,7 @@
 #include "scl/ui/iform.h"
 #include "tvl/Core/Crc32.h"
 #include "tvl/Xml/Xml.h"
+#include "common/config/QtHelpers.h"
 
 using tvl::base::CStringUtf8;
 
@@ -25,7 +26,7 @@ namespace forms {
 
 namespace detail_bannered {
 
-QString toQ(const CStringUtf8& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
+QString toQ(const CStringUtf8& text) { return Poker::common::toQString(text); }
 
 CStringUtf8 fromQ(const QString& text) {
     const QByteArray bytes = text.toUtf8();

@@ -13,6 +13,7 @@
 #include "scl/base/sclimage.h"
 #include "scl/base/sclposition.h"
 #include "scl/ui/iwindow.h"
+#include "common/config/QtHelpers.h"
 
 namespace Poker {
 namespace gui {
@@ -21,7 +22,7 @@ using tvl::base::CStringUtf8;
 
 namespace detail_filedialogs {
 
-QString toQ(const CStringUtf8& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
+QString toQ(const CStringUtf8& text) { return Poker::common::toQString(text); }
 
 CStringUtf8 fromQ(const QString& text) {
     const QByteArray bytes = text.toUtf8();

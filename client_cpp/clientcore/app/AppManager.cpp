@@ -15,6 +15,7 @@
 #include "gui/base/guiresdataprovider.h"
 #include "scl/ui/iform.h"
 #include "tvl/Logging/Logger.h"
+#include "common/config/QtHelpers.h"
 
 namespace Poker {
 namespace cc {
@@ -27,9 +28,7 @@ tvl::base::logging::CLogger& appLogger() {
     return appLogger_instance;
 }
 
-QString qs(const tvl::base::CStringUtf8& text) {
-    return QString::fromUtf8(text.c_str());
-}
+QString qs(const tvl::base::CStringUtf8& text) { return Poker::common::toQString(text); }
 
 // Unattended runs (tests, benchmarks) answer every box at once with this
 // answer ("yes" or "no") instead of showing it.

@@ -25,6 +25,7 @@
 #include "tvl/Logging/Logger.h"
 #include "tvl/Logging/LoggingManager.h"
 #include "tvl/Xml/Xml.h"
+#include "common/config/QtHelpers.h"
 
 namespace Poker {
 namespace cc {
@@ -63,9 +64,7 @@ tvl::base::logging::CLogger& simpleLogger() {
     return simpleLogger_instance;
 }
 
-QString qs(const tvl::base::CStringUtf8& text) {
-    return QString::fromUtf8(text.c_str());
-}
+QString qs(const tvl::base::CStringUtf8& text) { return Poker::common::toQString(text); }
 
 // The interface languages: the empty code is English.
 const char* const kLanguages[] = {"", "ru", "de", "it", "tr", "ko"};

@@ -31,6 +31,7 @@
 #include "scl/ui/widgets/sclprogressbar.h"
 #include "scl/ui/widgets/sclstatic.h"
 #include "tvl/Logging/Logger.h"
+#include "common/config/QtHelpers.h"
 
 namespace Poker {
 namespace forms {
@@ -52,9 +53,7 @@ scl::CPosition placed(int x, int y, int width, int height) {
     return position;
 }
 
-QString qs(const tvl::base::CStringUtf8& text) {
-    return QString::fromUtf8(text.c_str());
-}
+QString qs(const tvl::base::CStringUtf8& text) { return Poker::common::toQString(text); }
 
 tvl::base::CStringUtf8 utf8(const QString& text) {
     return tvl::base::CStringUtf8(text.toUtf8().constData());

@@ -22,15 +22,14 @@
 
 #include "clientcore/app/CoreHelpers.h"
 #include "tvl/Core/Exception.h"
+#include "common/config/QtHelpers.h"
 
 namespace Poker {
 namespace cc {
 
 namespace detail_local {
 
-QString qs(const tvl::base::CStringUtf8& text) {
-    return QString::fromUtf8(text.c_str());
-}
+QString qs(const tvl::base::CStringUtf8& text) { return Poker::common::toQString(text); }
 
 constexpr int kKeyBytes = 32;
 constexpr int kNonceBytes = 12;

@@ -17,6 +17,7 @@
 #include "clientcore/app/CoreHelpers.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
+#include "common/config/QtHelpers.h"
 
 namespace Poker {
 namespace cc {
@@ -25,9 +26,7 @@ namespace detail_updater {
 
 tvl::base::logging::CLogger updaterLogger("CC.Updater");
 
-QString qs(const tvl::base::CStringUtf8& text) {
-    return QString::fromUtf8(text.c_str());
-}
+QString qs(const tvl::base::CStringUtf8& text) { return Poker::common::toQString(text); }
 
 tvl::base::CStringUtf8 utf8(const QString& text) {
     const QByteArray bytes = text.toUtf8();

@@ -7,6 +7,7 @@
 #include "common/config/StringBundle.h"
 #include "common/datetime/DateTime.h"
 #include "gui/base/guiskinsmanager.h"
+#include "common/config/QtHelpers.h"
 
 using tvl::base::CStringUtf8;
 
@@ -15,7 +16,7 @@ namespace gui {
 
 namespace detail_skinls {
 
-QString toQ(const CStringUtf8& text) { return QString::fromUtf8(text.c_str(), static_cast<int>(text.size())); }
+QString toQ(const CStringUtf8& text) { return Poker::common::toQString(text); }
 CStringUtf8 fromQ(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));

@@ -12,6 +12,7 @@
 #include "scl/ui/istatic.h"
 #include "scl/ui/iwindow.h"
 #include "utils/QtPokerUtils/QtPokerUtils.h"
+#include "common/config/QtHelpers.h"
 
 namespace Poker {
 namespace utils {
@@ -20,7 +21,7 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
-QString q(const CStringUtf8& text) { return QString::fromUtf8(text.c_str()); }
+QString q(const CStringUtf8& text) { return Poker::common::toQString(text); }
 
 }  // namespace
 

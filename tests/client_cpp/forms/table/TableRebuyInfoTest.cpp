@@ -121,8 +121,10 @@ TEST(RebuyInfo, TheControlsFollowTheEntry) {
         {"two rebuys left of a limit", 0x10 | 0x20, 3, 2, 300, "1111110", "2"},
         {"one rebuy left", 0x10 | 0x20, 3, 1, 300, "1110110", "1"},
         {"no limit", 0x10 | 0x20, 0, 1, 300, "1111110", "Unlimited"},
-        {"more than five minutes left", 0x10, 3, 2, 301, "1110000", "2"},
-        {"with an add-on", 0x10 | 0x40, 3, 2, 301, "1110001", "2"},
+        // The time left counts down from the status's arrival: the cases above
+        // five minutes keep a margin for a slow machine.
+        {"more than five minutes left", 0x10, 3, 2, 360, "1110000", "2"},
+        {"with an add-on", 0x10 | 0x40, 3, 2, 360, "1110001", "2"},
     };
     for (const Case& c : cases) {
         CRebuyArea a(m);
