@@ -53,6 +53,9 @@ const std::set<std::string> kSwitchKeys = {
     "dlg.table.btn-cascade-tables-chinese",
     "dlg.table.btn-replay-chinese",
     "dlg.table.btn-table-skins-chinese",
+    "dlg.table.table-info.mixed-game-type",           // replaces the info panel's built-in row of a mixed game's part
+    "dlg.table.rebuy-or-addon-shure",                 // a general question before every rebuy, add-on or leave,
+    "dlg.table.title.rebuy-or-addon-shure",           // asked on top of the price question that confirms a purchase
 };
 
 // Every string literal of the table window's code that has the form of a
