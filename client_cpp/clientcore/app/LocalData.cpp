@@ -12,6 +12,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
 #include <QtCore/QSettings>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -386,14 +387,20 @@ bool CSingleInstanceGuard::claim() {
         qWarning("No private folder for the single-instance socket; a second instance is not detected");
         return true;
     }
-    if (isAnotherInstanceRunning())
+    std::unique_ptr<QLockFile> lock(new QLockFile(name + ".lock"));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        // Another instance holds the name; it is asked to come to the front.
+        isAnotherInstanceRunning();
         return false;
-    // Nobody answers: a name left by a crashed instance is stale.
+    }
+    // The lock is ours: a socket of that name is left by a crashed instance.
     QLocalServer::removeServer(name);
     std::unique_ptr<QLocalServer> server(new QLocalServer());
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(name))
         return false;
+    m_lock = std::move(lock);
     QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [s = server.get()] {
         while (QLocalSocket* peer = s->nextPendingConnection()) {
             QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
@@ -411,6 +418,10 @@ void CSingleInstanceGuard::release() {
     if (m_server) {
         m_server->close();
         m_server.reset();
+    }
+    if (m_lock) {
+        m_lock->unlock();
+        m_lock.reset();
     }
 }
 

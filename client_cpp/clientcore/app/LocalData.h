@@ -18,6 +18,7 @@
 #include "tvl/Core/StringUtf8.h"
 
 class QLocalServer;
+class QLockFile;
 class QSettings;
 
 namespace Poker {
@@ -112,6 +113,9 @@ void setPlatformOrientation(std::int32_t orientation);
 // and asks it to come to the front. The socket lies in a folder no other user
 // can enter: the user's runtime folder (XDG_RUNTIME_DIR) when it is private,
 // else the folder "run" (mode 0700) of the application support folder.
+// A lock file beside the socket is taken first, so that two instances
+// starting at the same moment cannot both find the name free; a lock left
+// by a crashed instance is stale once its process is gone.
 class CSingleInstanceGuard {
 public:
     CSingleInstanceGuard();
@@ -127,6 +131,7 @@ public:
     static QString serverName();
 
 private:
+    std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QLocalServer> m_server;
 };
 

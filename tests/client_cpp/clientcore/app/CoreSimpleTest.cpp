@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
 #include <QtCore/QSettings>
+#include <QtCore/QSysInfo>
 #include <QtWidgets/QWidget>
 #include <QtCore/QTemporaryDir>
 
@@ -325,6 +328,41 @@ TEST(SingleInstanceTest, SocketLiesInAPrivateFolder) {
         EXPECT_TRUE(QDir(shared).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty());
     }
     QFile::remove(linked);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
+// Two instances starting at once: the one that holds the lock keeps the
+// name even before its socket listens, and a lock left by a process that
+// is gone no longer counts.
+TEST(SingleInstanceTest, TheLockDecidesBetweenInstancesStartingTogether) {
+    apptest::app();
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QString folder = apptest::home() + "/runtime-lock";
+    QDir().mkpath(folder);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    const QString name = Poker::cc::CSingleInstanceGuard::serverName();
+    {
+        QLockFile starting(name + ".lock");
+        ASSERT_TRUE(starting.tryLock(0));
+        Poker::cc::CSingleInstanceGuard late;
+        EXPECT_FALSE(late.isAnotherInstanceRunning()) << "no socket listens yet";
+        EXPECT_FALSE(late.claim());
+    }
+    {
+        // The lock of a process that no longer runs.
+        QFile stale(name + ".lock");
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        stale.write(QByteArray::number(std::numeric_limits<int>::max()) + "\ntarvoline\n" +
+                    QSysInfo::machineHostName().toUtf8() + "\n");
+        stale.close();
+        Poker::cc::CSingleInstanceGuard next;
+        EXPECT_TRUE(next.claim());
+        Poker::cc::CSingleInstanceGuard second;
+        EXPECT_FALSE(second.claim());
+        next.release();
+        EXPECT_TRUE(second.claim()) << "the name is free once released";
+    }
     qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
