@@ -570,16 +570,16 @@ public:
     static constexpr std::uint32_t kSoundGameChange = 11;
     // What the chat areas, the scene and the application manager do with a
     // message; those parts of the window supply them.
-    virtual void onLobbyChatMessage() {}
+    // A lobby-wide chat line: read at once while the lobby chat shows.
+    virtual void onLobbyChatMessage();
+    // The lobby chat view takes the new lines.
+    virtual void updateLobbyChatMessages() {}
     virtual bool showSeatEmoji(const Poker::CChatMessageInfo& record) {
         static_cast<void>(record);
         return false;
     }
     virtual bool isLobbyChatTabPushed();
-    virtual bool isPlayerChatBlocked(std::uint32_t playerId) {
-        static_cast<void>(playerId);
-        return false;
-    }
+    virtual bool isPlayerChatBlocked(std::uint32_t playerId);
     virtual void showChatLine(const Poker::CChatMessageInfo& record, bool history) {
         static_cast<void>(record);
         static_cast<void>(history);
@@ -872,6 +872,12 @@ public:
         static_cast<void>(panel);
         return false;
     }
+
+    // --- a player's chat bubbles and chat ------------------------------------------------
+    // Hides or shows the chat bubbles of the player at the seat, or blocks
+    // or unblocks the player's chat; a seat without a player does nothing.
+    virtual void togglePlayerPopupChat(std::uint64_t seat);
+    virtual void togglePlayerChatBlock(std::uint64_t seat);
 
     // --- child panels ------------------------------------------------------------------------
     // Shows the spin-and-go prize slot machine rolling through the values.

@@ -137,4 +137,32 @@ TEST(ChatPopups, GoToTableOfThisTableReloadsTheChatView) {
     EXPECT_EQ(1, w.reloads);
 }
 
+TEST(ChatPopups, ThePlayerMenuBlocksAPlayersChatAndHidesItsBubbles) {
+    dlgtest::CModel m;
+    struct CLinesWindow : CPopupWindow {
+        using CPopupWindow::CPopupWindow;
+        void showChatLine(const Poker::CChatMessageInfo& r, bool) override { lines.push_back(r.message.c_str()); }
+        std::vector<std::string> lines;
+    } w(m.model.get(), m.pump.get(), tabletest::tableInfo(kPopupTable));
+    w.setState(tabletest::stateWith(kPopupTable, {{777, 0}, {0, 0}, {kOwnId, 0}}, 2));
+    CConfigSwitch popups("useChatMessagePopups", true);
+
+    w.togglePlayerChatBlock(0);
+    EXPECT_TRUE(w.isPlayerChatMessagesBlocked(777));
+    w.onChatMessage(*chatOf(false, {said(777, "spam")}));
+    EXPECT_TRUE(w.lines.empty()) << "a blocked player's line is not shown";
+    EXPECT_TRUE(w.timers.empty()) << "nor popped up";
+    EXPECT_EQ(1u, w.chatLogSize()) << "but kept for a report";
+    w.togglePlayerChatBlock(0);
+    w.onChatMessage(*chatOf(false, {said(777, "hello")}));
+    EXPECT_EQ(std::vector<std::string>{"hello"}, w.lines);
+
+    w.togglePlayerPopupChat(0);
+    EXPECT_TRUE(w.isPlayerPopupChatMessagesHidden(777));
+    w.togglePlayerPopupChat(1);  // a free seat
+    w.togglePlayerPopupChat(9);  // no such seat
+    w.togglePlayerPopupChat(0);
+    EXPECT_FALSE(w.isPlayerPopupChatMessagesHidden(777));
+}
+
 }  // namespace
