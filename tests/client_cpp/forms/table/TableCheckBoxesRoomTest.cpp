@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "client_cpp/forms/table/TableControlsSupport.h"
 #include "client_cpp/forms/table/TableCommonRoom.h"
 #include "common/records/TournamentInfo.h"
+#include "gui/guipokerdialogsholder.h"
 
 namespace {
 
@@ -195,6 +198,53 @@ TEST_F(CommonRoom, TheAwayControlsFollowTheClientSeat) {
     w.checkAwayControlsVisibility();
     EXPECT_EQ(0, w.panelsAlive) << "the panel goes with the away state";
     EXPECT_EQ(nullptr, w.m_sitOutPanel);
+}
+
+}  // namespace
+
+namespace {
+
+using AllTablesRoom = tabletest::CCommonRoomTest;
+
+TEST_F(AllTablesRoom, SittingOutAndInOnEveryTableOfThePlayer) {
+    Poker::gui::CPokerDialogsHolder holder;
+    const std::uint32_t second = kTable + 1;
+    const std::uint32_t watched = kTable + 2;
+    CBoxWindow a(model.get(), pump.get(), tableInfo(kTable));
+    CBoxWindow b(model.get(), pump.get(), tableInfo(second));
+    CBoxWindow c(model.get(), pump.get(), tableInfo(watched));
+    for (auto* w : {&a, &b, &c}) {
+        holder.registerPokerDialog(w, tvl::base::CStringUtf8(std::to_string(w->tableId()).c_str()));
+        w->setOwner(&holder);
+    }
+    a.setState(stateWith(kTable, {{kPlayerId, 0}, {kOther, 0}}, 0));
+    b.setState(stateWith(second, {{kOther, 0}, {kPlayerId, 0}}, 1));
+    c.setState(stateWith(watched, {{kOther, 0}, {0, 0}}));  // only watched
+
+    a.sitOutOnAllTables();
+    std::set<unsigned> tables;
+    for (int i = 0; i < 2; ++i) {
+        const auto command = next("PlayerCommand");
+        ASSERT_TRUE(command);
+        EXPECT_EQ(47, i32(*command, "command"));
+        tables.insert(u32(*command, "tableId"));
+    }
+    EXPECT_EQ((std::set<unsigned>{kTable, second}), tables) << "not the table the player only watches";
+    EXPECT_TRUE(b.isSitOutNextHandChecked());
+
+    // The second table has sat the player out meanwhile.
+    b.setState(stateWith(second, {{kOther, 0}, {kPlayerId, ITableDialogCommon::kSeatFlagAway}}, 1));
+    b.sitInOnAllTables();
+    const auto cancel = next("PlayerCommand");
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(48, i32(*cancel, "command")) << "the first table's pending sit-out is taken back";
+    EXPECT_EQ(kTable, u32(*cancel, "tableId"));
+    const auto back = next("ReturnFromAway");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(second, u32(*back, "tableId"));
+    EXPECT_FALSE(a.isSitOutNextHandChecked());
+    EXPECT_FALSE(b.isSitOutNextHandChecked());
+    for (auto* w : {&a, &b, &c}) w->setOwner(nullptr);
 }
 
 }  // namespace
