@@ -725,6 +725,22 @@ public:
     tvl::base::CStringUtf8 m_popupInfoText;
     // The table chat lines the chat view shows (system lines included).
     std::vector<Poker::CChatMessageInfo> m_chatHistory;
+    // Lines added to the chat view since it was last rebuilt; at 1,500 (one
+    // and a half times the view's 1,000 lines) the view is rebuilt from the
+    // history, between hands only.
+    static constexpr std::size_t kChatViewRebuildAt = 1500;
+    std::size_t m_chatViewCount = 0;
+    bool m_chatViewRebuildPending = false;
+    static constexpr std::size_t kChatViewLines = 1000;
+    // Rebuilds the chat view from the history, which keeps the lines the
+    // view can show; the count starts again.
+    virtual void rebuildChatView() {
+        if (m_chatHistory.size() > kChatViewLines)
+            m_chatHistory.erase(m_chatHistory.begin(),
+                                m_chatHistory.end() - static_cast<std::ptrdiff_t>(kChatViewLines));
+        m_chatViewCount = 0;
+        m_chatViewRebuildPending = false;
+    }
 
     // --- away controls ---------------------------------------------------------------------
     // Shows the return buttons and the sit-out panel while the player is
