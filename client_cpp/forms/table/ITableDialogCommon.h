@@ -707,7 +707,8 @@ public:
     // Refreshes the controls after a game state change; the keyboard focus
     // stays where it was.
     virtual void updateChatPanels();
-    void updateMiniGamesButtons();
+    // Shows the mini-games button that fits the open mini-games dialog.
+    void refreshMiniGamesButtons();
     // Whether the player's chat setting shows the emoticons button.
     virtual bool useEmoticons();
     // The table chat view's turn to show (the table chat is the source).

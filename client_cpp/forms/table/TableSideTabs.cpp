@@ -197,7 +197,7 @@ void ITableDialogCommon::updateChatPanels() {
 
 // --- mini-games ----------------------------------------------------------------------------
 
-void ITableDialogCommon::updateMiniGamesButtons() {
+void ITableDialogCommon::refreshMiniGamesButtons() {
     if (!liveWindow(m_btnShowMiniGames)) return;
     cdm::CClientDataModel* model = dataModel();
     const bool permitted = model != nullptr && model->playerData().hasPermission(kMiniGamesPermission);
