@@ -53,6 +53,20 @@ const std::set<std::string> kSwitchKeys = {
     "dlg.table.btn-cascade-tables-chinese",
     "dlg.table.btn-replay-chinese",
     "dlg.table.btn-table-skins-chinese",
+    // The general question before every rebuy and add-on, asked only when
+    // the room's texts carry both.
+    "dlg.table.rebuy-or-addon-shure",
+    "dlg.table.title.rebuy-or-addon-shure",
+    // The results of Chinese poker, templates of the Chinese table skins.
+    "dlg.table.chinese-lose-text",
+    "dlg.table.chinese-win-text",
+    "dlg.table.chinese-p2p-result-left",
+    "dlg.table.chinese-p2p-result-left-suffix",
+    "dlg.table.chinese-p2p-result-right",
+    "dlg.table.chinese-total-result-left",
+    "dlg.table.chinese-total-result-right",
+    // A family of plural forms: the key gets the form's suffix.
+    "common-string.number-of-additional-keys",
 };
 
 // Every string literal of the table window's code that has the form of a
