@@ -66,7 +66,7 @@ void ITableDialogCommon::onChildPanelClosed(gui::IPokerDialog* dialog, int resul
 
     if (dialog != nullptr && dialog == m_miniGamesPanel) {
         m_miniGamesPanel = nullptr;
-        refreshMiniGamesButtons();
+        updateMiniGamesButtons();
     }
 }
 

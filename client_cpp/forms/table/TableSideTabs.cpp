@@ -197,7 +197,7 @@ void ITableDialogCommon::updateChatPanels() {
 
 // --- mini-games ----------------------------------------------------------------------------
 
-void ITableDialogCommon::refreshMiniGamesButtons() {
+void ITableDialogCommon::updateMiniGamesButtons() {
     if (!liveWindow(m_btnShowMiniGames)) return;
     cdm::CClientDataModel* model = dataModel();
     const bool permitted = model != nullptr && model->playerData().hasPermission(kMiniGamesPermission);

@@ -210,11 +210,11 @@ TEST(SideArea, TheMiniGamesButtons) {
     a.host.button(a.w.m_btnShowMiniGames, 11771, buttonSink(a.w));
     a.host.button(a.w.m_btnHideMiniGames, 11772, buttonSink(a.w));
     m.model->playerData().setPermissions({});
-    a.w.refreshMiniGamesButtons();
+    a.w.updateMiniGamesButtons();
     EXPECT_TRUE(win(a.w.m_btnShowMiniGames)->isHidden()) << "without permission 104 neither shows";
     EXPECT_TRUE(win(a.w.m_btnHideMiniGames)->isHidden());
     m.model->playerData().setPermissions({ITableDialogCommon::kMiniGamesPermission});
-    a.w.refreshMiniGamesButtons();
+    a.w.updateMiniGamesButtons();
     EXPECT_FALSE(win(a.w.m_btnShowMiniGames)->isHidden());
     EXPECT_TRUE(win(a.w.m_btnHideMiniGames)->isHidden());
 }
