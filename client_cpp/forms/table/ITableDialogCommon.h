@@ -707,7 +707,7 @@ public:
     // Refreshes the controls after a game state change; the keyboard focus
     // stays where it was.
     virtual void updateChatPanels();
-    void updateMiniGamesButtons();
+    virtual void updateMiniGamesButtons();
     // Whether the player's chat setting shows the emoticons button.
     virtual bool useEmoticons();
     // The table chat view's turn to show (the table chat is the source).

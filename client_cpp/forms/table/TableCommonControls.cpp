@@ -117,7 +117,7 @@ LobbyChatProcessor::LobbyChatProcessor(gui::IPokerDialog* parent, scl::IRichEdit
 
 LobbyChatProcessor::~LobbyChatProcessor() = default;
 
-void LobbyChatProcessor::loadColumns(const gui::CResLoader& loader, const tvl::base::CStringUtf8& path) {
+void LobbyChatProcessor::loadColumns(const gui::CResLoader& loader, const CStringUtf8& path) {
     m_columns.clear();
     if (!loader.hasNode(path)) return;
     std::vector<tvl::base::xml::CXmlElem> cols;
