@@ -248,3 +248,52 @@ TEST_F(AllTablesRoom, SittingOutAndInOnEveryTableOfThePlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+using RefreshRoom = tabletest::CCommonRoomTest;
+
+// A window whose stake controls take the keyboard focus when they refresh,
+// as a rebuilt control does.
+class CFocusWindow : public CBoxWindow {
+public:
+    using CBoxWindow::CBoxWindow;
+    void updateStakeControls() override {
+        steps.push_back("stake");
+        if (thief != nullptr) thief->setFocus();
+    }
+    void checkAwayControlsVisibility() override { steps.push_back("away"); }
+    void updatePreActionControls() override { steps.push_back("pre-action"); }
+    void updateActionButtons(bool silent) override { steps.push_back(silent ? "buttons silent" : "buttons"); }
+    Poker::scl::IWindow* thief = nullptr;
+    std::vector<std::string> steps;
+};
+
+TEST_F(RefreshRoom, AfterAStateChangeTheCaretStaysInTheChatEdit) {
+    CControlHost host;
+    CFocusWindow w(model.get(), pump.get(), tableInfo(kTable));
+    host.richEdit(w.m_reChatEdit, 11700, &w);
+    host.richEdit(w.m_reNotes, 11759, &w);
+    w.setState(stateWith(kTable, {{kPlayerId, 0}, {kOther, 0}}, 0));
+    Poker::scl::IWindow* edit = Poker::scl::WIN(w.m_reChatEdit.get());
+    Poker::scl::IWindow* notes = Poker::scl::WIN(w.m_reNotes.get());
+    host.activate();
+    edit->setFocus();
+    ASSERT_TRUE(dlgtest::waitFor([&] { return edit->hasFocus(); }, 2000)) << "no focus on this platform";
+    w.thief = notes;
+
+    w.updateChatPanels();
+    EXPECT_EQ((std::vector<std::string>{"away", "stake", "pre-action", "buttons"}), w.steps)
+        << "not the player's turn: the action buttons with attention";
+    EXPECT_TRUE(edit->hasFocus()) << "the caret went back where it was";
+
+    // Without the focus in a chat place nothing is given back.
+    w.steps.clear();
+    notes->setFocus();
+    w.thief = edit;
+    notes->show(false);
+    w.updateChatPanels();
+    EXPECT_TRUE(edit->hasFocus()) << "a hidden note window gets nothing back";
+}
+
+}  // namespace
