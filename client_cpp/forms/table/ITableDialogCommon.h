@@ -588,16 +588,16 @@ public:
     static constexpr std::uint32_t kSoundGameChange = 11;
     // What the chat areas, the scene and the application manager do with a
     // message; those parts of the window supply them.
-    virtual void onLobbyChatMessage() {}
+    // A lobby-wide chat line: read at once while the lobby chat shows.
+    virtual void onLobbyChatMessage();
+    // The lobby chat view takes the new lines.
+    virtual void updateLobbyChatMessages() {}
     virtual bool showSeatEmoji(const Poker::CChatMessageInfo& record) {
         static_cast<void>(record);
         return false;
     }
     virtual bool isLobbyChatTabPushed();
-    virtual bool isPlayerChatBlocked(std::uint32_t playerId) {
-        static_cast<void>(playerId);
-        return false;
-    }
+    virtual bool isPlayerChatBlocked(std::uint32_t playerId);
     virtual void showChatLine(const Poker::CChatMessageInfo& record, bool history) {
         static_cast<void>(record);
         static_cast<void>(history);
@@ -743,6 +743,22 @@ public:
     tvl::base::CStringUtf8 m_popupInfoText;
     // The table chat lines the chat view shows (system lines included).
     std::vector<Poker::CChatMessageInfo> m_chatHistory;
+    // Lines added to the chat view since it was last rebuilt; at 1,500 (one
+    // and a half times the view's 1,000 lines) the view is rebuilt from the
+    // history, between hands only.
+    static constexpr std::size_t kChatViewRebuildAt = 1500;
+    std::size_t m_chatViewCount = 0;
+    bool m_chatViewRebuildPending = false;
+    static constexpr std::size_t kChatViewLines = 1000;
+    // Rebuilds the chat view from the history, which keeps the lines the
+    // view can show; the count starts again.
+    virtual void rebuildChatView() {
+        if (m_chatHistory.size() > kChatViewLines)
+            m_chatHistory.erase(m_chatHistory.begin(),
+                                m_chatHistory.end() - static_cast<std::ptrdiff_t>(kChatViewLines));
+        m_chatViewCount = 0;
+        m_chatViewRebuildPending = false;
+    }
 
     // --- away controls ---------------------------------------------------------------------
     // Shows the return buttons and the sit-out panel while the player is
@@ -766,6 +782,11 @@ public:
     bool isClientSeated();
     // How many of the player's table windows show the player away.
     virtual int tablesWherePlayerIsAway();
+    // Sits the player out at the next hand on every table window where the
+    // player is seated; and back in everywhere (the menu's all-tables
+    // entries act through these).
+    void sitOutOnAllTables();
+    void sitInOnAllTables();
     // The poker window's sit-out at the next big blind.
     virtual bool isSitOutNextBigBlindChecked() { return false; }
     // Whether the player's level lets the player change the avatar.
@@ -890,6 +911,12 @@ public:
         static_cast<void>(panel);
         return false;
     }
+
+    // --- a player's chat bubbles and chat ------------------------------------------------
+    // Hides or shows the chat bubbles of the player at the seat, or blocks
+    // or unblocks the player's chat; a seat without a player does nothing.
+    virtual void togglePlayerPopupChat(std::uint64_t seat);
+    virtual void togglePlayerChatBlock(std::uint64_t seat);
 
     // --- child panels ------------------------------------------------------------------------
     // Shows the spin-and-go prize slot machine rolling through the values.

@@ -34,6 +34,23 @@ bool ITableDialogCommon::isClientSeated() {
     return readCurrentState(state) && state.clientIdx < state.seats.size();
 }
 
+void ITableDialogCommon::sitOutOnAllTables() {
+    for (ITableDialogCommon* window : playerTableWindows())
+        if (window->isClientSeated() && !window->isClientAway()) window->setSitOutNextHand(true);
+}
+
+void ITableDialogCommon::sitInOnAllTables() {
+    for (ITableDialogCommon* window : playerTableWindows()) {
+        if (!window->isClientSeated()) continue;
+        // A sit-out asked for at the next hand is taken back at the server
+        // too, not only in the box.
+        if (!window->isClientAway() && window->isSitOutNextHandChecked())
+            window->setSitOutNextHand(false);
+        else
+            window->cancelSitOut();
+    }
+}
+
 int ITableDialogCommon::tablesWherePlayerIsAway() {
     int count = 0;
     for (ITableDialogCommon* window : playerTableWindows())

@@ -208,12 +208,23 @@ void ITableDialogCommon::onChatMessage(const CMessage& message) {
             if (isPlayerChatBlocked(record.authorId)) continue;
         }
         showChatLine(record, history);
+        m_chatHistory.push_back(record);
+        ++m_chatViewCount;
         if (!history) {
             showChatPopup(record);
             if (record.authorId != 0) markNewChatLine(record);
         }
     }
     updateUnreadChatLabels();
+    if (m_chatViewCount >= kChatViewRebuildAt) {
+        // During a hand the view is only marked; it is rebuilt later.
+        Poker::CClientGameStateBase state;
+        const bool betweenHands = readCurrentState(state) && (state.tableState == 0 || state.tableState == 3);
+        if (betweenHands)
+            rebuildChatView();
+        else
+            m_chatViewRebuildPending = true;
+    }
 }
 
 void ITableDialogCommon::showChatPopup(const Poker::CChatMessageInfo& record) {

@@ -123,6 +123,46 @@ void ITableDialogCommon::updateUnreadChatLabels() {
     }
 }
 
+void ITableDialogCommon::onLobbyChatMessage() {
+    if (isLobbyChatTabPushed())
+        if (cdm::CClientDataModel* model = dataModel()) model->chat().reset();
+    updateUnreadChatLabels();
+    updateLobbyChatMessages();
+    if (liveWindow(m_reLobbyChat) != nullptr) m_reLobbyChat->scrollToBottom();
+}
+
+namespace {
+
+// The player at a seat of the state, 0 for none.
+std::uint32_t seatPlayer(const Poker::CClientGameStateBase& state, std::uint64_t seat) {
+    return seat < state.seats.size() && state.seats[seat].isOccupied() ? state.seats[seat].playerId : 0;
+}
+
+}  // namespace
+
+bool ITableDialogCommon::isPlayerChatBlocked(std::uint32_t playerId) {
+    gui::ITableDialogBase* base = tableBase();
+    return base != nullptr && base->isPlayerChatMessagesBlocked(playerId);
+}
+
+void ITableDialogCommon::togglePlayerPopupChat(std::uint64_t seat) {
+    Poker::CClientGameStateBase state;
+    gui::ITableDialogBase* base = tableBase();
+    if (base == nullptr || !readCurrentState(state)) return;
+    const std::uint32_t player = seatPlayer(state, seat);
+    if (player == 0) return;
+    base->setHidePlayerPopupChatMessages(player, !base->isPlayerPopupChatMessagesHidden(player));
+}
+
+void ITableDialogCommon::togglePlayerChatBlock(std::uint64_t seat) {
+    Poker::CClientGameStateBase state;
+    gui::ITableDialogBase* base = tableBase();
+    if (base == nullptr || !readCurrentState(state)) return;
+    const std::uint32_t player = seatPlayer(state, seat);
+    if (player == 0) return;
+    base->setBlockPlayerChatMessages(player, !base->isPlayerChatMessagesBlocked(player));
+}
+
 // --- after a game state change ----------------------------------------------------------
 
 void ITableDialogCommon::updateChatPanels() {

@@ -137,4 +137,60 @@ TEST(ChatPopups, GoToTableOfThisTableReloadsTheChatView) {
     EXPECT_EQ(1, w.reloads);
 }
 
+TEST(ChatPopups, ThePlayerMenuBlocksAPlayersChatAndHidesItsBubbles) {
+    dlgtest::CModel m;
+    struct CLinesWindow : CPopupWindow {
+        using CPopupWindow::CPopupWindow;
+        void showChatLine(const Poker::CChatMessageInfo& r, bool) override { lines.push_back(r.message.c_str()); }
+        std::vector<std::string> lines;
+    } w(m.model.get(), m.pump.get(), tabletest::tableInfo(kPopupTable));
+    w.setState(tabletest::stateWith(kPopupTable, {{777, 0}, {0, 0}, {kOwnId, 0}}, 2));
+    CConfigSwitch popups("useChatMessagePopups", true);
+
+    w.togglePlayerChatBlock(0);
+    EXPECT_TRUE(w.isPlayerChatMessagesBlocked(777));
+    w.onChatMessage(*chatOf(false, {said(777, "spam")}));
+    EXPECT_TRUE(w.lines.empty()) << "a blocked player's line is not shown";
+    EXPECT_TRUE(w.timers.empty()) << "nor popped up";
+    EXPECT_EQ(1u, w.chatLogSize()) << "but kept for a report";
+    w.togglePlayerChatBlock(0);
+    w.onChatMessage(*chatOf(false, {said(777, "hello")}));
+    EXPECT_EQ(std::vector<std::string>{"hello"}, w.lines);
+
+    w.togglePlayerPopupChat(0);
+    EXPECT_TRUE(w.isPlayerPopupChatMessagesHidden(777));
+    w.togglePlayerPopupChat(1);  // a free seat
+    w.togglePlayerPopupChat(9);  // no such seat
+    w.togglePlayerPopupChat(0);
+    EXPECT_FALSE(w.isPlayerPopupChatMessagesHidden(777));
+}
+
+TEST(ChatPopups, TheChatViewIsRebuiltBetweenHandsOnly) {
+    dlgtest::CModel m;
+    struct CViewWindow : CPopupWindow {
+        using CPopupWindow::CPopupWindow;
+        void rebuildChatView() override {
+            ++rebuilds;
+            CPopupWindow::rebuildChatView();
+        }
+        int rebuilds = 0;
+    } w(m.model.get(), m.pump.get(), tabletest::tableInfo(kPopupTable));
+    auto state = tabletest::stateWith(kPopupTable, {{777, 0}, {kOwnId, 0}}, 1);
+    state.tableState = 5;  // a hand is running
+    w.setState(state);
+    std::vector<Poker::CChatMessageInfo> lines(ITableDialogCommon::kChatViewRebuildAt - 1, said(777, "x"));
+    w.onChatMessage(*chatOf(true, lines));
+    EXPECT_FALSE(w.m_chatViewRebuildPending);
+    w.onChatMessage(*chatOf(true, {said(777, "the 1500th")}));
+    EXPECT_EQ(0, w.rebuilds) << "not during a hand";
+    EXPECT_TRUE(w.m_chatViewRebuildPending);
+    state.tableState = 3;
+    w.setState(state);
+    w.onChatMessage(*chatOf(true, {said(777, "one more")}));
+    EXPECT_EQ(1, w.rebuilds);
+    EXPECT_EQ(0u, w.m_chatViewCount);
+    ASSERT_EQ(ITableDialogCommon::kChatViewLines, w.chatHistory().size()) << "the history keeps what the view shows";
+    EXPECT_EQ(std::string("one more"), w.chatHistory().back().message.c_str());
+}
+
 }  // namespace

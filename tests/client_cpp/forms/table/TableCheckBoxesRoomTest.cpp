@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "client_cpp/forms/table/TableControlsSupport.h"
 #include "client_cpp/forms/table/TableCommonRoom.h"
 #include "common/records/TournamentInfo.h"
+#include "gui/guipokerdialogsholder.h"
 
 namespace {
 
@@ -195,6 +198,102 @@ TEST_F(CommonRoom, TheAwayControlsFollowTheClientSeat) {
     w.checkAwayControlsVisibility();
     EXPECT_EQ(0, w.panelsAlive) << "the panel goes with the away state";
     EXPECT_EQ(nullptr, w.m_sitOutPanel);
+}
+
+}  // namespace
+
+namespace {
+
+using AllTablesRoom = tabletest::CCommonRoomTest;
+
+TEST_F(AllTablesRoom, SittingOutAndInOnEveryTableOfThePlayer) {
+    Poker::gui::CPokerDialogsHolder holder;
+    const std::uint32_t second = kTable + 1;
+    const std::uint32_t watched = kTable + 2;
+    CBoxWindow a(model.get(), pump.get(), tableInfo(kTable));
+    CBoxWindow b(model.get(), pump.get(), tableInfo(second));
+    CBoxWindow c(model.get(), pump.get(), tableInfo(watched));
+    for (auto* w : {&a, &b, &c}) {
+        holder.registerPokerDialog(w, tvl::base::CStringUtf8(std::to_string(w->tableId()).c_str()));
+        w->setOwner(&holder);
+    }
+    a.setState(stateWith(kTable, {{kPlayerId, 0}, {kOther, 0}}, 0));
+    b.setState(stateWith(second, {{kOther, 0}, {kPlayerId, 0}}, 1));
+    c.setState(stateWith(watched, {{kOther, 0}, {0, 0}}));  // only watched
+
+    a.sitOutOnAllTables();
+    std::set<unsigned> tables;
+    for (int i = 0; i < 2; ++i) {
+        const auto command = next("PlayerCommand");
+        ASSERT_TRUE(command);
+        EXPECT_EQ(47, i32(*command, "command"));
+        tables.insert(u32(*command, "tableId"));
+    }
+    EXPECT_EQ((std::set<unsigned>{kTable, second}), tables) << "not the table the player only watches";
+    EXPECT_TRUE(b.isSitOutNextHandChecked());
+
+    // The second table has sat the player out meanwhile.
+    b.setState(stateWith(second, {{kOther, 0}, {kPlayerId, ITableDialogCommon::kSeatFlagAway}}, 1));
+    b.sitInOnAllTables();
+    const auto cancel = next("PlayerCommand");
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(48, i32(*cancel, "command")) << "the first table's pending sit-out is taken back";
+    EXPECT_EQ(kTable, u32(*cancel, "tableId"));
+    const auto back = next("ReturnFromAway");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(second, u32(*back, "tableId"));
+    EXPECT_FALSE(a.isSitOutNextHandChecked());
+    EXPECT_FALSE(b.isSitOutNextHandChecked());
+    for (auto* w : {&a, &b, &c}) w->setOwner(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using RefreshRoom = tabletest::CCommonRoomTest;
+
+// A window whose stake controls take the keyboard focus when they refresh,
+// as a rebuilt control does.
+class CFocusWindow : public CBoxWindow {
+public:
+    using CBoxWindow::CBoxWindow;
+    void updateStakeControls() override {
+        steps.push_back("stake");
+        if (thief != nullptr) thief->setFocus();
+    }
+    void checkAwayControlsVisibility() override { steps.push_back("away"); }
+    void updatePreActionControls() override { steps.push_back("pre-action"); }
+    void updateActionButtons(bool silent) override { steps.push_back(silent ? "buttons silent" : "buttons"); }
+    Poker::scl::IWindow* thief = nullptr;
+    std::vector<std::string> steps;
+};
+
+TEST_F(RefreshRoom, AfterAStateChangeTheCaretStaysInTheChatEdit) {
+    CControlHost host;
+    CFocusWindow w(model.get(), pump.get(), tableInfo(kTable));
+    host.richEdit(w.m_reChatEdit, 11700, &w);
+    host.richEdit(w.m_reNotes, 11759, &w);
+    w.setState(stateWith(kTable, {{kPlayerId, 0}, {kOther, 0}}, 0));
+    Poker::scl::IWindow* edit = Poker::scl::WIN(w.m_reChatEdit.get());
+    Poker::scl::IWindow* notes = Poker::scl::WIN(w.m_reNotes.get());
+    host.activate();
+    edit->setFocus();
+    ASSERT_TRUE(dlgtest::waitFor([&] { return edit->hasFocus(); }, 2000)) << "no focus on this platform";
+    w.thief = notes;
+
+    w.updateChatPanels();
+    EXPECT_EQ((std::vector<std::string>{"away", "stake", "pre-action", "buttons"}), w.steps)
+        << "not the player's turn: the action buttons with attention";
+    EXPECT_TRUE(edit->hasFocus()) << "the caret went back where it was";
+
+    // Without the focus in a chat place nothing is given back.
+    w.steps.clear();
+    notes->setFocus();
+    w.thief = edit;
+    notes->show(false);
+    w.updateChatPanels();
+    EXPECT_TRUE(edit->hasFocus()) << "a hidden note window gets nothing back";
 }
 
 }  // namespace

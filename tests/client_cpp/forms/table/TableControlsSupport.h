@@ -24,6 +24,7 @@ public:
         m_form.showWindowImmediately(true);
     }
     Poker::scl::IWindow* form() { return &m_form; }
+    void activate() { m_form.activate(); }
 
     template <class T>
     void button(std::unique_ptr<Poker::scl::IButton>& member, int id, T* events) {
