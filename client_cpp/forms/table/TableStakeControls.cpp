@@ -431,7 +431,8 @@ void CTableStakeControlsContainer::setFocus(bool editFirst) {
 }
 
 void CTableStakeControlsContainer::moveCursorToEnd() {
-    if (live(win(m_edit))) m_edit->setSelection(2147483647, 0);
+    // The end of the text: a position beyond it is refused by the edit.
+    if (live(win(m_edit))) m_edit->setSelection(static_cast<int>(win(m_edit)->getText().size()), 0);
 }
 
 void CTableStakeControlsContainer::resetActionButtonCaption() {
