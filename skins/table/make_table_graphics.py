@@ -491,14 +491,14 @@ def poker_controls():
         moves = "".join('<action type="%s"/>' % a for a in actions)
         lines.append('    <%s><pos x="%d" y="512" w="92" h="40"/><img src="controls/action_button.svg" '
                      'hasHot="true" hasDisabled="true"/>%s%s</%s>' % (name, x, font, moves, name))
-    lines.append('    <cashlabel><pos x="766" y="484" w="30" h="22" align="left" valign="middle"/>'
+    lines.append('    <cashlabel><pos x="752" y="484" w="46" h="22" align="left" valign="middle"/>'
                  '<font face="Arial" size="10" bold="true" color="#F2D16B"/></cashlabel>')
-    lines.append('    <cash_edit><pos x="676" y="484" w="86" h="22"/><img src="controls/edit.svg"/>'
+    lines.append('    <cash_edit><pos x="668" y="484" w="80" h="22"/><img src="controls/edit.svg"/>'
                  '<offset l="4" r="4"/><font face="Arial" size="11" color="#000000"/></cash_edit>')
-    lines.append('    <cashslider><pos x="500" y="486" w="120" h="18"/></cashslider>')
-    lines.append('    <btn_change_cash_minus><pos x="624" y="484" w="24" h="22"/><img src="controls/small_button.svg" '
+    lines.append('    <cashslider><pos x="500" y="486" w="110" h="18"/></cashslider>')
+    lines.append('    <btn_change_cash_minus><pos x="614" y="484" w="24" h="22"/><img src="controls/small_button.svg" '
                  'hasHot="true" hasDisabled="true"/>%s</btn_change_cash_minus>' % font)
-    lines.append('    <btn_change_cash_plus><pos x="650" y="484" w="24" h="22"/><img src="controls/small_button.svg" '
+    lines.append('    <btn_change_cash_plus><pos x="640" y="484" w="24" h="22"/><img src="controls/small_button.svg" '
                  'hasHot="true" hasDisabled="true"/>%s</btn_change_cash_plus>' % font)
     for i in range(4):
         lines.append('    <btn_change_cash_%d><pos x="%d" y="458" w="70" h="22"/><img src="controls/small_button.svg" '

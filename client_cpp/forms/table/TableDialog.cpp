@@ -480,6 +480,7 @@ void ITableDialog::setupActionControls(bool quiet) {
         m_common.setActionButtonText(*idle, CStringUtf8());
     }
     if (anyMove) {
+        showPreActionGroup(false);
         if (m_common.isFormEventProcessingSuspended())
             m_common.queueCall([this] { m_common.packActionButtons(); });
         else
@@ -496,17 +497,30 @@ void ITableDialog::hidePlayControls() {
         container->hide();
         container->setActionButton(nullptr);
     }
-    if (m_changeCashButtons) m_changeCashButtons->hideAll();
+    const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
+    if (m_changeCashButtons && config.useChangeCashButtons() && config.useChangeCashButtonsOnTable() &&
+        m_changeCashButtons->isVisible())
+        m_changeCashButtons->setVisible(false);
+    gui::CGameDataHelper* helper = dataHelper();
+    if (helper != nullptr &&
+        isGameOfFamily(EPokerGameFamily::Chinese, static_cast<std::int32_t>(helper->gameParams().m_gameType)))
+        for (EControl control : {EControl::SortCardsNone, EControl::SortCardsSuit, EControl::SortCardsValue,
+                                 EControl::ClearFront, EControl::ClearMiddle, EControl::ClearBack,
+                                 EControl::ToggleSortCards})
+            showControl(control, false);
+    showControl(EControl::DrawHint, false);
 }
 
 void ITableDialog::onGameStateShown() {
     gui::CGameDataHelper* helper = dataHelper();
     if (helper == nullptr || !isLiveWindow()) return;
     try {
-        if (helper->isClientTurnWithTimeLeft())
-            setupActionControls(false);
-        else if (!m_base.isPlayActionPending())
+        if (helper->isClientTurnWithTimeLeft()) {
+            if (!performTickedPreAction()) setupActionControls(false);
+        } else if (!m_base.isPlayActionPending()) {
             hidePlayControls();
+            updateAutoActionCheckboxes();
+        }
     } catch (const std::out_of_range&) {
         // A state without the client's seat shows no moves.
         hidePlayControls();
@@ -701,7 +715,197 @@ void ITableDialog::trackBarReleased(scl::ITrackBar* trackBar) {
     }
 }
 
-void ITableDialog::checkBoxClicked(scl::ICheckBox* checkBox) { static_cast<void>(checkBox); }
+void ITableDialog::checkBoxClicked(scl::ICheckBox* checkBox) {
+    // A move chosen in advance remembers the bets it was chosen against.
+    for (EControl box : {EControl::CheckFold, EControl::Fold, EControl::CheckCall, EControl::CheckCallAny,
+                         EControl::BetRaise, EControl::BetRaiseAny}) {
+        if (this->checkBox(box) != checkBox) continue;
+        if (const CClientGameState* state = gameState()) m_preActionMaxBet = state->getMaxBet();
+        return;
+    }
+}
+
+// --- pre-actions ---------------------------------------------------------------------------------
+
+bool ITableDialog::isChecked(EControl control) const {
+    scl::ICheckBox* box = checkBox(control);
+    return box != nullptr && live(scl::WIN(box)) && box->isChecked();
+}
+
+void ITableDialog::showControl(EControl control, bool shown) {
+    scl::IWindow* window = controlWindow(control);
+    if (live(window)) window->show(shown);
+}
+
+void ITableDialog::setControlText(EControl control, const CStringUtf8& caption) {
+    scl::IWindow* window = controlWindow(control);
+    if (live(window)) window->setText(caption);
+}
+
+void ITableDialog::resetPreActionBoxes() {
+    for (EControl box : {EControl::CheckFold, EControl::Fold, EControl::CheckCall, EControl::BetRaise,
+                         EControl::CheckCallAny, EControl::BetRaiseAny})
+        if (scl::ICheckBox* b = checkBox(box); b != nullptr && live(scl::WIN(b))) b->setChecked(false);
+}
+
+void ITableDialog::showPreActionGroup(bool show) {
+    if (show)
+        for (const auto& button : m_common.m_actionButtons)
+            if (!m_common.isActionButtonHidden(*button)) return;
+    gui::CGameDataHelper* helper = dataHelper();
+    if (helper == nullptr) return;
+    const Poker::CTableInfoPermanent& table = helper->tableInfo();
+    showControl(EControl::CheckCall, show);
+    showControl(EControl::CheckCallAny, show && (table.tableFlags & 0x400u) == 0);
+    const std::int32_t game = static_cast<std::int32_t>(helper->gameParams().m_gameType);
+    if (isGameOfFamily(EPokerGameFamily::Draw, game) || game == kPineappleHoldemGameType)
+        showControl(EControl::StandPat, show);
+    if (show) return;
+    for (EControl box : {EControl::Fold, EControl::CheckFold, EControl::BetRaise, EControl::BetRaiseAny})
+        showControl(box, false);
+}
+
+bool ITableDialog::canArmPreAction() const {
+    gui::CGameDataHelper* helper = dataHelper();
+    const CClientGameState* state = gameState();
+    if (helper == nullptr || state == nullptr) return false;
+    const Poker::CTableInfoPermanent& table = helper->tableInfo();
+    if (state->roundN == 0 && table.gameAnteType != kAnteOnlyTable &&
+        static_cast<std::int32_t>(helper->gameParams().m_gameType) != kTurkishGameType)
+        return false;
+    if (state->clientIdx >= state->seats.size() || state->tableState != 1) return false;
+    if ((state->seats[state->clientIdx].status & Poker::SEAT_DEALT) == 0) return false;
+    if (m_base.isPlayActionPending()) return false;
+    for (const auto& button : m_common.m_actionButtons)
+        if (!m_common.isActionButtonHidden(*button)) return false;
+    return true;
+}
+
+void ITableDialog::updateAutoActionCheckboxes() {
+    gui::CGameDataHelper* helper = dataHelper();
+    const CClientGameState* state = gameState();
+    if (helper == nullptr || state == nullptr) return;
+    if (isGameOfFamily(EPokerGameFamily::Chinese, static_cast<std::int32_t>(helper->gameParams().m_gameType))) return;
+    if (!live(controlWindow(EControl::CheckCall))) return;
+    if (!canArmPreAction()) {
+        showPreActionGroup(false);
+        return;
+    }
+    const std::int64_t highest = state->getMaxBet();
+    if (isChecked(EControl::CheckCall) && m_checkCallMode != 3 && m_preActionMaxBet != highest)
+        checkBox(EControl::CheckCall)->setChecked(false);
+    if (isChecked(EControl::BetRaise) && m_preActionMaxBet != highest) checkBox(EControl::BetRaise)->setChecked(false);
+    const Poker::CClientSeat& seat = state->seats.at(state->clientIdx);
+    if (state->clientIdx == state->activeIdx || (seat.status & Poker::SEAT_AWAY) != 0) {
+        showPreActionGroup(false);
+        return;
+    }
+    const bool plainCallHidden = (helper->tableInfo().tableFlags & 0x400u) != 0;
+    const auto withAmount = [this](const char* key, std::int64_t amount) {
+        return withLineEnd(tvl::base::formatArg(text(key), fundsText(amount, true)));
+    };
+    const std::int64_t betAmount = std::min(seat.stack, state->minRaiseFunds) + seat.bet;
+    bool showCheckFold = false;
+    bool showBetRaise = false;
+    if (seat.bet <= 0 && state->maxBet < 1) {
+        setControlText(EControl::CheckCall, withLineEnd(text("dlg.table.chkcheck")));
+        m_checkCallMode = 1;
+        setControlText(EControl::CheckCallAny, withLineEnd(text("dlg.table.chkcheckcallany")));
+        showBetRaise = betAmount > 0;
+        if (showBetRaise) setControlText(EControl::BetRaise, withAmount("dlg.table.chkbet", betAmount));
+        showCheckFold = true;
+    } else {
+        const std::int64_t callFunds = state->maxBet - seat.bet;
+        if (callFunds <= 0 && !plainCallHidden) {
+            setControlText(EControl::CheckCall, withLineEnd(text("dlg.table.chkcheck")));
+            m_checkCallMode = 1;
+            setControlText(EControl::CheckCallAny, withLineEnd(text("dlg.table.chkcheckcallany")));
+            showCheckFold = true;
+            showBetRaise = true;
+        } else {
+            showControl(EControl::Fold, true);
+            if (seat.stack > callFunds && !plainCallHidden) {
+                setControlText(EControl::CheckCall, withAmount("dlg.table.chkcall", callFunds));
+                m_checkCallMode = 2;
+                showBetRaise = true;
+            } else {
+                CStringUtf8 caption = text("dlg.table.tablegraphics.player.allintext");
+                if (!plainCallHidden) caption = caption + " " + fundsText(std::min(seat.stack, callFunds), true);
+                setControlText(EControl::CheckCall, withLineEnd(caption));
+                m_checkCallMode = 3;
+                showBetRaise = false;
+            }
+            setControlText(EControl::CheckCallAny, withLineEnd(text("dlg.table.chkcallany")));
+            showCheckFold = false;
+        }
+        if (state->maxBet > 0) {
+            setControlText(EControl::BetRaise,
+                           withAmount("dlg.table.chkraise", std::min(seat.stack, callFunds + state->stepFunds) + seat.bet));
+        } else if (betAmount <= 0) {
+            showBetRaise = false;
+        } else {
+            setControlText(EControl::BetRaise, withAmount("dlg.table.chkbet", betAmount));
+        }
+    }
+    if (!((helper->tableInfo().tableFlags & kFastFoldTable) != 0 && m_base.isUseFoldAsFastFold())) {
+        showControl(EControl::CheckFold, showCheckFold);
+        if (!showCheckFold && isChecked(EControl::CheckFold)) {
+            // A check-or-fold choice becomes a fold once a bet is made.
+            resetPreActionBoxes();
+            checkBox(EControl::Fold)->setChecked(true);
+        }
+    }
+    showPreActionGroup(true);
+    showControl(EControl::BetRaise, showBetRaise);
+    showControl(EControl::BetRaiseAny, showBetRaise);
+}
+
+bool ITableDialog::performTickedPreAction() {
+    gui::CGameDataHelper* helper = dataHelper();
+    const CClientGameState* state = gameState();
+    if (helper == nullptr || state == nullptr) return false;
+    const CClientGameState copy = *state;
+    const bool betRaise = isChecked(EControl::BetRaise) || isChecked(EControl::BetRaiseAny);
+    const bool callAny = isChecked(EControl::CheckCallAny);
+    const bool checkCall = isChecked(EControl::CheckCall);
+    const bool foldSkipped = (helper->tableInfo().tableFlags & kFastFoldTable) != 0 && m_base.isUseFoldAsFastFold();
+    struct CRule {
+        bool ticked;
+        std::int32_t action;
+        bool kindA;
+    };
+    const CRule rules[] = {
+        {betRaise, kRaise, true},
+        {betRaise, kBet, true},
+        {callAny, kCall, true},
+        {checkCall && m_checkCallMode == 2, kCall, true},
+        {checkCall && m_checkCallMode == 3, kCall, true},
+        {callAny, kCheck, true},
+        {isChecked(EControl::CheckFold), kCheck, true},
+        {checkCall && m_checkCallMode == 1, kCheck, true},
+        {isChecked(EControl::Fold) && !foldSkipped, kFold, true},
+        {isChecked(EControl::CheckFold) && !foldSkipped, kFold, true},
+        {isChecked(EControl::Ante), kAnte, true},
+        {checkCall && m_checkCallMode == 3, 28, true},
+        {m_base.isMuckLosingHand(), 16, false},
+        {m_base.isMuckLosingHand() && (copy.flags & 2u) != 0, 11, false},
+        {isChecked(EControl::WaitBB) && live(controlWindow(EControl::WaitBB)) &&
+             controlWindow(EControl::WaitBB)->isVisible(),
+         kWaitBB, false},
+        {isChecked(EControl::StandPat), kStandPat, false},
+    };
+    for (const CRule& rule : rules) {
+        if (!rule.ticked || copy.availableActions.count(rule.action) == 0) continue;
+        if (rule.kindA) {
+            performPlayerAction(rule.action, false, true);
+            resetPreActionBoxes();
+        } else {
+            performPlayerAction(rule.action, true, true);
+        }
+        return true;
+    }
+    return false;
+}
 
 void ITableDialog::sendCommand() {
     cdm::CClientDataModel* model = m_dialog.dataModelPtr();

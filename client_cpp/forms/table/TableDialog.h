@@ -169,6 +169,24 @@ public:
     // is none of them.
     bool onPokerButtonClicked(scl::IButton* button);
 
+    // --- pre-actions ------------------------------------------------------------------------------
+    // Shows the pre-action boxes (only while no action button is shown) or
+    // hides them all.
+    void showPreActionGroup(bool show);
+    // The move ticked in advance, performed when the turn comes; true when a
+    // move was made.
+    bool performTickedPreAction();
+    // Captions and visibility of the pre-action boxes for the state shown;
+    // ticks that no longer fit are cleared.
+    void updateAutoActionCheckboxes();
+    void resetPreActionBoxes();
+    // Whether choosing a move in advance makes sense now.
+    bool canArmPreAction() const;
+    bool isChecked(EControl control) const;
+    // The call box shows a check (1), a call of an amount (2) or an all-in
+    // call (3).
+    int checkCallMode() const { return m_checkCallMode; }
+
     // Settings key of the all-in question's "do not show again".
     static constexpr const char* kAllInMessageBoxKey = "AllInMsgBox";
 
@@ -197,12 +215,18 @@ private:
     void warnOutOfRange(std::int64_t amount, std::int64_t lower, std::int64_t upper, std::int64_t correction);
     void onStakePanelShown(bool shown);
 
+    void showControl(EControl control, bool shown);
+    void setControlText(EControl control, const tvl::base::CStringUtf8& text);
+
     ITableDialogCommon& m_common;
     gui::ITableDialogBase& m_base;
     gui::IPokerDialog& m_dialog;
     std::vector<CControl> m_controls;
     std::unique_ptr<ITableStakeControlsPanel> m_stakeControlsPanel;
     std::unique_ptr<CChangeCashButtons> m_changeCashButtons;
+    int m_checkCallMode = 1;
+    // The highest bet of the table when a pre-action box was ticked.
+    std::int64_t m_preActionMaxBet = 0;
 };
 
 // Installs the poker table window's creator in the application's form

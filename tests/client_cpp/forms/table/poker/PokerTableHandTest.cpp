@@ -134,13 +134,18 @@ bool visible(Poker::scl::IWindow* window) { return window != nullptr && window->
 
 class PokerTableHand : public ::testing::Test {
 protected:
+    // The room's pace: the player's clock and the bots' thinking time.
+    virtual std::string pace() const { return "action-clock 60000\nbot-delay 50\n"; }
+    // The game of the room's table 1.
+    virtual std::string tableKind() const { return "nl6"; }
+
     void SetUp() override {
         dlgtest::app();
         Poker::initValueTextConverters();
-        room = std::make_unique<cdmtest::CRoom>(
-            "credentials player secret " + std::to_string(kPlayerId) +
-            "\nseed 5\ntable 1 nl6 1\nseat-at-login 1 0 100000\naction-clock 60000\nhand-pause 300\nbot-delay 50\n"
-            "lifetime 600\n");
+        room = std::make_unique<cdmtest::CRoom>("credentials player secret " + std::to_string(kPlayerId) +
+                                                "\nseed 5\ntable 1 " + tableKind() + " 1\nseat-at-login 1 0 100000\nhand-pause 300\n"
+                                                "lifetime 600\n" +
+                                                pace());
         ASSERT_TRUE(room->started()) << room->error();
         model = std::make_unique<Poker::cdm::CClientDataModel>(
             Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(),
@@ -417,5 +422,167 @@ void PokerTableHand::playHands() {
 TEST_F(PokerTableHand, TheWidgetWindowPlaysHandsThroughItsControls) { playHands<Poker::forms::CWidgetTableDialog>(); }
 
 TEST_F(PokerTableHand, TheQuickWindowPlaysHandsThroughItsControls) { playHands<Poker::forms::CQuickTableDialog>(); }
+
+// Pot-limit omaha and seven-card stud at the room's table: a raise above the
+// pot limit is refused by the window with a warning whose answer puts the
+// limit into the edit, and that raise is taken; a stud raise goes without an
+// amount.
+class PokerTableOtherGames : public PokerTableHand, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string tableKind() const override { return GetParam(); }
+};
+
+TEST_P(PokerTableOtherGames, RaisesStayWithinTheGamesBounds) {
+    std::unique_ptr<Poker::forms::CWidgetTableDialog> window = open<Poker::forms::CWidgetTableDialog>();
+    ASSERT_TRUE(window->isWindow());
+    Poker::forms::ITableDialogCommon& common = *window;
+    Poker::forms::CTableStakeControlsContainer* stake = window->stakeControls();
+    ASSERT_NE(nullptr, stake);
+    const bool potLimit = std::string(GetParam()) == "plo";
+    std::vector<std::string> wanted = {"passive", "raise", "fold"};
+    std::uint32_t raiseGame = 0;
+    bool warned = false;
+    const bool done = run(
+        [&] {
+            if (wanted.empty()) return true;
+            auto state = latest();
+            if (!state || state->tableState != 1 || state->activeIdx != state->clientIdx || state->clientIdx == 255)
+                return false;
+            if (!window->dataHelper()->isClientTurnWithTimeLeft()) return false;
+            const auto can = [&](std::int32_t a) { return state->availableActions.count(a) != 0; };
+            Poker::scl::IWindow* passive = buttonFor(common, can(kCheck) ? kCheck : can(kCall) ? kCall : 5);
+            if (passive == nullptr) return false;
+            std::string move;
+            // The raise first whenever it is offered: it is what is checked here.
+            for (const std::string& w : {std::string("raise"), std::string("passive"), std::string("fold")})
+                if (std::find(wanted.begin(), wanted.end(), w) != wanted.end() &&
+                    (w == "passive" || (w == "raise" && can(kRaise)) || (w == "fold" && can(kCall)))) {
+                    move = w;
+                    break;
+                }
+            if (move == "raise") {
+                if (potLimit) {
+                    // Beyond the pot: refused, the warning's answer writes the limit.
+                    const std::int64_t limit = state->seats[state->clientIdx].bet + state->maxRaiseFunds;
+                    stake->setAmount(limit + 100, 0);
+                    const QString typed = QString::fromUtf8(Poker::scl::WIN(stake->edit())->getText().c_str());
+                    typeInto(Poker::scl::WIN(stake->edit()), typed);
+                    click(buttonFor(common, kRaise));
+                    const QString caption = QString::fromUtf8(common.windowCaption().c_str());
+                    if (!dlgtest::waitFor([&] { return answerQuestionWithReturn(caption); }, 5000)) {
+                        ADD_FAILURE() << "no warning for a raise beyond the pot";
+                        return true;
+                    }
+                    warned = true;
+                    if (!dlgtest::waitFor([&] { return stake->getAmount() == limit; }, 5000)) {
+                        ADD_FAILURE() << "the limit was not put into the edit: " << stake->getAmount();
+                        return true;
+                    }
+                }
+                click(buttonFor(common, kRaise));
+                raiseGame = state->gameId;
+            } else if (move == "fold") {
+                click(buttonFor(common, kFold));
+            } else {
+                click(passive);
+            }
+            if (!move.empty()) wanted.erase(std::find(wanted.begin(), wanted.end(), move));
+            return false;
+        },
+        240000);
+    ASSERT_TRUE(done) << wanted.size() << " moves left";
+    EXPECT_EQ(potLimit, warned);
+    ASSERT_TRUE(run(
+        [&] {
+            auto state = latest();
+            return state && state->gameId > raiseGame + 1;
+        },
+        60000));
+    // The dealer took the raise: the game's events hold the player's raise.
+    bool raised = false;
+    {
+        tvl::base::CMutexLocker lock(model->games().mutex());
+        Poker::cdm::CGameRecord* record = model->games().findGame(raiseGame);
+        ASSERT_NE(nullptr, record);
+        for (const auto& snapshot : record->snapshots) {
+            const auto* poker = dynamic_cast<const CClientGameState*>(snapshot->state.get());
+            for (const Poker::CAnimationEvent& e : snapshot->events)
+                raised = raised || (e.type == Poker::CAnimationEvent::AT_PLAYER_ACTION && e.action == kRaise &&
+                                    poker != nullptr && e.seatIdx == poker->clientIdx);
+        }
+    }
+    EXPECT_TRUE(raised) << "game " << raiseGame;
+    window->destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomTables, PokerTableOtherGames, ::testing::Values("plo", "stud"));
+
+// The bots think long enough for the player to tick a move in advance, and
+// the player's clock is short.
+class PokerTablePreActions : public PokerTableHand {
+protected:
+    std::string pace() const override { return "action-clock 4000\nbot-delay 1500\n"; }
+};
+
+// A move ticked in advance (check or call any) is made by the window when
+// the turn comes; a turn left alone runs out of time and the buttons go.
+TEST_F(PokerTablePreActions, ATickedMoveIsMadeAtTheTurnAndAnUnansweredTurnTimesOut) {
+    using EControl = Poker::forms::ITableDialog::EControl;
+    std::unique_ptr<Poker::forms::CWidgetTableDialog> window = open<Poker::forms::CWidgetTableDialog>();
+    ASSERT_TRUE(window->isWindow());
+    Poker::forms::ITableDialogCommon& common = *window;
+    std::set<std::uint32_t> tickedGames;
+    bool buttonsSeen = false;
+    const bool done = run(
+        [&] {
+            auto state = latest();
+            if (!state || state->tableState != 1 || state->clientIdx == 255) return false;
+            if (state->activeIdx == state->clientIdx) {
+                for (const auto& button : common.m_actionButtons)
+                    buttonsSeen = buttonsSeen || visible(Poker::scl::WIN(button.get()));
+                return false;
+            }
+            if (tickedGames.size() >= 2 || tickedGames.count(state->gameId) != 0) return tickedGames.size() >= 2;
+            Poker::scl::IWindow* box = window->controlWindow(EControl::CheckCallAny);
+            if (!visible(box) || window->isChecked(EControl::CheckCallAny)) return false;
+            click(box);
+            if (window->isChecked(EControl::CheckCallAny)) tickedGames.insert(state->gameId);
+            return false;
+        },
+        180000);
+    ASSERT_TRUE(done) << tickedGames.size() << " hands with a ticked move";
+
+    // Nothing is clicked from here on: a turn of a later hand runs out of
+    // time.
+    const std::string laterHand = "Tarvoline Hand #" + std::to_string(*tickedGames.rbegin() + 1) + ":";
+    ASSERT_TRUE(run(
+        [&] {
+            const std::string text = allFilesIn(history + "/player");
+            const std::size_t later = text.find(laterHand);
+            return later != std::string::npos && text.find("player has timed out", later) != std::string::npos;
+        },
+        120000));
+    EXPECT_TRUE(buttonsSeen) << "the turns without a ticked move showed the buttons";
+    ASSERT_TRUE(run([&] {
+        auto state = latest();
+        return state && state->activeIdx != state->clientIdx;
+    }));
+    dlgtest::spin(300);
+    for (const auto& button : common.m_actionButtons)
+        EXPECT_FALSE(visible(Poker::scl::WIN(button.get()))) << "no buttons after the turn ran out";
+
+    // The ticked hands: the player checked or called without a click.
+    const std::string text = allFilesIn(history + "/player");
+    for (std::uint32_t game : tickedGames) {
+        const std::size_t hand = text.find("Tarvoline Hand #" + std::to_string(game) + ":");
+        ASSERT_NE(std::string::npos, hand) << game;
+        const std::size_t next = text.find("Tarvoline Hand #", hand + 1);
+        const std::string handText = text.substr(hand, next == std::string::npos ? std::string::npos : next - hand);
+        EXPECT_TRUE(handText.find("player: checks") != std::string::npos ||
+                    handText.find("player: calls") != std::string::npos)
+            << handText;
+    }
+    window->destroy();
+}
 
 }  // namespace
