@@ -14,6 +14,7 @@
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
+#include "clientcore/app/Placeholders.h"
 #include "forms/table/TableDialogImpl.h"
 #include "forms/table/TableStakeControls.h"
 #include "gui/base/guiskinenvironment.h"
@@ -176,4 +177,27 @@ TEST_F(PokerTableWindow, PokerControlsAreBoundHiddenByTheKindOfTable) {
         EXPECT_EQ(11606, Poker::scl::WIN(window.stakeControls()->edit())->getCtrlId());
         window.destroy();
     }
+}
+
+// The application manager's helper asks the registered creator for the
+// window of a poker table: registered, it gets the poker window bound to the
+// table; a rummy table is not the poker creator's.
+TEST_F(PokerTableWindow, TheRegisteredCreatorMakesTheWindowsOfPokerTables) {
+    Poker::main::formCreators().pokerTable = nullptr;
+    Poker::main::CAppManagerHelper helper;
+    const std::uint32_t table = 9301;
+    applySkins(table, QString(TVL_SOURCE_DIR) + "/skins/");
+    EXPECT_EQ(nullptr, helper.createTableDialog(m.model.get(), m.pump.get(), tableOf(table, 72), 0, nullptr))
+        << "nothing without a creator";
+    Poker::forms::registerPokerTableCreator();
+    std::unique_ptr<Poker::gui::IPokerDialog> window(
+        helper.createTableDialog(m.model.get(), m.pump.get(), tableOf(table, 72), 0, nullptr));
+    ASSERT_NE(nullptr, window);
+    auto* poker = dynamic_cast<ITableDialog*>(window.get());
+    ASSERT_NE(nullptr, poker);
+    ASSERT_NE(nullptr, poker->dataHelper());
+    EXPECT_EQ(table, poker->dataHelper()->tableInfo().tableId);
+    EXPECT_EQ(nullptr, helper.createTableDialog(m.model.get(), m.pump.get(), tableOf(table + 1, 65), 0, nullptr))
+        << "a rummy table is another creator's";
+    Poker::main::formCreators().pokerTable = nullptr;
 }
