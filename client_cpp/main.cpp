@@ -2,6 +2,7 @@
 #include "clientcore/app/MessageBoxForm.h"
 #include "clientcore/app/Placeholders.h"
 #include "forms/disconnectpanel.h"
+#include "forms/table/TableDialog.h"
 #include "gui/guimessagebox.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 
@@ -18,5 +19,7 @@ int main(int argc, char** argv)
         };
     // A lost lobby connection is shown over the top-level dialogs.
     Poker::gui::IPokerDialog::disconnectPanelFactory() = &Poker::forms::IDisconnectPanel::createPanel;
+    // The poker table windows the application manager opens.
+    Poker::forms::registerPokerTableCreator();
     return Poker::main::mainWrapped(argc, argv);
 }

@@ -918,6 +918,80 @@ def table_panels(text):
     return text
 
 
+# The poker window's controls under the table node: the action buttons with
+# the moves each may show, the bet amount edit, slider, plus and minus and
+# the quick bet-amount buttons (bottom right, beside the client's seat), the
+# option and pre-action check boxes (bottom left) and the labels. Those the
+# window shows only when they apply are bound hidden.
+POKER_ACTION_BUTTONS = [
+    ("btnaction1", 500, ("pa.fold", "pa.fast-fold")),
+    ("btnaction2", 596, ("pa.check", "pa.call", "pa.ante", "pa.small-blind", "pa.big-blind", "pa.bring-in",
+                         "pa.wait-bb", "pa.show-cards", "pa.muck")),
+    ("btnaction3", 692, ("pa.bet", "pa.raise", "pa.double-bet", "pa.straddle", "pa.time", "pa.draw-cards",
+                         "pa.stand-pat", "pa.all-in")),
+]
+POKER_CHECK_BOXES = ["chksitoutnextbb", "chkante", "chkblind", "chkwaitbb", "chkmuck", "chk-run-it-twice",
+                     "chk-bank-up", "chk-straddle", "chk-no-straddle", "chkcheckfold", "chkfold", "chk-auto-discard",
+                     "chkcheckcallany", "chkcheckcall", "chkbetraiseany", "chkbetraise", "chkstandpat"]
+
+
+def poker_controls():
+    font = '<font face="Arial" size="11" bold="true" color="#FFFFFF"/>'
+    lines = ['    <!-- poker controls -->']
+    for name, x, actions in POKER_ACTION_BUTTONS:
+        moves = "".join('<action type="%s"/>' % a for a in actions)
+        lines.append('    <%s><pos x="%d" y="512" w="92" h="40"/><img src="controls/action_button.svg" '
+                     'hasHot="true" hasDisabled="true"/>%s%s</%s>' % (name, x, font, moves, name))
+    lines.append('    <cashlabel><pos x="752" y="484" w="46" h="22" align="left" valign="middle"/>'
+                 '<font face="Arial" size="10" bold="true" color="#F2D16B"/></cashlabel>')
+    lines.append('    <cash_edit><pos x="668" y="484" w="80" h="22"/><img src="controls/edit.svg"/>'
+                 '<offset l="4" r="4"/><font face="Arial" size="11" color="#000000"/></cash_edit>')
+    lines.append('    <cashslider><pos x="500" y="486" w="110" h="18"/></cashslider>')
+    lines.append('    <btn_change_cash_minus><pos x="614" y="484" w="24" h="22"/><img src="controls/small_button.svg" '
+                 'hasHot="true" hasDisabled="true"/>%s</btn_change_cash_minus>' % font)
+    lines.append('    <btn_change_cash_plus><pos x="640" y="484" w="24" h="22"/><img src="controls/small_button.svg" '
+                 'hasHot="true" hasDisabled="true"/>%s</btn_change_cash_plus>' % font)
+    for i in range(4):
+        lines.append('    <btn_change_cash_%d><pos x="%d" y="458" w="70" h="22"/><img src="controls/small_button.svg" '
+                     'hasHot="true" hasDisabled="true"/><font face="Arial" size="9" bold="true" color="#FFFFFF"/>'
+                     '</btn_change_cash_%d>' % (i + 1, 500 + i * 74, i + 1))
+    for i, name in enumerate(POKER_CHECK_BOXES):
+        column, row = divmod(i, 9)
+        lines.append('    <%s useText="true"><pos x="%d" y="%d" w="150" h="18"/><img src="controls/poker_checkbox.svg"/>'
+                     '<top-left-text-offset x="20" y="1"/><font face="Arial" size="9" color="#FFFFFF"/></%s>'
+                     % (name, 8 + column * 156, 380 + row * 19, name))
+    lines.append('    <label-wait-bb-help><pos x="8" y="362" w="300" h="16" align="left" valign="middle"/>'
+                 '<font face="Arial" size="9" color="#CCCCCC"/></label-wait-bb-help>')
+    lines.append('    <lbl-draw-hint><pos x="500" y="440" w="290" h="16" align="center" valign="middle"/>'
+                 '<font face="Arial" size="9" color="#CCCCCC"/></lbl-draw-hint>')
+    return "\n".join(lines)
+
+
+def with_poker_controls(node):
+    """The poker table's node with the poker controls before its end. The
+    poker table's action buttons, with every move of the poker games, take
+    the place of the shared table's plainer ones of the same names."""
+    for name, _, _ in POKER_ACTION_BUTTONS:
+        node = re.sub(r"    <%s>.*?</%s>\n" % (name, name), "", node, flags=re.S)
+    end = node.rindex("  </table>")
+    return node[:end] + poker_controls() + "\n" + node[end:]
+
+
+def poker_control_pictures():
+    rows = "".join('<rect x="1" y="%d" width="98" height="38" rx="8" fill="%s" stroke="#3a2a05"/>' % (1 + 40 * i, c)
+                   for i, c in enumerate(("#b8860b", "#8a6408", "#d4a017", "#6f6f6f")))
+    write("controls/action_button.svg", svg(100, 160, rows))
+    rows = "".join('<rect x="1" y="%d" width="68" height="20" rx="5" fill="%s" stroke="#0b3d1f"/>' % (1 + 22 * i, c)
+                   for i, c in enumerate(("#2e8b57", "#145a2e", "#3cb371", "#6f6f6f")))
+    write("controls/small_button.svg", svg(70, 88, rows))
+    write("controls/edit.svg", svg(86, 22, '<rect x="0.5" y="0.5" width="85" height="21" rx="3" fill="#ffffff" '
+                                           'stroke="#9aa79a"/>'))
+    boxes = "".join('<rect x="1" y="%d" width="14" height="14" rx="3" fill="#ffffff" stroke="#1b6d3a" '
+                    'stroke-width="2"/>' % (1 + 16 * i) for i in range(3))
+    write("controls/poker_checkbox.svg", svg(16, 48, boxes + '<path d="M4 40 L7 44 L12 35" stroke="#1b6d3a" '
+                                                       'stroke-width="2" fill="none"/>'))
+
+
 def main():
     res_path = os.path.join(BASE, "res.xml")
     with open(res_path, encoding="utf-8") as source:
@@ -927,7 +1001,7 @@ def main():
         if start >= 0:
             end = "  </%s>\n" % name
             text = text[:start] + text[text.index(end, start) + len(end):]
-    text = text.replace("</res>", table_node() + "\n" + rummy_table_node() + "\n</res>")
+    text = text.replace("</res>", with_poker_controls(table_node()) + "\n" + rummy_table_node() + "\n</res>")
     text = table_panels(text)
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
@@ -945,6 +1019,7 @@ def main():
     write("Cards/back/base/back.svg", svg(30, 42, back_cell(0, 0, 30, 42)))
     chinese_card_pictures()
     chinese_pictures()
+    poker_control_pictures()
     player_extra_pictures()
     rummy_pictures()
     rummy_card_pictures()

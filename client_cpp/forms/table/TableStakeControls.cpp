@@ -138,12 +138,16 @@ void CTableStakeControlsContainer::loadControls(gui::CResLoader& loader, const C
     if (m_quickButtons) m_quickButtons->loadButtons(loader, basePath);
 
     if (loader.hasNode(basePath + "/btn_change_cash_plus")) {
-        CStringsBundle& bundle = CStringsBundle::instance();
+        // The client's strings first; a table skin may bring its own.
+        const auto caption = [this](const char* key) {
+            CStringsBundle& bundle = CStringsBundle::instance();
+            return bundle.hasString(key) ? bundle.getString(key) : m_dialog->getString(key);
+        };
         loader.loadButton(parent, kPlusId, basePath + "/btn_change_cash_plus", kHiddenUntilShown,
-                          bundle.getString("dlg.table.btn-change-cash-plus"), m_plus.get());
+                          caption("dlg.table.btn-change-cash-plus"), m_plus.get());
         m_plus->setAutoRepeat(true);
         loader.loadButton(parent, kMinusId, basePath + "/btn_change_cash_minus", kHiddenUntilShown,
-                          bundle.getString("dlg.table.btn-change-cash-minus"), m_minus.get());
+                          caption("dlg.table.btn-change-cash-minus"), m_minus.get());
         m_minus->setAutoRepeat(true);
     }
 }
@@ -431,7 +435,8 @@ void CTableStakeControlsContainer::setFocus(bool editFirst) {
 }
 
 void CTableStakeControlsContainer::moveCursorToEnd() {
-    if (live(win(m_edit))) m_edit->setSelection(2147483647, 0);
+    // The end of the text: a position beyond it is refused by the edit.
+    if (live(win(m_edit))) m_edit->setSelection(static_cast<int>(win(m_edit)->getText().size()), 0);
 }
 
 void CTableStakeControlsContainer::resetActionButtonCaption() {

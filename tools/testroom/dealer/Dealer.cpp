@@ -449,6 +449,10 @@ std::string CDealerTable::apply(std::size_t seat, std::int32_t action, std::int6
             if (action == PLAY_BET ? !b.canBet : !b.canRaise)
                 return action == PLAY_BET ? "bet is not allowed" : "raise is not allowed";
             const std::int64_t all = s.bet + s.stack;
+            // A fixed-limit bet or raise may come without an amount (the
+            // client's funds are then its round bet taken from nothing): it
+            // is the table's fixed size.
+            if (m_setup.kind == ETableKind::FixedLimitStud && funds <= 0) funds = b.minTo;
             if (funds < b.minTo || funds > b.maxTo) {
                 if (funds != all || all <= m_currentBet || funds > b.maxTo)
                     return "amount " + std::to_string(funds) + " outside " + std::to_string(b.minTo) + ".." +

@@ -1,0 +1,237 @@
+#pragma once
+
+// The poker table window: what only poker tables add to the common table
+// window. ITableDialog holds the poker controls (option and pre-action check
+// boxes, labels and buttons, bound from one table of skin bindings), the
+// bet-amount controls and the quick bet-amount buttons, and the logic of a
+// player's turn: filling the action buttons, settling a bet's amount,
+// confirming and sending the move. It reaches the other parts of the same
+// window (common part, table base, poker dialog) through references the
+// back-end window (CTableDialogImpl, TableDialogImpl.h) gives it.
+// GUI thread only.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "scl/ui/ibutton.h"
+#include "scl/ui/icheckbox.h"
+#include "scl/ui/iedit.h"
+#include "scl/ui/istatic.h"
+#include "scl/ui/itrackbar.h"
+#include "tvl/Core/StringUtf8.h"
+
+namespace Poker {
+class CTableInfo;
+class CClientGameState;
+namespace cdm {
+class CClientDataModel;
+}
+namespace cc {
+class CNotificationPump;
+}
+namespace gui {
+class IPokerDialog;
+class ITableDialogBase;
+class CGameDataHelper;
+class CPokerDialogsHolder;
+class CResLoader;
+class IActionButton;
+}  // namespace gui
+
+namespace forms {
+
+class ITableDialogCommon;
+class ITableStakeControlsPanel;
+class CChangeCashButtons;
+class CTableStakeControlsContainer;
+
+class ITableDialog : public scl::ITrackBarEvents, public scl::ICheckBoxEvents, public scl::IEditEvents {
+public:
+    // The poker controls of the window, one per skin binding.
+    enum class EControl : int {
+        SitOutNextBB,
+        Ante,
+        Blind,
+        WaitBB,
+        WaitBBHelp,
+        Muck,
+        RunItTwice,
+        BankUp,
+        Straddle,
+        NoStraddle,
+        CheckFold,
+        Fold,
+        AutoDiscard,
+        CheckCallAny,
+        CheckCall,
+        BankUpInfo,
+        BetRaiseAny,
+        BetRaise,
+        StandPat,
+        BankUpBackground,
+        BankUpMultiplier,
+        BankUpJackpot,
+        DrawsRemained,
+        DrawHint,
+        SortCardsNone,
+        SortCardsSuit,
+        SortCardsValue,
+        ToggleSortCards,
+        ClearFront,
+        ClearMiddle,
+        ClearBack,
+        AutoConfirm,
+        Count
+    };
+    enum class EKind { CheckBox, Static, Button };
+    // How a missing node is taken: a mandatory one fails the skin load, an
+    // optional one's XML error is ignored, a guarded one is looked up first
+    // and a control of an earlier load is destroyed when it is gone.
+    enum class EBinding { Mandatory, Optional, Guarded, WhenPresent };
+    // When the table has the control at all.
+    enum class ECondition { Always, SitOutNextBB, NoStraddle, PineappleTable, BetRaiseAny, ChineseGame, ChineseAutoConfirm };
+
+    struct CControlRow {
+        EControl control;
+        EKind kind;
+        const char* node;
+        std::int32_t id;
+        const char* textKey;  // null: the control's updates write it
+        ECondition when;
+        EBinding binding;
+        std::uint32_t flags;
+    };
+    // Every binding, in loading order.
+    static const std::vector<CControlRow>& controlRows();
+
+    // Player commands the window sends.
+    enum ECommand : std::int32_t { kCommandConfirmPlaying = 14 };
+    // Message type of a player command request.
+    static constexpr std::int32_t kPlayerCommandRequest = 161;
+    static constexpr std::int32_t kPlayActionRequest = 307;
+
+    // The window for a poker table: the widget window when the skin's table
+    // node says "widget" in its "windowType", else the Qt Quick one. Never
+    // null; construction failures propagate.
+    static ITableDialog* create(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
+                                const Poker::CTableInfo& table, std::uint32_t playerEntryIdx,
+                                gui::CPokerDialogsHolder* owner);
+    // "windowType": "quick" anywhere selects Qt Quick, else "widget" anywhere
+    // selects widgets; anything else (and no attribute) Qt Quick.
+    static bool selectsWidgets(const tvl::base::CStringUtf8& windowType);
+
+    virtual ~ITableDialog();
+    ITableDialog(const ITableDialog&) = delete;
+    ITableDialog& operator=(const ITableDialog&) = delete;
+
+    ITableDialogCommon& common() const { return m_common; }
+    gui::ITableDialogBase& tableBase() const { return m_base; }
+    gui::IPokerDialog& pokerDialog() const { return m_dialog; }
+    gui::CGameDataHelper* dataHelper() const;
+
+    scl::IWindow* controlWindow(EControl control) const;
+    scl::ICheckBox* checkBox(EControl control) const;
+    ITableStakeControlsPanel* stakeControlsPanel() const { return m_stakeControlsPanel.get(); }
+    CTableStakeControlsContainer* stakeControls() const;
+    CChangeCashButtons* changeCashButtons() const { return m_changeCashButtons.get(); }
+
+    // --- events ------------------------------------------------------------------------------
+    void trackBarChanged(scl::ITrackBar*, std::int32_t) override {}
+    // With the advanced bet slider: a release above the minimum bets or
+    // raises, one at the minimum hides the controls.
+    void trackBarReleased(scl::ITrackBar* trackBar) override;
+    void checkBoxClicked(scl::ICheckBox* checkBox) override;
+    // Sends "confirm playing" unless one is on its way.
+    virtual void sendCommand();
+
+    // --- skin ------------------------------------------------------------------------------------
+    // Binds the poker controls and rebuilds the bet-amount controls, keeping
+    // an amount the player had typed.
+    void afterLoadSkin();
+    // The action buttons "/btnaction1", "/btnaction2", … of the table node,
+    // when the common part has made none.
+    void loadActionButtons();
+
+    // --- the player's turn ------------------------------------------------------------------------
+    // Gives each offered move a button with its caption and amount, prepares
+    // the bet-amount controls, hides the rest; asks for attention (with sound
+    // unless quiet) when the buttons changed.
+    void setupActionControls(bool quiet);
+    // Checks, confirms and sends a move. False when a bet's amount was
+    // refused; true otherwise, also when nothing was sent.
+    bool performPlayerAction(std::int32_t action, bool confirm, bool automatic);
+    void hidePlayControls();
+    // The state on the screen changed: the client's turn shows the action
+    // controls, anything else hides them.
+    void onGameStateShown();
+    // A click on an action button or a poker button; false when the button
+    // is none of them.
+    bool onPokerButtonClicked(scl::IButton* button);
+
+    // --- pre-actions ------------------------------------------------------------------------------
+    // Shows the pre-action boxes (only while no action button is shown) or
+    // hides them all.
+    void showPreActionGroup(bool show);
+    // The move ticked in advance, performed when the turn comes; true when a
+    // move was made.
+    bool performTickedPreAction();
+    // Captions and visibility of the pre-action boxes for the state shown;
+    // ticks that no longer fit are cleared.
+    void updateAutoActionCheckboxes();
+    void resetPreActionBoxes();
+    // Whether choosing a move in advance makes sense now.
+    bool canArmPreAction() const;
+    bool isChecked(EControl control) const;
+    // The call box shows a check (1), a call of an amount (2) or an all-in
+    // call (3).
+    int checkCallMode() const { return m_checkCallMode; }
+
+    // Settings key of the all-in question's "do not show again".
+    static constexpr const char* kAllInMessageBoxKey = "AllInMsgBox";
+
+protected:
+    ITableDialog(ITableDialogCommon& common, gui::ITableDialogBase& base, gui::IPokerDialog& dialog);
+    // Makes the poker controls (without native windows) for the back end.
+    void createControls(scl::WindowingSubsystem kind, scl::IButtonEvents* buttons);
+
+private:
+    struct CControl {
+        std::unique_ptr<scl::ICheckBox> box;
+        std::unique_ptr<scl::IStatic> label;
+        std::unique_ptr<scl::IButton> button;
+    };
+    bool isConditionMet(ECondition condition) const;
+    void bindControl(const CControlRow& row, gui::CResLoader& loader, const tvl::base::CStringUtf8& base);
+    void destroyControlWindow(EControl control);
+    void rebuildStakeControls(gui::CResLoader& loader, const tvl::base::CStringUtf8& base);
+    const Poker::CClientGameState* gameState() const;
+    tvl::base::CStringUtf8 text(const char* key) const;
+    tvl::base::CStringUtf8 fundsText(std::int64_t amount, bool currency) const;
+    bool isLiveWindow() const;
+    // Sends the move (after any question was answered yes).
+    void sendMove(std::int32_t action, std::int64_t amount);
+    void askAllIn(std::int32_t action, std::int64_t amount);
+    void warnOutOfRange(std::int64_t amount, std::int64_t lower, std::int64_t upper, std::int64_t correction);
+    void onStakePanelShown(bool shown);
+
+    void showControl(EControl control, bool shown);
+    void setControlText(EControl control, const tvl::base::CStringUtf8& text);
+
+    ITableDialogCommon& m_common;
+    gui::ITableDialogBase& m_base;
+    gui::IPokerDialog& m_dialog;
+    std::vector<CControl> m_controls;
+    std::unique_ptr<ITableStakeControlsPanel> m_stakeControlsPanel;
+    std::unique_ptr<CChangeCashButtons> m_changeCashButtons;
+    int m_checkCallMode = 1;
+    // The highest bet of the table when a pre-action box was ticked.
+    std::int64_t m_preActionMaxBet = 0;
+};
+
+// Installs the poker table window's creator in the application's form
+// creators, for the application manager's tables of non-rummy games.
+void registerPokerTableCreator();
+
+}  // namespace forms
+}  // namespace Poker

@@ -1,0 +1,108 @@
+#pragma once
+
+// The poker table window over one back end: the common table window of
+// that back end joined to the poker logic of ITableDialog. The two
+// instantiations (widgets, Qt Quick) are the same code over different bases.
+// GUI thread only.
+
+#include <memory>
+#include <vector>
+
+#include "cdm/Notification.h"
+#include "common/records/TableInfo.h"
+#include "forms/table/TableDialog.h"
+#include "forms/table/WidgetTableDialogCommon.h"
+#include "gui/table/GameDataGraphicsHelper.h"
+#include "gui/table/GameDataHelper.h"
+#include "gui/table/TableSceneHost.h"
+#include "gui/table/TableWindowGraphics.h"
+
+namespace Poker {
+namespace forms {
+
+template <class Base>
+class CTableDialogImpl : public Base, public ITableDialog {
+public:
+    // Notification kinds after which the window shows the newest state.
+    enum : std::uint32_t { kGameUpdated = 23, kGameNew = 24, kGameNewRound = 25, kGameActionsChanged = 26 };
+
+    CTableDialogImpl(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump, const Poker::CTableInfo& table,
+                     gui::CPokerDialogsHolder* owner)
+        : Base(dataModel, pump, table, owner), ITableDialog(*this, *this, *this) {
+        createControls(Base::backEnd(), static_cast<scl::IButtonEvents*>(this));
+    }
+    ~CTableDialogImpl() override = default;
+    CTableDialogImpl(const CTableDialogImpl&) = delete;
+    CTableDialogImpl& operator=(const CTableDialogImpl&) = delete;
+
+    tvl::base::CStringUtf8 getFormNodeName() const override { return "/table"; }
+
+    gui::CGameDataHelperBase* createGameDataHelper(const Poker::CTableInfo& table, std::uint32_t playerEntryIdx,
+                                                   bool isReplay) override {
+        return new gui::CGameDataHelper(table, playerEntryIdx, this->dataModelPtr(), isReplay, false);
+    }
+    gui::ITableGraphics* createTableGraphicsData() override {
+        m_graphicsViews.push_back(std::make_unique<gui::CGameDataGraphicsHelper>(*this->gameDataHelper()));
+        return new gui::CTableWindowGraphics(*m_graphicsViews.back(), 0);
+    }
+    gui::ITableScene* createTableScene() override {
+        return gui::createTableWindowScene(this->sceneHost(), this->tableGraphics());
+    }
+
+    void LoadSkin() override {
+        Base::LoadSkin();
+        loadActionButtons();
+        afterLoadSkin();
+        onGameStateShown();
+    }
+
+    void buttonClicked(scl::IButton* button) override {
+        if (!onPokerButtonClicked(button)) Base::buttonClicked(button);
+    }
+
+    void onDrawingGameStateChanged(bool gameStarted) override {
+        Base::onDrawingGameStateChanged(gameStarted);
+        onGameStateShown();
+    }
+
+    void onNotification(const cdm::CNotification* notification) override {
+        scl::IWindow* window = this->dialogWindow();
+        QPointer<QObject> guard = window != nullptr ? window->qObject() : nullptr;
+        Base::onNotification(notification);
+        if (guard.isNull() || !this->gameDataHelper()) return;
+        switch (notification->getKind()) {
+            case kGameUpdated:
+            case kGameNew:
+            case kGameNewRound:
+            case kGameActionsChanged:
+                if (notification->getObjectId() == this->tableRecord().tableId) this->CheckAnimationNeeded(false);
+                break;
+            default:
+                break;
+        }
+    }
+
+    // --- what the common part leaves to the poker window ----------------------------------------
+    void updatePreActionControls() override {}
+    bool isActionPanelVisible() override {
+        for (const auto& button : this->m_actionButtons)
+            if (!this->isActionButtonHidden(*button)) return true;
+        return false;
+    }
+    void onActionTimer() override {}
+    void updateBetControls() override {}
+    void updateStakeControls() override {}
+    void showBuyInForSeat(std::uint64_t seat) override { static_cast<void>(seat); }
+    void requestSitDown() override {}
+    void showActionControls(int mode) override { static_cast<void>(mode); }
+    void onChildPanelEvent(int event) override { static_cast<void>(event); }
+
+private:
+    std::vector<std::unique_ptr<gui::CGameDataGraphicsHelper>> m_graphicsViews;
+};
+
+using CWidgetTableDialog = CTableDialogImpl<CWidgetTableDialogCommon>;
+using CQuickTableDialog = CTableDialogImpl<CQuickTableDialogCommon>;
+
+}  // namespace forms
+}  // namespace Poker

@@ -1,0 +1,588 @@
+// The poker table window on the X server against the test room's dealer:
+// logged in, seated at the room's hold'em table, the player plays hands
+// through mouse clicks and key presses on the window's action buttons, bet
+// edit and quick bet buttons (call, check, a raise typed in the edit, a
+// raise from a quick button, fold, all-in with its question), the board and
+// the pot are seen on a picture of the window, and the pot of a showdown
+// goes to the seat the evaluator names, in the data model and in the hand
+// history written to disk.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QSettings>
+#include <QtGui/QImage>
+#include <QtGui/QWindow>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QWidget>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "cdm/ClientDataModel.h"
+#include "cdm/stores/Games.h"
+#include "client_cpp/cdm/RoomFixture.h"
+#include "client_cpp/gui/DialogTestSupport.h"
+#include "common/config/PokerConfiguration.h"
+#include "common/config/ValueTextConverter.h"
+#include "common/game/ClientGameState.h"
+#include "common/game/Combination.h"
+#include "common/game/GameParameters.h"
+#include "common/game/HandSearch.h"
+#include "forms/table/ITableDialogCommon.h"
+#include "forms/table/TableDialogImpl.h"
+#include "forms/table/TableQuickBetButtons.h"
+#include "forms/table/TableStakeControls.h"
+#include "gui/base/guiskinenvironment.h"
+#include "gui/base/guiskinsmanager.h"
+#include "gui/ui/iactionbutton.h"
+#include "scl/ui/iform.h"
+#include "scl/ui/iwindow.h"
+
+namespace {
+
+using Poker::CClientGameState;
+using Poker::forms::ITableDialog;
+using tvl::base::CStringUtf8;
+
+constexpr std::uint32_t kPlayerId = 4242;
+constexpr std::uint32_t kTable = 1;
+enum : std::int32_t { kFold = 1, kCheck = 2, kCall = 3, kBet = 8, kRaise = 9 };
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string allFilesIn(const std::string& dir) {
+    std::string text;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') text += readFile(dir + "/" + e->d_name);
+        closedir(d);
+    }
+    return text;
+}
+
+// The seats holding the best high hand among those still in.
+std::set<std::size_t> bestSeats(const CClientGameState& s) {
+    const Poker::CGameParameters rules(static_cast<std::uint32_t>(s.gameType), static_cast<std::uint32_t>(s.potType));
+    std::set<std::size_t> best;
+    Poker::CCombination top;
+    for (std::size_t i = 0; i < s.seats.size(); ++i) {
+        const Poker::CClientSeat& seat = s.seats[i];
+        if ((seat.status & (Poker::SEAT_DEALT | Poker::SEAT_FOLDED)) != Poker::SEAT_DEALT) continue;
+        Poker::CEvaluationInput input(static_cast<std::uint32_t>(s.gameType), seat.cards.cards(), s.desk.m_boardCards,
+                                      rules.m_maxHoleCardsUsed, rules.m_maxBoardCardsUsed, 0);
+        const Poker::CCombination hand = Poker::findBestHigh(input);
+        const int order = best.empty() ? 1 : Poker::CCombination::compare(hand, top);
+        if (order > 0) {
+            best = {i};
+            top = hand;
+        } else if (order == 0) {
+            best.insert(i);
+        }
+    }
+    return best;
+}
+
+QObject* objectOf(Poker::scl::IWindow* window) { return window != nullptr ? window->qObject() : nullptr; }
+
+// A press and release of the left button in the middle of the control.
+void click(Poker::scl::IWindow* window) {
+    QObject* object = objectOf(window);
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    } else if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, middle.toPoint());
+    }
+}
+
+// Types the text into the edit as a player does: a click into it, select
+// all, the keys.
+void typeInto(Poker::scl::IWindow* window, const QString& text) {
+    QObject* object = objectOf(window);
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+        click(window);
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Backspace);
+        QTest::keyClicks(widget, text);
+    } else if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        click(window);
+        item->forceActiveFocus();
+        QWindow* scene = item->window();
+        QTest::keyClick(scene, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(scene, Qt::Key_Backspace);
+        for (const QChar c : text) QTest::keyClick(scene, c.toLatin1());
+    }
+}
+
+bool visible(Poker::scl::IWindow* window) { return window != nullptr && window->isWindow() && !window->isHidden(); }
+
+class PokerTableHand : public ::testing::Test {
+protected:
+    // The room's pace: the player's clock and the bots' thinking time.
+    virtual std::string pace() const { return "action-clock 60000\nbot-delay 50\n"; }
+    // The game of the room's table 1.
+    virtual std::string tableKind() const { return "nl6"; }
+
+    void SetUp() override {
+        dlgtest::app();
+        Poker::initValueTextConverters();
+        room = std::make_unique<cdmtest::CRoom>("credentials player secret " + std::to_string(kPlayerId) +
+                                                "\nseed 5\ntable 1 " + tableKind() + " 1\nseat-at-login 1 0 100000\nhand-pause 300\n"
+                                                "lifetime 600\n" +
+                                                pace());
+        ASSERT_TRUE(room->started()) << room->error();
+        model = std::make_unique<Poker::cdm::CClientDataModel>(
+            Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(),
+            CStringUtf8(room->authorityPem().c_str()));
+        history = cdmtest::makeTempDir();
+        model->setHandsHistoryOptions(true, CStringUtf8(history.c_str()), 30);
+        log = std::make_unique<cdmtest::CNotificationLog>(*model);
+        ASSERT_TRUE(log->waitForKind(Poker::cdm::ntReady));
+        model->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
+        ASSERT_TRUE(log->waitFor([](const Poker::cdm::CNotification& n) {
+            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
+        }));
+        model->requestTablesList(0, true, 1);
+        ASSERT_TRUE(cdmtest::eventually([&] { return model->tables().getTableInfo(kTable).tableId == kTable; }));
+        log->drain();
+        pump = std::make_unique<Poker::cc::CNotificationPump>(model.get());
+        pump->resume();
+
+        auto& config = *Poker::common::CPokerConfiguration::instance();
+        config.setProperty("tableSceneAnimationDurationFactor", 0.0);
+        config.setProperty("useChangeCashButtons", true);
+        config.setProperty("useAllInConfirmationMsgBox", true);
+        QSettings().remove(QString::fromLatin1(ITableDialog::kAllInMessageBoxKey));
+        Poker::gui::skinEnvironment().contentFolder = [] {
+            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
+        };
+        const CStringUtf8 root((QString(TVL_SOURCE_DIR) + "/skins/").toUtf8().constData());
+        Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), kTable, root + "table/base");
+        Poker::gui::applySkinToTable(Poker::gui::CClientTableBackgroundSkinsManager::instance(), kTable,
+                                     root + "table_background/base");
+        Poker::gui::applySkinToTable(Poker::gui::CClientFeltSkinsManager::instance(), kTable, root + "felt/base");
+        Poker::gui::applySkinToTable(Poker::gui::CClientCardsSkinsManager::instance(), kTable, root + "cards/base");
+        Poker::gui::applySkinToTable(Poker::gui::CClientCardBackSkinsManager::instance(), kTable,
+                                     root + "card_back/base");
+    }
+
+    void TearDown() override {
+        auto& config = *Poker::common::CPokerConfiguration::instance();
+        config.setProperty("useChangeCashButtons", false);
+        config.setProperty("useAllInConfirmationMsgBox", false);
+    }
+
+    // Lets the model's notifications reach the window and the window run.
+    bool run(const std::function<bool()>& until, int milliseconds = 20000) {
+        return dlgtest::waitFor(
+            [&] {
+                pump->pumpNotifications();
+                return until();
+            },
+            milliseconds);
+    }
+
+    template <class TWindow>
+    std::unique_ptr<TWindow> open() {
+        const Poker::CTableInfo table = model->tables().getTableInfo(kTable);
+        auto window = std::make_unique<TWindow>(model.get(), pump.get(), table, nullptr);
+        window->initTable(table, 0, false);
+        window->setShowRatesSliderButtons(true);
+        window->createTopLevelForm(nullptr);
+        window->show(true);
+        return window;
+    }
+
+    std::shared_ptr<CClientGameState> latest() {
+        const std::uint32_t game = model->tables().findLastTableGameId(kTable, 0, false);
+        if (game == 0) return nullptr;
+        auto poker = std::dynamic_pointer_cast<const CClientGameState>(model->games().getLatestGameState(game, false));
+        return poker ? std::make_shared<CClientGameState>(*poker) : nullptr;
+    }
+
+    // The window's action button now showing the move, null when none does.
+    static Poker::scl::IWindow* buttonFor(Poker::forms::ITableDialogCommon& common, std::int32_t action) {
+        for (const auto& button : common.m_actionButtons)
+            if (button->getAction() == action && visible(Poker::scl::WIN(button.get())))
+                return Poker::scl::WIN(button.get());
+        return nullptr;
+    }
+
+    // The open question of the window's form: answered with Return.
+    static bool answerQuestionWithReturn(const QString& caption) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || top->windowTitle() != caption) continue;
+            top->activateWindow();
+            QTest::keyClick(top, Qt::Key_Return);
+            return true;
+        }
+        for (QWindow* top : QGuiApplication::topLevelWindows()) {
+            if (!top->isVisible() || top->title() != caption) continue;
+            QTest::keyClick(top, Qt::Key_Return);
+            return true;
+        }
+        return false;
+    }
+
+    template <class TWindow>
+    void playHands();
+
+    std::unique_ptr<cdmtest::CRoom> room;
+    std::unique_ptr<Poker::cdm::CClientDataModel> model;
+    std::unique_ptr<cdmtest::CNotificationLog> log;
+    std::unique_ptr<Poker::cc::CNotificationPump> pump;
+    std::string history;
+};
+
+template <class TWindow>
+void PokerTableHand::playHands() {
+    std::unique_ptr<TWindow> window = open<TWindow>();
+    ASSERT_TRUE(window->isWindow());
+    Poker::forms::ITableDialogCommon& common = *window;
+    ASSERT_EQ(3u, common.m_actionButtons.size()) << "the skin's three action buttons";
+    Poker::forms::CTableStakeControlsContainer* stake = window->stakeControls();
+    ASSERT_NE(nullptr, stake);
+
+    // The moves still to make, in this order of preference.
+    std::vector<std::string> wanted = {"call", "check", "typed raise", "quick raise", "fold", "all-in"};
+    std::map<std::string, std::uint32_t> madeIn;  // move -> game
+    bool boardSeen = false;
+    std::uint32_t lastGame = 0;
+    std::size_t moves = 0;
+    const bool done = run(
+        [&] {
+            auto state = latest();
+            if (!state) return false;
+            lastGame = state->gameId;
+            // The board and the pot on a picture of the window, once.
+            if (!boardSeen && state->desk.m_boardCards.size() >= 3 && state->desk.m_pot > 0 &&
+                window->sceneHost().drawingState().gameId == state->gameId &&
+                window->sceneHost().drawingState().desk.m_boardCards.size() >= 3) {
+                QObject* form = window->dialogWindow()->qObject();
+                QImage shot;
+                if (auto* widget = qobject_cast<QWidget*>(form))
+                    shot = widget->grab().toImage();
+                else if (auto* item = qobject_cast<QQuickItem*>(form))
+                    shot = item->window()->grabWindow();
+                else if (auto* scene = qobject_cast<QQuickWindow*>(form))
+                    shot = scene->grabWindow();
+                if (!shot.isNull()) {
+                    shot.save(QDir::temp().filePath(QStringLiteral("tvl_poker_table_%1.png").arg(window->windowingSubsystem() == Poker::scl::WindowingSubsystem::wsWidgets ? "widget" : "quick")));
+                    boardSeen = true;
+                }
+            }
+            if (wanted.empty()) return true;
+            if (state->tableState != 1 || state->activeIdx != state->clientIdx || state->clientIdx == 255)
+                return false;
+            if (!window->dataHelper()->isClientTurnWithTimeLeft()) return false;
+            const auto can = [&](std::int32_t a) { return state->availableActions.count(a) != 0; };
+            const std::int32_t raise = can(kRaise) ? kRaise : can(kBet) ? kBet : 0;
+            // Wait for the buttons of this turn.
+            Poker::scl::IWindow* passive = buttonFor(common, can(kCheck) ? kCheck : kCall);
+            if (passive == nullptr) return false;
+            std::string move;
+            for (const std::string& w : wanted) {
+                if ((w == "call" && can(kCall)) || (w == "check" && can(kCheck)) ||
+                    ((w == "typed raise" || w == "quick raise" || w == "all-in") && can(kRaise)) ||
+                    (w == "fold" && can(kCall) && can(kFold))) {
+                    move = w;
+                    break;
+                }
+            }
+            // The all-in ends the player's part: only when nothing else is left.
+            if (move == "all-in" && wanted.size() > 1) move.clear();
+            const std::size_t before = moves;
+            if (move.empty() || move == "call" || move == "check") {
+                click(passive);
+            } else if (move == "fold") {
+                click(buttonFor(common, kFold));
+            } else if (move == "typed raise") {
+                // The amount as the edit writes it for the table's money.
+                const std::int64_t amount = state->seats[state->clientIdx].bet + state->minRaiseFunds + 7;
+                stake->setAmount(amount, 0);
+                const QString typed = QString::fromUtf8(Poker::scl::WIN(stake->edit())->getText().c_str());
+                typeInto(Poker::scl::WIN(stake->edit()), typed);
+                if (stake->getAmount() != amount) {
+                    ADD_FAILURE() << "typed " << typed.toStdString() << " reads " << stake->getAmount();
+                    return true;
+                }
+                click(buttonFor(common, raise));
+            } else if (move == "quick raise") {
+                Poker::forms::CChangeCashButtons* quick = stake->quickButtons();
+                if (quick == nullptr || quick->buttons().empty()) return false;
+                click(Poker::scl::WIN(quick->buttons()[0].get()));
+                click(buttonFor(common, raise));
+            } else if (move == "all-in") {
+                stake->setAmount(state->seats[state->clientIdx].bet + state->maxRaiseFunds, 0);
+                typeInto(Poker::scl::WIN(stake->edit()),
+                         QString::fromUtf8(Poker::scl::WIN(stake->edit())->getText().c_str()));
+                click(buttonFor(common, raise));
+                if (!dlgtest::waitFor([&] { return answerQuestionWithReturn("All in"); }, 5000)) return false;
+            }
+            ++moves;
+            if (!move.empty()) {
+                madeIn[move] = state->gameId;
+                wanted.erase(std::find(wanted.begin(), wanted.end(), move));
+            }
+            // The move is on its way: the buttons go until the next turn.
+            static_cast<void>(before);
+            return false;
+        },
+        240000);
+    EXPECT_TRUE(done) << "moves left: " << wanted.size() << ", game " << lastGame;
+    EXPECT_TRUE(boardSeen);
+    EXPECT_EQ(6u, madeIn.size()) << "each move once";
+
+    // The all-in hand ends.
+    const std::uint32_t allInGame = madeIn.count("all-in") ? madeIn["all-in"] : lastGame;
+    ASSERT_TRUE(run(
+        [&] {
+            auto state = latest();
+            return state && state->gameId > allInGame;
+        },
+        60000));
+    ASSERT_TRUE(run([&] { return allFilesIn(history + "/player").find("Tarvoline Hand #" + std::to_string(allInGame) + ":") != std::string::npos; }, 30000));
+    const std::string text = allFilesIn(history + "/player");
+
+    // Each pot of the session went to the seat the evaluator names (the
+    // one left in when the others folded), in the model and in the hand
+    // history.
+    std::size_t checkedPots = 0;
+    for (std::uint32_t game = madeIn["call"]; game <= allInGame; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        std::vector<CClientGameState> states;
+        {
+            tvl::base::CMutexLocker lock(model->games().mutex());
+            Poker::cdm::CGameRecord* record = model->games().findGame(game);
+            if (record == nullptr) continue;
+            for (const auto& snapshot : record->snapshots)
+                if (auto poker = std::dynamic_pointer_cast<const CClientGameState>(snapshot->state))
+                    states.push_back(*poker);
+        }
+        if (states.empty() || states.back().tableState != 3) continue;
+        auto showdown = std::find_if(states.begin(), states.end(), [](const CClientGameState& s) { return s.tableState == 2; });
+        // Without a showdown the seat that did not fold at the end.
+        const CClientGameState& before = showdown != states.end() ? *showdown : states.back();
+        std::set<std::size_t> winners = bestSeats(before);
+        if (showdown == states.end() && winners.size() != 1) continue;
+        const Poker::cdm::CGameSummary summary = model->games().getGameSummary(game);
+        const std::size_t hand = text.find("Tarvoline Hand #" + std::to_string(game) + ":");
+        ASSERT_NE(std::string::npos, hand);
+        const std::size_t next = text.find("Tarvoline Hand #", hand + 1);
+        const std::string handText = text.substr(hand, next == std::string::npos ? std::string::npos : next - hand);
+        for (std::size_t seat : winners) {
+            const std::string nick = before.seats[seat].nick.c_str();
+            if (showdown != states.end()) EXPECT_GT(states.back().seats[seat].stack, before.seats[seat].stack) << nick;
+            if (showdown != states.end())
+                EXPECT_NE(summary.winners.end(),
+                          std::find(summary.winners.begin(), summary.winners.end(), before.seats[seat].nick))
+                    << nick;
+            EXPECT_NE(std::string::npos, handText.find(nick + " collected")) << handText;
+        }
+        if (game == allInGame) {
+            // Every chip of the player went in with the all-in raise.
+            const bool allIn = std::any_of(states.begin(), states.end(), [](const CClientGameState& s) {
+                return s.clientIdx < s.seats.size() && s.seats[s.clientIdx].stack == 0 && s.seats[s.clientIdx].bet > 0;
+            });
+            EXPECT_TRUE(allIn) << handText;
+        }
+        ++checkedPots;
+    }
+    EXPECT_GE(checkedPots, 3u);
+
+    // Every move was taken by the dealer and written down as the player's.
+    const auto count = [&](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_GE(count("player: calls"), 1u);
+    EXPECT_GE(count("player: checks"), 1u);
+    EXPECT_GE(count("player: folds"), 1u);
+    EXPECT_GE(count("player: raises"), 3u) << "the typed, the quick and the all-in raise";
+    window->destroy();
+}
+
+TEST_F(PokerTableHand, TheWidgetWindowPlaysHandsThroughItsControls) { playHands<Poker::forms::CWidgetTableDialog>(); }
+
+TEST_F(PokerTableHand, TheQuickWindowPlaysHandsThroughItsControls) { playHands<Poker::forms::CQuickTableDialog>(); }
+
+// Pot-limit omaha and seven-card stud at the room's table: a raise above the
+// pot limit is refused by the window with a warning whose answer puts the
+// limit into the edit, and that raise is taken; a stud raise goes without an
+// amount.
+class PokerTableOtherGames : public PokerTableHand, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string tableKind() const override { return GetParam(); }
+};
+
+TEST_P(PokerTableOtherGames, RaisesStayWithinTheGamesBounds) {
+    std::unique_ptr<Poker::forms::CWidgetTableDialog> window = open<Poker::forms::CWidgetTableDialog>();
+    ASSERT_TRUE(window->isWindow());
+    Poker::forms::ITableDialogCommon& common = *window;
+    Poker::forms::CTableStakeControlsContainer* stake = window->stakeControls();
+    ASSERT_NE(nullptr, stake);
+    const bool potLimit = std::string(GetParam()) == "plo";
+    std::vector<std::string> wanted = {"passive", "raise", "fold"};
+    std::uint32_t raiseGame = 0;
+    bool warned = false;
+    const bool done = run(
+        [&] {
+            if (wanted.empty()) return true;
+            auto state = latest();
+            if (!state || state->tableState != 1 || state->activeIdx != state->clientIdx || state->clientIdx == 255)
+                return false;
+            if (!window->dataHelper()->isClientTurnWithTimeLeft()) return false;
+            const auto can = [&](std::int32_t a) { return state->availableActions.count(a) != 0; };
+            Poker::scl::IWindow* passive = buttonFor(common, can(kCheck) ? kCheck : can(kCall) ? kCall : 5);
+            if (passive == nullptr) return false;
+            std::string move;
+            // The raise first whenever it is offered: it is what is checked here.
+            for (const std::string& w : {std::string("raise"), std::string("passive"), std::string("fold")})
+                if (std::find(wanted.begin(), wanted.end(), w) != wanted.end() &&
+                    (w == "passive" || (w == "raise" && can(kRaise)) || (w == "fold" && can(kCall)))) {
+                    move = w;
+                    break;
+                }
+            if (move == "raise") {
+                if (potLimit) {
+                    // Beyond the pot: refused, the warning's answer writes the limit.
+                    const std::int64_t limit = state->seats[state->clientIdx].bet + state->maxRaiseFunds;
+                    stake->setAmount(limit + 100, 0);
+                    const QString typed = QString::fromUtf8(Poker::scl::WIN(stake->edit())->getText().c_str());
+                    typeInto(Poker::scl::WIN(stake->edit()), typed);
+                    click(buttonFor(common, kRaise));
+                    const QString caption = QString::fromUtf8(common.windowCaption().c_str());
+                    if (!dlgtest::waitFor([&] { return answerQuestionWithReturn(caption); }, 5000)) {
+                        ADD_FAILURE() << "no warning for a raise beyond the pot";
+                        return true;
+                    }
+                    warned = true;
+                    if (!dlgtest::waitFor([&] { return stake->getAmount() == limit; }, 5000)) {
+                        ADD_FAILURE() << "the limit was not put into the edit: " << stake->getAmount();
+                        return true;
+                    }
+                }
+                click(buttonFor(common, kRaise));
+                raiseGame = state->gameId;
+            } else if (move == "fold") {
+                click(buttonFor(common, kFold));
+            } else {
+                click(passive);
+            }
+            if (!move.empty()) wanted.erase(std::find(wanted.begin(), wanted.end(), move));
+            return false;
+        },
+        240000);
+    ASSERT_TRUE(done) << wanted.size() << " moves left";
+    EXPECT_EQ(potLimit, warned);
+    ASSERT_TRUE(run(
+        [&] {
+            auto state = latest();
+            return state && state->gameId > raiseGame + 1;
+        },
+        60000));
+    // The dealer took the raise: the game's events hold the player's raise.
+    bool raised = false;
+    {
+        tvl::base::CMutexLocker lock(model->games().mutex());
+        Poker::cdm::CGameRecord* record = model->games().findGame(raiseGame);
+        ASSERT_NE(nullptr, record);
+        for (const auto& snapshot : record->snapshots) {
+            const auto* poker = dynamic_cast<const CClientGameState*>(snapshot->state.get());
+            for (const Poker::CAnimationEvent& e : snapshot->events)
+                raised = raised || (e.type == Poker::CAnimationEvent::AT_PLAYER_ACTION && e.action == kRaise &&
+                                    poker != nullptr && e.seatIdx == poker->clientIdx);
+        }
+    }
+    EXPECT_TRUE(raised) << "game " << raiseGame;
+    window->destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomTables, PokerTableOtherGames, ::testing::Values("plo", "stud"));
+
+// The bots think long enough for the player to tick a move in advance, and
+// the player's clock is short.
+class PokerTablePreActions : public PokerTableHand {
+protected:
+    std::string pace() const override { return "action-clock 4000\nbot-delay 1500\n"; }
+};
+
+// A move ticked in advance (check or call any) is made by the window when
+// the turn comes; a turn left alone runs out of time and the buttons go.
+TEST_F(PokerTablePreActions, ATickedMoveIsMadeAtTheTurnAndAnUnansweredTurnTimesOut) {
+    using EControl = Poker::forms::ITableDialog::EControl;
+    std::unique_ptr<Poker::forms::CWidgetTableDialog> window = open<Poker::forms::CWidgetTableDialog>();
+    ASSERT_TRUE(window->isWindow());
+    Poker::forms::ITableDialogCommon& common = *window;
+    std::set<std::uint32_t> tickedGames;
+    bool buttonsSeen = false;
+    const bool done = run(
+        [&] {
+            auto state = latest();
+            if (!state || state->tableState != 1 || state->clientIdx == 255) return false;
+            if (state->activeIdx == state->clientIdx) {
+                for (const auto& button : common.m_actionButtons)
+                    buttonsSeen = buttonsSeen || visible(Poker::scl::WIN(button.get()));
+                return false;
+            }
+            if (tickedGames.size() >= 2 || tickedGames.count(state->gameId) != 0) return tickedGames.size() >= 2;
+            Poker::scl::IWindow* box = window->controlWindow(EControl::CheckCallAny);
+            if (!visible(box) || window->isChecked(EControl::CheckCallAny)) return false;
+            click(box);
+            if (window->isChecked(EControl::CheckCallAny)) tickedGames.insert(state->gameId);
+            return false;
+        },
+        180000);
+    ASSERT_TRUE(done) << tickedGames.size() << " hands with a ticked move";
+
+    // Nothing is clicked from here on: a turn of a later hand runs out of
+    // time.
+    const std::string laterHand = "Tarvoline Hand #" + std::to_string(*tickedGames.rbegin() + 1) + ":";
+    ASSERT_TRUE(run(
+        [&] {
+            const std::string text = allFilesIn(history + "/player");
+            const std::size_t later = text.find(laterHand);
+            return later != std::string::npos && text.find("player has timed out", later) != std::string::npos;
+        },
+        120000));
+    EXPECT_TRUE(buttonsSeen) << "the turns without a ticked move showed the buttons";
+    ASSERT_TRUE(run([&] {
+        auto state = latest();
+        return state && state->activeIdx != state->clientIdx;
+    }));
+    dlgtest::spin(300);
+    for (const auto& button : common.m_actionButtons)
+        EXPECT_FALSE(visible(Poker::scl::WIN(button.get()))) << "no buttons after the turn ran out";
+
+    // The ticked hands: the player checked or called without a click.
+    const std::string text = allFilesIn(history + "/player");
+    for (std::uint32_t game : tickedGames) {
+        const std::size_t hand = text.find("Tarvoline Hand #" + std::to_string(game) + ":");
+        ASSERT_NE(std::string::npos, hand) << game;
+        const std::size_t next = text.find("Tarvoline Hand #", hand + 1);
+        const std::string handText = text.substr(hand, next == std::string::npos ? std::string::npos : next - hand);
+        EXPECT_TRUE(handText.find("player: checks") != std::string::npos ||
+                    handText.find("player: calls") != std::string::npos)
+            << handText;
+    }
+    window->destroy();
+}
+
+}  // namespace
