@@ -128,9 +128,19 @@ TYPED_TEST(CommonWindowSkin, TheBaseSkinShowsTheSharedControlsWithTheirTexts) {
     EXPECT_EQ(std::string(common.m_chatEditEmoticonNode.c_str()), "emoticons");
 
     ASSERT_EQ(common.m_actionButtons.size(), 3u);
+    // The base skin's table is the poker table: its buttons carry every
+    // move of the poker games.
+    auto moves = [&](std::initializer_list<const char*> keys) {
+        std::vector<std::int32_t> out;
+        for (const char* key : keys) out.push_back(action(key));
+        return out;
+    };
     const std::vector<std::vector<std::int32_t>> actions = {
-        {action("pa.fold")}, {action("pa.check"), action("pa.call")},
-        {action("pa.bet"), action("pa.raise"), action("pa.all-in")}};
+        moves({"pa.fold", "pa.fast-fold"}),
+        moves({"pa.check", "pa.call", "pa.ante", "pa.small-blind", "pa.big-blind", "pa.bring-in", "pa.wait-bb",
+               "pa.show-cards", "pa.muck"}),
+        moves({"pa.bet", "pa.raise", "pa.double-bet", "pa.straddle", "pa.time", "pa.draw-cards", "pa.stand-pat",
+               "pa.all-in"})};
     for (std::size_t i = 0; i < 3; ++i) {
         Poker::scl::IWindow* button = WIN(common.m_actionButtons[i].get());
         EXPECT_EQ(button->getCtrlId(), static_cast<int>(11801 + i));
