@@ -486,9 +486,12 @@ def panel_button(origin, name, x, y, w, h):
             % (name, control_pos(origin, x, y, w, h), name))
 
 
-def panel_caption(origin, w):
-    return ('<st-caption align="center" valign="middle">%s<font face="Arial" size="11" bold="true" '
-            'color="#F2D16B"/></st-caption>' % control_pos(origin, 10, 6, w - 20, 24))
+def panel_caption(origin, w, y=6, h=24):
+    """The caption, centred: a centred place names its middle point."""
+    del origin
+    return ('<st-caption align="center" valign="middle"><pos x="%d" y="%d" w="%d" h="%d" align="center" '
+            'valign="middle" abs="true"/><font face="Arial" size="11" bold="true" color="#F2D16B"/></st-caption>'
+            % (w // 2, y + h // 2, w - 20, h))
 
 
 def info_list(origin, w, h):
@@ -508,11 +511,12 @@ def info_list(origin, w, h):
                w // 2 - 60, 60))
 
 
-def panel_frame(name, x, y, w, h, text_h):
+def panel_frame(name, x, y, w, h, text_h, caption_on_text=False):
     origin = (x, y)
+    caption = panel_caption(origin, w, 36, text_h) if caption_on_text else panel_caption(origin, w)
     return origin, ('<pos x="%d" y="%d" w="%d" h="%d"/><img src="panels/panel_bg_%dx%d.svg" w="%d" h="%d"/>%s'
                     '<st_text_bg>%s<img src="panels/text_bg_%dx%d.svg"/></st_text_bg>'
-                    % (x, y, w, h, w, h, w, h, panel_caption(origin, w), control_pos(origin, 8, 36, w - 16, text_h),
+                    % (x, y, w, h, w, h, w, h, caption, control_pos(origin, 8, 36, w - 16, text_h),
                        w - 16, text_h))
 
 
@@ -522,8 +526,8 @@ def info_panel(name, x, y, w, h, extra=""):
                                     panel_button(origin, "btn_close", (w - 110) // 2, h - 40, 110, 30), extra, name)
 
 
-def question_panel(name, x, y, w, h, body):
-    origin, frame = panel_frame(name, x, y, w, h, 60)
+def question_panel(name, x, y, w, h, body, caption_on_text=False):
+    origin, frame = panel_frame(name, x, y, w, h, 60, caption_on_text)
     return '  <%s>%s%s</%s>' % (name, frame, body(origin), name)
 
 
@@ -600,7 +604,7 @@ def table_panels(text):
         info_panel("table_tournament_info_panel", 240, 60, 320, 380, '<prize_pool_info img="panels/prizes.svg"/>'),
         question_panel("table_exit_panel", 250, 200, 300, 140, lambda o: (
             panel_button(o, "btn_lobby", 10, 102, 90, 30) + panel_button(o, "btn_leave", 105, 102, 90, 30) +
-            panel_button(o, "btn_cancel", 200, 102, 90, 30))),
+            panel_button(o, "btn_cancel", 200, 102, 90, 30)), True),
         question_panel("table_welcome_panel", 250, 200, 300, 130, lambda o: (
             '<st_message align="center" valign="middle">%s<font face="Arial" size="12" bold="true" '
             'color="#FFFFFF"/></st_message>' % control_pos(o, 16, 40, 268, 52) +

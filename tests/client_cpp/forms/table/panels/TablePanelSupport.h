@@ -58,11 +58,16 @@ inline void configure(Poker::cdm::CClientDataModel& model, const std::string& op
     model.miniConfig().configure(doc.root, 1);
 }
 
-// The base table skin has one background for every kind of table.
+// The base table skin has one background for every kind of table. The
+// window records the buttons handed to it instead of acting on them.
 template <class TWindow>
 struct CHostWindow : TWindow {
     using TWindow::TWindow;
     CStringUtf8 getBackgroundName() const override { return "background"; }
+    void buttonClicked(Poker::scl::IButton* button) override {
+        handed.push_back(button != nullptr ? Poker::scl::WIN(button)->getCtrlId() : -100);
+    }
+    std::vector<int> handed;
 };
 
 // A window over a table of the checkout's skins; shown on request.
@@ -124,6 +129,12 @@ inline Poker::scl::CPosition placeInWindow(Poker::gui::IPokerPanel& panel, Poker
     c.x += p.x;
     c.y += p.y;
     return c;
+}
+
+// Waits until the panel's dialog is gone (its close animation ended).
+inline bool waitClosed(Poker::gui::IPokerPanel* panel) {
+    const void* address = static_cast<Poker::gui::IPokerDialog*>(panel);
+    return dlgtest::waitFor([&] { return !Poker::gui::IPokerDialog::isPokerDialog(address); }, 5000);
 }
 
 inline double shareDiffering(const QImage& shot, const Poker::scl::CPosition& where, QRgb under) {
