@@ -557,7 +557,7 @@ def emoticon_nodes():
                       % (n, n, i, 12 + (i % 3) * 40, 36 + (i // 3) * 40, n) for n, i in faces)
     return ('    <emoticons_panel><pos x="560" y="380" w="140" h="120"/>'
             '<img src="panels/panel_bg_140x120.svg" w="140" h="120"/>'
-            '<btnclose><pos x="112" y="6" w="20" h="20"/><img src="panels/close.svg" hasHot="true" '
+            '<btnclose><pos x="112" y="6" w="20" h="20" abs="true"/><img src="panels/close.svg" hasHot="true" '
             'hasDisabled="true"/></btnclose></emoticons_panel>\n'
             '    <emoticons cols="1" rows="6"><img src="panels/emoticons.svg"/>' + entries + '</emoticons>\n')
 
