@@ -563,14 +563,14 @@ def emoticon_nodes():
 
 
 def panel_pictures():
-    sizes = {(300, 320), (320, 380), (300, 140), (300, 130), (140, 120), (292, 140), (356, 140)}
+    sizes = {(300, 320), (320, 380), (300, 140), (300, 130), (140, 120), (292, 80), (356, 140)}
     for w, h in sizes:
         write("panels/panel_bg_%dx%d.svg" % (w, h),
               svg(w, h, '<rect x="1" y="1" width="%d" height="%d" rx="10" fill="#14202a" '
                         'stroke="#d4a017" stroke-width="2"/>' % (w - 2, h - 2)))
-        write("panels/text_bg_%dx%d.svg" % (w - 16, h - 84 if h > 150 else 60),
-              svg(w - 16, h - 84 if h > 150 else 60,
-                  '<rect width="%d" height="%d" rx="6" fill="#0a1218"/>' % (w - 16, h - 84 if h > 150 else 60)))
+    for w, h in {(284, 236), (304, 296), (284, 60)}:
+        write("panels/text_bg_%dx%d.svg" % (w, h), svg(w, h, '<rect width="%d" height="%d" rx="6" fill="#0a1218"/>'
+                                                              % (w, h)))
     write("panels/button.svg", svg(100, 112, "".join(
         '<rect x="1" y="%d" width="98" height="26" rx="6" fill="%s" stroke="#0b3d1f"/>' % (1 + 28 * i, c)
         for i, c in enumerate(("#2e8b57", "#145a2e", "#3cb371", "#9a9a9a")))))
@@ -609,7 +609,7 @@ def table_panels(text):
             '<st_message align="center" valign="middle">%s<font face="Arial" size="12" bold="true" '
             'color="#FFFFFF"/></st_message>' % control_pos(o, 16, 40, 268, 52) +
             panel_button(o, "btn_close", 95, 96, 110, 28))),
-        chinese_results_panel("table_chinese_hands_results", 292, 140, 1),
+        chinese_results_panel("table_chinese_hands_results", 292, 80, 1),
         chinese_results_panel("table_chinese_hands_results_expanded", 356, 140, 4),
     ]
     text = text.replace("</res>", "\n".join(nodes) + "\n</res>")
