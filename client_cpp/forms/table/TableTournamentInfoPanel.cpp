@@ -8,6 +8,7 @@
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
 #include "clientcore/app/CoreAppManager.h"
+#include "clientcore/app/QueuedNotificationSink.h"
 #include "common/config/GameTypeLists.h"
 #include "common/config/MiniConfig.h"
 #include "common/config/ValueTextConverter.h"
@@ -197,9 +198,7 @@ void ITableTournamentInfoPanel::handlePrizeReply(const cdm::CNotification& notif
     const std::shared_ptr<CMessage>& request = notification.getRequest();
     const std::shared_ptr<CMessage>& reply = notification.getMessage();
     if (!request || !reply || request->getType().getId() != kPrizeDistributionRequest) return;
-    if (notification.getRequester() != reinterpret_cast<std::uint64_t>(static_cast<cc::IQueuedNotificationSink*>(
-                                           &panelDialog())))
-        return;
+    if (notification.getRequester() != cc::requesterOf(&panelDialog())) return;
     if (reply->getType().getId() != kPrizeDistributionResponse) return;
     setPrizes(cdm::recordListField<CTournamentPrizeDistribution>(*reply, "distributionTable"));
     if (m_list && scl::WIN(m_list.get())->isWindow()) m_list->reloadData(-1);

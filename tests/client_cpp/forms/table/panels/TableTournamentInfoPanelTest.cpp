@@ -9,6 +9,10 @@
 #include <ctime>
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/MessageFields.h"
+#include "cdm/Notification.h"
+#include "clientcore/app/QueuedNotificationSink.h"
+#include "common/protocol/MessageFactory.h"
 #include "client_cpp/forms/table/panels/TablePanelSupport.h"
 #include "common/config/StringBundle.h"
 #include "forms/table/TableTournamentInfoPanel.h"
@@ -340,6 +344,31 @@ TYPED_TEST(TournamentInfoPanelShown, IsDrawnWithReadableRowsOpensThePrizesAndClo
     info->listViewCellClicked(info->list(), 3, 0, Poker::scl::CPoint(2, 2));
     EXPECT_EQ(opened, (std::vector<std::pair<std::uint32_t, int>>{{kTournament, 19003}}));
     ITableTournamentInfoPanel::prizesOpener() = nullptr;
+
+    // A prize reply to the panel's own request adds the paid places; replies
+    // to others, to other requests or of another type change nothing.
+    auto reply = [&](const char* requestType, const char* replyType, const void* requester) {
+        auto n = std::make_unique<Poker::cdm::CNotification>(10);
+        n->setRequest(Poker::CMessageFactory::instance().createInstance(CStringUtf8(requestType)));
+        auto answer = Poker::CMessageFactory::instance().createInstance(CStringUtf8(replyType));
+        Poker::CTournamentPrizeDistribution paid;
+        paid.placeFrom = 1;
+        paid.placeTo = 3;
+        paid.mainPrizeAmount = 100;
+        if (std::string(replyType) == "TournamentPrizeDistributionResponse")
+            Poker::cdm::addRecordListItem(*answer, "distributionTable", paid);
+        n->setMessage(answer);
+        n->setRequester(Poker::cc::requesterOf(static_cast<const Poker::cc::IQueuedNotificationSink*>(requester)));
+        panel->deliverNotification(n.get());
+    };
+    const Poker::cc::IQueuedNotificationSink* self = panel;
+    const Poker::cc::IQueuedNotificationSink* other = host.window.get();
+    reply("TournamentPrizeDistributionRequest", "TournamentPrizeDistributionResponse", other);
+    reply("TournamentPrizeDistributionRequest", "CustomOptionsList", self);
+    EXPECT_TRUE(info->prizes().empty());
+    reply("TournamentPrizeDistributionRequest", "TournamentPrizeDistributionResponse", self);
+    ASSERT_EQ(info->prizes().size(), 1u);
+    EXPECT_EQ(info->listViewCellCount(info->list()), 16) << "the paid places row joins on the rebuild";
 
     const Poker::scl::CPosition text = Poker::scl::WIN(info->textBackground())->getFramePosition();
     panel->dialogForm()->formMouseDown(QPoint(text.x + 5, text.y + 5), true, false);
