@@ -789,9 +789,12 @@ def panel_button(origin, name, x, y, w, h):
             % (name, control_pos(origin, x, y, w, h), name))
 
 
-def panel_caption(origin, w):
-    return ('<st-caption align="center" valign="middle">%s<font face="Arial" size="11" bold="true" '
-            'color="#F2D16B"/></st-caption>' % control_pos(origin, 10, 6, w - 20, 24))
+def panel_caption(origin, w, y=6, h=24):
+    """The caption, centred: a centred place names its middle point."""
+    del origin
+    return ('<st-caption align="center" valign="middle"><pos x="%d" y="%d" w="%d" h="%d" align="center" '
+            'valign="middle" abs="true"/><font face="Arial" size="11" bold="true" color="#F2D16B"/></st-caption>'
+            % (w // 2, y + h // 2, w - 20, h))
 
 
 def info_list(origin, w, h):
@@ -811,11 +814,12 @@ def info_list(origin, w, h):
                w // 2 - 60, 60))
 
 
-def panel_frame(name, x, y, w, h, text_h):
+def panel_frame(name, x, y, w, h, text_h, caption_on_text=False):
     origin = (x, y)
+    caption = panel_caption(origin, w, 36, text_h) if caption_on_text else panel_caption(origin, w)
     return origin, ('<pos x="%d" y="%d" w="%d" h="%d"/><img src="panels/panel_bg_%dx%d.svg" w="%d" h="%d"/>%s'
                     '<st_text_bg>%s<img src="panels/text_bg_%dx%d.svg"/></st_text_bg>'
-                    % (x, y, w, h, w, h, w, h, panel_caption(origin, w), control_pos(origin, 8, 36, w - 16, text_h),
+                    % (x, y, w, h, w, h, w, h, caption, control_pos(origin, 8, 36, w - 16, text_h),
                        w - 16, text_h))
 
 
@@ -825,8 +829,8 @@ def info_panel(name, x, y, w, h, extra=""):
                                     panel_button(origin, "btn_close", (w - 110) // 2, h - 40, 110, 30), extra, name)
 
 
-def question_panel(name, x, y, w, h, body):
-    origin, frame = panel_frame(name, x, y, w, h, 60)
+def question_panel(name, x, y, w, h, body, caption_on_text=False):
+    origin, frame = panel_frame(name, x, y, w, h, 60, caption_on_text)
     return '  <%s>%s%s</%s>' % (name, frame, body(origin), name)
 
 
@@ -856,20 +860,20 @@ def emoticon_nodes():
                       % (n, n, i, 12 + (i % 3) * 40, 36 + (i // 3) * 40, n) for n, i in faces)
     return ('    <emoticons_panel><pos x="560" y="380" w="140" h="120"/>'
             '<img src="panels/panel_bg_140x120.svg" w="140" h="120"/>'
-            '<btnclose><pos x="112" y="6" w="20" h="20"/><img src="panels/close.svg" hasHot="true" '
+            '<btnclose><pos x="112" y="6" w="20" h="20" abs="true"/><img src="panels/close.svg" hasHot="true" '
             'hasDisabled="true"/></btnclose></emoticons_panel>\n'
             '    <emoticons cols="1" rows="6"><img src="panels/emoticons.svg"/>' + entries + '</emoticons>\n')
 
 
 def panel_pictures():
-    sizes = {(300, 320), (320, 380), (300, 140), (300, 130), (140, 120), (292, 140), (356, 140)}
+    sizes = {(300, 320), (320, 380), (300, 140), (300, 130), (140, 120), (292, 80), (356, 140)}
     for w, h in sizes:
         write("panels/panel_bg_%dx%d.svg" % (w, h),
               svg(w, h, '<rect x="1" y="1" width="%d" height="%d" rx="10" fill="#14202a" '
                         'stroke="#d4a017" stroke-width="2"/>' % (w - 2, h - 2)))
-        write("panels/text_bg_%dx%d.svg" % (w - 16, h - 84 if h > 150 else 60),
-              svg(w - 16, h - 84 if h > 150 else 60,
-                  '<rect width="%d" height="%d" rx="6" fill="#0a1218"/>' % (w - 16, h - 84 if h > 150 else 60)))
+    for w, h in {(284, 236), (304, 296), (284, 60)}:
+        write("panels/text_bg_%dx%d.svg" % (w, h), svg(w, h, '<rect width="%d" height="%d" rx="6" fill="#0a1218"/>'
+                                                              % (w, h)))
     write("panels/button.svg", svg(100, 112, "".join(
         '<rect x="1" y="%d" width="98" height="26" rx="6" fill="%s" stroke="#0b3d1f"/>' % (1 + 28 * i, c)
         for i, c in enumerate(("#2e8b57", "#145a2e", "#3cb371", "#9a9a9a")))))
@@ -903,12 +907,12 @@ def table_panels(text):
         info_panel("table_tournament_info_panel", 240, 60, 320, 380, '<prize_pool_info img="panels/prizes.svg"/>'),
         question_panel("table_exit_panel", 250, 200, 300, 140, lambda o: (
             panel_button(o, "btn_lobby", 10, 102, 90, 30) + panel_button(o, "btn_leave", 105, 102, 90, 30) +
-            panel_button(o, "btn_cancel", 200, 102, 90, 30))),
+            panel_button(o, "btn_cancel", 200, 102, 90, 30)), True),
         question_panel("table_welcome_panel", 250, 200, 300, 130, lambda o: (
             '<st_message align="center" valign="middle">%s<font face="Arial" size="12" bold="true" '
             'color="#FFFFFF"/></st_message>' % control_pos(o, 16, 40, 268, 52) +
             panel_button(o, "btn_close", 95, 96, 110, 28))),
-        chinese_results_panel("table_chinese_hands_results", 292, 140, 1),
+        chinese_results_panel("table_chinese_hands_results", 292, 80, 1),
         chinese_results_panel("table_chinese_hands_results_expanded", 356, 140, 4),
     ]
     text = text.replace("</res>", "\n".join(nodes) + "\n</res>")

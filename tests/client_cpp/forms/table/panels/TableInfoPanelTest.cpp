@@ -9,6 +9,8 @@
 #include "forms/table/TableInfoPanel.h"
 #include "scl/ui/ibutton.h"
 
+#include <tinyxml.h>
+
 namespace infopaneltest {
 
 using paneltest::CStringUtf8;
@@ -290,6 +292,23 @@ TYPED_TEST(TableInfoPanelShown, TheCloseButtonClosesWithItsIdentifier) {
     EXPECT_EQ(panel->dialogForm()->getModalResult(), -1);
     const void* address = static_cast<Poker::gui::IPokerDialog*>(panel);
     EXPECT_TRUE(dlgtest::waitFor([&] { return !Poker::gui::IPokerDialog::isPokerDialog(address); }, 5000));
+}
+
+}  // namespace infopaneltest
+
+namespace infopaneltest {
+
+TEST_F(TableInfoRows, APortraitWindowTakesTheVerticalLayoutOnlyWhereTheSkinHasIt) {
+    paneltest::CHost<wintest::CWidgetWindow> host(m, tableOf(72));
+    std::unique_ptr<ITableInfoPanel> panel(ITableInfoPanel::create(host.window.get()));
+    auto& dialog = dynamic_cast<Poker::gui::IPokerDialog&>(*panel);
+    EXPECT_EQ(dialog.getFormNodeName(), CStringUtf8("/table_info_panel"));
+    host.window->setUiOrientation(Poker::gui::ITableDialogBase::kPortrait);
+    EXPECT_EQ(dialog.getFormNodeName(), CStringUtf8("/table_info_panel")) << "no vertical layout in the skin";
+    host.window->getResLoader().getNode(CStringUtf8())->LinkEndChild(new TiXmlElement("table_info_panel_vertical"));
+    EXPECT_EQ(dialog.getFormNodeName(), CStringUtf8("/table_info_panel_vertical"));
+    host.window->setUiOrientation(Poker::gui::ITableDialogBase::kLandscape);
+    EXPECT_EQ(dialog.getFormNodeName(), CStringUtf8("/table_info_panel")) << "landscape never asks for it";
 }
 
 }  // namespace infopaneltest

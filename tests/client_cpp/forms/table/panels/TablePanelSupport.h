@@ -58,12 +58,24 @@ inline void configure(Poker::cdm::CClientDataModel& model, const std::string& op
     model.miniConfig().configure(doc.root, 1);
 }
 
+// The base table skin has one background for every kind of table. The
+// window records the buttons handed to it instead of acting on them.
+template <class TWindow>
+struct CHostWindow : TWindow {
+    using TWindow::TWindow;
+    CStringUtf8 getBackgroundName() const override { return "background"; }
+    void buttonClicked(Poker::scl::IButton* button) override {
+        handed.push_back(button != nullptr ? Poker::scl::WIN(button)->getCtrlId() : -100);
+    }
+    std::vector<int> handed;
+};
+
 // A window over a table of the checkout's skins; shown on request.
 template <class TWindow>
 struct CHost {
     CHost(dlgtest::CModel& m, const Poker::CTableInfo& table) {
         wintest::useCheckoutSkins(table.tableId);
-        window = std::make_unique<TWindow>(m, table);
+        window = std::make_unique<CHostWindow<TWindow>>(m, table);
         window->initTable(table, 0, false);
     }
     ~CHost() {
@@ -73,7 +85,14 @@ struct CHost {
         window->createTopLevelForm(nullptr);
         ASSERT_TRUE(window->isWindow());
         window->dialogWindow()->showWindowImmediately(true);
-        dlgtest::spin(50);
+        // The window is drawn at its skin's size once the X server shows it.
+        dlgtest::waitFor([&] {
+            QObject* object = window->dialogWindow()->qObject();
+            if (auto* quick = qobject_cast<QQuickWindow*>(object)) return quick->isExposed() && quick->width() > 200;
+            auto* widget = qobject_cast<QWidget*>(object);
+            return widget != nullptr && widget->isVisible() && widget->width() > 200;
+        });
+        dlgtest::spin(100);
     }
     // Creates the panel through the window's own panel creation and shows it.
     Poker::gui::IPokerPanel* open(const std::function<Poker::gui::IPokerPanel*()>& factory) {
@@ -99,7 +118,7 @@ struct CHost {
                   ".png");
         return shot;
     }
-    std::unique_ptr<TWindow> window;
+    std::unique_ptr<CHostWindow<TWindow>> window;
 };
 
 // The place of a control of a panel in the window: the panel's window
@@ -110,6 +129,12 @@ inline Poker::scl::CPosition placeInWindow(Poker::gui::IPokerPanel& panel, Poker
     c.x += p.x;
     c.y += p.y;
     return c;
+}
+
+// Waits until the panel's dialog is gone (its close animation ended).
+inline bool waitClosed(Poker::gui::IPokerPanel* panel) {
+    const void* address = static_cast<Poker::gui::IPokerDialog*>(panel);
+    return dlgtest::waitFor([&] { return !Poker::gui::IPokerDialog::isPokerDialog(address); }, 5000);
 }
 
 inline double shareDiffering(const QImage& shot, const Poker::scl::CPosition& where, QRgb under) {
