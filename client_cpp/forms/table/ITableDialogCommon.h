@@ -330,6 +330,9 @@ public:
     bool m_tableConnected = false;
     bool m_tableDisconnected = false;
     bool m_disconnectReported = false;
+    // How many full passes over the common controls ran (one per 500 ms at
+    // most).
+    std::uint64_t m_controlPassCount = 0;
     // What the sinks hand over while the common part has no handler of the
     // control's interface of its own.
     virtual void onCommonCheckBoxClicked(scl::ICheckBox* checkBox) { static_cast<void>(checkBox); }

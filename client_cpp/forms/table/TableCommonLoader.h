@@ -105,6 +105,19 @@ struct CTableConnectionWatch {
                                scl::IForm& form, const cdm::CNotification& notification);
 };
 
+// The control pass of the common controls (stand-up, waiting list, random
+// seat, add money, account, connection quality, chat buttons).
+struct CTableControlPass {
+    static constexpr std::int32_t kMinIntervalMs = 500;
+    // True, with the dialog's stamp renewed, when the last pass lies at
+    // least 500 ms back.
+    static bool due(gui::IPokerDialog& dialog);
+    static void run(ITableDialogCommon& common, gui::ITableDialogBase& base);
+    // The skin made the take-random-seat button (a Chinese cash table with
+    // the client's seat fixed).
+    static bool takeRandomSeatMode(ITableDialogCommon& common);
+};
+
 // A new hand: the seats redrawn, "LastGameID" written, the client's game
 // noted, the waiting-list polling (timer 1079) kept or stopped. A new
 // round: the seats and the bet controls.

@@ -73,6 +73,14 @@ public:
         B::onNotification(notification);
     }
 
+    // The base's pass, then the common controls, at most every 500 ms.
+    void EnableControls() override {
+        B::EnableControls();
+        if (!CTableControlPass::due(*this)) return;
+        ++this->m_controlPassCount;
+        CTableControlPass::run(*this, *this);
+    }
+
     // The connection watch; the common part's timers; the rest to the base.
     void onTimerFired(scl::CTimer* timer) override {
         if (timer != nullptr && static_cast<int>(timer->getId()) == CTableConnectionWatch::kTimerId) {
