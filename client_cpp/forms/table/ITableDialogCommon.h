@@ -30,6 +30,7 @@
 #include "scl/base/sclposition.h"
 #include "tvl/Core/StringUtf8.h"
 
+class QKeySequence;
 class QObject;
 
 namespace tvl {
@@ -57,6 +58,7 @@ class IMenu;
 class IWindow;
 }
 namespace gui {
+struct CTableHotKeys;
 class ITableDialogBase;
 class IPokerDialog;
 class CGameDataHelperBase;
@@ -333,6 +335,19 @@ public:
     // How many full passes over the common controls ran (one per 500 ms at
     // most).
     std::uint64_t m_controlPassCount = 0;
+    // A table hot key: the key, its modifiers and text, its virtual-key
+    // code, the player's hot-key settings and the composed shortcut; true
+    // when the window acted on it. The poker and rummy windows act.
+    virtual bool onHotKey(int key, unsigned modifiers, const tvl::base::CStringUtf8& text, int virtualKey,
+                          const gui::CTableHotKeys& settings, const QKeySequence& sequence) {
+        static_cast<void>(key);
+        static_cast<void>(modifiers);
+        static_cast<void>(text);
+        static_cast<void>(virtualKey);
+        static_cast<void>(settings);
+        static_cast<void>(sequence);
+        return false;
+    }
     // What the sinks hand over while the common part has no handler of the
     // control's interface of its own.
     virtual void onCommonCheckBoxClicked(scl::ICheckBox* checkBox) { static_cast<void>(checkBox); }

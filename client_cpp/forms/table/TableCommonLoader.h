@@ -118,6 +118,16 @@ struct CTableControlPass {
     static bool takeRandomSeatMode(ITableDialogCommon& common);
 };
 
+// Keys of the table window: with the table hot keys on, a key that is not
+// typing into an edit goes to ITableDialogCommon::onHotKey with its
+// composed shortcut ("Shift+", "Ctrl+", "Alt+", "Meta+", then the key's
+// name) as a key sequence.
+struct CTableHotKeyInput {
+    static tvl::base::CStringUtf8 shortcutText(int key, unsigned modifiers);
+    static bool keyPressed(ITableDialogCommon& common, gui::ITableDialogBase& base, int key, unsigned modifiers,
+                           const tvl::base::CStringUtf8& text);
+};
+
 // A new hand: the seats redrawn, "LastGameID" written, the client's game
 // noted, the waiting-list polling (timer 1079) kept or stopped. A new
 // round: the seats and the bet controls.

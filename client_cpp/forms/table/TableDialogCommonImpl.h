@@ -73,6 +73,12 @@ public:
         B::onNotification(notification);
     }
 
+    // Table hot keys first; the dialog's own keys after.
+    bool formKeyPressed(int key, unsigned modifiers, const tvl::base::CStringUtf8& text) override {
+        if (CTableHotKeyInput::keyPressed(*this, *this, key, modifiers, text)) return true;
+        return B::formKeyPressed(key, modifiers, text);
+    }
+
     // The base's pass, then the common controls, at most every 500 ms.
     void EnableControls() override {
         B::EnableControls();
