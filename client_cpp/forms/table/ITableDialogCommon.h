@@ -335,6 +335,12 @@ public:
     // How many full passes over the common controls ran (one per 500 ms at
     // most).
     std::uint64_t m_controlPassCount = 0;
+    // When the last seat reservation of the window was answered, and the
+    // last buy-in range: how long the server keeps it and when it came
+    // (UTC, "YYYY-MM-DD HH:MM:SS").
+    tvl::base::CStringUtf8 m_seatReservedAt{tvl::base::CStringUtf8::inlineLiteral("0000-00-00 00:00:00")};
+    std::uint32_t m_buyInRangeValidSeconds = 0;
+    tvl::base::CStringUtf8 m_buyInRangeReceivedAt;
     // A table hot key: the key, its modifiers and text, its virtual-key
     // code, the player's hot-key settings and the composed shortcut; true
     // when the window acted on it. The poker and rummy windows act.

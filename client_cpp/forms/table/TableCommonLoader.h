@@ -118,6 +118,17 @@ struct CTableControlPass {
     static bool takeRandomSeatMode(ITableDialogCommon& common);
 };
 
+// The answers after a seat reservation: its time, the buy-in range asked
+// for, and the money check that opens the buy-in dialog or gives the seat
+// back with the low-money message.
+struct CTableSeatReservation {
+    static void onReserveSeatReply(ITableDialogCommon& common);
+    static void onSeatReserved(ITableDialogCommon& common, gui::IPokerDialog& dialog,
+                               const cdm::CNotification& notification);
+    static void onSitDownBuyInRange(ITableDialogCommon& common, gui::IPokerDialog& dialog, scl::IForm& form,
+                                    const cdm::CNotification& notification);
+};
+
 // Keys of the table window: with the table hot keys on, a key that is not
 // typing into an edit goes to ITableDialogCommon::onHotKey with its
 // composed shortcut ("Shift+", "Ctrl+", "Alt+", "Meta+", then the key's

@@ -157,6 +157,13 @@ private:
                 CTableConnectionWatch::onDisconnected(*this, *this, *this, *this, notification);
                 showPlacedInfoTip();
                 break;
+            case ETableNotification::reserveSeatReply: CTableSeatReservation::onReserveSeatReply(*this); break;
+            case ETableNotification::seatReserved:
+                CTableSeatReservation::onSeatReserved(*this, *this, notification);
+                break;
+            case ETableNotification::sitDownBuyInRange:
+                CTableSeatReservation::onSitDownBuyInRange(*this, *this, *this, notification);
+                break;
             case ETableNotification::authorizationStateUpdated: onTableAuthorizationState(*this, *this); break;
             case ETableNotification::playerSeated: onNTPlayerSeated(notification); break;
             case ETableNotification::customTextMessage: onCustomTextMessage(notification); break;
