@@ -18,6 +18,7 @@ class CLogger;
 }  // namespace tvl
 
 namespace Poker {
+class CMessage;
 namespace scl {
 class IButtonEvents;
 class IForm;
@@ -116,6 +117,21 @@ struct CTableControlPass {
     // The skin made the take-random-seat button (a Chinese cash table with
     // the client's seat fixed).
     static bool takeRandomSeatMode(ITableDialogCommon& common);
+};
+
+// Failed and pending requests: the boxes the player sees, the silent
+// failures, the buy-in offered again after a refused sit-down, the sit-out
+// box after a failed away request, and the reports (the request's type
+// only, sent only where the services are switched on).
+struct CTableRequestFailures {
+    static constexpr std::uint32_t kHandlerMask = 0x228;
+    static bool isAuthorizationRequired(ITableDialogCommon& common, const cdm::CNotification& n);
+    static void onRequestPending(gui::IPokerDialog& dialog, scl::IForm& form, const cdm::CNotification& n);
+    static void onRequestFailed(ITableDialogCommon& common, gui::IPokerDialog& dialog, gui::ITableDialogBase& base,
+                                scl::IForm& form, const cdm::CNotification& n);
+    // What a report says of a failed request.
+    static tvl::base::CStringUtf8 reportText(const std::shared_ptr<Poker::CMessage>& request);
+    static void report(std::uint32_t requestType, const std::shared_ptr<Poker::CMessage>& request);
 };
 
 // The answers after a seat reservation: its time, the buy-in range asked

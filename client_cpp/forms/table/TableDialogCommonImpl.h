@@ -73,6 +73,20 @@ public:
         B::onNotification(notification);
     }
 
+    // The response handlers the window answers itself (besides the base's).
+    std::uint32_t getHandlerOverrideMask() override {
+        return CTableRequestFailures::kHandlerMask | B::getHandlerOverrideMask();
+    }
+    bool isAuthorizationRequired(const cdm::CNotification* n) override {
+        return n != nullptr && CTableRequestFailures::isAuthorizationRequired(*this, *n);
+    }
+    void onRequestFailed(const cdm::CNotification* n) override {
+        if (n != nullptr) CTableRequestFailures::onRequestFailed(*this, *this, *this, *this, *n);
+    }
+    void onRequestPending(const cdm::CNotification* n) override {
+        if (n != nullptr) CTableRequestFailures::onRequestPending(*this, *this, *n);
+    }
+
     // Table hot keys first; the dialog's own keys after.
     bool formKeyPressed(int key, unsigned modifiers, const tvl::base::CStringUtf8& text) override {
         if (CTableHotKeyInput::keyPressed(*this, *this, key, modifiers, text)) return true;
