@@ -239,6 +239,33 @@ bool CRoomTables::answer(ClientKey key, const CMessage& message) {
         result(viewer, id, kAccepted, "");
         return true;
     }
+    // A seat is kept for the player while he buys in: accepted while the
+    // table has the seat free; the buy-in range is the table's buy-in up to
+    // four times it, kept for a minute.
+    if (type == "ReserveSeat") {
+        CDealerTable* t = tableOf();
+        const int seat = fieldValue<int>(message, "seatIdx");
+        const bool free = t != nullptr && seat >= 0 && t->firstFreeSeat() >= 0 && t->seatOf(viewer.playerId) < 0;
+        result(viewer, id, free ? kAccepted : kRefused, free ? "" : "seat not free");
+        return true;
+    }
+    if (type == "UnreserveSeat") {
+        result(viewer, id, kAccepted, "");
+        return true;
+    }
+    if (type == "TableSitDownBuyInRangeRequest") {
+        CDealerTable* t = tableOf();
+        if (!t) {
+            result(viewer, id, kRefused, "no such table");
+            return true;
+        }
+        std::shared_ptr<CMessage> range = create("SitDownBuyInRangeResponse");
+        setField(*range, "minAmount", static_cast<long long>(t->setup().buyIn));
+        setField(*range, "maxAmount", static_cast<long long>(t->setup().buyIn * 4));
+        setField(*range, "secondsRangeValid", 60u);
+        reply(viewer, range, id);
+        return true;
+    }
     if (type == "SitDown") {
         CDealerTable* t = tableOf();
         if (!t) {

@@ -366,6 +366,28 @@ public:
     bool m_tableConnected = false;
     bool m_tableDisconnected = false;
     bool m_disconnectReported = false;
+    // How many full passes over the common controls ran (one per 500 ms at
+    // most).
+    std::uint64_t m_controlPassCount = 0;
+    // When the last seat reservation of the window was answered, and the
+    // last buy-in range: how long the server keeps it and when it came
+    // (UTC, "YYYY-MM-DD HH:MM:SS").
+    tvl::base::CStringUtf8 m_seatReservedAt{tvl::base::CStringUtf8::inlineLiteral("0000-00-00 00:00:00")};
+    std::uint32_t m_buyInRangeValidSeconds = 0;
+    tvl::base::CStringUtf8 m_buyInRangeReceivedAt;
+    // A table hot key: the key, its modifiers and text, its virtual-key
+    // code, the player's hot-key settings and the composed shortcut; true
+    // when the window acted on it. The poker and rummy windows act.
+    virtual bool onHotKey(int key, unsigned modifiers, const tvl::base::CStringUtf8& text, int virtualKey,
+                          const gui::CTableHotKeys& settings, const QKeySequence& sequence) {
+        static_cast<void>(key);
+        static_cast<void>(modifiers);
+        static_cast<void>(text);
+        static_cast<void>(virtualKey);
+        static_cast<void>(settings);
+        static_cast<void>(sequence);
+        return false;
+    }
     // What the sinks hand over while the common part has no handler of the
     // control's interface of its own.
     virtual void onCommonCheckBoxClicked(scl::ICheckBox* checkBox) { static_cast<void>(checkBox); }

@@ -10,7 +10,6 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
 #include "cdm/ServerCB.h"
-#include "clientcore/WebEngage.h"
 #include "clientcore/app/CoreAppManager.h"
 #include "common/game/ClientGameState.h"
 #include "forms/table/TableCommonLoader.h"
@@ -100,9 +99,7 @@ void CTableConnectionWatch::onDisconnected(ITableDialogCommon& common, gui::IPok
         if (!common.m_disconnectReported) {
             // Off unless the marketing service is configured; the event
             // carries the player and the table, nothing else.
-            if (cc::g_appManager != nullptr)
-                if (cc::CWebEngage* marketing = cc::g_appManager->marketingReporter())
-                    marketing->sendCashGameNetworkHandlingEvent(common.ownPlayerId(), table.tableId);
+            if (cc::g_appManager != nullptr) cc::g_appManager->sendCashGameNetworkHandlingEvent(table.tableId);
             common.m_disconnectReported = true;
         }
         common.m_tableConnected = false;

@@ -18,6 +18,7 @@ class CLogger;
 }  // namespace tvl
 
 namespace Poker {
+class CMessage;
 namespace scl {
 class IButtonEvents;
 class IForm;
@@ -103,6 +104,55 @@ struct CTableConnectionWatch {
     // leaves the foreground queue and shows the "disconnected" tip.
     static void onDisconnected(ITableDialogCommon& common, gui::IPokerDialog& dialog, gui::ITableDialogBase& base,
                                scl::IForm& form, const cdm::CNotification& notification);
+};
+
+// The control pass of the common controls (stand-up, waiting list, random
+// seat, add money, account, connection quality, chat buttons).
+struct CTableControlPass {
+    static constexpr std::int32_t kMinIntervalMs = 500;
+    // True, with the dialog's stamp renewed, when the last pass lies at
+    // least 500 ms back.
+    static bool due(gui::IPokerDialog& dialog);
+    static void run(ITableDialogCommon& common, gui::ITableDialogBase& base);
+    // The skin made the take-random-seat button (a Chinese cash table with
+    // the client's seat fixed).
+    static bool takeRandomSeatMode(ITableDialogCommon& common);
+};
+
+// Failed and pending requests: the boxes the player sees, the silent
+// failures, the buy-in offered again after a refused sit-down, the sit-out
+// box after a failed away request, and the reports (the request's type
+// only, sent only where the services are switched on).
+struct CTableRequestFailures {
+    static constexpr std::uint32_t kHandlerMask = 0x228;
+    static bool isAuthorizationRequired(ITableDialogCommon& common, const cdm::CNotification& n);
+    static void onRequestPending(gui::IPokerDialog& dialog, scl::IForm& form, const cdm::CNotification& n);
+    static void onRequestFailed(ITableDialogCommon& common, gui::IPokerDialog& dialog, gui::ITableDialogBase& base,
+                                scl::IForm& form, const cdm::CNotification& n);
+    // What a report says of a failed request.
+    static tvl::base::CStringUtf8 reportText(const std::shared_ptr<Poker::CMessage>& request);
+    static void report(std::uint32_t requestType, const std::shared_ptr<Poker::CMessage>& request);
+};
+
+// The answers after a seat reservation: its time, the buy-in range asked
+// for, and the money check that opens the buy-in dialog or gives the seat
+// back with the low-money message.
+struct CTableSeatReservation {
+    static void onReserveSeatReply(ITableDialogCommon& common);
+    static void onSeatReserved(ITableDialogCommon& common, gui::IPokerDialog& dialog,
+                               const cdm::CNotification& notification);
+    static void onSitDownBuyInRange(ITableDialogCommon& common, gui::IPokerDialog& dialog, scl::IForm& form,
+                                    const cdm::CNotification& notification);
+};
+
+// Keys of the table window: with the table hot keys on, a key that is not
+// typing into an edit goes to ITableDialogCommon::onHotKey with its
+// composed shortcut ("Shift+", "Ctrl+", "Alt+", "Meta+", then the key's
+// name) as a key sequence.
+struct CTableHotKeyInput {
+    static tvl::base::CStringUtf8 shortcutText(int key, unsigned modifiers);
+    static bool keyPressed(ITableDialogCommon& common, gui::ITableDialogBase& base, int key, unsigned modifiers,
+                           const tvl::base::CStringUtf8& text);
 };
 
 // A new hand: the seats redrawn, "LastGameID" written, the client's game

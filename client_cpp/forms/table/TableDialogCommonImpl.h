@@ -73,6 +73,34 @@ public:
         B::onNotification(notification);
     }
 
+    // The response handlers the window answers itself (besides the base's).
+    std::uint32_t getHandlerOverrideMask() override {
+        return CTableRequestFailures::kHandlerMask | B::getHandlerOverrideMask();
+    }
+    bool isAuthorizationRequired(const cdm::CNotification* n) override {
+        return n != nullptr && CTableRequestFailures::isAuthorizationRequired(*this, *n);
+    }
+    void onRequestFailed(const cdm::CNotification* n) override {
+        if (n != nullptr) CTableRequestFailures::onRequestFailed(*this, *this, *this, *this, *n);
+    }
+    void onRequestPending(const cdm::CNotification* n) override {
+        if (n != nullptr) CTableRequestFailures::onRequestPending(*this, *this, *n);
+    }
+
+    // Table hot keys first; the dialog's own keys after.
+    bool formKeyPressed(int key, unsigned modifiers, const tvl::base::CStringUtf8& text) override {
+        if (CTableHotKeyInput::keyPressed(*this, *this, key, modifiers, text)) return true;
+        return B::formKeyPressed(key, modifiers, text);
+    }
+
+    // The base's pass, then the common controls, at most every 500 ms.
+    void EnableControls() override {
+        B::EnableControls();
+        if (!CTableControlPass::due(*this)) return;
+        ++this->m_controlPassCount;
+        CTableControlPass::run(*this, *this);
+    }
+
     // The connection watch; the common part's timers; the rest to the base.
     void onTimerFired(scl::CTimer* timer) override {
         if (timer != nullptr && static_cast<int>(timer->getId()) == CTableConnectionWatch::kTimerId) {
@@ -142,6 +170,13 @@ private:
             case ETableNotification::disconnected:
                 CTableConnectionWatch::onDisconnected(*this, *this, *this, *this, notification);
                 showPlacedInfoTip();
+                break;
+            case ETableNotification::reserveSeatReply: CTableSeatReservation::onReserveSeatReply(*this); break;
+            case ETableNotification::seatReserved:
+                CTableSeatReservation::onSeatReserved(*this, *this, notification);
+                break;
+            case ETableNotification::sitDownBuyInRange:
+                CTableSeatReservation::onSitDownBuyInRange(*this, *this, *this, notification);
                 break;
             case ETableNotification::authorizationStateUpdated: onTableAuthorizationState(*this, *this); break;
             case ETableNotification::playerSeated: onNTPlayerSeated(notification); break;

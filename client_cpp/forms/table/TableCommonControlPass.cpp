@@ -1,0 +1,136 @@
+// The control pass of the table window: which common controls are shown,
+// enabled and captioned for the seat, the table and the connection. It runs
+// at most once per 500 ms (forceEnableControls lets the next one through).
+
+#include "cdm/ClientDataModel.h"
+#include "cdm/ConnectionIndicator.h"
+#include "common/game/ClientGameStateBase.h"
+#include "common/protocol/MessageFactory.h"
+#include "forms/table/TableCommonLoader.h"
+#include "gui/table/GameDataHelperBase.h"
+#include "gui/table/ITableDialogBase.h"
+#include "gui/ui/dialogs/ipokerdialog.h"
+#include "scl/ui/iwindow.h"
+
+namespace Poker {
+namespace forms {
+
+namespace {
+
+std::int32_t typeIdOf(const char* name) {
+    const CMessageType* type = CMessageFactory::instance().findType(tvl::base::CStringUtf8(name));
+    return type != nullptr ? static_cast<std::int32_t>(type->getId()) : -1;
+}
+
+bool liveControl(scl::IWindow* window) { return window != nullptr && window->isWindow(); }
+
+void showIfLive(scl::IWindow* window, bool shown) {
+    if (liveControl(window) && window->isHidden() == shown) window->show(shown);
+}
+
+// The waiting-list controls of a cash table where the client does not sit,
+// by the first row whose condition holds.
+enum class EWaitListState { none, joining, leaving, listed, seatsFree, full };
+struct SWaitListRow {
+    EWaitListState state;
+    bool join;
+    bool leave;
+    bool label;
+    bool hint;  // the sit-down hint; not in take-random-seat mode
+};
+const SWaitListRow kWaitListRows[] = {
+    {EWaitListState::none, false, false, false, false},
+    {EWaitListState::joining, false, true, true, false},
+    {EWaitListState::leaving, true, false, true, false},
+    {EWaitListState::listed, false, true, true, false},
+    {EWaitListState::seatsFree, false, false, false, true},
+    {EWaitListState::full, true, false, true, false},
+};
+
+}  // namespace
+
+bool CTableControlPass::due(gui::IPokerDialog& dialog) {
+    if (dialog.getMsSinceLastUpdate() < kMinIntervalMs) return false;
+    dialog.markUpdated();
+    return true;
+}
+
+void CTableControlPass::run(ITableDialogCommon& common, gui::ITableDialogBase& base) {
+    cdm::CClientDataModel* model = common.dataModel();
+    const Poker::CTableInfoPermanent& table = common.commonTableRecord();
+    Poker::CClientGameStateBase state;
+    const bool hasState = common.readCurrentState(state);
+    const std::uint64_t clientSeat = hasState ? state.clientIdx : ITableDialogCommon::kNoSeat;
+    const bool loggedIn = common.isLoggedIn();
+    const bool seated = loggedIn && clientSeat != ITableDialogCommon::kNoSeat;
+    const bool tournament = table.tour != 0;
+    const bool full = hasState && table.seats <= state.countOccupiedSeats();
+    gui::CGameDataHelperBase* helper = base.gameDataHelper();
+    const std::uint32_t entry = helper != nullptr ? helper->m_playerEntryIdx : 0;
+
+    // Emoticons and the seated players' chat features.
+    if (CTableCommonSkinLoader::isEmoticonsEnabled()) showIfLive(scl::WIN(common.m_btnEmoticons.get()), true);
+    showIfLive(scl::WIN(common.m_btnSpecialChatFeaturesSeatedOnly.get()), seated);
+
+    // Standing up, unless a stand-up request is on its way.
+    if (scl::IWindow* standUp = scl::WIN(common.m_btnStandUp.get()); liveControl(standUp)) {
+        const bool leaving = model != nullptr && model->isTableEntryRequestPending(
+                                                     typeIdOf("LeaveTableWithoutUnsubsribe"), table.tableId, entry);
+        standUp->setEnabled(seated && !leaving);
+    }
+
+    // The waiting list.
+    EWaitListState waitList = EWaitListState::none;
+    if (!tournament && !seated) {
+        const std::int32_t joinType = typeIdOf("JoinWaitList");
+        if (model != nullptr && model->isRequestPending(joinType, table.tableId, "tableId", 1, "join"))
+            waitList = EWaitListState::joining;
+        else if (model != nullptr && model->isRequestPending(joinType, table.tableId, "tableId", 0, "join"))
+            waitList = EWaitListState::leaving;
+        else if (loggedIn && model != nullptr && model->tables().isPlayerInWaitList(table.tableId, common.ownPlayerId()))
+            waitList = EWaitListState::listed;
+        else
+            waitList = full ? EWaitListState::full : EWaitListState::seatsFree;
+    }
+    for (const SWaitListRow& row : kWaitListRows) {
+        if (row.state != waitList) continue;
+        showIfLive(scl::WIN(common.m_btnJoinWaitListControl.get()), row.join);
+        showIfLive(scl::WIN(common.m_btnLeaveWaitListControl.get()), row.leave);
+        showIfLive(scl::WIN(common.m_lblWaitListStateControl.get()), row.label);
+        showIfLive(scl::WIN(common.m_stHintSitDown.get()), row.hint && !takeRandomSeatMode(common));
+        break;
+    }
+
+    // Taking a random seat at a Chinese table.
+    if (takeRandomSeatMode(common)) {
+        scl::IWindow* random = scl::WIN(common.m_btnTakeRandomSeat.get());
+        showIfLive(random, clientSeat == ITableDialogCommon::kNoSeat && !full);
+        if (liveControl(random))
+            random->setEnabled(model == nullptr ||
+                               (!model->isTableRequestPending(typeIdOf("ReserveSeat"), table.tableId) &&
+                                !model->isRequestPending(typeIdOf("Login"))));
+    }
+
+    if (!tournament) showIfLive(scl::WIN(common.m_btnAddMoney.get()), common.canAddMoney());
+    if (scl::IWindow* account = scl::WIN(common.m_btnAccount.get()); liveControl(account))
+        account->setEnabled(model != nullptr && model->isConfiguredOnce());
+
+    // The connection's quality: the image of row 4 for the best link, row 0
+    // for the worst.
+    if (scl::IWindow* quality = scl::WIN(common.m_stConnectionState.get());
+        liveControl(quality) && model != nullptr) {
+        const std::uint32_t level = std::min<std::uint32_t>(model->connectionIndicator().getQualityLevel(), 4);
+        const std::int32_t row = static_cast<std::int32_t>(4 - level);
+        if (common.m_stConnectionState->m_imageRow != row) {
+            common.m_stConnectionState->m_imageRow = row;
+            quality->update();
+        }
+    }
+}
+
+bool CTableControlPass::takeRandomSeatMode(ITableDialogCommon& common) {
+    return liveControl(scl::WIN(common.m_btnTakeRandomSeat.get()));
+}
+
+}  // namespace forms
+}  // namespace Poker
