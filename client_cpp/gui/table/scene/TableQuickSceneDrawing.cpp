@@ -639,7 +639,9 @@ void CTableQuickSceneBase::updateSeatTimeBar(std::uint64_t seat) {
         scl::CImageWithPoint textImage;
         bar->draw(*skin, image, text, textImage);
         const PlayerSeatDesc::Appearance& variant = seatDesc(seat).appearance(own);
-        const std::int32_t z = (variant.topOnSeat ? 7099 : seatBaseZ() - 110) + 1;
+        // The bar's own top-on-seat flag puts it just above the seat's
+        // pictures; without it the bar lies just above the avatar.
+        const std::int32_t z = (variant.timeBarTopOnSeat ? kSeatImageZ : avatarZ(variant)) + 1;
         group.updateImageItem("seatTimeBarImage", image, z, 255);
         group.updateImageItem("seatTimeBarTextImage", textImage, z, 255);
         group.updateTextItem("seatTimeBarText", text, z);
