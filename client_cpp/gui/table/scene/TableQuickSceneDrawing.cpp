@@ -96,6 +96,10 @@ const PlayerSeatDesc& CTableQuickSceneBase::seatDesc(std::uint64_t seat) const {
 
 std::int32_t CTableQuickSceneBase::seatBaseZ() const {
     const CTableGraphicsDataBase& g = m_graphicsData;
+    // The skin's card switches lift the seat's cards above the seat's
+    // pictures; divided hidden cards otherwise lie below the bet chips.
+    if (g.m_topOnSeat) return 7110;
+    if (g.m_shownTopOnSeat) return g.m_divideHidden ? 7110 : 6510;
     return g.m_divideHidden ? 5510 : 6510;
 }
 
