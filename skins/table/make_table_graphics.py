@@ -109,8 +109,15 @@ def layouts():
 
 
 def text_node(name, x, y, w, h, size, colour, align="center"):
+    """A table text in the box (x, y, w, h): x and y are the box's top-left
+    corner whatever the alignment, which only places the text in the box."""
     return ('    <%s><pos x="%d" y="%d" w="%d" h="%d" align="%s" valign="middle"/>'
             '<font face="Arial" size="%d" bold="true" color="%s"/></%s>' % (name, x, y, w, h, align, size, colour, name))
+
+
+def centred_text_node(name, centre_x, y, w, h, size, colour):
+    """A table text whose box of width w is centred on centre_x."""
+    return text_node(name, centre_x - w // 2, y, w, h, size, colour)
 
 
 def player(pid, extra, bar):
@@ -195,16 +202,16 @@ def table_node():
         '    <dealerbutton><img src="dealer.svg"/></dealerbutton>',
         table_balloons(),
         '    <widow><pos x="400" y="230" w="220" h="60" align="center" valign="middle"/></widow>',
-        text_node("pot-label", 370, 354, 60, 16, 10, "#FFFFFF"),
-        text_node("pot-value", 430, 354, 90, 16, 10, "#F2D16B"),
-        text_node("rake-label", 370, 370, 60, 14, 9, "#CCCCCC"),
-        text_node("rake-value", 430, 370, 90, 14, 9, "#CCCCCC"),
-        text_node("table-name", 400, 190, 240, 18, 12, "#E0E0E0"),
-        text_node("table-stakes", 400, 208, 240, 16, 10, "#C0C0C0"),
-        text_node("table-game-type", 400, 386, 240, 16, 10, "#C0C0C0"),
+        centred_text_node("pot-label", 370, 354, 60, 16, 10, "#FFFFFF"),
+        centred_text_node("pot-value", 430, 354, 90, 16, 10, "#F2D16B"),
+        centred_text_node("rake-label", 370, 370, 60, 14, 9, "#CCCCCC"),
+        centred_text_node("rake-value", 430, 370, 90, 14, 9, "#CCCCCC"),
+        centred_text_node("table-name", 400, 190, 240, 18, 12, "#E0E0E0"),
+        centred_text_node("table-stakes", 400, 208, 240, 16, 10, "#C0C0C0"),
+        centred_text_node("table-game-type", 400, 386, 240, 16, 10, "#C0C0C0"),
         text_node("table-info", 12, 12, 260, 16, 9, "#FFFFFF", "left"),
-        text_node("table-message", 400, 270, 400, 20, 12, "#FFFFFF"),
-        text_node("table-insurance", 400, 226, 240, 14, 9, "#8FD6FF"),
+        centred_text_node("table-message", 400, 270, 400, 20, 12, "#FFFFFF"),
+        centred_text_node("table-insurance", 400, 226, 240, 14, 9, "#8FD6FF"),
         text_node("insurance-label", 640, 500, 80, 14, 9, "#FFFFFF", "right"),
         text_node("insurance-value", 724, 500, 64, 14, 9, "#8FD6FF", "left"),
         '    <insurance-background><img src="insurance_bg.svg"/><pos x="634" y="496"/></insurance-background>',
@@ -382,10 +389,12 @@ def rummy_table_node():
         '    <opened-deck><img src="rummy/slot.svg"/><pos x="470" y="250" align="center" valign="middle"/></opened-deck>',
         '    <finish-slot><img src="rummy/slot.svg"/><pos x="540" y="250" align="center" valign="middle"/></finish-slot>',
         '    <new-group-slot><img src="rummy/slot.svg"/></new-group-slot>',
-        '    <finish-slot-label><pos x="540" y="292" w="80" h="14" align="center"/>%s</finish-slot-label>' % font,
+        # A text's x is its box's left edge: the labels and hints below are
+        # centred on their piles and plates.
+        '    <finish-slot-label><pos x="%d" y="292" w="80" h="14" align="center"/>%s</finish-slot-label>' % (540 - 40, font),
         '    <new-group-slot-label><pos x="400" y="512" w="120" h="14" align="center"/>%s</new-group-slot-label>'
         % font,
-        '    <opened-deck-label><pos x="470" y="292" w="80" h="14" align="center"/>%s</opened-deck-label>' % font,
+        '    <opened-deck-label><pos x="%d" y="292" w="80" h="14" align="center"/>%s</opened-deck-label>' % (470 - 40, font),
         '    <closed-deck-frame><img src="rummy/frame.svg"/><pos x="400" y="250" align="center" valign="middle"/>'
         '</closed-deck-frame>',
         '    <opened-deck-frame><img src="rummy/frame.svg"/><pos x="470" y="250" align="center" valign="middle"/>'
@@ -401,7 +410,7 @@ def rummy_table_node():
         '<pos x="0" y="6" w="80" h="14" align="center"/>%s</card-group-text></valid-group>' % hint +
         '<invalid-group><img src="rummy/invalid.svg"/><pos x="0" y="427" w="80" h="4" align="center"/>'
         '<card-group-text><pos x="0" y="6" w="80" h="14" align="center"/>%s</card-group-text></invalid-group>' % hint +
-        ''.join('<%s-text><pos x="%d" y="186" w="66" h="28" align="center"/>%s</%s-text>' % (name, x, hint, name)
+        ''.join('<%s-text><pos x="%d" y="186" w="66" h="28" align="center"/>%s</%s-text>' % (name, x - 33, hint, name)
                 for name, x in (("joker", 330), ("closed-deck", 400), ("opened-deck", 470), ("finish-slot", 540))) +
         '</practice>',
     ])

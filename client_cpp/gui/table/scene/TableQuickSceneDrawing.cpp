@@ -96,6 +96,10 @@ const PlayerSeatDesc& CTableQuickSceneBase::seatDesc(std::uint64_t seat) const {
 
 std::int32_t CTableQuickSceneBase::seatBaseZ() const {
     const CTableGraphicsDataBase& g = m_graphicsData;
+    // The skin's card switches lift the seat's cards above the seat's
+    // pictures; divided hidden cards otherwise lie below the bet chips.
+    if (g.m_topOnSeat) return 7110;
+    if (g.m_shownTopOnSeat) return g.m_divideHidden ? 7110 : 6510;
     return g.m_divideHidden ? 5510 : 6510;
 }
 
@@ -639,7 +643,9 @@ void CTableQuickSceneBase::updateSeatTimeBar(std::uint64_t seat) {
         scl::CImageWithPoint textImage;
         bar->draw(*skin, image, text, textImage);
         const PlayerSeatDesc::Appearance& variant = seatDesc(seat).appearance(own);
-        const std::int32_t z = (variant.topOnSeat ? 7099 : seatBaseZ() - 110) + 1;
+        // The bar's own top-on-seat flag puts it just above the seat's
+        // pictures; without it the bar lies just above the avatar.
+        const std::int32_t z = (variant.timeBarTopOnSeat ? kSeatImageZ : avatarZ(variant)) + 1;
         group.updateImageItem("seatTimeBarImage", image, z, 255);
         group.updateImageItem("seatTimeBarTextImage", textImage, z, 255);
         group.updateTextItem("seatTimeBarText", text, z);

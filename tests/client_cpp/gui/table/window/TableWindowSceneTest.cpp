@@ -67,6 +67,23 @@ int pixelsNear(const QImage& shot, const QRect& rect, QRgb colour) {
     return count;
 }
 
+// The middle x of the pixels in the text's colour in its rows between x0
+// and x1 of the shot; -1 when fewer than 8 are found.
+int drawnMiddle(const QImage& shot, const Poker::scl::CGraphicsText& text, int x0, int x1) {
+    const Poker::scl::CPosition& place = text.m_position;
+    const QRgb colour = skinColour(text.getFont().getColor());
+    const QRect band = QRect(x0, place.top(), x1 - x0, place.height).intersected(shot.rect());
+    long sumX = 0;
+    int count = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (colourDistance(shot.pixel(x, y), colour) <= 60) {
+                sumX += x;
+                ++count;
+            }
+    return count < 8 ? -1 : static_cast<int>(sumX / count);
+}
+
 // The share of the picture's opaque pixels found at `at` in the shot.
 double pictureMatch(const QImage& shot, const Poker::scl::CImage& picture, const QPoint& at, int rows) {
     const QImage image = picture.getPixmap().toImage();
@@ -365,6 +382,68 @@ TEST_F(TableWindowSceneTest, SeatNicksAreCentredInTheirBoxes) {
 // Over the Qt Quick back end the scene's items go into the form's own
 // window: no QQuickWidget, the root item in the form's window, and the
 // felt, the nicks and the board on the screen.
+// The table's own texts across its middle (name, stakes, game type, and the
+// message and insurance note when they are shown) are centred on the table,
+// in their places, their drawn items and their pixels, and the pot's caption
+// and amount stand either side of the middle (they all used to be drawn half
+// a box to the right of the skin's place, the game type cut at its box).
+TEST_F(TableWindowSceneTest, TheTablesOwnTextsAreCentredOnTheTable) {
+    std::unique_ptr<CSceneTable> table = openTable();
+    ASSERT_NE(table->scene(), nullptr);
+    table->widget()->winId();
+    drawFlop(*table, table->widget()->windowHandle(), 79);
+    if (HasFatalFailure())
+        return;
+    const QImage window = screenShot(table->widget());
+    CTableWindowScene& scene = *table->scene();
+    const QImage shot = window.copy(QRect(scene.view()->mapTo(table->widget(), QPoint(0, 0)), scene.view()->size()));
+    shot.save(QDir::temp().filePath("tvl_table_window_texts.png"));
+    CTableWindowGraphics& graphics = *table->graphics();
+    const int middle = graphics.m_tableImage.getPoint().x + graphics.m_tableImage.width() / 2;
+
+    using G = Poker::gui::CTableGraphicsDataBase;
+    EXPECT_LE(std::abs(graphics.tableText(G::kTableMessage).m_position.centerX() - middle), 1) << "the message";
+    EXPECT_LE(std::abs(graphics.m_tableInsuranceText.m_position.centerX() - middle), 1) << "the insurance note";
+
+    const struct {
+        const char* item;
+        G::ETableText text;
+    } kDrawn[] = {
+        {"tableNameText", G::kTableName},
+        {"tableStakesText", G::kStakes},
+        {"tableGameTypeText", G::kGameType},
+    };
+    for (const auto& entry : kDrawn) {
+        SCOPED_TRACE(entry.item);
+        const Poker::scl::CGraphicsText& text = graphics.tableText(entry.text);
+        const Poker::scl::CPosition& place = text.m_position;
+        EXPECT_LE(std::abs(place.centerX() - middle), 1) << "the text's place";
+        const auto* item = scene.tableItemGroup()->findItem(entry.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_LE(std::abs(item->qItem()->x() + item->qItem()->width() / 2 - middle), 1.0) << "the drawn item";
+
+        // The text's pixels in its rows, over twice its width about the
+        // middle: their middle is the table's.
+        const int drawn = drawnMiddle(shot, text, middle - place.width, middle + place.width);
+        ASSERT_GE(drawn, 0);
+        EXPECT_LE(std::abs(drawn - middle), 12) << "the drawn text's middle";
+    }
+
+    const Poker::scl::CGraphicsText& caption = graphics.tableText(G::kPotLabel);
+    const Poker::scl::CGraphicsText& amount = graphics.tableText(G::kPotValue);
+    EXPECT_LE(std::abs(caption.m_position.centerX() + amount.m_position.centerX() - 2 * middle), 1) << "the places";
+    ASSERT_NE(scene.tableItemGroup()->findItem("potSizeCaptionText"), nullptr);
+    ASSERT_NE(scene.tableItemGroup()->findItem("potSizeText"), nullptr);
+    const int captionMiddle = drawnMiddle(shot, caption, middle - 120, middle + 120);
+    const int amountMiddle = drawnMiddle(shot, amount, middle - 120, middle + 120);
+    ASSERT_GE(captionMiddle, 0);
+    ASSERT_GE(amountMiddle, 0);
+    EXPECT_LT(captionMiddle, middle - 10) << "the caption left of the middle";
+    EXPECT_GT(amountMiddle, middle + 10) << "the amount right of it";
+    EXPECT_LE(std::abs(captionMiddle + amountMiddle - 2 * middle), 24) << "the pair about the middle";
+    table->destroy();
+}
+
 TEST_F(TableWindowSceneTest, TheQuickWindowHoldsTheScenesItemsItself) {
     std::unique_ptr<CQuickSceneTable> table = openTable<CQuickSceneTable>();
     ASSERT_TRUE(table->isWindow());

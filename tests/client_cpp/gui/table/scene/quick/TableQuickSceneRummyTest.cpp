@@ -121,6 +121,14 @@ TEST_F(TableQuickSceneRummyTest, AfterTheHandTheHandIsHiddenAndThePilesShowTheir
     ASSERT_NE(tableItem("openedDeckText"), nullptr);
     ASSERT_NE(tableItem("finishSlotText"), nullptr);
     EXPECT_EQ(tableItem("openedDeckText")->z(), 4001);
+    // Each label is centred under its pile.
+    for (const auto& label : {std::make_pair("openedDeckText", &m_graphics->m_openedDeck),
+                              std::make_pair("finishSlotText", &m_graphics->m_finishSlot)}) {
+        SCOPED_TRACE(label.first);
+        const QQuickItem* text = tableItem(label.first);
+        EXPECT_NEAR(text->x() + text->width() / 2, label.second->x + label.second->width() / 2.0, 1.0);
+        EXPECT_GE(text->y(), label.second->y + label.second->height());
+    }
     EXPECT_EQ(tableItem("wildJokerCardImage"), nullptr);
     EXPECT_NE(tableItem("closedDeckCardImage"), nullptr) << "the closed deck always shows";
 }
@@ -211,10 +219,20 @@ TEST_F(TableQuickSceneRummyTest, PracticeTablesLabelEachGroupCentredUnderItWhate
         EXPECT_LT(label->qItem()->y(), bar->y() + bar->height() + 10);
         EXPECT_EQ(label->qItem()->z(), 7001);
     }
-    // The practice hints stand by the places that are drawn.
+    // The practice hints stand by the places that are drawn, each centred
+    // on its plate.
     EXPECT_NE(table().findItem("closedDeckHelpText"), nullptr);
     EXPECT_NE(table().findItem("openedDeckHelpBgImage"), nullptr);
     EXPECT_EQ(table().findItem("wildJokerHelpText"), nullptr) << "no wild joker yet";
+    for (const auto& hint : {std::make_pair("closedDeckHelpText", "closedDeckHelpBgImage"),
+                             std::make_pair("openedDeckHelpText", "openedDeckHelpBgImage")}) {
+        SCOPED_TRACE(hint.first);
+        const QQuickItem* text = tableItem(hint.first);
+        const QQuickItem* plate = tableItem(hint.second);
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(plate, nullptr);
+        EXPECT_NEAR(text->x() + text->width() / 2, plate->x() + plate->width() / 2, 1.0);
+    }
 }
 
 TEST_F(TableQuickSceneRummyTest, OnlyTheFramesOfPlacesWhereTheClientMayActBlinkForEver) {

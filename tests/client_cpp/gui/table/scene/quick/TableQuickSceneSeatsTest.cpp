@@ -233,6 +233,54 @@ TEST_F(TableQuickSceneSeatsTest, TheActingSeatShowsItsTurnTimeBarAndLosesItWhenT
     Poker::common::CPokerConfiguration::instance()->setProperty("hideNickTextWhileTurnTimeBar", false);
 }
 
+// The bar's layer comes from its own top-on-seat flag first; only a bar that
+// is not on top follows the avatar's layer (it used to follow the avatar's
+// flag alone, so a bar on top of the seat went above the avatar, at 7100),
+// and that layer follows the skin's card switches.
+TEST_F(TableQuickSceneSeatsTest, TheTurnTimeBarsLayerFollowsItsOwnTopOnSeatFlag) {
+    CBarTexts texts;
+    m_host->timeTexts = &texts;
+    m_host->state.activeIdx = 2;
+    m_host->turnTotal = 20000;
+    m_host->turnLeft = 10000;
+    auto& seat = m_graphics->m_seats.at(static_cast<std::size_t>(m_graphics->mapSeatIndex(2)));
+    PlayerSeatDesc::Appearance& variant = m_graphics->playerSeatDesc(static_cast<std::int32_t>(seat.m_playerId)).other;
+    const struct {
+        const char* what;
+        bool barOnTop;
+        bool avatarOnTop;
+        bool divideHidden;
+        bool cardsOnTop;
+        bool shownCardsOnTop;
+        double z;
+    } kCases[] = {
+        {"bar and avatar on top", true, true, false, false, false, 7001},
+        {"bar on top only", true, false, true, false, false, 7001},
+        {"avatar on top only", false, true, false, false, false, 7100},
+        // Below the avatar's layer, which lies 110 under the seat's cards.
+        {"neither, hidden cards divided", false, false, true, false, false, 5401},
+        {"neither, hidden cards not divided", false, false, false, false, false, 6401},
+        {"neither, cards on top of the seat", false, false, false, true, false, 7001},
+        {"neither, shown cards on top, hidden divided", false, false, true, false, true, 7001},
+        {"neither, shown cards on top, hidden not divided", false, false, false, false, true, 6401},
+    };
+    for (const auto& entry : kCases) {
+        SCOPED_TRACE(entry.what);
+        variant.timeBarTopOnSeat = entry.barOnTop;
+        variant.topOnSeat = entry.avatarOnTop;
+        m_graphics->m_divideHidden = entry.divideHidden;
+        m_graphics->m_topOnSeat = entry.cardsOnTop;
+        m_graphics->m_shownTopOnSeat = entry.shownCardsOnTop;
+        m_scene->update();
+        for (const char* name : {"seatTimeBarImage", "seatTimeBarText"}) {
+            SCOPED_TRACE(name);
+            auto* item = group().findItem(name);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->qItem()->z(), entry.z);
+        }
+    }
+}
+
 TEST_F(TableQuickSceneSeatsTest, TheInsuranceTheClientPaidIsShownAtItsSeatOnly) {
     m_graphics->m_insuranceBackground = Poker::scl::CImageWithPoint(Poker::scl::CPoint(500, 420), tile(80, 30));
     CPosition label(500, 420, 80, 14, 0, 0);
