@@ -3,6 +3,7 @@
 #include "clientcore/app/Placeholders.h"
 #include "forms/disconnectpanel.h"
 #include "gui/guimessagebox.h"
+#include "gui/guiscenegraph.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 
 int main(int argc, char** argv)
@@ -18,5 +19,8 @@ int main(int argc, char** argv)
         };
     // A lost lobby connection is shown over the top-level dialogs.
     Poker::gui::IPokerDialog::disconnectPanelFactory() = &Poker::forms::IDisconnectPanel::createPanel;
+    // Without graphics hardware Qt Quick draws with its software scene graph:
+    // chosen as the application is made, before any window.
+    Poker::gui::chooseSceneGraphOnApplicationStart();
     return Poker::main::mainWrapped(argc, argv);
 }
