@@ -4,6 +4,8 @@
 // of bets moving to the pot on the X server, against a goal of 16 ms a
 // frame, and the cost of one frame of the scene on its own (the renderer's
 // time and the processor time of the whole process, its threads included).
+// The scene graph is the one the program chooses (software where OpenGL is
+// rasterised on the processor) unless QT_QUICK_BACKEND names one.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <cstdio>
 #include <ctime>
 
 #include "BenchApplication.h"
@@ -24,6 +27,7 @@
 #include "common/records/ChatMessageInfo.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
+#include "gui/guiscenegraph.h"
 #include "gui/table/scene/TableGraphicsData.h"
 #include "gui/table/scene/TableGraphicsLoader.h"
 #include "gui/table/scene/TableQuickScene.h"
@@ -77,9 +81,21 @@ public:
     int ends = 0;
 };
 
-// The application exists before the table's widget.
+// The application exists before the table's widget, and Qt Quick draws with
+// the scene graph the program would choose on this machine (chosen as the
+// application is made, as at the program's start).
 struct CApplicationFirst {
-    CApplicationFirst() { benchApplication("bench_gui_table_quick_scene", "xcb"); }
+    CApplicationFirst() {
+        static const bool made = [] {
+            Poker::gui::chooseSceneGraphOnApplicationStart();
+            benchApplication("bench_gui_table_quick_scene", "xcb");
+            const QString backend = QQuickWindow::sceneGraphBackend();
+            std::fprintf(stderr, "scene graph: %s\n",
+                         backend.isEmpty() ? "Qt Quick's default" : backend.toUtf8().constData());
+            return true;
+        }();
+        (void)made;
+    }
 };
 
 struct CSceneFixture : CApplicationFirst {
@@ -194,8 +210,9 @@ void BM_DealFrames(benchmark::State& state) {
 BENCHMARK(BM_DealFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The cost of one frame of the dealt 10-seat table on its own: the whole
-// scene rendered again and finished by the renderer (glFinish, so that a
-// software renderer's rasterising counts), one frame an iteration. Argument
+// scene rendered again and finished by the renderer (under OpenGL glFinish,
+// so that a software rasterizer's work counts; the software scene graph
+// draws on the render call itself), one frame an iteration. Argument
 // 0: the scene in a QQuickWidget of a widget window (the widget back end);
 // 1: in a window of the Qt Quick back end.
 void BM_RenderFrame(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include "forms/disconnectpanel.h"
 #include "forms/table/TableDialog.h"
 #include "gui/guimessagebox.h"
+#include "gui/guiscenegraph.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 
 int main(int argc, char** argv)
@@ -21,5 +22,8 @@ int main(int argc, char** argv)
     Poker::gui::IPokerDialog::disconnectPanelFactory() = &Poker::forms::IDisconnectPanel::createPanel;
     // The poker table windows the application manager opens.
     Poker::forms::registerPokerTableCreator();
+    // Without graphics hardware Qt Quick draws with its software scene graph:
+    // chosen as the application is made, before any window.
+    Poker::gui::chooseSceneGraphOnApplicationStart();
     return Poker::main::mainWrapped(argc, argv);
 }
