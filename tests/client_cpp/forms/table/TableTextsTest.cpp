@@ -53,6 +53,7 @@ const std::set<std::string> kSwitchKeys = {
     "dlg.table.btn-cascade-tables-chinese",
     "dlg.table.btn-replay-chinese",
     "dlg.table.btn-table-skins-chinese",
+    "dlg.table.btn-raise-or-bet-format",              // the text between a move and its amount; a line feed without it
     "dlg.table.table-info.mixed-game-type",           // replaces the info panel's built-in row of a mixed game's part
     "dlg.table.rebuy-or-addon-shure",                 // a general question before every rebuy, add-on or leave,
     "dlg.table.title.rebuy-or-addon-shure",           // asked on top of the price question that confirms a purchase

@@ -164,6 +164,8 @@ TEST_F(CommonWindowRouting, ADisbandedClubTableClosesTheWindow) {
     m_window->createTopLevelForm(nullptr);
     ASSERT_TRUE(m_window->isWindow());
     m_window->takeNotifications = false;
+    // A closed table window deletes itself; the test keeps it to look at.
+    m_window->m_deleteOnClose = false;
 
     auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::ntResponse, kClubTable, self());
     n->setRequest(message(506));
