@@ -87,13 +87,7 @@ void CTableExitPanelImpl<PanelBase>::LoadSkin() {
     PanelBase::LoadSkin();
     gui::CResLoader& loader = getResLoader();
     const CStringUtf8 path = getFormNodePath();
-    if (loader.hasNode(path + "/st_text_bg")) {
-        loader.loadStatic(this, static_cast<std::uint32_t>(-1), path + "/st_text_bg", 0, CStringUtf8(),
-                          m_stTextBg.get());
-        scl::IStatic* caption = this->captionStatic();
-        if (caption != nullptr && scl::WIN(caption)->isWindow())
-            scl::WIN(m_stTextBg.get())->stackUnder(scl::WIN(caption));
-    }
+    loadTextBackground(loader, this, path, m_stTextBg.get(), this->captionStatic());
     const struct {
         const char* node;
         scl::IButton* button;

@@ -50,6 +50,17 @@ inline tvl::base::CStringUtf8 tablePanelNodeName(const char* base, const gui::CR
     return name + suffix;
 }
 
+// Loads a panel's text background when its skin node has one, and lays it
+// under the panel's caption.
+template <class Parent>
+void loadTextBackground(gui::CResLoader& loader, Parent* panel, const tvl::base::CStringUtf8& path,
+                        scl::IStatic* background, scl::IStatic* caption) {
+    if (!loader.hasNode(path + "/st_text_bg")) return;
+    loader.loadStatic(panel, static_cast<std::uint32_t>(-1), path + "/st_text_bg", 0, tvl::base::CStringUtf8(),
+                      background);
+    if (caption != nullptr && scl::WIN(caption)->isWindow()) scl::WIN(background)->stackUnder(scl::WIN(caption));
+}
+
 // Whether a press at the point of the panel's form falls on the text
 // background; false when the background has no window.
 inline bool isPressOnTextBackground(scl::IStatic* background, int x, int y) {

@@ -76,12 +76,7 @@ void CTableWelcomePanelImpl<PanelBase>::LoadSkin() {
     gui::CResLoader& loader = getResLoader();
     const CStringUtf8 path = getFormNodePath();
     const std::uint32_t none = static_cast<std::uint32_t>(-1);
-    if (loader.hasNode(path + "/st_text_bg")) {
-        loader.loadStatic(this, none, path + "/st_text_bg", 0, CStringUtf8(), m_stTextBg.get());
-        scl::IStatic* caption = this->captionStatic();
-        if (caption != nullptr && scl::WIN(caption)->isWindow())
-            scl::WIN(m_stTextBg.get())->stackUnder(scl::WIN(caption));
-    }
+    loadTextBackground(loader, this, path, m_stTextBg.get(), this->captionStatic());
     loader.loadStatic(this, none, path + "/st_message", 0, CStringUtf8(), m_stMessage.get());
     loader.loadButton(this, none, path + "/btn_close", 11, this->getText(CStringUtf8("common-string.button.close")),
                       m_btnClose.get());
