@@ -51,9 +51,9 @@ TEST(DealerFixedLimit, ABetOrRaiseWithoutAnAmountIsTheFixedSize) {
                     const std::string answer = table.play(kFixedLimitPlayer, raise, c.funds, clock);
                     EXPECT_EQ(c.taken, answer.empty()) << c.name << ": " << answer;
                     if (c.taken) {
-                        EXPECT_EQ(mine.minRaiseFunds, table.current().state.seats[0].bet) << c.name;
-                        EXPECT_EQ(stack - (mine.minRaiseFunds - mine.seats[0].bet),
-                                  table.current().state.seats[0].stack);
+                        EXPECT_EQ(mine.seats[0].bet + mine.minRaiseFunds, table.current().state.seats[0].bet)
+                            << c.name;
+                        EXPECT_EQ(stack - mine.minRaiseFunds, table.current().state.seats[0].stack);
                     }
                 }
                 EXPECT_EQ(chips, table.chipsOnTable());

@@ -111,7 +111,7 @@ CRunStats play(CPlayedTable& t, std::uint64_t hands,
             const auto choice = move(mine, t.table->handsPlayed());
             if (choice.first != 0) {
                 if (choice.second != 0 && choice.second == mine.maxRaiseFunds &&
-                    choice.second == mine.seats[static_cast<std::size_t>(me)].stack + mine.seats[static_cast<std::size_t>(me)].bet)
+                    choice.second == mine.seats[static_cast<std::size_t>(me)].stack)
                     ++stats.allIns;
                 EXPECT_EQ("", t.table->play(kMe, choice.first, choice.second, t.clock)) << "hand " << t.table->handsPlayed();
             }

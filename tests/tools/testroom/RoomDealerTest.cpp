@@ -376,6 +376,74 @@ TEST_F(RoomDealerTest, AMoveOutOfTurnOrOutOfBoundsIsRefusedAndTheHandGoesOn) {
     EXPECT_EQ(0, answers().rbegin()->second.first);
 }
 
+// The window sends what the player adds to his bet of the round; the room
+// must take a raise from the big blind and the smallest bet for exactly that.
+TEST_F(RoomDealerTest, ARaiseFromTheBigBlindAndTheSmallestBetAreTakenForTheAmountMeant) {
+    if (!start("table 1 nl6 2\nseat-at-login 1 0 50000\naction-clock 5000\nhand-pause 20\nbot-delay 200\n")) return;
+    ASSERT_TRUE(logIn());
+    struct CSent {
+        const char* name;
+        std::uint32_t game = 0;
+        std::size_t statesBefore = 0;
+        std::int64_t stackBefore = 0, added = 0, total = 0;
+    };
+    CSent raise{"raise from the big blind"}, bet{"smallest bet"};
+    std::set<std::pair<std::uint32_t, std::size_t>> movedAt;
+    ASSERT_TRUE(eventually(
+        [&] {
+            log->drain();
+            const std::uint32_t game = model->tables().findLastTableGameId(1, 0, false);
+            const std::vector<CClientGameState> states = statesOf(game);
+            const CClientGameState* state = states.empty() ? nullptr : &states.back();
+            if (!state || state->tableState != 1 || state->clientIdx == 255 || state->activeIdx != state->clientIdx ||
+                !movedAt.insert({game, states.size()}).second)
+                return raise.game != 0 && bet.game != 0;
+            const Poker::CClientSeat& me = state->seats[state->clientIdx];
+            const auto can = [&](std::int32_t a) { return state->availableActions.count(a) != 0; };
+            // The stake controls' "Min": the smallest raise, or the bet step
+            // when only a bet is offered, on top of the round bet; the window
+            // sends the entered total minus the round bet.
+            CSent* sent = nullptr;
+            std::int32_t action = can(kCheck) ? kCheck : kCall;
+            std::int64_t total = 0;
+            if (raise.game == 0 && can(kRaise) && state->roundN == 0 && state->BBIdx == state->clientIdx && me.bet > 0) {
+                sent = &raise;
+                action = kRaise;
+                total = me.bet + state->minRaiseFunds;
+            } else if (bet.game == 0 && can(kBet)) {
+                sent = &bet;
+                action = kBet;
+                total = me.bet + state->stepFunds;
+            }
+            if (sent) {
+                sent->game = game;
+                sent->statesBefore = states.size();
+                sent->stackBefore = me.stack;
+                sent->total = total;
+                sent->added = total - me.bet;
+            }
+            model->requestPlayAction(1, 0, action, sent ? sent->added : 0, {}, kRequester);
+            return false;
+        },
+        std::chrono::seconds(90)));
+    for (const CSent* sent : {&raise, &bet}) {
+        // The client's chips move only by his own move until the pot is
+        // awarded: the first state that shows them moved shows the move.
+        ASSERT_TRUE(eventually([&] {
+            const std::vector<CClientGameState> states = statesOf(sent->game);
+            for (std::size_t i = sent->statesBefore; i < states.size(); ++i) {
+                const Poker::CClientSeat& me = states[i].seats[states[i].clientIdx];
+                if (me.stack == sent->stackBefore) continue;
+                EXPECT_EQ(sent->stackBefore - sent->added, me.stack) << sent->name;
+                EXPECT_EQ(sent->total, me.bet) << sent->name;
+                return true;
+            }
+            return false;
+        })) << sent->name;
+    }
+    for (const auto& answer : answers()) EXPECT_EQ(0, answer.second.first) << answer.second.second;
+}
+
 TEST_F(RoomDealerTest, ABotThatBustsLeavesAndTheTableWaits) {
     if (!start("table 5 nl6 1\nbot-refill off\naction-clock 2000\nhand-pause 20\nbot-delay 0\n")) return;
     ASSERT_TRUE(logIn());

@@ -398,7 +398,9 @@ CDealerTable::CBounds CDealerTable::bounds(std::size_t seat) const {
         const bool completion = m_round == 0 && m_currentBet < m_setup.lowBet;
         b.minTo = b.maxTo = completion ? m_setup.lowBet : m_currentBet + fixedSize();
     } else {
-        b.minTo = m_currentBet == 0 ? m_setup.bigBlind : m_currentBet + std::max(m_lastRaise, m_setup.bigBlind);
+        // The smallest opening bet is the bet step the game state announces,
+        // which the client offers as its least bet.
+        b.minTo = m_currentBet == 0 ? stepFunds() : m_currentBet + std::max(m_lastRaise, m_setup.bigBlind);
         b.maxTo = all;
         if (m_setup.kind == ETableKind::PotLimitOmaha) {
             std::int64_t pot = m_pot;
@@ -419,6 +421,13 @@ std::string CDealerTable::play(std::uint32_t playerId, std::int32_t action, std:
     return apply(static_cast<std::size_t>(at), action, funds, false, nowMs);
 }
 
+std::int64_t CDealerTable::stepFunds() const {
+    return m_setup.kind == ETableKind::FixedLimitStud ? m_setup.lowBet / 2 : m_setup.smallBlind;
+}
+
+// Amounts on the wire are what the seat adds to its bet of the round: the
+// funds of a play request, and the call, smallest and largest raise of the
+// game state. Inside, the dealer counts in round totals.
 std::string CDealerTable::apply(std::size_t seat, std::int32_t action, std::int64_t funds, bool timedOut,
                                 std::int64_t nowMs) {
     CSeat& s = m_seats[seat];
@@ -452,19 +461,20 @@ std::string CDealerTable::apply(std::size_t seat, std::int32_t action, std::int6
             // A fixed-limit bet or raise may come without an amount (the
             // client's funds are then its round bet taken from nothing): it
             // is the table's fixed size.
-            if (m_setup.kind == ETableKind::FixedLimitStud && funds <= 0) funds = b.minTo;
-            if (funds < b.minTo || funds > b.maxTo) {
-                if (funds != all || all <= m_currentBet || funds > b.maxTo)
-                    return "amount " + std::to_string(funds) + " outside " + std::to_string(b.minTo) + ".." +
-                           std::to_string(b.maxTo);
+            std::int64_t to = s.bet + funds;
+            if (m_setup.kind == ETableKind::FixedLimitStud && funds <= 0) to = b.minTo;
+            if (to < b.minTo || to > b.maxTo) {
+                if (to != all || all <= m_currentBet || to > b.maxTo)
+                    return "amount " + std::to_string(funds) + " outside " + std::to_string(b.minTo - s.bet) + ".." +
+                           std::to_string(b.maxTo - s.bet);
             }
-            const std::int64_t added = funds - s.bet;
-            const std::int64_t raise = funds - m_currentBet;
+            const std::int64_t added = to - s.bet;
+            const std::int64_t raise = to - m_currentBet;
             if (raise >= m_lastRaise) m_lastRaise = raise;
-            m_currentBet = funds;
+            m_currentBet = to;
             ++m_bets;
             s.stack -= added;
-            s.bet = funds;
+            s.bet = to;
             s.total += added;
             if (s.stack == 0) s.allIn = true;
             event(CAnimationEvent::AT_PLAYER_ACTION, seat, action, added);
@@ -741,7 +751,7 @@ void CDealerTable::botMove(std::size_t seat, std::int64_t nowMs) {
     std::int64_t funds = 0;
     if (power == 2 && (b.canBet || b.canRaise) && roll < 60) {
         action = b.canBet ? PLAY_BET : PLAY_RAISE;
-        funds = roll < 8 ? b.maxTo : b.minTo;
+        funds = (roll < 8 ? b.maxTo : b.minTo) - s.bet;
     } else if (power == 0 && b.canCall && b.toCall * 4 > s.stack && roll < 70) {
         action = PLAY_FOLD;
     } else if (power == 0 && b.canCall && roll < 15) {
@@ -789,7 +799,7 @@ CClientGameState CDealerTable::buildState() const {
     state.activeIdx = m_active;
     state.SBIdx = m_smallBlindSeat;
     state.BBIdx = m_bigBlindSeat;
-    state.stepFunds = m_setup.kind == ETableKind::FixedLimitStud ? m_setup.lowBet / 2 : m_setup.smallBlind;
+    state.stepFunds = stepFunds();
     state.maxBet = m_currentBet;
     state.desk.m_boardCards = m_board;
     state.desk.m_pot = m_pot;
@@ -806,8 +816,9 @@ CClientGameState CDealerTable::buildState() const {
         if (b.canBet) state.availableActions.insert(PLAY_BET);
         if (b.canRaise) state.availableActions.insert(PLAY_RAISE);
         state.callFunds = std::min(b.toCall, m_seats[m_active].stack);
-        state.minRaiseFunds = b.minTo;
-        state.maxRaiseFunds = b.maxTo;
+        const std::int64_t roundBet = m_seats[m_active].bet;
+        state.minRaiseFunds = b.minTo - roundBet;
+        state.maxRaiseFunds = b.maxTo - roundBet;
     }
     for (std::size_t i = 0; i < m_seats.size(); ++i) {
         const CSeat& s = m_seats[i];

@@ -103,8 +103,8 @@ public:
     std::int32_t firstFreeSeat() const;
 
     // An empty text when the action was taken, else why it was refused (the
-    // hand goes on unchanged). For a bet or a raise `funds` is the seat's
-    // whole bet of the round after it.
+    // hand goes on unchanged). For a bet or a raise `funds` is what the seat
+    // adds to its bet of the round, as the client sends it.
     std::string play(std::uint32_t playerId, std::int32_t action, std::int64_t funds, std::int64_t nowMs);
     // Lets bots act, runs the clock out and starts hands.
     void tick(std::int64_t nowMs);
@@ -176,6 +176,7 @@ private:
     int strength(std::size_t seat) const;
     std::size_t studFirst(bool bringIn) const;
     std::int64_t fixedSize() const;
+    std::int64_t stepFunds() const;
 
     void event(std::int32_t type, std::size_t seat, std::int32_t action = 0, std::int64_t funds = 0,
                std::int64_t extraFunds = 0, const char* mark = nullptr);

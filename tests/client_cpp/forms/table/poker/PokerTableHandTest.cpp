@@ -265,6 +265,19 @@ void PokerTableHand::playHands() {
     bool boardSeen = false;
     std::uint32_t lastGame = 0;
     std::size_t moves = 0;
+    const auto statesOf = [&](std::uint32_t game) {
+        std::vector<CClientGameState> states;
+        tvl::base::CMutexLocker lock(model->games().mutex());
+        if (Poker::cdm::CGameRecord* record = model->games().findGame(game))
+            for (const auto& snapshot : record->snapshots)
+                if (auto poker = std::dynamic_pointer_cast<const CClientGameState>(snapshot->state))
+                    states.push_back(*poker);
+        return states;
+    };
+    // The typed raise: the round total the player entered, his stack then
+    // and how many states the game had.
+    std::int64_t typedTotal = 0, typedStack = 0;
+    std::size_t typedStates = 0;
     const bool done = run(
         [&] {
             auto state = latest();
@@ -322,6 +335,9 @@ void PokerTableHand::playHands() {
                     ADD_FAILURE() << "typed " << typed.toStdString() << " reads " << stake->getAmount();
                     return true;
                 }
+                typedTotal = amount;
+                typedStack = state->seats[state->clientIdx].stack;
+                typedStates = statesOf(state->gameId).size();
                 click(buttonFor(common, raise));
             } else if (move == "quick raise") {
                 Poker::forms::CChangeCashButtons* quick = stake->quickButtons();
@@ -348,6 +364,25 @@ void PokerTableHand::playHands() {
     EXPECT_TRUE(done) << "moves left: " << wanted.size() << ", game " << lastGame;
     EXPECT_TRUE(boardSeen);
     EXPECT_EQ(6u, madeIn.size()) << "each move once";
+
+    // The typed raise reached the table as the round total the player
+    // entered: the first state that shows his chips moved shows that bet.
+    if (madeIn.count("typed raise")) {
+        const std::uint32_t game = madeIn["typed raise"];
+        EXPECT_TRUE(run(
+            [&] {
+                const std::vector<CClientGameState> states = statesOf(game);
+                for (std::size_t i = typedStates; i < states.size(); ++i) {
+                    const Poker::CClientSeat& me = states[i].seats[states[i].clientIdx];
+                    if (me.stack == typedStack) continue;
+                    EXPECT_EQ(typedTotal, me.bet) << "game " << game;
+                    return true;
+                }
+                return false;
+            },
+            15000))
+            << "the typed raise of game " << game << " was not taken";
+    }
 
     // The all-in hand ends.
     const std::uint32_t allInGame = madeIn.count("all-in") ? madeIn["all-in"] : lastGame;
