@@ -19,6 +19,7 @@
 #include "clientcore/app/LocalData.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/StringBundle.h"
+#include "common/config/ValueTextConverter.h"
 #include "tvl/Config/ConfigItems.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Core/StringUtf8.h"
@@ -122,6 +123,10 @@ bool CCoreSimpleAppManager::startApp(bool installContent, bool) {
             this->installContent();
         initLogging();
         reloadStrings();
+        // The built-in rows of the code tables (player actions, game types,
+        // ...) are there before any form reads them; the server's
+        // configuration later only replaces their texts.
+        initValueTextConverters();
         checkInstallation();
         loadFonts();
         loadSkins();

@@ -30,6 +30,7 @@
 #include "clientcore/app/CoreHelpers.h"
 #include "clientcore/app/CoreSimpleAppManager.h"
 #include "clientcore/app/LocalData.h"
+#include "common/config/ValueTextConverter.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Xml/Xml.h"
 
@@ -329,6 +330,22 @@ TEST(SingleInstanceTest, SocketLiesInAPrivateFolder) {
     }
     QFile::remove(linked);
     qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
+// The start fills the code tables with their built-in rows before any form
+// reads them: a table window names its buttons' moves by their keys.
+TEST_F(ContentTest, TheCodeTablesHoldTheirBuiltInRowsAfterTheStart) {
+    writeFile(bundle + "/content/strings.txt", "common-string.server:=Server\n", old);
+    Poker::g_playerActionConverter.clear();
+    ASSERT_EQ(0, Poker::g_playerActionConverter.findByKey("pa.fold").value);
+    // The bundle here is no whole installation: the start stops at its
+    // check, after the texts and the code tables were loaded.
+    try {
+        simple.startApp(true, false);
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(1, Poker::g_playerActionConverter.findByKey("pa.fold").value);
+    EXPECT_EQ(9, Poker::g_playerActionConverter.findByKey("pa.raise").value);
 }
 
 // Two instances starting at once: the one that holds the lock keeps the
