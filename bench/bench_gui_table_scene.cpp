@@ -8,6 +8,7 @@
 #include <tinyxml.h>
 
 #include "BenchApplication.h"
+#include "BenchTableSkins.h"
 #include "TestSourceDir.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
@@ -20,7 +21,6 @@ using namespace Poker::gui;
 
 namespace {
 
-CStringUtf8 sourceRoot() { return CStringUtf8(TVL_SOURCE_DIR) + "/"; }
 
 class CTenSeatTable : public ITableGraphicsHelper {
 public:
@@ -32,25 +32,7 @@ public:
     CStringUtf8 formatTableFunds(std::int64_t amount) const override { return tvl::base::formatArg("%1", amount); }
 };
 
-struct CSkins {
-    CSkins() {
-        auto& env = skinEnvironment();
-        env.contentFolder = [] { return sourceRoot(); };
-        env.readSetting = [](const CStringUtf8&, const CStringUtf8& def) { return def; };
-        env.writeSetting = [](const CStringUtf8&, const CStringUtf8&) {};
-        env.reloadSounds = [] {};
-        table.SetSkinPath(sourceRoot() + "skins/table/base");
-        background.SetSkinPath(sourceRoot() + "skins/table_background/base");
-        felt.SetSkinPath(sourceRoot() + "skins/felt/base");
-        cards.SetSkinPath(sourceRoot() + "skins/cards/base");
-        back.SetSkinPath(sourceRoot() + "skins/card_back/base");
-    }
-    CTableSkinsManager table{0, false};
-    CTableBackgroundSkinsManager background;
-    CFeltSkinsManager felt;
-    CCardsSkinsManager cards;
-    CCardBackSkinsManager back;
-};
+using CSkins = CBenchTableSkins;
 
 CSkins& skins() {
     benchApplication("bench_gui_table_scene");
@@ -90,7 +72,7 @@ BENCHMARK(BM_LoadTenSeatTableGraphicsCold)->Unit(benchmark::kMillisecond);
 
 // Baseline: parsing the layout file alone.
 void BM_ParseTableLayoutBaseline(benchmark::State& state) {
-    const CStringUtf8 file = sourceRoot() + "skins/table/base/res.xml";
+    const CStringUtf8 file = benchSourceRoot() + "skins/table/base/res.xml";
     for (auto _ : state) {
         TiXmlDocument document(file.c_str());
         benchmark::DoNotOptimize(document.LoadFile());

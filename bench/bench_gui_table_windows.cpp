@@ -24,6 +24,7 @@
 #include <QtCore/QTimer>
 
 #include "BenchApplication.h"
+#include "BenchTableSkins.h"
 #include "RoomTables.h"
 #include "TestSourceDir.h"
 #include "cdm/ClientDataModel.h"
@@ -46,27 +47,8 @@ using namespace Poker::gui;
 
 namespace {
 
-CStringUtf8 sourceRoot() { return CStringUtf8(TVL_SOURCE_DIR) + "/"; }
 
-struct CSkins {
-    CSkins() {
-        auto& env = skinEnvironment();
-        env.contentFolder = [] { return sourceRoot(); };
-        env.readSetting = [](const CStringUtf8&, const CStringUtf8& def) { return def; };
-        env.writeSetting = [](const CStringUtf8&, const CStringUtf8&) {};
-        env.reloadSounds = [] {};
-        table.SetSkinPath(sourceRoot() + "skins/table/base");
-        background.SetSkinPath(sourceRoot() + "skins/table_background/base");
-        felt.SetSkinPath(sourceRoot() + "skins/felt/base");
-        cards.SetSkinPath(sourceRoot() + "skins/cards/base");
-        back.SetSkinPath(sourceRoot() + "skins/card_back/base");
-    }
-    CTableSkinsManager table{0, false};
-    CTableBackgroundSkinsManager background;
-    CFeltSkinsManager felt;
-    CCardsSkinsManager cards;
-    CCardBackSkinsManager back;
-};
+using CSkins = CBenchTableSkins;
 
 CSkins& skins() {
     benchApplication("bench_gui_table_windows");
