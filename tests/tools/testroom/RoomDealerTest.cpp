@@ -24,6 +24,7 @@
 #include "common/game/GameParameters.h"
 #include "common/game/HandSearch.h"
 #include "common/protocol/Message.h"
+#include "support/BestSeats.h"
 
 namespace {
 
@@ -58,28 +59,6 @@ std::size_t countOf(const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
     return n;
-}
-
-// The seats holding the best high hand among those still in.
-std::set<std::size_t> bestSeatsSeen(const CClientGameState& s) {
-    const Poker::CGameParameters rules(static_cast<std::uint32_t>(s.gameType), static_cast<std::uint32_t>(s.potType));
-    std::set<std::size_t> best;
-    Poker::CCombination top;
-    for (std::size_t i = 0; i < s.seats.size(); ++i) {
-        const Poker::CClientSeat& seat = s.seats[i];
-        if ((seat.status & (Poker::SEAT_DEALT | Poker::SEAT_FOLDED)) != Poker::SEAT_DEALT) continue;
-        Poker::CEvaluationInput input(static_cast<std::uint32_t>(s.gameType), seat.cards.cards(), s.desk.m_boardCards,
-                                      rules.m_maxHoleCardsUsed, rules.m_maxBoardCardsUsed, 0);
-        const Poker::CCombination hand = Poker::findBestHigh(input);
-        const int order = best.empty() ? 1 : Poker::CCombination::compare(hand, top);
-        if (order > 0) {
-            best = {i};
-            top = hand;
-        } else if (order == 0) {
-            best.insert(i);
-        }
-    }
-    return best;
 }
 
 std::int64_t chipsIn(const CClientGameState& s) {
@@ -232,7 +211,7 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
             // The evaluator's best hand won: its stack grew from the showdown
             // to the end, and the game's winners name it.
             const Poker::cdm::CGameSummary summary = model->games().getGameSummary(game);
-            for (std::size_t seat : bestSeatsSeen(*showdown)) {
+            for (std::size_t seat : bestHighSeats(*showdown)) {
                 EXPECT_GT(states.back().seats[seat].stack, showdown->seats[seat].stack) << "game " << game;
                 EXPECT_NE(summary.winners.end(),
                           std::find(summary.winners.begin(), summary.winners.end(), showdown->seats[seat].nick))

@@ -50,6 +50,7 @@
 #include "gui/ui/iactionbutton.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/iwindow.h"
+#include "support/BestSeats.h"
 
 namespace {
 
@@ -74,28 +75,6 @@ std::string allFilesIn(const std::string& dir) {
         closedir(d);
     }
     return text;
-}
-
-// The seats holding the best high hand among those still in.
-std::set<std::size_t> bestSeats(const CClientGameState& s) {
-    const Poker::CGameParameters rules(static_cast<std::uint32_t>(s.gameType), static_cast<std::uint32_t>(s.potType));
-    std::set<std::size_t> best;
-    Poker::CCombination top;
-    for (std::size_t i = 0; i < s.seats.size(); ++i) {
-        const Poker::CClientSeat& seat = s.seats[i];
-        if ((seat.status & (Poker::SEAT_DEALT | Poker::SEAT_FOLDED)) != Poker::SEAT_DEALT) continue;
-        Poker::CEvaluationInput input(static_cast<std::uint32_t>(s.gameType), seat.cards.cards(), s.desk.m_boardCards,
-                                      rules.m_maxHoleCardsUsed, rules.m_maxBoardCardsUsed, 0);
-        const Poker::CCombination hand = Poker::findBestHigh(input);
-        const int order = best.empty() ? 1 : Poker::CCombination::compare(hand, top);
-        if (order > 0) {
-            best = {i};
-            top = hand;
-        } else if (order == 0) {
-            best.insert(i);
-        }
-    }
-    return best;
 }
 
 QObject* objectOf(Poker::scl::IWindow* window) { return window != nullptr ? window->qObject() : nullptr; }
@@ -414,7 +393,7 @@ void PokerTableHand::playHands() {
         auto showdown = std::find_if(states.begin(), states.end(), [](const CClientGameState& s) { return s.tableState == 2; });
         // Without a showdown the seat that did not fold at the end.
         const CClientGameState& before = showdown != states.end() ? *showdown : states.back();
-        std::set<std::size_t> winners = bestSeats(before);
+        std::set<std::size_t> winners = bestHighSeats(before);
         if (showdown == states.end() && winners.size() != 1) continue;
         const Poker::cdm::CGameSummary summary = model->games().getGameSummary(game);
         const std::size_t hand = text.find("Tarvoline Hand #" + std::to_string(game) + ":");
@@ -484,6 +463,14 @@ TEST_P(PokerTableOtherGames, RaisesStayWithinTheGamesBounds) {
             if (!state || state->tableState != 1 || state->activeIdx != state->clientIdx || state->clientIdx == 255)
                 return false;
             if (!window->dataHelper()->isClientTurnWithTimeLeft()) return false;
+            // The window acts on the state it has drawn: wait until it has
+            // caught up with the model's newest one, whose bounds are read here.
+            const auto* drawn =
+                dynamic_cast<const CClientGameState*>(&window->dataHelper()->drawingState());
+            if (drawn == nullptr || drawn->gameId != state->gameId || drawn->activeIdx != state->clientIdx ||
+                drawn->maxRaiseFunds != state->maxRaiseFunds || drawn->minRaiseFunds != state->minRaiseFunds ||
+                drawn->seats.at(drawn->clientIdx).bet != state->seats[state->clientIdx].bet)
+                return false;
             const auto can = [&](std::int32_t a) { return state->availableActions.count(a) != 0; };
             Poker::scl::IWindow* passive = buttonFor(common, can(kCheck) ? kCheck : can(kCall) ? kCall : 5);
             if (passive == nullptr) return false;
