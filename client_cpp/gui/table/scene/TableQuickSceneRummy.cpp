@@ -144,15 +144,19 @@ void CTableQuickSceneRummy::updateDraggedCard() {
                           m_rummyGraphics.draggedCardIndex() < m_rummyGraphics.clientCards().size();
     if (!dragging) {
         group.removeItem("draggedCard");
+        m_lastDragPoint.reset();
         return;
     }
     const QPoint cursor = QCursor::pos();
     const scl::CPoint at = mapFromGlobal(scl::CPoint(cursor.x(), cursor.y()));
     // Over the hand the cards make room for the dragged card at once.
     m_rummyGraphics.layoutClientCards();
-    std::uint64_t index = CTableGraphicsDataRummy::kNone;
-    std::uint64_t target = CTableGraphicsDataRummy::kNone;
-    if (m_rummyGraphics.findDropPosition(at, index, target)) m_rummyGraphics.moveDraggedCard(index, target);
+    if (!m_lastDragPoint || m_lastDragPoint->x != at.x || m_lastDragPoint->y != at.y) {
+        m_lastDragPoint = at;
+        std::uint64_t index = CTableGraphicsDataRummy::kNone;
+        std::uint64_t target = CTableGraphicsDataRummy::kNone;
+        if (m_rummyGraphics.findDropPosition(at, index, target)) m_rummyGraphics.moveDraggedCard(index, target);
+    }
     const scl::CPoint grab = m_rummyGraphics.m_dragStart;
     group.updateImageItem("draggedCard", CStringUtf8(), getRummyCardImage(m_rummyGraphics.m_draggedCard),
                           scl::CPoint(at.x - grab.x, at.y - grab.y), kDraggedZ, kDraggedCopyOpacity);

@@ -11,6 +11,7 @@
 // graphics data. GUI thread only.
 
 #include <map>
+#include <optional>
 
 #include "gui/table/scene/TableGraphicsDataRummy.h"
 #include "gui/table/scene/TableQuickSceneBase.h"
@@ -89,6 +90,10 @@ private:
 
     CTableGraphicsDataRummy& m_rummyGraphics;
     bool m_dealFinished = false;
+    // Where the cursor was when the hand last made room for the dragged card:
+    // a redraw with the cursor still there leaves the hand as it is, as the
+    // room just made moves the cards under a cursor that has not moved.
+    std::optional<scl::CPoint> m_lastDragPoint;
     std::map<qint64, scl::CImage> m_maskedJokers;
 };
 

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCursor>
 #include <QImage>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QtTest/QTest>
 
@@ -159,11 +161,20 @@ TEST_F(TableQuickSceneRummyTest, ACardDraggedWithTheMouseReordersTheHandUnderThe
     // Over the first group the hand makes room at once, before the release.
     const QPoint over = onScreen(second);
     QCursor::setPos(view->mapToGlobal(over));
-    QTest::mouseMove(view, over);
+    // The move is sent to the widget as the press was: a move through the X
+    // server arrives whenever the server gets to it, which under load can be
+    // after the checks below.
+    QMouseEvent move(QEvent::MouseMove, over, view->mapToGlobal(over), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
     settle();
     EXPECT_EQ(handText(), "2c Kd 3c 4c | 9s 9h 9c");
     EXPECT_EQ(copy->qItem()->position(), QPointF(over.x() - (grab.x() - king.left()), over.y() - (grab.y() - king.top())));
     EXPECT_NEAR(handCard(m_graphics->draggedCardIndex())->opacity(), 144 / 255.0, 1e-6);
+    // Making room moved the cards under the cursor; redraws while the cursor
+    // holds still (a game state arriving) leave the hand as it is.
+    m_scene->update();
+    m_scene->update();
+    EXPECT_EQ(handText(), "2c Kd 3c 4c | 9s 9h 9c");
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, over);
     EXPECT_FALSE(m_graphics->isDragging());
     EXPECT_EQ(handText(), "2c Kd 3c 4c | 9s 9h 9c");
