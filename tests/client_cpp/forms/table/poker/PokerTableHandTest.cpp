@@ -203,16 +203,24 @@ protected:
         return nullptr;
     }
 
-    // The open question of the window's form: answered with Return.
-    static bool answerQuestionWithReturn(const QString& caption) {
+    // The open question of the window's form: answered with Return. A box
+    // may carry the table window's own caption: the table window is skipped,
+    // or Return would go to its bet edit and leave the box unanswered.
+    static bool answerQuestionWithReturn(const QString& caption, const Poker::scl::IWindow* table = nullptr) {
+        const QObject* own = table != nullptr ? table->qObject() : nullptr;
+        const auto* ownWidget = qobject_cast<const QWidget*>(own);
+        const QWindow* ownWindow = ownWidget != nullptr ? ownWidget->window()->windowHandle() : nullptr;
+        if (ownWindow == nullptr) ownWindow = qobject_cast<const QWindow*>(own);
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible() || top->windowTitle() != caption) continue;
+            if (ownWidget != nullptr && top == ownWidget->window()) continue;
+            if (ownWindow != nullptr && top->windowHandle() == ownWindow) continue;
             top->activateWindow();
             QTest::keyClick(top, Qt::Key_Return);
             return true;
         }
         for (QWindow* top : QGuiApplication::topLevelWindows()) {
-            if (!top->isVisible() || top->title() != caption) continue;
+            if (!top->isVisible() || top->title() != caption || top == ownWindow) continue;
             QTest::keyClick(top, Qt::Key_Return);
             return true;
         }
@@ -491,7 +499,7 @@ TEST_P(PokerTableOtherGames, RaisesStayWithinTheGamesBounds) {
                     typeInto(Poker::scl::WIN(stake->edit()), typed);
                     click(buttonFor(common, kRaise));
                     const QString caption = QString::fromUtf8(common.windowCaption().c_str());
-                    if (!dlgtest::waitFor([&] { return answerQuestionWithReturn(caption); }, 5000)) {
+                    if (!dlgtest::waitFor([&] { return answerQuestionWithReturn(caption, window->dialogWindow()); }, 5000)) {
                         ADD_FAILURE() << "no warning for a raise beyond the pot";
                         return true;
                     }
