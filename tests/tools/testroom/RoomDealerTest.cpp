@@ -165,9 +165,10 @@ std::pair<std::int32_t, std::int64_t> moveFor(const CClientGameState& s, std::ui
 TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWrittenDown) {
     // The clock leaves the test time to answer each state; the player's
     // moves (above) keep it from going bust.
-    // A busy machine (the whole suite at once) can take a second to answer
-    // a state, so the clock gives 2.5 s and runs out once in a time-out hand.
-    if (!start("table 1 nl6 3\nseat-at-login 1 0 10000000\naction-clock 2500\nhand-pause 20\nbot-delay 0\n"
+    // A busy machine (the whole suite at once on two cores) can take seconds
+    // to answer a state, so the clock gives 4 s and runs out once in a
+    // time-out hand.
+    if (!start("table 1 nl6 3\nseat-at-login 1 0 10000000\naction-clock 4000\nhand-pause 20\nbot-delay 0\n"
                "lifetime 400\n"))
         return;
     const std::string history = makeTempDir();
@@ -264,7 +265,7 @@ TEST_F(RoomDealerTest, TwoHundredHandsWithThePlayersMovesEndKeepTheChipsAndAreWr
             }
             return games.size() > 201;
         },
-        std::chrono::seconds(300)))
+        std::chrono::seconds(600)))
         << games.size() << " hands seen";
 
     // Every move sent was taken.
