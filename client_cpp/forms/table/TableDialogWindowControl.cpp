@@ -170,10 +170,12 @@ cc::TableOptionStates CTableWindowControl::getOptionStates() const {
 
 void CTableWindowControl::updateActionControls(const cc::TableOptionStates& states) {
     // The common part's record, as the window has it now, with the handed
-    // states laid over it; a sound box the skin lacks keeps the table's sound.
+    // states laid over it. Its restore sets the table's sound option from
+    // the record: unless the handed record names the sound box, the option
+    // stays as it is (the option itself, not the sound of an active window).
     detail_windowcontrol::SStates common;
-    if (gui::ITableDialogBase* base = m_common.tableBase()) common.sound = base->isSound();
     m_common.getCheckBoxStates(common);
+    if (gui::ITableDialogBase* base = m_common.tableBase()) common.sound = base->CGameOptionsHolder::isSound();
     for (const detail_windowcontrol::SCommonBox& row : detail_windowcontrol::kCommonBoxes)
         if (const bool* state = detail_windowcontrol::findState(states, row.node)) common.*row.field = *state;
     for (const detail_windowcontrol::SChoiceBox& row : detail_windowcontrol::kChoiceBoxes)

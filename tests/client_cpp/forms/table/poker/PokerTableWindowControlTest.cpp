@@ -338,6 +338,30 @@ TEST_P(PokerTableWindowControl, SittingOutAndComingBackOnEveryTableReachTheWindo
     EXPECT_TRUE(manager->alerts.empty());
 }
 
+// The window's own sit-out button goes away at once (GoToAway), in the
+// middle of a hand too; the manager's return over every table brings the
+// seat back.
+TEST_P(PokerTableWindowControl, TheWindowsSitOutGoesAwayAtOnceAndTheManagersReturnBringsItBack) {
+    logIn("seat-at-login 1 0 100000\n");
+    Poker::gui::IPokerDialog* dialog = seatedWindow();
+    ASSERT_NE(nullptr, dialog);
+    auto* common = dynamic_cast<Poker::forms::ITableDialogCommon*>(dialog);
+    ASSERT_NE(nullptr, common);
+    ASSERT_FALSE(seatAwayInModel());
+
+    common->sendSitOutCommand();
+    auto away = nextRequest("GoToAway");
+    ASSERT_TRUE(away) << "the sit-out button did not reach the room";
+    EXPECT_EQ(kTable, u32(*away, "tableId"));
+    ASSERT_TRUE(run([&] { return seatAwayInModel(); }, 5000)) << "the room sets the seat away at once";
+    ASSERT_TRUE(run([&] { return manager->hasSittingOutTables(true); }));
+
+    manager->returnOnAllTables();
+    ASSERT_TRUE(nextRequest("ReturnFromAway"));
+    ASSERT_TRUE(run([&] { return !seatAwayInModel(); }, 5000));
+    ASSERT_TRUE(run([&] { return !manager->hasSittingOutTables(true); }));
+}
+
 TEST_P(PokerTableWindowControl, TheActiveTablesFrameIsDrawnInItsColourAndGoesAgain) {
     logIn("seat-at-login 1 0 100000\n");
     Poker::gui::IPokerDialog* dialog = seatedWindow();
@@ -387,6 +411,65 @@ TEST_P(PokerTableWindowControl, TheSeatsTheManagerTakesReachTheRoom) {
     ASSERT_TRUE(reserve) << "the kept seat did not reach the room";
     EXPECT_EQ(kTable, u32(*reserve, "tableId"));
     EXPECT_EQ(3, i32(*reserve, "seatIdx"));
+}
+
+// A table replaced by another one of the same tournament hands its check
+// boxes to the new window: the boxes the record names take its states (the
+// muck and run-it-twice boxes as table options too), the others stay.
+TEST_P(PokerTableWindowControl, CheckBoxStatesHandedToANewWindowSetItsBoxesAndLeaveTheRest) {
+    dlgtest::CModel m;
+    Poker::CTableInfo table;
+    table.tableId = kTable;
+    table.GT = 'H';
+    table.PType = 'U';
+    table.MT = 'T';
+    table.seats = 6;
+    table.blindsSmall = 10;
+    table.blindsBig = 20;
+    using Poker::forms::ITableDialog;
+    const auto open = [&] {
+        std::unique_ptr<ITableDialog> window(ITableDialog::create(m.model.get(), m.pump.get(), table, 0, nullptr));
+        dynamic_cast<Poker::scl::IForm&>(window->pokerDialog()).createTopLevelForm(nullptr);
+        return window;
+    };
+    const std::unique_ptr<ITableDialog> before = open();
+    const std::unique_ptr<ITableDialog> after = open();
+    auto* from = dynamic_cast<ITableWindowControl*>(&before->pokerDialog());
+    auto* to = dynamic_cast<ITableWindowControl*>(&after->pokerDialog());
+    ASSERT_TRUE(from != nullptr && to != nullptr);
+    using EControl = ITableDialog::EControl;
+    before->common().m_chkSitOut->setChecked(true);
+    before->checkBox(EControl::Muck)->setChecked(true);
+    before->checkBox(EControl::Ante)->setChecked(true);
+
+    const Poker::cc::TableOptionStates states = from->getOptionStates();
+    const auto state = [&](const char* node) {
+        const auto it = states.find(CStringUtf8(node));
+        return it == states.end() ? std::string("none") : it->second ? std::string("on") : std::string("off");
+    };
+    EXPECT_EQ("on", state("/chksitout"));
+    EXPECT_EQ("on", state("/chkmuck"));
+    EXPECT_EQ("on", state("/chkante"));
+    EXPECT_EQ("off", state("/chkblind"));
+    EXPECT_EQ("none", state("/chk-sort-cards-none")) << "a box the table does not have is not handed on";
+
+    to->updateActionControls(states);
+    EXPECT_TRUE(to->isSitOutChecked());
+    EXPECT_TRUE(after->isChecked(EControl::Muck));
+    EXPECT_TRUE(after->isChecked(EControl::Ante));
+    EXPECT_FALSE(after->isChecked(EControl::Blind));
+    EXPECT_TRUE(after->tableBase().isMuckLosingHand()) << "the muck box is the table's option";
+
+    // The table's sound option on while its box shows it off: a record without the
+    // sound box leaves the sound alone.
+    after->tableBase().setSound(true);
+    after->common().m_chkSound->setChecked(false);
+    to->updateActionControls({{CStringUtf8("/chkmuck"), false}});
+    EXPECT_FALSE(after->isChecked(EControl::Muck));
+    EXPECT_FALSE(after->tableBase().isMuckLosingHand());
+    EXPECT_TRUE(to->isSitOutChecked()) << "a box the record does not name keeps its state";
+    EXPECT_TRUE(after->isChecked(EControl::Ante));
+    EXPECT_TRUE(after->tableBase().CGameOptionsHolder::isSound());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, PokerTableWindowControl,
