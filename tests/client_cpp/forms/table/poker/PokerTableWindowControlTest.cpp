@@ -246,17 +246,17 @@ protected:
         return false;
     }
 
+    // A picture of the window as the X server shows it.
+    static QImage picture(Poker::gui::IPokerDialog* dialog) {
+        QObject* form = dialog->dialogWindow()->qObject();
+        if (auto* widget = qobject_cast<QWidget*>(form)) return widget->grab().toImage();
+        if (auto* item = qobject_cast<QQuickItem*>(form)) return item->window()->grabWindow();
+        if (auto* scene = qobject_cast<QQuickWindow*>(form)) return scene->grabWindow();
+        return QImage();
+    }
     // The pixels of the window's picture in the frame colour.
     static int magentaPixels(Poker::gui::IPokerDialog* dialog) {
-        QObject* form = dialog->dialogWindow()->qObject();
-        QImage shot;
-        if (auto* widget = qobject_cast<QWidget*>(form))
-            shot = widget->grab().toImage();
-        else if (auto* item = qobject_cast<QQuickItem*>(form))
-            shot = item->window()->grabWindow();
-        else if (auto* scene = qobject_cast<QQuickWindow*>(form))
-            shot = scene->grabWindow();
-        shot = shot.convertToFormat(QImage::Format_RGB32);
+        const QImage shot = picture(dialog).convertToFormat(QImage::Format_RGB32);
         int count = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x) {
@@ -377,10 +377,7 @@ TEST_P(PokerTableWindowControl, TheActiveTablesFrameIsDrawnInItsColourAndGoesAga
     int drawn = 0;
     EXPECT_TRUE(run([&] { return (drawn = magentaPixels(dialog)) > 3000; }, 5000))
         << "the frame of the active table was not drawn: " << drawn << " pixels";
-    QImage shot;
-    if (auto* widget = qobject_cast<QWidget*>(dialog->dialogWindow()->qObject())) shot = widget->grab().toImage();
-    if (!shot.isNull())
-        shot.save(QDir::temp().filePath(QStringLiteral("tvl_poker_table_frame_%1.png").arg(GetParam().name)));
+    picture(dialog).save(QDir::temp().filePath(QStringLiteral("tvl_poker_table_frame_%1.png").arg(GetParam().name)));
 
     manager->setActiveTable(kTable, false);
     EXPECT_TRUE(run([&] { return magentaPixels(dialog) < 50; }, 5000)) << "the frame stays after the table is left";
