@@ -299,7 +299,22 @@ bool CRoomTables::answer(ClientKey key, const CMessage& message) {
         return true;
     }
     if (type == "GoToAway" || type == "ReturnFromAway") {
-        result(viewer, id, tableOf() ? kAccepted : kRefused, tableOf() ? "" : "no such table");
+        CDealerTable* t = tableOf();
+        // The seated player's seat follows; anyone else is only answered.
+        if (t) t->setAway(viewer.playerId, type == "GoToAway", now());
+        result(viewer, id, t ? kAccepted : kRefused, t ? "" : "no such table");
+        return true;
+    }
+    // The player commands of sitting out at the next hand (47) and taking it
+    // back (48), from a player seated at the table; other commands, and
+    // commands of anyone else, stay unanswered as before.
+    if (type == "PlayerCommand") {
+        CDealerTable* t = tableOf();
+        const int command = fieldValue<int>(message, "command");
+        if (!t || (command != 47 && command != 48) || viewer.playerId == 0 ||
+            !t->sitOutNextHand(viewer.playerId, command == 47, now()))
+            return false;
+        result(viewer, id, kAccepted, "");
         return true;
     }
     return false;

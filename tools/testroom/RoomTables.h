@@ -21,7 +21,9 @@ class CMessage;
 namespace testroom {
 
 // Besides the table requests the room answers play now (ClientPlayNowRequest)
-// with the first free seat of a table where the player does not sit.
+// with the first free seat of a table where the player does not sit. A
+// seated player goes away (GoToAway, or the player command 47 at the next
+// hand) and comes back (ReturnFromAway); an away seat is dealt no cards.
 //
 // The script words of the game side:
 //   seed <n>                      the seed of every deck and bot (default 1)

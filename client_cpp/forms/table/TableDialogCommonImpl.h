@@ -9,6 +9,7 @@
 
 #include "forms/table/ITableDialogCommon.h"
 #include "forms/table/TableCommonLoader.h"
+#include "forms/table/TableDialogWindowControl.h"
 #include "gui/table/TableDialogBaseImpl.h"
 #include "gui/table/TableForegroundQueue.h"
 
@@ -16,7 +17,7 @@ namespace Poker {
 namespace forms {
 
 template <class B>
-class CTableDialogCommonImpl : public B, public ITableDialogCommon {
+class CTableDialogCommonImpl : public B, public ITableDialogCommon, public CTableWindowControl {
 public:
     // The arguments of the table window base, passed on unchanged; the table
     // description goes to the common part as well. Every control of the
@@ -24,7 +25,7 @@ public:
     // native window: the skin load binds them later.
     CTableDialogCommonImpl(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump,
                            const Poker::CTableInfoPermanent& table, gui::CPokerDialogsHolder* owner)
-        : B(dataModel, pump, table, owner), ITableDialogCommon(table) {
+        : B(dataModel, pump, table, owner), ITableDialogCommon(table), CTableWindowControl(static_cast<ITableDialogCommon&>(*this)) {
         makeTableCommonControls(*this, *this, *this, static_cast<gui::ITableDialogBase*>(this));
     }
 
@@ -153,6 +154,16 @@ public:
         gui::CTableForegroundQueue::removeForm(static_cast<scl::IForm*>(this));
         B::destroy();
     }
+
+    // ==== the application manager's commands (CTableWindowControl) =============================
+    // The common part's own operations of these names; the manager reaches
+    // its commands of the same names through its window interface.
+    using ITableDialogCommon::showSpinAndGoSlotMachinePanel;
+    using ITableDialogCommon::takeSeat;
+    // The poker window's "/chksitoutnextbb", for the common part's menus too.
+    using CTableWindowControl::isSitOutNextBigBlindChecked;
+    bool isSitOutNextBigBlindChecked() override { return CTableWindowControl::isSitOutNextBigBlindChecked(); }
+    // ==== end of the application manager's commands ==============================================
 
 private:
     // The table base places its info tip without showing it; a tip the

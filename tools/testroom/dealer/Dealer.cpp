@@ -142,6 +142,27 @@ void CDealerTable::standUp(std::uint32_t playerId, std::int64_t nowMs) {
     publish();
 }
 
+bool CDealerTable::setAway(std::uint32_t playerId, bool away, std::int64_t nowMs) {
+    const std::int32_t at = seatOf(playerId);
+    if (at < 0) return false;
+    CSeat& s = m_seats[static_cast<std::size_t>(at)];
+    s.sitOutNext = false;
+    if (s.away == away) return true;
+    s.away = away;
+    publish();
+    if (m_phase == kBetting && away && m_active == static_cast<std::size_t>(at)) tick(nowMs);
+    if (m_phase == kWaiting) tick(nowMs);
+    return true;
+}
+
+bool CDealerTable::sitOutNextHand(std::uint32_t playerId, bool sitOut, std::int64_t nowMs) {
+    const std::int32_t at = seatOf(playerId);
+    if (at < 0) return false;
+    if (sitOut && m_phase != kBetting) return setAway(playerId, true, nowMs);
+    m_seats[static_cast<std::size_t>(at)].sitOutNext = sitOut;
+    return true;
+}
+
 std::int32_t CDealerTable::seatOf(std::uint32_t playerId) const {
     for (std::size_t i = 0; i < m_seats.size(); ++i)
         if (m_seats[i].playerId == playerId && playerId != 0) return static_cast<std::int32_t>(i);
@@ -209,7 +230,8 @@ std::size_t CDealerTable::countCanAct() const {
 
 std::size_t CDealerTable::eligibleCount() const {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < m_seats.size(); ++i) n += (occupied(i) && m_seats[i].stack > 0) ? 1 : 0;
+    for (std::size_t i = 0; i < m_seats.size(); ++i)
+        n += (occupied(i) && m_seats[i].stack > 0 && !m_seats[i].away) ? 1 : 0;
     return n;
 }
 
@@ -230,7 +252,13 @@ void CDealerTable::tick(std::int64_t nowMs) {
         case kPause: {
             if (m_phase == kPause && nowMs < m_until) return;
             m_phase = kWaiting;
-            const bool changed = tidySeats();
+            bool changed = tidySeats();
+            // Who asked to sit out at the next hand is away from now on.
+            for (CSeat& s : m_seats)
+                if (s.sitOutNext) {
+                    s.sitOutNext = false;
+                    s.away = changed = true;
+                }
             if (eligibleCount() >= 2) {
                 startHand(nowMs);
             } else if (changed) {
@@ -244,7 +272,7 @@ void CDealerTable::tick(std::int64_t nowMs) {
                 // Bots whose time has come move one after the other.
                 while (m_phase == kBetting && m_active != kNone && m_seats[m_active].bot && nowMs >= m_botAt)
                     botMove(m_active, nowMs);
-            } else if (nowMs >= m_until) {
+            } else if (nowMs >= m_until || m_seats[m_active].away) {
                 const CBounds b = bounds(m_active);
                 apply(m_active, b.canCheck ? PLAY_CHECK : PLAY_FOLD, 0, true, nowMs);
             }
@@ -270,7 +298,7 @@ void CDealerTable::startHand(std::int64_t nowMs) {
     m_smallBlindSeat = m_bigBlindSeat = kNone;
     for (std::size_t i = 0; i < m_seats.size(); ++i) {
         CSeat& s = m_seats[i];
-        s.dealt = occupied(i) && s.stack > 0;
+        s.dealt = occupied(i) && s.stack > 0 && !s.away;
         s.folded = s.allIn = s.acted = s.shown = false;
         s.bet = s.total = 0;
         s.cards.clear();
@@ -833,6 +861,7 @@ CClientGameState CDealerTable::buildState() const {
         seat.status = SEAT_CHANGED;
         if (s.dealt) seat.status |= SEAT_DEALT;
         if (s.folded) seat.status |= SEAT_FOLDED;
+        if (s.away) seat.status |= SEAT_AWAY;
         seat.moneyType = 'R';
     }
     return state;

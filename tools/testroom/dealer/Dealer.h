@@ -97,6 +97,13 @@ public:
                         std::int64_t nowMs);
     // Folds a hand in play first; the seat is freed at once or when the hand ends.
     void standUp(std::uint32_t playerId, std::int64_t nowMs);
+    // The player sits out now (true) or comes back (false); an away seat is
+    // dealt no cards, and a hand it is still in checks or folds for it when
+    // its turn comes. False when the player has no seat here.
+    bool setAway(std::uint32_t playerId, bool away, std::int64_t nowMs);
+    // The player sits out from the next hand on (at once between hands), or
+    // takes that back. False when the player has no seat here.
+    bool sitOutNextHand(std::uint32_t playerId, bool sitOut, std::int64_t nowMs);
     // The seat index of the player, -1 when not seated.
     std::int32_t seatOf(std::uint32_t playerId) const;
     // The lowest free seat index, -1 when the table is full.
@@ -137,6 +144,8 @@ private:
         bool allIn = false;
         bool acted = false;
         bool shown = false;
+        bool away = false;        // sitting out: not dealt in
+        bool sitOutNext = false;  // away from the next hand on
         std::int64_t bet = 0;    // this round
         std::int64_t total = 0;  // this hand
         std::vector<int> cards;
