@@ -105,8 +105,15 @@ std::uint32_t CTablesStore::holdSharedList(const std::shared_ptr<const std::vect
 void CTablesStore::releaseListed(CTableRecord& record) {
     if (!record.listed) return;
     record.listed = nullptr;
-    CSharedList& shared = m_sharedLists[record.listSlot];
-    if (--shared.users == 0) shared.list.reset();
+    if (--m_sharedLists[record.listSlot].users == 0) dropSharedList(record.listSlot);
+}
+
+void CTablesStore::dropSharedList(std::uint32_t slot) {
+    if (m_keepLetGo) {
+        m_letGo.push_back(std::move(m_sharedLists[slot].list));
+    } else {
+        m_sharedLists[slot].list.reset();
+    }
 }
 
 void CTablesStore::ownParts(CTableRecord& record) {
@@ -433,7 +440,22 @@ void CTablesStore::applyTables(std::vector<Poker::CTableInfo>&& tables, std::int
 void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& tables,
                                      std::int32_t gameType, bool isTournament) {
     static const std::vector<Poker::CTableInfo> kNone;
+    // Declared before the lock: the lists let go of are freed after it.
+    std::vector<std::shared_ptr<const std::vector<Poker::CTableInfo>>> letGo;
     CMutexLocker lock(m_mutex);
+    // Lists let go of are kept aside until the lock is released (a
+    // recursive call leaves that to the outer one).
+    struct CKeepLetGo {
+        CTablesStore& store;
+        std::vector<std::shared_ptr<const std::vector<Poker::CTableInfo>>>& letGo;
+        const bool outer = !store.m_keepLetGo;
+        ~CKeepLetGo() {
+            if (!outer) return;
+            store.m_keepLetGo = false;
+            letGo.swap(store.m_letGo);
+        }
+    } keep{*this, letGo};
+    m_keepLetGo = true;
     const bool anonymize = detail_tables_store::anonymizeTableNames();
     applyList(tables ? *tables : kNone, gameType, isTournament, [&](std::uint32_t pass) {
         if (!tables || tables->empty()) return;
@@ -446,17 +468,16 @@ void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Pok
                 }
                 continue;
             }
-            storeSharedTable(slot, table, anonymize);
-            CTableRecord& record = *findRecord(table.tableId);
+            CTableRecord& record = storeSharedTable(slot, table, anonymize);
             record.closed = false;
             record.listPass = pass;
         }
         // Every entry was copied (or of kind 2): the list is not kept.
-        if (m_sharedLists[slot].users == 0) m_sharedLists[slot].list.reset();
+        if (m_sharedLists[slot].users == 0) dropSharedList(slot);
     });
 }
 
-void CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& info, bool anonymize) {
+CTableRecord& CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& info, bool anonymize) {
     const std::uint32_t id = info.tableId;
     CTableRecord& record = obtainRecord(id);
     const Poker::CTableInfoPermanent& held = permanentOf(record);
@@ -465,7 +486,7 @@ void CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo&
     if (keepBlinds || (anonymize && !info.name.empty())) {
         // The store keeps something other than the entry: a copy of its own.
         storeTable(info);
-        return;
+        return record;
     }
     if (record.listed != &info) {
         // Taken first: the record may be the last user of the list it leaves.
@@ -480,6 +501,7 @@ void CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo&
         record.buyInMin = info.cash1;
         record.buyInMax = info.cash2;
     }
+    return record;
 }
 
 void CTablesStore::applyClubTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,

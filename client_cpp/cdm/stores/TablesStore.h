@@ -135,7 +135,10 @@ public:
     // share: each stored table refers to its entry in the list (the list,
     // and what holds it, live as long as one does) instead of copying it.
     // Entries the store must keep otherwise (a mixed game's kept blinds,
-    // names hidden by the configuration) are copied.
+    // names hidden by the configuration) are copied. A list the store lets
+    // go of meanwhile (the previous one, once this one replaced its
+    // entries) is freed after the store's lock is released: readers on
+    // other threads do not wait for ten thousand records to be freed.
     void applySharedTables(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& tables,
                            std::int32_t gameType, bool isTournament);
     void applyClubTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
@@ -189,13 +192,17 @@ private:
     // moved from when given as an rvalue.
     template <class Info>
     void storeTable(Info&& received);
-    // Stores one table of the shared list in that slot (not of kind 2).
-    void storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& received, bool anonymize);
+    // Stores one table of the shared list in that slot (not of kind 2) and
+    // gives its record.
+    CTableRecord& storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& received, bool anonymize);
     // A slot holding the list (a free one reused).
     std::uint32_t holdSharedList(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& list);
     // The record stops using its shared entry; a list no record uses any
     // more is let go.
     void releaseListed(CTableRecord& record);
+    // Lets a slot's list go: at once, or kept in m_letGo while a list is
+    // applied.
+    void dropSharedList(std::uint32_t slot);
     static Poker::CTableInfo assembleInfo(const CTableRecord& record);
     // The parts of a record, from the shared entry when it has one.
     static const Poker::CTableInfoPermanent& permanentOf(const CTableRecord& record);
@@ -229,6 +236,10 @@ private:
         std::size_t users = 0;
     };
     std::vector<CSharedList> m_sharedLists;
+    // Lists let go of while applySharedTables holds the lock; that call
+    // frees them once it released it.
+    std::vector<std::shared_ptr<const std::vector<Poker::CTableInfo>>> m_letGo;
+    bool m_keepLetGo = false;
     std::unordered_map<std::uint32_t, Poker::CTableInfo> m_pendingTableInfos;
     std::unordered_map<std::uint32_t, CSitDownCurrencyConversion> m_sitDownCurrencyConversions;
 };

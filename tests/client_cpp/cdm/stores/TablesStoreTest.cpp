@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 #include <tuple>
 
 #include "StoresTestSupport.h"
@@ -456,4 +459,47 @@ TEST(TablesStore, SharedListThatFewTablesStillUseIsLetGo) {
     EXPECT_TRUE(held.expired());
     EXPECT_EQ("kept from the list", str(store.getTableInfo(1).name));
     EXPECT_EQ(16u, store.getTables(72).size());
+}
+
+// The list a new one replaces is freed once the store's lock is released: a
+// reader on another thread, started while the old list is being freed, gets
+// its answer at once instead of waiting for the apply to end.
+TEST(TablesStore, ReplacedSharedListIsFreedOutsideTheLock) {
+    CTablesStore store(nullptr);
+    // What holds the first list: its destructor asks the store from another
+    // thread and notes whether the answer came while the list was freed.
+    struct CHolder {
+        CTablesStore* store = nullptr;
+        std::vector<CTableInfo> tables;
+        std::vector<std::uint32_t>* idsSeen = nullptr;
+        bool* answered = nullptr;
+        std::thread* reader = nullptr;
+        ~CHolder() {
+            auto done = std::make_shared<std::promise<std::vector<std::uint32_t>>>();
+            std::future<std::vector<std::uint32_t>> answer = done->get_future();
+            CTablesStore* s = store;
+            *reader = std::thread([s, done] { done->set_value(s->getTableIds()); });
+            *answered = answer.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+            if (*answered) *idsSeen = answer.get();
+        }
+    };
+    std::vector<std::uint32_t> idsSeen;
+    bool answered = false;
+    std::thread reader;
+    {
+        auto holder = std::make_shared<CHolder>();
+        holder->store = &store;
+        holder->tables = {makeTable(1, 72), makeTable(2, 72)};
+        holder->idsSeen = &idsSeen;
+        holder->answered = &answered;
+        holder->reader = &reader;
+        store.applySharedTables(SharedList(holder, &holder->tables), 72, false);
+    }
+    ASSERT_FALSE(reader.joinable()) << "the store still holds the first list";
+    store.applySharedTables(shared({makeTable(1, 72), makeTable(2, 72)}), 72, false);
+    ASSERT_TRUE(reader.joinable()) << "the first list was not freed by the second one";
+    reader.join();
+    EXPECT_TRUE(answered) << "the first list was freed while the store's lock was held";
+    std::sort(idsSeen.begin(), idsSeen.end());
+    EXPECT_EQ((std::vector<std::uint32_t>{1, 2}), idsSeen);
 }
