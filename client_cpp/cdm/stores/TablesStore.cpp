@@ -20,6 +20,8 @@ tvl::base::logging::CLogger g_tablesLogger("CDM.Tables");
 
 constexpr std::int32_t kMixedGameType = 35;
 constexpr std::uint32_t kFastFoldFlag = 0x100;
+// How far ahead a pass over every record asks for the record it reads later.
+constexpr int kRecordsAhead = 8;
 
 bool anonymizeTableNames() {
     return Poker::common::CPokerConfiguration::instance()->anonymizeTablesAndTournamentsName();
@@ -39,6 +41,7 @@ decltype(auto) partOf(Info&& received) {
 }  // namespace detail_tables_store
 
 using detail_tables_store::g_tablesLogger;
+using detail_tables_store::kRecordsAhead;
 
 CTablesStore::CTablesStore(CNotificationQueue* queue) : m_queue(queue) { m_tables.max_load_factor(1.0f); }
 
@@ -379,7 +382,15 @@ void CTablesStore::applyList(const std::vector<Poker::CTableInfo>& tables, std::
     if (!isTournament) {
         std::uint64_t existing = 0;
         open.reserve(m_tables.size());
+        // The records lie apart from the map's nodes and from each other: a
+        // look-ahead a few nodes on asks for their heads before they are read.
+        auto ahead = m_tables.begin();
+        for (int i = 0; i < kRecordsAhead && ahead != m_tables.end(); ++i) ++ahead;
         for (const auto& entry : m_tables) {
+            if (ahead != m_tables.end()) {
+                __builtin_prefetch(ahead->second.get());
+                ++ahead;
+            }
             CTableRecord& record = *entry.second;
             // A shared list that fewer than an eighth of its entries still
             // use is not kept for them: they take copies and it goes.
