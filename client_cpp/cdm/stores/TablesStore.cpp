@@ -21,7 +21,7 @@ tvl::base::logging::CLogger g_tablesLogger("CDM.Tables");
 constexpr std::int32_t kMixedGameType = 35;
 constexpr std::uint32_t kFastFoldFlag = 0x100;
 // How far ahead a pass over every record asks for the record it reads later.
-constexpr int kRecordsAhead = 8;
+constexpr std::size_t kRecordsAhead = 8;
 
 bool anonymizeTableNames() {
     return Poker::common::CPokerConfiguration::instance()->anonymizeTablesAndTournamentsName();
@@ -47,6 +47,7 @@ CTablesStore::CTablesStore(CNotificationQueue* queue) : m_queue(queue) { m_table
 
 CTablesStore::~CTablesStore() {
     CMutexLocker lock(m_mutex);
+    m_records.clear();
     m_tables.clear();
     m_sharedLists.clear();
 }
@@ -59,8 +60,11 @@ CTableRecord* CTablesStore::findRecord(std::uint32_t tableId) {
 CTableRecord& CTablesStore::obtainRecord(std::uint32_t tableId) {
     std::unique_ptr<CTableRecord>& slot = m_tables[tableId];
     if (!slot) {
-        slot = std::make_unique<CTableRecord>(tableId);
-        noteParts(*slot);
+        auto record = std::make_unique<CTableRecord>(tableId);
+        noteParts(*record);
+        record->place = static_cast<std::uint32_t>(m_records.size());
+        m_records.push_back(record.get());
+        slot = std::move(record);
     }
     return *slot;
 }
@@ -382,16 +386,12 @@ void CTablesStore::applyList(const std::vector<Poker::CTableInfo>& tables, std::
     if (!isTournament) {
         std::uint64_t existing = 0;
         open.reserve(m_tables.size());
-        // The records lie apart from the map's nodes and from each other: a
-        // look-ahead a few nodes on asks for their heads before they are read.
-        auto ahead = m_tables.begin();
-        for (int i = 0; i < kRecordsAhead && ahead != m_tables.end(); ++i) ++ahead;
-        for (const auto& entry : m_tables) {
-            if (ahead != m_tables.end()) {
-                __builtin_prefetch(ahead->second.get());
-                ++ahead;
-            }
-            CTableRecord& record = *entry.second;
+        // The records lie apart from each other: the pass asks for the head
+        // of a record a few places on before it reads it.
+        const std::size_t count = m_records.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + kRecordsAhead < count) __builtin_prefetch(m_records[i + kRecordsAhead]);
+            CTableRecord& record = *m_records[i];
             // A shared list that fewer than an eighth of its entries still
             // use is not kept for them: they take copies and it goes.
             if (record.listed) {
@@ -401,7 +401,7 @@ void CTablesStore::applyList(const std::vector<Poker::CTableInfo>& tables, std::
             if (record.closed || record.tour != 0) continue;
             if (gameType != 0 && record.gameType != gameType) continue;
             ++existing;
-            if (!record.clubTable) open.emplace_back(record.partsId, record.partsId == entry.first ? &record : nullptr);
+            if (!record.clubTable) open.emplace_back(record.partsId, record.partsId == record.tableId ? &record : nullptr);
         }
         TVL_LOG_INFO(g_tablesLogger, "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing));
     }
@@ -766,8 +766,18 @@ void CTablesStore::markTableClosed(std::uint32_t tableId) {
 
 void CTablesStore::eraseTable(std::uint32_t tableId) {
     CMutexLocker lock(m_mutex);
-    if (CTableRecord* record = findRecord(tableId)) releaseListed(*record);
-    m_tables.erase(tableId);
+    const auto it = m_tables.find(tableId);
+    if (it != m_tables.end()) {
+        if (CTableRecord* record = it->second.get()) {
+            releaseListed(*record);
+            // The last record of the array takes the place of this one.
+            CTableRecord* last = m_records.back();
+            m_records[record->place] = last;
+            last->place = record->place;
+            m_records.pop_back();
+        }
+        m_tables.erase(it);
+    }
     m_sitDownCurrencyConversions.erase(tableId);
 }
 

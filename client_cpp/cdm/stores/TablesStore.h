@@ -37,6 +37,8 @@ struct CTableRecord {
     using GameEntry = std::pair<std::uint32_t, std::uint32_t>;
 
     std::uint32_t tableId;
+    // The record's place in the store's list of records (see m_records).
+    std::uint32_t place = 0;
     bool closed = false;
     // The last list that named the table (the store's own count of lists).
     std::uint32_t listPass = 0;
@@ -227,6 +229,9 @@ private:
     std::uint32_t m_listPass = 0;
     CGames* m_games = nullptr;
     std::unordered_map<std::uint32_t, std::unique_ptr<CTableRecord>> m_tables;
+    // Every record of m_tables, in one array: a pass over all of them walks
+    // it instead of the map's nodes (a record's `place` is its index).
+    std::vector<CTableRecord*> m_records;
     // The shared lists whose entries records use, and how many records do.
     // A count kept under the store's lock instead of a reference count per
     // record: no atomic step per table, and a list that few records still

@@ -461,6 +461,35 @@ TEST(TablesStore, SharedListThatFewTablesStillUseIsLetGo) {
     EXPECT_EQ(16u, store.getTables(72).size());
 }
 
+// Tables erased from the middle, the front and the end of what the store
+// holds leave every other table to the lists that follow: the next list
+// still closes exactly the open tables it does not name, and a table erased
+// and named again comes back as new.
+TEST(TablesStore, ListsAfterErasedTablesCloseExactlyTheUnnamedOnes) {
+    CTablesStore store(nullptr);
+    std::vector<CTableInfo> all;
+    for (std::uint32_t id = 1; id <= 6; ++id) all.push_back(makeTable(id, 72));
+    store.applySharedTables(shared(all), 72, false);
+    for (const std::uint32_t id : {3u, 1u, 6u}) store.eraseTable(id);
+    EXPECT_EQ((std::vector<std::uint32_t>{2, 4, 5}), sortedIds(store.getTables(0)));
+
+    store.applySharedTables(shared({makeTable(2, 72), makeTable(7, 72)}), 72, false);
+    EXPECT_EQ((std::vector<std::uint32_t>{2, 7}), sortedIds(store.getTables(0)));
+    EXPECT_EQ(4u, store.getTableInfo(4).tableId) << "a closed table stays readable";
+    EXPECT_EQ(0u, store.getTableInfo(3).tableId) << "an erased table is unknown";
+
+    store.eraseTable(2);
+    store.eraseTable(7);
+    CTableInfo back = makeTable(3, 72);
+    back.name = "back again";
+    store.applyTables({back, makeTable(5, 72)}, 72, false);
+    EXPECT_EQ((std::vector<std::uint32_t>{3, 5}), sortedIds(store.getTables(0)));
+    EXPECT_EQ("back again", str(store.getTableInfo(3).name));
+    std::vector<std::uint32_t> ids = store.getTableIds();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ((std::vector<std::uint32_t>{3, 4, 5}), ids);
+}
+
 // The list a new one replaces is freed once the store's lock is released: a
 // reader on another thread, started while the old list is being freed, gets
 // its answer at once instead of waiting for the apply to end.
