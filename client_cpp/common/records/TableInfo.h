@@ -58,7 +58,9 @@ public:
 
     // Members are grouped by size (the texts together, then 8-, 4- and
     // 1-byte ones) so that the record carries no padding; the wire order
-    // is the layout's below, not this one.
+    // is the layout's below, not this one. The fields a list's apply reads
+    // of every table (tournament, game type, club) come last, next to the
+    // state part's stake columns that follow in a whole record.
     tvl::base::CStringUtf8 name{tvl::base::CStringUtf8::inlineLiteral("Unnamed table")};
     tvl::base::CStringUtf8 tag;
     tvl::base::CStringUtf8 rakeTN;
@@ -90,8 +92,6 @@ public:
     std::uint64_t freezeCallTimeSec = 0;
     std::uint64_t freezeCallTimeThresholdSec = 0;
     double callBreakSecondWinnerPrizePart = 0.0;
-    std::uint32_t tour = 0;
-    std::int32_t GT = 'H';
     std::int32_t PType = 'F';
     std::int32_t MT = 'P';
     std::uint32_t speed = 5;
@@ -99,7 +99,6 @@ public:
     std::uint32_t templateTableId = 0;
     std::uint32_t numRestraddleAllowed = 0;
     std::uint32_t creatorId = 0;
-    std::uint32_t club = 0;
     std::int32_t autoResumedNumPlayers = 0;
     std::int32_t balancedMode = '_';
     std::int32_t rummyPoolType = 1;
@@ -107,9 +106,12 @@ public:
     std::int32_t prizeDealJackpotType = '_';
     std::uint32_t jackpotBankId = 0;
     std::uint32_t callBreakNumRounds = 0;
+    std::uint32_t tour = 0;
+    std::int32_t GT = 'H';
+    std::uint32_t club = 0;
+    bool isClubTable = false;
     bool requirePlayerTag = false;
     bool useGroupActivityFilter = false;
-    bool isClubTable = false;
     bool needClubOwnerConfirm = false;
     char ipRestrictionMode = '_';
     char gpsRestrictionMode = '_';
@@ -147,9 +149,10 @@ public:
     CTableInfoState& operator=(const CTableInfoState&) = default;
     CTableInfoState& operator=(CTableInfoState&&) = default;
 
-    std::uint64_t plrs = 0;
+    // The stake columns first (see the permanent part's order).
     long long cash1 = 0;
     long long cash2 = 0;
+    std::uint64_t plrs = 0;
     long long cash3 = 0;
     bool chDisabled = false;
     bool paused = false;
