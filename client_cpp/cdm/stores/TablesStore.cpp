@@ -20,6 +20,8 @@ tvl::base::logging::CLogger g_tablesLogger("CDM.Tables");
 
 constexpr std::int32_t kMixedGameType = 35;
 constexpr std::uint32_t kFastFoldFlag = 0x100;
+// How far ahead a pass over every record asks for the record it reads later.
+constexpr std::size_t kRecordsAhead = 8;
 
 bool anonymizeTableNames() {
     return Poker::common::CPokerConfiguration::instance()->anonymizeTablesAndTournamentsName();
@@ -39,11 +41,13 @@ decltype(auto) partOf(Info&& received) {
 }  // namespace detail_tables_store
 
 using detail_tables_store::g_tablesLogger;
+using detail_tables_store::kRecordsAhead;
 
 CTablesStore::CTablesStore(CNotificationQueue* queue) : m_queue(queue) { m_tables.max_load_factor(1.0f); }
 
 CTablesStore::~CTablesStore() {
     CMutexLocker lock(m_mutex);
+    m_records.clear();
     m_tables.clear();
     m_sharedLists.clear();
 }
@@ -56,8 +60,11 @@ CTableRecord* CTablesStore::findRecord(std::uint32_t tableId) {
 CTableRecord& CTablesStore::obtainRecord(std::uint32_t tableId) {
     std::unique_ptr<CTableRecord>& slot = m_tables[tableId];
     if (!slot) {
-        slot = std::make_unique<CTableRecord>(tableId);
-        noteParts(*slot);
+        auto record = std::make_unique<CTableRecord>(tableId);
+        noteParts(*record);
+        record->place = static_cast<std::uint32_t>(m_records.size());
+        m_records.push_back(record.get());
+        slot = std::move(record);
     }
     return *slot;
 }
@@ -105,8 +112,15 @@ std::uint32_t CTablesStore::holdSharedList(const std::shared_ptr<const std::vect
 void CTablesStore::releaseListed(CTableRecord& record) {
     if (!record.listed) return;
     record.listed = nullptr;
-    CSharedList& shared = m_sharedLists[record.listSlot];
-    if (--shared.users == 0) shared.list.reset();
+    if (--m_sharedLists[record.listSlot].users == 0) dropSharedList(record.listSlot);
+}
+
+void CTablesStore::dropSharedList(std::uint32_t slot) {
+    if (m_keepLetGo) {
+        m_letGo.push_back(std::move(m_sharedLists[slot].list));
+    } else {
+        m_sharedLists[slot].list.reset();
+    }
 }
 
 void CTablesStore::ownParts(CTableRecord& record) {
@@ -372,8 +386,12 @@ void CTablesStore::applyList(const std::vector<Poker::CTableInfo>& tables, std::
     if (!isTournament) {
         std::uint64_t existing = 0;
         open.reserve(m_tables.size());
-        for (const auto& entry : m_tables) {
-            CTableRecord& record = *entry.second;
+        // The records lie apart from each other: the pass asks for the head
+        // of a record a few places on before it reads it.
+        const std::size_t count = m_records.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + kRecordsAhead < count) __builtin_prefetch(m_records[i + kRecordsAhead]);
+            CTableRecord& record = *m_records[i];
             // A shared list that fewer than an eighth of its entries still
             // use is not kept for them: they take copies and it goes.
             if (record.listed) {
@@ -383,7 +401,7 @@ void CTablesStore::applyList(const std::vector<Poker::CTableInfo>& tables, std::
             if (record.closed || record.tour != 0) continue;
             if (gameType != 0 && record.gameType != gameType) continue;
             ++existing;
-            if (!record.clubTable) open.emplace_back(record.partsId, record.partsId == entry.first ? &record : nullptr);
+            if (!record.clubTable) open.emplace_back(record.partsId, record.partsId == record.tableId ? &record : nullptr);
         }
         TVL_LOG_INFO(g_tablesLogger, "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing));
     }
@@ -433,7 +451,22 @@ void CTablesStore::applyTables(std::vector<Poker::CTableInfo>&& tables, std::int
 void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& tables,
                                      std::int32_t gameType, bool isTournament) {
     static const std::vector<Poker::CTableInfo> kNone;
+    // Declared before the lock: the lists let go of are freed after it.
+    std::vector<std::shared_ptr<const std::vector<Poker::CTableInfo>>> letGo;
     CMutexLocker lock(m_mutex);
+    // Lists let go of are kept aside until the lock is released (a
+    // recursive call leaves that to the outer one).
+    struct CKeepLetGo {
+        CTablesStore& store;
+        std::vector<std::shared_ptr<const std::vector<Poker::CTableInfo>>>& letGo;
+        const bool outer = !store.m_keepLetGo;
+        ~CKeepLetGo() {
+            if (!outer) return;
+            store.m_keepLetGo = false;
+            letGo.swap(store.m_letGo);
+        }
+    } keep{*this, letGo};
+    m_keepLetGo = true;
     const bool anonymize = detail_tables_store::anonymizeTableNames();
     applyList(tables ? *tables : kNone, gameType, isTournament, [&](std::uint32_t pass) {
         if (!tables || tables->empty()) return;
@@ -446,17 +479,16 @@ void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Pok
                 }
                 continue;
             }
-            storeSharedTable(slot, table, anonymize);
-            CTableRecord& record = *findRecord(table.tableId);
+            CTableRecord& record = storeSharedTable(slot, table, anonymize);
             record.closed = false;
             record.listPass = pass;
         }
         // Every entry was copied (or of kind 2): the list is not kept.
-        if (m_sharedLists[slot].users == 0) m_sharedLists[slot].list.reset();
+        if (m_sharedLists[slot].users == 0) dropSharedList(slot);
     });
 }
 
-void CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& info, bool anonymize) {
+CTableRecord& CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& info, bool anonymize) {
     const std::uint32_t id = info.tableId;
     CTableRecord& record = obtainRecord(id);
     const Poker::CTableInfoPermanent& held = permanentOf(record);
@@ -465,7 +497,7 @@ void CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo&
     if (keepBlinds || (anonymize && !info.name.empty())) {
         // The store keeps something other than the entry: a copy of its own.
         storeTable(info);
-        return;
+        return record;
     }
     if (record.listed != &info) {
         // Taken first: the record may be the last user of the list it leaves.
@@ -480,6 +512,7 @@ void CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo&
         record.buyInMin = info.cash1;
         record.buyInMax = info.cash2;
     }
+    return record;
 }
 
 void CTablesStore::applyClubTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
@@ -733,8 +766,18 @@ void CTablesStore::markTableClosed(std::uint32_t tableId) {
 
 void CTablesStore::eraseTable(std::uint32_t tableId) {
     CMutexLocker lock(m_mutex);
-    if (CTableRecord* record = findRecord(tableId)) releaseListed(*record);
-    m_tables.erase(tableId);
+    const auto it = m_tables.find(tableId);
+    if (it != m_tables.end()) {
+        if (CTableRecord* record = it->second.get()) {
+            releaseListed(*record);
+            // The last record of the array takes the place of this one.
+            CTableRecord* last = m_records.back();
+            m_records[record->place] = last;
+            last->place = record->place;
+            m_records.pop_back();
+        }
+        m_tables.erase(it);
+    }
     m_sitDownCurrencyConversions.erase(tableId);
 }
 

@@ -37,6 +37,8 @@ struct CTableRecord {
     using GameEntry = std::pair<std::uint32_t, std::uint32_t>;
 
     std::uint32_t tableId;
+    // The record's place in the store's list of records (see m_records).
+    std::uint32_t place = 0;
     bool closed = false;
     // The last list that named the table (the store's own count of lists).
     std::uint32_t listPass = 0;
@@ -135,7 +137,10 @@ public:
     // share: each stored table refers to its entry in the list (the list,
     // and what holds it, live as long as one does) instead of copying it.
     // Entries the store must keep otherwise (a mixed game's kept blinds,
-    // names hidden by the configuration) are copied.
+    // names hidden by the configuration) are copied. A list the store lets
+    // go of meanwhile (the previous one, once this one replaced its
+    // entries) is freed after the store's lock is released: readers on
+    // other threads do not wait for ten thousand records to be freed.
     void applySharedTables(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& tables,
                            std::int32_t gameType, bool isTournament);
     void applyClubTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
@@ -189,13 +194,17 @@ private:
     // moved from when given as an rvalue.
     template <class Info>
     void storeTable(Info&& received);
-    // Stores one table of the shared list in that slot (not of kind 2).
-    void storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& received, bool anonymize);
+    // Stores one table of the shared list in that slot (not of kind 2) and
+    // gives its record.
+    CTableRecord& storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& received, bool anonymize);
     // A slot holding the list (a free one reused).
     std::uint32_t holdSharedList(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& list);
     // The record stops using its shared entry; a list no record uses any
     // more is let go.
     void releaseListed(CTableRecord& record);
+    // Lets a slot's list go: at once, or kept in m_letGo while a list is
+    // applied.
+    void dropSharedList(std::uint32_t slot);
     static Poker::CTableInfo assembleInfo(const CTableRecord& record);
     // The parts of a record, from the shared entry when it has one.
     static const Poker::CTableInfoPermanent& permanentOf(const CTableRecord& record);
@@ -220,6 +229,9 @@ private:
     std::uint32_t m_listPass = 0;
     CGames* m_games = nullptr;
     std::unordered_map<std::uint32_t, std::unique_ptr<CTableRecord>> m_tables;
+    // Every record of m_tables, in one array: a pass over all of them walks
+    // it instead of the map's nodes (a record's `place` is its index).
+    std::vector<CTableRecord*> m_records;
     // The shared lists whose entries records use, and how many records do.
     // A count kept under the store's lock instead of a reference count per
     // record: no atomic step per table, and a list that few records still
@@ -229,6 +241,10 @@ private:
         std::size_t users = 0;
     };
     std::vector<CSharedList> m_sharedLists;
+    // Lists let go of while applySharedTables holds the lock; that call
+    // frees them once it released it.
+    std::vector<std::shared_ptr<const std::vector<Poker::CTableInfo>>> m_letGo;
+    bool m_keepLetGo = false;
     std::unordered_map<std::uint32_t, Poker::CTableInfo> m_pendingTableInfos;
     std::unordered_map<std::uint32_t, CSitDownCurrencyConversion> m_sitDownCurrencyConversions;
 };

@@ -527,9 +527,13 @@ std::size_t CRecordLayout::readFresh(void* record, CInStream& stream) const {
         return 0;
     }
     const std::uint32_t version = stream.m_protocolVersion;
-    auto plan = std::upper_bound(m_freshPlans.begin(), m_freshPlans.end(), version,
-                                 [](std::uint32_t v, const CFreshPlan& p) { return v < p.fromVersion; });
-    --plan;  // the first plan starts at version 0
+    // Streams of the current protocol use the last plan: no search for them.
+    auto plan = m_freshPlans.end() - 1;
+    if (version < plan->fromVersion) {
+        plan = std::upper_bound(m_freshPlans.begin(), m_freshPlans.end(), version,
+                                [](std::uint32_t v, const CFreshPlan& p) { return v < p.fromVersion; });
+        --plan;  // the first plan starts at version 0
+    }
     const CFreshStep* steps = plan->steps.data();
     const std::size_t count = plan->steps.size();
     const std::uint8_t* image = plan->image.data();

@@ -374,8 +374,9 @@ void CTableInfo::read(CInStream& stream) { readParts(stream, false); }
 
 bool CTableInfo::readFresh(CInStream& stream) {
     // Worth it while a quarter of the fields or more travel at their defaults.
-    const std::size_t fields = CTableInfoPermanent::layout().m_fields.size() +
-                               CTableInfoState::layout().m_fields.size() + groupActivityLayout().m_fields.size();
+    static const std::size_t fields = CTableInfoPermanent::layout().m_fields.size() +
+                                      CTableInfoState::layout().m_fields.size() +
+                                      groupActivityLayout().m_fields.size();
     const std::size_t passed = readParts(stream, true);
     return isUnchanged() || passed * 4 >= fields;
 }

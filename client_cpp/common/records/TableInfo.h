@@ -46,73 +46,82 @@ public:
     };
     static const std::int32_t kMixedGameType = 35;
 
-    CTableInfoPermanent() = default;
+    // Declared here and defaulted below the class: a constructor defaulted
+    // at its declaration would make `CTableInfoPermanent()` (and vector
+    // growth, which value-initialises) zero the whole part before setting
+    // every member anyway.
+    CTableInfoPermanent();
     CTableInfoPermanent(const CTableInfoPermanent&) = default;
     CTableInfoPermanent(CTableInfoPermanent&&) = default;
     CTableInfoPermanent& operator=(const CTableInfoPermanent&) = default;
     CTableInfoPermanent& operator=(CTableInfoPermanent&&) = default;
 
-    std::uint32_t tour = 0;
-    std::int32_t GT = 'H';
+    // Members are grouped by size (the texts together, then 8-, 4- and
+    // 1-byte ones) so that the record carries no padding; the wire order
+    // is the layout's below, not this one. The fields a list's apply reads
+    // of every table (tournament, game type, club) come last, next to the
+    // state part's stake columns that follow in a whole record.
     tvl::base::CStringUtf8 name{tvl::base::CStringUtf8::inlineLiteral("Unnamed table")};
+    tvl::base::CStringUtf8 tag;
+    tvl::base::CStringUtf8 rakeTN;
+    tvl::base::CStringUtf8 style;
+    tvl::base::CStringUtf8 mixedGameTypeName;
+    tvl::base::CStringUtf8 cashTableName;
+    tvl::base::CStringUtf8 expectingStopStamp{tvl::base::CStringUtf8::inlineLiteral("0000-00-00 00:00:00")};
     long long blindsSmall = 1;
     long long blindsBig = 2;
     long long ante = 0;
-    std::int32_t PType = 'F';
-    std::int32_t MT = 'P';
-    std::uint32_t speed = 5;
     std::uint64_t seats = 6;
-    std::uint32_t tableFlags = FLAG_REJECT;
-    tvl::base::CStringUtf8 tag;
-    bool requirePlayerTag = false;
-    std::uint32_t templateTableId = 0;
-    std::uint32_t numRestraddleAllowed = 0;
-    std::uint32_t creatorId = 0;
-    tvl::base::CStringUtf8 rakeTN;
     std::uint64_t decks = 1;
     std::uint64_t ffMaxEntries = 4;
     std::uint64_t ffOccupancy = 50;
     std::uint64_t ffMinPlayers = 2;
-    bool useGroupActivityFilter = false;
-    tvl::base::CStringUtf8 style;
-    bool isClubTable = false;
-    bool needClubOwnerConfirm = false;
-    std::uint32_t club = 0;
     std::uint64_t playTimeLimit = 0;
     long long minBuyinAmount = 0;
     long long maxBuyinAmount = 0;
-    tvl::base::CStringUtf8 mixedGameTypeName;
-    tvl::base::CStringUtf8 cashTableName;
-    char ipRestrictionMode = '_';
-    char gpsRestrictionMode = '_';
-    char watchersWriteToChatMode = '_';
-    bool useFixedRake = false;
     double fixedRakePart = 0.0;
     long long fixedRakeCap = 0;
-    char useFixedRakePerHand = '_';
     long long fixedRakePerHandValue = 0;
-    char chineseContinuousPlay = '_';
-    tvl::base::CStringUtf8 expectingStopStamp{tvl::base::CStringUtf8::inlineLiteral("0000-00-00 00:00:00")};
-    bool isAutoResumedByNumPlayers = false;
-    std::int32_t autoResumedNumPlayers = 0;
-    char runItTwiceMode = '_';
-    std::int32_t balancedMode = '_';
     std::uint64_t rummyCardsOnHand = 13;
     std::uint64_t rummyNumDeals = 1;
     long long rabbitHuntingPrice = 0;
-    std::int32_t rummyPoolType = 1;
-    char tbtRakeSchema = '_';
-    std::int32_t gameAnteType = '_';
-    std::int32_t prizeDealJackpotType = '_';
-    std::uint32_t jackpotBankId = 0;
     double vpipMinValue = 0.0;
     std::uint64_t vpipMinHands = 0;
     std::uint64_t numOfTables = 1;
     std::uint64_t callTimeSec = 0;
     std::uint64_t freezeCallTimeSec = 0;
     std::uint64_t freezeCallTimeThresholdSec = 0;
-    std::uint32_t callBreakNumRounds = 0;
     double callBreakSecondWinnerPrizePart = 0.0;
+    std::int32_t PType = 'F';
+    std::int32_t MT = 'P';
+    std::uint32_t speed = 5;
+    std::uint32_t tableFlags = FLAG_REJECT;
+    std::uint32_t templateTableId = 0;
+    std::uint32_t numRestraddleAllowed = 0;
+    std::uint32_t creatorId = 0;
+    std::int32_t autoResumedNumPlayers = 0;
+    std::int32_t balancedMode = '_';
+    std::int32_t rummyPoolType = 1;
+    std::int32_t gameAnteType = '_';
+    std::int32_t prizeDealJackpotType = '_';
+    std::uint32_t jackpotBankId = 0;
+    std::uint32_t callBreakNumRounds = 0;
+    std::uint32_t tour = 0;
+    std::int32_t GT = 'H';
+    std::uint32_t club = 0;
+    bool isClubTable = false;
+    bool requirePlayerTag = false;
+    bool useGroupActivityFilter = false;
+    bool needClubOwnerConfirm = false;
+    char ipRestrictionMode = '_';
+    char gpsRestrictionMode = '_';
+    char watchersWriteToChatMode = '_';
+    bool useFixedRake = false;
+    char useFixedRakePerHand = '_';
+    char chineseContinuousPlay = '_';
+    bool isAutoResumedByNumPlayers = false;
+    char runItTwiceMode = '_';
+    char tbtRakeSchema = '_';
 
     // The fields after the id, in wire order, and their text (which begins
     // with ", tour=").
@@ -134,15 +143,16 @@ public:
 
 class CTableInfoState : public virtual CTableInfoBase {
 public:
-    CTableInfoState() = default;
+    CTableInfoState();  // defaulted below the class, as the permanent part's
     CTableInfoState(const CTableInfoState&) = default;
     CTableInfoState(CTableInfoState&&) = default;
     CTableInfoState& operator=(const CTableInfoState&) = default;
     CTableInfoState& operator=(CTableInfoState&&) = default;
 
-    std::uint64_t plrs = 0;
+    // The stake columns first (see the permanent part's order).
     long long cash1 = 0;
     long long cash2 = 0;
+    std::uint64_t plrs = 0;
     long long cash3 = 0;
     bool chDisabled = false;
     bool paused = false;
@@ -205,7 +215,7 @@ class CTableInfo : public CTableInfoPermanent,
 public:
     static const std::int32_t kUnchanged = 2;
 
-    CTableInfo() = default;
+    CTableInfo();  // defaulted below the class, as the permanent part's
     CTableInfo(const CTableInfo&) = default;
     // Moves take the texts, sets and attribute maps over.
     CTableInfo(CTableInfo&&) = default;
@@ -239,5 +249,9 @@ private:
     // The number of fields passed over (fresh reads only).
     std::size_t readParts(CInStream& stream, bool fresh);
 };
+
+inline CTableInfoPermanent::CTableInfoPermanent() = default;
+inline CTableInfoState::CTableInfoState() = default;
+inline CTableInfo::CTableInfo() = default;
 
 }  // namespace Poker

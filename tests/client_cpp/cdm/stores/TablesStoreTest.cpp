@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 #include <tuple>
 
 #include "StoresTestSupport.h"
@@ -456,4 +459,76 @@ TEST(TablesStore, SharedListThatFewTablesStillUseIsLetGo) {
     EXPECT_TRUE(held.expired());
     EXPECT_EQ("kept from the list", str(store.getTableInfo(1).name));
     EXPECT_EQ(16u, store.getTables(72).size());
+}
+
+// Tables erased from the middle, the front and the end of what the store
+// holds leave every other table to the lists that follow: the next list
+// still closes exactly the open tables it does not name, and a table erased
+// and named again comes back as new.
+TEST(TablesStore, ListsAfterErasedTablesCloseExactlyTheUnnamedOnes) {
+    CTablesStore store(nullptr);
+    std::vector<CTableInfo> all;
+    for (std::uint32_t id = 1; id <= 6; ++id) all.push_back(makeTable(id, 72));
+    store.applySharedTables(shared(all), 72, false);
+    for (const std::uint32_t id : {3u, 1u, 6u}) store.eraseTable(id);
+    EXPECT_EQ((std::vector<std::uint32_t>{2, 4, 5}), sortedIds(store.getTables(0)));
+
+    store.applySharedTables(shared({makeTable(2, 72), makeTable(7, 72)}), 72, false);
+    EXPECT_EQ((std::vector<std::uint32_t>{2, 7}), sortedIds(store.getTables(0)));
+    EXPECT_EQ(4u, store.getTableInfo(4).tableId) << "a closed table stays readable";
+    EXPECT_EQ(0u, store.getTableInfo(3).tableId) << "an erased table is unknown";
+
+    store.eraseTable(2);
+    store.eraseTable(7);
+    CTableInfo back = makeTable(3, 72);
+    back.name = "back again";
+    store.applyTables({back, makeTable(5, 72)}, 72, false);
+    EXPECT_EQ((std::vector<std::uint32_t>{3, 5}), sortedIds(store.getTables(0)));
+    EXPECT_EQ("back again", str(store.getTableInfo(3).name));
+    std::vector<std::uint32_t> ids = store.getTableIds();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ((std::vector<std::uint32_t>{3, 4, 5}), ids);
+}
+
+// The list a new one replaces is freed once the store's lock is released: a
+// reader on another thread, started while the old list is being freed, gets
+// its answer at once instead of waiting for the apply to end.
+TEST(TablesStore, ReplacedSharedListIsFreedOutsideTheLock) {
+    CTablesStore store(nullptr);
+    // What holds the first list: its destructor asks the store from another
+    // thread and notes whether the answer came while the list was freed.
+    struct CHolder {
+        CTablesStore* store = nullptr;
+        std::vector<CTableInfo> tables;
+        std::vector<std::uint32_t>* idsSeen = nullptr;
+        bool* answered = nullptr;
+        std::thread* reader = nullptr;
+        ~CHolder() {
+            auto done = std::make_shared<std::promise<std::vector<std::uint32_t>>>();
+            std::future<std::vector<std::uint32_t>> answer = done->get_future();
+            CTablesStore* s = store;
+            *reader = std::thread([s, done] { done->set_value(s->getTableIds()); });
+            *answered = answer.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+            if (*answered) *idsSeen = answer.get();
+        }
+    };
+    std::vector<std::uint32_t> idsSeen;
+    bool answered = false;
+    std::thread reader;
+    {
+        auto holder = std::make_shared<CHolder>();
+        holder->store = &store;
+        holder->tables = {makeTable(1, 72), makeTable(2, 72)};
+        holder->idsSeen = &idsSeen;
+        holder->answered = &answered;
+        holder->reader = &reader;
+        store.applySharedTables(SharedList(holder, &holder->tables), 72, false);
+    }
+    ASSERT_FALSE(reader.joinable()) << "the store still holds the first list";
+    store.applySharedTables(shared({makeTable(1, 72), makeTable(2, 72)}), 72, false);
+    ASSERT_TRUE(reader.joinable()) << "the first list was not freed by the second one";
+    reader.join();
+    EXPECT_TRUE(answered) << "the first list was freed while the store's lock was held";
+    std::sort(idsSeen.begin(), idsSeen.end());
+    EXPECT_EQ((std::vector<std::uint32_t>{1, 2}), idsSeen);
 }
