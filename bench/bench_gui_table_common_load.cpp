@@ -37,6 +37,7 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 
+#include "BenchEventLoop.h"
 #include "RoomTables.h"
 #include "TestSourceDir.h"
 #include "cdm/Notification.h"
@@ -105,6 +106,7 @@ private:
 struct CLoadStats {
     std::vector<double> ownHandlingUs;
     std::vector<double> otherHandlingUs;
+    std::vector<double> handlingCpuUs;
     std::vector<double> raisedToHandledMs;
     std::vector<double> pumpedToHandledMs;
     std::vector<double> enableControlsUs;
@@ -122,6 +124,7 @@ public:
 
     void onNotification(const Poker::cdm::CNotification* notification) override {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = measuring ? cpuSeconds(CLOCK_THREAD_CPUTIME_ID) : 0;
         const std::int64_t pumped = m_stamps.stampOf(notification);
         const std::int64_t raised = notification->getInt64Property("raised");
         // The kinds every window takes; the others are the window's only
@@ -134,6 +137,7 @@ public:
         if (!measuring) return;
         ++m_stats.deliveries;
         (own ? m_stats.ownHandlingUs : m_stats.otherHandlingUs).push_back(us);
+        m_stats.handlingCpuUs.push_back((cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart) * 1e6);
         const std::int64_t doneUs = nowUs();
         if (raised != 0) m_stats.raisedToHandledMs.push_back(static_cast<double>(doneUs - raised) / 1000.0);
         if (raised != 0 && pumped != 0) m_stats.pumpedToHandledMs.push_back(static_cast<double>(doneUs - pumped) / 1000.0);
@@ -271,11 +275,7 @@ struct CTenTables {
         for (auto& window : windows) window->destroy();
     }
 
-    static void settle(int milliseconds) {
-        QEventLoop loop;
-        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    static void settle(int milliseconds) { benchRunEvents(milliseconds); }
 
     void measuring(bool on) {
         for (auto& window : windows) window->measuring = on;
@@ -308,14 +308,13 @@ void BM_TenCommonWindowsUnderNotifications(benchmark::State& state) {
         QElapsedTimer wall;
         wall.start();
         feeder.start();
-        while (wall.elapsed() < kSeconds * 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        benchRunEvents(kSeconds * 1000);
         feeder.stop();
         // The backlog the windows were left with, handled to its end.
         const qint64 fedMs = wall.elapsed();
         tables.pump.pumpNotifications();
         const std::size_t expected = feeder.raised() * tables.windows.size();
-        while (tables.stats.raisedToHandledMs.size() < expected && wall.elapsed() < fedMs + 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        benchRunEvents(60000, [&] { return tables.stats.raisedToHandledMs.size() >= expected; });
         const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
         const double gui = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - guiStart;
         const double process = processCpuSeconds() - processStart;
@@ -331,6 +330,7 @@ void BM_TenCommonWindowsUnderNotifications(benchmark::State& state) {
         state.counters["cpu-feeder-pct"] = 100.0 * feeder.cpuSeconds() / fed;
         state.counters["own-handle-mean-us"] = mean(s.ownHandlingUs);
         state.counters["own-handle-p99-us"] = percentile(s.ownHandlingUs, 0.99);
+        state.counters["handle-cpu-mean-us"] = mean(s.handlingCpuUs);
         state.counters["other-handle-mean-us"] = mean(s.otherHandlingUs);
         state.counters["other-handle-p99-us"] = percentile(s.otherHandlingUs, 0.99);
         // The GUI thread's time spent on notifications of other windows.

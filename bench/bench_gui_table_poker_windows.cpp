@@ -15,9 +15,10 @@
 //   the pump taking its "game updated") to the frame that shows it: the
 //   widget window's repaint and flush of its top-level window (the request
 //   the window's update queued, timed to its end), or the Qt Quick window's
-//   frameSwapped after the synchronisation that took the state in.
-// States that reached no frame within two seconds (nothing visible changed)
-// are counted apart.
+//   frameSwapped after the synchronisation that took the state in; and
+//   the part of it until the window has handled the state;
+// - the notifications a window gets a second, by kind.
+// States that no frame showed by the end of the run are counted apart.
 //
 // Then, without the room, one window refreshing a state that did not
 // change: its cost, and the Qt objects it leaves behind each time.
@@ -46,6 +47,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include "BenchEventLoop.h"
 #include "RoomTables.h"
 #include "TestSourceDir.h"
 #include "cdm/ClientDataModel.h"
@@ -68,7 +70,6 @@ namespace {
 
 constexpr int kWindows = 10;
 constexpr int kPlaySeconds = 10;
-constexpr std::int64_t kNoFrameUs = 2'000'000;
 
 std::int64_t nowUs() {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -150,16 +151,7 @@ void useCheckoutSkins(std::uint32_t tableId) {
     applySkinToTable(CClientCardBackSkinsManager::instance(), tableId, root + "card_back/base");
 }
 
-bool runLoopUntil(const std::function<bool()>& done, int milliseconds) {
-    QElapsedTimer wall;
-    wall.start();
-    while (!done() && wall.elapsed() < milliseconds) {
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
+bool runLoopUntil(const std::function<bool()>& done, int milliseconds) { return benchRunEvents(milliseconds, done); }
 
 // When the pump took each notification (by its address while it lives).
 class CPumpStamps : public Poker::cc::INotificationPumpListener {
@@ -184,17 +176,23 @@ private:
 struct CStats {
     std::vector<double> ownRefreshUs;
     std::vector<double> otherUs;
+    std::vector<double> ownRefreshCpuUs;
+    std::vector<double> otherCpuUs;
+    std::vector<double> arrivalToHandledMs;
     std::vector<double> arrivalToFrameMs;
     std::size_t frames = 0;
-    std::size_t statesWithoutFrame = 0;
+    std::map<std::uint32_t, std::size_t> kinds;
     std::mutex mutex;
     void clear() {
         std::lock_guard<std::mutex> lock(mutex);
         ownRefreshUs.clear();
         otherUs.clear();
+        ownRefreshCpuUs.clear();
+        otherCpuUs.clear();
+        arrivalToHandledMs.clear();
         arrivalToFrameMs.clear();
         frames = 0;
-        statesWithoutFrame = 0;
+        kinds.clear();
     }
 };
 
@@ -209,6 +207,7 @@ public:
 
     void onNotification(const Poker::cdm::CNotification* notification) override {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = measuring ? threadCpuSeconds() : 0;
         const bool ownGame =
             notification->getKind() == Poker::cdm::ntGameUpdated && notification->getObjectId() == m_tableId;
         const std::int64_t arrived = ownGame ? m_stamps.stampOf(notification) : 0;
@@ -216,9 +215,14 @@ public:
         const double us =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         if (!measuring) return;
+        const double cpuUs = (threadCpuSeconds() - cpuStart) * 1e6;
         std::lock_guard<std::mutex> lock(m_stats.mutex);
+        ++m_stats.kinds[notification->getKind()];
         (ownGame ? m_stats.ownRefreshUs : m_stats.otherUs).push_back(us);
-        if (arrived != 0) m_awaitingFrame.push_back(arrived);
+        (ownGame ? m_stats.ownRefreshCpuUs : m_stats.otherCpuUs).push_back(cpuUs);
+        if (arrived == 0) return;
+        m_stats.arrivalToHandledMs.push_back(static_cast<double>(nowUs() - arrived) / 1000.0);
+        m_awaitingFrame.push_back(arrived);
     }
 
     // The widget back end: its top-level widget was repainted and flushed.
@@ -261,6 +265,12 @@ public:
         return nullptr;
     }
 
+    // The states handled that no frame showed yet.
+    std::size_t statesAwaitingFrame() {
+        std::lock_guard<std::mutex> lock(m_stats.mutex);
+        return m_awaitingFrame.size() + m_inFrame.size();
+    }
+
     bool measuring = false;
 
 private:
@@ -272,12 +282,7 @@ private:
         }
         ++m_stats.frames;
         const std::int64_t now = nowUs();
-        for (std::int64_t arrived : shown) {
-            if (now - arrived > kNoFrameUs)
-                ++m_stats.statesWithoutFrame;
-            else
-                m_stats.arrivalToFrameMs.push_back(static_cast<double>(now - arrived) / 1000.0);
-        }
+        for (std::int64_t arrived : shown) m_stats.arrivalToFrameMs.push_back(static_cast<double>(now - arrived) / 1000.0);
         shown.clear();
     }
 
@@ -380,28 +385,42 @@ void runRoomTables(benchmark::State& state) {
         for (auto& window : windows) window->measuring = true;
         const double processStart = processCpuSeconds();
         const double guiStart = threadCpuSeconds();
-        runLoopUntil([] { return false; }, kPlaySeconds * 1000);
+        QElapsedTimer wall;
+        wall.start();
+        benchRunEvents(kPlaySeconds * 1000);
+        const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
         const double gui = threadCpuSeconds() - guiStart;
         const double process = processCpuSeconds() - processStart;
-        for (auto& window : windows) window->measuring = false;
+        std::size_t withoutFrame = 0;
+        for (auto& window : windows) {
+            window->measuring = false;
+            withoutFrame += window->statesAwaitingFrame();
+        }
         std::lock_guard<std::mutex> lock(stats.mutex);
-        state.counters["cpu-process-pct"] = 100.0 * process / kPlaySeconds;
-        state.counters["cpu-gui-pct"] = 100.0 * gui / kPlaySeconds;
+        state.counters["cpu-process-pct"] = 100.0 * process / seconds;
+        state.counters["cpu-gui-pct"] = 100.0 * gui / seconds;
         if (!withWindows) continue;
-        state.counters["own-updates-per-s"] = static_cast<double>(stats.ownRefreshUs.size()) / kPlaySeconds;
-        state.counters["other-notes-per-s"] = static_cast<double>(stats.otherUs.size()) / kPlaySeconds;
+        state.counters["own-updates-per-s"] = static_cast<double>(stats.ownRefreshUs.size()) / seconds;
+        state.counters["other-notes-per-s"] = static_cast<double>(stats.otherUs.size()) / seconds;
         state.counters["refresh-mean-us"] = mean(stats.ownRefreshUs);
         state.counters["refresh-p50-us"] = percentile(stats.ownRefreshUs, 0.5);
         state.counters["refresh-p99-us"] = percentile(stats.ownRefreshUs, 0.99);
         state.counters["refresh-max-us"] = percentile(stats.ownRefreshUs, 1.0);
+        state.counters["refresh-cpu-mean-us"] = mean(stats.ownRefreshCpuUs);
+        state.counters["other-cpu-mean-us"] = mean(stats.otherCpuUs);
         state.counters["other-mean-us"] = mean(stats.otherUs);
         state.counters["other-p99-us"] = percentile(stats.otherUs, 0.99);
-        state.counters["frames-per-s"] = static_cast<double>(stats.frames) / kPlaySeconds;
+        state.counters["arrival-to-handled-p50-ms"] = percentile(stats.arrivalToHandledMs, 0.5);
+        state.counters["arrival-to-handled-p99-ms"] = percentile(stats.arrivalToHandledMs, 0.99);
+        state.counters["frames-per-s"] = static_cast<double>(stats.frames) / seconds;
         state.counters["arrival-to-frame-p50-ms"] = percentile(stats.arrivalToFrameMs, 0.5);
         state.counters["arrival-to-frame-p99-ms"] = percentile(stats.arrivalToFrameMs, 0.99);
         state.counters["arrival-to-frame-max-ms"] = percentile(stats.arrivalToFrameMs, 1.0);
         state.counters["states-framed"] = static_cast<double>(stats.arrivalToFrameMs.size());
-        state.counters["states-without-frame"] = static_cast<double>(stats.statesWithoutFrame);
+        state.counters["states-without-frame-at-end"] = static_cast<double>(withoutFrame);
+        for (const auto& [kind, count] : stats.kinds)
+            if (count * 20 >= stats.ownRefreshUs.size() + stats.otherUs.size())
+                state.counters["kind-" + std::to_string(kind) + "-per-s"] = static_cast<double>(count) / seconds;
     }
     application().widgetFrameDone = nullptr;
     for (auto& window : windows) window->destroy();
