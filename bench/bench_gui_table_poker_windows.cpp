@@ -1,8 +1,9 @@
 // Ten poker table windows (the program's own, widget or Qt Quick back end,
 // over the shipped table skin) watching ten of the test room's twelve
-// default tables on loopback, its bots playing (thinking 100 ms, hands
-// 500 ms apart): a data model connected and logged in, the notification
-// pump, the windows on the GUI thread, drawn on the X server.
+// default tables on loopback, its bots playing at a busy pace (thinking
+// 100 ms, hands 500 ms apart) or a calm one (1 s, 3 s): a data model
+// connected and logged in, the notification pump, the windows on the GUI
+// thread, drawn on the X server.
 //
 // Over ten seconds of play:
 // - the per-notification refresh of a window: the time each window spends
@@ -295,8 +296,8 @@ private:
 
 // The room, a model logged in and the pump, the room's tables known.
 struct CConnectedClient {
-    CConnectedClient()
-        : room("credentials player secret 4242\nbot-delay 100\nhand-pause 500\nlifetime 120\n") {
+    explicit CConnectedClient(const std::string& pace)
+        : room("credentials player secret 4242\n" + pace + "lifetime 120\n") {
         application();
         if (!room.started()) {
             error = "the test room did not start: " + room.error();
@@ -349,9 +350,10 @@ template <class TWindow>
 void runRoomTables(benchmark::State& state) {
     const bool withWindows = state.range(0) != 0;
     const bool animations = state.range(1) != 0;
+    const bool calm = state.range(2) != 0;
     Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor",
                                                                 animations ? 1.0 : 0.0);
-    CConnectedClient client;
+    CConnectedClient client(calm ? "bot-delay 1000\nhand-pause 3000\n" : "bot-delay 100\nhand-pause 500\n");
     if (!client.error.empty()) {
         state.SkipWithError(client.error.c_str());
         return;
@@ -432,15 +434,24 @@ void BM_TenPokerWindowsAtTheRoom_Widgets(benchmark::State& state) {
 void BM_TenPokerWindowsAtTheRoom_Quick(benchmark::State& state) {
     runRoomTables<Poker::forms::CQuickTableDialog>(state);
 }
-// Arguments: windows (0: the subscriptions alone), animations.
+// Arguments: windows (0: the subscriptions alone), animations, the room's
+// pace (0: bots thinking 100 ms and hands 500 ms apart; 1: 1 s and 3 s).
 BENCHMARK(BM_TenPokerWindowsAtTheRoom_Widgets)
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({1, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 1})
+    ->Args({1, 1, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
-BENCHMARK(BM_TenPokerWindowsAtTheRoom_Quick)->Args({1, 1})->Args({1, 0})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_TenPokerWindowsAtTheRoom_Quick)
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 // Every Qt object below the window's top level: its children, the items of
 // Qt Quick windows and of the scene's view, which are not all children.
