@@ -22,6 +22,7 @@
 #include <set>
 #include <vector>
 
+#include "cdm/stores/TournamentExtraInfo.h"
 #include "clientcore/NetworkClient.h"
 #include "common/game/ClientGameStateBase.h"
 #include "common/records/ChatMessageInfo.h"
@@ -1147,7 +1148,6 @@ public:
     // Whether the rabbit-hunting button belongs on the table in this state.
     bool isRabbitHuntingWanted(const Poker::CClientGameStateBase& state);
     virtual bool hasRabbitHuntingProduct() { return false; }
-    virtual void updateSharePrizeControls() {}
     virtual void sendPlayerGameCommand(bool sitOut) { setSitOutNextHand(sitOut); }
     // The human check: shows the code form with the attempt number; the
     // form lives with the side dialogs.
@@ -1363,6 +1363,66 @@ public:
     std::vector<SChildPanel> m_childPanelList;
     gui::IPokerDialog* m_miniGamesWindow = nullptr;
     // ==== end of child panels =================================================================
+
+    // ==== tournament notices, server messages and the welcome panel ===========================
+    // The level block of the window's tournament as the window last copied
+    // it, and the last level the window has seen (-1 until the first copy):
+    // a level above it is announced, any level is recorded.
+    cdm::CTournamentExtraInfo m_tournamentLevelBlock;
+    bool m_tournamentLevelCopied = false;
+    std::int32_t m_lastAnnouncedLevel = -1;
+    // Copies the tournament's level block when not copied yet or when forced.
+    void refreshTournamentExtraInfo(bool force);
+    // The tournament's notifications (the router passes only this table's
+    // tournament; the command answers count only for this window's requests).
+    void onTournamentUpdated(const cdm::CNotification& notification);
+    void onTournamentLevelUpdate(const cdm::CNotification& notification);
+    void onPlayerTournamentStatus(const cdm::CNotification& notification);
+    void onTournamentCommandDone(const cdm::CNotification& notification);
+    void onTournamentCommandFailed(const cdm::CNotification& notification);
+    void onRebuyNotification(const cdm::CNotification& notification);
+    // The chat notice of a raised level, shown three seconds later.
+    tvl::base::CStringUtf8 levelRaisedNotice(const cdm::CTournamentExtraInfo& block);
+    static constexpr unsigned kLevelNoticeDelayMs = 3000;
+    // The window comes forward for a rebuy or add-on result: raised, out of
+    // the foreground queue, its call for attention withdrawn.
+    virtual void bringForwardForRebuyResult();
+    // The add-on question for a player without the money for it, over this
+    // window; the tournament dialogs supply the form.
+    virtual void openAddonQuestion(std::uint32_t tournamentId, std::uint32_t entry);
+
+    // Server messages that concern the table (table events, server texts,
+    // go-to-table, chat, table closed, server down).
+    void onNTMessage(const cdm::CNotification& notification);
+    // The operator's custom text for table windows: replaces the one shown.
+    void onNTLobbyCustomTextMessage(const cdm::CNotification& notification);
+    // The pocket-cards prize texts of this table.
+    void onPocketCardsPrizeText(const cdm::CNotification& notification);
+    // A real sit-down of this window's entry at a cash table: the welcome
+    // panel, once.
+    void onOwnPlayerSeated(const cdm::CNotification& notification);
+    // A server closing of this table (once); the window closes after the box
+    // unless the tournament's end message does it.
+    void onTableClosedMessage(const Poker::CMessage& message);
+    // The custom text panel over this window (text, low 16 bits of the type,
+    // the panel's flag); null when no such panel can be made. Its skin node
+    // decides whether it is kept.
+    virtual gui::IPokerPanel* makeCustomTextMessagePanel(const tvl::base::CStringUtf8& text, std::int32_t type,
+                                                         bool flag);
+    virtual tvl::base::CStringUtf8 customTextMessagePanelNode(gui::IPokerPanel* panel);
+    // The welcome panel for the window's back end, and its skin node.
+    virtual gui::IPokerPanel* makeWelcomePanel();
+    virtual tvl::base::CStringUtf8 welcomePanelNode(gui::IPokerPanel* panel);
+    // Whether the window's skin has the node.
+    virtual bool skinHasNode(const tvl::base::CStringUtf8& node);
+    // Hands a made panel to the dialog's panel host, loaded over the window;
+    // null when it could not be loaded (the host deleted it).
+    virtual gui::IPokerPanel* hostMadePanel(gui::IPokerPanel* panel);
+    // The usage report of a sit-down (sent only where the product reports).
+    virtual void reportSitToTable();
+    // The server is going down: the window closes at once.
+    virtual void closeForServerDown();
+    // ==== end of tournament notices, server messages and the welcome panel ====================
 
 private:
     bool isMenuRowShown(int shown);

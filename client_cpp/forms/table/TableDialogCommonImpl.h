@@ -138,7 +138,7 @@ public:
     }
 
     // Handlers that derived windows extend.
-    virtual void onNTPlayerSeated(const cdm::CNotification& notification) { static_cast<void>(notification); }
+    virtual void onNTPlayerSeated(const cdm::CNotification& notification) { this->onOwnPlayerSeated(notification); }
     virtual void onNTGameNew(const cdm::CNotification& notification) {
         static_cast<void>(notification);
         CTableGameStart::onGameNew(*this, *this);
@@ -147,7 +147,9 @@ public:
         static_cast<void>(notification);
         CTableGameStart::onGameNewRound(*this, *this);
     }
-    virtual void onCustomTextMessage(const cdm::CNotification& notification) { static_cast<void>(notification); }
+    virtual void onCustomTextMessage(const cdm::CNotification& notification) {
+        this->onPocketCardsPrizeText(notification);
+    }
 
     void destroy() override {
         gui::CTableForegroundQueue::removeForm(static_cast<scl::IForm*>(this));
@@ -193,6 +195,14 @@ private:
             case ETableNotification::gameUpdated: this->CheckAnimationNeeded(false); break;
             case ETableNotification::gameStepsStored: onTableGameStepsStored(*this, notification); break;
             case ETableNotification::mixedGameTypeChanged: this->updateCaption(); break;
+            case ETableNotification::tournamentUpdated: this->onTournamentUpdated(notification); break;
+            case ETableNotification::tournamentLevelUpdate: this->onTournamentLevelUpdate(notification); break;
+            case ETableNotification::playerTournamentStatus: this->onPlayerTournamentStatus(notification); break;
+            case ETableNotification::tournamentCommandDone: this->onTournamentCommandDone(notification); break;
+            case ETableNotification::tournamentCommandFailed: this->onTournamentCommandFailed(notification); break;
+            case ETableNotification::rebuyNotification: this->onRebuyNotification(notification); break;
+            case ETableNotification::serverMessage: this->onNTMessage(notification); break;
+            case ETableNotification::lobbyCustomTextMessage: this->onNTLobbyCustomTextMessage(notification); break;
             default: break;
         }
     }
