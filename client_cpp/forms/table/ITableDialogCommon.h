@@ -1209,7 +1209,6 @@ public:
     virtual void onMenuHook2() {}
     virtual void onMenuHook3() {}
     virtual void onTableHook1() {}
-    virtual bool onTableHook2() { return false; }
     static constexpr int kCmdAboutStatistics = 41684;
     static constexpr int kCmdDisableStatistics = 41685;
     static constexpr int kCmdTransfer = 40211;
@@ -1423,6 +1422,76 @@ public:
     // The server is going down: the window closes at once.
     virtual void closeForServerDown();
     // ==== end of tournament notices, server messages and the welcome panel ====================
+
+    // ==== game information, pause texts and table options ======================================
+    // The tournament lines appended to the game information (a tournament
+    // table whose level title shows); other tables leave the text as it is.
+    tvl::base::CStringUtf8 appendTournamentGameInfo(const tvl::base::CStringUtf8& text);
+    // The blinds line: "%1" current title, "%2" current blinds, "%3" next
+    // title, "%4" next blinds.
+    virtual tvl::base::CStringUtf8 formatBlindsInfo(const tvl::base::CStringUtf8& format,
+                                                    const tvl::base::CStringUtf8& currentTitle,
+                                                    const tvl::base::CStringUtf8& nextTitle);
+    // The club and timed pause texts; false hides the pause information.
+    // An empty text leaves the choice to the table base.
+    bool clubPauseInfo(const Poker::CClientGameStateBase& state, tvl::base::CStringUtf8& text);
+    // The common part marks the player as a plain member of the table's club.
+    virtual bool isPlainClubMember() { return false; }
+    // The automatic top-up in big blinds, bounded by the table's buy-in
+    // range and the player's balance; false when the table has no stake to
+    // count in (nothing is stored then).
+    struct SAutoTopUp {
+        bool enabled = false;
+        std::int64_t threshold = 0;
+        std::int64_t target = 0;
+    };
+    bool boundAutoTopUp(SAutoTopUp& topUp);
+    // The player's balance in a money type.
+    virtual std::int64_t playerBalance(std::int32_t moneyType);
+    // The sound box follows the option, without its click.
+    void followSoundOption(bool on);
+    // The dealer chat box and the chat view follow the option.
+    void followDealerChatOption(bool disabledBefore);
+    // A player's chat bubble goes when the player's chat is hidden or blocked.
+    void hidePlayerBubble(std::uint32_t playerId);
+    // The seat of a player at this table redrawn (avatar, backlight).
+    void redrawPlayerSeat(std::uint32_t playerId);
+    // ==== end of game information, pause texts and table options ================================
+
+    // ==== pointer and context-menu input =========================================================
+    // Where the last right press was; the cursor the window shows (0 the
+    // default, 1 the hand over a takeable seat); a click the poker window
+    // consumed (a double click near it is not a new click); a sit-down
+    // started by a right-button release (no popup menu while it runs).
+    scl::CPoint m_rightPressPoint;
+    int m_cursorKind = 0;
+    bool m_clickConsumed = false;
+    bool m_rightClickSitDown = false;
+    static constexpr int kConsumedClickSlack = 10;
+    void onPointerDown(const scl::CPoint& point, bool left, bool right);
+    void onPointerMove(const scl::CPoint& point, bool leftDown, bool rightDown);
+    void onPointerUp(const scl::CPoint& point, bool left, bool right);
+    // False when the double click is taken as the second half of a consumed click.
+    bool onPointerDoubleClick(const scl::CPoint& point, bool left, bool right);
+    // Pops up the table's popup menu; false when it has none or a
+    // right-click sit-down runs.
+    bool onTableContextMenu(const scl::CPoint& point);
+    // Whether a key reaches the table at all: an open panel other than the
+    // custom texts and a hidden chat panel takes the keys.
+    bool keysReachTable();
+    // The seat clicks of the pointer; the defaults sit down and open the
+    // player menu.
+    virtual void setTableCursor(int kind);
+    virtual bool canTakeSeatAt(std::uint64_t seat);
+    virtual void showPlayerContextMenu(const scl::CPoint& point);
+    // The pointer's hooks for the poker and rummy windows.
+    virtual void onTableHook2(int key, unsigned modifiers, const tvl::base::CStringUtf8& text, int virtualKey) {
+        static_cast<void>(key);
+        static_cast<void>(modifiers);
+        static_cast<void>(text);
+        static_cast<void>(virtualKey);
+    }
+    // ==== end of pointer and context-menu input ==================================================
 
 private:
     bool isMenuRowShown(int shown);
