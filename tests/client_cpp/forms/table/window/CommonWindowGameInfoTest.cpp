@@ -76,7 +76,12 @@ TEST_F(CommonWindowGameInfo, OnlyATournamentTableAppendsItsLevelAndBlinds) {
     setText(common.m_stCurBlind, "50/100");
     setText(common.m_stNextBlindTitle, "Next");
     setText(common.m_stNextBlind, "75/150");
-    // Without the skin's own format: two lines.
+    // The skin's format takes the five title and value pairs.
+    EXPECT_STREQ(m_window->appendGameInfo("Hand #5").c_str(),
+                 "Hand #5\nLevel4 · Time3:10 · Break20:00\nBlinds50/100 · Next75/150");
+    // Without it: two lines.
+    Poker::CStringsBundle::instance().withBundle(
+        [](Poker::CStringBundle& bundle) { bundle.removeString("dlg.table-game.info-fmt"); });
     EXPECT_STREQ(m_window->appendGameInfo("Hand #5").c_str(),
                  "Hand #5\nLevel 4; Time 3:10; Break 20:00\nBlinds 50/100; Next 75/150");
     // A hidden level title adds nothing.
