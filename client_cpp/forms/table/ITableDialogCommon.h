@@ -22,6 +22,7 @@
 #include <set>
 #include <vector>
 
+#include "cdm/stores/TournamentExtraInfo.h"
 #include "clientcore/NetworkClient.h"
 #include "common/game/ClientGameStateBase.h"
 #include "common/records/ChatMessageInfo.h"
@@ -1147,7 +1148,6 @@ public:
     // Whether the rabbit-hunting button belongs on the table in this state.
     bool isRabbitHuntingWanted(const Poker::CClientGameStateBase& state);
     virtual bool hasRabbitHuntingProduct() { return false; }
-    virtual void updateSharePrizeControls() {}
     virtual void sendPlayerGameCommand(bool sitOut) { setSitOutNextHand(sitOut); }
     // The human check: shows the code form with the attempt number; the
     // form lives with the side dialogs.
@@ -1209,7 +1209,6 @@ public:
     virtual void onMenuHook2() {}
     virtual void onMenuHook3() {}
     virtual void onTableHook1() {}
-    virtual bool onTableHook2() { return false; }
     static constexpr int kCmdAboutStatistics = 41684;
     static constexpr int kCmdDisableStatistics = 41685;
     static constexpr int kCmdTransfer = 40211;
@@ -1363,6 +1362,136 @@ public:
     std::vector<SChildPanel> m_childPanelList;
     gui::IPokerDialog* m_miniGamesWindow = nullptr;
     // ==== end of child panels =================================================================
+
+    // ==== tournament notices, server messages and the welcome panel ===========================
+    // The level block of the window's tournament as the window last copied
+    // it, and the last level the window has seen (-1 until the first copy):
+    // a level above it is announced, any level is recorded.
+    cdm::CTournamentExtraInfo m_tournamentLevelBlock;
+    bool m_tournamentLevelCopied = false;
+    std::int32_t m_lastAnnouncedLevel = -1;
+    // Copies the tournament's level block when not copied yet or when forced.
+    void refreshTournamentExtraInfo(bool force);
+    // The tournament's notifications (the router passes only this table's
+    // tournament; the command answers count only for this window's requests).
+    void onTournamentUpdated(const cdm::CNotification& notification);
+    void onTournamentLevelUpdate(const cdm::CNotification& notification);
+    void onPlayerTournamentStatus(const cdm::CNotification& notification);
+    void onTournamentCommandDone(const cdm::CNotification& notification);
+    void onTournamentCommandFailed(const cdm::CNotification& notification);
+    void onRebuyNotification(const cdm::CNotification& notification);
+    // The chat notice of a raised level, shown three seconds later.
+    tvl::base::CStringUtf8 levelRaisedNotice(const cdm::CTournamentExtraInfo& block);
+    static constexpr unsigned kLevelNoticeDelayMs = 3000;
+    // The window comes forward for a rebuy or add-on result: raised, out of
+    // the foreground queue, its call for attention withdrawn.
+    virtual void bringForwardForRebuyResult();
+    // The add-on question for a player without the money for it, over this
+    // window; the tournament dialogs supply the form.
+    virtual void openAddonQuestion(std::uint32_t tournamentId, std::uint32_t entry);
+
+    // Server messages that concern the table (table events, server texts,
+    // go-to-table, chat, table closed, server down).
+    void onNTMessage(const cdm::CNotification& notification);
+    // The operator's custom text for table windows: replaces the one shown.
+    void onNTLobbyCustomTextMessage(const cdm::CNotification& notification);
+    // The pocket-cards prize texts of this table.
+    void onPocketCardsPrizeText(const cdm::CNotification& notification);
+    // A real sit-down of this window's entry at a cash table: the welcome
+    // panel, once.
+    void onOwnPlayerSeated(const cdm::CNotification& notification);
+    // A server closing of this table (once); the window closes after the box
+    // unless the tournament's end message does it.
+    void onTableClosedMessage(const Poker::CMessage& message);
+    // The custom text panel over this window (text, low 16 bits of the type,
+    // the panel's flag); null when no such panel can be made. Its skin node
+    // decides whether it is kept.
+    virtual gui::IPokerPanel* makeCustomTextMessagePanel(const tvl::base::CStringUtf8& text, std::int32_t type,
+                                                         bool flag);
+    virtual tvl::base::CStringUtf8 customTextMessagePanelNode(gui::IPokerPanel* panel);
+    // The welcome panel for the window's back end, and its skin node.
+    virtual gui::IPokerPanel* makeWelcomePanel();
+    virtual tvl::base::CStringUtf8 welcomePanelNode(gui::IPokerPanel* panel);
+    // Whether the window's skin has the node.
+    virtual bool skinHasNode(const tvl::base::CStringUtf8& node);
+    // Hands a made panel to the dialog's panel host, loaded over the window;
+    // null when it could not be loaded (the host deleted it).
+    virtual gui::IPokerPanel* hostMadePanel(gui::IPokerPanel* panel);
+    // The usage report of a sit-down (sent only where the product reports).
+    virtual void reportSitToTable();
+    // The server is going down: the window closes at once.
+    virtual void closeForServerDown();
+    // ==== end of tournament notices, server messages and the welcome panel ====================
+
+    // ==== game information, pause texts and table options ======================================
+    // The tournament lines appended to the game information (a tournament
+    // table whose level title shows); other tables leave the text as it is.
+    tvl::base::CStringUtf8 appendTournamentGameInfo(const tvl::base::CStringUtf8& text);
+    // The blinds line: "%1" current title, "%2" current blinds, "%3" next
+    // title, "%4" next blinds.
+    virtual tvl::base::CStringUtf8 formatBlindsInfo(const tvl::base::CStringUtf8& format,
+                                                    const tvl::base::CStringUtf8& currentTitle,
+                                                    const tvl::base::CStringUtf8& nextTitle);
+    // The club and timed pause texts; false hides the pause information.
+    // An empty text leaves the choice to the table base.
+    bool clubPauseInfo(const Poker::CClientGameStateBase& state, tvl::base::CStringUtf8& text);
+    // The common part marks the player as a plain member of the table's club.
+    virtual bool isPlainClubMember() { return false; }
+    // The automatic top-up in big blinds, bounded by the table's buy-in
+    // range and the player's balance; false when the table has no stake to
+    // count in (nothing is stored then).
+    struct SAutoTopUp {
+        bool enabled = false;
+        std::int64_t threshold = 0;
+        std::int64_t target = 0;
+    };
+    bool boundAutoTopUp(SAutoTopUp& topUp);
+    // The player's balance in a money type.
+    virtual std::int64_t playerBalance(std::int32_t moneyType);
+    // The sound box follows the option, without its click.
+    void followSoundOption(bool on);
+    // The dealer chat box and the chat view follow the option.
+    void followDealerChatOption(bool disabledBefore);
+    // A player's chat bubble goes when the player's chat is hidden or blocked.
+    void hidePlayerBubble(std::uint32_t playerId);
+    // The seat of a player at this table redrawn (avatar, backlight).
+    void redrawPlayerSeat(std::uint32_t playerId);
+    // ==== end of game information, pause texts and table options ================================
+
+    // ==== pointer and context-menu input =========================================================
+    // Where the last right press was; the cursor the window shows (0 the
+    // default, 1 the hand over a takeable seat); a click the poker window
+    // consumed (a double click near it is not a new click); a sit-down
+    // started by a right-button release (no popup menu while it runs).
+    scl::CPoint m_rightPressPoint;
+    int m_cursorKind = 0;
+    bool m_clickConsumed = false;
+    bool m_rightClickSitDown = false;
+    static constexpr int kConsumedClickSlack = 10;
+    void onPointerDown(const scl::CPoint& point, bool left, bool right);
+    void onPointerMove(const scl::CPoint& point, bool leftDown, bool rightDown);
+    void onPointerUp(const scl::CPoint& point, bool left, bool right);
+    // False when the double click is taken as the second half of a consumed click.
+    bool onPointerDoubleClick(const scl::CPoint& point, bool left, bool right);
+    // Pops up the table's popup menu; false when it has none or a
+    // right-click sit-down runs.
+    bool onTableContextMenu(const scl::CPoint& point);
+    // Whether a key reaches the table at all: an open panel other than the
+    // custom texts and a hidden chat panel takes the keys.
+    bool keysReachTable();
+    // The seat clicks of the pointer; the defaults sit down and open the
+    // player menu.
+    virtual void setTableCursor(int kind);
+    virtual bool canTakeSeatAt(std::uint64_t seat);
+    virtual void showPlayerContextMenu(const scl::CPoint& point);
+    // The pointer's hooks for the poker and rummy windows.
+    virtual void onTableHook2(int key, unsigned modifiers, const tvl::base::CStringUtf8& text, int virtualKey) {
+        static_cast<void>(key);
+        static_cast<void>(modifiers);
+        static_cast<void>(text);
+        static_cast<void>(virtualKey);
+    }
+    // ==== end of pointer and context-menu input ==================================================
 
 private:
     bool isMenuRowShown(int shown);

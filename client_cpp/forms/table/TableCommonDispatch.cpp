@@ -133,10 +133,7 @@ void runTableCommand(ITableDialogCommon& common, ETableCommand command, std::uin
     if (common.onTableCommand(command, value)) return;
     switch (command) {
         case TC::actionButton:
-            if (value == 0) {
-                common.updatePreActionControls();
-                common.updateChildPanels();
-            }
+            if (value == 0) common.onButtonHook(0);
             break;
         case TC::back:
         case TC::backAnywhere: common.backButtonClicked(static_cast<int>(value)); break;
@@ -151,6 +148,32 @@ void runTableCommand(ITableDialogCommon& common, ETableCommand command, std::uin
         case TC::countAndExit: common.standUpButtonClicked('C'); break;
         case TC::takeRandomSeat: common.takeRandomSeatButtonClicked(0); break;
         case TC::sitInOnAllTables: common.sitInOnAllTablesMenuItemClicked(); break;
+        case TC::sitOutOnAllTables: common.sitOutOnAllTablesMenuItemClicked(); break;
+        case TC::sitOut: common.sendSitOutCommand(); break;
+        // The button and the menu item share their id: money at a cash
+        // table, a rebuy at a tournament table.
+        case TC::addMoney: common.addMoneyButtonClicked(); break;
+        case TC::rebuy: common.rebuyMenuItemClicked(); break;
+        case TC::rebuy2x: common.rebuy2xMenuItemClicked(); break;
+        case TC::returnMoney: common.returnMoneyMenuItemClicked(); break;
+        case TC::resumeClub: common.resumeClubTableButtonClicked(); break;
+        case TC::avatar: common.avatarMenuItemClicked(); break;
+        case TC::hideAvatar: common.hideAvatarMenuItemClicked(value); break;
+        case TC::disableBacklight: common.disableBacklightMenuItemClicked(value); break;
+        case TC::chooseCustomColor: common.chooseCustomColor(value); break;
+        case TC::sitDownHere: common.sitDownHereMenuItemClicked(value); break;
+        case TC::favoriteSeat: common.favoriteSeatMenuItemClicked(value); break;
+        case TC::option: common.optionMenuItemClicked(static_cast<int>(value)); break;
+        case TC::aboutStatistics: common.aboutStatisticsMenuItemClicked(); break;
+        case TC::disableStatistics: common.disableStatisticsMenuItemClicked(); break;
+        case TC::transfer: common.transferMenuItemClicked(value); break;
+        case TC::playerNote: common.playerNoteMenuItemClicked(value); break;
+        case TC::hidePopupChat: common.togglePlayerPopupChat(value); break;
+        case TC::blockChat: common.togglePlayerChatBlock(value); break;
+        case TC::tableInfo: common.tableInfoButtonClicked(); break;
+        case TC::miniGames: common.showHideMiniGamesButtonClicked(static_cast<int>(value)); break;
+        case TC::realTimeResults: common.showRealTimeResultsPanel(); break;
+        case TC::waitingListPanel: common.showWaitingListPanel(); break;
         case TC::reportChat: common.reportPlayerChat(value); break;
         case TC::sideTab: {
             scl::CButtonsGroup& tabs = common.m_tabButtons;

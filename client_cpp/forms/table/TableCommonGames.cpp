@@ -21,6 +21,8 @@ void CTableGameStart::onGameNew(ITableDialogCommon& common, gui::ITableDialogBas
         helper->m_clientGameId = helper->isClientInHand(false) ? state.gameId : 0;
     }
     const Poker::CTableInfoPermanent& table = common.commonTableRecord();
+    // A tournament table renews its copy of the level block with each hand.
+    if (table.tour != 0) common.refreshTournamentExtraInfo(true);
     if (table.tour == 0) {
         cdm::CClientDataModel* model = common.dataModel();
         scl::CTimersHolder* timers = common.commonTimers();

@@ -16,9 +16,10 @@ namespace forms {
 
 namespace {
 
-// The Windows virtual-key code of a Qt key, as the key-name table is keyed
-// (0 for keys without one).
-std::uint32_t virtualKeyOf(int key) {
+}  // namespace
+
+// As the key-name table is keyed.
+std::uint32_t CTableHotKeyInput::virtualKeyOf(int key) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<std::uint32_t>(key);
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<std::uint32_t>(key);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return static_cast<std::uint32_t>(0x70 + (key - Qt::Key_F1));
@@ -37,6 +38,8 @@ std::uint32_t virtualKeyOf(int key) {
         if (k.qt == key) return k.vk;
     return 0;
 }
+
+namespace {
 
 // The key goes into an edit that has the focus.
 bool isTyping(unsigned modifiers, const tvl::base::CStringUtf8& text) {

@@ -153,6 +153,8 @@ struct CTableHotKeyInput {
     static tvl::base::CStringUtf8 shortcutText(int key, unsigned modifiers);
     static bool keyPressed(ITableDialogCommon& common, gui::ITableDialogBase& base, int key, unsigned modifiers,
                            const tvl::base::CStringUtf8& text);
+    // The Windows virtual-key code of a Qt key (0 for keys without one).
+    static std::uint32_t virtualKeyOf(int key);
 };
 
 // A new hand: the seats redrawn, "LastGameID" written, the client's game

@@ -88,10 +88,37 @@ public:
         if (n != nullptr) CTableRequestFailures::onRequestPending(*this, *this, *n);
     }
 
-    // Table hot keys first; the dialog's own keys after.
+    // An open panel takes the keys; else table hot keys first, then the
+    // windows' key hook, then the dialog's own keys.
     bool formKeyPressed(int key, unsigned modifiers, const tvl::base::CStringUtf8& text) override {
+        if (!this->keysReachTable()) return false;
         if (CTableHotKeyInput::keyPressed(*this, *this, key, modifiers, text)) return true;
+        this->onTableHook2(key, modifiers, text, static_cast<int>(CTableHotKeyInput::virtualKeyOf(key)));
         return B::formKeyPressed(key, modifiers, text);
+    }
+
+    // The pointer: seats, the player menu and the popup menu.
+    void formMouseDown(const QPoint& pos, bool left, bool right) override {
+        B::formMouseDown(pos, left, right);
+        this->onPointerDown(scl::CPoint(pos.x(), pos.y()), left, right);
+    }
+    void formMouseMove(const QPoint& pos, bool leftHeld, bool rightHeld) override {
+        const scl::CPoint point(pos.x(), pos.y());
+        if (this->hitTestChildPanels(point, false)) return;
+        B::formMouseMove(pos, leftHeld, rightHeld);
+        this->onPointerMove(point, leftHeld, rightHeld);
+    }
+    void formMouseUp(const QPoint& pos, bool left, bool right) override {
+        B::formMouseUp(pos, left, right);
+        this->onPointerUp(scl::CPoint(pos.x(), pos.y()), left, right);
+    }
+    void formMouseDoubleClick(const QPoint& pos, bool left, bool right) override {
+        if (!this->onPointerDoubleClick(scl::CPoint(pos.x(), pos.y()), left, right)) return;
+        B::formMouseDoubleClick(pos, left, right);
+    }
+    bool formContextMenu(const QPoint& globalPos, const QPoint& pos, bool byMouse) override {
+        if (B::formContextMenu(globalPos, pos, byMouse)) return true;
+        return this->onTableContextMenu(scl::CPoint(pos.x(), pos.y()));
     }
 
     // The base's pass, then the common controls, at most every 500 ms.
@@ -139,7 +166,7 @@ public:
     }
 
     // Handlers that derived windows extend.
-    virtual void onNTPlayerSeated(const cdm::CNotification& notification) { static_cast<void>(notification); }
+    virtual void onNTPlayerSeated(const cdm::CNotification& notification) { this->onOwnPlayerSeated(notification); }
     virtual void onNTGameNew(const cdm::CNotification& notification) {
         static_cast<void>(notification);
         CTableGameStart::onGameNew(*this, *this);
@@ -148,7 +175,70 @@ public:
         static_cast<void>(notification);
         CTableGameStart::onGameNewRound(*this, *this);
     }
-    virtual void onCustomTextMessage(const cdm::CNotification& notification) { static_cast<void>(notification); }
+    virtual void onCustomTextMessage(const cdm::CNotification& notification) {
+        this->onPocketCardsPrizeText(notification);
+    }
+
+    // Game information, pause texts and the table options the window shows.
+    tvl::base::CStringUtf8 appendGameInfo(const tvl::base::CStringUtf8& text) override {
+        return this->appendTournamentGameInfo(text);
+    }
+    bool showPauseInfo(const Poker::CClientGameStateBase& state, tvl::base::CStringUtf8& text) override {
+        return this->clubPauseInfo(state, text);
+    }
+    // A cash table's automatic top-up stays within its buy-in range and the
+    // player's balance; without a stake to count in nothing changes.
+    void setAutoRebuy(bool enabled, std::int64_t threshold, std::int64_t target) override {
+        if (this->tableRecord().tour != 0) {
+            B::setAutoRebuy(enabled, threshold, target);
+            return;
+        }
+        ITableDialogCommon::SAutoTopUp topUp{enabled, threshold, target};
+        if (!this->boundAutoTopUp(topUp)) return;
+        B::setAutoRebuy(topUp.enabled, topUp.threshold, topUp.target);
+    }
+    void setSound(bool on) override {
+        B::setSound(on);
+        this->followSoundOption(on);
+    }
+    void setHidePlayerAvatar(std::uint32_t playerId, bool hidden) override {
+        B::setHidePlayerAvatar(playerId, hidden);
+        this->redrawPlayerSeat(playerId);
+    }
+    void setDisableDealerChatMessages(bool on) override {
+        const bool before = this->isDisableDealerChatMessages();
+        B::setDisableDealerChatMessages(on);
+        this->followDealerChatOption(before);
+    }
+    void setHidePlayerPopupChatMessages(std::uint32_t playerId, bool hidden) override {
+        B::setHidePlayerPopupChatMessages(playerId, hidden);
+        if (hidden) this->hidePlayerBubble(playerId);
+    }
+    void setBlockPlayerChatMessages(std::uint32_t playerId, bool blocked) override {
+        B::setBlockPlayerChatMessages(playerId, blocked);
+        if (blocked) this->hidePlayerBubble(playerId);
+    }
+    void setPlayerAvatarBacklight(std::uint32_t playerId, const std::uint32_t& colourIndex) override {
+        B::setPlayerAvatarBacklight(playerId, colourIndex);
+        if ((this->tableRecord().tableFlags & ITableDialogCommon::kTableFlagOtherAvatarsOff) == 0)
+            this->redrawPlayerSeat(playerId);
+    }
+    void removePlayerAvatarBacklight(std::uint32_t playerId) override {
+        B::removePlayerAvatarBacklight(playerId);
+        this->redrawPlayerSeat(playerId);
+    }
+    void onActiveSeatChanged(std::uint64_t seat, const scl::CPoint& point) override {
+        B::onActiveSeatChanged(seat, point);
+        this->onSeatStateChanged();
+    }
+    void updatePlayerTexts() override {
+        B::updatePlayerTexts();
+        const Poker::CTableInfoPermanent& table = this->tableRecord();
+        gui::CGameDataHelperBase* helper = this->gameDataHelper();
+        if (table.tour == 0 || helper == nullptr) return;
+        const Poker::CTournamentInfoEx tournament = helper->getTournamentInfo();
+        if (tournament.playerRegistered && (tournament.flags & kTournamentRebuyFlag) != 0) this->updateRebuyInfo();
+    }
 
     void destroy() override {
         gui::CTableForegroundQueue::removeForm(static_cast<scl::IForm*>(this));
@@ -166,6 +256,9 @@ public:
     // ==== end of the application manager's commands ==============================================
 
 private:
+    // Tournament flag "Rb": rebuys are allowed.
+    static constexpr std::uint32_t kTournamentRebuyFlag = 0x1000;
+
     // The table base places its info tip without showing it; a tip the
     // window has placed is meant to be seen.
     void showPlacedInfoTip() {
@@ -204,6 +297,14 @@ private:
             case ETableNotification::gameUpdated: this->CheckAnimationNeeded(false); break;
             case ETableNotification::gameStepsStored: onTableGameStepsStored(*this, notification); break;
             case ETableNotification::mixedGameTypeChanged: this->updateCaption(); break;
+            case ETableNotification::tournamentUpdated: this->onTournamentUpdated(notification); break;
+            case ETableNotification::tournamentLevelUpdate: this->onTournamentLevelUpdate(notification); break;
+            case ETableNotification::playerTournamentStatus: this->onPlayerTournamentStatus(notification); break;
+            case ETableNotification::tournamentCommandDone: this->onTournamentCommandDone(notification); break;
+            case ETableNotification::tournamentCommandFailed: this->onTournamentCommandFailed(notification); break;
+            case ETableNotification::rebuyNotification: this->onRebuyNotification(notification); break;
+            case ETableNotification::serverMessage: this->onNTMessage(notification); break;
+            case ETableNotification::lobbyCustomTextMessage: this->onNTLobbyCustomTextMessage(notification); break;
             default: break;
         }
     }

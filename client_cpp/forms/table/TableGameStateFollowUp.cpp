@@ -158,7 +158,7 @@ void ITableDialogCommon::popFromForegroundQueue(bool forward, bool flag) {
         dropUnheldSelectedCards(state);
     }
 
-    if (commonTableRecord().tour != 0) updateSharePrizeControls();
+    if (commonTableRecord().tour != 0) refreshSharePrizeControls();
 
     if (haveState && isFollowedControlLive(EFollowedControl::rabbitHunting))
         showFollowedControl(EFollowedControl::rabbitHunting, isRabbitHuntingWanted(state));
