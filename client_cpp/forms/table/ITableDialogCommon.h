@@ -1429,13 +1429,22 @@ public:
     // A rebuy or add-on button: its tag names the purchase ("rebuy",
     // "rebuy2x", "addon", "leave"), its text is the question's caption.
     virtual void rebuyAddonButtonClicked(scl::IButton* button);
+    // The replay of the table's last finished hand: the game selector when
+    // there is none, the server's replay when the game store does not hold
+    // the hand yet, else the table's replay window.
+    virtual void replayButtonClicked();
+    virtual void openGameSelector(std::uint32_t seatRotation);
+    virtual void openTableReplay(std::uint32_t gameId, std::uint32_t seatRotation);
+    // The options of this table, brought forward.
+    virtual void optionsButtonClicked();
     // Hands the graphics data the state flags of the current game state
     // (before the action buttons are refreshed).
     virtual void setGraphicsGameStateFlags(std::uint32_t flags);
     // The dialog's click sound, when the player has sounds on.
     virtual void playClickSound();
     // The commands of the buttons that open these panels (the lobby and home
-    // buttons, the menus, the table information); false for any other.
+    // buttons, the menus, the table information) and of the replay and
+    // options buttons; false for any other.
     bool runSidePanelCommand(ETableCommand command, std::uint64_t value);
     std::unique_ptr<ITableChatViewProvider> m_chatViewProvider;
     bool m_chatViewProviderAsked = false;

@@ -168,6 +168,12 @@ gui::IPokerDialog* createAddMoneyCashDialog(const CSidePanelHost& host, std::uin
                                             std::uint32_t entryIdx, gui::ITableDialogBase* tableBase);
 gui::IPokerDialog* createSeatReturnCashDialog(const CSidePanelHost& host, std::uint32_t tableId);
 
+// The list of the table's hands to replay, and the options of a table (the
+// single options dialog, made when missing); null until the forms exist.
+gui::IPokerDialog* createTableGameSelectorDialog(cc::CNotificationPump* pump, std::uint32_t tableId,
+                                                 std::uint32_t entryIdx, std::uint32_t seatRotation);
+gui::IPokerDialog* showTableOptionsDialog(std::uint32_t tableId);
+
 // The anti-bot code question, run modally over the table.
 class IAntiBotCodeDialog {
 public:

@@ -7,6 +7,7 @@
 #include <QtGui/QCursor>
 
 #include <set>
+#include <string>
 
 #include "cdm/ClientDataModel.h"
 #include "clientcore/app/AppManager.h"
@@ -19,6 +20,7 @@
 #include "forms/table/TablePanelInterfaces.h"
 #include "forms/table/TablePanelSupport.h"
 #include "forms/table/TableTournamentInfoPanel.h"
+#include "gui/table/GameDataHelperBase.h"
 #include "gui/base/guiresloader.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/table/ITableDialogBase.h"
@@ -75,6 +77,13 @@ void noteMissingPanel(EKind kind) {
     if (!said.insert(kind).second) return;
     TVL_LOG_WARN(tableCommonLogger(),
                  CStringUtf8("The ") + sidePanelKind(kind).name + " panel is not available: its button opens nothing");
+}
+
+// Says once per form (GUI thread only) that a button's dialog does not exist.
+void noteMissingForm(const char* name) {
+    static std::set<std::string> said;
+    if (!said.insert(name).second) return;
+    TVL_LOG_WARN(tableCommonLogger(), CStringUtf8("The ") + name + " dialog is not available: its button opens nothing");
 }
 
 }  // namespace
@@ -365,6 +374,52 @@ void ITableDialogCommon::lobbyButtonClicked(bool goAtOnce) {
         bringMainLobbyToFront();
 }
 
+// --- replay and options ---------------------------------------------------------------------------
+
+void ITableDialogCommon::replayButtonClicked() {
+    gui::CGameDataHelperBase* data = gameData();
+    cdm::CClientDataModel* model = dataModel();
+    if (data == nullptr || model == nullptr) return;
+    const std::uint32_t gameId = data->getPreviousGameId();
+    if (gameId == 0) {
+        openGameSelector(currentSeatRotation());
+        return;
+    }
+    // The store's flag is set while it holds nothing of the hand beyond its
+    // waiting states: the server sends the hand.
+    if (model->games().getGameFlag(gameId)) {
+        model->requestGameReplay(gameId, requester());
+        return;
+    }
+    openTableReplay(gameId, currentSeatRotation());
+}
+
+void ITableDialogCommon::openGameSelector(std::uint32_t seatRotation) {
+    gui::IPokerDialog* dialog = pokerDialog();
+    gui::IPokerDialog* selector = createTableGameSelectorDialog(dialog != nullptr ? dialog->pumpPtr() : nullptr,
+                                                                tableId(), entryIdx(), seatRotation);
+    if (selector == nullptr) {
+        noteMissingForm("game selector");
+        return;
+    }
+    if (selector->hasWindow()) selector->dialogWindow()->show(true);
+}
+
+void ITableDialogCommon::openTableReplay(std::uint32_t gameId, std::uint32_t seatRotation) {
+    auto* manager = dynamic_cast<cc::CAppManager*>(cc::g_appManager);
+    gui::IPokerDialog* replay = manager != nullptr ? manager->showTableReplay(tableId(), entryIdx(), gameId) : nullptr;
+    if (auto* table = dynamic_cast<gui::ITableDialogBase*>(replay)) table->setSeatsRotation(seatRotation, false);
+}
+
+void ITableDialogCommon::optionsButtonClicked() {
+    gui::IPokerDialog* options = showTableOptionsDialog(tableId());
+    if (options == nullptr) {
+        noteMissingForm("options");
+        return;
+    }
+    if (scl::IForm* form = options->dialogForm()) form->bringToFront();
+}
+
 // --- the buttons' commands --------------------------------------------------------------------
 
 bool ITableDialogCommon::runSidePanelCommand(ETableCommand command, std::uint64_t value) {
@@ -382,6 +437,8 @@ bool ITableDialogCommon::runSidePanelCommand(ETableCommand command, std::uint64_
         case ETableCommand::specialChatFeatures: specialChatFeaturesButtonClicked(); return true;
         case ETableCommand::combinationsHelp: combinationsHelpButtonClicked(); return true;
         case ETableCommand::expandChat: expandChatButtonClicked(false, true, false, -1); return true;
+        case ETableCommand::replay: replayButtonClicked(); return true;
+        case ETableCommand::options: optionsButtonClicked(); return true;
         default: return false;
     }
 }

@@ -43,6 +43,12 @@ gui::IPokerDialog* createAddMoneyCashDialog(const CSidePanelHost&, std::uint32_t
 
 gui::IPokerDialog* createSeatReturnCashDialog(const CSidePanelHost&, std::uint32_t) { return nullptr; }
 
+gui::IPokerDialog* createTableGameSelectorDialog(cc::CNotificationPump*, std::uint32_t, std::uint32_t, std::uint32_t) {
+    return nullptr;
+}
+
+gui::IPokerDialog* showTableOptionsDialog(std::uint32_t) { return nullptr; }
+
 IAntiBotCodeDialog* IAntiBotCodeDialog::create(cdm::CClientDataModel*, cc::CNotificationPump*, std::uint32_t,
                                                std::uint32_t) {
     return nullptr;

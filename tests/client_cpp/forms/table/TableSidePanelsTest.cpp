@@ -188,4 +188,42 @@ TEST_F(GameStateFlagsRoom, TheGraphicsGetTheStateFlagsBeforeTheActionButtons) {
     EXPECT_EQ(w.steps, (std::vector<std::string>{"flags 33", "buttons"}));
 }
 
+// The replay button: without an earlier hand the game selector, a hand the
+// game store does not hold comes from the server, a held one opens in the
+// table's replay window with this window's seat rotation.
+class CReplayWindow : public tabletest::CCommonWindow {
+public:
+    using CCommonWindow::CCommonWindow;
+    void openGameSelector(std::uint32_t rotation) override { opened.push_back("selector " + std::to_string(rotation)); }
+    void openTableReplay(std::uint32_t gameId, std::uint32_t rotation) override {
+        opened.push_back("replay " + std::to_string(gameId) + " " + std::to_string(rotation));
+    }
+    std::vector<std::string> opened;
+};
+
+using ReplayRoom = tabletest::CCommonRoomTest;
+
+TEST_F(ReplayRoom, TheReplayButtonOpensAHeldHandAndAsksTheServerForAnotherOne) {
+    CReplayWindow w(model.get(), pump.get(), tabletest::tableInfo(kTable));
+    Poker::CClientGameState state = tabletest::stateWith(kTable, {{kPlayerId, 0}, {kOther, 0}}, 0);
+    state.gameId = 301;
+    w.setState(state);
+    w.replayButtonClicked();
+    EXPECT_EQ(w.opened, std::vector<std::string>{"selector 0"}) << "no earlier hand of the table";
+
+    model->tables().addTableGame(kTable, 0, 300);
+    model->tables().addTableGame(kTable, 0, 301);
+    w.replayButtonClicked();
+    const auto asked = next("GetGameReplay");
+    ASSERT_TRUE(asked) << "the store does not hold hand 300: the server sends it";
+    EXPECT_EQ(u32(*asked, "gameId"), 300u);
+    EXPECT_EQ(w.opened.size(), 1u);
+
+    Poker::CClientGameState held = state;
+    held.gameId = 300;
+    model->games().applyGameState({}, held);
+    w.replayButtonClicked();
+    EXPECT_EQ(w.opened, (std::vector<std::string>{"selector 0", "replay 300 0"}));
+}
+
 }  // namespace sidepanelstest
