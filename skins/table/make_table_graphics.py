@@ -195,6 +195,7 @@ def table_node():
         '  <table resize="K">',
         '    <img name="background" src="table_window.svg"/>',
         common_window_controls(),
+        info_buttons(),
         '    <tablegraphics>',
         '    <table_bg><img src="table_bg.svg"/></table_bg>',
         '    <felt><img src="felt.svg"/></felt>',
@@ -1005,6 +1006,32 @@ def poker_control_pictures():
                                                        'stroke-width="2" fill="none"/>'))
 
 
+def info_buttons():
+    """The buttons of the table and tournament information panels: one place,
+    the first shows at a cash table, the second at a tournament table."""
+    return "\n".join([
+        common_control("btn-table-info", 342, 34, 90, 26, COMMON_BUTTON, ' useText="true"'),
+        common_control("btn-tournament-info", 342, 34, 90, 26, COMMON_BUTTON, ' useText="true"'),
+    ])
+
+
+INFO_BUTTON_TEXTS = [
+    ("dlg.table.btn-table-info", "Table info"),
+    ("dlg.table.btn-tournament-info", "Tournament"),
+]
+
+
+def info_button_texts():
+    """Adds the information buttons' texts to the skin's strings, once each."""
+    path = os.path.join(BASE, "strings.txt")
+    with open(path, encoding="utf-8") as source:
+        lines = source.read().splitlines()
+    keys = {line.split(":=", 1)[0] for line in lines if ":=" in line}
+    lines += ["%s:=%s" % (key, text) for key, text in INFO_BUTTON_TEXTS if key not in keys]
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("\n".join(lines) + "\n")
+
+
 def main():
     res_path = os.path.join(BASE, "res.xml")
     with open(res_path, encoding="utf-8") as source:
@@ -1020,6 +1047,7 @@ def main():
         out.write(text)
 
     common_window_texts()
+    info_button_texts()
     common_window_pictures()
     write("table_window.svg", svg(800, 560, '<rect width="800" height="560" fill="#101820"/>'))
     write("table_backgrounds/base/table_bg.svg",

@@ -29,6 +29,7 @@
 #include "common/records/TableInfo.h"
 #include "common/records/TablePlayerRecords.h"
 #include "forms/table/TableCommonControls.h"
+#include "forms/table/TablePanelInterfaces.h"
 #include "gui/guipokerdialogsholder.h"
 #include "gui/ui/iactionbutton.h"
 #include "scl/base/sclposition.h"
@@ -1243,7 +1244,7 @@ public:
     void fillNotesPlayerList();
     virtual void showPlayerNote(int index);
     void notesListPopupWillShow() { fillNotesPlayerList(); }
-    virtual void playerMenuButtonClicked(std::uint64_t seat) { static_cast<void>(seat); }
+    virtual void playerMenuButtonClicked(std::uint64_t seat);
     bool m_seatAreaClicked = false;
     static constexpr int kNotesTabId = 11718;
     // The notes tab's controls; the window template supplies them.
@@ -1492,6 +1493,90 @@ public:
         static_cast<void>(virtualKey);
     }
     // ==== end of pointer and context-menu input ==================================================
+    // ==== side panels of the table buttons ======================================================
+    // The panels the table's buttons open and close; each kind is found
+    // among the floating panels by its interface.
+    enum class ESidePanel {
+        account,
+        wallet,
+        tournamentInfo,
+        tableMenu,
+        chat,
+        chatSelector,
+        emoticons,
+        specialChatFeatures,
+        combinationsHelp,
+        playerMenu,
+        exit,
+    };
+    // The newest floating panel of the kind; null when none is open.
+    gui::IPokerPanel* findSidePanel(ESidePanel kind);
+    // Closes an open panel of the kind (and answers null); otherwise makes it
+    // through the dialog's panel host, which places it from the skin, puts
+    // it at the front of the floating panels and shows it. Null when no
+    // panel came.
+    gui::IPokerPanel* toggleSidePanel(ESidePanel kind, const std::function<gui::IPokerPanel*()>& factory);
+    // What a factory needs besides the window: the menu's or the wallet's
+    // skin node, the player menu's seat and player, the two values the chat
+    // panels keep.
+    struct SSidePanelRequest {
+        tvl::base::CStringUtf8 node;
+        std::uint64_t seat = kNoSeat;
+        std::uint32_t playerId = 0;
+        bool keepValue = false;
+        int extraValue = 0;
+    };
+    // The panel of the kind for this window, from the panel's factory. Null
+    // where the panel's form does not exist (said once per kind in the log).
+    virtual gui::IPokerPanel* makeSidePanel(ESidePanel kind, const SSidePanelRequest& request);
+    // Places a panel made beforehand when the window's skin has its node,
+    // else destroys it; null when it did not come up.
+    gui::IPokerPanel* placeSidePanel(gui::IPokerPanel* panel);
+    // What a side panel's factory is given.
+    CSidePanelHost sidePanelHost();
+    // The table chat's view, made on first use; null while it does not exist.
+    ITableChatViewProvider* chatViewProvider();
+    virtual void accountButtonClicked();
+    virtual void walletButtonClicked();
+    virtual void tournamentInfoButtonClicked();
+    virtual void emoticonsButtonClicked();
+    virtual void specialChatFeaturesButtonClicked();
+    virtual void combinationsHelpButtonClicked();
+    // The in-table menu of the skin node, toggled.
+    virtual void openTableMenuForNode(const tvl::base::CStringUtf8& node);
+    virtual void showPopupMenu();
+    virtual void showPopupSettingsMenu();
+    // Opens, shows or closes the chat panel of the side area.
+    virtual void expandChatButtonClicked(bool closeIfOpen, bool showThroughPanel, bool keepValue, int extraValue);
+    // The exit panel, or (once it is open, or at once) the lobby.
+    virtual void lobbyButtonClicked(bool goAtOnce);
+    // Where the lobby button leads: the tournament's lobby, or the main lobby
+    // brought forward.
+    virtual void openTournamentLobby(std::uint32_t tournamentId, bool seated);
+    virtual void bringMainLobbyToFront();
+    // A rebuy or add-on button: its tag names the purchase ("rebuy",
+    // "rebuy2x", "addon", "leave"), its text is the question's caption.
+    virtual void rebuyAddonButtonClicked(scl::IButton* button);
+    // The replay of the table's last finished hand: the game selector when
+    // there is none, the server's replay when the game store does not hold
+    // the hand yet, else the table's replay window.
+    virtual void replayButtonClicked();
+    virtual void openGameSelector(std::uint32_t seatRotation);
+    virtual void openTableReplay(std::uint32_t gameId, std::uint32_t seatRotation);
+    // The options of this table, brought forward.
+    virtual void optionsButtonClicked();
+    // Hands the graphics data the state flags of the current game state
+    // (before the action buttons are refreshed).
+    virtual void setGraphicsGameStateFlags(std::uint32_t flags);
+    // The dialog's click sound, when the player has sounds on.
+    virtual void playClickSound();
+    // The commands of the buttons that open these panels (the lobby and home
+    // buttons, the menus, the table information) and of the replay and
+    // options buttons; false for any other.
+    bool runSidePanelCommand(ETableCommand command, std::uint64_t value);
+    std::unique_ptr<ITableChatViewProvider> m_chatViewProvider;
+    bool m_chatViewProviderAsked = false;
+    // ==== end of side panels ====================================================================
 
 private:
     bool isMenuRowShown(int shown);

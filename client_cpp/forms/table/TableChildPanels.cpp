@@ -6,6 +6,7 @@
 #include "cdm/ClientDataModel.h"
 #include "common/records/TournamentInfoEx.h"
 #include "forms/table/ITableDialogCommon.h"
+#include "forms/table/TableInfoPanel.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/iwindow.h"
@@ -19,8 +20,9 @@ namespace forms {
 // --- the panels through their toolkit windows -------------------------------------------------
 
 gui::IPokerPanel* ITableDialogCommon::makeChildPanel(EChildPanel kind) {
-    // The panel forms live with the side panels; without them nothing opens.
-    static_cast<void>(kind);
+    if (kind == EChildPanel::tableInfo)
+        if (auto* panel = dynamic_cast<gui::IPokerPanel*>(ITableInfoPanel::create(tableBase()))) return panel;
+    // The other panel forms live with the side panels; without them nothing opens.
     TVL_LOG_WARN(tableCommonLogger(), "makeChildPanel(): no panel form of this kind");
     return nullptr;
 }

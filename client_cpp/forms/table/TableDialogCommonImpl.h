@@ -10,6 +10,7 @@
 #include "forms/table/ITableDialogCommon.h"
 #include "forms/table/TableCommonLoader.h"
 #include "forms/table/TableDialogWindowControl.h"
+#include "forms/table/TablePanelInterfaces.h"
 #include "gui/table/TableDialogBaseImpl.h"
 #include "gui/table/TableForegroundQueue.h"
 
@@ -254,6 +255,30 @@ public:
     using CTableWindowControl::isSitOutNextBigBlindChecked;
     bool isSitOutNextBigBlindChecked() override { return CTableWindowControl::isSitOutNextBigBlindChecked(); }
     // ==== end of the application manager's commands ==============================================
+    // ==== side panels and the table's own dialogs ===============================================
+    // The buttons that open side panels act here; the others go on to the
+    // common part's commands.
+    bool onTableCommand(ETableCommand command, std::uint64_t value) override {
+        return this->runSidePanelCommand(command, value);
+    }
+    // The sit-out panel, the money dialogs and the anti-bot question come
+    // from their factories (null while their forms do not exist).
+    ITableSitOutPanel* createSitOutPanel(const Poker::CClientSeat& seat) override {
+        return createTableSitOutPanel(*this, seat);
+    }
+    gui::IPokerDialog* createAddMoneyDialog() override {
+        return createAddMoneyCashDialog(this->sidePanelHost(), this->tableId(), this->entryIdx(),
+                                        static_cast<gui::ITableDialogBase*>(this));
+    }
+    gui::IPokerDialog* createReturnCashDialog() override {
+        return createSeatReturnCashDialog(this->sidePanelHost(), this->tableId());
+    }
+    int runAntiBotCodeDialog(std::uint32_t attempt) override {
+        std::unique_ptr<IAntiBotCodeDialog> question(
+            IAntiBotCodeDialog::create(this->dataModel(), this->pumpPtr(), this->tableId(), attempt));
+        return question != nullptr ? question->run() : 0;
+    }
+    // ==== end of side panels and the table's own dialogs ========================================
 
 private:
     // Tournament flag "Rb": rebuys are allowed.

@@ -40,7 +40,11 @@ bool ITableDialogCommon::createChildPanel(gui::IPokerPanel* panel) {
 
 void ITableDialogCommon::onChildPanelClosed(gui::IPokerDialog* dialog, int result) {
     auto* panel = dynamic_cast<gui::IPokerPanel*>(dialog);
-    if (panel != nullptr) removeFloatingPanel(panel);
+    if (panel != nullptr) {
+        removeFloatingPanel(panel);
+        // The list of slide-over panels would keep a panel that is gone.
+        forgetChildPanel(panel);
+    }
 
     // The slot machine gives the table its spin-and-go background back.
     if (dynamic_cast<ISpinAndGoSlotMachinePanel*>(dialog) != nullptr && commonTableRecord().tour != 0 &&

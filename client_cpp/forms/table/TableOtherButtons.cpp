@@ -110,6 +110,12 @@ void ITableDialogCommon::rebuy2xMenuItemClicked() {
                      });
 }
 
+void ITableDialogCommon::rebuyAddonButtonClicked(scl::IButton* button) {
+    scl::IWindow* window = liveWindow(button);
+    if (window == nullptr) return;
+    confirmRebuyOrAddon(window->getCtrlTag(), window->getText());
+}
+
 void ITableDialogCommon::resumeClubTableButtonClicked() {
     if (cdm::CClientDataModel* model = dataModel())
         model->requestResumeClubTableByOwner(commonTableRecord().club, tableId(), requester());

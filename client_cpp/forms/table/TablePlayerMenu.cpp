@@ -1,6 +1,8 @@
 // The player context menu of the common table window (built once from one
 // table of rows, refreshed for each right click) and the sit-out controls.
 
+#include <QtGui/QCursor>
+
 #include <string>
 
 #include "cdm/ClientDataModel.h"
@@ -341,6 +343,30 @@ void ITableDialogCommon::setSitOutBoxChecked(bool checked) {
 bool ITableDialogCommon::isSitOutNextHandChecked() {
     if (liveWindow(m_chkSitOut) != nullptr) return m_chkSitOut->isChecked();
     return m_sitOutNextHand;
+}
+
+// --- the player menu panel ----------------------------------------------------------------------
+
+void ITableDialogCommon::playerMenuButtonClicked(std::uint64_t seat) {
+    if (gui::IPokerPanel* open = findSidePanel(ESidePanel::playerMenu)) {
+        open->closePanel(0);
+        return;
+    }
+    if (seat == kNoSeat || (commonTableRecord().tableFlags & kTableFlagOtherAvatarsOff) != 0) return;
+    Poker::CClientGameStateBase state;
+    if (!readCurrentState(state) || seat >= state.seats.size() || state.seats[seat].playerId == 0) return;
+    SSidePanelRequest request;
+    request.seat = seat;
+    request.playerId = state.seats[seat].playerId;
+    gui::IPokerPanel* panel = placeSidePanel(makeSidePanel(ESidePanel::playerMenu, request));
+    if (panel == nullptr) return;
+    // The hand over the seat belongs to the seat, not to the menu over it.
+    gui::IPokerDialog* dialog = pokerDialog();
+    if (dialog != nullptr && dialog->hasWindow() &&
+        dialog->dialogWindow()->getCursor().shape() == Qt::PointingHandCursor)
+        dialog->dialogWindow()->unsetCursor();
+    addFloatingPanel(panel);
+    panel->showPanel();
 }
 
 }  // namespace forms

@@ -185,10 +185,13 @@ void ITableDialogCommon::updateChatPanels() {
     const bool turn = data != nullptr && data->isClientTurnWithTimeLeft();
     const bool actionPanel = turn && isActionPanelVisible();
     updatePreActionControls();
-    if (!turn || !actionPanel)
+    if (!turn || !actionPanel) {
+        Poker::CClientGameStateBase state;
+        if (readCurrentState(state)) setGraphicsGameStateFlags(state.flags);
         updateActionButtons(false);
-    else
+    } else {
         updateChildPanels();
+    }
     forceControlsUpdate();
     if (focused != nullptr && focused->isWindow() && focused->isEnabled() && !focused->isHidden() &&
         !focused->hasFocus())

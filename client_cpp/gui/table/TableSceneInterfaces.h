@@ -193,6 +193,11 @@ public:
     virtual scl::CSize tableImageSize() const { return scl::CSize(); }
     virtual scl::CPoint referencePoint() const { return scl::CPoint(); }
 
+    // The state flags of the game state the window's controls follow; the
+    // window hands them over before it refreshes its action buttons.
+    virtual void setGameStateFlags(std::uint32_t flags) { static_cast<void>(flags); }
+    virtual std::uint32_t gameStateFlags() const { return 0; }
+
     // Server seat to drawn seat: add the rotation, wrap by the seat count.
     std::uint64_t mapSeatIndex(std::uint64_t serverSeat) const {
         const std::size_t seats = seatCount();

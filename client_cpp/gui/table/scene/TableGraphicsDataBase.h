@@ -250,6 +250,8 @@ public:
     std::int64_t winnerSeat() const { return m_winnerSeat; }
     bool isTimeBarVisible() const override { return m_timeBarVisible; }
     void setTimeBarVisible(bool visible) override { m_timeBarVisible = visible; }
+    void setGameStateFlags(std::uint32_t flags) override { m_gameStateFlags = flags; }
+    std::uint32_t gameStateFlags() const override { return m_gameStateFlags; }
 
     // --- seat states the scene draws ---------------------------------------------
     // The acting seat, or at open-face Chinese poker while all seats arrange
@@ -496,6 +498,7 @@ protected:
     CStringUtf8 m_dealerChatText;
     std::int64_t m_winnerSeat = -1;
     bool m_timeBarVisible = false;
+    std::uint32_t m_gameStateFlags = 0;
     // The amounts of the last state taken, for refreshItems.
     std::int64_t m_lastRake = 0;
     std::vector<std::int64_t> m_lastBets;
