@@ -315,24 +315,6 @@ void ITableDialog::rebuildStakeControls(gui::CResLoader& loader, const CStringUt
     }
 }
 
-void ITableDialog::loadActionButtons() {
-    if (!m_common.m_actionButtons.empty()) return;
-    gui::CResLoader& loader = m_dialog.getResLoader();
-    const CStringUtf8 base = m_dialog.getFormNodePath();
-    scl::IWindow* parent = m_dialog.dialogWindow();
-    if (parent == nullptr) return;
-    for (std::uint64_t i = 1;; ++i) {
-        const CStringUtf8 path = base + tvl::base::formatArg(CStringUtf8("/btnaction%1"), i);
-        if (!loader.hasNode(path)) break;
-        std::unique_ptr<gui::IActionButton> button(
-            gui::IActionButton::createInstance(static_cast<int>(parent->windowingSubsystem()), &m_base));
-        if (!button) break;
-        loader.loadActionButton(parent, static_cast<std::uint32_t>(11600 + 50 + i), path, kHidden, button.get());
-        m_common.addActionButtonKeys(*button);
-        m_common.m_actionButtons.push_back(std::move(button));
-    }
-}
-
 // --- the player's turn --------------------------------------------------------------------------------
 
 void ITableDialog::setupActionControls(bool quiet) {
@@ -716,6 +698,7 @@ void ITableDialog::trackBarReleased(scl::ITrackBar* trackBar) {
 }
 
 void ITableDialog::checkBoxClicked(scl::ICheckBox* checkBox) {
+    if (preHandleCheckBox(checkBox)) return;
     // A move chosen in advance remembers the bets it was chosen against.
     for (EControl box : {EControl::CheckFold, EControl::Fold, EControl::CheckCall, EControl::CheckCallAny,
                          EControl::BetRaise, EControl::BetRaiseAny}) {
