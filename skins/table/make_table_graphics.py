@@ -758,6 +758,30 @@ def common_window_texts():
         out.write("\n".join(lines) + "\n")
 
 
+# The poker window's texts of its notifications, options and draws label.
+POKER_WINDOW_TEXTS = [
+    ("dlg.table.jackpot-awarded-caption", "Jackpot"),
+    ("dlg.table.jackpot-awarded-caption.de", "Jackpot"),
+    ("dlg.table.label-wait-bb-help.off", "You will be dealt in with the next hand"),
+    ("dlg.table.label-wait-bb-help.off.de", "Sie spielen ab der n\u00e4chsten Hand mit"),
+    ("dlg.table.draws-remain", "Draws left: %1"),
+    ("dlg.table.draws-remain.de", "Verbleibende Tauschrunden: %1"),
+    ("dlg.table.draws-remain-ending0", "%1 draws left"),
+    ("dlg.table.draws-remain-ending1", "%1 draw left"),
+]
+
+
+def poker_window_texts():
+    """Adds the poker window's own texts to the skin's strings, once each."""
+    path = os.path.join(BASE, "strings.txt")
+    with open(path, encoding="utf-8") as source:
+        lines = source.read().splitlines()
+    keys = {line.split(":=", 1)[0] for line in lines if ":=" in line}
+    lines += ["%s:=%s" % (key, text) for key, text in POKER_WINDOW_TEXTS if key not in keys]
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("\n".join(lines) + "\n")
+
+
 def common_window_pictures():
     states = ["#2e6b8b", "#1d4a62", "#3c8db3", "#6a6a6a"]
     write("controls/button.svg", svg(100, 112, "\n".join(
@@ -1020,6 +1044,7 @@ def main():
         out.write(text)
 
     common_window_texts()
+    poker_window_texts()
     common_window_pictures()
     write("table_window.svg", svg(800, 560, '<rect width="800" height="560" fill="#101820"/>'))
     write("table_backgrounds/base/table_bg.svg",
