@@ -562,7 +562,10 @@ bool ITableDialog::performPlayerAction(std::int32_t action, bool confirm, bool a
             });
         return true;
     }
-    if (state->availableActions.count(action) == 0) return true;
+    if (state->availableActions.count(action) == 0) {
+        leaveForegroundQueueAfterMove();
+        return true;
+    }
 
     CBetFacts facts;
     facts.stack = seat.stack;
@@ -588,6 +591,7 @@ bool ITableDialog::performPlayerAction(std::int32_t action, bool confirm, bool a
                 return false;
             }
             sendMove(action, 0);
+            leaveForegroundQueueAfterMove();
             return true;
         }
         const Poker::CTableInfoPermanent& table = helper->tableInfo();
@@ -607,6 +611,7 @@ bool ITableDialog::performPlayerAction(std::int32_t action, bool confirm, bool a
         return true;
     }
     sendMove(action, amount);
+    leaveForegroundQueueAfterMove();
     return true;
 }
 
@@ -653,9 +658,10 @@ void ITableDialog::sendMove(std::int32_t action, std::int64_t amount) {
     const CClientGameState* state = gameState();
     if (helper == nullptr || state == nullptr || !isLiveWindow()) return;
     const std::int64_t roundBet = state->seats.at(state->clientIdx).bet;
+    const std::vector<std::uint64_t> cards = moveCardIndexes(action);
     if (action != kTimeBank) hidePlayControls();
     if (cdm::CClientDataModel* model = m_dialog.dataModelPtr())
-        model->requestPlayAction(helper->tableInfo().tableId, helper->m_playerEntryIdx, action, amount - roundBet, {},
+        model->requestPlayAction(helper->tableInfo().tableId, helper->m_playerEntryIdx, action, amount - roundBet, cards,
                                  static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&m_dialog)));
     if (action == kWaitBB) {
         scl::ICheckBox* box = checkBox(EControl::WaitBB);

@@ -334,6 +334,15 @@ public:
     // waits for it.
     static constexpr int kBankUpDisplayTimer = 1080;
 
+    // --- the move's place in the foreground queue and its cards -------------------------------
+    // A move was sent or could not be made: the window no longer waits for
+    // the player in the foreground queue.
+    void leaveForegroundQueueAfterMove();
+    // The card indexes a move carries: the positions of the selected cards
+    // in the client's hand for showing or discarding them, the Chinese
+    // rows' arrangement for a Chinese play; none for other moves.
+    std::vector<std::uint64_t> moveCardIndexes(std::int32_t action);
+
 private:
     void sendOptionCommand(std::int32_t command);
     bool isClientSeatedNow() const;

@@ -26,6 +26,9 @@
 #include "forms/table/TableDialogImpl.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
+#include "gui/guiforegroundqueue.h"
+#include "gui/table/TableForegroundQueue.h"
+#include "scl/ui/iform.h"
 #include "scl/ui/iwindow.h"
 
 namespace pokertableroomtest {
@@ -257,6 +260,30 @@ TEST_F(PokerTableRoom, APreActionBoxRemembersTheBetItWasTickedAgainst) {
     EXPECT_EQ(highest, window->preActionMaxBet());
     click(EControl::BetRaise, false);
     EXPECT_EQ(highest, window->preActionMaxBet()) << "unticking keeps it";
+    window->destroy();
+}
+
+// At the player's turn the window waits in the foreground queue; a move it
+// cannot make, and a move it sent, take it out.
+TEST_F(PokerTableRoom, AMoveTakesTheWindowOutOfTheForegroundQueue) {
+    auto window = open<Poker::forms::CWidgetTableDialog>(kTable);
+    Poker::gui::CForegroundQueue& queue = Poker::gui::CForegroundQueue::instance();
+    Poker::scl::IForm* form = window.get();
+    ASSERT_TRUE(run([&] {
+        const auto* state = dynamic_cast<const Poker::CClientGameState*>(&window->dataHelper()->drawingState());
+        return state != nullptr && window->dataHelper()->isClientTurnWithTimeLeft() &&
+               !state->availableActions.empty() && state->availableActions.count(25) == 0;
+    })) << "the player's turn";
+    const std::size_t before = queue.size();
+    Poker::gui::CTableForegroundQueue::addForm(form);
+    ASSERT_EQ(before + 1, queue.size());
+    EXPECT_TRUE(window->performPlayerAction(25, false, false)) << "a straddle is not offered";
+    EXPECT_EQ(before, queue.size());
+    Poker::gui::CTableForegroundQueue::addForm(form);
+    const auto& state = dynamic_cast<const Poker::CClientGameState&>(window->dataHelper()->drawingState());
+    const std::int32_t passive = state.availableActions.count(2) != 0 ? 2 : 1;
+    EXPECT_TRUE(window->performPlayerAction(passive, false, false));
+    EXPECT_EQ(before, queue.size()) << "sent";
     window->destroy();
 }
 
