@@ -771,6 +771,14 @@ POKER_WINDOW_TEXTS = [
 ]
 
 
+def poker_window_nodes(text):
+    """The poker table's label of the draws left, beside its draw hint."""
+    hint_end = text.index("</lbl-draw-hint>") + len("</lbl-draw-hint>")
+    label = ('\n    <lbl-draws-remained><pos x="500" y="422" w="290" h="16" align="center" valign="middle"/>'
+             '<font face="Arial" size="9" bold="true" color="#F2D16B"/></lbl-draws-remained>')
+    return text[:hint_end] + label + text[hint_end:]
+
+
 def poker_window_texts():
     """Adds the poker window's own texts to the skin's strings, once each."""
     path = os.path.join(BASE, "strings.txt")
@@ -1040,6 +1048,7 @@ def main():
             text = text[:start] + text[text.index(end, start) + len(end):]
     text = text.replace("</res>", with_poker_controls(table_node()) + "\n" + rummy_table_node() + "\n</res>")
     text = table_panels(text)
+    text = poker_window_nodes(text)
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 

@@ -461,6 +461,7 @@ void ITableDialog::setupActionControls(bool quiet) {
         idle->m_action = 0;
         m_common.setActionButtonText(*idle, CStringUtf8());
     }
+    for (const auto& button : m_common.m_actionButtons) updateActionButtonState(*button);
     if (anyMove) {
         showPreActionGroup(false);
         if (m_common.isFormEventProcessingSuspended())
