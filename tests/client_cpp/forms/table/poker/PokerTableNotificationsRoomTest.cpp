@@ -24,6 +24,8 @@
 #include "common/game/ClientGameState.h"
 #include "common/protocol/Message.h"
 #include "forms/table/TableDialogImpl.h"
+#include "forms/table/TableQuickBetButtons.h"
+#include "gui/ui/ichangecashbutton.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/guiforegroundqueue.h"
@@ -284,6 +286,51 @@ TEST_F(PokerTableRoom, AMoveTakesTheWindowOutOfTheForegroundQueue) {
     const std::int32_t passive = state.availableActions.count(2) != 0 ? 2 : 1;
     EXPECT_TRUE(window->performPlayerAction(passive, false, false));
     EXPECT_EQ(before, queue.size()) << "sent";
+    window->destroy();
+}
+
+// With the advanced bet slider, a quick bet button on the table sets its
+// amount and raises at once: an all-in button puts the smaller of the raise
+// limit and the stack into the request.
+TEST_F(PokerTableRoom, AQuickBetButtonSetsTheAmountAndRaisesAtOnce) {
+    // The switches for this test only, whatever its outcome.
+    struct CSwitches {
+        CSwitches() { set(true); }
+        ~CSwitches() { set(false); }
+        static void set(bool on) {
+            auto& config = *Poker::common::CPokerConfiguration::instance();
+            for (const char* name : {"useChangeCashButtons", "useChangeCashButtonsOnTable", "useAdvancedBetSliderLogic"})
+                config.setProperty(name, on);
+        }
+    } switches;
+    auto window = open<Poker::forms::CWidgetTableDialog>(kTable);
+    ASSERT_NE(nullptr, window->changeCashButtons());
+    Poker::gui::IChangeCashButton* quick = nullptr;
+    const bool turn = run([&] {
+        const auto* state = dynamic_cast<const Poker::CClientGameState*>(&window->dataHelper()->drawingState());
+        if (state == nullptr || !window->dataHelper()->isClientTurnWithTimeLeft() ||
+            state->availableActions.count(9) == 0)
+            return false;
+        for (const auto& button : window->changeCashButtons()->buttons())
+            if (Poker::scl::WIN(button.get())->isWindow() && !Poker::scl::WIN(button.get())->isHidden())
+                quick = button.get();
+        return quick != nullptr;
+    });
+    ASSERT_TRUE(turn) << "a turn with a raise and a quick bet button";
+    const auto state = dynamic_cast<const Poker::CClientGameState&>(window->dataHelper()->drawingState());
+    const Poker::CClientSeat& seat = state.seats.at(state.clientIdx);
+    const std::int64_t funds = std::min(state.maxRaiseFunds, seat.stack);
+    quick->m_type = Poker::gui::cbtAllIn;
+    window->buttonClicked(dynamic_cast<Poker::scl::IButton*>(quick));
+    std::vector<std::shared_ptr<Poker::CMessage>> plays;
+    ASSERT_TRUE(run([&] {
+        plays.clear();
+        for (const auto& message : cdmtest::readFrames(room->dir() + "/received.bin"))
+            if (std::string(message->getType().getName().c_str()) == "PlayEx") plays.push_back(message);
+        return !plays.empty();
+    })) << "no move sent";
+    EXPECT_EQ(9, Poker::cdm::fieldValue<int>(*plays.back(), "action"));
+    EXPECT_EQ(funds, Poker::cdm::fieldValue<long long>(*plays.back(), "funds"));
     window->destroy();
 }
 
