@@ -768,6 +768,12 @@ POKER_WINDOW_TEXTS = [
     ("dlg.table.draws-remain.de", "Verbleibende Tauschrunden: %1"),
     ("dlg.table.draws-remain-ending0", "%1 draws left"),
     ("dlg.table.draws-remain-ending1", "%1 draw left"),
+    ("dlg.stake-controls.caption", "Your bet"),
+    ("dlg.stake-controls.caption.de", "Ihr Einsatz"),
+    ("dlg.stake-controls.button.bet", "Bet"),
+    ("dlg.stake-controls.button.bet.de", "Setzen"),
+    ("dlg.stake-controls.button.raise", "Raise"),
+    ("dlg.stake-controls.button.raise.de", "Erh\u00f6hen"),
 ]
 
 
