@@ -210,6 +210,22 @@ void CTableStakeControlsPanelImpl<PanelBase>::onNotification(const cdm::CNotific
     if (this->hasWindow()) PanelBase::onNotification(notification);
 }
 
+template <class PanelBase>
+void CTableStakeControlsPanelImpl<PanelBase>::viewStackWillShowView(scl::CViewStackController* controller,
+                                                                    scl::IWindow* view, scl::CViewStackItemInfo* info,
+                                                                    bool animated) {
+    if (view != nullptr && view == this->dialogWindow()) announceShown(true);
+    PanelBase::viewStackWillShowView(controller, view, info, animated);
+}
+
+template <class PanelBase>
+void CTableStakeControlsPanelImpl<PanelBase>::viewStackDidHideView(scl::CViewStackController* controller,
+                                                                   scl::IWindow* view, bool animated) {
+    // Told before the base may end the dialog on its own closing.
+    if (view != nullptr && view == this->dialogWindow()) announceShown(false);
+    PanelBase::viewStackDidHideView(controller, view, animated);
+}
+
 template class CTableStakeControlsPanelImpl<gui::CWidgetPokerPanel>;
 template class CTableStakeControlsPanelImpl<gui::CQuickPokerPanel>;
 

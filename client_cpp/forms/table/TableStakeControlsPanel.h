@@ -93,6 +93,11 @@ public:
     void formMouseDown(const QPoint& pos, bool left, bool right) override;
     void onNotification(const cdm::CNotification* notification) override;
     void buttonClicked(scl::IButton* button) override;
+    // The table window learns when the panel comes into view and after it
+    // has left it (it hides and restores its bet and raise buttons).
+    void viewStackWillShowView(scl::CViewStackController* controller, scl::IWindow* view,
+                               scl::CViewStackItemInfo* info, bool animated) override;
+    void viewStackDidHideView(scl::CViewStackController* controller, scl::IWindow* view, bool animated) override;
 
     // Opens the panel for a bet (8) or raise (9), its OK button saying which.
     void showForAction(std::int32_t action) override;

@@ -126,7 +126,7 @@ protected:
                     confirmed.push_back(action);
                     return accept;
                 },
-                [](bool) {}, static_cast<Poker::forms::ITableDialog*>(window.get()),
+                [this](bool shown) { announced.push_back(shown); }, static_cast<Poker::forms::ITableDialog*>(window.get()),
                 static_cast<Poker::forms::ITableDialog*>(window.get()),
                 static_cast<Poker::gui::ITableDialogBase*>(window.get()));
             return dynamic_cast<Poker::gui::IPokerPanel*>(holder);
@@ -179,6 +179,7 @@ protected:
     Poker::forms::CTableStakeControlsPanelImpl<PanelBase>* panel = nullptr;
     QPointer<QObject> object;
     std::vector<std::int32_t> confirmed;
+    std::vector<bool> announced;  // what the table window was told of the panel's view
     bool accept = false;
 };
 
@@ -237,6 +238,8 @@ TYPED_TEST(PokerTableStakePanel, ClosesOnlyOnAnAcceptedMoveOrCancel) {
     EXPECT_TRUE(this->panel->formKeyPressed(Qt::Key_Return, 0, CStringUtf8()));
     EXPECT_EQ((std::vector<std::int32_t>{9, 9}), this->confirmed);
     EXPECT_TRUE(dlgtest::waitFor([this] { return !this->shown(); }, 5000)) << "an accepted move closes it";
+    EXPECT_TRUE(dlgtest::waitFor([this] { return this->announced == std::vector<bool>{true, false}; }, 5000))
+        << "the table window hears the panel come and go";
 
     this->openPanel();
     this->prepare();
