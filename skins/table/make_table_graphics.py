@@ -759,6 +759,44 @@ def common_window_texts():
         out.write("\n".join(lines) + "\n")
 
 
+# The poker window's texts of its notifications, options and draws label.
+POKER_WINDOW_TEXTS = [
+    ("dlg.table.jackpot-awarded-caption", "Jackpot"),
+    ("dlg.table.jackpot-awarded-caption.de", "Jackpot"),
+    ("dlg.table.label-wait-bb-help.off", "You will be dealt in with the next hand"),
+    ("dlg.table.label-wait-bb-help.off.de", "Sie spielen ab der n\u00e4chsten Hand mit"),
+    ("dlg.table.draws-remain", "Draws left: %1"),
+    ("dlg.table.draws-remain.de", "Verbleibende Tauschrunden: %1"),
+    ("dlg.table.draws-remain-ending0", "%1 draws left"),
+    ("dlg.table.draws-remain-ending1", "%1 draw left"),
+    ("dlg.stake-controls.caption", "Your bet"),
+    ("dlg.stake-controls.caption.de", "Ihr Einsatz"),
+    ("dlg.stake-controls.button.bet", "Bet"),
+    ("dlg.stake-controls.button.bet.de", "Setzen"),
+    ("dlg.stake-controls.button.raise", "Raise"),
+    ("dlg.stake-controls.button.raise.de", "Erh\u00f6hen"),
+]
+
+
+def poker_window_nodes(text):
+    """The poker table's label of the draws left, beside its draw hint."""
+    hint_end = text.index("</lbl-draw-hint>") + len("</lbl-draw-hint>")
+    label = ('\n    <lbl-draws-remained><pos x="500" y="422" w="290" h="16" align="center" valign="middle"/>'
+             '<font face="Arial" size="9" bold="true" color="#F2D16B"/></lbl-draws-remained>')
+    return text[:hint_end] + label + text[hint_end:]
+
+
+def poker_window_texts():
+    """Adds the poker window's own texts to the skin's strings, once each."""
+    path = os.path.join(BASE, "strings.txt")
+    with open(path, encoding="utf-8") as source:
+        lines = source.read().splitlines()
+    keys = {line.split(":=", 1)[0] for line in lines if ":=" in line}
+    lines += ["%s:=%s" % (key, text) for key, text in POKER_WINDOW_TEXTS if key not in keys]
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("\n".join(lines) + "\n")
+
+
 def common_window_pictures():
     states = ["#2e6b8b", "#1d4a62", "#3c8db3", "#6a6a6a"]
     write("controls/button.svg", svg(100, 112, "\n".join(
@@ -1043,11 +1081,13 @@ def main():
             text = text[:start] + text[text.index(end, start) + len(end):]
     text = text.replace("</res>", with_poker_controls(table_node()) + "\n" + rummy_table_node() + "\n</res>")
     text = table_panels(text)
+    text = poker_window_nodes(text)
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 
     common_window_texts()
     info_button_texts()
+    poker_window_texts()
     common_window_pictures()
     write("table_window.svg", svg(800, 560, '<rect width="800" height="560" fill="#101820"/>'))
     write("table_backgrounds/base/table_bg.svg",

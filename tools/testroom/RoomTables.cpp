@@ -50,6 +50,17 @@ bool CGameScript::parse(const std::string& word, std::istream& rest) {
         rest >> id >> kind >> bots;
         if (id == 0) throw tvl::base::ELogicError("testroom: a table needs an id above 0");
         tables.push_back(CTableSetup::ofKind(kind, id, bots));
+    } else if (word == "table-options") {
+        // "table-options ID FLAGS RUN-IT-TWICE-MODE": the flags in hex; the
+        // mode one character, '_' for none.
+        std::uint32_t id = 0;
+        std::string flags, mode;
+        rest >> id >> flags >> mode;
+        for (CTableSetup& table : tables) {
+            if (table.id != id) continue;
+            table.tableFlags = static_cast<std::uint32_t>(std::stoul(flags, nullptr, 16));
+            if (!mode.empty()) table.runItTwiceMode = mode[0];
+        }
     } else if (word == "seat-at-login") {
         rest >> seatAtLoginTable >> seatAtLoginSeat;
         if (!(rest >> seatAtLoginChips)) seatAtLoginChips = 0;

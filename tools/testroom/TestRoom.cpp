@@ -482,7 +482,7 @@ void CTestRoom::answer(CClient& client, const CMessage& message) {
     } else if (type == "TournamentConfirm" && m_script.tournamentStart.id != 0 &&
                message.getHolder<CVHolder<unsigned int>>("tournamentId").getValue() == m_script.tournamentStart.id) {
         sendResult(client, id, 0, "");
-    } else if (type == "ClientPing" || type == "Logout") {
+    } else if (type == "ClientPing" || type == "Logout" || type == "PlayerCommand") {
         sendResult(client, id, 0, "");
     } else if (type == "GetPlayerBalanceWithTableStacks") {
         std::shared_ptr<CMessage> balance = create("PlayerBalanceWithTableStacks");

@@ -315,24 +315,6 @@ void ITableDialog::rebuildStakeControls(gui::CResLoader& loader, const CStringUt
     }
 }
 
-void ITableDialog::loadActionButtons() {
-    if (!m_common.m_actionButtons.empty()) return;
-    gui::CResLoader& loader = m_dialog.getResLoader();
-    const CStringUtf8 base = m_dialog.getFormNodePath();
-    scl::IWindow* parent = m_dialog.dialogWindow();
-    if (parent == nullptr) return;
-    for (std::uint64_t i = 1;; ++i) {
-        const CStringUtf8 path = base + tvl::base::formatArg(CStringUtf8("/btnaction%1"), i);
-        if (!loader.hasNode(path)) break;
-        std::unique_ptr<gui::IActionButton> button(
-            gui::IActionButton::createInstance(static_cast<int>(parent->windowingSubsystem()), &m_base));
-        if (!button) break;
-        loader.loadActionButton(parent, static_cast<std::uint32_t>(11600 + 50 + i), path, kHidden, button.get());
-        m_common.addActionButtonKeys(*button);
-        m_common.m_actionButtons.push_back(std::move(button));
-    }
-}
-
 // --- the player's turn --------------------------------------------------------------------------------
 
 void ITableDialog::setupActionControls(bool quiet) {
@@ -479,6 +461,7 @@ void ITableDialog::setupActionControls(bool quiet) {
         idle->m_action = 0;
         m_common.setActionButtonText(*idle, CStringUtf8());
     }
+    for (const auto& button : m_common.m_actionButtons) updateActionButtonState(*button);
     if (anyMove) {
         showPreActionGroup(false);
         if (m_common.isFormEventProcessingSuspended())
@@ -580,7 +563,10 @@ bool ITableDialog::performPlayerAction(std::int32_t action, bool confirm, bool a
             });
         return true;
     }
-    if (state->availableActions.count(action) == 0) return true;
+    if (state->availableActions.count(action) == 0) {
+        leaveForegroundQueueAfterMove();
+        return true;
+    }
 
     CBetFacts facts;
     facts.stack = seat.stack;
@@ -606,6 +592,7 @@ bool ITableDialog::performPlayerAction(std::int32_t action, bool confirm, bool a
                 return false;
             }
             sendMove(action, 0);
+            leaveForegroundQueueAfterMove();
             return true;
         }
         const Poker::CTableInfoPermanent& table = helper->tableInfo();
@@ -625,6 +612,7 @@ bool ITableDialog::performPlayerAction(std::int32_t action, bool confirm, bool a
         return true;
     }
     sendMove(action, amount);
+    leaveForegroundQueueAfterMove();
     return true;
 }
 
@@ -671,9 +659,10 @@ void ITableDialog::sendMove(std::int32_t action, std::int64_t amount) {
     const CClientGameState* state = gameState();
     if (helper == nullptr || state == nullptr || !isLiveWindow()) return;
     const std::int64_t roundBet = state->seats.at(state->clientIdx).bet;
+    const std::vector<std::uint64_t> cards = moveCardIndexes(action);
     if (action != kTimeBank) hidePlayControls();
     if (cdm::CClientDataModel* model = m_dialog.dataModelPtr())
-        model->requestPlayAction(helper->tableInfo().tableId, helper->m_playerEntryIdx, action, amount - roundBet, {},
+        model->requestPlayAction(helper->tableInfo().tableId, helper->m_playerEntryIdx, action, amount - roundBet, cards,
                                  static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&m_dialog)));
     if (action == kWaitBB) {
         scl::ICheckBox* box = checkBox(EControl::WaitBB);
@@ -716,6 +705,7 @@ void ITableDialog::trackBarReleased(scl::ITrackBar* trackBar) {
 }
 
 void ITableDialog::checkBoxClicked(scl::ICheckBox* checkBox) {
+    if (preHandleCheckBox(checkBox)) return;
     // A move chosen in advance remembers the bets it was chosen against.
     for (EControl box : {EControl::CheckFold, EControl::Fold, EControl::CheckCall, EControl::CheckCallAny,
                          EControl::BetRaise, EControl::BetRaiseAny}) {

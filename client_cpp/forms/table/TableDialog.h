@@ -26,6 +26,7 @@ class CTableInfo;
 class CClientGameState;
 namespace cdm {
 class CClientDataModel;
+class CNotification;
 }
 namespace cc {
 class CNotificationPump;
@@ -149,9 +150,6 @@ public:
     // Binds the poker controls and rebuilds the bet-amount controls, keeping
     // an amount the player had typed.
     void afterLoadSkin();
-    // The action buttons "/btnaction1", "/btnaction2", … of the table node,
-    // when the common part has made none.
-    void loadActionButtons();
 
     // --- the player's turn ------------------------------------------------------------------------
     // Gives each offered move a button with its caption and amount, prepares
@@ -227,6 +225,129 @@ private:
     int m_checkCallMode = 1;
     // The highest bet of the table when a pre-action box was ticked.
     std::int64_t m_preActionMaxBet = 0;
+
+    // ==== Notifications, table options, game-state controls, buttons ====
+public:
+    // --- the poker level of the notification chain, before the common level --------------
+    // A jackpot won at this table (kind 52) opens a message box with the
+    // notification's text.
+    void onPokerNotification(const cdm::CNotification& notification);
+    void onJackpotAwarded(const cdm::CNotification& notification);
+    static constexpr std::uint32_t kJackpotAwardedKind = 52;
+
+    // --- table options --------------------------------------------------------------------------
+    // The options whose change the window follows (after the options holder
+    // stored the new value).
+    enum class ETableOption {
+        MuckLosingHand,
+        AutoPostBlinds,
+        AutoPostAnte,
+        RunItTwice,
+        BankUp,
+        RatesSliderWheelStep,
+        ChangeCashButtons,
+        UseFoldAsFastFold,
+        AutoStraddle,
+        NoStraddle,
+        TableFundsInBigBlinds,
+        TournamentFundsInBigBlinds,
+    };
+    void onTableOptionChanged(ETableOption option);
+    // Player commands of the options.
+    enum EOptionCommand : std::int32_t {
+        kCommandWaitBBOff = 1,
+        kCommandWaitBBOn = 2,
+        kCommandMuckOn = 3,
+        kCommandMuckOff = 4,
+        kCommandAutoBlindsOn = 10,
+        kCommandAutoBlindsOff = 11,
+        kCommandMuckOnFirst = 12,
+        kCommandMuckOffFirst = 13,
+        kCommandRunItTwiceOn = 17,
+        kCommandRunItTwiceOff = 18,
+        kCommandStraddle = 26,
+        kCommandNoStraddle = 27,
+        kCommandStraddleNeither = 28,
+        kCommandAutoAnteOn = 29,
+        kCommandAutoAnteOff = 30,
+        kCommandInsuranceOn = 35,
+        kCommandInsuranceOff = 36,
+    };
+    // The option commands of the table menu.
+    enum ETableMenuCommand : int {
+        kMenuBetAmounts = 40112,
+        kMenuAutoMuck = 40113,
+        kMenuAutoBlinds = 40116,
+        kMenuBetOnEnter = 40145,
+        kMenuRunItTwice = 40152,
+        kMenuBankUp = 40153,
+        kMenuAutoAnte = 40209,
+        kMenuSitOutNextBBAll = 41711,
+        kMenuAutoStraddle = 41714,
+    };
+    // Check marks and enabled states of the table menu from the options.
+    void updateTableMenu();
+    // Flips the option of a table menu command; false for a command that
+    // is no option of the poker window.
+    bool onOptionMenuItem(int commandId);
+    // A command of the window's menus: the option commands flip their
+    // option and refresh the menu; false leaves the command to the common
+    // part.
+    bool onPokerMenuCommand(int commandId);
+    // The first look at a clicked poker check box: the option boxes flip
+    // their option, the pre-action boxes remember the bet they were ticked
+    // against, the wait-for-big-blind box tells the server. True: handled.
+    bool preHandleCheckBox(scl::ICheckBox* box);
+    // The player commands that go with a sit-down request.
+    std::vector<std::uint32_t> getSitDownCommands() const;
+    // The highest bet a ticked pre-action box was chosen against; -1 for
+    // "any".
+    std::int64_t preActionMaxBet() const { return m_preActionMaxBet; }
+    // Whether the rates-slider and preset options may change at all.
+    static bool storesQuickBetOptions();
+
+    // --- game-state controls ---------------------------------------------------------------------
+    // Whether an action button may be pressed now (draw games and Chinese
+    // poker have rules of their own); a "pa.time" button keeps its state.
+    void updateActionButtonState(gui::IActionButton& button);
+    // After the common part followed a game-state change: the stand-pat box
+    // and the draws label of draw games, the Chinese results, and the
+    // card indexes kept for one game.
+    void onGameStateChanged();
+    // Poker's answer to whether the table is at rest; `commonAtRest` is the
+    // common part's.
+    bool isTableAtRest(bool commonAtRest) const;
+    // The draws left to the client in the current hand.
+    std::uint64_t drawsRemaining() const;
+    // The card indexes chosen in the current game (cleared once a new game
+    // begins, not on every state of the same game).
+    std::vector<std::int64_t>& gameCardIndexes() { return m_gameCardIndexes; }
+    std::uint32_t cardIndexesGameId() const { return m_cardIndexesGameId; }
+
+    // --- button handling ---------------------------------------------------------------------------
+    // After the common part: the poker window's own buttons and the quick
+    // bet-amount buttons, which set the amount and bet or raise at once.
+    void onButtonAfterCommon(scl::IButton* button);
+    // Opens the "BankUpInfoURL" page, only an https page of a trusted host.
+    void openBankUpInfo();
+    // The bank-up display runs on this timer; the end-of-tournament message
+    // waits for it.
+    static constexpr int kBankUpDisplayTimer = 1080;
+
+    // --- the move's place in the foreground queue and its cards -------------------------------
+    // A move was sent or could not be made: the window no longer waits for
+    // the player in the foreground queue.
+    void leaveForegroundQueueAfterMove();
+    // The card indexes a move carries: the positions of the selected cards
+    // in the client's hand for showing or discarding them, the Chinese
+    // rows' arrangement for a Chinese play; none for other moves.
+    std::vector<std::uint64_t> moveCardIndexes(std::int32_t action);
+
+private:
+    void sendOptionCommand(std::int32_t command);
+    bool isClientSeatedNow() const;
+    std::vector<std::int64_t> m_gameCardIndexes;
+    std::uint32_t m_cardIndexesGameId = 0;
 };
 
 // Installs the poker table window's creator in the application's form

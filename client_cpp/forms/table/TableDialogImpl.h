@@ -51,23 +51,30 @@ public:
 
     void LoadSkin() override {
         Base::LoadSkin();
-        loadActionButtons();
         afterLoadSkin();
         onGameStateShown();
     }
 
     void buttonClicked(scl::IButton* button) override {
-        if (!onPokerButtonClicked(button)) Base::buttonClicked(button);
+        if (onPokerButtonClicked(button)) return;
+        QPointer<QObject> guard = this->isWindow() ? this->qObject() : nullptr;
+        Base::buttonClicked(button);
+        if (!guard.isNull()) onButtonAfterCommon(button);
     }
 
     void onDrawingGameStateChanged(bool gameStarted) override {
         Base::onDrawingGameStateChanged(gameStarted);
         onGameStateShown();
+        onGameStateChanged();
     }
 
     void onNotification(const cdm::CNotification* notification) override {
         scl::IWindow* window = this->dialogWindow();
         QPointer<QObject> guard = window != nullptr ? window->qObject() : nullptr;
+        if (guard.isNull() || notification == nullptr) return;
+        // The poker level first; the common level only while the window lives.
+        onPokerNotification(*notification);
+        if (guard.isNull()) return;
         Base::onNotification(notification);
         if (guard.isNull() || !this->gameDataHelper()) return;
         switch (notification->getKind()) {
@@ -96,6 +103,74 @@ public:
     void requestSitDown() override {}
     void showActionControls(int mode) override { static_cast<void>(mode); }
     void onChildPanelEvent(int event) override { static_cast<void>(event); }
+
+    // --- table options, menus, sit-down commands, table at rest ---------------------------------
+    // Each option setter stores through the options holder first; the window
+    // then mirrors the option in its controls and tells the server.
+    void setMuckLosingHand(bool on) override {
+        Base::setMuckLosingHand(on);
+        onTableOptionChanged(ETableOption::MuckLosingHand);
+    }
+    void setAutoPostBlinds(bool on) override {
+        Base::setAutoPostBlinds(on);
+        onTableOptionChanged(ETableOption::AutoPostBlinds);
+    }
+    void setAutoPostAnte(bool on) override {
+        Base::setAutoPostAnte(on);
+        onTableOptionChanged(ETableOption::AutoPostAnte);
+    }
+    void setRunItTwice(bool on) override {
+        Base::setRunItTwice(on);
+        onTableOptionChanged(ETableOption::RunItTwice);
+    }
+    void setBankUp(bool on) override {
+        Base::setBankUp(on);
+        onTableOptionChanged(ETableOption::BankUp);
+    }
+    void setActivateWheelEventForRatesSlider(bool on) override {
+        if (storesQuickBetOptions()) Base::setActivateWheelEventForRatesSlider(on);
+    }
+    void setShowRatesSliderButtons(bool on) override {
+        if (storesQuickBetOptions()) Base::setShowRatesSliderButtons(on);
+    }
+    void setRatesSliderWheelStepEqualBB(bool on) override {
+        if (!storesQuickBetOptions()) return;
+        Base::setRatesSliderWheelStepEqualBB(on);
+        onTableOptionChanged(ETableOption::RatesSliderWheelStep);
+    }
+    void setChangeCashButtons(const gui::CChangeCashPresets& presets) override {
+        if (!storesQuickBetOptions()) return;
+        Base::setChangeCashButtons(presets);
+        onTableOptionChanged(ETableOption::ChangeCashButtons);
+    }
+    void setUseFoldAsFastFold(bool on) override {
+        Base::setUseFoldAsFastFold(on);
+        onTableOptionChanged(ETableOption::UseFoldAsFastFold);
+    }
+    void setAutoStraddle(bool on) override {
+        Base::setAutoStraddle(on);
+        onTableOptionChanged(ETableOption::AutoStraddle);
+    }
+    void setNoStraddle(bool on) override {
+        Base::setNoStraddle(on);
+        onTableOptionChanged(ETableOption::NoStraddle);
+    }
+    // A repeated value changes nothing (no second redraw of the table).
+    void setConvertTableFundsToBBOption(bool on) override {
+        if (on == this->gui::CGameOptionsHolder::isConvertTableFundsToBB()) return;
+        Base::setConvertTableFundsToBBOption(on);
+        onTableOptionChanged(ETableOption::TableFundsInBigBlinds);
+    }
+    void setConvertTournamentTableFundsToBBOption(bool on) override {
+        if (on == this->gui::CGameOptionsHolder::isConvertTournamentTableFundsToBB()) return;
+        Base::setConvertTournamentTableFundsToBBOption(on);
+        onTableOptionChanged(ETableOption::TournamentFundsInBigBlinds);
+    }
+    void menuItemClicked(scl::IMenu* menu, scl::IMenuItem* item, int commandId) override {
+        if (!onPokerMenuCommand(commandId)) Base::menuItemClicked(menu, item, commandId);
+    }
+    std::vector<std::uint32_t> getChildPanels() override { return getSitDownCommands(); }
+    bool isHandOver() override { return isTableAtRest(Base::isHandOver()); }
 
 private:
     std::vector<std::unique_ptr<gui::CGameDataGraphicsHelper>> m_graphicsViews;
