@@ -1005,6 +1005,17 @@ def poker_control_pictures():
                                                        'stroke-width="2" fill="none"/>'))
 
 
+def option_and_offer_nodes(text):
+    """The poker table's insurance box beside the other option boxes, put
+    into the table node (replacing an earlier copy)."""
+    text = re.sub(r"    <chk-insurance .*?</chk-insurance>\n", "", text, flags=re.S)
+    node = ('    <chk-insurance useText="true"><pos x="164" y="532" w="150" h="18"/>'
+            '<img src="controls/poker_checkbox.svg"/><top-left-text-offset x="20" y="1"/>'
+            '<font face="Arial" size="9" color="#FFFFFF"/></chk-insurance>\n')
+    table_end = text.index("  </table>\n", text.index("  <table resize="))
+    return text[:table_end] + node + text[table_end:]
+
+
 def main():
     res_path = os.path.join(BASE, "res.xml")
     with open(res_path, encoding="utf-8") as source:
@@ -1016,6 +1027,7 @@ def main():
             text = text[:start] + text[text.index(end, start) + len(end):]
     text = text.replace("</res>", with_poker_controls(table_node()) + "\n" + rummy_table_node() + "\n</res>")
     text = table_panels(text)
+    text = option_and_offer_nodes(text)
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 

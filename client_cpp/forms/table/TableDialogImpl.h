@@ -97,6 +97,39 @@ public:
     void showActionControls(int mode) override { static_cast<void>(mode); }
     void onChildPanelEvent(int event) override { static_cast<void>(event); }
 
+    // ==== option check boxes around the common part's steps ===================================
+    void InitDialog() override {
+        Base::InitDialog();
+        if (this->isWindow()) initOptionBoxes();
+    }
+    // The option and pre-action boxes keep their states across a rebuild.
+    void ReinitDialog(bool rescale) override {
+        COptionBoxStates states;
+        saveOptionBoxes(states);
+        Base::ReinitDialog(rescale);
+        if (this->isWindow()) restoreOptionBoxes(states);
+    }
+    void EnableControls() override {
+        Base::EnableControls();
+        if (this->isWindow()) followStraddleOptions();
+    }
+    void cancelSitOut() override {
+        if (scl::ICheckBox* box = checkBox(EControl::SitOutNextBB); box != nullptr && scl::WIN(box)->isWindow())
+            box->setChecked(false, false);
+        Base::cancelSitOut();
+    }
+    bool isSitOutNextBigBlindChecked() override { return isSitOutNextBBChecked(); }
+    void onNTPlayerSeated(const cdm::CNotification& notification) override {
+        QPointer<QObject> guard = this->qObject();
+        beforePlayerSeated(notification);
+        Base::onNTPlayerSeated(notification);
+        if (!guard.isNull()) afterPlayerSeated(notification);
+    }
+    void checkAwayControlsVisibility() override {
+        Base::checkAwayControlsVisibility();
+        enableWaitBBWhileAway();
+    }
+
 private:
     std::vector<std::unique_ptr<gui::CGameDataGraphicsHelper>> m_graphicsViews;
 };

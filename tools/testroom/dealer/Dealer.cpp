@@ -867,7 +867,8 @@ CTableInfo CDealerTable::tableInfo() const {
     info.blindsSmall = m_setup.kind == ETableKind::FixedLimitStud ? m_setup.lowBet : m_setup.smallBlind;
     info.blindsBig = m_setup.kind == ETableKind::FixedLimitStud ? m_setup.highBet : m_setup.bigBlind;
     info.ante = m_setup.ante;
-    info.tableFlags = 0;
+    info.tableFlags = m_setup.tableFlags;
+    info.runItTwiceMode = m_setup.runItTwiceMode;
     info.minBuyinAmount = m_setup.buyIn / 5;
     info.maxBuyinAmount = m_setup.buyIn * 2;
     std::int64_t low = 0, high = 0, sum = 0;

@@ -39,6 +39,10 @@ struct CTableSetup {
     std::int64_t buyIn = 0;    // the chips a bot or a seated-at-login player brings
     // A seat the bots leave free for a player (besides the first); -1: none.
     std::int32_t playerSeat = -1;
+    // The table record's option bits (insurance 0x4000, straddle 0x20, …)
+    // and run-it-twice mode ('_' none, 'P' the player chooses).
+    std::uint32_t tableFlags = 0;
+    char runItTwiceMode = '_';
 
     // The table of a kind named in scripts: "nl6", "nl9", "plo" or "stud".
     // Throws tvl::base::ELogicError for another name.
