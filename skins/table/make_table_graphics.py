@@ -1005,15 +1005,53 @@ def poker_control_pictures():
                                                        'stroke-width="2" fill="none"/>'))
 
 
+OFFER_PANELS = ["insurance_mini_panel", "insurance_full_panel", "runittwice_panel", "insurance_status_panel"]
+
+
+def offer_panel(name, x, y, w, h, text_h, buttons):
+    """An offer panel: caption, the offer's text, its countdown and the
+    answer buttons along the bottom."""
+    origin, frame = panel_frame(name, x, y, w, h, text_h)
+    body = ('<st_message align="center" valign="middle">%s<font face="Arial" size="10" color="#FFFFFF"/>'
+            '</st_message>' % control_pos(origin, 14, 40, w - 28, text_h - 8))
+    body += ('<st_timer align="right" valign="middle">%s<font face="Arial" size="9" bold="true" color="#F2D16B"/>'
+             '</st_timer>' % control_pos(origin, w - 70, 8, 60, 20))
+    step = (w - 20) // len(buttons)
+    for i, button in enumerate(buttons):
+        body += panel_button(origin, button, 10 + i * step + (step - 84) // 2, h - 36, 84, 28)
+    return '  <%s>%s%s</%s>' % (name, frame, body, name)
+
+
 def option_and_offer_nodes(text):
     """The poker table's insurance box beside the other option boxes, put
-    into the table node (replacing an earlier copy)."""
+    into the table node, and the panels of the insurance and run-it-twice
+    offers with their pictures (each replacing an earlier copy)."""
     text = re.sub(r"    <chk-insurance .*?</chk-insurance>\n", "", text, flags=re.S)
     node = ('    <chk-insurance useText="true"><pos x="164" y="532" w="150" h="18"/>'
             '<img src="controls/poker_checkbox.svg"/><top-left-text-offset x="20" y="1"/>'
             '<font face="Arial" size="9" color="#FFFFFF"/></chk-insurance>\n')
     table_end = text.index("  </table>\n", text.index("  <table resize="))
-    return text[:table_end] + node + text[table_end:]
+    text = text[:table_end] + node + text[table_end:]
+    for name in OFFER_PANELS:
+        text = re.sub(r"  <%s>.*?</%s>\n" % (name, name), "", text, flags=re.S)
+    status_origin, status_frame = panel_frame("insurance_status_panel", 600, 60, 190, 130, 86)
+    nodes = [
+        offer_panel("insurance_mini_panel", 470, 250, 300, 150, 68, ["btn_accept", "btn_decline", "btn_more"]),
+        offer_panel("insurance_full_panel", 250, 110, 300, 260, 176, ["btn_accept", "btn_decline", "btn_close"]),
+        offer_panel("runittwice_panel", 250, 200, 300, 150, 68, ["btn_accept", "btn_decline", "btn_close"]),
+        '  <insurance_status_panel>%s<st_list align="left" valign="top">%s<font face="Arial" size="9" '
+        'color="#FFFFFF"/></st_list></insurance_status_panel>'
+        % (status_frame, control_pos(status_origin, 14, 40, 162, 80)),
+    ]
+    text = text.replace("</res>", "\n".join(nodes) + "\n</res>")
+    for w, h in {(300, 150), (300, 260), (190, 130)}:
+        write("panels/panel_bg_%dx%d.svg" % (w, h),
+              svg(w, h, '<rect x="1" y="1" width="%d" height="%d" rx="10" fill="#14202a" '
+                        'stroke="#8fd6ff" stroke-width="2"/>' % (w - 2, h - 2)))
+    for w, h in {(284, 68), (284, 176), (174, 86)}:
+        write("panels/text_bg_%dx%d.svg" % (w, h), svg(w, h, '<rect width="%d" height="%d" rx="6" fill="#0a1218"/>'
+                                                              % (w, h)))
+    return text
 
 
 def main():

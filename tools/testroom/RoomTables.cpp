@@ -83,6 +83,8 @@ bool CGameScript::parse(const std::string& word, std::istream& rest) {
         offer.insurance = kind == "insurance";
         std::uint32_t timeout = 0;
         if (rest >> timeout) offer.timeoutSeconds = timeout;
+        long long pot = 0;
+        if (rest >> pot) offer.pot = pot;
         offers.push_back(offer);
     } else {
         return false;
@@ -182,13 +184,13 @@ void CRoomTables::sendDueOffers(CViewer& viewer, std::int64_t at) {
         outs.push_back(25);
         std::shared_ptr<CMessage> message;
         if (offer.insurance) {
-            CInsuranceOffer record(offer.seat, 0, 1000, outs, 200, 0.5);
+            CInsuranceOffer record(offer.seat, 0, offer.pot, outs, offer.pot / 5, 0.5);
             record.timeout = offer.timeoutSeconds;
-            record.bet = 200;
+            record.bet = offer.pot / 5;
             message = create("InsuranceOffer");
             cdm::setRecordField(*message, "offer", record);
         } else {
-            CRunItTwiceOffer record(offer.seat, 1000, outs);
+            CRunItTwiceOffer record(offer.seat, offer.pot, outs);
             record.timeout = offer.timeoutSeconds;
             message = create("RunItTwiceOffer");
             cdm::setRecordField(*message, "offer", record);

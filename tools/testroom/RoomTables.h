@@ -40,10 +40,12 @@ namespace testroom {
 //   run-it-twice-mode <table> <letter>
 //                                 the table's run-it-twice mode ('P': the
 //                                 player chooses)
-//   offer insurance|run-it-twice <table> <seat> <delay ms> [<timeout s>]
+//   offer insurance|run-it-twice <table> <seat> <delay ms> [<timeout s> [<pot>]]
 //                                 the offer, made to the seat, goes to every
 //                                 connection watching the table that long
-//                                 after it started watching (once each)
+//                                 after it started watching (once each); an
+//                                 insurance offer's bet is a fifth of the pot,
+//                                 its outs two cards
 // The room answers a player command (PlayerCommand) and an insurance
 // decision (InsuranceDecision) with an accepting Result.
 struct COfferScript {
@@ -52,6 +54,7 @@ struct COfferScript {
     std::uint32_t seat = 0;
     std::int64_t delayMs = 0;
     std::uint32_t timeoutSeconds = 20;
+    long long pot = 1000;
 };
 
 struct CGameScript {

@@ -289,6 +289,7 @@ void ITableDialog::afterLoadSkin() {
         else
             destroyControlWindow(row.control);
     }
+    loadInsuranceStatusPanel();
     rebuildStakeControls(loader, base);
 }
 
@@ -528,6 +529,7 @@ void ITableDialog::onGameStateShown() {
     if (helper == nullptr || !isLiveWindow()) return;
     try {
         updateTableOptionCheckBoxes();
+        updateInsuranceStatusPanel();
         if (helper->isClientTurnWithTimeLeft()) {
             if (!performTickedPreAction()) setupActionControls(false);
         } else if (!m_base.isPlayActionPending()) {

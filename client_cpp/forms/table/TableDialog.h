@@ -24,6 +24,9 @@
 namespace Poker {
 class CTableInfo;
 class CClientGameState;
+class CInsuranceOffer;
+class CRunItTwiceOffer;
+class CMessage;
 namespace cdm {
 class CClientDataModel;
 class CNotification;
@@ -38,6 +41,7 @@ class CGameDataHelper;
 class CPokerDialogsHolder;
 class CResLoader;
 class IActionButton;
+class IPokerPanel;
 }  // namespace gui
 
 namespace forms {
@@ -46,6 +50,10 @@ class ITableDialogCommon;
 class ITableStakeControlsPanel;
 class CChangeCashButtons;
 class CTableStakeControlsContainer;
+struct CInsuranceDecision;
+class IInsuranceMiniPanel;
+class IInsuranceStatusPanel;
+class IRunItTwicePanel;
 
 class ITableDialog : public scl::ITrackBarEvents, public scl::ICheckBoxEvents, public scl::IEditEvents {
 public:
@@ -343,7 +351,35 @@ public:
     std::uint32_t m_sitOutMode = 0;
     bool m_strictOptionQueries = false;
 
+    // ==== the server's insurance and run-it-twice offers ==========================================
+    // Shows the panel for the offer (the full one unless it is the client's
+    // own offer, full is false and the skin has the small one); false when
+    // the skin has no panel for it.
+    bool showInsurancePanel(const Poker::CInsuranceOffer& offer, bool full, const CInsuranceDecision& decision);
+    bool showRunItTwicePanel(const Poker::CRunItTwiceOffer& offer);
+    // The opponents who bought insurance, from the state shown.
+    void updateInsuranceStatusPanel();
+    // The offers as the server sends them (InsuranceOffer, RunItTwiceOffer).
+    void onInsuranceOfferMessage(const Poker::CMessage& message);
+    void onRunItTwiceOfferMessage(const Poker::CMessage& message);
+    // The insurance status panel of the skin, made again at each skin load.
+    void loadInsuranceStatusPanel();
+    IInsuranceStatusPanel* insuranceStatusPanel() const { return m_insuranceStatusPanel; }
+    // The open insurance panel (small or full), or null.
+    IInsuranceMiniPanel* openInsurancePanel() const;
+    IRunItTwicePanel* openRunItTwicePanel() const;
+    // Offer panels stay when the player presses beside them.
+    static bool isOfferPanel(gui::IPokerPanel* panel);
+    // A panel of the window went: it leaves the window's panel list.
+    void forgetOfferPanel(gui::IPokerDialog* dialog);
+    // The offers among the notifications; true when the notification was one.
+    bool onOfferNotification(const cdm::CNotification& notification);
+
 private:
+    void destroyInsuranceStatusPanel();
+    bool seatOfClient(std::uint64_t seat) const;
+    IInsuranceStatusPanel* m_insuranceStatusPanel = nullptr;
+
     // The table's smallest amount a seat needs to play a hand.
     std::int64_t tableMinimumAmount() const;
     bool sendOptionCommand(std::int32_t command);

@@ -68,6 +68,8 @@ public:
     void onNotification(const cdm::CNotification* notification) override {
         scl::IWindow* window = this->dialogWindow();
         QPointer<QObject> guard = window != nullptr ? window->qObject() : nullptr;
+        if (notification != nullptr && this->isWindow() && onOfferNotification(*notification) && guard.isNull())
+            return;
         Base::onNotification(notification);
         if (guard.isNull() || !this->gameDataHelper()) return;
         switch (notification->getKind()) {
@@ -128,6 +130,13 @@ public:
     void checkAwayControlsVisibility() override {
         Base::checkAwayControlsVisibility();
         enableWaitBBWhileAway();
+    }
+
+    // ==== offer panels among the window's panels ===============================================
+    bool isInsuranceMiniPanel(gui::IPokerPanel* panel) override { return isOfferPanel(panel); }
+    void unregisterPokerDialog(gui::IPokerDialog* dialog, const tvl::base::CStringUtf8& id, int result) override {
+        forgetOfferPanel(dialog);
+        Base::unregisterPokerDialog(dialog, id, result);
     }
 
 private:

@@ -26,11 +26,11 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
-constexpr std::uint64_t kNoSeat = 255;
+constexpr std::uint64_t kNoClientSeat = 255;
 constexpr std::uint32_t kStraddleTable = 0x20;
-constexpr std::uint32_t kFastFoldTable = 0x100;
+constexpr std::uint32_t kFastFoldOptionTable = 0x100;
 constexpr std::uint32_t kWaitBBHelpOffTable = 0x400;
-constexpr std::uint32_t kInsuranceTable = 0x4000;
+constexpr std::uint32_t kInsuranceOptionTable = 0x4000;
 // Game flag A of a game state.
 constexpr std::uint32_t kGameFlagA = 0x4;
 constexpr std::int32_t kAnteByTable = 'A';
@@ -40,14 +40,14 @@ constexpr std::int32_t kNoLimit = 'U';
 constexpr std::int32_t kWaitBBAction = 14;
 constexpr std::int32_t kReturnFromAwayRequest = 17;
 
-bool live(scl::IWindow* window) { return window != nullptr && window->isWindow(); }
+bool isBoundWindow(scl::IWindow* window) { return window != nullptr && window->isWindow(); }
 
 bool isStudLike(std::int32_t game) { return game >= 82 && game <= 84; }
 
 // The client's seat in a state: whether there is one, and its flags.
 struct CClientSeatFacts {
     explicit CClientSeatFacts(const CClientGameStateBase* state) {
-        if (state == nullptr || state->clientIdx == kNoSeat || state->clientIdx >= state->seats.size()) return;
+        if (state == nullptr || state->clientIdx == kNoClientSeat || state->clientIdx >= state->seats.size()) return;
         seat = &state->seats[state->clientIdx];
         seated = true;
         away = (seat->status & Poker::SEAT_AWAY) != 0;
@@ -75,7 +75,7 @@ bool ITableDialog::sendOptionCommand(std::int32_t command) {
 }
 
 void ITableDialog::setBoxSilently(scl::ICheckBox* box, bool checked) {
-    if (box == nullptr || !live(scl::WIN(box))) return;
+    if (box == nullptr || !isBoundWindow(scl::WIN(box))) return;
     scl::ICheckBoxEvents* events = box->m_eventProcessor;
     struct CSilent : scl::ICheckBoxEvents {
         void checkBoxClicked(scl::ICheckBox*) override {}
@@ -119,19 +119,19 @@ void ITableDialog::sendNoStraddleCommand(EStraddleSource from) {
 }
 
 void ITableDialog::sendAutoConfirmCommand() {
-    if (!CClientSeatFacts(gameState()).seated || !live(controlWindow(EControl::AutoConfirm))) return;
+    if (!CClientSeatFacts(gameState()).seated || !isBoundWindow(controlWindow(EControl::AutoConfirm))) return;
     const bool on = isChecked(EControl::AutoConfirm);
     if (on) {
         scl::IWindow* confirm = scl::WIN(m_common.m_btnConfirmPlaying.get());
-        if (live(confirm) && !confirm->isHidden()) sendCommand();
+        if (isBoundWindow(confirm) && !confirm->isHidden()) sendCommand();
     }
     sendOptionCommand(on ? kCmdAutoConfirmOn : kCmdAutoConfirmOff);
 }
 
 void ITableDialog::sendInsuranceCommand() {
     gui::CGameDataHelper* helper = dataHelper();
-    if (helper == nullptr || !live(controlWindow(EControl::Insurance)) || !CClientSeatFacts(gameState()).seated ||
-        (helper->tableInfo().tableFlags & kInsuranceTable) == 0)
+    if (helper == nullptr || !isBoundWindow(controlWindow(EControl::Insurance)) || !CClientSeatFacts(gameState()).seated ||
+        (helper->tableInfo().tableFlags & kInsuranceOptionTable) == 0)
         return;
     sendOptionCommand(isChecked(EControl::Insurance) ? kCmdInsuranceOn : kCmdInsuranceOff);
 }
@@ -144,7 +144,7 @@ void ITableDialog::onSitOutNextBBRequested() {
         auto* poker = dynamic_cast<ITableDialog*>(window);
         if (poker == nullptr || poker->dataHelper() == nullptr || poker->dataHelper()->tableInfo().tour != 0) continue;
         const CClientSeatFacts seat(poker->gameState());
-        if (seat.seated && !seat.away && live(poker->controlWindow(EControl::SitOutNextBB)))
+        if (seat.seated && !seat.away && isBoundWindow(poker->controlWindow(EControl::SitOutNextBB)))
             poker->setSitOutNextBB(true);
     }
 }
@@ -160,14 +160,14 @@ bool ITableDialog::isWaitBBEffective() const {
     cdm::CClientDataModel* model = m_dialog.dataModelPtr();
     scl::IWindow* box = controlWindow(EControl::WaitBB);
     return model != nullptr && model->miniConfig().getBool(EMiniOption::WaitBBActionEnabled) &&
-           isChecked(EControl::WaitBB) && live(box) && box->isVisible();
+           isChecked(EControl::WaitBB) && isBoundWindow(box) && box->isVisible();
 }
 
 std::int64_t ITableDialog::tableMinimumAmount() const {
     gui::CGameDataHelper* helper = dataHelper();
     if (helper == nullptr) return 1;
     const Poker::CTableInfoPermanent& table = helper->tableInfo();
-    if (table.tour != 0 || (table.tableFlags & kFastFoldTable) != 0 ||
+    if (table.tour != 0 || (table.tableFlags & kFastFoldOptionTable) != 0 ||
         isGameOfFamily(EPokerGameFamily::Chinese, static_cast<std::int32_t>(table.GT)))
         return 1;
     cdm::CClientDataModel* model = m_dialog.dataModelPtr();
@@ -242,7 +242,7 @@ bool ITableDialog::isStraddleBaseAllowed() const {
     const Poker::CTableInfoPermanent& table = helper->tableInfo();
     return table.tour == 0 &&
            isGameOfFamily(EPokerGameFamily::Blinds, static_cast<std::int32_t>(helper->gameParams().m_gameType)) &&
-           (table.tableFlags & kStraddleTable) != 0 && state->clientIdx != kNoSeat;
+           (table.tableFlags & kStraddleTable) != 0 && state->clientIdx != kNoClientSeat;
 }
 
 bool ITableDialog::isStraddleAllowed(bool strict) const {
@@ -268,7 +268,7 @@ bool ITableDialog::isNoStraddleAllowed(bool strict) const {
 bool ITableDialog::isInsuranceOptionAllowed() const {
     gui::CGameDataHelper* helper = dataHelper();
     const CClientSeatFacts seat(gameState());
-    return helper != nullptr && (helper->tableInfo().tableFlags & kInsuranceTable) != 0 && seat.seated && !seat.away;
+    return helper != nullptr && (helper->tableInfo().tableFlags & kInsuranceOptionTable) != 0 && seat.seated && !seat.away;
 }
 
 bool ITableDialog::isAutoDiscardAllowed() const {
@@ -309,13 +309,13 @@ void forEachOptionBox(TStates& states, const TVisit& visit) {
 
 void ITableDialog::saveOptionBoxes(COptionBoxStates& states) const {
     forEachOptionBox(states, [this](EControl control, bool& state) {
-        if (live(controlWindow(control))) state = isChecked(control);
+        if (isBoundWindow(controlWindow(control))) state = isChecked(control);
     });
 }
 
 void ITableDialog::restoreOptionBoxes(const COptionBoxStates& states) {
     forEachOptionBox(states, [this](EControl control, bool state) {
-        if (!live(controlWindow(control))) return;
+        if (!isBoundWindow(controlWindow(control))) return;
         switch (control) {
             case EControl::Muck:
                 m_base.setMuckLosingHand(state);
@@ -370,9 +370,9 @@ void ITableDialog::initOptionBoxes() {
     const bool appAutoBlinds = master != nullptr ? master->isAutoPostBlinds() : m_base.isAutoPostBlinds();
     const bool blindsOff = !appAutoBlinds && (table.tableFlags & kWaitBBHelpOffTable) == 0;
     m_base.setAutoPostBlinds(!blindsOff);
-    if (scl::ICheckBox* blind = checkBox(EControl::Blind); blind != nullptr && live(scl::WIN(blind)))
+    if (scl::ICheckBox* blind = checkBox(EControl::Blind); blind != nullptr && isBoundWindow(scl::WIN(blind)))
         setBoxSilently(blind, !blindsOff);
-    if (scl::IWindow* blind = controlWindow(EControl::Blind); (live(blind) && blind->isVisible()) || table.club != 0)
+    if (scl::IWindow* blind = controlWindow(EControl::Blind); (isBoundWindow(blind) && blind->isVisible()) || table.club != 0)
         sendAutoBlindsCommand();
     setControlText(EControl::WaitBBHelp,
                    text(blindsOff ? "dlg.table.label-wait-bb-help.on" : "dlg.table.label-wait-bb-help.off"));
@@ -387,16 +387,16 @@ void ITableDialog::initOptionBoxes() {
 }
 
 void ITableDialog::followStraddleOptions() {
-    if (live(controlWindow(EControl::Straddle)) && isChecked(EControl::Straddle) != m_base.isAutoStraddle())
+    if (isBoundWindow(controlWindow(EControl::Straddle)) && isChecked(EControl::Straddle) != m_base.isAutoStraddle())
         setBoxSilently(checkBox(EControl::Straddle), m_base.isAutoStraddle());
-    if (live(controlWindow(EControl::NoStraddle)) && isChecked(EControl::NoStraddle) != m_base.isNoStraddle())
+    if (isBoundWindow(controlWindow(EControl::NoStraddle)) && isChecked(EControl::NoStraddle) != m_base.isNoStraddle())
         setBoxSilently(checkBox(EControl::NoStraddle), m_base.isNoStraddle());
 }
 
 // --- refresh ------------------------------------------------------------------------------------
 
 void ITableDialog::applyShown(scl::IWindow* window, bool rule) {
-    if (!live(window)) return;
+    if (!isBoundWindow(window)) return;
     if (rule && window->isHidden())
         window->show(true);
     else if (!rule && !window->isHidden())
@@ -417,7 +417,7 @@ void ITableDialog::updateTableOptionCheckBoxes() {
     const bool strict = m_strictOptionQueries;
 
     // 1. Sit out at the next big blind.
-    if (scl::IWindow* box = controlWindow(EControl::SitOutNextBB); live(box)) {
+    if (scl::IWindow* box = controlWindow(EControl::SitOutNextBB); isBoundWindow(box)) {
         if (table.tour != 0) {
             applyShown(box, false);
         } else {
@@ -429,7 +429,7 @@ void ITableDialog::updateTableOptionCheckBoxes() {
         }
     }
     // 2. The common part's sit-out box.
-    if (scl::ICheckBox* sitOut = m_common.m_chkSitOut; sitOut != nullptr && live(scl::WIN(sitOut))) {
+    if (scl::ICheckBox* sitOut = m_common.m_chkSitOut; sitOut != nullptr && isBoundWindow(scl::WIN(sitOut))) {
         const bool applies = present && m_sitOutMode < 2 && (!chinese || table.chineseContinuousPlay == 'E');
         applyShown(scl::WIN(sitOut), applies);
         if (!applies) setBoxSilently(sitOut, false);
@@ -439,7 +439,7 @@ void ITableDialog::updateTableOptionCheckBoxes() {
     applyShown(EControl::Blind, blindAllowed);
     if (blindAllowed) {
         updateWaitBBBox(strict);
-    } else if (scl::IWindow* wait = controlWindow(EControl::WaitBB); live(wait) && !wait->isHidden()) {
+    } else if (scl::IWindow* wait = controlWindow(EControl::WaitBB); isBoundWindow(wait) && !wait->isHidden()) {
         wait->show(false);
         showControl(EControl::WaitBBHelp, false);
     }
@@ -471,7 +471,7 @@ void ITableDialog::updateWaitBBBox(bool strict) {
     const CClientGameState* drawn = gameState();
     cdm::CClientDataModel* model = m_dialog.dataModelPtr();
     scl::IWindow* wait = controlWindow(EControl::WaitBB);
-    if (helper == nullptr || drawn == nullptr || !live(wait)) return;
+    if (helper == nullptr || drawn == nullptr || !isBoundWindow(wait)) return;
     Poker::CClientGameStateBase current;
     if (!m_common.readCurrentState(current)) current = *drawn;
     const CClientSeatFacts now(&current);
@@ -533,8 +533,8 @@ void ITableDialog::enableWaitBBWhileAway() {
     if (seat.seated && seat.away &&
         !model->isTableEntryRequestPending(kReturnFromAwayRequest, helper->tableInfo().tableId,
                                            helper->m_playerEntryIdx) &&
-        (!live(back) || back->isHidden()))
-        if (scl::IWindow* wait = controlWindow(EControl::WaitBB); live(wait)) wait->setEnabled(true);
+        (!isBoundWindow(back) || back->isHidden()))
+        if (scl::IWindow* wait = controlWindow(EControl::WaitBB); isBoundWindow(wait)) wait->setEnabled(true);
 }
 
 }  // namespace forms
