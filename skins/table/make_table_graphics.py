@@ -763,8 +763,8 @@ def common_window_texts():
 POKER_WINDOW_TEXTS = [
     ("dlg.table.jackpot-awarded-caption", "Jackpot"),
     ("dlg.table.jackpot-awarded-caption.de", "Jackpot"),
-    ("dlg.table.label-wait-bb-help.off", "You will be dealt in with the next hand"),
-    ("dlg.table.label-wait-bb-help.off.de", "Sie spielen ab der n\u00e4chsten Hand mit"),
+    ("dlg.table.label-wait-bb-help.off", "Blinds are posted when your turn comes"),
+    ("dlg.table.label-wait-bb-help.off.de", "Die Blinds werden gesetzt, wenn Sie dran sind"),
     ("dlg.table.draws-remain", "Draws left: %1"),
     ("dlg.table.draws-remain.de", "Verbleibende Tauschrunden: %1"),
     ("dlg.table.draws-remain-ending0", "%1 draws left"),
@@ -1068,6 +1068,53 @@ def info_button_texts():
     lines += ["%s:=%s" % (key, text) for key, text in INFO_BUTTON_TEXTS if key not in keys]
     with open(path, "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + "\n")
+OFFER_PANELS = ["insurance_mini_panel", "insurance_full_panel", "runittwice_panel", "insurance_status_panel"]
+
+
+def offer_panel(name, x, y, w, h, text_h, buttons):
+    """An offer panel: caption, the offer's text, its countdown and the
+    answer buttons along the bottom."""
+    origin, frame = panel_frame(name, x, y, w, h, text_h)
+    body = ('<st_message align="center" valign="middle">%s<font face="Arial" size="10" color="#FFFFFF"/>'
+            '</st_message>' % control_pos(origin, 14, 40, w - 28, text_h - 8))
+    body += ('<st_timer align="right" valign="middle">%s<font face="Arial" size="9" bold="true" color="#F2D16B"/>'
+             '</st_timer>' % control_pos(origin, w - 70, 8, 60, 20))
+    step = (w - 20) // len(buttons)
+    for i, button in enumerate(buttons):
+        body += panel_button(origin, button, 10 + i * step + (step - 84) // 2, h - 36, 84, 28)
+    return '  <%s>%s%s</%s>' % (name, frame, body, name)
+
+
+def option_and_offer_nodes(text):
+    """The poker table's insurance box beside the other option boxes, put
+    into the table node, and the panels of the insurance and run-it-twice
+    offers with their pictures (each replacing an earlier copy)."""
+    text = re.sub(r"    <chk-insurance .*?</chk-insurance>\n", "", text, flags=re.S)
+    node = ('    <chk-insurance useText="true"><pos x="164" y="532" w="150" h="18"/>'
+            '<img src="controls/poker_checkbox.svg"/><top-left-text-offset x="20" y="1"/>'
+            '<font face="Arial" size="9" color="#FFFFFF"/></chk-insurance>\n')
+    table_end = text.index("  </table>\n", text.index("  <table resize="))
+    text = text[:table_end] + node + text[table_end:]
+    for name in OFFER_PANELS:
+        text = re.sub(r"  <%s>.*?</%s>\n" % (name, name), "", text, flags=re.S)
+    status_origin, status_frame = panel_frame("insurance_status_panel", 600, 60, 190, 130, 86)
+    nodes = [
+        offer_panel("insurance_mini_panel", 470, 250, 300, 150, 68, ["btn_accept", "btn_decline", "btn_more"]),
+        offer_panel("insurance_full_panel", 250, 110, 300, 260, 176, ["btn_accept", "btn_decline", "btn_close"]),
+        offer_panel("runittwice_panel", 250, 200, 300, 150, 68, ["btn_accept", "btn_decline", "btn_close"]),
+        '  <insurance_status_panel>%s<st_list align="left" valign="top">%s<font face="Arial" size="9" '
+        'color="#FFFFFF"/></st_list></insurance_status_panel>'
+        % (status_frame, control_pos(status_origin, 14, 40, 162, 80)),
+    ]
+    text = text.replace("</res>", "\n".join(nodes) + "\n</res>")
+    for w, h in {(300, 150), (300, 260), (190, 130)}:
+        write("panels/panel_bg_%dx%d.svg" % (w, h),
+              svg(w, h, '<rect x="1" y="1" width="%d" height="%d" rx="10" fill="#14202a" '
+                        'stroke="#8fd6ff" stroke-width="2"/>' % (w - 2, h - 2)))
+    for w, h in {(284, 68), (284, 176), (174, 86)}:
+        write("panels/text_bg_%dx%d.svg" % (w, h), svg(w, h, '<rect width="%d" height="%d" rx="6" fill="#0a1218"/>'
+                                                              % (w, h)))
+    return text
 
 
 def main():
@@ -1082,6 +1129,7 @@ def main():
     text = text.replace("</res>", with_poker_controls(table_node()) + "\n" + rummy_table_node() + "\n</res>")
     text = table_panels(text)
     text = poker_window_nodes(text)
+    text = option_and_offer_nodes(text)
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 

@@ -7,6 +7,7 @@
 #include "cdm/MessageFields.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
+#include "common/records/OfferRecords.h"
 #include "common/records/TablePlayerRecords.h"
 #include "tvl/Core/Exception.h"
 
@@ -74,6 +75,28 @@ bool CGameScript::parse(const std::string& word, std::istream& rest) {
         std::string value;
         rest >> value;
         timing.refillBots = value != "off";
+    } else if (word == "table-flags") {
+        std::uint32_t id = 0;
+        std::string bits;
+        rest >> id >> bits;
+        tableFlags[id] = static_cast<std::uint32_t>(std::stoul(bits, nullptr, 0));
+    } else if (word == "run-it-twice-mode") {
+        std::uint32_t id = 0;
+        char mode = '_';
+        rest >> id >> mode;
+        runItTwiceModes[id] = mode;
+    } else if (word == "offer") {
+        std::string kind;
+        COfferScript offer;
+        rest >> kind >> offer.table >> offer.seat >> offer.delayMs;
+        if (kind != "insurance" && kind != "run-it-twice")
+            throw tvl::base::ELogicError("testroom: an offer is of insurance or run-it-twice");
+        offer.insurance = kind == "insurance";
+        std::uint32_t timeout = 0;
+        if (rest >> timeout) offer.timeoutSeconds = timeout;
+        long long pot = 0;
+        if (rest >> pot) offer.pot = pot;
+        offers.push_back(offer);
     } else {
         return false;
     }
@@ -89,8 +112,11 @@ CRoomTables::CRoomTables(const CGameScript& script) : m_script(script) {
     m_script.complete();
     // The seat a player is to be given at log-in is not filled with a bot
     // first, or the player would land on another seat than the script says.
-    for (CTableSetup& setup : m_script.tables)
+    for (CTableSetup& setup : m_script.tables) {
         if (setup.id == m_script.seatAtLoginTable) setup.playerSeat = m_script.seatAtLoginSeat;
+        if (m_script.tableFlags.count(setup.id)) setup.tableFlags = m_script.tableFlags.at(setup.id);
+        if (m_script.runItTwiceModes.count(setup.id)) setup.runItTwiceMode = m_script.runItTwiceModes.at(setup.id);
+    }
     for (const CTableSetup& setup : m_script.tables)
         m_tables[setup.id] = std::make_unique<CDealerTable>(setup, m_script.seed, m_script.timing,
                                                             [this] { return ++m_lastGameId; });
@@ -149,7 +175,40 @@ void CRoomTables::result(CViewer& viewer, std::uint32_t srcMsgId, std::int32_t c
 }
 
 void CRoomTables::watch(CViewer& viewer, std::uint32_t tableId) {
-    if (viewer.tables.insert(tableId).second) viewer.opened.insert(tableId);
+    if (viewer.tables.insert(tableId).second) {
+        viewer.opened.insert(tableId);
+        viewer.watchingSince[tableId] = now();
+    }
+}
+
+void CRoomTables::sendDueOffers(CViewer& viewer, std::int64_t at) {
+    for (std::size_t i = 0; i < m_script.offers.size(); ++i) {
+        const COfferScript& offer = m_script.offers[i];
+        const auto since = viewer.watchingSince.find(offer.table);
+        if (viewer.offersSent.count(i) || !viewer.tables.count(offer.table) || since == viewer.watchingSince.end() ||
+            at - since->second < offer.delayMs)
+            continue;
+        viewer.offersSent.insert(i);
+        // The offer shows the seat ahead with the two cards that beat it.
+        CCards outs;
+        outs.push_back(12);
+        outs.push_back(25);
+        std::shared_ptr<CMessage> message;
+        if (offer.insurance) {
+            CInsuranceOffer record(offer.seat, 0, offer.pot, outs, offer.pot / 5, 0.5);
+            record.timeout = offer.timeoutSeconds;
+            record.bet = offer.pot / 5;
+            message = create("InsuranceOffer");
+            cdm::setRecordField(*message, "offer", record);
+        } else {
+            CRunItTwiceOffer record(offer.seat, offer.pot, outs);
+            record.timeout = offer.timeoutSeconds;
+            message = create("RunItTwiceOffer");
+            cdm::setRecordField(*message, "offer", record);
+        }
+        setField(*message, "tableId", static_cast<unsigned int>(offer.table));
+        viewer.out->push_back(message);
+    }
 }
 
 void CRoomTables::sendState(CViewer& viewer, const CDealerTable& /*table*/, const CDealerUpdate& update) {
@@ -309,6 +368,10 @@ bool CRoomTables::answer(ClientKey key, const CMessage& message) {
         result(viewer, id, why.empty() ? kAccepted : kRefused, why);
         return true;
     }
+    if (type == "PlayerCommand" || type == "InsuranceDecision") {
+        result(viewer, id, tableOf() ? kAccepted : kRefused, tableOf() ? "" : "no such table");
+        return true;
+    }
     if (type == "GoToAway" || type == "ReturnFromAway") {
         CDealerTable* t = tableOf();
         // The seated player's seat follows; anyone else is only answered.
@@ -355,6 +418,7 @@ void CRoomTables::poll() {
             for (const CDealerUpdate& update : updates) sendState(viewer, t, update);
         }
         t.takeFinishedHands();
+        for (auto& v : m_viewers) sendDueOffers(v.second, at);
         if (t.takeSeatingChanged()) {
             // Every logged-in connection's lobby follows the seats taken.
             for (auto& v : m_viewers)

@@ -36,6 +36,29 @@ namespace testroom {
 //   hand-pause <ms>               the pause between two hands
 //   bot-delay <ms>                how long a bot thinks
 //   bot-refill on|off             whether a busted bot is replaced
+//   table-flags <table> <bits>    the table record's option bits (decimal, or
+//                                 hexadecimal with 0x): 0x4000 insurance,
+//                                 0x20 straddle
+//   run-it-twice-mode <table> <letter>
+//                                 the table's run-it-twice mode ('P': the
+//                                 player chooses)
+//   offer insurance|run-it-twice <table> <seat> <delay ms> [<timeout s> [<pot>]]
+//                                 the offer, made to the seat, goes to every
+//                                 connection watching the table that long
+//                                 after it started watching (once each); an
+//                                 insurance offer's bet is a fifth of the pot,
+//                                 its outs two cards
+// The room answers a player command (PlayerCommand) and an insurance
+// decision (InsuranceDecision) with an accepting Result.
+struct COfferScript {
+    bool insurance = true;  // false: run it twice
+    std::uint32_t table = 0;
+    std::uint32_t seat = 0;
+    std::int64_t delayMs = 0;
+    std::uint32_t timeoutSeconds = 20;
+    long long pot = 1000;
+};
+
 struct CGameScript {
     std::uint64_t seed = 1;
     std::vector<CTableSetup> tables;
@@ -43,6 +66,9 @@ struct CGameScript {
     std::int32_t seatAtLoginSeat = -1;
     std::int64_t seatAtLoginChips = 0;
     CDealerTiming timing;
+    std::map<std::uint32_t, std::uint32_t> tableFlags;  // by table
+    std::map<std::uint32_t, char> runItTwiceModes;      // by table
+    std::vector<COfferScript> offers;
 
     // Takes the line when its first word is one of the words above.
     bool parse(const std::string& word, std::istream& rest);
@@ -78,7 +104,12 @@ private:
         // Tables just opened: their current step goes out with the next poll
         // unless the dealer has news of its own.
         std::set<std::uint32_t> opened;
+        // When the viewer started watching each table (ms), and the offers
+        // it has been sent (by their place in the script).
+        std::map<std::uint32_t, std::int64_t> watchingSince;
+        std::set<std::size_t> offersSent;
     };
+    void sendDueOffers(CViewer& viewer, std::int64_t at);
 
     void reply(CViewer& viewer, const std::shared_ptr<CMessage>& message, std::uint32_t srcMsgId);
     void result(CViewer& viewer, std::uint32_t srcMsgId, std::int32_t code, const std::string& text);

@@ -35,6 +35,7 @@ namespace {
 
 constexpr std::uint32_t kHidden = 0x40;
 constexpr std::uint32_t kFastFoldTable = 0x100;
+constexpr std::uint32_t kInsuranceTable = 0x4000;
 constexpr std::int32_t kFixedLimit = 'F';
 
 enum : std::int32_t {
@@ -123,6 +124,7 @@ const std::vector<ITableDialog::CControlRow>& ITableDialog::controlRows() {
         {C::ClearMiddle, K::Button, "/btn-clear-middle", 11703, "dlg.table.clear-middle", W::ChineseGame, B::Mandatory, 0x41},
         {C::ClearBack, K::Button, "/btn-clear-back", 11704, "dlg.table.clear-back", W::ChineseGame, B::Mandatory, 0x41},
         {C::AutoConfirm, K::CheckBox, "/chkautoconfirm", 11770, "dlg.table.chk-auto-ready", W::ChineseAutoConfirm, B::WhenPresent, kHidden},
+        {C::Insurance, K::CommonCheckBox, "/chk-insurance", 11773, "dlg.table.chk-insurance", W::InsuranceTable, B::WhenPresent, kHidden},
     };
     return rows;
 }
@@ -159,6 +161,9 @@ void ITableDialog::createControls(scl::WindowingSubsystem kind, scl::IButtonEven
             case EKind::Button:
                 control.button.reset(scl::IButton::createInstance(kind, buttons));
                 break;
+            case EKind::CommonCheckBox:
+                control.shared = row.control == EControl::Insurance ? m_common.m_chkInsurance.get() : nullptr;
+                break;
         }
     }
 }
@@ -179,12 +184,14 @@ scl::IWindow* ITableDialog::controlWindow(EControl control) const {
     if (c.box) return scl::WIN(c.box.get());
     if (c.label) return scl::WIN(c.label.get());
     if (c.button) return scl::WIN(c.button.get());
+    if (c.shared != nullptr) return scl::WIN(c.shared);
     return nullptr;
 }
 
 scl::ICheckBox* ITableDialog::checkBox(EControl control) const {
     const std::size_t index = static_cast<std::size_t>(control);
-    return index < m_controls.size() ? m_controls[index].box.get() : nullptr;
+    if (index >= m_controls.size()) return nullptr;
+    return m_controls[index].box ? m_controls[index].box.get() : m_controls[index].shared;
 }
 
 CTableStakeControlsContainer* ITableDialog::stakeControls() const {
@@ -226,6 +233,8 @@ bool ITableDialog::isConditionMet(ECondition condition) const {
             return chinese;
         case ECondition::ChineseAutoConfirm:
             return chinese && table.chineseContinuousPlay == 'D';
+        case ECondition::InsuranceTable:
+            return (table.tableFlags & kInsuranceTable) != 0;
     }
     return false;
 }
@@ -262,6 +271,9 @@ void ITableDialog::bindControl(const CControlRow& row, gui::CResLoader& loader, 
             case EKind::Button:
                 loader.loadButton(parent, id, path, row.flags, caption, control.button.get());
                 break;
+            case EKind::CommonCheckBox:
+                if (control.shared != nullptr) loader.loadCheckBox(parent, id, path, row.flags, caption, control.shared);
+                break;
         }
     } catch (const tvl::base::xml::EXmlException&) {
         if (row.binding != EBinding::Optional) throw;
@@ -277,6 +289,7 @@ void ITableDialog::afterLoadSkin() {
         else
             destroyControlWindow(row.control);
     }
+    loadInsuranceStatusPanel();
     rebuildStakeControls(loader, base);
 }
 
@@ -498,6 +511,8 @@ void ITableDialog::onGameStateShown() {
     gui::CGameDataHelper* helper = dataHelper();
     if (helper == nullptr || !isLiveWindow()) return;
     try {
+        updateTableOptionCheckBoxes();
+        updateInsuranceStatusPanel();
         if (helper->isClientTurnWithTimeLeft()) {
             if (!performTickedPreAction()) setupActionControls(false);
         } else if (!m_base.isPlayActionPending()) {

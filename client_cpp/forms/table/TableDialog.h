@@ -24,6 +24,9 @@
 namespace Poker {
 class CTableInfo;
 class CClientGameState;
+class CInsuranceOffer;
+class CRunItTwiceOffer;
+class CMessage;
 namespace cdm {
 class CClientDataModel;
 class CNotification;
@@ -38,6 +41,7 @@ class CGameDataHelper;
 class CPokerDialogsHolder;
 class CResLoader;
 class IActionButton;
+class IPokerPanel;
 }  // namespace gui
 
 namespace forms {
@@ -46,6 +50,10 @@ class ITableDialogCommon;
 class ITableStakeControlsPanel;
 class CChangeCashButtons;
 class CTableStakeControlsContainer;
+struct CInsuranceDecision;
+class IInsuranceMiniPanel;
+class IInsuranceStatusPanel;
+class IRunItTwicePanel;
 
 class ITableDialog : public scl::ITrackBarEvents, public scl::ICheckBoxEvents, public scl::IEditEvents {
 public:
@@ -83,15 +91,27 @@ public:
         ClearMiddle,
         ClearBack,
         AutoConfirm,
+        // The common part's controls the poker window binds.
+        Insurance,
         Count
     };
-    enum class EKind { CheckBox, Static, Button };
+    // CommonCheckBox: a box the common part owns and the poker window binds.
+    enum class EKind { CheckBox, Static, Button, CommonCheckBox };
     // How a missing node is taken: a mandatory one fails the skin load, an
     // optional one's XML error is ignored, a guarded one is looked up first
     // and a control of an earlier load is destroyed when it is gone.
     enum class EBinding { Mandatory, Optional, Guarded, WhenPresent };
     // When the table has the control at all.
-    enum class ECondition { Always, SitOutNextBB, NoStraddle, PineappleTable, BetRaiseAny, ChineseGame, ChineseAutoConfirm };
+    enum class ECondition {
+        Always,
+        SitOutNextBB,
+        NoStraddle,
+        PineappleTable,
+        BetRaiseAny,
+        ChineseGame,
+        ChineseAutoConfirm,
+        InsuranceTable,
+    };
 
     struct CControlRow {
         EControl control;
@@ -198,6 +218,7 @@ private:
         std::unique_ptr<scl::ICheckBox> box;
         std::unique_ptr<scl::IStatic> label;
         std::unique_ptr<scl::IButton> button;
+        scl::ICheckBox* shared = nullptr;  // the common part's, not owned
     };
     bool isConditionMet(ECondition condition) const;
     void bindControl(const CControlRow& row, gui::CResLoader& loader, const tvl::base::CStringUtf8& base);
@@ -348,6 +369,144 @@ private:
     bool isClientSeatedNow() const;
     std::vector<std::int64_t> m_gameCardIndexes;
     std::uint32_t m_cardIndexesGameId = 0;
+public:
+    // ==== option check boxes: their player commands, when each applies, and their refresh ====
+    // Player commands of the option check boxes, sent for the client's seat.
+    enum EOptionBoxCommand : std::int32_t {
+        kCmdWaitBBOff = 1,
+        kCmdWaitBBOn = 2,
+        kCmdAutoBlindsOn = 10,
+        kCmdAutoBlindsOff = 11,
+        kCmdRunItTwiceOff = 18,
+        kCmdSitOutNextBBOn = 19,
+        kCmdSitOutNextBBOff = 20,
+        kCmdStraddle = 26,
+        kCmdNeverStraddle = 27,
+        kCmdNoStraddleChoice = 28,
+        kCmdAutoAnteOn = 29,
+        kCmdAutoAnteOff = 30,
+        kCmdAutoConfirmOn = 32,
+        kCmdAutoConfirmOff = 33,
+        kCmdInsuranceOn = 35,
+        kCmdInsuranceOff = 36,
+    };
+    // Where a straddle command takes its state from.
+    enum class EStraddleSource { CheckBox, Option };
+
+    // Sit out at the next big blind (not on tournament tables).
+    void setSitOutNextBB(bool on);
+    void sendWaitBBCommand();
+    void sendAnteCommand();
+    void sendAutoBlindsCommand();
+    void sendStraddleCommand(EStraddleSource from);
+    void sendNoStraddleCommand(EStraddleSource from);
+    void sendAutoConfirmCommand();
+    void sendInsuranceCommand();
+    // The bank-up box has no command of its own.
+    void onBankUpClicked() {}
+    // Sit out at the next big blind on every qualifying table of the player.
+    void onSitOutNextBBRequested();
+
+    bool isSitOutNextBBChecked() const { return isChecked(EControl::SitOutNextBB); }
+    bool isAnteChecked() const { return isChecked(EControl::Ante); }
+    bool isFoldChecked() const { return isChecked(EControl::Fold); }
+    bool isCheckFoldChecked() const { return isChecked(EControl::CheckFold); }
+    bool isCheckCallAnyChecked() const { return isChecked(EControl::CheckCallAny); }
+    bool isStandPatChecked() const { return isChecked(EControl::StandPat); }
+    bool isCheckCallChecked(int mode) const { return isChecked(EControl::CheckCall) && m_checkCallMode == mode; }
+    bool isBetRaiseChecked() const;
+    bool isWaitBBEffective() const;
+
+    // Whether each option box applies; strict makes the answer depend on the
+    // hand in progress.
+    bool isBlindOptionAllowed(bool strict) const;
+    bool isMuckOptionAllowed(bool strict) const;
+    bool isRunItTwiceAllowed() const;
+    bool isAnteOptionAllowed(bool strict) const;
+    bool isStraddleBaseAllowed() const;
+    bool isStraddleAllowed(bool strict) const;
+    bool isNoStraddleAllowed(bool strict) const;
+    bool isInsuranceOptionAllowed() const;
+    bool isAutoDiscardAllowed() const;
+
+    // The states of the option and pre-action boxes across a rebuild of the
+    // controls.
+    struct COptionBoxStates {
+        bool sitOutNextBB = false;
+        bool ante = false;
+        bool blind = false;
+        bool waitBB = false;
+        bool muck = false;
+        bool runItTwice = false;
+        bool bankUp = false;
+        bool checkFold = false;
+        bool fold = false;
+        bool checkCallAny = false;
+        bool checkCall = false;
+        bool betRaiseAny = false;
+        bool betRaise = false;
+        bool standPat = false;
+        bool straddle = false;
+        bool noStraddle = false;
+        bool autoDiscard = false;
+    };
+    void saveOptionBoxes(COptionBoxStates& states) const;
+    void restoreOptionBoxes(const COptionBoxStates& states);
+    // The seated notification: the commands sent before the common handler
+    // runs (for this table and entry only) and after it.
+    void beforePlayerSeated(const cdm::CNotification& notification);
+    void afterPlayerSeated(const cdm::CNotification& notification);
+    // The starting states of the option boxes once the dialog is up.
+    void initOptionBoxes();
+    // The straddle boxes follow their game options (every control refresh).
+    void followStraddleOptions();
+    // Shows each option box only while it applies to the client's seat.
+    void updateTableOptionCheckBoxes();
+    // An away player may still tick the wait box.
+    void enableWaitBBWhileAway();
+    // How the common part lets the player sit out (0: both boxes, 1: only
+    // the sit-out box, 2: only the next-big-blind box) and whether the
+    // option queries are strict.
+    std::uint32_t m_sitOutMode = 0;
+    bool m_strictOptionQueries = false;
+
+    // ==== the server's insurance and run-it-twice offers ==========================================
+    // Shows the panel for the offer (the full one unless it is the client's
+    // own offer, full is false and the skin has the small one); false when
+    // the skin has no panel for it.
+    bool showInsurancePanel(const Poker::CInsuranceOffer& offer, bool full, const CInsuranceDecision& decision);
+    bool showRunItTwicePanel(const Poker::CRunItTwiceOffer& offer);
+    // The opponents who bought insurance, from the state shown.
+    void updateInsuranceStatusPanel();
+    // The offers as the server sends them (InsuranceOffer, RunItTwiceOffer).
+    void onInsuranceOfferMessage(const Poker::CMessage& message);
+    void onRunItTwiceOfferMessage(const Poker::CMessage& message);
+    // The insurance status panel of the skin, made again at each skin load.
+    void loadInsuranceStatusPanel();
+    IInsuranceStatusPanel* insuranceStatusPanel() const { return m_insuranceStatusPanel; }
+    // The open insurance panel (small or full), or null.
+    IInsuranceMiniPanel* openInsurancePanel() const;
+    IRunItTwicePanel* openRunItTwicePanel() const;
+    // Offer panels stay when the player presses beside them.
+    static bool isOfferPanel(gui::IPokerPanel* panel);
+    // A panel of the window went: it leaves the window's panel list.
+    void forgetOfferPanel(gui::IPokerDialog* dialog);
+    // The offers among the notifications; true when the notification was one.
+    bool onOfferNotification(const cdm::CNotification& notification);
+
+private:
+    void destroyInsuranceStatusPanel();
+    bool seatOfClient(std::uint64_t seat) const;
+    IInsuranceStatusPanel* m_insuranceStatusPanel = nullptr;
+
+    // The table's smallest amount a seat needs to play a hand.
+    std::int64_t tableMinimumAmount() const;
+    bool sendOptionCommand(std::int32_t command);
+    void applyShown(EControl control, bool rule);
+    void applyShown(scl::IWindow* window, bool rule);
+    void setBoxSilently(scl::ICheckBox* box, bool checked);
+    void updateWaitBBBox(bool strict);
+    void updateBankUpBoxes();
 };
 
 // Installs the poker table window's creator in the application's form

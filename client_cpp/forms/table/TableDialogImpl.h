@@ -72,7 +72,10 @@ public:
         scl::IWindow* window = this->dialogWindow();
         QPointer<QObject> guard = window != nullptr ? window->qObject() : nullptr;
         if (guard.isNull() || notification == nullptr) return;
-        // The poker level first; the common level only while the window lives.
+        // The poker level first (offers, then the poker notifications); the
+        // common level only while the window lives.
+        if (this->isWindow()) onOfferNotification(*notification);
+        if (guard.isNull()) return;
         onPokerNotification(*notification);
         if (guard.isNull()) return;
         Base::onNotification(notification);
@@ -171,6 +174,45 @@ public:
     }
     std::vector<std::uint32_t> getChildPanels() override { return getSitDownCommands(); }
     bool isHandOver() override { return isTableAtRest(Base::isHandOver()); }
+    // ==== option check boxes around the common part's steps ===================================
+    void InitDialog() override {
+        Base::InitDialog();
+        if (this->isWindow()) initOptionBoxes();
+    }
+    // The option and pre-action boxes keep their states across a rebuild.
+    void ReinitDialog(bool rescale) override {
+        COptionBoxStates states;
+        saveOptionBoxes(states);
+        Base::ReinitDialog(rescale);
+        if (this->isWindow()) restoreOptionBoxes(states);
+    }
+    void EnableControls() override {
+        Base::EnableControls();
+        if (this->isWindow()) followStraddleOptions();
+    }
+    void cancelSitOut() override {
+        if (scl::ICheckBox* box = checkBox(EControl::SitOutNextBB); box != nullptr && scl::WIN(box)->isWindow())
+            box->setChecked(false, false);
+        Base::cancelSitOut();
+    }
+    bool isSitOutNextBigBlindChecked() override { return isSitOutNextBBChecked(); }
+    void onNTPlayerSeated(const cdm::CNotification& notification) override {
+        QPointer<QObject> guard = this->qObject();
+        beforePlayerSeated(notification);
+        Base::onNTPlayerSeated(notification);
+        if (!guard.isNull()) afterPlayerSeated(notification);
+    }
+    void checkAwayControlsVisibility() override {
+        Base::checkAwayControlsVisibility();
+        enableWaitBBWhileAway();
+    }
+
+    // ==== offer panels among the window's panels ===============================================
+    bool isInsuranceMiniPanel(gui::IPokerPanel* panel) override { return isOfferPanel(panel); }
+    void unregisterPokerDialog(gui::IPokerDialog* dialog, const tvl::base::CStringUtf8& id, int result) override {
+        forgetOfferPanel(dialog);
+        Base::unregisterPokerDialog(dialog, id, result);
+    }
 
 private:
     std::vector<std::unique_ptr<gui::CGameDataGraphicsHelper>> m_graphicsViews;

@@ -39,8 +39,9 @@ struct CTableSetup {
     std::int64_t buyIn = 0;    // the chips a bot or a seated-at-login player brings
     // A seat the bots leave free for a player (besides the first); -1: none.
     std::int32_t playerSeat = -1;
-    // The table record's option flags and run-it-twice mode ('_': none), as
-    // a script's "table-options" line sets them.
+    // The table record's option bits (insurance 0x4000, straddle 0x20, …)
+    // and run-it-twice mode ('_' none, 'P' the player chooses), as a
+    // script's "table-options" line sets them.
     std::uint32_t tableFlags = 0;
     char runItTwiceMode = '_';
 
