@@ -263,6 +263,10 @@ void CHandHistoryWriter::writeHandHistoryUnguarded(const CStringUtf8& folder) {
 
     const Poker::CClientGameStateBase& first = *m_step.after;
     if (first.tableState != 1 || first.allDealtSeatsHaveOneCard()) return;
+    // The hand's own game, too: the table's record may be the one the data
+    // model made up for a table it has not been told about yet, whose game
+    // type is hold'em whatever is dealt there.
+    if (!hhw::isFlopGame(first.gameType)) return;
     if (first.clientIdx == hhw::kNoSeat || !hhw::isDealtIn(first.seats.at(first.clientIdx))) return;
     if (!dynamic_cast<const Poker::CClientGameState*>(&first)) {
         hhw::logError("Casting to CClientGameState failed");

@@ -94,8 +94,12 @@ struct Table {
         table.seats = 3;
     }
 
+    // The game the hand's states say is dealt.
+    std::int32_t stateGameType = 72;
+
     CClientGameState state(std::int32_t tableState) const {
         CClientGameState s = GamesFixture::pokerState(gameId, tableState, 3, table.tableId);
+        s.gameType = stateGameType;
         s.clientIdx = 0;
         s.dealerIdx = 0;
         s.stepFunds = 5;
@@ -433,6 +437,18 @@ TEST(HandHistoryWriter, NoTextForGamesOutsideFlopPokerOrJoinedLate) {
         t.table.GT = gameType;
         t.playHand();
         EXPECT_TRUE(listFolder(t.folder).empty()) << gameType;
+    }
+    // A stud hand at a table the model knows nothing of yet: its made-up
+    // record says hold'em, the hand's own states say stud.
+    {
+        Table unlisted("unlisted_stud");
+        unlisted.table = Poker::CTableInfoPermanent();
+        unlisted.table.tableId = 50;
+        unlisted.table.seats = 3;
+        ASSERT_EQ(72, unlisted.table.GT) << "the made-up record's game";
+        unlisted.stateGameType = 83;
+        unlisted.playHand();
+        EXPECT_TRUE(listFolder(unlisted.folder).empty());
     }
     // Joined after the cards were dealt: the first dealing state already holds cards.
     Table late("late");
