@@ -122,8 +122,8 @@ def card_row_place(x, y, row, side):
     return x - SEAT_W // 2 - SEAT_GAP - four, y - height // 2
 
 
-# A bet's pile is drawn round its point with the amount to its right.
-BET_TEXT_W = 44
+# A bet's point is the middle of its pile and amount, about this wide.
+BET_W = 84
 
 
 def bet_place(x, y, side):
@@ -133,18 +133,18 @@ def bet_place(x, y, side):
         return x, y - SEAT_H // 2 - reach
     if side == "down":
         return x, y + SEAT_H // 2 + reach
-    reach = SEAT_GAP + HIDDEN_ROW[1] + 22
-    if side == "right":
-        return x + SEAT_W // 2 + reach, y
-    return x - SEAT_W // 2 - reach - BET_TEXT_W, y
+    reach = SEAT_W // 2 + SEAT_GAP + HIDDEN_ROW[1] + 6 + BET_W // 2
+    return (x + reach if side == "right" else x - reach), y
 
 
 def dealer_place(x, y, side):
-    """The dealer button: beside the seat's bet, clear of its card rows."""
-    bx, by = bet_place(x, y, side)
+    """The dealer button: beside the seat's bet, or beside the card rows of
+    a seat at a side, clear of them."""
     if side in ("up", "down"):
+        bx, by = bet_place(x, y, side)
         return bx - 50, by
-    return bx, by + 30
+    inner = SEAT_W // 2 + SEAT_GAP + 20
+    return (x + inner if side == "right" else x - inner), (y + 37 if y <= TABLE_CENTRE[1] else y - 37)
 
 
 # Inside the panel (from its top left corner) for each look: the action
@@ -566,9 +566,10 @@ def rummy_table_node():
 
 
 def rummy_scores(text):
-    """Each rummy seat's score on a badge at the top right of its box."""
+    """Each rummy seat's score on a badge at the top right corner of its
+    avatar, beside the panel (the empty seat's picture lies on the panel)."""
     def place(match):
-        x, y = int(match.group(1)) + 52, int(match.group(2)) - 36
+        x, y = int(match.group(1)) - 14, int(match.group(2)) + 8
         return ('        <rummy-units x="%d" y="%d" align="center" valign="middle"/>'
                 '<rummy-units-seat-text x="%d" y="%d" w="28" h="16" align="center" valign="middle"/>\n%s'
                 % (x, y, x, y, match.group(0)))
