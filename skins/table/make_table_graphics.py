@@ -180,7 +180,8 @@ def seat_definition(seat_id, x, y):
         '        <avatar x="%d" y="%d" w="%d" h="%d"/>' % (left, top, AVATAR, AVATAR),
         '        <infoimg %s/>' % panel,
         '        <owninfoimg %s/>' % panel,
-        '        <dealerbutton x="%d" y="%d" align="center" valign="middle"/>' % (dx, dy),
+        # A place without a size is 100x20: the button's own size centres it.
+        '        <dealerbutton x="%d" y="%d" w="24" h="24" align="center" valign="middle"/>' % (dx, dy),
         # The turn mark is a frame round avatar and panel.
         '        <turnmark x="%d" y="%d" w="%d" h="%d" align="center" valign="middle"/>'
         % (x, y, SEAT_W + 8, SEAT_H + 8),

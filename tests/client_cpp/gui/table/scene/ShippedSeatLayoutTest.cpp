@@ -1,8 +1,8 @@
 // The base table skin's seat layouts as the scene draws them: for every table
 // size, every seat's panel, avatar, nick, stack, action label (with its
-// balloon), time bar and card rows lie inside the window and none covers
-// another, of the same seat or of another; the turn mark leaves the cards
-// free. And the window backgrounds a tournament table asks for are there.
+// balloon), time bar, card rows and dealer button lie inside the window and
+// none covers another, of the same seat or of another; the turn mark leaves
+// the cards free. And the window backgrounds a tournament table asks for are there.
 
 #include <gtest/gtest.h>
 
@@ -207,6 +207,12 @@ TEST_F(ShippedSeatLayoutTest, EverySeatLiesInsideTheWindowAndNothingOfItCoversAn
                     // The turn mark is drawn above the cards: it must leave them free.
                     EXPECT_FALSE(seatParts.turnMark.covers(row)) << seatParts.turnMark << " hides " << row;
                 }
+                // The dealer button beside the seat, clear of it and its cards.
+                const Part dealer = pictureAt("dealer button", seat.layout(own).dealerButtonActivePos,
+                                              data->m_dealerButton);
+                EXPECT_TRUE(window.holds(dealer)) << dealer;
+                EXPECT_FALSE(dealer.covers(seatParts.turnMark)) << dealer << " on " << seatParts.turnMark;
+                for (const Part& row : seatParts.cards) EXPECT_FALSE(dealer.covers(row)) << dealer << " on " << row;
                 // Other seats see the frame round the seat and its cards.
                 if (!own) {
                     drawn.emplace_back(who, seatParts.turnMark);
