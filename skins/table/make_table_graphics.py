@@ -30,11 +30,21 @@ def write(relative, text):
 
 
 def card_cell(x, y, w, h, rank, suit, colour):
+    """A card face: rank and suit in its upper half (below a white top edge),
+    which is all a seat shows of its cards, and the suit again in the lower
+    half; a small card holds its rank and suit in the middle."""
     size = max(9, h // 3)
+    if h < 30:
+        return ('<g transform="translate(%d,%d)"><rect x="1" y="1" width="%d" height="%d" rx="4" fill="#ffffff" '
+                'stroke="#444444"/><text x="%d" y="%d" font-family="Arial" font-size="%d" font-weight="bold" '
+                'text-anchor="middle" fill="%s">%s%s</text></g>' % (x, y, w - 2, h - 2, w // 2, h // 2 + size // 3,
+                                                                      size, colour, rank, suit))
     return ('<g transform="translate(%d,%d)"><rect x="1" y="1" width="%d" height="%d" rx="4" fill="#ffffff" '
             'stroke="#444444"/><text x="%d" y="%d" font-family="Arial" font-size="%d" font-weight="bold" '
-            'text-anchor="middle" fill="%s">%s%s</text></g>' % (x, y, w - 2, h - 2, w // 2, h // 2 + size // 3,
-                                                                  size, colour, rank, suit))
+            'text-anchor="middle" fill="%s">%s%s</text><text x="%d" y="%d" font-family="Arial" font-size="%d" '
+            'text-anchor="middle" fill="%s" fill-opacity="0.5">%s</text></g>'
+            % (x, y, w - 2, h - 2, w // 2, h // 4 + size // 3 + 3, size, colour, rank, suit, w // 2,
+               3 * h // 4 + size // 3, size, colour, suit))
 
 
 def back_cell(x, y, w, h):
@@ -61,36 +71,121 @@ def chips_strip():
     return svg(14 * 24, 16, "\n".join(cells))
 
 
+# A seat: the avatar (64x64) at the left of the seat's panel, which holds
+# the nick, the money, the action label and the time bar. The point of a
+# seat is the middle of the two; cards, bets and the dealer button lie
+# beside them on the side of the table's centre, so that nothing of a seat
+# leaves the 800x560 window or covers another part of it.
+AVATAR = 64
+PANEL_W, PANEL_H = 104, 76
+SEAT_W, SEAT_H = AVATAR + PANEL_W, PANEL_H
+TABLE_CENTRE = (400, 280)
+SEAT_GAP = 6
+# Card rows (width of two and of four cards, height): face-down cards of
+# another player, its shown cards and the client's cards, the shown ones
+# cut to their upper half.
+HIDDEN_ROW = (40, 60, 42)
+SHOWN_ROW = (56, 108, 21)
+OWN_ROW = (74, 142, 28)
+# The ten seat places, clockwise from the client's seat at the bottom
+# centre; the lower corners of the window hold the pre-action boxes and the
+# bet controls, the upper left one the window's buttons.
+SEAT_PLACES = [(400, 518), (224, 416), (88, 300), (88, 212), (224, 100), (400, 42), (576, 100), (712, 212),
+               (712, 300), (590, 416)]
+
+
 def seat_positions():
     """Ten seat places round the table, seat 1 at the bottom centre."""
-    places = []
-    for i in range(10):
-        angle = math.pi / 2 + 2 * math.pi * i / 10
-        places.append((round(400 + 330 * math.cos(angle)), round(280 + 215 * math.sin(angle))))
-    return places
+    return list(SEAT_PLACES)
+
+
+def seat_side(x, y):
+    """Where the table's centre lies from a seat: "up", "down", "left" or
+    "right"."""
+    dx, dy = TABLE_CENTRE[0] - x, TABLE_CENTRE[1] - y
+    if abs(dx) * SEAT_H > abs(dy) * SEAT_W:
+        return "right" if dx > 0 else "left"
+    return "up" if dy < 0 else "down"
+
+
+def card_row_place(x, y, row, side):
+    """The top left corner of a card row beside the seat; a row to the left
+    ends before the seat however many cards it holds, one above or below
+    starts a little left of the middle so that four cards stay near it."""
+    two, four, height = row
+    if side == "up":
+        return x - OWN_ROW[0] // 2 - 7, y - SEAT_H // 2 - SEAT_GAP - height
+    if side == "down":
+        return x - OWN_ROW[0] // 2 - 7, y + SEAT_H // 2 + SEAT_GAP
+    if side == "right":
+        return x + SEAT_W // 2 + SEAT_GAP, y - height // 2
+    return x - SEAT_W // 2 - SEAT_GAP - four, y - height // 2
+
+
+# A bet's point is the middle of its pile and amount, about this wide.
+BET_W = 84
+
+
+def bet_place(x, y, side):
+    """The seat's bet: beyond its card rows, towards the centre."""
+    reach = SEAT_GAP + HIDDEN_ROW[2] + 16
+    if side == "up":
+        return x, y - SEAT_H // 2 - reach
+    if side == "down":
+        return x, y + SEAT_H // 2 + reach
+    reach = SEAT_W // 2 + SEAT_GAP + HIDDEN_ROW[1] + 6 + BET_W // 2
+    return (x + reach if side == "right" else x - reach), y
+
+
+def dealer_place(x, y, side):
+    """The dealer button: beside the seat's bet, or beside the card rows of
+    a seat at a side, clear of them."""
+    if side in ("up", "down"):
+        bx, by = bet_place(x, y, side)
+        return bx - 50, by
+    inner = SEAT_W // 2 + SEAT_GAP + 20
+    return (x + inner if side == "right" else x - inner), (y + 37 if y <= TABLE_CENTRE[1] else y - 37)
+
+
+# Inside the panel (from its top left corner) for each look: the action
+# label, which takes the size of the info balloon behind it, the time bar's
+# seconds (under the avatar, or inside the round bar) and the round bar.
+BALLOON = (64, 20)
+ROUND_BAR = 32
+SEAT_LOOKS = {
+    "bar": {"action": (20, 38), "time": (-AVATAR, AVATAR, AVATAR, 12)},
+    "round": {"action": (4, 40), "time": (70, 40 + (ROUND_BAR - 12) // 2, ROUND_BAR, 12),
+              "ring": (70, 40)},
+}
 
 
 def seat_definition(seat_id, x, y):
-    # Cards and chips lie towards the table centre.
-    cx = round(x + (400 - x) * 0.35)
-    cy = round(y + (280 - y) * 0.35)
-    bx = round(x + (400 - x) * 0.55)
-    by = round(y + (280 - y) * 0.55)
+    side = seat_side(x, y)
     player = 1 if seat_id != 1 else 2
+    left, top = x - SEAT_W // 2, y - SEAT_H // 2
+    hx, hy = card_row_place(x, y, HIDDEN_ROW, side)
+    sx, sy = card_row_place(x, y, SHOWN_ROW, side)
+    ox, oy = card_row_place(x, y, OWN_ROW, side)
+    bx, by = bet_place(x, y, side)
+    dx, dy = dealer_place(x, y, side)
+    panel = 'x="%d" y="%d" w="%d" h="%d"' % (left + AVATAR, top, PANEL_W, PANEL_H)
     return "\n".join([
         '      <seat id="%d" playerId="%d">' % (seat_id, player),
         '        <pos x="%d" y="%d" w="120" h="80" align="center" valign="middle"/>' % (x, y),
-        '        <cards x="%d" y="%d" align="left" valign="top"/>' % (cx, cy),
-        '        <showncards x="%d" y="%d" align="center" valign="middle"/>' % (x, y - 30),
-        '        <owncards x="%d" y="%d" align="center" valign="middle"/>' % (x, y - 40),
+        '        <cards x="%d" y="%d" align="left" valign="top"/>' % (hx, hy),
+        '        <showncards x="%d" y="%d" align="left" valign="top"/>' % (sx, sy),
+        '        <owncards x="%d" y="%d" align="left" valign="top"/>' % (ox, oy),
         '        <chips x="%d" y="%d" align="center" valign="middle" text-placement="right"/>' % (bx, by),
         '        <ownchips x="%d" y="%d" align="center" valign="middle" text-placement="right"/>' % (bx, by),
-        '        <avatar x="%d" y="%d" align="center" valign="middle"/>' % (x, y - 8),
-        '        <infoimg x="%d" y="%d" w="120" h="40" align="center" valign="top"/>' % (x, y + 12),
-        '        <owninfoimg x="%d" y="%d" w="120" h="40" align="center" valign="top"/>' % (x, y + 12),
-        '        <dealerbutton x="%d" y="%d" align="center" valign="middle"/>' % (bx + 30, by),
-        '        <turnmark x="%d" y="%d" align="center" valign="bottom"/>' % (x, y - 44),
-        '        <emptyseatimg x="%d" y="%d" align="center" valign="middle"/>' % (x, y),
+        '        <avatar x="%d" y="%d" w="%d" h="%d"/>' % (left, top, AVATAR, AVATAR),
+        '        <infoimg %s/>' % panel,
+        '        <owninfoimg %s/>' % panel,
+        # A place without a size is 100x20: the button's own size centres it.
+        '        <dealerbutton x="%d" y="%d" w="24" h="24" align="center" valign="middle"/>' % (dx, dy),
+        # The turn mark is a frame round avatar and panel.
+        '        <turnmark x="%d" y="%d" w="%d" h="%d" align="center" valign="middle"/>'
+        % (x, y, SEAT_W + 8, SEAT_H + 8),
+        '        <emptyseatimg %s/>' % panel,
         '        <down-card-angle>-90</down-card-angle>',
         '        <up-card-angle>-90</up-card-angle>',
         seat_bar_places(x, y),
@@ -100,10 +195,12 @@ def seat_definition(seat_id, x, y):
 
 def layouts():
     """Which seat definitions a table of n seats uses, clockwise from the bottom."""
+    chosen = {2: [1, 6], 3: [1, 4, 8], 4: [1, 3, 6, 9], 5: [1, 3, 5, 7, 9], 6: [1, 3, 4, 6, 8, 9],
+              7: [1, 2, 4, 5, 7, 8, 10], 8: [1, 2, 3, 4, 6, 8, 9, 10], 9: [1, 2, 3, 4, 5, 7, 8, 9, 10],
+              10: list(range(1, 11))}
     out = []
     for n in range(2, 11):
-        ids = sorted({round(i * 10 / n) % 10 + 1 for i in range(n)})
-        seats = "".join('<seat id="%d"/>' % i for i in ids)
+        seats = "".join('<seat id="%d"/>' % i for i in chosen[n])
         out.append('      <table seats="%d" client-seat-id="1"><seats>%s</seats></table>' % (n, seats))
     return "\n".join(out)
 
@@ -124,24 +221,29 @@ def player(pid, extra, bar):
     pictures = "".join('<%s><img src="players/%s.svg"/></%s>' % (n, n, n) for n in (
         "active", "active_avatar_bg", "folded", "disconnected", "absent", "frame_default", "turn_mark",
         "empty-seat", "frame_colored", "avatar_mask"))
-    texts = ('<nicktext><pos x="0" y="14" w="116" h="16" align="center"/><font face="Arial" size="10" bold="true" '
+    look = SEAT_LOOKS["round" if pid == 2 else "bar"]
+    bx, by = look["action"]
+    bw, bh = BALLOON
+    row = '<pos x="2" y="%d" w="%d" h="16" align="center"/>'
+    texts = ('<nicktext>' + row % (4, PANEL_W - 4) + '<font face="Arial" size="10" bold="true" '
              'color="#FFFFFF"/></nicktext>'
-             '<moneytext><pos x="0" y="30" w="116" h="16" align="center"/><font face="Arial" size="10" '
+             '<moneytext>' + row % (20, PANEL_W - 4) + '<font face="Arial" size="10" '
              'color="#F2D16B"/></moneytext>'
-             '<actiontext capitalize="true"><pos x="0" y="-36" w="116" h="16" align="center"/>'
-             '<font face="Arial" size="10" bold="true" color="#FFFFFF"/></actiontext>'
-             '<playerstackinblinds><pos x="0" y="30" w="116" h="16" align="center"/><font face="Arial" size="10" '
+             '<actiontext capitalize="true"><pos x="%d" y="%d" w="%d" h="%d" align="center"/>'
+             '<font face="Arial" size="10" bold="true" color="#FFFFFF"/></actiontext>' % (bx, by, bw, bh) +
+             '<playerstackinblinds>' + row % (20, PANEL_W - 4) + '<font face="Arial" size="10" '
              'color="#F2D16B"/></playerstackinblinds>'
-             '<persistent-action-text><pos x="0" y="-52" w="116" h="14" align="center"/><font face="Arial" '
-             'size="9" color="#D0D0D0"/></persistent-action-text>'
-             '<sittingouttext capitalize="true"><pos x="0" y="14" w="116" h="16" align="center"/>'
-             '<font face="Arial" size="10" color="#B0B0B0"/></sittingouttext>'
-             '<empty-seat-text capitalize="true" drawAtSeatPos="true"><pos x="0" y="22" w="116" h="16" '
-             'align="center"/><font face="Arial" size="10" color="#FFFFFF"/></empty-seat-text>'
-             '<disconnected-seat-text><pos x="0" y="30" w="116" h="16" align="center"/><font face="Arial" '
-             'size="9" color="#D0D0D0"/></disconnected-seat-text>'
-             '<absent-seat-text><pos x="0" y="30" w="116" h="16" align="center"/><font face="Arial" size="9" '
-             'color="#D0D0D0"/></absent-seat-text>'
+             '<persistent-action-text><pos x="%d" y="%d" w="%d" h="%d" align="center"/><font face="Arial" '
+             'size="9" color="#D0D0D0"/></persistent-action-text>' % (bx, by, bw, bh) +
+             '<sittingouttext capitalize="true"><pos x="%d" y="%d" w="%d" h="%d" align="center"/>'
+             '<font face="Arial" size="10" color="#B0B0B0"/></sittingouttext>' % (bx, by, bw, bh) +
+             '<empty-seat-text capitalize="true" drawAtSeatPos="true">' + row % (30, PANEL_W - 4) +
+             '<font face="Arial" size="10" color="#FFFFFF"/></empty-seat-text>'
+             # Over the avatar, whose picture says the same.
+             '<disconnected-seat-text><pos x="0" y="24" w="%d" h="16" align="center"/><font face="Arial" '
+             'size="9" color="#D0D0D0"/></disconnected-seat-text>' % AVATAR +
+             '<absent-seat-text><pos x="0" y="24" w="%d" h="16" align="center"/><font face="Arial" size="9" '
+             'color="#D0D0D0"/></absent-seat-text>' % AVATAR +
              '<player-note><pos x="96" y="-6"/><img src="players/note.svg"/></player-note>'
              '<player-sticker-1><pos x="-14" y="-6"/></player-sticker-1>'
              '<player-sticker-2><pos x="-14" y="18"/></player-sticker-2>'
@@ -155,21 +257,34 @@ def player(pid, extra, bar):
 
 
 def other_player_time_bar(kind):
-    """The load bar nodes of a player look: a straight bar with its
-    background, disconnected picture and time, or a round one."""
+    """The load bar nodes of a player look, placed in the seat's panel: a
+    straight bar along its foot with the seconds under the avatar, or a small
+    round one with the seconds inside it."""
+    tx, ty, tw, th = SEAT_LOOKS[kind]["time"]
+    # The seconds' place names the middle of their box.
+    time = ('<loadbar_time><pos x="%d" y="%d" w="%d" h="%d" align="center"/><font face="Arial" size="9" '
+            'color="#FFFFFF"/></loadbar_time>' % (tx + tw // 2, ty, tw, th))
     if kind == "round":
+        rx, ry = SEAT_LOOKS[kind]["ring"]
         return ('<loadbar-props type="round" range="360" angleStart="270" angleProgress="0"/>'
-                '<loadbar_bg><img src="timebar_bg.svg"/><pos x="-42" y="-50"/></loadbar_bg>'
-                '<loadbar_disconnected src="roundbar.svg"/>'
-                '<loadbar><img src="roundbar.svg"/><pos x="-40" y="-48" w="80" h="80"/></loadbar>'
-                '<loadbar_time><pos x="0" y="-8" w="60" h="14" align="center"/><font face="Arial" size="9" '
-                'color="#FFFFFF"/></loadbar_time>')
+                '<loadbar_bg><img src="players/roundbar_bg.svg"/><pos x="%d" y="%d"/></loadbar_bg>'
+                '<loadbar_disconnected src="players/roundbar.svg"/>'
+                '<loadbar><img src="players/roundbar.svg"/><pos x="%d" y="%d" w="%d" h="%d"/></loadbar>%s'
+                % (rx, ry, rx, ry, ROUND_BAR, ROUND_BAR, time))
     return ('<loadbar-props type="bar"/>'
-            '<loadbar_bg><img src="timebar_bg.svg"/><pos x="-52" y="42"/></loadbar_bg>'
+            '<loadbar_bg><img src="timebar_bg.svg"/><pos x="0" y="62"/></loadbar_bg>'
             '<loadbar_disconnected src="timebar.svg"/>'
-            '<loadbar><img src="timebar.svg"/><pos x="-50" y="44" w="100" h="6"/></loadbar>'
-            '<loadbar_time><pos x="0" y="52" w="60" h="14" align="center"/><font face="Arial" size="9" '
-            'color="#FFFFFF"/></loadbar_time>')
+            '<loadbar><img src="timebar.svg"/><pos x="2" y="64" w="100" h="6"/></loadbar>' + time)
+
+
+def round_bar_pictures():
+    r = ROUND_BAR // 2
+    write("players/roundbar.svg", svg(ROUND_BAR, 2 * ROUND_BAR, "".join(
+        '<circle cx="%d" cy="%d" r="%d" fill="none" stroke="%s" stroke-width="3"/>' % (r, r + ROUND_BAR * i, r - 2, c)
+        for i, c in enumerate(("#3cb371", "#d92b2b")))))
+    write("players/roundbar_bg.svg", svg(ROUND_BAR, ROUND_BAR, '<circle cx="%d" cy="%d" r="%d" fill="none" '
+                                                              'stroke="#000000" stroke-opacity="0.5" stroke-width="3"/>'
+                                       % (r, r, r - 2)))
 
 
 def own_player_time_bar(kind):
@@ -193,7 +308,7 @@ def table_node():
     seats = "\n".join(seat_definition(i + 1, x, y) for i, (x, y) in enumerate(seat_positions()))
     return "\n".join([
         '  <table resize="K">',
-        '    <img name="background" src="table_window.svg"/>',
+        window_backgrounds(),
         common_window_controls(),
         info_buttons(),
         '    <tablegraphics>',
@@ -244,7 +359,7 @@ def table_node():
                                        for x in (400, 330, 470)),
         '      <rake-chinese text-placement="right"><pos x="520" y="338" align="left" valign="middle"/></rake-chinese>',
         '    </chips>',
-        '    <avatars><avatar-min-size w="64" h="64"/><own-avatar-min-size w="72" h="72"/></avatars>',
+        '    <avatars><avatar-min-size w="64" h="64"/><own-avatar-min-size w="64" h="64"/></avatars>',
         '    <tables>',
         layouts(),
         chinese_layouts(),
@@ -272,6 +387,29 @@ def table_node():
     ])
 
 
+# The window's background under the table, by the name the window asks for:
+# a cash table, a tournament table, its final table and a spin-and-go table.
+WINDOW_BACKGROUNDS = [("background", "table_window.svg", "#101820", None),
+                      ("background_tournament", "table_window_tournament.svg", "#0f1a2e", "#2b5fd9"),
+                      ("background_final_tournament", "table_window_final_tournament.svg", "#24121c", "#d4a017"),
+                      ("background_spin_and_go", "table_window_spin_and_go.svg", "#1c1230", "#8e3bd9")]
+
+
+def window_backgrounds():
+    return "\n".join('    <img name="%s" src="%s"/>' % (name, src) for name, src, _, _ in WINDOW_BACKGROUNDS)
+
+
+def window_background_pictures():
+    """The window backgrounds; those of the tournament tables carry a band of
+    their colour along the top and bottom edges."""
+    for _, src, fill, band in WINDOW_BACKGROUNDS:
+        body = '<rect width="800" height="560" fill="%s"/>' % fill
+        if band:
+            body += ('<rect width="800" height="6" fill="%s"/><rect y="554" width="800" height="6" fill="%s"/>'
+                     % (band, band))
+        write(src, svg(800, 560, body))
+
+
 def default_sticker_node():
     """The sticker drawn for a player's sticker whose own picture the client
     does not have."""
@@ -294,19 +432,22 @@ BALLOONS = [("pa.fold", "#7f7f7f"), ("pa.check", "#3cb371"), ("pa.call", "#2b5fd
 
 
 def seat_bar_places(x, y):
-    """Below a seat: the win chance bar and the combination bars with their
-    texts; above it: the chat popups."""
+    """At the foot of the seat's panel, over its time bar (the bars show when
+    no turn runs): the win chance bar and the combination bars with their
+    texts; over the seat: the chat popups, inside the window."""
+    px = x - SEAT_W // 2 + AVATAR + PANEL_W // 2
+    foot = y + SEAT_H // 2 - 16
     return "".join([
-        '        <win-chance-bar x="%d" y="%d" w="100" h="8" align="center"/>' % (x, y + 48),
-        '<win-chance-bar-seat-text x="%d" y="%d" w="100" h="12" align="center"/>' % (x, y + 58),
-        '<player-combination-one-bar x="%d" y="%d" w="110" h="14" align="center"/>' % (x, y + 46),
-        '<player-combination-one-bar-seat-text x="%d" y="%d" w="110" h="14" align="center" valign="middle"/>'
-        % (x, y + 53),
-        '<player-combination-two-bar x="%d" y="%d" w="54" h="14" align="center"/>' % (x - 28, y + 46),
-        '<player-combination-two-bar-seat-text x="%d" y="%d" w="54" h="14" align="center" valign="middle"/>'
-        % (x - 28, y + 53),
-        '<chat-msg-popup-text-1 x="%d" y="%d" w="140" h="40" align="center" valign="bottom"/>' % (x, y - 70),
-        '<chat-msg-popup-img-1 x="%d" y="%d" w="150" h="50" align="center" valign="bottom"/>' % (x, y - 65),
+        '        <win-chance-bar x="%d" y="%d" w="100" h="8" align="center"/>' % (px, foot),
+        '<win-chance-bar-seat-text x="%d" y="%d" w="100" h="12" align="center"/>' % (px, foot - 12),
+        '<player-combination-one-bar x="%d" y="%d" w="100" h="14" align="center"/>' % (px, foot),
+        '<player-combination-one-bar-seat-text x="%d" y="%d" w="100" h="14" align="center" valign="middle"/>'
+        % (px, foot + 7),
+        '<player-combination-two-bar x="%d" y="%d" w="50" h="14" align="center"/>' % (px - 25, foot),
+        '<player-combination-two-bar-seat-text x="%d" y="%d" w="50" h="14" align="center" valign="middle"/>'
+        % (px - 25, foot + 7),
+        '<chat-msg-popup-text-1 x="%d" y="%d" w="140" h="40" align="center" valign="middle"/>' % (x, y),
+        '<chat-msg-popup-img-1 x="%d" y="%d" w="150" h="50" align="center" valign="middle"/>' % (x, y),
     ])
 
 
@@ -347,8 +488,12 @@ def table_balloons():
 
 
 def balloon_picture(colour):
-    return svg(72, 28, '<path d="M4 2 H68 Q70 2 70 4 V20 Q70 22 68 22 H42 L36 27 L30 22 H4 Q2 22 2 20 V4 Q2 2 4 2 Z" '
-                       'fill="%s" stroke="#ffffff" stroke-width="1.5"/>' % colour)
+    """An action label's balloon, as large as the label (BALLOON)."""
+    w, h = BALLOON
+    return svg(w, h, '<path d="M3 1 H%d Q%d 1 %d 3 V%d Q%d %d %d %d H%d L%d %d L%d %d H3 Q1 %d 1 %d V3 Q1 1 3 1 Z" '
+                     'fill="%s" stroke="#ffffff" stroke-width="1.5"/>'
+               % (w - 3, w - 1, w - 1, h - 7, w - 1, h - 5, w - 3, h - 5, w // 2 + 5, w // 2, h - 1, w // 2 - 5,
+                  h - 5, h - 5, h - 7, colour))
 
 
 def player_extra_pictures():
@@ -423,9 +568,10 @@ def rummy_table_node():
 
 
 def rummy_scores(text):
-    """Each rummy seat's score on a badge at the top right of its box."""
+    """Each rummy seat's score on a badge at the top right corner of its
+    avatar, beside the panel (the empty seat's picture lies on the panel)."""
     def place(match):
-        x, y = int(match.group(1)) + 52, int(match.group(2)) - 36
+        x, y = int(match.group(1)) - 14, int(match.group(2)) + 8
         return ('        <rummy-units x="%d" y="%d" align="center" valign="middle"/>'
                 '<rummy-units-seat-text x="%d" y="%d" w="28" h="16" align="center" valign="middle"/>\n%s'
                 % (x, y, x, y, match.group(0)))
@@ -649,8 +795,16 @@ def chinese_card_pictures():
 
 
 def player_picture(fill, stroke):
-    return svg(120, 80, '<rect x="2" y="2" width="116" height="76" rx="16" fill="%s" stroke="%s" '
-                        'stroke-width="3"/>' % (fill, stroke))
+    return svg(PANEL_W, PANEL_H, '<rect x="2" y="2" width="%d" height="%d" rx="12" fill="%s" stroke="%s" '
+                                 'stroke-width="3"/>' % (PANEL_W - 4, PANEL_H - 4, fill, stroke))
+
+
+def turn_mark_picture():
+    """The turn mark: a frame just outside avatar and panel, so that it hides
+    nothing of the seat nor the cards beside it."""
+    w, h = SEAT_W + 8, SEAT_H + 8
+    return svg(w, h, '<rect x="2" y="2" width="%d" height="%d" rx="14" fill="none" stroke="#f2d16b" '
+                     'stroke-width="3"/>' % (w - 4, h - 4))
 
 
 # The controls every table window shares (lobby, menu, replay, chat input,
@@ -1137,7 +1291,7 @@ def main():
     info_button_texts()
     poker_window_texts()
     common_window_pictures()
-    write("table_window.svg", svg(800, 560, '<rect width="800" height="560" fill="#101820"/>'))
+    window_background_pictures()
     write("table_backgrounds/base/table_bg.svg",
           svg(800, 560, '<rect width="800" height="560" fill="#0f2a1a"/><ellipse cx="400" cy="280" rx="380" '
                         'ry="250" fill="#3a2414"/>'))
@@ -1173,6 +1327,8 @@ def main():
     }
     for name, (fill, stroke) in pictures.items():
         write("players/%s.svg" % name, player_picture(fill, stroke))
+    write("players/turn_mark.svg", turn_mark_picture())
+    round_bar_pictures()
     default_sticker_picture()
     # The note badge: a small yellow sheet with a folded corner.
     write("players/note.svg", svg(16, 16, '<path d="M1 1 H11 L15 5 V15 H1 Z" fill="#f2d16b" stroke="#806000"/>'

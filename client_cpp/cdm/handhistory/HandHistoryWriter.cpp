@@ -165,8 +165,33 @@ CStringUtf8 CHandHistoryWriter::amount(std::int64_t value) const {
 
 std::int64_t CHandHistoryWriter::allInThreshold() const { return m_services.smallestAmount(m_table); }
 
-bool CHandHistoryWriter::isAllIn(const Poker::CClientSeat& seat) const {
-    return (seat.status & 0x02) != 0 && seat.stack < allInThreshold();
+bool CHandHistoryWriter::isAllIn(const Poker::CClientSeat& seat) const { return isAllIn(seat, seat.stack); }
+
+bool CHandHistoryWriter::isAllIn(const Poker::CClientSeat& seat, std::int64_t stack) const {
+    return (seat.status & 0x02) != 0 && stack < allInThreshold();
+}
+
+// The seats' stacks once the bets of the current step's actions have left
+// them. An update brings a player's action before the bet change it makes,
+// so at the action's own step the stack still holds the bet: a bet of the
+// last chips would not read as all-in (and a raise nobody calls never gets
+// another step that shows it). The later steps of the same update, up to
+// the next action, are looked at on a copy of the replay position.
+std::vector<std::int64_t> CHandHistoryWriter::stacksOnceBetsAreMade(const Poker::CClientGameState& current) {
+    std::vector<std::int64_t> stacks;
+    for (const Poker::CClientSeat& seat : current.seats) stacks.push_back(seat.stack);
+    CReplayPosition ahead = m_position;
+    CGameStep step;
+    while (m_services.games->stepGameStateForward(ahead, step, true)) {
+        const std::int32_t type = step.event.type;
+        if (type == Poker::CAnimationEvent::AT_END_STATE || type == hhw::kEndData ||
+            type == Poker::CAnimationEvent::AT_PLAYER_ACTION)
+            break;
+        if (type != Poker::CAnimationEvent::AT_CHANGE_BET && type != Poker::CAnimationEvent::AT_CHANGE_ANTE) continue;
+        for (std::size_t i = 0; i < stacks.size() && i < step.after->seats.size(); ++i)
+            stacks[i] = std::min(stacks[i], step.after->seats[i].stack);
+    }
+    return stacks;
 }
 
 std::uint64_t CHandHistoryWriter::holeCards() const { return m_rules->m_holeCards; }
@@ -238,6 +263,10 @@ void CHandHistoryWriter::writeHandHistoryUnguarded(const CStringUtf8& folder) {
 
     const Poker::CClientGameStateBase& first = *m_step.after;
     if (first.tableState != 1 || first.allDealtSeatsHaveOneCard()) return;
+    // The hand's own game, too: the table's record may be the one the data
+    // model made up for a table it has not been told about yet, whose game
+    // type is hold'em whatever is dealt there.
+    if (!hhw::isFlopGame(first.gameType)) return;
     if (first.clientIdx == hhw::kNoSeat || !hhw::isDealtIn(first.seats.at(first.clientIdx))) return;
     if (!dynamic_cast<const Poker::CClientGameState*>(&first)) {
         hhw::logError("Casting to CClientGameState failed");
@@ -505,6 +534,7 @@ bool CHandHistoryWriter::writeActions(Pass& pass, const Poker::CClientGameState&
         actions.push_back({v[i], static_cast<std::uint64_t>(v[i + 1]), v[i + 2], v[i + 3] != 0});
 
     const bool severalDealt = current.countDealtSeats() > 1;
+    const std::vector<std::int64_t> stacksAfter = stacksOnceBetsAreMade(current);
     for (const Action& a : actions) {
         if (a.action == 0 || a.action == 39) continue;
         const Poker::CClientSeat& seat = current.seats.at(a.seat);
@@ -532,7 +562,7 @@ bool CHandHistoryWriter::writeActions(Pass& pass, const Poker::CClientGameState&
             pass.lines.push_back(line);
         }
         const CStringUtf8 prefix = name + ":";
-        const CStringUtf8 allIn = isAllIn(seat) ? " and is all-in" : "";
+        const CStringUtf8 allIn = isAllIn(seat, stacksAfter.at(a.seat)) ? " and is all-in" : "";
         const CStringUtf8 value = amount(a.amount);
         CStringUtf8 line;
         auto foldPart = [&]() {

@@ -83,6 +83,8 @@ private:
     tvl::base::CStringUtf8 amount(std::int64_t value) const;
     std::int64_t allInThreshold() const;
     bool isAllIn(const Poker::CClientSeat& seat) const;
+    bool isAllIn(const Poker::CClientSeat& seat, std::int64_t stack) const;
+    std::vector<std::int64_t> stacksOnceBetsAreMade(const Poker::CClientGameState& current);
     tvl::base::CStringUtf8 bestHand(const Poker::CClientGameState& state, const Poker::CClientSeat& seat) const;
     std::uint64_t holeCards() const;
     std::uint64_t alternativeHoleCards() const;

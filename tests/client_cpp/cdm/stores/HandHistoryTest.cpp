@@ -94,8 +94,12 @@ struct Table {
         table.seats = 3;
     }
 
+    // The game the hand's states say is dealt.
+    std::int32_t stateGameType = 72;
+
     CClientGameState state(std::int32_t tableState) const {
         CClientGameState s = GamesFixture::pokerState(gameId, tableState, 3, table.tableId);
+        s.gameType = stateGameType;
         s.clientIdx = 0;
         s.dealerIdx = 0;
         s.stepFunds = 5;
@@ -434,6 +438,18 @@ TEST(HandHistoryWriter, NoTextForGamesOutsideFlopPokerOrJoinedLate) {
         t.playHand();
         EXPECT_TRUE(listFolder(t.folder).empty()) << gameType;
     }
+    // A stud hand at a table the model knows nothing of yet: its made-up
+    // record says hold'em, the hand's own states say stud.
+    {
+        Table unlisted("unlisted_stud");
+        unlisted.table = Poker::CTableInfoPermanent();
+        unlisted.table.tableId = 50;
+        unlisted.table.seats = 3;
+        ASSERT_EQ(72, unlisted.table.GT) << "the made-up record's game";
+        unlisted.stateGameType = 83;
+        unlisted.playHand();
+        EXPECT_TRUE(listFolder(unlisted.folder).empty());
+    }
     // Joined after the cards were dealt: the first dealing state already holds cards.
     Table late("late");
     CClientGameState dealt = late.state(1);
@@ -460,6 +476,82 @@ TEST(HandHistoryWriter, NoTextForGamesOutsideFlopPokerOrJoinedLate) {
     CHandHistoryWriter writer(services, rummy.table, Poker::CTournamentInfoEx(), 600);
     writer.writeHandHistory(rummy.folder.c_str());
     EXPECT_TRUE(listFolder(rummy.folder).empty());
+}
+
+// Each action comes in its own update, the action before the bet change it
+// makes (as the room deals): the seat's stack at the action's step has not
+// given up the bet yet. A bet that takes every chip is all-in all the same,
+// whether anyone calls it or not.
+TEST(HandHistoryWriter, BetsThatTakeTheLastChipAreAllInWhetherCalledOrNot) {
+    const struct {
+        const char* name;
+        bool called;
+    } cases[] = {{"the raise is not called", false}, {"the raise is called with all chips", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrozenClock clock("2026-03-14 12:00:00");
+        Table t("all_in");
+        CClientGameState blinds = t.state(1);
+        blinds.seats[1].stack = 995;
+        blinds.seats[1].bet = 5;
+        blinds.seats[2].stack = 990;
+        blinds.seats[2].bet = 10;
+        t.apply({ev(Event::AT_CHANGE_DEALER, 0), ev(Event::AT_PLAYER_ACTION, 1, 5, 6), ev(Event::AT_CHANGE_BET, 1, 5),
+                 ev(Event::AT_PLAYER_ACTION, 2, 10, 7), ev(Event::AT_CHANGE_BET, 2, 10)},
+                blinds);
+        CClientGameState dealt = blinds;
+        dealt.seats[0].cards = Poker::CCards{card('A', 's'), card('A', 'h')};
+        dealt.seats[1].cards = Poker::CCards{-1, -1};
+        dealt.seats[2].cards = Poker::CCards{-1, -1};
+        std::vector<Event> deal;
+        for (int round = 0; round < 2; ++round)
+            for (std::uint64_t seat = 0; seat < 3; ++seat) deal.push_back(ev(Event::AT_CARD_TO_PLAYER, seat));
+        t.apply(deal, dealt);
+
+        // The client raises with all its 1000.
+        CClientGameState raised = dealt;
+        raised.seats[0].stack = 0;
+        raised.seats[0].bet = 1000;
+        t.apply({ev(Event::AT_PLAYER_ACTION, 0, 1000, 9), ev(Event::AT_CHANGE_BET, 0, 1000)}, raised);
+        CClientGameState folded = raised;
+        folded.seats[1].status |= Poker::SEAT_FOLDED;
+        folded.seats[1].cards = Poker::CCards{};
+        t.apply({ev(Event::AT_PLAYER_ACTION, 1, 0, 1)}, folded);
+
+        CClientGameState last = folded;
+        std::vector<Event> events;
+        if (c.called) {
+            // The big blind calls with its last 990.
+            last.seats[2].stack = 0;
+            last.seats[2].bet = 1000;
+            events = {ev(Event::AT_PLAYER_ACTION, 2, 990, 3), ev(Event::AT_CHANGE_BET, 2, 990)};
+        } else {
+            last.seats[2].status |= Poker::SEAT_FOLDED;
+            last.seats[2].cards = Poker::CCards{};
+            events = {ev(Event::AT_PLAYER_ACTION, 2, 0, 1)};
+        }
+        t.apply(events, last);
+
+        CClientGameState results = last;
+        results.tableState = 3;
+        results.seats[0].bet = 0;
+        results.seats[2].bet = 0;
+        results.seats[0].stack = c.called ? 2005 : 1015;
+        t.apply({ev(Event::AT_BETS_TO_POT), ev(Event::AT_POT_TO_PLAYER, 0, results.seats[0].stack)}, results);
+
+        const auto names = listFolder(t.folder);
+        ASSERT_EQ(1u, names.size());
+        const std::string text = readFile(t.folder + "/" + names[0]);
+        EXPECT_NE(std::string::npos, text.find("P1: raises 0 to 1000 and is all-in\n")) << text;
+        if (c.called) {
+            EXPECT_NE(std::string::npos, text.find("P3: calls 990 and is all-in\n")) << text;
+        } else {
+            EXPECT_NE(std::string::npos, text.find("P3: folds\n")) << text;
+        }
+        // Only the seats that had nothing left are all-in.
+        EXPECT_EQ(std::string::npos, text.find("P2: posts small blind 5 and is all-in")) << text;
+        EXPECT_EQ(std::string::npos, text.find("P3: posts big blind 10 and is all-in")) << text;
+    }
 }
 
 TEST(HandHistoryWriter, EndPartIsNotWrittenWhenTheStartPartFailed) {

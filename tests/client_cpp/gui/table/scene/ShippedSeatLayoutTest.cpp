@@ -1,0 +1,264 @@
+// The base table skin's seat layouts as the scene draws them: for every table
+// size, every seat's panel, avatar, nick, stack, action label (with its
+// balloon), time bar, card rows and dealer button lie inside the window and
+// none covers another, of the same seat or of another; the turn mark leaves
+// the cards free. And the window backgrounds a tournament table asks for are there.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "SceneTestSupport.h"
+#include "gui/base/guiskinenvironment.h"
+#include "gui/base/guiskinsmanager.h"
+#include "gui/table/scene/SeatGraphicsData.h"
+#include "gui/table/scene/TableGraphicsData.h"
+#include "gui/table/scene/TableGraphicsLoader.h"
+#include "gui/table/scene/TimeBar.h"
+
+using namespace Poker::gui;
+using Poker::scl::CPosition;
+using scenetest::CFakeTable;
+using tvl::base::CStringUtf8;
+
+namespace seatlayouttest {
+
+CStringUtf8 shippedRoot() {
+    const char* dir = std::getenv("TVL_SOURCE_DIR");
+    return CStringUtf8(dir != nullptr ? dir : TVL_SOURCE_DIR) + "/";
+}
+
+// A drawn rectangle with what it is, for the messages.
+struct Part {
+    std::string name;
+    int left, top, width, height;
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+    bool covers(const Part& other) const {
+        return left < other.right() && other.left < right() && top < other.bottom() && other.top < bottom();
+    }
+    bool holds(const Part& other) const {
+        return other.left >= left && other.top >= top && other.right() <= right() && other.bottom() <= bottom();
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Part& p) {
+    return out << p.name << " (" << p.left << "," << p.top << " " << p.width << "x" << p.height << ")";
+}
+
+Part boxOf(const std::string& name, const CPosition& place) {
+    return {name, place.left(), place.top(), place.width, place.height};
+}
+
+Part pictureAt(const std::string& name, const CPosition& place, const Poker::scl::CImage& picture) {
+    return {name, place.left(), place.top(), picture.width(), picture.height()};
+}
+
+class ShippedSeatLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& env = skinEnvironment();
+        env.contentFolder = [] { return shippedRoot(); };
+        env.readSetting = [](const CStringUtf8&, const CStringUtf8& def) { return def; };
+        env.writeSetting = [](const CStringUtf8&, const CStringUtf8&) {};
+        env.reloadSounds = [] {};
+        m_skin.SetSkinPath(shippedRoot() + "skins/table/base");
+        m_background.SetSkinPath(shippedRoot() + "skins/table_background/base");
+        m_felt.SetSkinPath(shippedRoot() + "skins/felt/base");
+        m_cards.SetSkinPath(shippedRoot() + "skins/cards/base");
+        m_back.SetSkinPath(shippedRoot() + "skins/card_back/base");
+    }
+    void TearDown() override { resetSkinEnvironment(); }
+
+    std::unique_ptr<CTableGraphicsData> load(std::uint32_t seats, const char* background = "background") {
+        m_table.seats = seats;
+        auto data = std::make_unique<CTableGraphicsData>(m_table, 0);
+        Poker::scl::CResizeInfo rule;
+        loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, *data, "/table", seats, background,
+                          rule);
+        return data;
+    }
+
+    CFakeTable m_table;
+    CTableSkinsManager m_skin{0, false};
+    CTableBackgroundSkinsManager m_background;
+    CFeltSkinsManager m_felt;
+    CCardsSkinsManager m_cards;
+    CCardBackSkinsManager m_back;
+};
+
+// The card rows a seat shows, of two and of four cards: another player's
+// face-down cards and its shown ones, or the client's own.
+std::vector<Part> cardRows(const CTableGraphicsData& data, const SeatLayout& layout, bool own) {
+    std::vector<Part> rows;
+    const Poker::scl::CSize face = data.cardSize(own);
+    const int faceHeight = data.m_drawFullHeight ? face.height : face.height / 2;
+    for (int n : {2, 4}) {
+        const std::string count = std::to_string(n);
+        const int upSpace = data.m_upCardSpace[own ? 1 : 0];
+        rows.push_back({(own ? "own cards x" : "shown cards x") + count, layout.shownCardsPos.topLeft().x,
+                        layout.shownCardsPos.topLeft().y, upSpace * (n - 1) + face.width, faceHeight});
+        if (!own) {
+            const Poker::scl::CImage& back = data.cardBack();
+            rows.push_back({"face-down cards x" + count, layout.hiddenCardsPos.topLeft().x,
+                            layout.hiddenCardsPos.topLeft().y, data.m_downCardSpace * (n - 1) + back.width(),
+                            back.height()});
+        }
+    }
+    return rows;
+}
+
+// Everything of one seat as drawn for another player or for the client: the
+// panel (the seat's picture), the parts that must not cover each other
+// (avatar, nick, stack, action label, time bar and its seconds), the card
+// rows and the turn mark.
+struct SeatParts {
+    Part panel;
+    std::vector<Part> parts;
+    std::vector<Part> cards;
+    Part turnMark;
+    // A round time bar holds its seconds.
+    bool secondsInRing = false;
+};
+
+const Part& named(const SeatParts& seat, const std::string& name) {
+    for (const Part& part : seat.parts)
+        if (part.name == name) return part;
+    throw std::logic_error("no part " + name);
+}
+
+SeatParts seatParts(const CTableGraphicsData& data, const CSeatGraphicsData& seat, bool own) {
+    const SeatLayout& layout = seat.layout(own);
+    const auto look = data.m_playerSeats.find(static_cast<std::int32_t>(seat.m_playerId));
+    EXPECT_NE(look, data.m_playerSeats.end()) << "seat " << seat.m_id;
+    const PlayerSeatDesc::Appearance& variant = look->second.appearance(own);
+    SeatParts parts;
+    parts.panel = pictureAt("seat panel", layout.infoPos, variant.pictures[PlayerSeatDesc::kActive]);
+    parts.turnMark = pictureAt("turn mark", layout.turnMarkPos, variant.pictures[PlayerSeatDesc::kTurnMark]);
+    parts.parts.push_back(boxOf("avatar", layout.avatarPos));
+    parts.parts.push_back(boxOf("nick", layout.textPositions[PlayerSeatDesc::kNickText]));
+    parts.parts.push_back(boxOf("stack", layout.textPositions[PlayerSeatDesc::kMoneyText]));
+    // The action label and the balloon drawn behind it from its corner.
+    Part action = boxOf("action label", layout.textPositions[PlayerSeatDesc::kActionText]);
+    for (const auto& balloon : data.m_infoBalloons) {
+        action.width = std::max(action.width, balloon.second.width());
+        action.height = std::max(action.height, balloon.second.height());
+    }
+    parts.parts.push_back(action);
+    const CTimeBar& bar = own ? *seat.m_ownTimeBar : *seat.m_timeBar;
+    // The bar's picture: its background and the bar, as one.
+    const Poker::scl::CPoint back = bar.backgroundPos.topLeft();
+    const Poker::scl::CPoint front = bar.barPos.topLeft();
+    const int left = std::min(back.x, front.x), top = std::min(back.y, front.y);
+    const int right = std::max(back.x + bar.background.width(), front.x + bar.barImages.cellWidth());
+    const int bottom = std::max(back.y + bar.background.height(), front.y + bar.barImages.cellHeight());
+    parts.parts.push_back({"time bar", left, top, right - left, bottom - top});
+    parts.parts.push_back(boxOf("time bar seconds", bar.textPos));
+    parts.secondsInRing = dynamic_cast<const CRoundedTimeBar*>(&bar) != nullptr;
+    parts.cards = cardRows(data, layout, own);
+    return parts;
+}
+
+TEST_F(ShippedSeatLayoutTest, EverySeatLiesInsideTheWindowAndNothingOfItCoversAnother) {
+    for (std::uint32_t seats = 2; seats <= 10; ++seats) {
+        auto data = load(seats);
+        const Part window{"window", 0, 0, data->width(), data->height()};
+        ASSERT_EQ(data->m_seats.size(), seats);
+        std::vector<std::pair<std::string, Part>> drawn;  // every seat's outer parts, by seat
+        for (std::size_t slot = 0; slot < data->m_seats.size(); ++slot) {
+            const CSeatGraphicsData& seat = data->m_seats[slot];
+            const std::string who = std::to_string(seat.m_id);
+            // The client's slot is drawn for the client and, while the
+            // client has no seat, for another player.
+            const bool clientSlot = static_cast<std::int32_t>(slot) == data->m_clientSeatSlot;
+            for (bool own : {false, true}) {
+                if (own && !clientSlot) continue;
+                SCOPED_TRACE(std::to_string(seats) + " seats, seat " + who + (own ? " (the client's)" : ""));
+                const SeatParts seatParts = ::seatlayouttest::seatParts(*data, seat, own);
+                std::vector<Part> outer = {seatParts.panel, seatParts.turnMark};
+                for (const Part& part : seatParts.parts) outer.push_back(part);
+                for (const Part& part : seatParts.cards) outer.push_back(part);
+                for (const Part& part : outer) EXPECT_TRUE(window.holds(part)) << part << " leaves the window";
+
+                // The seat's own parts: the texts and the bar on the panel,
+                // the avatar beside it, none over another.
+                for (const char* name : {"nick", "stack", "action label", "time bar"})
+                    EXPECT_TRUE(seatParts.panel.holds(named(seatParts, name)))
+                        << named(seatParts, name) << " leaves " << seatParts.panel;
+                EXPECT_FALSE(named(seatParts, "avatar").covers(seatParts.panel)) << "the avatar on the panel";
+                const std::vector<Part>& parts = seatParts.parts;
+                for (std::size_t i = 0; i < parts.size(); ++i) {
+                    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                        if (seatParts.secondsInRing && parts[i].name == "time bar" &&
+                            parts[j].name == "time bar seconds") {
+                            EXPECT_TRUE(parts[i].holds(parts[j])) << "the ring " << parts[i] << " round " << parts[j];
+                            continue;
+                        }
+                        EXPECT_FALSE(parts[i].covers(parts[j])) << parts[i] << " covers " << parts[j];
+                    }
+                }
+                for (const Part& row : seatParts.cards) {
+                    EXPECT_FALSE(row.covers(seatParts.panel)) << row << " on " << seatParts.panel;
+                    for (const Part& part : parts) EXPECT_FALSE(row.covers(part)) << row << " on " << part;
+                    // The turn mark is drawn above the cards: it must leave them free.
+                    EXPECT_FALSE(seatParts.turnMark.covers(row)) << seatParts.turnMark << " hides " << row;
+                }
+                // The dealer button beside the seat, clear of it and its cards.
+                const Part dealer = pictureAt("dealer button", seat.layout(own).dealerButtonActivePos,
+                                              data->m_dealerButton);
+                EXPECT_TRUE(window.holds(dealer)) << dealer;
+                EXPECT_FALSE(dealer.covers(seatParts.turnMark)) << dealer << " on " << seatParts.turnMark;
+                for (const Part& row : seatParts.cards) EXPECT_FALSE(dealer.covers(row)) << dealer << " on " << row;
+                // Other seats see the frame round the seat and its cards.
+                if (!own) {
+                    drawn.emplace_back(who, seatParts.turnMark);
+                    for (const Part& row : seatParts.cards) drawn.emplace_back(who, row);
+                } else {
+                    for (const Part& row : seatParts.cards) drawn.emplace_back(who, row);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            for (std::size_t j = i + 1; j < drawn.size(); ++j)
+                if (drawn[i].first != drawn[j].first)
+                    EXPECT_FALSE(drawn[i].second.covers(drawn[j].second))
+                        << seats << " seats: seat " << drawn[i].first << " " << drawn[i].second << " covers seat "
+                        << drawn[j].first << " " << drawn[j].second;
+    }
+}
+
+TEST_F(ShippedSeatLayoutTest, ClientsCardsLieAboveItsSeatAndClearOfItsTurnMark) {
+    // The case of the reported window: six seats, the client at the bottom.
+    auto data = load(6);
+    ASSERT_GE(data->m_clientSeatSlot, 0);
+    const CSeatGraphicsData& seat = data->m_seats[static_cast<std::size_t>(data->m_clientSeatSlot)];
+    const SeatParts parts = seatParts(*data, seat, true);
+    ASSERT_FALSE(parts.cards.empty());
+    for (const Part& row : parts.cards) {
+        EXPECT_LE(row.bottom(), parts.panel.top) << row << " above " << parts.panel;
+        EXPECT_LE(row.bottom(), parts.turnMark.top) << row << " above " << parts.turnMark;
+    }
+    EXPECT_LE(parts.turnMark.bottom(), data->height());
+}
+
+TEST_F(ShippedSeatLayoutTest, TournamentTablesHaveTheirWindowBackgrounds) {
+    // The names the table window asks for: a tournament table, its final
+    // table and a spin-and-go table.
+    for (const char* name : {"background_tournament", "background_final_tournament", "background_spin_and_go"}) {
+        auto data = load(6, name);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(data->width(), 800);
+        EXPECT_EQ(data->height(), 560);
+        ASSERT_FALSE(data->isNull());
+        // Not a black window: the picture has the felt's surround colour.
+        const QImage picture = data->getPixmap().toImage();
+        const QColor corner = picture.pixelColor(4, 4);
+        EXPECT_GT(corner.red() + corner.green() + corner.blue(), 60) << corner.name().toStdString();
+    }
+}
+
+}  // namespace seatlayouttest
