@@ -365,7 +365,6 @@ public:
     std::vector<std::uint64_t> moveCardIndexes(std::int32_t action);
 
 private:
-    void sendOptionCommand(std::int32_t command);
     bool isClientSeatedNow() const;
     std::vector<std::int64_t> m_gameCardIndexes;
     std::uint32_t m_cardIndexesGameId = 0;

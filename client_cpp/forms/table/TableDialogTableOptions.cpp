@@ -67,14 +67,6 @@ bool ITableDialog::isClientSeatedNow() const {
     return state != nullptr && state->clientIdx != kNoOptionSeat;
 }
 
-void ITableDialog::sendOptionCommand(std::int32_t command) {
-    cdm::CClientDataModel* model = m_dialog.dataModelPtr();
-    gui::CGameDataHelper* helper = dataHelper();
-    if (model == nullptr || helper == nullptr) return;
-    model->requestPlayerGameCommand(helper->tableInfo().tableId, helper->m_playerEntryIdx, command,
-                                    static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&m_dialog)));
-}
-
 void ITableDialog::onTableOptionChanged(ETableOption option) {
     gui::CGameDataHelper* helper = dataHelper();
     if (helper == nullptr) return;
