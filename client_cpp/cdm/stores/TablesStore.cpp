@@ -22,6 +22,8 @@ constexpr std::int32_t kMixedGameType = 35;
 constexpr std::uint32_t kFastFoldFlag = 0x100;
 // How far ahead a pass over every record asks for the record it reads later.
 constexpr std::size_t kRecordsAhead = 8;
+// Wrong guesses of a list's next record after which a list stops guessing.
+constexpr int kGuessMisses = 8;
 
 bool anonymizeTableNames() {
     return Poker::common::CPokerConfiguration::instance()->anonymizeTablesAndTournamentsName();
@@ -41,6 +43,7 @@ decltype(auto) partOf(Info&& received) {
 }  // namespace detail_tables_store
 
 using detail_tables_store::g_tablesLogger;
+using detail_tables_store::kGuessMisses;
 using detail_tables_store::kRecordsAhead;
 
 CTablesStore::CTablesStore(CNotificationQueue* queue) : m_queue(queue) { m_tables.max_load_factor(1.0f); }
@@ -471,6 +474,12 @@ void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Pok
     applyList(tables ? *tables : kNone, gameType, isTournament, [&](std::uint32_t pass) {
         if (!tables || tables->empty()) return;
         const std::uint32_t slot = holdSharedList(tables);
+        // A list usually names the tables in the order of the last one, in
+        // which their records were made: the record after the one just
+        // stored is tried before the map (and asked for a few places
+        // ahead). Lists in another order soon stop trying.
+        std::size_t next = 0;
+        int misses = 0;
         for (const Poker::CTableInfo& table : *tables) {
             if (table.isUnchanged()) {
                 if (CTableRecord* record = findRecord(table.tableId)) {
@@ -479,18 +488,29 @@ void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Pok
                 }
                 continue;
             }
-            CTableRecord& record = storeSharedTable(slot, table, anonymize);
+            CTableRecord* guess = nullptr;
+            if (misses < kGuessMisses && next < m_records.size()) {
+                if (next + kRecordsAhead < m_records.size()) __builtin_prefetch(m_records[next + kRecordsAhead]);
+                guess = m_records[next];
+                if (guess->tableId != table.tableId) {
+                    guess = nullptr;
+                    ++misses;
+                }
+            }
+            CTableRecord& record = storeSharedTable(slot, table, anonymize, guess);
             record.closed = false;
             record.listPass = pass;
+            next = record.place + 1;
         }
         // Every entry was copied (or of kind 2): the list is not kept.
         if (m_sharedLists[slot].users == 0) dropSharedList(slot);
     });
 }
 
-CTableRecord& CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& info, bool anonymize) {
+CTableRecord& CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& info, bool anonymize,
+                                             CTableRecord* found) {
     const std::uint32_t id = info.tableId;
-    CTableRecord& record = obtainRecord(id);
+    CTableRecord& record = found ? *found : obtainRecord(id);
     const Poker::CTableInfoPermanent& held = permanentOf(record);
     const bool keepBlinds = info.GT == detail_tables_store::kMixedGameType && held.tableId == id &&
                             (held.blindsSmall != info.blindsSmall || held.blindsBig != info.blindsBig);

@@ -195,8 +195,9 @@ private:
     template <class Info>
     void storeTable(Info&& received);
     // Stores one table of the shared list in that slot (not of kind 2) and
-    // gives its record.
-    CTableRecord& storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& received, bool anonymize);
+    // gives its record; `found` is that record when the caller has it.
+    CTableRecord& storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& received, bool anonymize,
+                                   CTableRecord* found);
     // A slot holding the list (a free one reused).
     std::uint32_t holdSharedList(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& list);
     // The record stops using its shared entry; a list no record uses any

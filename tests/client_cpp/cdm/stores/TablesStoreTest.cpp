@@ -490,6 +490,39 @@ TEST(TablesStore, ListsAfterErasedTablesCloseExactlyTheUnnamedOnes) {
     EXPECT_EQ((std::vector<std::uint32_t>{3, 4, 5}), ids);
 }
 
+// Each listed table lands in its own record whatever the order of the
+// list: the order of the last list, the reverse, one with a table dropped
+// and new ones put in the middle.
+TEST(TablesStore, SharedListsInAnyOrderStoreEachTableUnderItsOwnId) {
+    CTablesStore store(nullptr);
+    auto named = [](std::uint32_t id, const char* round) {
+        CTableInfo t = makeTable(id, 72);
+        t.name = (std::string(round) + " " + std::to_string(id)).c_str();
+        return t;
+    };
+    const std::vector<std::vector<std::uint32_t>> rounds = {
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+        {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+        {1, 2, 3, 20, 21, 5, 6, 7, 8, 9, 10, 11, 12},
+        {2, 1, 4, 3, 6, 5, 8, 7, 10, 9, 12, 11, 21, 20},
+    };
+    for (std::size_t r = 0; r < rounds.size(); ++r) {
+        const std::string round = "round" + std::to_string(r);
+        std::vector<CTableInfo> list;
+        for (const std::uint32_t id : rounds[r]) list.push_back(named(id, round.c_str()));
+        store.applySharedTables(shared(list), 72, false);
+        std::vector<std::uint32_t> expected = rounds[r];
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(expected, sortedIds(store.getTables(0))) << round;
+        for (const std::uint32_t id : rounds[r]) {
+            const CTableInfo info = store.getTableInfo(id);
+            EXPECT_EQ(id, info.tableId) << round;
+            EXPECT_EQ(round + " " + std::to_string(id), str(info.name)) << round;
+        }
+    }
+}
+
 // The list a new one replaces is freed once the store's lock is released: a
 // reader on another thread, started while the old list is being freed, gets
 // its answer at once instead of waiting for the apply to end.
