@@ -877,10 +877,9 @@ public:
     // The anti-bot code question; runs the code dialog modally and answers
     // its result.
     void showAntiBotCodeDialog(std::uint32_t attemptsLeft);
-    virtual int runAntiBotCodeDialog(std::uint32_t attempt) {
-        static_cast<void>(attempt);
-        return 0;
-    }
+    // The code form belongs to the side dialogs; without it the check ends
+    // as one not passed, and the next waiting period starts.
+    virtual int runAntiBotCodeDialog(std::uint32_t attempt);
     // The application manager stops the questions at every table window.
     virtual void setAntiBotBlocked() {}
     void clearAntiBotStamp() { m_antiBotCheckTime = 0; }

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "cdm/ClientDataModel.h"
 #include "common/game/ClientGameStateBase.h"
 #include "forms/table/TableCommonLoader.h"
 #include "gui/table/GameDataHelperBase.h"
@@ -174,6 +175,12 @@ void runTableCommand(ITableDialogCommon& common, ETableCommand command, std::uin
         case TC::miniGames: common.showHideMiniGamesButtonClicked(static_cast<int>(value)); break;
         case TC::realTimeResults: common.showRealTimeResultsPanel(); break;
         case TC::waitingListPanel: common.showWaitingListPanel(); break;
+        case TC::chatTab: common.selectChatTab(static_cast<int>(value)); break;
+        case TC::dealerChatToggle: common.dealerChatCheckBoxClicked(); break;
+        case TC::requestTableState:
+            if (cdm::CClientDataModel* model = common.dataModel())
+                model->requestTableState(common.tableId(), common.requester());
+            break;
         case TC::reportChat: common.reportPlayerChat(value); break;
         case TC::sideTab: {
             scl::CButtonsGroup& tabs = common.m_tabButtons;

@@ -100,12 +100,15 @@ void ITableDialogCommon::leaveForegroundQueue() {
     if (dialog && dialog->hasWindow()) form->requestUserAttention(false);
 }
 
+int ITableDialogCommon::runAntiBotCodeDialog(std::uint32_t attempt) {
+    static_cast<void>(attempt);
+    TVL_LOG_WARN(tableCommonLogger(), "runAntiBotCodeDialog(): no code form");
+    return 0;
+}
+
 void ITableDialogCommon::runAntiBotCheck(std::int32_t attemptsLeft) {
-    // The code form belongs to the side dialogs; without it the check ends
-    // as one not passed, and the next waiting period starts.
-    TVL_LOG_WARN(tableCommonLogger(), "runAntiBotCheck(): no code form");
-    m_antiBotAttemptsLeft = attemptsLeft > 0 ? static_cast<std::uint32_t>(attemptsLeft - 1) : 0;
-    m_antiBotCheckTime = 0;
+    // One question, asked as the rebuy controls ask it.
+    showAntiBotCodeDialog(attemptsLeft > 0 ? static_cast<std::uint32_t>(attemptsLeft) : 0);
 }
 
 bool ITableDialogCommon::isRabbitHuntingWanted(const Poker::CClientGameStateBase& state) {

@@ -169,6 +169,7 @@ public:
     void tableInfoButtonClicked() override { ran.push_back("table info"); }
     void resumeClubTableButtonClicked() override { ran.push_back("resume club"); }
     void sitOutOnAllTablesMenuItemClicked() override { ran.push_back("sit out everywhere"); }
+    void dealerChatCheckBoxClicked() override { ran.push_back("dealer chat"); }
     std::vector<std::string> ran;
 };
 
@@ -185,9 +186,9 @@ TEST(CommonWindowCommands, ButtonsAndMenuItemsReachTheWindowsOperations) {
     std::unique_ptr<Poker::scl::IMenuItem> item(
         Poker::scl::IMenuItem::createInstance(Poker::scl::WindowingSubsystem::wsWidgets, "item", 0));
     item->setData(4);
-    for (int id : {40104, 41673, 41674, 41709, 41682}) window.menuItemClicked(menu.get(), item.get(), id);
+    for (int id : {40104, 41673, 41674, 41709, 41682, 40174}) window.menuItemClicked(menu.get(), item.get(), id);
     EXPECT_EQ(window.ran, (std::vector<std::string>{"option 40104", "add money", "rebuy", "block 4",
-                                                    "sit out everywhere"}));
+                                                    "sit out everywhere", "dealer chat"}));
     window.ran.clear();
     Poker::forms::runTableCommand(window, Poker::forms::ETableCommand::sitOut, 11706);
     Poker::forms::runTableCommand(window, Poker::forms::ETableCommand::tableInfo, 11774);
