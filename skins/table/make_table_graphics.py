@@ -230,20 +230,23 @@ def player(pid, extra, bar):
              '<moneytext>' + row % (20, PANEL_W - 4) + '<font face="Arial" size="10" '
              'color="#F2D16B"/></moneytext>'
              '<actiontext capitalize="true"><pos x="%d" y="%d" w="%d" h="%d" align="center"/>'
-             '<font face="Arial" size="10" bold="true" color="#FFFFFF"/></actiontext>' % (bx, by, bw, bh) +
+             '<font face="Arial" size="9" bold="true" color="#FFFFFF"/></actiontext>' % (bx, by, bw, bh) +
              '<playerstackinblinds>' + row % (20, PANEL_W - 4) + '<font face="Arial" size="10" '
              'color="#F2D16B"/></playerstackinblinds>'
              '<persistent-action-text><pos x="%d" y="%d" w="%d" h="%d" align="center"/><font face="Arial" '
              'size="9" color="#D0D0D0"/></persistent-action-text>' % (bx, by, bw, bh) +
              '<sittingouttext capitalize="true"><pos x="%d" y="%d" w="%d" h="%d" align="center"/>'
              '<font face="Arial" size="10" color="#B0B0B0"/></sittingouttext>' % (bx, by, bw, bh) +
-             '<empty-seat-text capitalize="true" drawAtSeatPos="true">' + row % (30, PANEL_W - 4) +
-             '<font face="Arial" size="10" color="#FFFFFF"/></empty-seat-text>'
+             # The empty seat's and the state texts' places name the middle
+             # of their boxes.
+             '<empty-seat-text capitalize="true" drawAtSeatPos="true"><pos x="%d" y="30" w="%d" h="16" '
+             'align="center"/><font face="Arial" size="10" color="#FFFFFF"/></empty-seat-text>'
+             % (PANEL_W // 2, PANEL_W - 4) +
              # Over the avatar, whose picture says the same.
-             '<disconnected-seat-text><pos x="0" y="24" w="%d" h="16" align="center"/><font face="Arial" '
-             'size="9" color="#D0D0D0"/></disconnected-seat-text>' % AVATAR +
-             '<absent-seat-text><pos x="0" y="24" w="%d" h="16" align="center"/><font face="Arial" size="9" '
-             'color="#D0D0D0"/></absent-seat-text>' % AVATAR +
+             '<disconnected-seat-text><pos x="%d" y="24" w="%d" h="16" align="center"/><font face="Arial" '
+             'size="9" color="#D0D0D0"/></disconnected-seat-text>' % (AVATAR // 2, AVATAR) +
+             '<absent-seat-text><pos x="%d" y="24" w="%d" h="16" align="center"/><font face="Arial" size="9" '
+             'color="#D0D0D0"/></absent-seat-text>' % (AVATAR // 2, AVATAR) +
              '<player-note><pos x="96" y="-6"/><img src="players/note.svg"/></player-note>'
              '<player-sticker-1><pos x="-14" y="-6"/></player-sticker-1>'
              '<player-sticker-2><pos x="-14" y="18"/></player-sticker-2>'
