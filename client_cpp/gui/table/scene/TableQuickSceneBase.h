@@ -96,6 +96,13 @@ public:
     void stopAnimation() override { stopAnimations(); }
     bool turnSeats(std::uint32_t rotation) override { return requestSeatsRotation(static_cast<std::int32_t>(rotation)); }
     void update() override { updateScene(true); }
+    // The table's texts (the caption's) were set anew: only their items are
+    // drawn again, not the seats, cards and chips, which did not change.
+    void redrawTexts() override {
+        if (m_scene.isNull() || !m_tableItemGroup) return;
+        updateTableInfoTexts();
+        repaint();
+    }
     void animateEvent(const Poker::CAnimationEvent& event) override;
 
     void updateScene(bool repaint) override;
