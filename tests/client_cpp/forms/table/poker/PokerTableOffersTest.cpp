@@ -261,3 +261,43 @@ TEST_F(PokerTableOffers, OffersThatCannotBeShownAreDeclinedOnlyForTheClient) {
 }
 
 }  // namespace offers
+
+namespace offers {
+
+// The status panel lists the opponents who bought insurance, and shows
+// only while there is one to list.
+TEST_F(PokerTableOffers, TheStatusPanelListsTheInsuredOpponentsDuringTheInsurancePause) {
+    auto window = open(9604, QString(TVL_SOURCE_DIR) + "/skins/");
+    ASSERT_TRUE(window->isWindow());
+    Poker::forms::IInsuranceStatusPanel* status = window->insuranceStatusPanel();
+    ASSERT_NE(nullptr, status) << "made by the skin load at a table that offers insurance";
+    Poker::scl::IWindow* frame = status->panelItself().dialogWindow();
+    struct Case {
+        const char* label;
+        std::uint32_t seat3Insurance;
+        std::int32_t pause;
+        bool shown;
+        bool countdown;
+    };
+    const Case cases[] = {
+        {"nobody insured", 0, 'I', false, false},
+        {"an insured opponent in the insurance pause", 2, 'I', true, true},
+        {"an insured opponent while the uninsured client plays on", 2, 'N', true, false},
+        {"another pause", 2, 'T', false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto state = allIn();
+        state->seats[3].setInsuranceState(c.seat3Insurance);
+        state->tablePauseType = c.pause;
+        state->pausedSec = 12;
+        window->dataHelper()->setDrawingState(state);
+        window->updateInsuranceStatusPanel();
+        EXPECT_EQ(c.shown, !frame->isHidden());
+        EXPECT_EQ(c.countdown, status->isCountingDown());
+        if (c.seat3Insurance != 0) EXPECT_EQ(1u, status->rowCount()) << "one row for the insured opponent";
+    }
+    window->destroy();
+}
+
+}  // namespace offers
