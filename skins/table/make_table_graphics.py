@@ -877,6 +877,17 @@ def common_window_controls():
     return "\n".join(rows)
 
 
+def add_skin_texts(texts):
+    """Adds texts to the skin's strings, each key once (a key already there keeps its text)."""
+    path = os.path.join(BASE, "strings.txt")
+    with open(path, encoding="utf-8") as source:
+        lines = source.read().splitlines()
+    keys = {line.split(":=", 1)[0] for line in lines if ":=" in line}
+    lines += ["%s:=%s" % (key, text) for key, text in texts if key not in keys]
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("\n".join(lines) + "\n")
+
+
 COMMON_TEXTS = [
     ("dlg.table.btn-view-lobby", "Lobby"),
     ("dlg.table.btn-menu", "Menu"),
@@ -905,15 +916,6 @@ COMMON_TEXTS = [
 ]
 
 
-def common_window_texts():
-    """Adds the texts of the shared controls to the skin's strings, once each."""
-    path = os.path.join(BASE, "strings.txt")
-    with open(path, encoding="utf-8") as source:
-        lines = source.read().splitlines()
-    keys = {line.split(":=", 1)[0] for line in lines if ":=" in line}
-    lines += ["%s:=%s" % (key, text) for key, text in COMMON_TEXTS if key not in keys]
-    with open(path, "w", encoding="utf-8") as out:
-        out.write("\n".join(lines) + "\n")
 
 
 # The poker window's texts of its notifications, options and draws label.
@@ -943,15 +945,6 @@ def poker_window_nodes(text):
     return text[:hint_end] + label + text[hint_end:]
 
 
-def poker_window_texts():
-    """Adds the poker window's own texts to the skin's strings, once each."""
-    path = os.path.join(BASE, "strings.txt")
-    with open(path, encoding="utf-8") as source:
-        lines = source.read().splitlines()
-    keys = {line.split(":=", 1)[0] for line in lines if ":=" in line}
-    lines += ["%s:=%s" % (key, text) for key, text in POKER_WINDOW_TEXTS if key not in keys]
-    with open(path, "w", encoding="utf-8") as out:
-        out.write("\n".join(lines) + "\n")
 
 
 def common_window_pictures():
@@ -1216,15 +1209,6 @@ INFO_BUTTON_TEXTS = [
 ]
 
 
-def info_button_texts():
-    """Adds the information buttons' texts to the skin's strings, once each."""
-    path = os.path.join(BASE, "strings.txt")
-    with open(path, encoding="utf-8") as source:
-        lines = source.read().splitlines()
-    keys = {line.split(":=", 1)[0] for line in lines if ":=" in line}
-    lines += ["%s:=%s" % (key, text) for key, text in INFO_BUTTON_TEXTS if key not in keys]
-    with open(path, "w", encoding="utf-8") as out:
-        out.write("\n".join(lines) + "\n")
 OFFER_PANELS = ["insurance_mini_panel", "insurance_full_panel", "runittwice_panel", "insurance_status_panel"]
 
 
@@ -1290,9 +1274,9 @@ def main():
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 
-    common_window_texts()
-    info_button_texts()
-    poker_window_texts()
+    add_skin_texts(COMMON_TEXTS)
+    add_skin_texts(INFO_BUTTON_TEXTS)
+    add_skin_texts(POKER_WINDOW_TEXTS)
     common_window_pictures()
     window_background_pictures()
     write("table_backgrounds/base/table_bg.svg",

@@ -75,16 +75,6 @@ bool CGameScript::parse(const std::string& word, std::istream& rest) {
         std::string value;
         rest >> value;
         timing.refillBots = value != "off";
-    } else if (word == "table-flags") {
-        std::uint32_t id = 0;
-        std::string bits;
-        rest >> id >> bits;
-        tableFlags[id] = static_cast<std::uint32_t>(std::stoul(bits, nullptr, 0));
-    } else if (word == "run-it-twice-mode") {
-        std::uint32_t id = 0;
-        char mode = '_';
-        rest >> id >> mode;
-        runItTwiceModes[id] = mode;
     } else if (word == "offer") {
         std::string kind;
         COfferScript offer;
@@ -114,8 +104,6 @@ CRoomTables::CRoomTables(const CGameScript& script) : m_script(script) {
     // first, or the player would land on another seat than the script says.
     for (CTableSetup& setup : m_script.tables) {
         if (setup.id == m_script.seatAtLoginTable) setup.playerSeat = m_script.seatAtLoginSeat;
-        if (m_script.tableFlags.count(setup.id)) setup.tableFlags = m_script.tableFlags.at(setup.id);
-        if (m_script.runItTwiceModes.count(setup.id)) setup.runItTwiceMode = m_script.runItTwiceModes.at(setup.id);
     }
     for (const CTableSetup& setup : m_script.tables)
         m_tables[setup.id] = std::make_unique<CDealerTable>(setup, m_script.seed, m_script.timing,
@@ -368,8 +356,16 @@ bool CRoomTables::answer(ClientKey key, const CMessage& message) {
         result(viewer, id, why.empty() ? kAccepted : kRefused, why);
         return true;
     }
+    // Player commands and insurance decisions are taken at a known table;
+    // sitting out at the next hand (47) and taking it back (48) change the
+    // seat of a player seated there.
     if (type == "PlayerCommand" || type == "InsuranceDecision") {
-        result(viewer, id, tableOf() ? kAccepted : kRefused, tableOf() ? "" : "no such table");
+        CDealerTable* t = tableOf();
+        if (t && type == "PlayerCommand" && viewer.playerId != 0) {
+            const int command = fieldValue<int>(message, "command");
+            if (command == 47 || command == 48) t->sitOutNextHand(viewer.playerId, command == 47, now());
+        }
+        result(viewer, id, t ? kAccepted : kRefused, t ? "" : "no such table");
         return true;
     }
     if (type == "GoToAway" || type == "ReturnFromAway") {
@@ -377,18 +373,6 @@ bool CRoomTables::answer(ClientKey key, const CMessage& message) {
         // The seated player's seat follows; anyone else is only answered.
         if (t) t->setAway(viewer.playerId, type == "GoToAway", now());
         result(viewer, id, t ? kAccepted : kRefused, t ? "" : "no such table");
-        return true;
-    }
-    // The player commands of sitting out at the next hand (47) and taking it
-    // back (48), from a player seated at the table; other commands, and
-    // commands of anyone else, stay unanswered as before.
-    if (type == "PlayerCommand") {
-        CDealerTable* t = tableOf();
-        const int command = fieldValue<int>(message, "command");
-        if (!t || (command != 47 && command != 48) || viewer.playerId == 0 ||
-            !t->sitOutNextHand(viewer.playerId, command == 47, now()))
-            return false;
-        result(viewer, id, kAccepted, "");
         return true;
     }
     return false;

@@ -66,8 +66,6 @@ struct CGameScript {
     std::int32_t seatAtLoginSeat = -1;
     std::int64_t seatAtLoginChips = 0;
     CDealerTiming timing;
-    std::map<std::uint32_t, std::uint32_t> tableFlags;  // by table
-    std::map<std::uint32_t, char> runItTwiceModes;      // by table
     std::vector<COfferScript> offers;
 
     // Takes the line when its first word is one of the words above.

@@ -34,8 +34,6 @@ using tvl::base::CStringUtf8;
 namespace {
 
 constexpr std::uint32_t kHidden = 0x40;
-constexpr std::uint32_t kFastFoldTable = 0x100;
-constexpr std::uint32_t kInsuranceTable = 0x4000;
 constexpr std::int32_t kFixedLimit = 'F';
 
 enum : std::int32_t {
@@ -234,7 +232,7 @@ bool ITableDialog::isConditionMet(ECondition condition) const {
         case ECondition::ChineseAutoConfirm:
             return chinese && table.chineseContinuousPlay == 'D';
         case ECondition::InsuranceTable:
-            return (table.tableFlags & kInsuranceTable) != 0;
+            return (table.tableFlags & kTableFlagInsurance) != 0;
     }
     return false;
 }
@@ -348,7 +346,7 @@ void ITableDialog::setupActionControls(bool quiet) {
     if (spare.empty()) return;
     const Poker::CClientSeat& seat = state->seats.at(state->clientIdx);
     const Poker::CTableInfoPermanent& table = helper->tableInfo();
-    const bool fastFold = (table.tableFlags & kFastFoldTable) != 0;
+    const bool fastFold = (table.tableFlags & kTableFlagFastFold) != 0;
     const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
     const CStringUtf8 allInCaption = text("dlg.table.tablegraphics.player.allintext");
     bool changed = false;
@@ -852,7 +850,7 @@ void ITableDialog::updateAutoActionCheckboxes() {
             setControlText(EControl::BetRaise, withAmount("dlg.table.chkbet", betAmount));
         }
     }
-    if (!((helper->tableInfo().tableFlags & kFastFoldTable) != 0 && m_base.isUseFoldAsFastFold())) {
+    if (!((helper->tableInfo().tableFlags & kTableFlagFastFold) != 0 && m_base.isUseFoldAsFastFold())) {
         showControl(EControl::CheckFold, showCheckFold);
         if (!showCheckFold && isChecked(EControl::CheckFold)) {
             // A check-or-fold choice becomes a fold once a bet is made.
@@ -873,7 +871,7 @@ bool ITableDialog::performTickedPreAction() {
     const bool betRaise = isChecked(EControl::BetRaise) || isChecked(EControl::BetRaiseAny);
     const bool callAny = isChecked(EControl::CheckCallAny);
     const bool checkCall = isChecked(EControl::CheckCall);
-    const bool foldSkipped = (helper->tableInfo().tableFlags & kFastFoldTable) != 0 && m_base.isUseFoldAsFastFold();
+    const bool foldSkipped = (helper->tableInfo().tableFlags & kTableFlagFastFold) != 0 && m_base.isUseFoldAsFastFold();
     struct CRule {
         bool ticked;
         std::int32_t action;

@@ -286,11 +286,15 @@ public:
         kCommandMuckOffFirst = 13,
         kCommandRunItTwiceOn = 17,
         kCommandRunItTwiceOff = 18,
+        kCommandSitOutNextBBOn = 19,
+        kCommandSitOutNextBBOff = 20,
         kCommandStraddle = 26,
         kCommandNoStraddle = 27,
         kCommandStraddleNeither = 28,
         kCommandAutoAnteOn = 29,
         kCommandAutoAnteOff = 30,
+        kCommandAutoConfirmOn = 32,
+        kCommandAutoConfirmOff = 33,
         kCommandInsuranceOn = 35,
         kCommandInsuranceOff = 36,
     };
@@ -371,24 +375,6 @@ private:
 public:
     // ==== option check boxes: their player commands, when each applies, and their refresh ====
     // Player commands of the option check boxes, sent for the client's seat.
-    enum EOptionBoxCommand : std::int32_t {
-        kCmdWaitBBOff = 1,
-        kCmdWaitBBOn = 2,
-        kCmdAutoBlindsOn = 10,
-        kCmdAutoBlindsOff = 11,
-        kCmdRunItTwiceOff = 18,
-        kCmdSitOutNextBBOn = 19,
-        kCmdSitOutNextBBOff = 20,
-        kCmdStraddle = 26,
-        kCmdNeverStraddle = 27,
-        kCmdNoStraddleChoice = 28,
-        kCmdAutoAnteOn = 29,
-        kCmdAutoAnteOff = 30,
-        kCmdAutoConfirmOn = 32,
-        kCmdAutoConfirmOff = 33,
-        kCmdInsuranceOn = 35,
-        kCmdInsuranceOff = 36,
-    };
     // Where a straddle command takes its state from.
     enum class EStraddleSource { CheckBox, Option };
 

@@ -23,7 +23,6 @@ namespace forms {
 
 namespace {
 
-constexpr std::uint64_t kNoStateSeat = 255;
 enum : std::int32_t { kNoMove = 0, kTimeBankMove = 15, kDrawCardsMove = 18, kChinesePlayMove = 21 };
 // Seat flags of a seat dealt into the hand: dealt (2) and not folded (8).
 constexpr std::uint32_t kDealtInMask = 0xA;
@@ -80,7 +79,7 @@ void ITableDialog::onGameStateChanged() {
         scl::IWindow* label = controlWindow(EControl::DrawsRemained);
         if (liveStateControl(label)) {
             bool shown = false;
-            if (!pineapple && m_common.isLoggedIn() && state->clientIdx != kNoStateSeat && state->tableState == 1) {
+            if (!pineapple && m_common.isLoggedIn() && state->clientIdx != kNoSeatIndex && state->tableState == 1) {
                 bool allHoldOne = true;
                 std::size_t fewest = std::numeric_limits<std::size_t>::max();
                 for (const Poker::CClientSeat& seat : state->seats) {

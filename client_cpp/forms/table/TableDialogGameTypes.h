@@ -26,5 +26,13 @@ constexpr std::int32_t kClassicChineseGameType = 78;
 // The game ante type of a table that plays with antes only.
 constexpr std::int32_t kAnteOnlyTable = 'D';
 
+// Bits of the table record's flags word that the poker window reads.
+constexpr std::uint32_t kTableFlagStraddle = 0x20;
+constexpr std::uint32_t kTableFlagFastFold = 0x100;
+constexpr std::uint32_t kTableFlagWaitBBHelpOff = 0x400;
+constexpr std::uint32_t kTableFlagInsurance = 0x4000;
+// The seat index of a game state that names no seat.
+constexpr std::uint64_t kNoSeatIndex = 255;
+
 }  // namespace forms
 }  // namespace Poker

@@ -24,7 +24,7 @@ template <class Base>
 class CTableDialogImpl : public Base, public ITableDialog {
 public:
     // Notification kinds after which the window shows the newest state.
-    enum : std::uint32_t { kGameUpdated = 23, kGameNew = 24, kGameNewRound = 25, kGameActionsChanged = 26 };
+    enum : std::uint32_t { kGameNew = 24, kGameNewRound = 25, kGameActionsChanged = 26 };
 
     CTableDialogImpl(cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump, const Poker::CTableInfo& table,
                      gui::CPokerDialogsHolder* owner)
@@ -80,8 +80,9 @@ public:
         if (guard.isNull()) return;
         Base::onNotification(notification);
         if (guard.isNull() || !this->gameDataHelper()) return;
+        // The common part plays the steps of a game update; the other game
+        // notifications may bring steps too.
         switch (notification->getKind()) {
-            case kGameUpdated:
             case kGameNew:
             case kGameNewRound:
             case kGameActionsChanged:

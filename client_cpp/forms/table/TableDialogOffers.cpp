@@ -12,6 +12,7 @@
 #include "common/protocol/Message.h"
 #include "forms/table/ITableDialogCommon.h"
 #include "forms/table/TableDialog.h"
+#include "forms/table/TableDialogGameTypes.h"
 #include "forms/table/TablePanelSupport.h"
 #include "gui/table/GameDataHelper.h"
 #include "gui/ui/dialogs/pokerdialogimpl.h"
@@ -23,8 +24,6 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
-constexpr std::int32_t kRunItTwiceOn = 17;
-constexpr std::int32_t kRunItTwiceOff = 18;
 
 bool isOfferControlBound(scl::IWindow* window) { return window != nullptr && window->isWindow(); }
 
@@ -295,8 +294,8 @@ CStringUtf8 IRunItTwicePanel::message() const {
 
 void IRunItTwicePanel::answer(EButton id) {
     if (!m_ownOffer) return;
-    if (id == kAcceptButtonId) sendPlayerCommand(kRunItTwiceOn);
-    if (id == kDeclineButtonId) sendPlayerCommand(kRunItTwiceOff);
+    if (id == kAcceptButtonId) sendPlayerCommand(ITableDialog::kCommandRunItTwiceOn);
+    if (id == kDeclineButtonId) sendPlayerCommand(ITableDialog::kCommandRunItTwiceOff);
 }
 
 // --- insurance status -----------------------------------------------------------------------------
@@ -438,7 +437,6 @@ TPanel* findFirst(const ITableDialogCommon& common) {
     return nullptr;
 }
 
-constexpr std::uint32_t kInsuranceOfferTable = 0x4000;
 constexpr std::int32_t kInsurancePause = 'I';
 constexpr std::int32_t kNoPause = 'N';
 
@@ -566,7 +564,7 @@ void ITableDialog::onRunItTwiceOfferMessage(const Poker::CMessage& message) {
     } else if (seatOfClient(offer.favSeatIdx)) {
         // Refused only for the client's own offer: another player's answer
         // is not the client's to give.
-        sendOptionCommand(kRunItTwiceOff);
+        sendOptionCommand(kCommandRunItTwiceOff);
     }
     m_base.CheckAnimationNeeded(false);
 }
@@ -580,7 +578,7 @@ void ITableDialog::destroyInsuranceStatusPanel() {
 
 void ITableDialog::loadInsuranceStatusPanel() {
     gui::CGameDataHelper* helper = dataHelper();
-    if (helper == nullptr || (helper->tableInfo().tableFlags & kInsuranceOfferTable) == 0) return;
+    if (helper == nullptr || (helper->tableInfo().tableFlags & kTableFlagInsurance) == 0) return;
     destroyInsuranceStatusPanel();
     gui::CResLoader& loader = m_dialog.getResLoader();
     if (!loader.hasNode(tablePanelNodeName(IInsuranceStatusPanel::nodeBase().c_str(), loader, m_base.uiOrientation(),
@@ -605,7 +603,7 @@ void ITableDialog::updateInsuranceStatusPanel() {
     gui::CGameDataHelper* helper = dataHelper();
     const CClientGameState* state = gameState();
     if (helper == nullptr || state == nullptr || m_insuranceStatusPanel == nullptr ||
-        (helper->tableInfo().tableFlags & kInsuranceOfferTable) == 0)
+        (helper->tableInfo().tableFlags & kTableFlagInsurance) == 0)
         return;
     gui::IPokerPanel& panel = m_insuranceStatusPanel->panelItself();
     if (!panel.hasWindow()) return;

@@ -26,11 +26,6 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
-constexpr std::uint64_t kNoClientSeat = 255;
-constexpr std::uint32_t kStraddleTable = 0x20;
-constexpr std::uint32_t kFastFoldOptionTable = 0x100;
-constexpr std::uint32_t kWaitBBHelpOffTable = 0x400;
-constexpr std::uint32_t kInsuranceOptionTable = 0x4000;
 // Game flag A of a game state.
 constexpr std::uint32_t kGameFlagA = 0x4;
 constexpr std::int32_t kAnteByTable = 'A';
@@ -47,7 +42,7 @@ bool isStudLike(std::int32_t game) { return game >= 82 && game <= 84; }
 // The client's seat in a state: whether there is one, and its flags.
 struct CClientSeatFacts {
     explicit CClientSeatFacts(const CClientGameStateBase* state) {
-        if (state == nullptr || state->clientIdx == kNoClientSeat || state->clientIdx >= state->seats.size()) return;
+        if (state == nullptr || state->clientIdx == kNoSeatIndex || state->clientIdx >= state->seats.size()) return;
         seat = &state->seats[state->clientIdx];
         seated = true;
         away = (seat->status & Poker::SEAT_AWAY) != 0;
@@ -89,7 +84,7 @@ void ITableDialog::setSitOutNextBB(bool on) {
     gui::CGameDataHelper* helper = dataHelper();
     if (helper == nullptr || helper->tableInfo().tour != 0) return;
     setBoxSilently(checkBox(EControl::SitOutNextBB), on);
-    sendOptionCommand(on ? kCmdSitOutNextBBOn : kCmdSitOutNextBBOff);
+    sendOptionCommand(on ? kCommandSitOutNextBBOn : kCommandSitOutNextBBOff);
 }
 
 void ITableDialog::sendWaitBBCommand() {
@@ -97,25 +92,25 @@ void ITableDialog::sendWaitBBCommand() {
     if (helper == nullptr ||
         isGameOfFamily(EPokerGameFamily::Chinese, static_cast<std::int32_t>(helper->gameParams().m_gameType)))
         return;
-    sendOptionCommand(isWaitBBEffective() ? kCmdWaitBBOn : kCmdWaitBBOff);
+    sendOptionCommand(isWaitBBEffective() ? kCommandWaitBBOn : kCommandWaitBBOff);
 }
 
-void ITableDialog::sendAnteCommand() { sendOptionCommand(isAnteChecked() ? kCmdAutoAnteOn : kCmdAutoAnteOff); }
+void ITableDialog::sendAnteCommand() { sendOptionCommand(isAnteChecked() ? kCommandAutoAnteOn : kCommandAutoAnteOff); }
 
 void ITableDialog::sendAutoBlindsCommand() {
-    sendOptionCommand(m_base.isAutoPostBlinds() ? kCmdAutoBlindsOn : kCmdAutoBlindsOff);
+    sendOptionCommand(m_base.isAutoPostBlinds() ? kCommandAutoBlindsOn : kCommandAutoBlindsOff);
 }
 
 void ITableDialog::sendStraddleCommand(EStraddleSource from) {
     if (!isStraddleBaseAllowed()) return;
     const bool on = from == EStraddleSource::CheckBox ? isChecked(EControl::Straddle) : m_base.isAutoStraddle();
-    sendOptionCommand(on ? kCmdStraddle : kCmdNoStraddleChoice);
+    sendOptionCommand(on ? kCommandStraddle : kCommandStraddleNeither);
 }
 
 void ITableDialog::sendNoStraddleCommand(EStraddleSource from) {
     if (!isStraddleBaseAllowed()) return;
     const bool on = from == EStraddleSource::CheckBox ? isChecked(EControl::NoStraddle) : m_base.isNoStraddle();
-    sendOptionCommand(on ? kCmdNeverStraddle : kCmdNoStraddleChoice);
+    sendOptionCommand(on ? kCommandNoStraddle : kCommandStraddleNeither);
 }
 
 void ITableDialog::sendAutoConfirmCommand() {
@@ -125,15 +120,15 @@ void ITableDialog::sendAutoConfirmCommand() {
         scl::IWindow* confirm = scl::WIN(m_common.m_btnConfirmPlaying.get());
         if (isBoundWindow(confirm) && !confirm->isHidden()) sendCommand();
     }
-    sendOptionCommand(on ? kCmdAutoConfirmOn : kCmdAutoConfirmOff);
+    sendOptionCommand(on ? kCommandAutoConfirmOn : kCommandAutoConfirmOff);
 }
 
 void ITableDialog::sendInsuranceCommand() {
     gui::CGameDataHelper* helper = dataHelper();
     if (helper == nullptr || !isBoundWindow(controlWindow(EControl::Insurance)) || !CClientSeatFacts(gameState()).seated ||
-        (helper->tableInfo().tableFlags & kInsuranceOptionTable) == 0)
+        (helper->tableInfo().tableFlags & kTableFlagInsurance) == 0)
         return;
-    sendOptionCommand(isChecked(EControl::Insurance) ? kCmdInsuranceOn : kCmdInsuranceOff);
+    sendOptionCommand(isChecked(EControl::Insurance) ? kCommandInsuranceOn : kCommandInsuranceOff);
 }
 
 void ITableDialog::onSitOutNextBBRequested() {
@@ -167,7 +162,7 @@ std::int64_t ITableDialog::tableMinimumAmount() const {
     gui::CGameDataHelper* helper = dataHelper();
     if (helper == nullptr) return 1;
     const Poker::CTableInfoPermanent& table = helper->tableInfo();
-    if (table.tour != 0 || (table.tableFlags & kFastFoldOptionTable) != 0 ||
+    if (table.tour != 0 || (table.tableFlags & kTableFlagFastFold) != 0 ||
         isGameOfFamily(EPokerGameFamily::Chinese, static_cast<std::int32_t>(table.GT)))
         return 1;
     cdm::CClientDataModel* model = m_dialog.dataModelPtr();
@@ -242,7 +237,7 @@ bool ITableDialog::isStraddleBaseAllowed() const {
     const Poker::CTableInfoPermanent& table = helper->tableInfo();
     return table.tour == 0 &&
            isGameOfFamily(EPokerGameFamily::Blinds, static_cast<std::int32_t>(helper->gameParams().m_gameType)) &&
-           (table.tableFlags & kStraddleTable) != 0 && state->clientIdx != kNoClientSeat;
+           (table.tableFlags & kTableFlagStraddle) != 0 && state->clientIdx != kNoSeatIndex;
 }
 
 bool ITableDialog::isStraddleAllowed(bool strict) const {
@@ -268,7 +263,7 @@ bool ITableDialog::isNoStraddleAllowed(bool strict) const {
 bool ITableDialog::isInsuranceOptionAllowed() const {
     gui::CGameDataHelper* helper = dataHelper();
     const CClientSeatFacts seat(gameState());
-    return helper != nullptr && (helper->tableInfo().tableFlags & kInsuranceOptionTable) != 0 && seat.seated && !seat.away;
+    return helper != nullptr && (helper->tableInfo().tableFlags & kTableFlagInsurance) != 0 && seat.seated && !seat.away;
 }
 
 bool ITableDialog::isAutoDiscardAllowed() const {
@@ -368,7 +363,7 @@ void ITableDialog::initOptionBoxes() {
     setBoxSilently(checkBox(EControl::WaitBB), waitBBFlags);
     const gui::CGameOptionsHolder* master = m_base.masterOptions();
     const bool appAutoBlinds = master != nullptr ? master->isAutoPostBlinds() : m_base.isAutoPostBlinds();
-    const bool blindsOff = !appAutoBlinds && (table.tableFlags & kWaitBBHelpOffTable) == 0;
+    const bool blindsOff = !appAutoBlinds && (table.tableFlags & kTableFlagWaitBBHelpOff) == 0;
     m_base.setAutoPostBlinds(!blindsOff);
     if (scl::ICheckBox* blind = checkBox(EControl::Blind); blind != nullptr && isBoundWindow(scl::WIN(blind)))
         setBoxSilently(blind, !blindsOff);

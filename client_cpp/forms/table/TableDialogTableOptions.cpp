@@ -25,10 +25,6 @@ namespace forms {
 
 namespace {
 
-constexpr std::uint64_t kNoOptionSeat = 255;
-constexpr std::uint32_t kTableFlagStraddle = 0x20;
-constexpr std::uint32_t kTableFlagFastFold = 0x100;
-constexpr std::uint32_t kTableFlagInsurance = 0x4000;
 constexpr std::int32_t kRaiseMove = 9;
 
 // Control ids of the poker check boxes handled here.
@@ -64,7 +60,7 @@ bool ITableDialog::storesQuickBetOptions() { return common::CPokerConfiguration:
 
 bool ITableDialog::isClientSeatedNow() const {
     const CClientGameState* state = gameState();
-    return state != nullptr && state->clientIdx != kNoOptionSeat;
+    return state != nullptr && state->clientIdx != kNoSeatIndex;
 }
 
 void ITableDialog::onTableOptionChanged(ETableOption option) {
@@ -74,10 +70,6 @@ void ITableDialog::onTableOptionChanged(ETableOption option) {
     const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
     const bool seated = isClientSeatedNow();
     const std::int32_t game = static_cast<std::int32_t>(helper->gameParams().m_gameType);
-    // The straddle commands concern a seated player at a cash table of a
-    // blind game that allows straddles.
-    const bool straddleApplies = table.tour == 0 && isGameOfFamily(EPokerGameFamily::Blinds, game) &&
-                                 (table.tableFlags & kTableFlagStraddle) != 0 && seated;
     switch (option) {
         case ETableOption::MuckLosingHand: {
             const bool on = m_base.isMuckLosingHand();
@@ -91,14 +83,14 @@ void ITableDialog::onTableOptionChanged(ETableOption option) {
             setOptionBox(checkBox(EControl::Blind), m_base.isAutoPostBlinds());
             scl::IWindow* box = controlWindow(EControl::Blind);
             if ((liveOptionControl(box) && box->isVisible()) || table.club != 0)
-                sendOptionCommand(m_base.isAutoPostBlinds() ? kCommandAutoBlindsOn : kCommandAutoBlindsOff);
+                sendAutoBlindsCommand();
             break;
         }
         case ETableOption::AutoPostAnte: {
             setOptionBox(checkBox(EControl::Ante), m_base.isAutoPostAnte());
             scl::IWindow* box = controlWindow(EControl::Ante);
             if (liveOptionControl(box) && box->isVisible())
-                sendOptionCommand(isChecked(EControl::Ante) ? kCommandAutoAnteOn : kCommandAutoAnteOff);
+                sendAnteCommand();
             break;
         }
         case ETableOption::RunItTwice: {
@@ -126,13 +118,15 @@ void ITableDialog::onTableOptionChanged(ETableOption option) {
                 onGameStateShown();
             break;
         case ETableOption::AutoStraddle:
-            if (straddleApplies) sendOptionCommand(m_base.isAutoStraddle() ? kCommandStraddle : kCommandStraddleNeither);
+            // The straddle commands concern a seated player at a cash table
+            // of a blind game that allows straddles.
+            sendStraddleCommand(EStraddleSource::Option);
             break;
         case ETableOption::NoStraddle:
             if (!config.useNoStraddle()) break;
             setOptionBox(checkBox(EControl::NoStraddle), m_base.isNoStraddle());
             updateTableMenu();
-            if (straddleApplies) sendOptionCommand(m_base.isNoStraddle() ? kCommandNoStraddle : kCommandStraddleNeither);
+            sendNoStraddleCommand(EStraddleSource::Option);
             break;
         case ETableOption::TableFundsInBigBlinds:
         case ETableOption::TournamentFundsInBigBlinds: {

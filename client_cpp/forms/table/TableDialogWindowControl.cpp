@@ -54,7 +54,6 @@ const SChoiceBox kChoiceBoxes[] = {
 };
 
 constexpr std::uint32_t kNoSeat = 255;
-constexpr std::uint32_t kStraddleTable = 0x20;  // table flag S
 
 const bool* findState(const cc::TableOptionStates& states, const char* node) {
     const auto it = states.find(CStringUtf8(node));
@@ -218,7 +217,7 @@ bool CTableWindowControl::canStraddle() const {
     if (data == nullptr) return false;
     const Poker::CTableInfoPermanent& table = data->tableInfo();
     const Poker::CClientGameStateBase& state = data->drawingState();
-    return table.tour == 0 && (table.tableFlags & detail_windowcontrol::kStraddleTable) != 0 &&
+    return table.tour == 0 && (table.tableFlags & kTableFlagStraddle) != 0 &&
            isGameOfFamily(EPokerGameFamily::Blinds, static_cast<std::int32_t>(data->gameParams().m_gameType)) &&
            state.clientIdx < state.seats.size();
 }
