@@ -318,6 +318,9 @@ def table_node():
         '    <table_bg><img src="table_bg.svg"/></table_bg>',
         '    <felt><img src="felt.svg"/></felt>',
         '    <table><img src="table.svg"/><pos x="0" y="0"/></table>',
+        # The frame round the table the player acts at; the scene tints it
+        # in the colour the application asks for and shows it only then.
+        '    <colored-frame><frame><img src="colored_frame.svg"/><pos x="0" y="0"/></frame></colored-frame>',
         '    <dealerbutton><img src="dealer.svg"/></dealerbutton>',
         table_balloons(),
         '    <widow><pos x="400" y="230" w="220" h="60" align="center" valign="middle"/></widow>',
@@ -1279,6 +1282,8 @@ def main():
     add_skin_texts(POKER_WINDOW_TEXTS)
     common_window_pictures()
     window_background_pictures()
+    write("colored_frame.svg", svg(800, 560, '<rect x="3" y="3" width="794" height="554" fill="none" '
+                                             'stroke="#FFFFFF" stroke-width="6"/>'))
     write("table_backgrounds/base/table_bg.svg",
           svg(800, 560, '<rect width="800" height="560" fill="#0f2a1a"/><ellipse cx="400" cy="280" rx="380" '
                         'ry="250" fill="#3a2414"/>'))

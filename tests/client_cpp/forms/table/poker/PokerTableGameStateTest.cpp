@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "PokerWindowSkins.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
@@ -29,15 +30,6 @@ using EControl = ITableDialog::EControl;
 
 constexpr std::uint32_t kDealt = Poker::SEAT_DEALT;
 
-void applySkins(std::uint32_t table) {
-    const CStringUtf8 root((QString(TVL_SOURCE_DIR) + "/skins/").toUtf8().constData());
-    Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), table, root + "table/base");
-    Poker::gui::applySkinToTable(Poker::gui::CClientTableBackgroundSkinsManager::instance(), table,
-                                 root + "table_background/base");
-    Poker::gui::applySkinToTable(Poker::gui::CClientFeltSkinsManager::instance(), table, root + "felt/base");
-    Poker::gui::applySkinToTable(Poker::gui::CClientCardsSkinsManager::instance(), table, root + "cards/base");
-    Poker::gui::applySkinToTable(Poker::gui::CClientCardBackSkinsManager::instance(), table, root + "card_back/base");
-}
 
 // The widget window whose player is logged in (or not) as the test says.
 struct CWindow : Poker::forms::CWidgetTableDialog {
@@ -86,7 +78,7 @@ protected:
         info.seats = 6;
         info.blindsSmall = 10;
         info.blindsBig = 20;
-        applySkins(id);
+        pokerwindowtest::applyPokerTableSkins(id);
         auto window = std::make_unique<CWindow>(m.model.get(), m.pump.get(), info, nullptr);
         window->initTable(info, 0, false);
         window->createTopLevelForm(nullptr);

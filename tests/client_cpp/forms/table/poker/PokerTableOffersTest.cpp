@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "PokerWindowSkins.h"
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
 #include "client_cpp/cdm/RoomFixture.h"
@@ -69,15 +70,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-void applySkins(std::uint32_t table, const QString& root) {
-    Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), table, u8(root + "table/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientTableBackgroundSkinsManager::instance(), table,
-                                 u8(root + "table_background/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientFeltSkinsManager::instance(), table, u8(root + "felt/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientCardsSkinsManager::instance(), table, u8(root + "cards/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientCardBackSkinsManager::instance(), table,
-                                 u8(root + "card_back/base"));
-}
 
 Poker::CTableInfo insuranceTable(std::uint32_t id) {
     Poker::CTableInfo info;
@@ -149,7 +141,7 @@ protected:
     }
 
     std::unique_ptr<Poker::forms::CWidgetTableDialog> open(std::uint32_t id, const QString& skins) {
-        applySkins(id, skins);
+        pokerwindowtest::applyPokerTableSkins(id, skins);
         const Poker::CTableInfo table = insuranceTable(id);
         auto window = std::make_unique<Poker::forms::CWidgetTableDialog>(m.model.get(), m.pump.get(), table, nullptr);
         window->initTable(table, 0, false);

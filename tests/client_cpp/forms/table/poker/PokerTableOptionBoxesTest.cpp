@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "PokerWindowSkins.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
@@ -25,18 +26,7 @@ using Poker::forms::ITableDialog;
 using tvl::base::CStringUtf8;
 using EControl = ITableDialog::EControl;
 
-CStringUtf8 u8(const QString& text) { return CStringUtf8(text.toUtf8().constData()); }
 
-void applySkins(std::uint32_t table) {
-    const QString root = QString(TVL_SOURCE_DIR) + "/skins/";
-    Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), table, u8(root + "table/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientTableBackgroundSkinsManager::instance(), table,
-                                 u8(root + "table_background/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientFeltSkinsManager::instance(), table, u8(root + "felt/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientCardsSkinsManager::instance(), table, u8(root + "cards/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientCardBackSkinsManager::instance(), table,
-                                 u8(root + "card_back/base"));
-}
 
 // A real-money cash hold'em table that offers insurance, straddles and run
 // it twice; each case changes what it tests.
@@ -86,7 +76,7 @@ protected:
     }
 
     std::unique_ptr<Poker::forms::CWidgetTableDialog> open(const Poker::CTableInfo& table) {
-        applySkins(table.tableId);
+        pokerwindowtest::applyPokerTableSkins(table.tableId);
         auto window = std::make_unique<Poker::forms::CWidgetTableDialog>(m.model.get(), m.pump.get(), table, nullptr);
         window->initTable(table, 0, false);
         window->createTopLevelForm(nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PokerWindowSkins.h"
 #include "client_cpp/common/config/ConfigTestUtil.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
@@ -25,15 +26,6 @@ using Poker::forms::ITableDialog;
 using tvl::base::CStringUtf8;
 using EControl = ITableDialog::EControl;
 
-void applySkins(std::uint32_t table) {
-    const CStringUtf8 root((QString(TVL_SOURCE_DIR) + "/skins/").toUtf8().constData());
-    Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), table, root + "table/base");
-    Poker::gui::applySkinToTable(Poker::gui::CClientTableBackgroundSkinsManager::instance(), table,
-                                 root + "table_background/base");
-    Poker::gui::applySkinToTable(Poker::gui::CClientFeltSkinsManager::instance(), table, root + "felt/base");
-    Poker::gui::applySkinToTable(Poker::gui::CClientCardsSkinsManager::instance(), table, root + "cards/base");
-    Poker::gui::applySkinToTable(Poker::gui::CClientCardBackSkinsManager::instance(), table, root + "card_back/base");
-}
 
 Poker::CTableInfo tableOf(std::uint32_t id, std::int32_t gameType, std::uint32_t flags = 0) {
     Poker::CTableInfo info;
@@ -70,7 +62,7 @@ protected:
     // Bound to the table; with its form unless `form` is false (the base
     // skin has no Chinese-poker controls, which such a table's form needs).
     std::unique_ptr<CWindow> open(const Poker::CTableInfo& table, bool form = true) {
-        applySkins(table.tableId);
+        pokerwindowtest::applyPokerTableSkins(table.tableId);
         auto window = std::make_unique<CWindow>(m.model.get(), m.pump.get(), table, nullptr);
         window->initTable(table, 0, false);
         if (form) window->createTopLevelForm(nullptr);

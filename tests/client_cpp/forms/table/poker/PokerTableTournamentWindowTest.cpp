@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "PokerWindowSkins.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
@@ -25,18 +26,7 @@ namespace tournamentwindowtest {
 
 using tvl::base::CStringUtf8;
 
-CStringUtf8 u8(const QString& text) { return CStringUtf8(text.toUtf8().constData()); }
 
-void applyShippedSkins(std::uint32_t table) {
-    const QString root = QString(TVL_SOURCE_DIR) + "/skins/";
-    Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), table, u8(root + "table/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientTableBackgroundSkinsManager::instance(), table,
-                                 u8(root + "table_background/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientFeltSkinsManager::instance(), table, u8(root + "felt/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientCardsSkinsManager::instance(), table, u8(root + "cards/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientCardBackSkinsManager::instance(), table,
-                                 u8(root + "card_back/base"));
-}
 
 Poker::CTableInfo tournamentTable(std::uint32_t id) {
     Poker::CTableInfo info;
@@ -89,7 +79,7 @@ protected:
 
     template <class TWindow>
     void drawsTheTable(std::uint32_t table, const char* kind) {
-        applyShippedSkins(table);
+        pokerwindowtest::applyPokerTableSkins(table);
         const Poker::CTableInfo info = tournamentTable(table);
         TWindow window(m.model.get(), m.pump.get(), info, nullptr);
         window.initTable(info, 0, false);

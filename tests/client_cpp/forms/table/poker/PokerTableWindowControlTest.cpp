@@ -57,12 +57,11 @@ constexpr std::uint32_t kMagenta = 0xFFFF00FFu;
 
 CStringUtf8 u8(const QString& text) { return CStringUtf8(text.toUtf8().constData()); }
 
-// A copy of the checkout's skins as the content folder: the base table skin
-// gets a coloured frame round the table (the shipped one draws none) and, for
-// the widget back end, the window type.
-class CFramedSkins {
+// A copy of the checkout's skins as the content folder: for the widget back
+// end the base table skin names the window type.
+class CRoomSkins {
 public:
-    explicit CFramedSkins(bool widgets) {
+    explicit CRoomSkins(bool widgets) {
         const QString source = QString(TVL_SOURCE_DIR) + "/skins";
         QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -77,18 +76,10 @@ public:
         res.close();
         const QByteArray table = "<table resize=\"K\"";
         const int at = xml.indexOf(table);
-        const int graphics = xml.indexOf("<tablegraphics>", at) + static_cast<int>(qstrlen("<tablegraphics>"));
-        xml.insert(graphics, "<colored-frame><frame><img src=\"colored_frame.svg\"/><pos x=\"0\" y=\"0\"/></frame>"
-                             "</colored-frame>");
         if (widgets) xml.insert(at + table.size(), " windowType=\"widget\"");
         res.open(QIODevice::WriteOnly | QIODevice::Truncate);
         res.write(xml);
         res.close();
-        QFile frame(root() + "table/base/colored_frame.svg");
-        frame.open(QIODevice::WriteOnly);
-        frame.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"560\" viewBox=\"0 0 800 560\">"
-                    "<rect x=\"8\" y=\"8\" width=\"784\" height=\"544\" fill=\"none\" stroke=\"#ffffff\" "
-                    "stroke-width=\"16\"/></svg>\n");
     }
     QString root() const { return m_dir.path() + "/skins/"; }
     QString content() const { return m_dir.path() + "/"; }
@@ -155,7 +146,7 @@ protected:
         Poker::initValueTextConverters();
         Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
         Poker::forms::registerPokerTableCreator();
-        skins = std::make_unique<CFramedSkins>(GetParam().widgets);
+        skins = std::make_unique<CRoomSkins>(GetParam().widgets);
         const QString content = skins->content();
         Poker::gui::skinEnvironment().contentFolder = [content] { return u8(content); };
         const CStringUtf8 root = u8(skins->root());
@@ -268,7 +259,7 @@ protected:
 
     Poker::main::CAppManagerHelper helper;
     CKinds kinds;
-    std::unique_ptr<CFramedSkins> skins;
+    std::unique_ptr<CRoomSkins> skins;
     std::unique_ptr<cdmtest::CRoom> room;
     std::unique_ptr<CRoomManager> manager;
 

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "PokerWindowSkins.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
@@ -64,15 +65,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-void applySkins(std::uint32_t table, const QString& root) {
-    Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), table, u8(root + "table/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientTableBackgroundSkinsManager::instance(), table,
-                                 u8(root + "table_background/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientFeltSkinsManager::instance(), table, u8(root + "felt/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientCardsSkinsManager::instance(), table, u8(root + "cards/base"));
-    Poker::gui::applySkinToTable(Poker::gui::CClientCardBackSkinsManager::instance(), table,
-                                 u8(root + "card_back/base"));
-}
 
 Poker::CTableInfo tableOf(std::uint32_t id, std::int32_t gameType, std::int32_t anteType = '_') {
     Poker::CTableInfo info;
@@ -127,7 +119,7 @@ TEST_F(PokerTableWindow, TheCreatorBuildsTheBackEndTheSkinAsksFor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         CSkinsCopy skins(c.windowType);
-        applySkins(++table, skins.root() + "skins/");
+        pokerwindowtest::applyPokerTableSkins(++table, skins.root() + "skins/");
         std::unique_ptr<ITableDialog> window(
             ITableDialog::create(m.model.get(), m.pump.get(), tableOf(table, 72), 0, nullptr));
         ASSERT_NE(nullptr, window);
@@ -153,7 +145,7 @@ TEST_F(PokerTableWindow, PokerControlsAreBoundHiddenByTheKindOfTable) {
     std::uint32_t table = 9201;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        applySkins(++table, QString(TVL_SOURCE_DIR) + "/skins/");
+        pokerwindowtest::applyPokerTableSkins(++table, QString(TVL_SOURCE_DIR) + "/skins/");
         Poker::forms::CWidgetTableDialog window(m.model.get(), m.pump.get(), tableOf(table, c.gameType, c.anteType),
                                                 nullptr);
         window.initTable(tableOf(table, c.gameType, c.anteType), 0, false);
@@ -186,7 +178,7 @@ TEST_F(PokerTableWindow, TheRegisteredCreatorMakesTheWindowsOfPokerTables) {
     Poker::main::formCreators().pokerTable = nullptr;
     Poker::main::CAppManagerHelper helper;
     const std::uint32_t table = 9301;
-    applySkins(table, QString(TVL_SOURCE_DIR) + "/skins/");
+    pokerwindowtest::applyPokerTableSkins(table, QString(TVL_SOURCE_DIR) + "/skins/");
     EXPECT_EQ(nullptr, helper.createTableDialog(m.model.get(), m.pump.get(), tableOf(table, 72), 0, nullptr))
         << "nothing without a creator";
     Poker::forms::registerPokerTableCreator();
