@@ -852,8 +852,8 @@ def common_window_controls():
         common_control("btn_rebuy_addon_1", 560, 470, 76, 26, COMMON_BUTTON),
         common_control("btn_rebuy_addon_2", 640, 470, 76, 26, COMMON_BUTTON),
         common_control("btn_rebuy_addon_3", 720, 470, 76, 26, COMMON_BUTTON),
-        common_control("chksitout", 8, 500, 160, 20, COMMON_CHECK, ' useText="true"'),
-        common_control("chk-share-prize", 8, 476, 160, 20, COMMON_CHECK, ' useText="true"'),
+        common_control("chksitout", 8, 124, 130, 20, COMMON_CHECK, ' useText="true"'),
+        common_control("chk-share-prize", 8, 148, 130, 20, COMMON_CHECK, ' useText="true"'),
         common_control("btn_table_skins", 258, 34, 26, 26, COMMON_ICON),
         common_control("hint_sitdown", 250, 440, 300, 20, COMMON_LABEL, ' align="center"'),
     ]
@@ -874,7 +874,7 @@ def common_window_controls():
         common_control("lbl-rebuy-number-title", 620, 196, 100, 16, COMMON_LABEL),
         common_control("lbl-rebuy-number", 720, 196, 70, 16, COMMON_LABEL),
         common_control("chk-sound", 288, 37, 20, 20, COMMON_CHECK),
-        common_control("btn_tables_layout", 312, 34, 26, 26, COMMON_ICON),
+        common_control("btn_tables_layout", 8, 94, 26, 26, COMMON_ICON),
         common_control("btn-resume-club", 330, 470, 140, 30, COMMON_BUTTON),
     ]
     return "\n".join(rows)
@@ -1201,8 +1201,8 @@ def info_buttons():
     """The buttons of the table and tournament information panels: one place,
     the first shows at a cash table, the second at a tournament table."""
     return "\n".join([
-        common_control("btn-table-info", 342, 34, 90, 26, COMMON_BUTTON, ' useText="true"'),
-        common_control("btn-tournament-info", 342, 34, 90, 26, COMMON_BUTTON, ' useText="true"'),
+        common_control("btn-table-info", 588, 8, 88, 26, COMMON_BUTTON, ' useText="true"'),
+        common_control("btn-tournament-info", 588, 8, 88, 26, COMMON_BUTTON, ' useText="true"'),
     ])
 
 

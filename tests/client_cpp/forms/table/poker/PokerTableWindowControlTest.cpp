@@ -211,12 +211,13 @@ protected:
 
     // The requests of the type the room received since the last look, once
     // one came.
-    std::shared_ptr<Poker::CMessage> nextRequest(const char* type) {
+    std::shared_ptr<Poker::CMessage> nextRequest(const char* type,
+                                                 const std::function<bool(const Poker::CMessage&)>& wanted = {}) {
         std::shared_ptr<Poker::CMessage> found;
         run([&] {
             const auto all = cdmtest::readFrames(room->dir() + "/received.bin");
             for (std::size_t i = m_seen; i < all.size(); ++i)
-                if (std::string(all[i]->getType().getName().c_str()) == type) {
+                if (std::string(all[i]->getType().getName().c_str()) == type && (!wanted || wanted(*all[i]))) {
                     found = all[i];
                     m_seen = i + 1;
                     return true;
@@ -299,7 +300,12 @@ TEST_P(PokerTableWindowControl, SittingOutAndComingBackOnEveryTableReachTheWindo
     ASSERT_TRUE(manager->isActiveAtAnyTable());
 
     manager->sitOutOnAllTables();
-    auto command = nextRequest("PlayerCommand");
+    // The window's option boxes send player commands of their own as the
+    // hand goes on; the sit-out is the one looked for.
+    const auto commandOf = [this](std::int32_t value) {
+        return nextRequest("PlayerCommand", [value](const Poker::CMessage& m) { return i32(m, "command") == value; });
+    };
+    auto command = commandOf(47);
     ASSERT_TRUE(command) << "the sit-out command did not reach the room";
     EXPECT_EQ(47, i32(*command, "command"));
     EXPECT_EQ(kTable, u32(*command, "tableId"));
@@ -320,7 +326,7 @@ TEST_P(PokerTableWindowControl, SittingOutAndComingBackOnEveryTableReachTheWindo
     // At a cash table the poker window also sits out at the next big blind.
     EXPECT_FALSE(manager->isSitOutNextBigBlindCheckedAnywhere());
     manager->sitOutAtNextBigBlindOnAllTables();
-    auto bigBlind = nextRequest("PlayerCommand");
+    auto bigBlind = commandOf(19);
     ASSERT_TRUE(bigBlind);
     EXPECT_EQ(19, i32(*bigBlind, "command"));
     EXPECT_EQ(kTable, u32(*bigBlind, "tableId"));
