@@ -1,7 +1,8 @@
-// Reads a table record twice, into records just made: once through read()
-// and once through the read that passes over fields at their defaults. Both
-// must take the same bytes, fail or throw alike and leave the same record (as
-// its full text, its kind and its bytes show).
+// Reads a table record three times: into a record just made through read()
+// and through the read that passes over fields at their defaults, and
+// through the latter into a record that held a full table and was reset for
+// reuse. All must take the same bytes, fail or throw alike and leave the
+// same record (as its full text, its kind and its bytes show).
 //
 // Input: the first byte picks the protocol version from 185 to 312. The
 // second picks the bytes: with its top bit set, the rest of the input as it
@@ -41,8 +42,23 @@ std::vector<uint8_t> templateBytes(unsigned which, uint32_t version) {
     return fuzzrecords::writeExact(table, version);
 }
 
-std::string outcome(const std::vector<uint8_t>& bytes, uint32_t version, bool fresh) {
+// How a record is read: plainly, passing over defaults, or passing over
+// defaults after a reset of a record that held a full table (as a list reads
+// into the storage of a freed one).
+enum class Read { Plain, Fresh, Reused };
+
+std::string outcome(const std::vector<uint8_t>& bytes, uint32_t version, Read how) {
     CTableInfo record;
+    if (how == Read::Reused) {
+        CTableInfoPermanent::layout().fillSample(static_cast<CTableInfoPermanent*>(&record), 3);
+        CTableInfoState::layout().fillSample(static_cast<CTableInfoState*>(&record), 3);
+        record.name = "A name too long for the inline store of a text";
+        record.gactivities = {2, 7};
+        record.setAttribute("pinToTop", "1");
+        record.updateKind = CTableInfo::kUnchanged;
+        record.resetForReuse();
+    }
+    const bool fresh = how != Read::Plain;
     CInStream in(bytes.data(), bytes.size(), version);
     std::string result;
     bool clean = false;
@@ -87,6 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             bytes[position % bytes.size()] ^= data[at + 2];
         }
     }
-    if (outcome(bytes, version, false) != outcome(bytes, version, true)) std::abort();
+    const std::string plain = outcome(bytes, version, Read::Plain);
+    if (plain != outcome(bytes, version, Read::Fresh)) std::abort();
+    if (plain != outcome(bytes, version, Read::Reused)) std::abort();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -208,6 +209,61 @@ protected:
                                   const tvl::base::CStringUtf8& elementText);
 };
 
+// The storage of the last large list of records of a kind that declares a
+// reset for reuse (`resetForReuse`): when the list that holds it goes (its
+// message freed, by whichever owner let go of it last), its vector, records,
+// text buffers and all, is kept here, and the next large list of that kind
+// is read into it instead of allocating and building its records afresh
+// (and freeing the old ones). A steady stream of lobby lists thus makes and
+// frees almost nothing. One list is kept per kind, the largest given.
+template <class T>
+class CSpareListStorage {
+public:
+    // Lists shorter than this are neither kept nor given one.
+    static constexpr std::size_t kMinRecords = 256;
+
+    // Takes the vector's storage when worth keeping (the vector is left
+    // empty then); whatever it displaces is freed outside the lock.
+    static void give(std::vector<T>& values) {
+        if (values.capacity() < kMinRecords)
+            return;
+        std::vector<T> displaced;
+        {
+            CSlot& slot = instance();
+            std::lock_guard<std::mutex> lock(slot.mutex);
+            if (slot.values.capacity() >= values.capacity())
+                return;
+            displaced.swap(slot.values);
+            slot.values.swap(values);
+        }
+    }
+
+    // Swaps the kept storage into an empty vector that is to hold `count`
+    // records; false when none is kept or the list is short.
+    static bool take(std::vector<T>& values, std::size_t count) {
+        if (count < kMinRecords || values.capacity() != 0)
+            return false;
+        CSlot& slot = instance();
+        std::lock_guard<std::mutex> lock(slot.mutex);
+        if (slot.values.capacity() == 0)
+            return false;
+        values.swap(slot.values);
+        return true;
+    }
+
+private:
+    struct CSlot {
+        std::mutex mutex;
+        std::vector<T> values;
+    };
+    // Never destroyed: holders freed late in the program's exit still give
+    // to it.
+    static CSlot& instance() {
+        static CSlot* const slot = new CSlot;
+        return *slot;
+    }
+};
+
 // A vector of records or scalars; S is the element serializer. Each element
 // has a set flag: true once it was added, set or read. Elements are flagged
 // from the front only, so the flags are kept as the count of flagged ones.
@@ -218,6 +274,12 @@ public:
     using ElementType = T;
 
     CVecHolder(bool deleted, uint32_t version) : CVecHolderBase(deleted, version) {}
+    ~CVecHolder() override {
+        // Nobody else can reach the values now: their storage may serve the
+        // next list of this kind.
+        if constexpr (kReusesStorage)
+            CSpareListStorage<T>::give(m_values);
+    }
 
     const std::vector<T>& getValue() const { return m_values; }
     std::vector<T>& getValue() { return m_values; }
@@ -275,6 +337,13 @@ public:
                 return;
             }
         }
+        // Records of a list freed earlier, reset to their defaults one by
+        // one before being read as new ones (the first `reused` elements).
+        std::size_t reused = 0;
+        if constexpr (kReusesStorage) {
+            if (CSpareListStorage<T>::take(m_values, count))
+                reused = std::min<std::size_t>(m_values.size(), count);
+        }
         // Surplus elements go first; new ones are made only as they are read,
         // so memory follows the data actually present.
         if (m_values.size() > count)
@@ -295,6 +364,10 @@ public:
         for (std::size_t i = 0; i < count; ++i) {
             if (i == m_values.size()) {
                 m_values.emplace_back();
+                readNewElement(serializer, stream, m_values[i], fresh);
+            } else if (i < reused) {
+                if constexpr (kReusesStorage)
+                    m_values[i].resetForReuse();
                 readNewElement(serializer, stream, m_values[i], fresh);
             } else {
                 serializer.read(stream, &m_values[i]);
@@ -333,6 +406,15 @@ protected:
     std::size_t m_setCount = 0;
 
 private:
+    template <class U, class = void>
+    struct CResetsForReuse : std::false_type {};
+    template <class U>
+    struct CResetsForReuse<U, std::enable_if_t<std::is_same<decltype(&U::resetForReuse), void (U::*)()>::value>>
+        : std::true_type {};
+    // Records that can be put back to their defaults in place keep the
+    // storage of freed lists for the next one (see CSpareListStorage).
+    static constexpr bool kReusesStorage = CResetsForReuse<T>::value;
+
     // A record just made that declares a read of its own for that case
     // (fields at their defaults passed over) is read through it.
     template <class U, class = void>

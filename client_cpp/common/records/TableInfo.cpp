@@ -381,6 +381,19 @@ bool CTableInfo::readFresh(CInStream& stream) {
     return isUnchanged() || passed * 4 >= fields;
 }
 
+void CTableInfo::resetForReuse() {
+    static const CTableInfo defaults;
+    // The parts' own assignments copy the numbers and texts (the shared id
+    // with them); the set and the attributes, empty by default, are only
+    // cleared when they hold something.
+    static_cast<CTableInfoPermanent&>(*this) = defaults;
+    static_cast<CTableInfoState&>(*this) = defaults;
+    gaFlags = defaults.gaFlags;
+    if (!gactivities.empty()) gactivities.clear();
+    if (!attributesEmpty()) clearAttributes();
+    updateKind = defaults.updateKind;
+}
+
 std::size_t CTableInfo::readParts(CInStream& stream, bool fresh) {
     readId(stream, tableId);
     const std::int8_t kind = static_cast<std::int8_t>(detail::readLE<std::uint8_t>(stream));

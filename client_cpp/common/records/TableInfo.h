@@ -232,6 +232,10 @@ public:
     // that travel at their defaults are passed over rather than decoded.
     // False when few were (a list then reads its next records with read()).
     bool readFresh(CInStream& stream);
+    // Puts every field and part back to a default-made record's values,
+    // keeping the storage it has (text buffers): a list reads a record of a
+    // freed list through readFresh after this.
+    void resetForReuse();
     std::uint64_t size(std::uint32_t protocolVersion) const override;
     tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
 

@@ -194,7 +194,7 @@ void CStringUtf8::assignBytes(const char* bytes, std::size_t n) {
     m_capacityEnd = block + n + 1;
 }
 
-CStringUtf8& CStringUtf8::operator=(const CStringUtf8& other) {
+CStringUtf8& CStringUtf8::copyFrom(const CStringUtf8& other) {
     if (this == &other) return *this;
     assignBytes(other.m_begin, other.size());
     return *this;

@@ -58,7 +58,12 @@ public:
         if (m_begin != m_inline) delete[] m_begin;
     }
 
-    CStringUtf8& operator=(const CStringUtf8& other);
+    CStringUtf8& operator=(const CStringUtf8& other) {
+        // Two empty texts (most texts of a record reset to its defaults)
+        // need no call.
+        if (other.m_begin == other.m_end && m_begin == m_end) return *this;
+        return copyFrom(other);
+    }
     CStringUtf8& operator=(CStringUtf8&& other) noexcept;
     CStringUtf8& operator=(const char* utf8);
 
@@ -191,6 +196,7 @@ private:
     void assignBytes(const char* bytes, std::size_t n);
     // Back to the empty inline text, without freeing anything.
     void resetToInline() noexcept;
+    CStringUtf8& copyFrom(const CStringUtf8& other);
     void growFor(std::size_t addedBytes);
     void appendBytes(const char* bytes, std::size_t n);
     void assignValidatedCounted(const char* utf8, std::size_t byteCount);

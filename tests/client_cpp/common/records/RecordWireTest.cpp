@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -445,4 +446,120 @@ TEST(TableListWire, SparseAndFullTablesInAnyMixReadBackAsWritten) {
             }
         }
     }
+}
+
+namespace {
+
+// A list read from its bytes into a holder of its own.
+std::unique_ptr<TableList> readList(const Bytes& bytes, std::uint32_t version) {
+    auto list = std::make_unique<TableList>(false, 0);
+    CInStream in(bytes.data(), bytes.size(), version);
+    list->read(in);
+    EXPECT_FALSE(in.hasError());
+    EXPECT_EQ(bytes.size(), in.getReadSize());
+    return list;
+}
+
+// Tables that leave something behind in every kind of storage a record has:
+// heap texts, group activities, attributes, fields of every part away from
+// their defaults.
+std::vector<CTableInfo> richTables(std::size_t count, std::uint32_t firstId) {
+    std::vector<CTableInfo> tables;
+    for (std::size_t i = 0; i < count; ++i) {
+        CTableInfo t = fullTable(firstId + static_cast<std::uint32_t>(i));
+        t.name = tvl::base::CStringUtf8(("A table with a name far longer than any inline text " + std::to_string(i)).c_str());
+        t.resumeStamp = "2030-12-31 23:59:59";
+        t.setAttribute("MixedGameParameters", "H:F,O:P");
+        tables.push_back(t);
+    }
+    return tables;
+}
+
+// What a later list holds: sparse, full, unchanged and default tables, and
+// defaults spelt out again.
+std::vector<CTableInfo> laterTables(std::size_t count) {
+    std::vector<CTableInfo> tables;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t id = 5000 + static_cast<std::uint32_t>(i);
+        switch (i % 5) {
+            case 0: tables.push_back(fullTable(id)); break;
+            case 1: {
+                CTableInfo unchanged;
+                unchanged.tableId = id;
+                unchanged.updateKind = CTableInfo::kUnchanged;
+                tables.push_back(unchanged);
+                break;
+            }
+            case 2: tables.push_back(CTableInfo()); break;
+            default: tables.push_back(sparseTable(id)); break;
+        }
+    }
+    return tables;
+}
+
+void expectSameTables(const std::vector<CTableInfo>& expected, const std::vector<CTableInfo>& actual,
+                      std::uint32_t version) {
+    ASSERT_EQ(expected.size(), actual.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(expected[i] == actual[i]);
+        EXPECT_EQ(expected[i].updateKind, actual[i].updateKind);
+        EXPECT_EQ(expected[i].toString(version), actual[i].toString(version));
+        EXPECT_EQ(hex(writeBytes(expected[i], version)), hex(writeBytes(actual[i], version)));
+    }
+}
+
+}  // namespace
+
+// A large list freed by its last holder leaves its storage to the next large
+// list of tables, which reads each table as a new one: nothing of the old
+// tables (texts, activities, attributes, fields the version leaves out, the
+// fields after an "unchanged" kind) shows through, whether the new list is
+// shorter or longer than the old one and at every protocol version.
+TEST(TableListWire, AFreedListsStorageReadsTheNextListAsNewTables) {
+    for (const std::uint32_t version : {216u, 241u, 308u}) {
+        for (const std::size_t laterCount : {std::size_t{280}, std::size_t{420}}) {
+            SCOPED_TRACE(std::to_string(version) + " " + std::to_string(laterCount));
+            const Bytes richBytes = listBytes(richTables(300, 1), version);
+            const Bytes laterBytes = listBytes(laterTables(laterCount), version);
+            // Whatever storage earlier lists left is taken first.
+            const auto drain = readList(richBytes, version);
+
+            auto old = readList(richBytes, version);
+            const CTableInfo* oldStorage = old->getValue().data();
+            old.reset();
+            const auto later = readList(laterBytes, version);
+            if (laterCount <= 300) EXPECT_EQ(oldStorage, later->getValue().data());
+            // The same bytes into storage of its own (none is kept now).
+            const auto fresh = readList(laterBytes, version);
+            EXPECT_NE(later->getValue().data(), fresh->getValue().data());
+            expectSameTables(fresh->getValue(), later->getValue(), version);
+        }
+    }
+}
+
+// Storage is only taken from lists nobody holds, and short lists neither
+// leave theirs nor take a large one.
+TEST(TableListWire, HeldAndShortListsKeepTheirOwnStorage) {
+    const std::uint32_t version = 308;
+    const Bytes richBytes = listBytes(richTables(300, 1), version);
+    const Bytes laterBytes = listBytes(laterTables(300), version);
+    const Bytes shortBytes = listBytes(laterTables(20), version);
+    const auto drain = readList(richBytes, version);
+
+    const auto held = readList(richBytes, version);
+    const std::vector<CTableInfo> heldCopy = held->getValue();
+    const auto later = readList(laterBytes, version);
+    EXPECT_NE(held->getValue().data(), later->getValue().data());
+    expectSameTables(heldCopy, held->getValue(), version);
+
+    auto freed = readList(richBytes, version);
+    const CTableInfo* freedStorage = freed->getValue().data();
+    freed.reset();
+    const auto shortList = readList(shortBytes, version);
+    EXPECT_NE(freedStorage, shortList->getValue().data());
+    expectSameTables(laterTables(20), shortList->getValue(), version);
+    const auto large = readList(laterBytes, version);
+    EXPECT_EQ(freedStorage, large->getValue().data());
+    expectSameTables(later->getValue(), large->getValue(), version);
 }
