@@ -66,59 +66,99 @@ const std::uint64_t kMinAttributeBytes = 4;
 
 }  // namespace
 
-CAttributesMixin::TIndex::const_iterator CAttributesMixin::findLower(const CStringUtf8& name) const {
+namespace {
+
+const CAttributesMixin::TAttributes& noAttributes() {
+    static const CAttributesMixin::TAttributes none;
+    return none;
+}
+
+}  // namespace
+
+CAttributesMixin::CAttributesMixin(const CAttributesMixin& other) {
+    if (!other.attributesEmpty()) m_block = std::make_unique<CBlock>(*other.m_block);
+}
+
+CAttributesMixin& CAttributesMixin::operator=(const CAttributesMixin& other) {
+    if (this == &other) return *this;
+    if (other.attributesEmpty()) {
+        clearAttributes();
+    } else if (m_block) {
+        *m_block = *other.m_block;
+    } else {
+        m_block = std::make_unique<CBlock>(*other.m_block);
+    }
+    return *this;
+}
+
+CAttributesMixin::~CAttributesMixin() = default;
+
+CAttributesMixin::CBlock& CAttributesMixin::block() {
+    if (!m_block) m_block = std::make_unique<CBlock>();
+    return *m_block;
+}
+
+const CAttributesMixin::TAttributes& CAttributesMixin::getAttributes() const {
+    return m_block ? m_block->attributes : noAttributes();
+}
+
+const CAttributesMixin::TIndex::value_type* CAttributesMixin::findLower(const CStringUtf8& name) const {
+    if (!m_block) return nullptr;
+    const TIndex& index = m_block->lowerCase;
     const auto it = std::lower_bound(
-        m_lowerCaseAttributes.begin(), m_lowerCaseAttributes.end(), name,
+        index.begin(), index.end(), name,
         [](const TIndex::value_type& entry, const CStringUtf8& key) { return compareFolded(entry.first, key) < 0; });
-    if (it != m_lowerCaseAttributes.end() && compareFolded(it->first, name) == 0) return it;
-    return m_lowerCaseAttributes.end();
+    if (it != index.end() && compareFolded(it->first, name) == 0) return &*it;
+    return nullptr;
 }
 
 void CAttributesMixin::setAttribute(const CStringUtf8& name, const CStringUtf8& value) {
-    m_attributes[name] = value;
+    CBlock& b = block();
+    b.attributes[name] = value;
+    TIndex& index = b.lowerCase;
     const auto it = std::lower_bound(
-        m_lowerCaseAttributes.begin(), m_lowerCaseAttributes.end(), name,
+        index.begin(), index.end(), name,
         [](const TIndex::value_type& entry, const CStringUtf8& key) { return compareFolded(entry.first, key) < 0; });
-    if (it != m_lowerCaseAttributes.end() && compareFolded(it->first, name) == 0) {
+    if (it != index.end() && compareFolded(it->first, name) == 0) {
         it->second = value;
     } else {
-        m_lowerCaseAttributes.emplace(it, lowerName(name), value);
+        index.emplace(it, lowerName(name), value);
     }
 }
 
-bool CAttributesMixin::hasAttribute(const CStringUtf8& name) const {
-    return findLower(name) != m_lowerCaseAttributes.end();
-}
+bool CAttributesMixin::hasAttribute(const CStringUtf8& name) const { return findLower(name) != nullptr; }
 
 const CStringUtf8& CAttributesMixin::findAttribute(const CStringUtf8& name, const CStringUtf8& defaultValue) const {
-    const auto it = findLower(name);
-    return it == m_lowerCaseAttributes.end() ? defaultValue : it->second;
+    const TIndex::value_type* entry = findLower(name);
+    return entry == nullptr ? defaultValue : entry->second;
 }
 
 std::int32_t CAttributesMixin::getAttributeAsInt(const CStringUtf8& name, std::int32_t defaultValue) const {
-    const auto it = findLower(name);
-    if (it == m_lowerCaseAttributes.end()) return defaultValue;
+    const TIndex::value_type* entry = findLower(name);
+    if (entry == nullptr) return defaultValue;
     try {
-        return it->second.toInt32(10);
+        return entry->second.toInt32(10);
     } catch (const tvl::base::EConversionException&) {
         return defaultValue;
     }
 }
 
 void CAttributesMixin::setAttributes(const TAttributes& attributes) {
-    m_attributes = attributes;
+    if (attributes.empty() && !m_block) return;
+    block().attributes = attributes;
     rebuildIndex();
 }
 
-void CAttributesMixin::clearAttributes() {
-    m_attributes.clear();
-    m_lowerCaseAttributes.clear();
+void CAttributesMixin::clearBlock() {
+    m_block->attributes.clear();
+    m_block->lowerCase.clear();
 }
 
 bool CAttributesMixin::attributesEqual(const CAttributesMixin& other) const {
     // Both views are sorted by name with one entry per name.
-    const TIndex& mine = m_lowerCaseAttributes;
-    const TIndex& theirs = other.m_lowerCaseAttributes;
+    static const TIndex kNone;
+    const TIndex& mine = m_block ? m_block->lowerCase : kNone;
+    const TIndex& theirs = other.m_block ? other.m_block->lowerCase : kNone;
     if (mine.size() != theirs.size()) return false;
     for (std::size_t i = 0; i < mine.size(); ++i) {
         if (compareFolded(mine[i].first, theirs[i].first) != 0 || !(mine[i].second == theirs[i].second)) return false;
@@ -127,44 +167,44 @@ bool CAttributesMixin::attributesEqual(const CAttributesMixin& other) const {
 }
 
 void CAttributesMixin::writeAttributes(COutStream& stream) const {
-    const unsigned int count = static_cast<unsigned int>(m_attributes.size());
+    const TAttributes& attributes = getAttributes();
+    const unsigned int count = static_cast<unsigned int>(attributes.size());
     countSerializer().write(stream, &count);
-    for (const auto& entry : m_attributes) {
+    for (const auto& entry : attributes) {
         textSerializer().write(stream, &entry.first);
         textSerializer().write(stream, &entry.second);
     }
 }
 
 void CAttributesMixin::readAttributes(CInStream& stream) {
-    if (!m_attributes.empty()) m_attributes.clear();
+    clearAttributes();
     unsigned int count = 0;
     countSerializer().read(stream, &count);
-    if (count == 0) {
-        // Most records carry none: nothing to read, sort or allocate.
-        m_lowerCaseAttributes.clear();
-        return;
-    }
+    // Most records carry none: nothing to read, sort or allocate.
+    if (count == 0) return;
     // A count the remaining bytes cannot hold is refused before any entry is
     // read, so a forged count costs neither memory nor time.
     if (gswire::countFits(stream, count, kMinAttributeBytes)) {
+        TAttributes& attributes = block().attributes;
         for (unsigned int i = 0; i < count; ++i) {
             CStringUtf8 name;
             CStringUtf8 value;
             textSerializer().read(stream, &name);
             textSerializer().read(stream, &value);
             if (stream.hasError()) break;
-            m_attributes[std::move(name)] = std::move(value);
+            attributes[std::move(name)] = std::move(value);
         }
     }
     // Also after a failed read, so that look-ups never see the entries of an
     // earlier read.
-    rebuildIndex();
+    if (m_block) rebuildIndex();
 }
 
 std::uint64_t CAttributesMixin::attributesSize() const {
-    const unsigned int count = static_cast<unsigned int>(m_attributes.size());
+    const TAttributes& attributes = getAttributes();
+    const unsigned int count = static_cast<unsigned int>(attributes.size());
     std::uint64_t total = countSerializer().size(&count, 0);
-    for (const auto& entry : m_attributes) {
+    for (const auto& entry : attributes) {
         total += textSerializer().size(&entry.first, 0) + textSerializer().size(&entry.second, 0);
     }
     return total;
@@ -173,7 +213,7 @@ std::uint64_t CAttributesMixin::attributesSize() const {
 CStringUtf8 CAttributesMixin::attributesToString() const {
     CStringUtf8 out("[");
     bool first = true;
-    for (const auto& entry : m_attributes) {
+    for (const auto& entry : getAttributes()) {
         if (!first) out += ", ";
         first = false;
         out += "'";
@@ -187,9 +227,10 @@ CStringUtf8 CAttributesMixin::attributesToString() const {
 }
 
 void CAttributesMixin::rebuildIndex() {
-    m_lowerCaseAttributes.clear();
-    m_lowerCaseAttributes.reserve(m_attributes.size());
-    for (const auto& entry : m_attributes) m_lowerCaseAttributes.emplace_back(lowerName(entry.first), entry.second);
+    TIndex& index = m_block->lowerCase;
+    index.clear();
+    index.reserve(m_block->attributes.size());
+    for (const auto& entry : m_block->attributes) index.emplace_back(lowerName(entry.first), entry.second);
     // Names that differ only in case keep the value met last in the map's
     // order, as assigning them one after the other did: the sort is stable.
     // A record holds a handful of attributes, sorted in place by insertion
@@ -197,29 +238,29 @@ void CAttributesMixin::rebuildIndex() {
     const auto before = [](const TIndex::value_type& a, const TIndex::value_type& b) {
         return compareFolded(a.first, b.first) < 0;
     };
-    if (m_lowerCaseAttributes.size() > 16) {
-        std::stable_sort(m_lowerCaseAttributes.begin(), m_lowerCaseAttributes.end(), before);
+    if (index.size() > 16) {
+        std::stable_sort(index.begin(), index.end(), before);
     } else {
-        for (auto it = m_lowerCaseAttributes.begin(); it != m_lowerCaseAttributes.end(); ++it) {
-            if (it == m_lowerCaseAttributes.begin() || !before(*it, *(it - 1))) continue;
+        for (auto it = index.begin(); it != index.end(); ++it) {
+            if (it == index.begin() || !before(*it, *(it - 1))) continue;
             TIndex::value_type moving = std::move(*it);
             auto hole = it;
             do {
                 *hole = std::move(*(hole - 1));
                 --hole;
-            } while (hole != m_lowerCaseAttributes.begin() && before(moving, *(hole - 1)));
+            } while (hole != index.begin() && before(moving, *(hole - 1)));
             *hole = std::move(moving);
         }
     }
-    auto out = m_lowerCaseAttributes.begin();
-    for (auto it = m_lowerCaseAttributes.begin(); it != m_lowerCaseAttributes.end();) {
+    auto out = index.begin();
+    for (auto it = index.begin(); it != index.end();) {
         auto next = it + 1;
-        while (next != m_lowerCaseAttributes.end() && compareFolded(next->first, it->first) == 0) ++next;
+        while (next != index.end() && compareFolded(next->first, it->first) == 0) ++next;
         if (out != next - 1) *out = std::move(*(next - 1));
         ++out;
         it = next;
     }
-    m_lowerCaseAttributes.erase(out, m_lowerCaseAttributes.end());
+    index.erase(out, index.end());
 }
 
 bool operator==(const CAttributesMixin& a, const CAttributesMixin& b) { return a.attributesEqual(b); }

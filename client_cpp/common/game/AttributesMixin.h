@@ -5,6 +5,7 @@
 // travel and print in the case in which they were set.
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -20,6 +21,13 @@ class CAttributesMixin {
 public:
     typedef std::unordered_map<tvl::base::CStringUtf8, tvl::base::CStringUtf8> TAttributes;
 
+    CAttributesMixin() = default;
+    CAttributesMixin(const CAttributesMixin& other);
+    CAttributesMixin(CAttributesMixin&& other) noexcept = default;
+    CAttributesMixin& operator=(const CAttributesMixin& other);
+    CAttributesMixin& operator=(CAttributesMixin&& other) noexcept = default;
+    ~CAttributesMixin();
+
     void setAttribute(const tvl::base::CStringUtf8& name, const tvl::base::CStringUtf8& value);
     bool hasAttribute(const tvl::base::CStringUtf8& name) const;
     // The stored value, or `defaultValue` (owned by the caller) when absent.
@@ -28,9 +36,11 @@ public:
     // An absent name or a value that is not a decimal int32 gives the default.
     std::int32_t getAttributeAsInt(const tvl::base::CStringUtf8& name, std::int32_t defaultValue) const;
     void setAttributes(const TAttributes& attributes);
-    void clearAttributes();
-    const TAttributes& getAttributes() const { return m_attributes; }
-    bool attributesEmpty() const { return m_attributes.empty(); }
+    void clearAttributes() {
+        if (m_block) clearBlock();
+    }
+    const TAttributes& getAttributes() const;
+    bool attributesEmpty() const { return !m_block || m_block->attributes.empty(); }
 
     // Equal when the case-insensitive views hold the same names and values.
     bool attributesEqual(const CAttributesMixin& other) const;
@@ -46,12 +56,23 @@ private:
     // searched without hashing and built without a node per entry.
     typedef std::vector<std::pair<tvl::base::CStringUtf8, tvl::base::CStringUtf8>> TIndex;
 
-    void rebuildIndex();
-    // The entry whose lower-cased name equals `name` folded to lower case.
-    TIndex::const_iterator findLower(const tvl::base::CStringUtf8& name) const;
+    // The attributes and their view, made when the first attribute is set
+    // or read: most records carry none, and then hold a null pointer
+    // instead of an empty map and vector. Once made, the block stays
+    // (emptied) for the record's next attributes.
+    struct CBlock {
+        TAttributes attributes;
+        TIndex lowerCase;
+    };
 
-    TAttributes m_attributes;
-    TIndex m_lowerCaseAttributes;
+    CBlock& block();
+    void clearBlock();
+    void rebuildIndex();
+    // The entry whose lower-cased name equals `name` folded to lower case,
+    // or null.
+    const TIndex::value_type* findLower(const tvl::base::CStringUtf8& name) const;
+
+    std::unique_ptr<CBlock> m_block;
 };
 
 bool operator==(const CAttributesMixin& a, const CAttributesMixin& b);

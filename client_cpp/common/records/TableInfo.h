@@ -208,7 +208,10 @@ public:
     }
 };
 
-class CTableInfo : public CTableInfoPermanent,
+// Final: with no class below it, the shared id in the virtual base lies at a
+// known place, and reaching it takes no look into the vtable (a list's pass
+// over its tables reads the id of each).
+class CTableInfo final : public CTableInfoPermanent,
                    public CTableInfoState,
                    public CTableInfoGroupActivity,
                    public CAttributesMixin {

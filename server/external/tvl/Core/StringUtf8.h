@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -60,8 +61,17 @@ public:
 
     CStringUtf8& operator=(const CStringUtf8& other) {
         // Two empty texts (most texts of a record reset to its defaults)
-        // need no call.
+        // need nothing; an inline text over an inline one is its whole
+        // inline store copied (bytes after the NUL included, so the target
+        // keeps whatever the source keeps there), without a call.
         if (other.m_begin == other.m_end && m_begin == m_end) return *this;
+        if (other.m_begin == other.m_inline && m_begin == m_inline) {
+            if (this != &other) {
+                std::memcpy(m_inline, other.m_inline, kInlineCapacity);
+                m_end = m_inline + (other.m_end - other.m_begin);
+            }
+            return *this;
+        }
         return copyFrom(other);
     }
     CStringUtf8& operator=(CStringUtf8&& other) noexcept;

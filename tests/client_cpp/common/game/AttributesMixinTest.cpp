@@ -227,3 +227,55 @@ TEST(Attributes, ViewsBuiltAtOnceKeepTheLastSpellingInMapOrder) {
         }
     }
 }
+
+// Copies and assignments between sets with and without attributes: each
+// ends up with its own entries (a change to one never shows in the other),
+// an empty source empties the target, and a moved-from or emptied set is
+// an empty set that takes new attributes.
+TEST(Attributes, CopiesAndAssignmentsKeepTheirOwnEntries) {
+    CAttributesMixin full;
+    full.setAttribute("pinToTop", "1");
+    full.setAttribute("MixedGameParameters", "H:F");
+    const CAttributesMixin empty;
+
+    CAttributesMixin copied(full);
+    copied.setAttribute("PINTOTOP", "2");
+    EXPECT_EQ(text(full.findAttribute("pintotop", CStringUtf8())), "1");
+    EXPECT_EQ(text(copied.findAttribute("pintotop", CStringUtf8())), "2");
+
+    CAttributesMixin assignedOverFull;
+    assignedOverFull.setAttribute("other", "x");
+    assignedOverFull = full;
+    EXPECT_TRUE(assignedOverFull.attributesEqual(full));
+    EXPECT_FALSE(assignedOverFull.hasAttribute("other"));
+    assignedOverFull.setAttribute("MixedGameParameters", "O:P");
+    EXPECT_EQ(text(full.findAttribute("mixedgameparameters", CStringUtf8())), "H:F");
+
+    CAttributesMixin assignedOverEmpty;
+    assignedOverEmpty = full;
+    EXPECT_TRUE(assignedOverEmpty.attributesEqual(full));
+    assignedOverEmpty = empty;
+    EXPECT_TRUE(assignedOverEmpty.attributesEmpty());
+    EXPECT_FALSE(assignedOverEmpty.hasAttribute("pinToTop"));
+    EXPECT_TRUE(assignedOverEmpty.getAttributes().empty());
+    EXPECT_EQ(hex(writeAttributes(assignedOverEmpty)), "00");
+    const CAttributesMixin& self = assignedOverFull;
+    assignedOverFull = self;
+    EXPECT_EQ(assignedOverFull.getAttributes().size(), 2u);
+
+    CAttributesMixin moved(std::move(copied));
+    EXPECT_EQ(text(moved.findAttribute("pintotop", CStringUtf8())), "2");
+    // NOLINTNEXTLINE(bugprone-use-after-move): a moved-from set stays usable
+    EXPECT_TRUE(copied.attributesEmpty());
+    EXPECT_TRUE(copied.attributesEqual(empty));
+    copied.setAttribute("again", "3");
+    EXPECT_EQ(copied.getAttributeAsInt("AGAIN", -1), 3);
+
+    // Cleared, then read from the wire: the entries of the read alone.
+    moved.clearAttributes();
+    EXPECT_TRUE(moved.attributesEmpty());
+    EXPECT_FALSE(moved.hasAttribute("pintotop"));
+    ASSERT_TRUE(readAttributes(moved, writeAttributes(copied)));
+    EXPECT_TRUE(moved.attributesEqual(copied));
+    EXPECT_FALSE(moved.hasAttribute("MixedGameParameters"));
+}

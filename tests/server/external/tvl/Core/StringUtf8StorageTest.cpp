@@ -94,6 +94,33 @@ TEST(StringUtf8Storage, AssignmentReusesBufferAndNeverShrinks) {
     EXPECT_EQ(s, CStringUtf8("short"));
 }
 
+// Copies between every kind of text (empty, inline of any length, heap)
+// give the source's text, keep the source, leave no old byte behind the
+// terminator and keep a heap buffer that holds the copy.
+TEST(StringUtf8Storage, CopyAssignmentBetweenEmptyInlineAndHeapTexts) {
+    const char* const texts[] = {"", "x", "0123456789012345678", "a text that is certainly longer than twenty bytes"};
+    for (const char* source : texts) {
+        for (const char* target : texts) {
+            SCOPED_TRACE(std::string(source) + " over " + target);
+            const CStringUtf8 from(source);
+            CStringUtf8 to(target);
+            const bool keepsBuffer = !to.isInline() && std::strlen(source) < to.capacity();
+            const char* const buffer = to.c_str();
+            to = from;
+            EXPECT_EQ(std::string(to.c_str()), std::string(source));
+            EXPECT_EQ(to.size(), std::strlen(source));
+            EXPECT_EQ(to.c_str()[to.size()], '\0');
+            EXPECT_TRUE(to.isValid());
+            EXPECT_EQ(std::string(from.c_str()), std::string(source));
+            if (keepsBuffer) EXPECT_EQ(to.c_str(), buffer);
+            // The copy grows and shrinks on its own.
+            to += "!";
+            EXPECT_EQ(std::string(to.c_str()), std::string(source) + "!");
+            EXPECT_EQ(std::string(from.c_str()), std::string(source));
+        }
+    }
+}
+
 // Moves take a heap buffer over and copy an inline text; either way the
 // source is left as a valid empty text that can be used again.
 TEST(StringUtf8Storage, MovesTakeHeapBuffersAndLeaveTheSourceEmpty) {
