@@ -80,6 +80,13 @@ void CTablesStore::noteParts(CTableRecord& record) {
     record.clubTable = permanent.isClubTable;
 }
 
+void CTablesStore::noteListed(CTableRecord& record, const Poker::CTableInfo& listed) {
+    record.partsId = listed.tableId;
+    record.tour = listed.tour;
+    record.gameType = listed.GT;
+    record.clubTable = listed.isClubTable;
+}
+
 const Poker::CTableInfoPermanent& CTablesStore::permanentOf(const CTableRecord& record) {
     return record.listed ? *record.listed : record.permanent;
 }
@@ -525,7 +532,7 @@ CTableRecord& CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CT
         releaseListed(record);
         record.listed = &info;
         record.listSlot = slot;
-        noteParts(record);
+        noteListed(record, info);
     }
     record.closed = false;
     if (info.tour == 0 && info.club == 0) {

@@ -30,7 +30,9 @@ namespace cdm {
 class CGames;
 class CNotificationQueue;
 
-struct CTableRecord {
+// Aligned to a cache line: the head fields below (up to the buy-in range)
+// fill one, which is all a list's passes over the store read of a record.
+struct alignas(64) CTableRecord {
     explicit CTableRecord(std::uint32_t id) : tableId(id) {}
 
     // (game id, player entry index), sorted by game id then entry index.
@@ -218,6 +220,9 @@ private:
     // Copies the permanent part's summary to the record's head (after the
     // part changed).
     static void noteParts(CTableRecord& record);
+    // The same for a record that now uses that list entry, read through the
+    // whole record (whose shared id lies at a known place).
+    static void noteListed(CTableRecord& record, const Poker::CTableInfo& listed);
     // The open cash tables of a game type (0: all), only those of one club
     // when a club is given.
     std::vector<Poker::CTableInfo> listCashTables(std::int32_t gameType, const std::uint32_t* clubId);
