@@ -223,7 +223,9 @@ BENCHMARK(BM_DecodeAndApplyTablesList)->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 
 // The path the lobby handler takes: the message is shared with the window's
 // notifications, so the store shares the records it keeps with it (the
-// previous list's message goes when its last record is replaced).
+// previous list's message goes when its last record is replaced). In this
+// steady stream each list is read into the storage of the list freed while
+// the one before it was applied.
 void BM_DecodeAndApplyTablesListShared(benchmark::State& state) {
     const std::string& bytes = listBytes(state.range(0) != 0);
     Poker::cdm::CTablesStore store(nullptr);
@@ -249,9 +251,9 @@ void BM_DecodeAndApplyTablesListCopied(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAndApplyTablesListCopied)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The floor of any decode into these records: 10,000 records made with their
-// defaults in a reserved vector and dropped, reading no byte (beside the
-// bytes of one record and of protobuf's message for a table).
+// 10,000 records made with their defaults in a reserved vector and dropped,
+// reading no byte (beside the bytes of one record and of protobuf's message
+// for a table): what a decode into new storage pays before any field.
 void BM_TableRecordsMadeAndDropped(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<Poker::CTableInfo> tables;
