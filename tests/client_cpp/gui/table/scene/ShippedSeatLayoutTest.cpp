@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "SceneTestSupport.h"
+#include "ShippedSkinsFixture.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/table/scene/SeatGraphicsData.h"
@@ -23,14 +23,8 @@
 using namespace Poker::gui;
 using Poker::scl::CPosition;
 using scenetest::CFakeTable;
-using tvl::base::CStringUtf8;
 
 namespace seatlayouttest {
-
-CStringUtf8 shippedRoot() {
-    const char* dir = std::getenv("TVL_SOURCE_DIR");
-    return CStringUtf8(dir != nullptr ? dir : TVL_SOURCE_DIR) + "/";
-}
 
 // A drawn rectangle with what it is, for the messages.
 struct Part {
@@ -58,38 +52,7 @@ Part pictureAt(const std::string& name, const CPosition& place, const Poker::scl
     return {name, place.left(), place.top(), picture.width(), picture.height()};
 }
 
-class ShippedSeatLayoutTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto& env = skinEnvironment();
-        env.contentFolder = [] { return shippedRoot(); };
-        env.readSetting = [](const CStringUtf8&, const CStringUtf8& def) { return def; };
-        env.writeSetting = [](const CStringUtf8&, const CStringUtf8&) {};
-        env.reloadSounds = [] {};
-        m_skin.SetSkinPath(shippedRoot() + "skins/table/base");
-        m_background.SetSkinPath(shippedRoot() + "skins/table_background/base");
-        m_felt.SetSkinPath(shippedRoot() + "skins/felt/base");
-        m_cards.SetSkinPath(shippedRoot() + "skins/cards/base");
-        m_back.SetSkinPath(shippedRoot() + "skins/card_back/base");
-    }
-    void TearDown() override { resetSkinEnvironment(); }
-
-    std::unique_ptr<CTableGraphicsData> load(std::uint32_t seats, const char* background = "background") {
-        m_table.seats = seats;
-        auto data = std::make_unique<CTableGraphicsData>(m_table, 0);
-        Poker::scl::CResizeInfo rule;
-        loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, *data, "/table", seats, background,
-                          rule);
-        return data;
-    }
-
-    CFakeTable m_table;
-    CTableSkinsManager m_skin{0, false};
-    CTableBackgroundSkinsManager m_background;
-    CFeltSkinsManager m_felt;
-    CCardsSkinsManager m_cards;
-    CCardBackSkinsManager m_back;
-};
+using ShippedSeatLayoutTest = scenetest::CShippedSkinsTest;
 
 // The card rows a seat shows, of two and of four cards: another player's
 // face-down cards and its shown ones, or the client's own.
