@@ -151,15 +151,15 @@ def dealer_place(x, y, side):
 # the nick and money rows, the action label, which takes the size of the
 # info balloon behind it (as wide as the panel, so that the longer actions,
 # "SHOW CARDS" among them, are read whole), the time bar's seconds (under
-# the avatar, or inside the round bar) and the round bar, at the right of
-# the nick and money rows above the label.
+# the avatar, or inside the round bar) and the small round bar, in the
+# panel's lower right corner under the label.
 BALLOON = (PANEL_W - 4, 20)
-ROUND_BAR = 32
+ROUND_BAR = 20
 SEAT_LOOKS = {
     "bar": {"rows": PANEL_W - 4, "action": (2, 38), "time": (-AVATAR, AVATAR, AVATAR, 12)},
-    "round": {"rows": PANEL_W - 8 - ROUND_BAR, "action": (2, 40),
-              "time": (PANEL_W - 2 - ROUND_BAR, 4 + (ROUND_BAR - 12) // 2, ROUND_BAR, 12),
-              "ring": (PANEL_W - 2 - ROUND_BAR, 4)},
+    "round": {"rows": PANEL_W - 4, "action": (2, 36),
+              "time": (PANEL_W - 2 - ROUND_BAR, PANEL_H - ROUND_BAR + (ROUND_BAR - 12) // 2, ROUND_BAR, 12),
+              "ring": (PANEL_W - 2 - ROUND_BAR, PANEL_H - ROUND_BAR)},
 }
 
 

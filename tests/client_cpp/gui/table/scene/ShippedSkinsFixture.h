@@ -1,16 +1,15 @@
 #pragma once
 
-// The base table skins as shipped in the checkout (or under the folder
-// TVL_SOURCE_DIR names), read with settings that are neither read nor
-// kept, and the table graphics loaded from them for a table size.
+// A test over the base table skins as shipped, and the table graphics
+// loaded from them for a table size.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 #include "SceneTestSupport.h"
+#include "ShippedSkins.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/table/scene/TableGraphicsData.h"
@@ -19,26 +18,10 @@
 
 namespace scenetest {
 
-inline tvl::base::CStringUtf8 shippedSourceRoot() {
-    const char* dir = std::getenv("TVL_SOURCE_DIR");
-    return tvl::base::CStringUtf8(dir != nullptr ? dir : TVL_SOURCE_DIR) + "/";
-}
-
-class CShippedSkinsTest : public ::testing::Test {
+// The shipped skins for each test, and the poker table's graphics loaded
+// from them.
+class CShippedSkinsTest : public ::testing::Test, protected CShippedSkinManagers {
 protected:
-    void SetUp() override {
-        using tvl::base::CStringUtf8;
-        auto& env = Poker::gui::skinEnvironment();
-        env.contentFolder = [] { return shippedSourceRoot(); };
-        env.readSetting = [](const CStringUtf8&, const CStringUtf8& def) { return def; };
-        env.writeSetting = [](const CStringUtf8&, const CStringUtf8&) {};
-        env.reloadSounds = [] {};
-        m_skin.SetSkinPath(shippedSourceRoot() + "skins/table/base");
-        m_background.SetSkinPath(shippedSourceRoot() + "skins/table_background/base");
-        m_felt.SetSkinPath(shippedSourceRoot() + "skins/felt/base");
-        m_cards.SetSkinPath(shippedSourceRoot() + "skins/cards/base");
-        m_back.SetSkinPath(shippedSourceRoot() + "skins/card_back/base");
-    }
     void TearDown() override { Poker::gui::resetSkinEnvironment(); }
 
     // The poker table's graphics at that size, on the window background named.
@@ -52,11 +35,6 @@ protected:
     }
 
     CFakeTable m_table;
-    Poker::gui::CTableSkinsManager m_skin{0, false};
-    Poker::gui::CTableBackgroundSkinsManager m_background;
-    Poker::gui::CFeltSkinsManager m_felt;
-    Poker::gui::CCardsSkinsManager m_cards;
-    Poker::gui::CCardBackSkinsManager m_back;
 };
 
 }  // namespace scenetest
