@@ -21,15 +21,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -38,6 +35,7 @@
 #include <QtCore/QTimer>
 
 #include "BenchEventLoop.h"
+#include "BenchTableWindows.h"
 #include "RoomTables.h"
 #include "TestSourceDir.h"
 #include "cdm/Notification.h"
@@ -50,57 +48,11 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
+using namespace benchtables;
+
 constexpr int kWindows = 10;
 constexpr int kPassMs = 20;
 constexpr std::uint32_t kOtherTournament = 4711;
-
-std::int64_t nowUs() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-double cpuSeconds(clockid_t clock) {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-double processCpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
-}
-
-double mean(const std::vector<double>& values) {
-    double sum = 0;
-    for (double v : values) sum += v;
-    return values.empty() ? 0 : sum / static_cast<double>(values.size());
-}
-
-// When the pump handed each notification on (its address while it lives).
-class CPumpStamps : public Poker::cc::INotificationPumpListener {
-public:
-    void onPumpNotification(const Poker::cdm::CNotification* notification) override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stamps[notification] = nowUs();
-    }
-    std::int64_t stampOf(const Poker::cdm::CNotification* notification) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_stamps.find(notification);
-        return it == m_stamps.end() ? 0 : it->second;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::map<const Poker::cdm::CNotification*, std::int64_t> m_stamps;
-};
 
 // What the windows measured; GUI thread only.
 struct CLoadStats {
@@ -124,7 +76,7 @@ public:
 
     void onNotification(const Poker::cdm::CNotification* notification) override {
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = measuring ? cpuSeconds(CLOCK_THREAD_CPUTIME_ID) : 0;
+        const double cpuStart = measuring ? threadCpuSeconds() : 0;
         const std::int64_t pumped = m_stamps.stampOf(notification);
         const std::int64_t raised = notification->getInt64Property("raised");
         // The kinds every window takes; the others are the window's only
@@ -137,7 +89,7 @@ public:
         if (!measuring) return;
         ++m_stats.deliveries;
         (own ? m_stats.ownHandlingUs : m_stats.otherHandlingUs).push_back(us);
-        m_stats.handlingCpuUs.push_back((cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart) * 1e6);
+        m_stats.handlingCpuUs.push_back((threadCpuSeconds() - cpuStart) * 1e6);
         const std::int64_t doneUs = nowUs();
         if (raised != 0) m_stats.raisedToHandledMs.push_back(static_cast<double>(doneUs - raised) / 1000.0);
         if (raised != 0 && pumped != 0) m_stats.pumpedToHandledMs.push_back(static_cast<double>(doneUs - pumped) / 1000.0);
@@ -201,7 +153,7 @@ private:
     }
 
     void run() {
-        const double cpuStart = ::cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double cpuStart = threadCpuSeconds();
         const auto begin = std::chrono::steady_clock::now();
         auto next = begin;
         std::int64_t roomMs = 0;
@@ -232,7 +184,7 @@ private:
             const std::size_t due = static_cast<std::size_t>(elapsedMs) * static_cast<std::size_t>(m_rate) / 1000;
             while (m_raised.load() < due) pushFiller(fillers++);
             m_pump.pumpNotifications();
-            m_cpu = ::cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
+            m_cpu = threadCpuSeconds() - cpuStart;
         }
     }
 
@@ -257,16 +209,12 @@ struct CTenTables {
         for (const Poker::testroom::CTableSetup& setup : script.tables) {
             if (dealers.size() == kWindows) break;
             // Game ids of their own per table: a range each.
-            dealers.push_back(std::make_unique<Poker::testroom::CDealerTable>(
-                setup, script.seed + setup.id, script.timing, [n = setup.id * 100000]() mutable { return ++n; }));
+            dealers.push_back(dealerOf(script, setup, script.seed + setup.id, setup.id * 100000));
             Poker::CTableInfo info = dealers.back()->tableInfo();
             model->tables().updateTable(info);
             wintest::useCheckoutSkins(info.tableId);
             windows.push_back(std::make_unique<CLoadWindow>(model.get(), &pump, info, stats, stamps));
-            CLoadWindow& window = *windows.back();
-            window.initTable(info, 0, false);
-            window.createTopLevelForm(nullptr);
-            window.show(true);
+            showAtTable(*windows.back(), info);
         }
         settle(500);
     }
@@ -304,7 +252,7 @@ void BM_TenCommonWindowsUnderNotifications(benchmark::State& state) {
         tables.measuring(true);
         CFeeder feeder(*tables.model, tables.pump, tables.dealers, rate);
         const double processStart = processCpuSeconds();
-        const double guiStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double guiStart = threadCpuSeconds();
         QElapsedTimer wall;
         wall.start();
         feeder.start();
@@ -316,7 +264,7 @@ void BM_TenCommonWindowsUnderNotifications(benchmark::State& state) {
         const std::size_t expected = feeder.raised() * tables.windows.size();
         benchRunEvents(60000, [&] { return tables.stats.raisedToHandledMs.size() >= expected; });
         const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
-        const double gui = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - guiStart;
+        const double gui = threadCpuSeconds() - guiStart;
         const double process = processCpuSeconds() - processStart;
         tables.measuring(false);
         const double fed = static_cast<double>(fedMs) / 1000.0;

@@ -26,8 +26,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -49,6 +47,7 @@
 #include <QtWidgets/QWidget>
 
 #include "BenchEventLoop.h"
+#include "BenchTableWindows.h"
 #include "RoomTables.h"
 #include "TestSourceDir.h"
 #include "cdm/ClientDataModel.h"
@@ -62,45 +61,16 @@
 #include "dealer/Dealer.h"
 #include "forms/table/TableDialogImpl.h"
 #include "gui/base/guiskinenvironment.h"
-#include "gui/base/guiskinsmanager.h"
 #include "support/TestApplication.h"
 
 using tvl::base::CStringUtf8;
 
 namespace {
 
+using namespace benchtables;
+
 constexpr int kWindows = 10;
 constexpr int kPlaySeconds = 10;
-
-std::int64_t nowUs() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-double threadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-double processCpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
-}
-
-double mean(const std::vector<double>& values) {
-    double sum = 0;
-    for (double v : values) sum += v;
-    return values.empty() ? 0 : sum / static_cast<double>(values.size());
-}
 
 // The program's application, which times the repaint and flush of a
 // top-level widget (the request Qt sends it after an update) to its end.
@@ -142,35 +112,7 @@ CFrameApplication& application() {
     return *app;
 }
 
-void useCheckoutSkins(std::uint32_t tableId) {
-    const CStringUtf8 root((QString(TVL_SOURCE_DIR) + "/skins/").toUtf8().constData());
-    using namespace Poker::gui;
-    applySkinToTable(CClientTableSkinsManager::instance(), tableId, root + "table/base");
-    applySkinToTable(CClientTableBackgroundSkinsManager::instance(), tableId, root + "table_background/base");
-    applySkinToTable(CClientFeltSkinsManager::instance(), tableId, root + "felt/base");
-    applySkinToTable(CClientCardsSkinsManager::instance(), tableId, root + "cards/base");
-    applySkinToTable(CClientCardBackSkinsManager::instance(), tableId, root + "card_back/base");
-}
-
 bool runLoopUntil(const std::function<bool()>& done, int milliseconds) { return benchRunEvents(milliseconds, done); }
-
-// When the pump took each notification (by its address while it lives).
-class CPumpStamps : public Poker::cc::INotificationPumpListener {
-public:
-    void onPumpNotification(const Poker::cdm::CNotification* notification) override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stamps[notification] = nowUs();
-    }
-    std::int64_t stampOf(const Poker::cdm::CNotification* notification) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_stamps.find(notification);
-        return it == m_stamps.end() ? 0 : it->second;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::map<const Poker::cdm::CNotification*, std::int64_t> m_stamps;
-};
 
 // What the windows measured. The frame latencies may come from Qt Quick's
 // render thread.
@@ -364,13 +306,10 @@ void runRoomTables(benchmark::State& state) {
         const Poker::CTableInfo table = client.model->tables().getTableInfo(id);
         std::uint64_t requester = 0;
         if (withWindows) {
-            useCheckoutSkins(id);
+            useShippedTableSkins(id);
             windows.push_back(
                 std::make_unique<CTimedWindow<TWindow>>(client.model.get(), client.pump.get(), table, stats, client.stamps));
-            CTimedWindow<TWindow>& window = *windows.back();
-            window.initTable(table, 0, false);
-            window.createTopLevelForm(nullptr);
-            window.show(true);
+            CTimedWindow<TWindow>& window = showAtTable(*windows.back(), table);
             window.followQuickFrames();
             requester = Poker::cc::requesterOf(&window);
         }
@@ -484,7 +423,8 @@ void refreshUnchangedState(benchmark::State& state) {
     Poker::testroom::CGameScript script;
     script.complete();
     const Poker::testroom::CTableSetup& setup = script.tables.front();
-    Poker::testroom::CDealerTable dealer(setup, script.seed, script.timing, [n = 5000u]() mutable { return ++n; });
+    const std::unique_ptr<Poker::testroom::CDealerTable> made = dealerOf(script, setup, script.seed, 5000);
+    Poker::testroom::CDealerTable& dealer = *made;
     Poker::CTableInfo table = dealer.tableInfo();
     model.tables().updateTable(table);
     // A hand under way: the dealer's states up to the flop or so.
@@ -497,11 +437,9 @@ void refreshUnchangedState(benchmark::State& state) {
             model.games().applyGameState(update.events, update.state);
         }
     }
-    useCheckoutSkins(table.tableId);
+    useShippedTableSkins(table.tableId);
     CTimedWindow<TWindow> window(&model, &pump, table, stats, stamps);
-    window.initTable(table, 0, false);
-    window.createTopLevelForm(nullptr);
-    window.show(true);
+    showAtTable(window, table);
     const Poker::cdm::CNotification updated(Poker::cdm::ntGameUpdated, table.tableId);
     window.onNotification(&updated);
     runLoopUntil([] { return false; }, 300);

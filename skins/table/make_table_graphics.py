@@ -147,15 +147,19 @@ def dealer_place(x, y, side):
     return (x + inner if side == "right" else x - inner), (y + 37 if y <= TABLE_CENTRE[1] else y - 37)
 
 
-# Inside the panel (from its top left corner) for each look: the action
-# label, which takes the size of the info balloon behind it, the time bar's
-# seconds (under the avatar, or inside the round bar) and the round bar.
-BALLOON = (64, 20)
-ROUND_BAR = 32
+# Inside the panel (from its top left corner) for each look: the width of
+# the nick and money rows, the action label, which takes the size of the
+# info balloon behind it (as wide as the panel, so that the longer actions,
+# "SHOW CARDS" among them, are read whole), the time bar's seconds (under
+# the avatar, or inside the round bar) and the small round bar, in the
+# panel's lower right corner under the label.
+BALLOON = (PANEL_W - 4, 20)
+ROUND_BAR = 20
 SEAT_LOOKS = {
-    "bar": {"action": (20, 38), "time": (-AVATAR, AVATAR, AVATAR, 12)},
-    "round": {"action": (4, 40), "time": (70, 40 + (ROUND_BAR - 12) // 2, ROUND_BAR, 12),
-              "ring": (70, 40)},
+    "bar": {"rows": PANEL_W - 4, "action": (2, 38), "time": (-AVATAR, AVATAR, AVATAR, 12)},
+    "round": {"rows": PANEL_W - 4, "action": (2, 36),
+              "time": (PANEL_W - 2 - ROUND_BAR, PANEL_H - ROUND_BAR + (ROUND_BAR - 12) // 2, ROUND_BAR, 12),
+              "ring": (PANEL_W - 2 - ROUND_BAR, PANEL_H - ROUND_BAR)},
 }
 
 
@@ -225,13 +229,13 @@ def player(pid, extra, bar):
     bx, by = look["action"]
     bw, bh = BALLOON
     row = '<pos x="2" y="%d" w="%d" h="16" align="center"/>'
-    texts = ('<nicktext>' + row % (4, PANEL_W - 4) + '<font face="Arial" size="10" bold="true" '
+    texts = ('<nicktext>' + row % (4, look["rows"]) + '<font face="Arial" size="10" bold="true" '
              'color="#FFFFFF"/></nicktext>'
-             '<moneytext>' + row % (20, PANEL_W - 4) + '<font face="Arial" size="10" '
+             '<moneytext>' + row % (20, look["rows"]) + '<font face="Arial" size="10" '
              'color="#F2D16B"/></moneytext>'
              '<actiontext capitalize="true"><pos x="%d" y="%d" w="%d" h="%d" align="center"/>'
              '<font face="Arial" size="9" bold="true" color="#FFFFFF"/></actiontext>' % (bx, by, bw, bh) +
-             '<playerstackinblinds>' + row % (20, PANEL_W - 4) + '<font face="Arial" size="10" '
+             '<playerstackinblinds>' + row % (20, look["rows"]) + '<font face="Arial" size="10" '
              'color="#F2D16B"/></playerstackinblinds>'
              '<persistent-action-text><pos x="%d" y="%d" w="%d" h="%d" align="center"/><font face="Arial" '
              'size="9" color="#D0D0D0"/></persistent-action-text>' % (bx, by, bw, bh) +
@@ -330,7 +334,7 @@ def table_node():
         centred_text_node("rake-value", 430, 370, 90, 14, 9, "#CCCCCC"),
         centred_text_node("table-name", 400, 190, 240, 18, 12, "#E0E0E0"),
         centred_text_node("table-stakes", 400, 208, 240, 16, 10, "#C0C0C0"),
-        centred_text_node("table-game-type", 400, 386, 240, 16, 10, "#C0C0C0"),
+        centred_text_node("table-game-type", 400, 386, 176, 16, 10, "#C0C0C0"),
         text_node("table-info", 12, 12, 260, 16, 9, "#FFFFFF", "left"),
         centred_text_node("table-message", 400, 270, 400, 20, 12, "#FFFFFF"),
         centred_text_node("table-insurance", 400, 226, 240, 14, 9, "#8FD6FF"),
@@ -823,6 +827,49 @@ COMMON_CHECK = '<img src="controls/checkbox.svg"/><font face="Arial" size="9" co
 COMMON_LABEL = '<font face="Arial" size="9" color="#FFFFFF"/>'
 
 
+# Where the controls lie clear of the seats at every table size: the
+# window's buttons in rows from TOP_ROW at the top left, above the upper
+# left seat's frame and left of the top seat's; the option boxes in the
+# lower left corner, a narrow column left of the side seats' frames and a
+# wider one under the lower left seat, over the chat edit; the boxes of the
+# moves chosen in advance where the action buttons and the bet controls
+# lie, which they never show with.
+TOP_ROW = 30
+CHAT = (140, 532, 140, 24)
+OPTION_COLUMNS = [(8, 344, 126, 12), (140, 460, 170, 4)]
+OPTION_BOX_H = 17
+OPTION_BOXES = [
+    # The narrow column, under the wait-for-big-blind help.
+    None, "chkwaitbb", "chk-run-it-twice", "chk-insurance", "chk-straddle", "chk-no-straddle", "chk-bank-up",
+    "chk-auto-discard", "chk-auto-rebuy", "chk-auto-rebuy2x", "chk-auto-addon", None,
+    # The wider column, for the longer texts.
+    "chkblind", "chkante", "chksitoutnextbb", "chkmuck",
+]
+PRE_ACTION_BOXES = ["chkcheckfold", "chkfold", "chkcheckcall", "chkcheckcallany", "chkbetraise", "chkbetraiseany",
+                    "chkstandpat"]
+PRE_ACTION_AREA = (500, 460, 148, 19)
+
+
+def option_box_place(name):
+    """The place (x, y, w, h) of an option box in its column."""
+    index = OPTION_BOXES.index(name)
+    for x, y, w, rows in OPTION_COLUMNS:
+        if index < rows:
+            return x, y + index * OPTION_BOX_H, w, OPTION_BOX_H
+        index -= rows
+    raise ValueError(name)
+
+
+def check_box_place(name):
+    """The place of a poker check box: a move chosen in advance in two
+    columns where the action buttons lie, an option in its column."""
+    if name in PRE_ACTION_BOXES:
+        x, y, w, pitch = PRE_ACTION_AREA
+        column, row = divmod(PRE_ACTION_BOXES.index(name), 4)
+        return x + column * (w + 2), y + row * pitch, w, pitch - 1
+    return option_box_place(name)
+
+
 def common_control(name, x, y, w, h, look, attributes=""):
     return '    <%s%s><pos x="%d" y="%d" w="%d" h="%d"/>%s</%s>' % (name, attributes, x, y, w, h, look, name)
 
@@ -830,18 +877,18 @@ def common_control(name, x, y, w, h, look, attributes=""):
 def common_window_controls():
     """The nodes of the common table window's controls under "/table"."""
     rows = [
-        common_control("btngoto", 8, 34, 84, 26, COMMON_BUTTON),
-        common_control("btnmenu", 96, 34, 70, 26, COMMON_BUTTON, ' useText="true"'),
-        common_control("btnsettings", 170, 34, 84, 26, COMMON_BUTTON, ' useText="true"'),
+        common_control("btngoto", 8, TOP_ROW, 84, 26, COMMON_BUTTON),
+        common_control("btnmenu", 96, TOP_ROW, 70, 26, COMMON_BUTTON, ' useText="true"'),
+        common_control("btnsettings", 170, TOP_ROW, 84, 26, COMMON_BUTTON, ' useText="true"'),
         common_control("btnreplay", 708, 8, 84, 26, COMMON_BUTTON),
         '    <st_connection_state><pos x="680" y="11" w="20" h="20"/>'
         '<imgm cols="1" rows="5"><img src="controls/connection.svg"/></imgm></st_connection_state>',
         common_control("btnback", 330, 470, 140, 30, COMMON_BUTTON),
-        common_control("btn-standup", 8, 64, 84, 26, COMMON_BUTTON, ' useText="true"'),
+        common_control("btn-standup", 8, TOP_ROW + 32, 84, 26, COMMON_BUTTON, ' useText="true"'),
         common_control("btn-confirm-playing", 330, 470, 140, 30, COMMON_BUTTON),
-        common_control("btn-sit-out", 96, 64, 84, 26, COMMON_BUTTON),
-        common_control("chatedit", 8, 526, 200, 26, COMMON_LABEL),
-        common_control("btn_emoticons", 212, 526, 26, 26, COMMON_ICON),
+        common_control("btn-sit-out", 8, TOP_ROW + 62, 84, 26, COMMON_BUTTON),
+        common_control("chatedit", CHAT[0], CHAT[1], CHAT[2], CHAT[3], COMMON_LABEL),
+        common_control("btn_emoticons", CHAT[0] + CHAT[2] + 4, CHAT[1], CHAT[3], CHAT[3], COMMON_ICON),
     ]
     actions = [("pa.fold",), ("pa.check", "pa.call"), ("pa.bet", "pa.raise", "pa.all-in")]
     for number, types in enumerate(actions, start=1):
@@ -852,29 +899,31 @@ def common_window_controls():
         common_control("btn_rebuy_addon_1", 560, 470, 76, 26, COMMON_BUTTON),
         common_control("btn_rebuy_addon_2", 640, 470, 76, 26, COMMON_BUTTON),
         common_control("btn_rebuy_addon_3", 720, 470, 76, 26, COMMON_BUTTON),
-        common_control("chksitout", 8, 124, 130, 20, COMMON_CHECK, ' useText="true"'),
-        common_control("chk-share-prize", 8, 148, 130, 20, COMMON_CHECK, ' useText="true"'),
-        common_control("btn_table_skins", 258, 34, 26, 26, COMMON_ICON),
-        common_control("hint_sitdown", 250, 440, 300, 20, COMMON_LABEL, ' align="center"'),
+        common_control("chksitout", 8, TOP_ROW + 92, 126, 20, COMMON_CHECK, ' useText="true"'),
+        common_control("chk-share-prize", 8, TOP_ROW + 114, 126, 20, COMMON_CHECK, ' useText="true"'),
+        common_control("btn_table_skins", 258, TOP_ROW, 26, 26, COMMON_ICON),
+        common_control("hint_sitdown", 316, 440, 184, 20, COMMON_LABEL, ' align="center"'),
     ]
     labels = ["level_title", "level", "cur_blind_title", "cur_blind", "next_blind_title", "next_blind",
               "level_time_title", "level_time", "break_time_title", "break_time"]
     for index, name in enumerate(labels):
-        rows.append(common_control(name, 620 + (index % 2) * 90, 40 + (index // 2) * 16, 88, 16, COMMON_LABEL))
+        rows.append(common_control(name, 668 + (index % 2) * 66, 40 + (index // 2) * 16, 64, 16, COMMON_LABEL))
     rows += [
-        common_control("btn-join-wait-list", 620, 130, 170, 26, COMMON_BUTTON),
-        common_control("btn-leave-wait-list", 620, 130, 170, 26, COMMON_BUTTON),
-        common_control("label-wait-list-state", 620, 160, 170, 16, COMMON_LABEL),
+        # Right of the upper right seat's frame: the waiting list at a cash
+        # table, the rebuy labels in the same rows at a tournament.
+        common_control("btn-join-wait-list", 668, 124, 128, 24, COMMON_BUTTON),
+        common_control("btn-leave-wait-list", 668, 124, 128, 24, COMMON_BUTTON),
+        common_control("label-wait-list-state", 668, 150, 128, 16, COMMON_LABEL),
         common_control("popup-info", 250, 150, 300, 24, COMMON_LABEL, ' align="center"'),
-        common_control("chk-auto-rebuy", 8, 404, 160, 20, COMMON_CHECK, ' useText="true"'),
-        common_control("chk-auto-rebuy2x", 8, 426, 160, 20, COMMON_CHECK, ' useText="true"'),
-        common_control("chk-auto-addon", 8, 448, 160, 20, COMMON_CHECK, ' useText="true"'),
-        common_control("lbl-rebuy-timer-title", 620, 180, 100, 16, COMMON_LABEL),
-        common_control("lbl-rebuy-timer", 720, 180, 70, 16, COMMON_LABEL),
-        common_control("lbl-rebuy-number-title", 620, 196, 100, 16, COMMON_LABEL),
-        common_control("lbl-rebuy-number", 720, 196, 70, 16, COMMON_LABEL),
-        common_control("chk-sound", 288, 37, 20, 20, COMMON_CHECK),
-        common_control("btn_tables_layout", 8, 94, 26, 26, COMMON_ICON),
+        common_control("chk-auto-rebuy", *option_box_place("chk-auto-rebuy"), COMMON_CHECK, ' useText="true"'),
+        common_control("chk-auto-rebuy2x", *option_box_place("chk-auto-rebuy2x"), COMMON_CHECK, ' useText="true"'),
+        common_control("chk-auto-addon", *option_box_place("chk-auto-addon"), COMMON_CHECK, ' useText="true"'),
+        common_control("lbl-rebuy-timer-title", 668, 128, 70, 16, COMMON_LABEL),
+        common_control("lbl-rebuy-timer", 740, 128, 56, 16, COMMON_LABEL),
+        common_control("lbl-rebuy-number-title", 668, 144, 70, 16, COMMON_LABEL),
+        common_control("lbl-rebuy-number", 740, 144, 56, 16, COMMON_LABEL),
+        common_control("chk-sound", 288, TOP_ROW + 3, 20, 20, COMMON_CHECK),
+        common_control("btn_tables_layout", 96, TOP_ROW + 32, 26, 26, COMMON_ICON),
         common_control("btn-resume-club", 330, 470, 140, 30, COMMON_BUTTON),
     ]
     return "\n".join(rows)
@@ -943,7 +992,7 @@ POKER_WINDOW_TEXTS = [
 def poker_window_nodes(text):
     """The poker table's label of the draws left, beside its draw hint."""
     hint_end = text.index("</lbl-draw-hint>") + len("</lbl-draw-hint>")
-    label = ('\n    <lbl-draws-remained><pos x="500" y="422" w="290" h="16" align="center" valign="middle"/>'
+    label = ('\n    <lbl-draws-remained><pos x="738" y="408" w="116" h="16" align="center" valign="middle"/>'
              '<font face="Arial" size="9" bold="true" color="#F2D16B"/></lbl-draws-remained>')
     return text[:hint_end] + label + text[hint_end:]
 
@@ -1160,14 +1209,15 @@ def poker_controls():
         lines.append('    <btn_change_cash_%d><pos x="%d" y="458" w="70" h="22"/><img src="controls/small_button.svg" '
                      'hasHot="true" hasDisabled="true"/><font face="Arial" size="9" bold="true" color="#FFFFFF"/>'
                      '</btn_change_cash_%d>' % (i + 1, 500 + i * 74, i + 1))
-    for i, name in enumerate(POKER_CHECK_BOXES):
-        column, row = divmod(i, 9)
-        lines.append('    <%s useText="true"><pos x="%d" y="%d" w="150" h="18"/><img src="controls/poker_checkbox.svg"/>'
+    for name in POKER_CHECK_BOXES:
+        lines.append('    <%s useText="true"><pos x="%d" y="%d" w="%d" h="%d"/><img src="controls/poker_checkbox.svg"/>'
                      '<top-left-text-offset x="20" y="1"/><font face="Arial" size="9" color="#FFFFFF"/></%s>'
-                     % (name, 8 + column * 156, 380 + row * 19, name))
-    lines.append('    <label-wait-bb-help><pos x="8" y="362" w="300" h="16" align="left" valign="middle"/>'
-                 '<font face="Arial" size="9" color="#CCCCCC"/></label-wait-bb-help>')
-    lines.append('    <lbl-draw-hint><pos x="500" y="440" w="290" h="16" align="center" valign="middle"/>'
+                     % ((name,) + check_box_place(name) + (name,)))
+    # The help of the wait-for-big-blind box, above the boxes and clear of
+    # the lower left seat's cards (its place names its left middle).
+    lines.append('    <label-wait-bb-help><pos x="8" y="%d" w="170" h="16" align="left" valign="middle"/>'
+                 '<font face="Arial" size="9" color="#CCCCCC"/></label-wait-bb-help>' % (OPTION_COLUMNS[0][1] + 8))
+    lines.append('    <lbl-draw-hint><pos x="738" y="426" w="116" h="16" align="center" valign="middle"/>'
                  '<font face="Arial" size="9" color="#CCCCCC"/></lbl-draw-hint>')
     return "\n".join(lines)
 
@@ -1234,9 +1284,9 @@ def option_and_offer_nodes(text):
     into the table node, and the panels of the insurance and run-it-twice
     offers with their pictures (each replacing an earlier copy)."""
     text = re.sub(r"    <chk-insurance .*?</chk-insurance>\n", "", text, flags=re.S)
-    node = ('    <chk-insurance useText="true"><pos x="164" y="532" w="150" h="18"/>'
+    node = ('    <chk-insurance useText="true"><pos x="%d" y="%d" w="%d" h="%d"/>'
             '<img src="controls/poker_checkbox.svg"/><top-left-text-offset x="20" y="1"/>'
-            '<font face="Arial" size="9" color="#FFFFFF"/></chk-insurance>\n')
+            '<font face="Arial" size="9" color="#FFFFFF"/></chk-insurance>\n' % option_box_place("chk-insurance"))
     table_end = text.index("  </table>\n", text.index("  <table resize="))
     text = text[:table_end] + node + text[table_end:]
     for name in OFFER_PANELS:

@@ -46,6 +46,16 @@ bool hasSeatedClient(const Poker::CClientGameStateBase& state) {
     return (state.seats.at(static_cast<std::size_t>(state.clientIdx)).status & Poker::SEAT_RESERVED) == 0;
 }
 
+// A record the game states made for a table the table list has not brought
+// yet: the table id (and the tournament id) on defaults, no name, game or
+// stakes of the table's own.
+bool isStandInRecord(const Poker::CTableInfoPermanent& record) {
+    Poker::CTableInfoPermanent standIn;
+    standIn.tableId = record.tableId;
+    standIn.tour = record.tour;
+    return record == standIn;
+}
+
 }  // namespace detail_game_state
 
 namespace dgs = detail_game_state;
@@ -211,7 +221,12 @@ void CClientDataModel::processGameState(const Poker::CClientGameStateBase& recei
         tvl::base::CMutexLocker lock(m_mutex);
         save = m_saveHandsHistory;
     }
-    if (!fastFold && save) {
+    // A hand of a table known only by its id is not written: its file would
+    // carry a made-up name, game and stakes. The start of a hand is written
+    // when its cards are dealt, so a hand dealt before the table list came
+    // is left out as a whole, and the later ones are written under the
+    // table's own record.
+    if (!fastFold && save && !dgs::isStandInRecord(permanent)) {
         const CStringUtf8 folder = getPlayerHandsHistoryDir();
         if (!folder.empty()) {
             Poker::CTournamentInfoEx tournament;

@@ -3,6 +3,8 @@
 #include <QtCore/QTimer>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "cdm/ClientDataModel.h"
@@ -24,6 +26,28 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
+// A countdown of whole seconds, shared by the offer panels and the
+// insurance status panel: each second of the timer takes one off, the timer
+// stops when none is left, and `afterSecond` runs after every second.
+template <class TSeconds>
+std::unique_ptr<QTimer> makeCountdownTimer(TSeconds& secondsLeft, std::function<void()> afterSecond) {
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(1000);
+    QTimer* running = timer.get();
+    QObject::connect(running, &QTimer::timeout, [running, &secondsLeft, afterSecond] {
+        if (secondsLeft > 0) --secondsLeft;
+        if (!(secondsLeft > 0)) running->stop();
+        afterSecond();
+    });
+    return timer;
+}
+
+// The countdown from `seconds`; none runs from no time at all.
+template <class TSeconds>
+void startCountdownTimer(QTimer& timer, TSeconds& secondsLeft, TSeconds seconds) {
+    secondsLeft = seconds;
+    if (seconds > 0) timer.start();
+}
 
 bool isOfferControlBound(scl::IWindow* window) { return window != nullptr && window->isWindow(); }
 
@@ -115,9 +139,7 @@ void IOfferPanel::makeControls(scl::WindowingSubsystem backEnd) {
     m_stTimer.reset(scl::IStatic::createInstance(backEnd));
     for (EButton id : {kAcceptButtonId, kDeclineButtonId, kMoreButtonId, kCloseButtonId})
         m_buttons[id].reset(scl::IButton::createInstance(backEnd, this, false, false));
-    m_timer = std::make_unique<QTimer>();
-    m_timer->setInterval(1000);
-    QObject::connect(m_timer.get(), &QTimer::timeout, [this] { tick(); });
+    m_timer = makeCountdownTimer(m_secondsLeft, [this] { tick(); });
 }
 
 scl::IButton* IOfferPanel::panelButton(EButton id) const {
@@ -161,18 +183,16 @@ void IOfferPanel::refreshTexts() {
 }
 
 void IOfferPanel::restartCountdown(std::uint32_t seconds) {
-    m_secondsLeft = seconds;
+    startCountdownTimer(*m_timer, m_secondsLeft, seconds);
     refreshTexts();
-    if (seconds > 0) m_timer->start();
 }
 
+// A second of the countdown has gone.
 void IOfferPanel::tick() {
-    if (m_secondsLeft > 0) --m_secondsLeft;
     refreshTexts();
     if (m_secondsLeft > 0) return;
     // Time is up: the server takes the offer as declined. The panel goes
     // after the timer's signal has returned.
-    m_timer->stop();
     gui::IPokerPanel* panel = &panelItself();
     panelDialog().invokeLater([panel] { panel->closePanel(0); }, true);
 }
@@ -360,13 +380,7 @@ IInsuranceStatusPanel::~IInsuranceStatusPanel() = default;
 
 void IInsuranceStatusPanel::makeControls(scl::WindowingSubsystem backEnd) {
     m_stList.reset(scl::IStatic::createInstance(backEnd));
-    m_timer = std::make_unique<QTimer>();
-    m_timer->setInterval(1000);
-    QObject::connect(m_timer.get(), &QTimer::timeout, [this] {
-        if (m_secondsLeft > 0) --m_secondsLeft;
-        if (m_secondsLeft <= 0) m_timer->stop();
-        refresh();
-    });
+    m_timer = makeCountdownTimer(m_secondsLeft, [this] { refresh(); });
 }
 
 CStringUtf8 IInsuranceStatusPanel::text(const char* key) const {
@@ -385,8 +399,7 @@ void IInsuranceStatusPanel::addRow(const CStringUtf8& name, std::uint32_t insura
 }
 
 void IInsuranceStatusPanel::startCountdown(std::int32_t seconds) {
-    m_secondsLeft = seconds;
-    if (seconds > 0) m_timer->start();
+    startCountdownTimer(*m_timer, m_secondsLeft, seconds);
     refresh();
 }
 

@@ -11,21 +11,16 @@
 #include <memory>
 #include <string>
 
-#include "PokerWindowSkins.h"
+#include "PokerWindowSupport.h"
 #include "client_cpp/gui/DialogTestSupport.h"
-#include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "forms/table/TableDialogImpl.h"
-#include "gui/base/guiskinenvironment.h"
-#include "gui/base/guiskinsmanager.h"
 #include "gui/ui/iactionbutton.h"
 #include "scl/ui/iwindow.h"
 
 namespace pokertablegamestatetest {
 
 using Poker::forms::ITableDialog;
-using tvl::base::CStringUtf8;
 using EControl = ITableDialog::EControl;
 
 constexpr std::uint32_t kDealt = Poker::SEAT_DEALT;
@@ -58,39 +53,19 @@ std::shared_ptr<Poker::CClientGameState> handState(std::uint32_t game, std::uint
     return state;
 }
 
-class PokerTableGameState : public ::testing::Test {
+class PokerTableGameState : public pokerwindowtest::CPokerWindowTest {
 protected:
-    void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-    }
-
+    // A fixed-limit table of the game.
     std::unique_ptr<CWindow> open(std::uint32_t id, std::int32_t gameType) {
-        Poker::CTableInfo info;
-        info.tableId = id;
-        info.GT = gameType;
+        Poker::CTableInfo info = pokerwindowtest::pokerTable(id, gameType);
         info.PType = 'F';
-        info.MT = 'T';
-        info.seats = 6;
-        info.blindsSmall = 10;
-        info.blindsBig = 20;
-        pokerwindowtest::applyPokerTableSkins(id);
-        auto window = std::make_unique<CWindow>(m.model.get(), m.pump.get(), info, nullptr);
-        window->initTable(info, 0, false);
-        window->createTopLevelForm(nullptr);
-        return window;
+        return CPokerWindowTest::open<CWindow>(info);
     }
 
     static void show(CWindow& window, const std::shared_ptr<Poker::CClientGameState>& state) {
         window.dataHelper()->setDrawingState(state);
         window.onGameStateChanged();
     }
-
-    dlgtest::CModel m;
 };
 
 // The label counts the draws left, in the plural form of the count, while

@@ -31,12 +31,12 @@
 #include <set>
 #include <string>
 
+#include "PokerWindowRoom.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/stores/Games.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/Combination.h"
 #include "common/game/GameParameters.h"
@@ -45,8 +45,6 @@
 #include "forms/table/TableDialogImpl.h"
 #include "forms/table/TableQuickBetButtons.h"
 #include "forms/table/TableStakeControls.h"
-#include "gui/base/guiskinenvironment.h"
-#include "gui/base/guiskinsmanager.h"
 #include "gui/ui/iactionbutton.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/iwindow.h"
@@ -111,7 +109,7 @@ void typeInto(Poker::scl::IWindow* window, const QString& text) {
 
 bool visible(Poker::scl::IWindow* window) { return window != nullptr && window->isWindow() && !window->isHidden(); }
 
-class PokerTableHand : public ::testing::Test {
+class PokerTableHand : public pokerwindowtest::CPokerRoomTest {
 protected:
     // The room's pace: the player's clock and the bots' thinking time.
     virtual std::string pace() const { return "action-clock 60000\nbot-delay 50\n"; }
@@ -119,46 +117,13 @@ protected:
     virtual std::string tableKind() const { return "nl6"; }
 
     void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        room = std::make_unique<cdmtest::CRoom>("credentials player secret " + std::to_string(kPlayerId) +
-                                                "\nseed 5\ntable 1 " + tableKind() + " 1\nseat-at-login 1 0 100000\nhand-pause 300\n"
-                                                "lifetime 600\n" +
-                                                pace());
-        ASSERT_TRUE(room->started()) << room->error();
-        model = std::make_unique<Poker::cdm::CClientDataModel>(
-            Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(),
-            CStringUtf8(room->authorityPem().c_str()));
-        history = cdmtest::makeTempDir();
-        model->setHandsHistoryOptions(true, CStringUtf8(history.c_str()), 30);
-        log = std::make_unique<cdmtest::CNotificationLog>(*model);
-        ASSERT_TRUE(log->waitForKind(Poker::cdm::ntReady));
-        model->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
-        ASSERT_TRUE(log->waitFor([](const Poker::cdm::CNotification& n) {
-            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
-        }));
-        model->requestTablesList(0, true, 1);
-        ASSERT_TRUE(cdmtest::eventually([&] { return model->tables().getTableInfo(kTable).tableId == kTable; }));
-        log->drain();
-        pump = std::make_unique<Poker::cc::CNotificationPump>(model.get());
-        pump->resume();
-
+        startRoom("credentials player secret " + std::to_string(kPlayerId) + "\nseed 5\ntable 1 " + tableKind() +
+                      " 1\nseat-at-login 1 0 100000\nhand-pause 300\nlifetime 600\n" + pace(),
+                  {kTable});
         auto& config = *Poker::common::CPokerConfiguration::instance();
-        config.setProperty("tableSceneAnimationDurationFactor", 0.0);
         config.setProperty("useChangeCashButtons", true);
         config.setProperty("useAllInConfirmationMsgBox", true);
         QSettings().remove(QString::fromLatin1(ITableDialog::kAllInMessageBoxKey));
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-        const CStringUtf8 root((QString(TVL_SOURCE_DIR) + "/skins/").toUtf8().constData());
-        Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), kTable, root + "table/base");
-        Poker::gui::applySkinToTable(Poker::gui::CClientTableBackgroundSkinsManager::instance(), kTable,
-                                     root + "table_background/base");
-        Poker::gui::applySkinToTable(Poker::gui::CClientFeltSkinsManager::instance(), kTable, root + "felt/base");
-        Poker::gui::applySkinToTable(Poker::gui::CClientCardsSkinsManager::instance(), kTable, root + "cards/base");
-        Poker::gui::applySkinToTable(Poker::gui::CClientCardBackSkinsManager::instance(), kTable,
-                                     root + "card_back/base");
     }
 
     void TearDown() override {
@@ -167,25 +132,9 @@ protected:
         config.setProperty("useAllInConfirmationMsgBox", false);
     }
 
-    // Lets the model's notifications reach the window and the window run.
-    bool run(const std::function<bool()>& until, int milliseconds = 20000) {
-        return dlgtest::waitFor(
-            [&] {
-                pump->pumpNotifications();
-                return until();
-            },
-            milliseconds);
-    }
-
     template <class TWindow>
     std::unique_ptr<TWindow> open() {
-        const Poker::CTableInfo table = model->tables().getTableInfo(kTable);
-        auto window = std::make_unique<TWindow>(model.get(), pump.get(), table, nullptr);
-        window->initTable(table, 0, false);
-        window->setShowRatesSliderButtons(true);
-        window->createTopLevelForm(nullptr);
-        window->show(true);
-        return window;
+        return openAtRoomTable<TWindow>(kTable, [](TWindow& window) { window.setShowRatesSliderButtons(true); });
     }
 
     std::shared_ptr<CClientGameState> latest() {
@@ -229,12 +178,6 @@ protected:
 
     template <class TWindow>
     void playHands();
-
-    std::unique_ptr<cdmtest::CRoom> room;
-    std::unique_ptr<Poker::cdm::CClientDataModel> model;
-    std::unique_ptr<cdmtest::CNotificationLog> log;
-    std::unique_ptr<Poker::cc::CNotificationPump> pump;
-    std::string history;
 };
 
 template <class TWindow>
@@ -274,14 +217,7 @@ void PokerTableHand::playHands() {
             if (!boardSeen && state->desk.m_boardCards.size() >= 3 && state->desk.m_pot > 0 &&
                 window->sceneHost().drawingState().gameId == state->gameId &&
                 window->sceneHost().drawingState().desk.m_boardCards.size() >= 3) {
-                QObject* form = window->dialogWindow()->qObject();
-                QImage shot;
-                if (auto* widget = qobject_cast<QWidget*>(form))
-                    shot = widget->grab().toImage();
-                else if (auto* item = qobject_cast<QQuickItem*>(form))
-                    shot = item->window()->grabWindow();
-                else if (auto* scene = qobject_cast<QQuickWindow*>(form))
-                    shot = scene->grabWindow();
+                const QImage shot = pokerwindowtest::pictureOf(window->dialogWindow());
                 if (!shot.isNull()) {
                     shot.save(QDir::temp().filePath(QStringLiteral("tvl_poker_table_%1.png").arg(window->windowingSubsystem() == Poker::scl::WindowingSubsystem::wsWidgets ? "widget" : "quick")));
                     boardSeen = true;

@@ -15,19 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "PokerWindowRoom.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "common/protocol/Message.h"
 #include "forms/table/TableDialogImpl.h"
 #include "forms/table/TableQuickBetButtons.h"
 #include "gui/ui/ichangecashbutton.h"
-#include "gui/base/guiskinenvironment.h"
-#include "gui/base/guiskinsmanager.h"
 #include "gui/guiforegroundqueue.h"
 #include "gui/table/TableForegroundQueue.h"
 #include "scl/ui/iform.h"
@@ -60,80 +58,27 @@ std::vector<QWidget*> topLevelsShowing(const QString& text) {
     return found;
 }
 
-class PokerTableRoom : public ::testing::Test {
+class PokerTableRoom : public pokerwindowtest::CPokerRoomTest {
 protected:
     void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        room = std::make_unique<cdmtest::CRoom>(
-            "credentials player secret " + std::to_string(kPlayerId) +
-                "\nseed 5\ntable 1 nl6 1\ntable 2 nl6 1\ntable-options 1 20 Y\nseat-at-login 1 0 100000\n"
-                "hand-pause 300\nlifetime 600\naction-clock 3000\nbot-delay 100\nrecord received.bin\n"
-                "on GetPlayerLimits frames jackpots.bin\n",
-            [](const std::string& dir) {
-                const auto jackpot = [](std::uint32_t table, const char* text) {
-                    auto message = cdmtest::make("JackpotAwarded");
-                    Poker::cdm::setField(*message, "tableId", static_cast<unsigned int>(table));
-                    Poker::cdm::setField(*message, "message", CStringUtf8(text));
-                    return message;
-                };
-                cdmtest::writeFrames(dir + "/jackpots.bin",
-                                     {jackpot(kOtherTable, kOtherJackpotText), jackpot(kTable, kJackpotText)});
-            });
-        ASSERT_TRUE(room->started()) << room->error();
-        model = std::make_unique<Poker::cdm::CClientDataModel>(
-            Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(),
-            CStringUtf8(room->authorityPem().c_str()));
-        // The window draws the states the model keeps with the table's games.
-        model->setHandsHistoryOptions(true, CStringUtf8(cdmtest::makeTempDir().c_str()), 30);
-        log = std::make_unique<cdmtest::CNotificationLog>(*model);
-        ASSERT_TRUE(log->waitForKind(Poker::cdm::ntReady));
-        model->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
-        ASSERT_TRUE(log->waitFor([](const Poker::cdm::CNotification& n) {
-            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
-        }));
-        model->requestTablesList(0, true, 1);
-        ASSERT_TRUE(cdmtest::eventually([&] { return model->tables().getTableInfo(kTable).tableId == kTable; }));
-        log->drain();
-        pump = std::make_unique<Poker::cc::CNotificationPump>(model.get());
-        pump->resume();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-        const CStringUtf8 root((QString(TVL_SOURCE_DIR) + "/skins/").toUtf8().constData());
-        for (std::uint32_t table : {kTable, kOtherTable}) {
-            Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), table, root + "table/base");
-            Poker::gui::applySkinToTable(Poker::gui::CClientTableBackgroundSkinsManager::instance(), table,
-                                         root + "table_background/base");
-            Poker::gui::applySkinToTable(Poker::gui::CClientFeltSkinsManager::instance(), table, root + "felt/base");
-            Poker::gui::applySkinToTable(Poker::gui::CClientCardsSkinsManager::instance(), table, root + "cards/base");
-            Poker::gui::applySkinToTable(Poker::gui::CClientCardBackSkinsManager::instance(), table,
-                                         root + "card_back/base");
-        }
+        startRoom("credentials player secret " + std::to_string(kPlayerId) +
+                      "\nseed 5\ntable 1 nl6 1\ntable 2 nl6 1\ntable-options 1 20 Y\nseat-at-login 1 0 100000\n"
+                      "hand-pause 300\nlifetime 600\naction-clock 3000\nbot-delay 100\nrecord received.bin\n"
+                      "on GetPlayerLimits frames jackpots.bin\n",
+                  {kTable, kOtherTable}, [](const std::string& dir) {
+                      const auto jackpot = [](std::uint32_t table, const char* text) {
+                          auto message = cdmtest::make("JackpotAwarded");
+                          Poker::cdm::setField(*message, "tableId", static_cast<unsigned int>(table));
+                          Poker::cdm::setField(*message, "message", CStringUtf8(text));
+                          return message;
+                      };
+                      cdmtest::writeFrames(dir + "/jackpots.bin",
+                                           {jackpot(kOtherTable, kOtherJackpotText), jackpot(kTable, kJackpotText)});
+                  });
     }
 
     void TearDown() override {
         for (QWidget* top : topLevelsShowing(kJackpotText)) top->close();
-    }
-
-    bool run(const std::function<bool()>& until, int milliseconds = 20000) {
-        return dlgtest::waitFor(
-            [&] {
-                pump->pumpNotifications();
-                return until();
-            },
-            milliseconds);
-    }
-
-    template <class TWindow>
-    std::unique_ptr<TWindow> open(std::uint32_t id) {
-        const Poker::CTableInfo table = model->tables().getTableInfo(id);
-        auto window = std::make_unique<TWindow>(model.get(), pump.get(), table, nullptr);
-        window->initTable(table, 0, false);
-        window->createTopLevelForm(nullptr);
-        window->show(true);
-        return window;
     }
 
     // The player commands the room received, in order.
@@ -157,16 +102,11 @@ protected:
 
     template <class TWindow>
     void jackpotShownOnlyAtItsTable();
-
-    std::unique_ptr<cdmtest::CRoom> room;
-    std::unique_ptr<Poker::cdm::CClientDataModel> model;
-    std::unique_ptr<cdmtest::CNotificationLog> log;
-    std::unique_ptr<Poker::cc::CNotificationPump> pump;
 };
 
 template <class TWindow>
 void PokerTableRoom::jackpotShownOnlyAtItsTable() {
-    std::unique_ptr<TWindow> window = open<TWindow>(kTable);
+    std::unique_ptr<TWindow> window = openAtRoomTable<TWindow>(kTable);
     ASSERT_TRUE(window->isWindow());
     ASSERT_TRUE(run([&] { return window->dataHelper()->drawingState().gameId != 0; })) << "the table's game is shown";
     model->requestPlayerLimits('R', 0);
@@ -204,7 +144,7 @@ TEST_F(PokerTableRoom, AJackpotWonAtTheTableShowsItsMessageInTheQuickWindow) {
 // options send their commands; at a table where the player has no seat only
 // the boxes change.
 TEST_F(PokerTableRoom, OptionsReachTheWireAsTheTableAllows) {
-    auto window = open<Poker::forms::CWidgetTableDialog>(kTable);
+    auto window = openAtRoomTable<Poker::forms::CWidgetTableDialog>(kTable);
     ASSERT_TRUE(run([&] {
         const auto& state = window->dataHelper()->drawingState();
         return state.clientIdx != 255 && state.clientIdx < state.seats.size();
@@ -229,7 +169,7 @@ TEST_F(PokerTableRoom, OptionsReachTheWireAsTheTableAllows) {
     EXPECT_FALSE(window->checkBox(EControl::Muck)->isChecked());
 
     ASSERT_TRUE(cdmtest::eventually([&] { return model->tables().getTableInfo(kOtherTable).tableId == kOtherTable; }));
-    auto other = open<Poker::forms::CWidgetTableDialog>(kOtherTable);
+    auto other = openAtRoomTable<Poker::forms::CWidgetTableDialog>(kOtherTable);
     run([] { return false; }, 500);
     EXPECT_EQ(std::vector<int>{}, commandsAfter([&] { other->setMuckLosingHand(true); }, 0)) << "no seat there";
     EXPECT_TRUE(other->checkBox(EControl::Muck)->isChecked());
@@ -241,7 +181,7 @@ TEST_F(PokerTableRoom, OptionsReachTheWireAsTheTableAllows) {
 // against ("any" boxes: -1) and stays the only one ticked; unticking
 // changes nothing.
 TEST_F(PokerTableRoom, APreActionBoxRemembersTheBetItWasTickedAgainst) {
-    auto window = open<Poker::forms::CWidgetTableDialog>(kTable);
+    auto window = openAtRoomTable<Poker::forms::CWidgetTableDialog>(kTable);
     ASSERT_TRUE(run([&] {
         const auto& state = window->dataHelper()->drawingState();
         return state.clientIdx != 255 && state.clientIdx < state.seats.size() && state.getMaxBet() > 0;
@@ -268,7 +208,7 @@ TEST_F(PokerTableRoom, APreActionBoxRemembersTheBetItWasTickedAgainst) {
 // At the player's turn the window waits in the foreground queue; a move it
 // cannot make, and a move it sent, take it out.
 TEST_F(PokerTableRoom, AMoveTakesTheWindowOutOfTheForegroundQueue) {
-    auto window = open<Poker::forms::CWidgetTableDialog>(kTable);
+    auto window = openAtRoomTable<Poker::forms::CWidgetTableDialog>(kTable);
     Poker::gui::CForegroundQueue& queue = Poker::gui::CForegroundQueue::instance();
     Poker::scl::IForm* form = window.get();
     ASSERT_TRUE(run([&] {
@@ -303,7 +243,7 @@ TEST_F(PokerTableRoom, AQuickBetButtonSetsTheAmountAndRaisesAtOnce) {
                 config.setProperty(name, on);
         }
     } switches;
-    auto window = open<Poker::forms::CWidgetTableDialog>(kTable);
+    auto window = openAtRoomTable<Poker::forms::CWidgetTableDialog>(kTable);
     ASSERT_NE(nullptr, window->changeCashButtons());
     Poker::gui::IChangeCashButton* quick = nullptr;
     const bool turn = run([&] {

@@ -4,85 +4,43 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
-#include <QtCore/QDirIterator>
-#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTemporaryDir>
-#include <QtWidgets/QWidget>
+#include <QtGui/QImage>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "PokerWindowSkins.h"
+#include "PokerWindowSupport.h"
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/gui/DialogTestSupport.h"
-#include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "common/protocol/Message.h"
 #include "forms/table/TableDialogImpl.h"
 #include "forms/table/TableDialogOffers.h"
-#include "gui/base/guiskinenvironment.h"
-#include "gui/base/guiskinsmanager.h"
 #include "scl/ui/iwindow.h"
 
 namespace offers {
 
 using Poker::CClientGameState;
 using Poker::forms::ITableDialog;
-using tvl::base::CStringUtf8;
-
-CStringUtf8 u8(const QString& text) { return CStringUtf8(text.toUtf8().constData()); }
 
 // The checkout's skins, with the panels named taken out of the table skin.
-class CSkinsWithout {
-public:
-    explicit CSkinsWithout(const std::vector<std::string>& nodes) {
-        const QString source = QString(TVL_SOURCE_DIR) + "/skins";
-        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString target = m_dir.path() + "/skins/" + QDir(source).relativeFilePath(file);
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(file, target);
-        }
-        QFile res(m_dir.path() + "/skins/table/base/res.xml");
-        res.open(QIODevice::ReadOnly);
-        QString xml = QString::fromUtf8(res.readAll());
-        res.close();
+std::function<void(QByteArray&)> without(const std::vector<std::string>& nodes) {
+    return [nodes](QByteArray& res) {
+        QString xml = QString::fromUtf8(res);
         for (const std::string& node : nodes) {
             const QString name = QString::fromStdString(node);
             xml.remove(QRegularExpression("  <" + name + ">.*</" + name + ">\\n",
                                           QRegularExpression::DotMatchesEverythingOption |
                                               QRegularExpression::InvertedGreedinessOption));
         }
-        res.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        res.write(xml.toUtf8());
-    }
-    QString skinsRoot() const { return m_dir.path() + "/skins/"; }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-
-Poker::CTableInfo insuranceTable(std::uint32_t id) {
-    Poker::CTableInfo info;
-    info.tableId = id;
-    info.GT = 72;
-    info.PType = 'U';
-    info.MT = 'R';
-    info.seats = 6;
-    info.blindsSmall = 10;
-    info.blindsBig = 20;
-    info.tableFlags = 0x4000;
-    info.runItTwiceMode = 'P';
-    return info;
+        res = xml.toUtf8();
+    };
 }
 
 // All in on the turn: the client at seat 0 and another player at seat 3.
@@ -130,28 +88,15 @@ bool panelShown(Poker::forms::IOfferPanel* offer) {
     return panel != nullptr && panel->hasWindow() && !panel->dialogWindow()->isHidden();
 }
 
-class PokerTableOffers : public ::testing::Test {
+// A real-money table that offers insurance, in the middle of an all-in.
+class PokerTableOffers : public pokerwindowtest::CPokerWindowTest {
 protected:
-    void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-    }
-
     std::unique_ptr<Poker::forms::CWidgetTableDialog> open(std::uint32_t id, const QString& skins) {
-        pokerwindowtest::applyPokerTableSkins(id, skins);
-        const Poker::CTableInfo table = insuranceTable(id);
-        auto window = std::make_unique<Poker::forms::CWidgetTableDialog>(m.model.get(), m.pump.get(), table, nullptr);
-        window->initTable(table, 0, false);
-        window->createTopLevelForm(nullptr);
+        auto window = CPokerWindowTest::open(pokerwindowtest::realMoneyTable(id, 0x4000), true, skins);
         window->show(true);
         window->dataHelper()->setDrawingState(allIn());
         return window;
     }
-
-    dlgtest::CModel m;
 };
 
 TEST_F(PokerTableOffers, TheClientsOwnOfferOpensTheSmallPanelAndANewerOfferUpdatesIt) {
@@ -168,13 +113,7 @@ TEST_F(PokerTableOffers, TheClientsOwnOfferOpensTheSmallPanelAndANewerOfferUpdat
     for (auto id : {Poker::forms::IOfferPanel::kAcceptButtonId, Poker::forms::IOfferPanel::kDeclineButtonId,
                     Poker::forms::IOfferPanel::kMoreButtonId})
         EXPECT_TRUE(Poker::scl::WIN(panel->panelButton(id))->isWindow()) << id;
-    const QImage picture = dynamic_cast<Poker::gui::IPokerPanel*>(panel)->dialogWindow()->qObject()
-                               ? qobject_cast<QWidget*>(dynamic_cast<Poker::gui::IPokerPanel*>(panel)
-                                                            ->dialogWindow()
-                                                            ->qObject())
-                                     ->grab()
-                                     .toImage()
-                               : QImage();
+    const QImage picture = pokerwindowtest::pictureOf(dynamic_cast<Poker::gui::IPokerPanel*>(panel)->dialogWindow());
     std::set<QRgb> colours;
     for (int y = 0; y < picture.height(); y += 2)
         for (int x = 0; x < picture.width(); x += 2) colours.insert(picture.pixel(x, y));
@@ -219,8 +158,7 @@ TEST_F(PokerTableOffers, AnotherPlayersOfferOpensTheFullPanelThatOnlyCloses) {
 // offer made to the client: another player's offer is not the client's to
 // refuse.
 TEST_F(PokerTableOffers, OffersThatCannotBeShownAreDeclinedOnlyForTheClient) {
-    CSkinsWithout skins({"insurance_full_panel", "insurance_mini_panel", "runittwice_panel"});
-    Poker::gui::skinEnvironment().contentFolder = [&skins] { return u8(skins.skinsRoot() + "../"); };
+    pokerwindowtest::CSkinsCopy skins(without({"insurance_full_panel", "insurance_mini_panel", "runittwice_panel"}));
     auto window = open(9603, skins.skinsRoot());
     ASSERT_TRUE(window->isWindow());
     struct CRequests : Poker::cc::INotificationPumpListener {
@@ -247,9 +185,6 @@ TEST_F(PokerTableOffers, OffersThatCannotBeShownAreDeclinedOnlyForTheClient) {
     EXPECT_EQ(nullptr, window->openRunItTwicePanel());
     m.pump->removeListener(&requests);
     window->destroy();
-    Poker::gui::skinEnvironment().contentFolder = [] {
-        return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-    };
 }
 
 }  // namespace offers
@@ -289,6 +224,33 @@ TEST_F(PokerTableOffers, TheStatusPanelListsTheInsuredOpponentsDuringTheInsuranc
         EXPECT_EQ(c.countdown, status->isCountingDown());
         if (c.seat3Insurance != 0) EXPECT_EQ(1u, status->rowCount()) << "one row for the insured opponent";
     }
+    window->destroy();
+}
+
+// The offer's time runs out a second at a time and the panel goes with
+// it; the status panel's countdown of the insurance pause stops at none.
+TEST_F(PokerTableOffers, CountdownsRunOutASecondAtATime) {
+    auto window = open(9605, QString(TVL_SOURCE_DIR) + "/skins/");
+    ASSERT_TRUE(window->isWindow());
+    window->onNotification(insuranceOffer(9605, 0, 1000, 2).get());
+    Poker::forms::IInsuranceMiniPanel* panel = window->openInsurancePanel();
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(2u, panel->secondsLeft());
+    EXPECT_TRUE(dlgtest::waitFor([&] { return panel->secondsLeft() == 1; }, 3000)) << "a second off";
+    EXPECT_TRUE(dlgtest::waitFor([&] { return window->openInsurancePanel() == nullptr; }, 5000))
+        << "the panel goes when the time is up";
+
+    Poker::forms::IInsuranceStatusPanel* status = window->insuranceStatusPanel();
+    ASSERT_NE(nullptr, status);
+    auto state = allIn();
+    state->seats[3].setInsuranceState(2);
+    state->tablePauseType = 'I';
+    state->pausedSec = 1;
+    window->dataHelper()->setDrawingState(state);
+    window->updateInsuranceStatusPanel();
+    EXPECT_TRUE(status->isCountingDown());
+    EXPECT_TRUE(dlgtest::waitFor([&] { return !status->isCountingDown(); }, 3000)) << "stopped at none left";
+    EXPECT_FALSE(status->panelItself().dialogWindow()->isHidden()) << "the panel stays for the pause";
     window->destroy();
 }
 

@@ -8,14 +8,10 @@
 #include <memory>
 #include <set>
 
-#include "PokerWindowSkins.h"
+#include "PokerWindowSupport.h"
 #include "client_cpp/gui/DialogTestSupport.h"
-#include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "forms/table/TableDialogImpl.h"
-#include "gui/base/guiskinenvironment.h"
-#include "gui/base/guiskinsmanager.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/iwindow.h"
 
@@ -23,26 +19,13 @@ namespace optionboxes {
 
 using Poker::CClientGameState;
 using Poker::forms::ITableDialog;
-using tvl::base::CStringUtf8;
 using EControl = ITableDialog::EControl;
 
 
 
 // A real-money cash hold'em table that offers insurance, straddles and run
 // it twice; each case changes what it tests.
-Poker::CTableInfo offeringTable(std::uint32_t id) {
-    Poker::CTableInfo info;
-    info.tableId = id;
-    info.GT = 72;
-    info.PType = 'U';
-    info.MT = 'R';
-    info.seats = 6;
-    info.blindsSmall = 10;
-    info.blindsBig = 20;
-    info.tableFlags = 0x4000 | 0x20;
-    info.runItTwiceMode = 'P';
-    return info;
-}
+Poker::CTableInfo offeringTable(std::uint32_t id) { return pokerwindowtest::realMoneyTable(id, 0x4000 | 0x20); }
 
 // Two players between hands: the client at seat 0 with the given flags.
 std::shared_ptr<CClientGameState> between(std::uint32_t clientFlags, std::uint64_t clientIdx = 0) {
@@ -64,27 +47,7 @@ bool shown(ITableDialog& window, EControl control) {
     return w != nullptr && w->isWindow() && !w->isHidden();
 }
 
-class PokerTableOptionBoxes : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-    }
-
-    std::unique_ptr<Poker::forms::CWidgetTableDialog> open(const Poker::CTableInfo& table) {
-        pokerwindowtest::applyPokerTableSkins(table.tableId);
-        auto window = std::make_unique<Poker::forms::CWidgetTableDialog>(m.model.get(), m.pump.get(), table, nullptr);
-        window->initTable(table, 0, false);
-        window->createTopLevelForm(nullptr);
-        return window;
-    }
-
-    dlgtest::CModel m;
-};
+using PokerTableOptionBoxes = pokerwindowtest::CPokerWindowTest;
 
 TEST_F(PokerTableOptionBoxes, EachBoxShowsOnlyWhileItAppliesToTheClientsSeat) {
     struct Case {

@@ -9,14 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "PokerWindowSkins.h"
+#include "PokerWindowSupport.h"
 #include "client_cpp/common/config/ConfigTestUtil.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "forms/table/TableDialogImpl.h"
-#include "gui/base/guiskinenvironment.h"
-#include "gui/base/guiskinsmanager.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/iwindow.h"
 
@@ -28,14 +25,7 @@ using EControl = ITableDialog::EControl;
 
 
 Poker::CTableInfo tableOf(std::uint32_t id, std::int32_t gameType, std::uint32_t flags = 0) {
-    Poker::CTableInfo info;
-    info.tableId = id;
-    info.GT = gameType;
-    info.PType = 'U';
-    info.MT = 'T';
-    info.seats = 6;
-    info.blindsSmall = 10;
-    info.blindsBig = 20;
+    Poker::CTableInfo info = pokerwindowtest::pokerTable(id, gameType);
     info.tableFlags = flags;
     return info;
 }
@@ -48,25 +38,12 @@ struct CWindow : Poker::forms::CWidgetTableDialog {
     std::vector<std::string> opened;
 };
 
-class PokerTableOptions : public ::testing::Test {
+class PokerTableOptions : public pokerwindowtest::CPokerWindowTest {
 protected:
-    void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-    }
-
     // Bound to the table; with its form unless `form` is false (the base
     // skin has no Chinese-poker controls, which such a table's form needs).
     std::unique_ptr<CWindow> open(const Poker::CTableInfo& table, bool form = true) {
-        pokerwindowtest::applyPokerTableSkins(table.tableId);
-        auto window = std::make_unique<CWindow>(m.model.get(), m.pump.get(), table, nullptr);
-        window->initTable(table, 0, false);
-        if (form) window->createTopLevelForm(nullptr);
-        return window;
+        return CPokerWindowTest::open<CWindow>(table, form);
     }
 
     static void tick(ITableDialog& window, EControl box, bool checked) {
@@ -74,8 +51,6 @@ protected:
         ASSERT_TRUE(b != nullptr && Poker::scl::WIN(b)->isWindow()) << static_cast<int>(box);
         b->setChecked(checked);
     }
-
-    dlgtest::CModel m;
 };
 
 

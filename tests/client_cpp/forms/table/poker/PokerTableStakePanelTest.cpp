@@ -6,11 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
-#include <QtCore/QDirIterator>
-#include <QtCore/QFile>
 #include <QtCore/QPointer>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtQuick/QQuickWindow>
 #include <QtWidgets/QWidget>
@@ -18,22 +14,17 @@
 #include <memory>
 #include <vector>
 
+#include "PokerWindowSupport.h"
 #include "client_cpp/gui/DialogTestSupport.h"
-#include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "forms/table/TableDialogImpl.h"
 #include "forms/table/TableStakeControlsPanel.h"
-#include "gui/base/guiskinenvironment.h"
-#include "gui/base/guiskinsmanager.h"
 #include "scl/ui/iwindow.h"
 
 namespace pokertablestakepaneltest {
 
 using Poker::forms::ITableStakeControlsPanel;
 using tvl::base::CStringUtf8;
-
-CStringUtf8 u8(const QString& text) { return CStringUtf8(text.toUtf8().constData()); }
 
 // The panel's node, as a skin that puts the bet controls in a panel has it.
 const char* const kStakePanelNode =
@@ -54,63 +45,17 @@ const char* const kStakePanelNode =
     "<img src=\"panels/button.svg\" hasHot=\"true\" hasDisabled=\"true\"/><font face=\"Arial\" size=\"10\" "
     "bold=\"true\" color=\"#FFFFFF\"/></btn_cancel></stake_controls>\n";
 
-// A copy of the checkout's skins whose table skin has the panel's node.
-class CSkinsWithStakePanel {
-public:
-    CSkinsWithStakePanel() {
-        const QString source = QString(TVL_SOURCE_DIR) + "/skins";
-        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString target = skinsRoot() + QDir(source).relativeFilePath(file);
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(file, target);
-        }
-        QFile res(skinsRoot() + "table/base/res.xml");
-        res.open(QIODevice::ReadOnly);
-        QByteArray xml = res.readAll();
-        res.close();
-        xml.replace("</res>", QByteArray(kStakePanelNode) + "</res>");
-        res.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        res.write(xml);
-    }
-    // The content folder, which the skins must lie in, and its skins.
-    QString root() const { return m_dir.path() + "/"; }
-    QString skinsRoot() const { return root() + "skins/"; }
-
-private:
-    QTemporaryDir m_dir;
-};
-
 template <class TWindow>
 class PokerTableStakePanel : public ::testing::Test {
 protected:
     void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        const CStringUtf8 content = u8(skins.root());
-        Poker::gui::skinEnvironment().contentFolder = [content] { return content; };
+        pokerwindowtest::setUpPokerWindowTest();
+        // A copy of the checkout's skins whose table skin has the panel's node.
+        skins = std::make_unique<pokerwindowtest::CSkinsCopy>(
+            [](QByteArray& res) { res.replace("</res>", QByteArray(kStakePanelNode) + "</res>"); });
         const std::uint32_t id = 9601 + static_cast<std::uint32_t>(++count());
-        const CStringUtf8 root = u8(skins.skinsRoot());
-        Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), id, root + "table/base");
-        Poker::gui::applySkinToTable(Poker::gui::CClientTableBackgroundSkinsManager::instance(), id,
-                                     root + "table_background/base");
-        Poker::gui::applySkinToTable(Poker::gui::CClientFeltSkinsManager::instance(), id, root + "felt/base");
-        Poker::gui::applySkinToTable(Poker::gui::CClientCardsSkinsManager::instance(), id, root + "cards/base");
-        Poker::gui::applySkinToTable(Poker::gui::CClientCardBackSkinsManager::instance(), id,
-                                     root + "card_back/base");
-        Poker::CTableInfo info;
-        info.tableId = id;
-        info.GT = 72;
-        info.PType = 'U';
-        info.MT = 'T';
-        info.seats = 6;
-        info.blindsSmall = 10;
-        info.blindsBig = 20;
-        window = std::make_unique<TWindow>(m.model.get(), m.pump.get(), info, nullptr);
-        window->initTable(info, 0, false);
-        window->createTopLevelForm(nullptr);
+        pokerwindowtest::applyPokerTableSkins(id, skins->skinsRoot());
+        window = pokerwindowtest::openPokerWindow<TWindow>(m.model.get(), m.pump.get(), pokerwindowtest::pokerTable(id));
         window->show(true);
         ASSERT_TRUE(window->isWindow());
         openPanel();
@@ -157,9 +102,7 @@ protected:
     void TearDown() override {
         if (window && window->isWindow()) window->destroy();
         window.reset();
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
+        skins.reset();
     }
 
     static int& count() {
@@ -172,7 +115,7 @@ protected:
 
     using PanelBase = std::conditional_t<std::is_same<TWindow, Poker::forms::CWidgetTableDialog>::value,
                                          Poker::gui::CWidgetPokerPanel, Poker::gui::CQuickPokerPanel>;
-    CSkinsWithStakePanel skins;
+    std::unique_ptr<pokerwindowtest::CSkinsCopy> skins;
     dlgtest::CModel m;
     std::unique_ptr<TWindow> window;
     ITableStakeControlsPanel* holder = nullptr;
@@ -207,12 +150,7 @@ TYPED_TEST(PokerTableStakePanel, OpensForABetOrRaiseAndIsDrawnOnTheTable) {
 
     // Drawn: the panel's part of the window's picture is not the table's
     // background alone.
-    QObject* object = this->window->dialogWindow()->qObject();
-    QImage shot;
-    if (auto* quick = qobject_cast<QQuickWindow*>(object))
-        shot = quick->grabWindow();
-    else if (auto* widget = qobject_cast<QWidget*>(object))
-        shot = widget->grab().toImage();
+    const QImage shot = pokerwindowtest::pictureOf(this->window->dialogWindow());
     ASSERT_FALSE(shot.isNull());
     const QImage area = shot.copy(250, 360, 300, 130);
     EXPECT_GT(dlgtest::shareDiffering(area, area.pixel(150, 110)), 0.05) << "more than one colour";

@@ -7,49 +7,22 @@
 
 #include <QtCore/QDir>
 #include <QtGui/QImage>
-#include <QtQuick/QQuickItem>
-#include <QtQuick/QQuickWindow>
-#include <QtWidgets/QWidget>
 
 #include <memory>
 
-#include "PokerWindowSkins.h"
+#include "PokerWindowSupport.h"
 #include "client_cpp/gui/DialogTestSupport.h"
-#include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "forms/table/TableDialogImpl.h"
-#include "gui/base/guiskinenvironment.h"
-#include "gui/base/guiskinsmanager.h"
 #include "scl/ui/iwindow.h"
 
 namespace tournamentwindowtest {
 
-using tvl::base::CStringUtf8;
-
-
-
+// A table of a tournament.
 Poker::CTableInfo tournamentTable(std::uint32_t id) {
-    Poker::CTableInfo info;
-    info.tableId = id;
+    Poker::CTableInfo info = pokerwindowtest::pokerTable(id);
     info.tour = 4711;
-    info.GT = 72;
-    info.PType = 'U';
-    info.MT = 'T';
-    info.seats = 6;
-    info.blindsSmall = 10;
-    info.blindsBig = 20;
     info.gameAnteType = '_';
     return info;
-}
-
-QImage grab(Poker::scl::IWindow* window) {
-    QObject* form = window != nullptr ? window->qObject() : nullptr;
-    if (auto* widget = qobject_cast<QWidget*>(form)) return widget->grab().toImage();
-    QQuickWindow* scene = qobject_cast<QQuickWindow*>(form);
-    if (auto* item = qobject_cast<QQuickItem*>(form)) scene = item->window();
-    // Not before the window is on the screen.
-    if (scene != nullptr && scene->isExposed()) return scene->grabWindow();
-    return QImage();
 }
 
 // Pixels of the picture near the colour, out of every pixel.
@@ -66,31 +39,21 @@ double shareOf(const QImage& picture, QRgb colour) {
     return picture.isNull() ? 0.0 : static_cast<double>(near) / (picture.width() * picture.height());
 }
 
-class PokerTableTournamentWindow : public ::testing::Test {
+class PokerTableTournamentWindow : public pokerwindowtest::CPokerWindowTest {
 protected:
-    void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-    }
-
     template <class TWindow>
     void drawsTheTable(std::uint32_t table, const char* kind) {
-        pokerwindowtest::applyPokerTableSkins(table);
-        const Poker::CTableInfo info = tournamentTable(table);
-        TWindow window(m.model.get(), m.pump.get(), info, nullptr);
-        window.initTable(info, 0, false);
-        window.createTopLevelForm(nullptr);
+        const std::unique_ptr<TWindow> opened = open<TWindow>(tournamentTable(table));
+        TWindow& window = *opened;
         ASSERT_TRUE(window.isWindow());
         EXPECT_EQ(std::string("background_tournament"), window.getBackgroundName().c_str());
         window.show(true);
         QImage shot;
         ASSERT_TRUE(dlgtest::waitFor(
             [&] {
-                shot = grab(window.dialogWindow());
+                // Not before the window is on the screen.
+                if (!pokerwindowtest::isExposed(window.dialogWindow())) return false;
+                shot = pokerwindowtest::pictureOf(window.dialogWindow());
                 // The felt's green (#2e8b57) over a good part of the window.
                 return shareOf(shot, qRgb(0x2e, 0x8b, 0x57)) > 0.25;
             },
@@ -102,8 +65,6 @@ protected:
         EXPECT_LT(shareOf(shot, qRgb(0, 0, 0)), 0.05) << "a black window";
         window.destroy();
     }
-
-    dlgtest::CModel m;
 };
 
 }  // namespace tournamentwindowtest

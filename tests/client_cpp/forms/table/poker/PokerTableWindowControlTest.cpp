@@ -9,13 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QDirIterator>
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
-#include <QtQuick/QQuickItem>
-#include <QtQuick/QQuickWindow>
-#include <QtWidgets/QWidget>
 
 #include <functional>
 #include <memory>
@@ -23,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "PokerWindowSupport.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
@@ -34,13 +29,9 @@
 #include "clientcore/app/NotificationSink.h"
 #include "clientcore/app/Placeholders.h"
 #include "clientcore/app/QueuedNotificationSink.h"
-#include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameStateBase.h"
 #include "common/game/Seat.h"
 #include "forms/table/TableDialogImpl.h"
-#include "gui/base/guiskinenvironment.h"
-#include "gui/base/guiskinsmanager.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/gameoptionsholder.h"
 #include "scl/ui/iwindow.h"
@@ -54,39 +45,6 @@ constexpr std::uint32_t kPlayerId = 4242;
 constexpr std::uint32_t kTable = 1;
 // Magenta reads the same whichever byte the colour's red is in.
 constexpr std::uint32_t kMagenta = 0xFFFF00FFu;
-
-CStringUtf8 u8(const QString& text) { return CStringUtf8(text.toUtf8().constData()); }
-
-// A copy of the checkout's skins as the content folder: for the widget back
-// end the base table skin names the window type.
-class CRoomSkins {
-public:
-    explicit CRoomSkins(bool widgets) {
-        const QString source = QString(TVL_SOURCE_DIR) + "/skins";
-        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString target = root() + QDir(source).relativeFilePath(file);
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(file, target);
-        }
-        QFile res(root() + "table/base/res.xml");
-        res.open(QIODevice::ReadOnly);
-        QByteArray xml = res.readAll();
-        res.close();
-        const QByteArray table = "<table resize=\"K\"";
-        const int at = xml.indexOf(table);
-        if (widgets) xml.insert(at + table.size(), " windowType=\"widget\"");
-        res.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        res.write(xml);
-        res.close();
-    }
-    QString root() const { return m_dir.path() + "/skins/"; }
-    QString content() const { return m_dir.path() + "/"; }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 // The application manager of the program over a data model connected to
 // the room, with its own notification pump and sink as at start-up; its
@@ -142,29 +100,20 @@ struct CBackEnd {
 class PokerTableWindowControl : public ::testing::TestWithParam<CBackEnd> {
 protected:
     void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
+        pokerwindowtest::setUpPokerWindowTest();
         Poker::forms::registerPokerTableCreator();
-        skins = std::make_unique<CRoomSkins>(GetParam().widgets);
-        const QString content = skins->content();
-        Poker::gui::skinEnvironment().contentFolder = [content] { return u8(content); };
-        const CStringUtf8 root = u8(skins->root());
-        Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), kTable, root + "table/base");
-        Poker::gui::applySkinToTable(Poker::gui::CClientTableBackgroundSkinsManager::instance(), kTable,
-                                     root + "table_background/base");
-        Poker::gui::applySkinToTable(Poker::gui::CClientFeltSkinsManager::instance(), kTable, root + "felt/base");
-        Poker::gui::applySkinToTable(Poker::gui::CClientCardsSkinsManager::instance(), kTable, root + "cards/base");
-        Poker::gui::applySkinToTable(Poker::gui::CClientCardBackSkinsManager::instance(), kTable,
-                                     root + "card_back/base");
+        // For the widget back end the base table skin names the window type.
+        const bool widgets = GetParam().widgets;
+        skins = std::make_unique<pokerwindowtest::CSkinsCopy>([widgets](QByteArray& res) {
+            if (widgets) pokerwindowtest::setWindowType(res, "widget");
+        });
+        pokerwindowtest::applyPokerTableSkins(kTable, skins->skinsRoot());
         manager = std::make_unique<CRoomManager>(&helper);
     }
     void TearDown() override {
         manager.reset();
         Poker::main::formCreators().pokerTable = nullptr;
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
+        skins.reset();
     }
 
     // Starts the room (table 1: hold'em with two bots), connects the
@@ -239,13 +188,7 @@ protected:
     }
 
     // A picture of the window as the X server shows it.
-    static QImage picture(Poker::gui::IPokerDialog* dialog) {
-        QObject* form = dialog->dialogWindow()->qObject();
-        if (auto* widget = qobject_cast<QWidget*>(form)) return widget->grab().toImage();
-        if (auto* item = qobject_cast<QQuickItem*>(form)) return item->window()->grabWindow();
-        if (auto* scene = qobject_cast<QQuickWindow*>(form)) return scene->grabWindow();
-        return QImage();
-    }
+    static QImage picture(Poker::gui::IPokerDialog* dialog) { return pokerwindowtest::pictureOf(dialog->dialogWindow()); }
     // The pixels of the window's picture in the frame colour.
     static int magentaPixels(Poker::gui::IPokerDialog* dialog) {
         const QImage shot = picture(dialog).convertToFormat(QImage::Format_RGB32);
@@ -260,7 +203,7 @@ protected:
 
     Poker::main::CAppManagerHelper helper;
     CKinds kinds;
-    std::unique_ptr<CRoomSkins> skins;
+    std::unique_ptr<pokerwindowtest::CSkinsCopy> skins;
     std::unique_ptr<cdmtest::CRoom> room;
     std::unique_ptr<CRoomManager> manager;
 
@@ -412,14 +355,7 @@ TEST_P(PokerTableWindowControl, TheSeatsTheManagerTakesReachTheRoom) {
 // muck and run-it-twice boxes as table options too), the others stay.
 TEST_P(PokerTableWindowControl, CheckBoxStatesHandedToANewWindowSetItsBoxesAndLeaveTheRest) {
     dlgtest::CModel m;
-    Poker::CTableInfo table;
-    table.tableId = kTable;
-    table.GT = 'H';
-    table.PType = 'U';
-    table.MT = 'T';
-    table.seats = 6;
-    table.blindsSmall = 10;
-    table.blindsBig = 20;
+    const Poker::CTableInfo table = pokerwindowtest::pokerTable(kTable, 'H');
     using Poker::forms::ITableDialog;
     const auto open = [&] {
         std::unique_ptr<ITableDialog> window(ITableDialog::create(m.model.get(), m.pump.get(), table, 0, nullptr));

@@ -4,93 +4,27 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
-#include <QtCore/QDirIterator>
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
-
 #include <memory>
 
-#include "PokerWindowSkins.h"
+#include "PokerWindowSupport.h"
 #include "client_cpp/gui/DialogTestSupport.h"
-#include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "clientcore/app/Placeholders.h"
 #include "forms/table/TableDialogImpl.h"
 #include "forms/table/TableStakeControls.h"
-#include "gui/base/guiskinenvironment.h"
-#include "gui/base/guiskinsmanager.h"
 #include "scl/ui/iwindow.h"
 
 namespace {
 
 using Poker::forms::ITableDialog;
-using tvl::base::CStringUtf8;
-
 using EControl = ITableDialog::EControl;
 
-CStringUtf8 u8(const QString& text) { return CStringUtf8(text.toUtf8().constData()); }
-
-// A copy of the checkout's skins as the content folder, whose base table
-// skin's table node carries the window type.
-class CSkinsCopy {
-public:
-    explicit CSkinsCopy(const QString& windowType) {
-        const QString source = QString(TVL_SOURCE_DIR) + "/skins";
-        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString target = root() + "skins/" + QDir(source).relativeFilePath(file);
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(file, target);
-        }
-        Poker::gui::skinEnvironment().contentFolder = [this] { return u8(root()); };
-        if (windowType.isNull()) return;
-        QFile res(root() + "skins/table/base/res.xml");
-        res.open(QIODevice::ReadOnly);
-        QByteArray xml = res.readAll();
-        res.close();
-        xml.replace("<table resize=\"K\">", "<table resize=\"K\" windowType=\"" + windowType.toUtf8() + "\">");
-        res.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        res.write(xml);
-    }
-    ~CSkinsCopy() {
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-    }
-    QString root() const { return m_dir.path() + "/"; }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-
 Poker::CTableInfo tableOf(std::uint32_t id, std::int32_t gameType, std::int32_t anteType = '_') {
-    Poker::CTableInfo info;
-    info.tableId = id;
-    info.GT = gameType;
-    info.PType = 'U';
-    info.MT = 'T';
-    info.seats = 6;
-    info.blindsSmall = 10;
-    info.blindsBig = 20;
+    Poker::CTableInfo info = pokerwindowtest::pokerTable(id, gameType);
     info.gameAnteType = anteType;
     return info;
 }
 
-class PokerTableWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-    }
-    dlgtest::CModel m;
-};
+using PokerTableWindow = pokerwindowtest::CPokerWindowTest;
 
 }  // namespace
 
@@ -118,8 +52,11 @@ TEST_F(PokerTableWindow, TheCreatorBuildsTheBackEndTheSkinAsksFor) {
     std::uint32_t table = 9101;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        CSkinsCopy skins(c.windowType);
-        pokerwindowtest::applyPokerTableSkins(++table, skins.root() + "skins/");
+        const QByteArray type = c.windowType.toUtf8();
+        pokerwindowtest::CSkinsCopy skins([&](QByteArray& res) {
+            if (!c.windowType.isNull()) pokerwindowtest::setWindowType(res, type);
+        });
+        pokerwindowtest::applyPokerTableSkins(++table, skins.skinsRoot());
         std::unique_ptr<ITableDialog> window(
             ITableDialog::create(m.model.get(), m.pump.get(), tableOf(table, 72), 0, nullptr));
         ASSERT_NE(nullptr, window);
@@ -145,11 +82,8 @@ TEST_F(PokerTableWindow, PokerControlsAreBoundHiddenByTheKindOfTable) {
     std::uint32_t table = 9201;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        pokerwindowtest::applyPokerTableSkins(++table, QString(TVL_SOURCE_DIR) + "/skins/");
-        Poker::forms::CWidgetTableDialog window(m.model.get(), m.pump.get(), tableOf(table, c.gameType, c.anteType),
-                                                nullptr);
-        window.initTable(tableOf(table, c.gameType, c.anteType), 0, false);
-        window.createTopLevelForm(nullptr);
+        const std::unique_ptr<Poker::forms::CWidgetTableDialog> opened = open(tableOf(++table, c.gameType, c.anteType));
+        Poker::forms::CWidgetTableDialog& window = *opened;
         ASSERT_TRUE(window.isWindow());
         for (EControl bound : {EControl::Ante, EControl::Blind, EControl::WaitBB, EControl::CheckFold,
                                EControl::CheckCall, EControl::BetRaise}) {

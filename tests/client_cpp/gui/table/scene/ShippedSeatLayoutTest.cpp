@@ -6,31 +6,28 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <QFontMetrics>
+
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "SceneTestSupport.h"
+#include "ShippedSkinsFixture.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
 #include "gui/table/scene/SeatGraphicsData.h"
 #include "gui/table/scene/TableGraphicsData.h"
 #include "gui/table/scene/TableGraphicsLoader.h"
 #include "gui/table/scene/TimeBar.h"
+#include "scl/base/sclfont.h"
 
 using namespace Poker::gui;
 using Poker::scl::CPosition;
 using scenetest::CFakeTable;
-using tvl::base::CStringUtf8;
 
 namespace seatlayouttest {
-
-CStringUtf8 shippedRoot() {
-    const char* dir = std::getenv("TVL_SOURCE_DIR");
-    return CStringUtf8(dir != nullptr ? dir : TVL_SOURCE_DIR) + "/";
-}
 
 // A drawn rectangle with what it is, for the messages.
 struct Part {
@@ -58,38 +55,7 @@ Part pictureAt(const std::string& name, const CPosition& place, const Poker::scl
     return {name, place.left(), place.top(), picture.width(), picture.height()};
 }
 
-class ShippedSeatLayoutTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto& env = skinEnvironment();
-        env.contentFolder = [] { return shippedRoot(); };
-        env.readSetting = [](const CStringUtf8&, const CStringUtf8& def) { return def; };
-        env.writeSetting = [](const CStringUtf8&, const CStringUtf8&) {};
-        env.reloadSounds = [] {};
-        m_skin.SetSkinPath(shippedRoot() + "skins/table/base");
-        m_background.SetSkinPath(shippedRoot() + "skins/table_background/base");
-        m_felt.SetSkinPath(shippedRoot() + "skins/felt/base");
-        m_cards.SetSkinPath(shippedRoot() + "skins/cards/base");
-        m_back.SetSkinPath(shippedRoot() + "skins/card_back/base");
-    }
-    void TearDown() override { resetSkinEnvironment(); }
-
-    std::unique_ptr<CTableGraphicsData> load(std::uint32_t seats, const char* background = "background") {
-        m_table.seats = seats;
-        auto data = std::make_unique<CTableGraphicsData>(m_table, 0);
-        Poker::scl::CResizeInfo rule;
-        loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, *data, "/table", seats, background,
-                          rule);
-        return data;
-    }
-
-    CFakeTable m_table;
-    CTableSkinsManager m_skin{0, false};
-    CTableBackgroundSkinsManager m_background;
-    CFeltSkinsManager m_felt;
-    CCardsSkinsManager m_cards;
-    CCardBackSkinsManager m_back;
-};
+using ShippedSeatLayoutTest = scenetest::CShippedSkinsTest;
 
 // The card rows a seat shows, of two and of four cards: another player's
 // face-down cards and its shown ones, or the client's own.
@@ -261,4 +227,97 @@ TEST_F(ShippedSeatLayoutTest, TournamentTablesHaveTheirWindowBackgrounds) {
     }
 }
 
+// The controls of the poker table's window that may show while a hand is
+// played, whatever the table's size: the window's buttons and boxes at the
+// top left, the option boxes and the chat at the bottom left, the moves
+// chosen in advance, the action buttons and the bet controls at the bottom
+// right, the labels at the top right and beside the lower right seat. (The
+// sit-down hint shows only to a player without a seat, over the client's
+// seat's cards.)
+const char* const kPlayControls[] = {
+    "btngoto", "btnmenu", "btnsettings", "btn_table_skins", "chk-sound", "btn-standup", "btn-sit-out",
+    "btn_tables_layout", "chksitout", "chk-share-prize", "btn-table-info", "btnreplay",
+    "st_connection_state",
+    "label-wait-bb-help", "chksitoutnextbb", "chkante", "chkblind", "chkwaitbb", "chkmuck", "chk-run-it-twice",
+    "chk-bank-up", "chk-straddle", "chk-no-straddle", "chk-auto-discard", "chk-insurance", "chk-auto-rebuy",
+    "chk-auto-rebuy2x", "chk-auto-addon", "chatedit", "btn_emoticons",
+    "chkcheckfold", "chkfold", "chkcheckcallany", "chkcheckcall", "chkbetraiseany", "chkbetraise", "chkstandpat",
+    "btnaction1", "btnaction2", "btnaction3", "cashslider", "cash_edit", "cashlabel", "btn_change_cash_minus",
+    "btn_change_cash_plus", "btn_change_cash_1", "btn_change_cash_2", "btn_change_cash_3", "btn_change_cash_4",
+    "level_title", "level", "cur_blind_title", "cur_blind", "next_blind_title", "next_blind", "level_time_title",
+    "level_time", "break_time_title", "break_time", "btn-join-wait-list", "label-wait-list-state",
+    "lbl-rebuy-timer-title", "lbl-rebuy-timer", "lbl-rebuy-number-title", "lbl-rebuy-number", "lbl-draw-hint",
+    "lbl-draws-remained",
+};
+
+// The controls that show together and so must not cover each other: the
+// corners' buttons and boxes (the moves chosen in advance take the place of
+// the action buttons and the bet controls, which never show with them).
+const char* const kSideBySide[] = {
+    "btngoto", "btnmenu", "btnsettings", "btn_table_skins", "chk-sound", "btn-standup", "btn-sit-out",
+    "btn_tables_layout", "chksitout", "chk-share-prize", "label-wait-bb-help", "chksitoutnextbb",
+    "chkante", "chkblind", "chkwaitbb", "chkmuck", "chk-run-it-twice", "chk-bank-up", "chk-straddle",
+    "chk-no-straddle", "chk-auto-discard", "chk-insurance", "chk-auto-rebuy", "chk-auto-rebuy2x", "chk-auto-addon",
+    "chatedit", "btn_emoticons", "chkcheckfold", "chkfold", "chkcheckcallany", "chkcheckcall", "chkbetraiseany",
+    "chkbetraise", "chkstandpat", "level_title", "level", "cur_blind_title", "cur_blind", "next_blind_title",
+    "next_blind", "level_time_title", "level_time", "break_time_title", "break_time", "lbl-rebuy-timer-title",
+    "lbl-rebuy-timer", "lbl-rebuy-number-title", "lbl-rebuy-number", "lbl-draw-hint", "lbl-draws-remained",
+};
+
+TEST_F(ShippedSeatLayoutTest, TheWindowsControlsLieClearOfEverySeatAtEveryTableSize) {
+    const auto control = [this](const std::string& name) {
+        CPosition place;
+        EXPECT_TRUE(m_skin.m_resLoader.readPosition(CStringUtf8(("/table/" + name).c_str()), place, "pos")) << name;
+        return boxOf(name, place);
+    };
+    for (std::uint32_t seats = 2; seats <= 10; ++seats) {
+        auto data = load(seats);
+        const Part window{"window", 0, 0, data->width(), data->height()};
+        for (const char* name : kPlayControls) {
+            const Part shown = control(name);
+            EXPECT_TRUE(window.holds(shown)) << shown << " leaves the window";
+            for (std::size_t slot = 0; slot < data->m_seats.size(); ++slot) {
+                const CSeatGraphicsData& seat = data->m_seats[slot];
+                const bool own = static_cast<std::int32_t>(slot) == data->m_clientSeatSlot;
+                const SeatParts parts = seatParts(*data, seat, own);
+                std::vector<Part> outer = {parts.panel, parts.turnMark,
+                                           pictureAt("dealer button", seat.layout(own).dealerButtonActivePos,
+                                                     data->m_dealerButton)};
+                for (const Part& part : parts.parts) outer.push_back(part);
+                for (const Part& part : parts.cards) outer.push_back(part);
+                for (const Part& part : outer)
+                    EXPECT_FALSE(shown.covers(part))
+                        << seats << " seats: " << shown << " covers the " << part << " of seat " << seat.m_id;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < std::size(kSideBySide); ++i)
+        for (std::size_t j = i + 1; j < std::size(kSideBySide); ++j) {
+            const Part one = control(kSideBySide[i]), other = control(kSideBySide[j]);
+            EXPECT_FALSE(one.covers(other)) << one << " covers " << other;
+        }
+}
+
+// The action labels of a seat, other players' and the client's, hold the
+// longer texts of the moves whole ("SHOW CARDS" was cut short).
+TEST_F(ShippedSeatLayoutTest, ActionLabelsHoldTheLongerMovesWhole) {
+    auto data = load(10);
+    const CSeatGraphicsData& seat = data->m_seats[static_cast<std::size_t>(data->m_clientSeatSlot)];
+    for (bool own : {false, true}) {
+        SCOPED_TRACE(own ? "the client's look" : "another player's look");
+        const auto look = data->m_playerSeats.find(static_cast<std::int32_t>(seat.m_playerId));
+        ASSERT_NE(look, data->m_playerSeats.end());
+        const PlayerSeatDesc::Appearance& variant = look->second.appearance(own);
+        const int width = seat.layout(own).textPositions[PlayerSeatDesc::kActionText].width;
+        ASSERT_TRUE(variant.capitalize[PlayerSeatDesc::kActionText]);
+        const QFontMetrics metrics(variant.fonts[PlayerSeatDesc::kActionText].getQFont());
+        for (const char* text : {"SHOW CARDS", "SMALL BLIND", "WAIT FOR BB", "TIME BANK", "FOLD&SHOW", "STAND PAT",
+                                 "BIG BLIND", "STRADDLE"}) {
+            const int needed = metrics.horizontalAdvance(QString::fromLatin1(text));
+            EXPECT_LE(needed, width) << text << " in the label (the balloon takes its size)";
+        }
+    }
+}
+
 }  // namespace seatlayouttest
+

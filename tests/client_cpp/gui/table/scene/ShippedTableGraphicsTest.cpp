@@ -9,12 +9,12 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-#include <cstdlib>
 #include <map>
 #include <regex>
 
 #include "RummyTestSupport.h"
 #include "SceneTestSupport.h"
+#include "ShippedSkinsFixture.h"
 #include "client_cpp/gui/base/SkinTestUtil.h"
 #include "common/config/ValueTextConverter.h"
 #include "gui/base/guiskinenvironment.h"
@@ -31,43 +31,7 @@ using tvl::base::CStringUtf8;
 
 namespace {
 
-CStringUtf8 sourceRoot() {
-    const char* dir = std::getenv("TVL_SOURCE_DIR");
-    return CStringUtf8(dir != nullptr ? dir : TVL_SOURCE_DIR) + "/";
-}
-
-class ShippedTableGraphicsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto& env = skinEnvironment();
-        env.contentFolder = [] { return sourceRoot(); };
-        env.readSetting = [](const CStringUtf8&, const CStringUtf8& def) { return def; };
-        env.writeSetting = [](const CStringUtf8&, const CStringUtf8&) {};
-        env.reloadSounds = [] {};
-        m_skin.SetSkinPath(sourceRoot() + "skins/table/base");
-        m_background.SetSkinPath(sourceRoot() + "skins/table_background/base");
-        m_felt.SetSkinPath(sourceRoot() + "skins/felt/base");
-        m_cards.SetSkinPath(sourceRoot() + "skins/cards/base");
-        m_back.SetSkinPath(sourceRoot() + "skins/card_back/base");
-    }
-    void TearDown() override { resetSkinEnvironment(); }
-
-    std::unique_ptr<CTableGraphicsData> load(std::uint32_t seats) {
-        m_table.seats = seats;
-        auto data = std::make_unique<CTableGraphicsData>(m_table, 0);
-        Poker::scl::CResizeInfo rule;
-        loadTableGraphics(nullptr, m_skin, m_background, m_felt, m_cards, m_back, *data, "/table", seats,
-                          "background", rule);
-        return data;
-    }
-
-    CFakeTable m_table;
-    CTableSkinsManager m_skin{0, false};
-    CTableBackgroundSkinsManager m_background;
-    CFeltSkinsManager m_felt;
-    CCardsSkinsManager m_cards;
-    CCardBackSkinsManager m_back;
-};
+using ShippedTableGraphicsTest = scenetest::CShippedSkinsTest;
 
 TEST_F(ShippedTableGraphicsTest, EveryTableSizeLoads) {
     for (std::uint32_t seats = 2; seats <= 10; ++seats) {
@@ -272,7 +236,7 @@ TEST_F(ShippedTableGraphicsTest, XmllintCountsManyPathsInOneRun) {
     paths[7] = "/table/tablegraphics/no-such-node";
     paths[9] = "/table/tablegraphics/[[";
     const auto counts =
-        xmllintCounts(xmllint, QString::fromUtf8((sourceRoot() + "skins/table/base/res.xml").c_str()), paths);
+        xmllintCounts(xmllint, QString::fromUtf8((scenetest::shippedSourceRoot() + "skins/table/base/res.xml").c_str()), paths);
     EXPECT_EQ(counts.size(), paths.size() - 1);
     EXPECT_EQ(counts.count(9), 0u) << "a rejected query has no answer";
     EXPECT_EQ(counts.at(7), 0);
@@ -386,7 +350,7 @@ TEST_F(ShippedTableGraphicsTest, NodePathsAgreeWithXmllint) {
             paths.push_back(seat + "/chat-msg-popup-img-1");
         }
     }
-    const CStringUtf8 file = sourceRoot() + "skins/table/base/res.xml";
+    const CStringUtf8 file = scenetest::shippedSourceRoot() + "skins/table/base/res.xml";
     const std::map<std::size_t, int> counts = xmllintCounts(xmllint, QString::fromUtf8(file.c_str()), paths);
     const CResLoader& loader = m_skin.m_resLoader;
     for (std::size_t i = 0; i < paths.size(); ++i) {

@@ -22,6 +22,7 @@
 #include <set>
 #include <vector>
 
+#include "../ShippedSkins.h"
 #include "common/game/ClientGameState.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
@@ -60,10 +61,7 @@ inline void settle(int rounds = 5) {
     }
 }
 
-inline CStringUtf8 sourceRoot() {
-    const char* dir = std::getenv("TVL_SOURCE_DIR");
-    return CStringUtf8(dir != nullptr ? dir : TVL_SOURCE_DIR) + "/";
-}
+inline CStringUtf8 sourceRoot() { return scenetest::shippedSourceRoot(); }
 
 class CSceneHost : public Poker::gui::ITableQuickSceneHost, public Poker::gui::ITableGraphicsHelper {
 public:
@@ -187,20 +185,8 @@ inline void seatPlayer(Poker::CClientGameState& state, std::size_t seat, const c
 }
 
 // The shipped base skins, read as a table window reads them.
-class CShippedSkins {
+class CShippedSkins : private scenetest::CShippedSkinManagers {
 public:
-    CShippedSkins() {
-        auto& env = Poker::gui::skinEnvironment();
-        env.contentFolder = [] { return sourceRoot(); };
-        env.readSetting = [](const CStringUtf8&, const CStringUtf8& def) { return def; };
-        env.writeSetting = [](const CStringUtf8&, const CStringUtf8&) {};
-        env.reloadSounds = [] {};
-        m_skin.SetSkinPath(sourceRoot() + "skins/table/base");
-        m_background.SetSkinPath(sourceRoot() + "skins/table_background/base");
-        m_felt.SetSkinPath(sourceRoot() + "skins/felt/base");
-        m_cards.SetSkinPath(sourceRoot() + "skins/cards/base");
-        m_back.SetSkinPath(sourceRoot() + "skins/card_back/base");
-    }
     ~CShippedSkins() { Poker::gui::resetSkinEnvironment(); }
 
     std::unique_ptr<Poker::gui::CTableGraphicsData> load(const Poker::gui::ITableGraphicsHelper& table,
@@ -220,13 +206,6 @@ public:
         return data;
     }
     const Poker::gui::CTableSkinsManager& skin() const { return m_skin; }
-
-private:
-    Poker::gui::CTableSkinsManager m_skin{0, false};
-    Poker::gui::CTableBackgroundSkinsManager m_background;
-    Poker::gui::CFeltSkinsManager m_felt;
-    Poker::gui::CCardsSkinsManager m_cards;
-    Poker::gui::CCardBackSkinsManager m_back;
 };
 
 // A scene over the shipped skin, shown in the host's widget, with the

@@ -106,21 +106,12 @@ private:
     Poker::gui::CTableGraphicsDataRummy& m_graphics;
 };
 
-class CRummySceneTest : public ::testing::Test {
+// Over the shipped skins, which the fixture's making sets up.
+class CRummySceneTest : public ::testing::Test, protected scenetest::CShippedSkinManagers {
 protected:
     void SetUp() override {
         Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
         takeWarnings();
-        auto& env = Poker::gui::skinEnvironment();
-        env.contentFolder = [] { return sourceRoot(); };
-        env.readSetting = [](const CStringUtf8&, const CStringUtf8& def) { return def; };
-        env.writeSetting = [](const CStringUtf8&, const CStringUtf8&) {};
-        env.reloadSounds = [] {};
-        m_skin.SetSkinPath(sourceRoot() + "skins/table/base");
-        m_background.SetSkinPath(sourceRoot() + "skins/table_background/base");
-        m_felt.SetSkinPath(sourceRoot() + "skins/felt/base");
-        m_cards.SetSkinPath(sourceRoot() + "skins/cards/base");
-        m_back.SetSkinPath(sourceRoot() + "skins/card_back/base");
     }
     void TearDown() override {
         if (m_dragger != nullptr && m_scene != nullptr && m_scene->view() != nullptr) {
@@ -204,11 +195,6 @@ protected:
         return found == nullptr ? nullptr : found->qItem();
     }
 
-    Poker::gui::CTableSkinsManager m_skin{0, false};
-    Poker::gui::CTableBackgroundSkinsManager m_background;
-    Poker::gui::CFeltSkinsManager m_felt;
-    Poker::gui::CCardsSkinsManager m_cards;
-    Poker::gui::CCardBackSkinsManager m_back;
     std::unique_ptr<CRummySceneHost> m_host;
     std::unique_ptr<Poker::gui::CTableGraphicsDataRummy> m_graphics;
     std::unique_ptr<Poker::gui::CTableQuickSceneRummy> m_scene;

@@ -1,0 +1,80 @@
+#pragma once
+
+// A poker window test against the local test room: a data model logged in
+// to the room, which has sent the table list, with its notification pump
+// and the checkout's skins on the room's tables; the hands the model sees
+// are written to a history folder of the test's own.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PokerWindowSupport.h"
+#include "cdm/ClientDataModel.h"
+#include "client_cpp/cdm/RoomFixture.h"
+
+namespace pokerwindowtest {
+
+class CPokerRoomTest : public ::testing::Test {
+protected:
+    // Starts the room with the script (`prepare` writes the files it names
+    // into its folder), logs in as "player" and waits for the tables.
+    void startRoom(const std::string& script, const std::vector<std::uint32_t>& tables,
+                   const std::function<void(const std::string&)>& prepare = nullptr) {
+        setUpPokerWindowTest();
+        room = std::make_unique<cdmtest::CRoom>(script, prepare);
+        ASSERT_TRUE(room->started()) << room->error();
+        model = std::make_unique<Poker::cdm::CClientDataModel>(
+            Poker::cdm::CServerAddress(tvl::base::CStringUtf8("127.0.0.1"), room->tlsPort(), tvl::base::CStringUtf8()),
+            tvl::base::CStringUtf8(), tvl::base::CStringUtf8(room->authorityPem().c_str()));
+        // The window draws the states the model keeps with the table's games.
+        history = cdmtest::makeTempDir();
+        model->setHandsHistoryOptions(true, tvl::base::CStringUtf8(history.c_str()), 30);
+        log = std::make_unique<cdmtest::CNotificationLog>(*model);
+        ASSERT_TRUE(log->waitForKind(Poker::cdm::ntReady));
+        model->login(tvl::base::CStringUtf8("player"), tvl::base::CStringUtf8("secret"), tvl::base::CStringUtf8(),
+                     '_', 1);
+        ASSERT_TRUE(log->waitFor([](const Poker::cdm::CNotification& n) {
+            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
+        }));
+        model->requestTablesList(0, true, 1);
+        const std::uint32_t first = tables.front();
+        ASSERT_TRUE(cdmtest::eventually([&] { return model->tables().getTableInfo(first).tableId == first; }));
+        log->drain();
+        pump = std::make_unique<Poker::cc::CNotificationPump>(model.get());
+        pump->resume();
+        for (std::uint32_t table : tables) applyPokerTableSkins(table);
+    }
+
+    // Lets the model's notifications reach the windows and the windows run.
+    bool run(const std::function<bool()>& until, int milliseconds = 20000) {
+        return dlgtest::waitFor(
+            [&] {
+                pump->pumpNotifications();
+                return until();
+            },
+            milliseconds);
+    }
+
+    // The shown window of the room's table as the model has it; `beforeForm`
+    // sets options the form is made with.
+    template <class TWindow>
+    std::unique_ptr<TWindow> openAtRoomTable(std::uint32_t id, const std::function<void(TWindow&)>& beforeForm = nullptr) {
+        auto window = openPokerWindow<TWindow>(model.get(), pump.get(), model->tables().getTableInfo(id), false);
+        if (beforeForm) beforeForm(*window);
+        window->createTopLevelForm(nullptr);
+        window->show(true);
+        return window;
+    }
+
+    std::unique_ptr<cdmtest::CRoom> room;
+    std::unique_ptr<Poker::cdm::CClientDataModel> model;
+    std::unique_ptr<cdmtest::CNotificationLog> log;
+    std::unique_ptr<Poker::cc::CNotificationPump> pump;
+    std::string history;
+};
+
+}  // namespace pokerwindowtest

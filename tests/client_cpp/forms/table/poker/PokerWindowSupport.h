@@ -1,0 +1,172 @@
+#pragma once
+
+// What the poker table window tests without a room share: the common
+// set-up of the application and the checkout's skins, the table records
+// they open windows at, a window opened on a table, a copy of the skins
+// whose table skin a test changes, and a picture of a window as drawn.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtWidgets/QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "PokerWindowSkins.h"
+#include "client_cpp/gui/DialogTestSupport.h"
+#include "common/config/PokerConfiguration.h"
+#include "common/config/ValueTextConverter.h"
+#include "forms/table/TableDialogImpl.h"
+#include "gui/base/guiskinenvironment.h"
+#include "scl/ui/iwindow.h"
+
+namespace pokerwindowtest {
+
+// The checkout as the content folder the skins are read from.
+inline void useCheckoutContent() {
+    Poker::gui::skinEnvironment().contentFolder = [] {
+        return tvl::base::CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
+    };
+}
+
+// The application, the value texts, no scene animations, the checkout's
+// skins: what every poker window test starts from.
+inline void setUpPokerWindowTest() {
+    dlgtest::app();
+    Poker::initValueTextConverters();
+    Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
+    useCheckoutContent();
+}
+
+// A no-limit hold'em table of six seats at 10/20 in tournament money; the
+// tests change what they test.
+inline Poker::CTableInfo pokerTable(std::uint32_t id, std::int32_t gameType = 72) {
+    Poker::CTableInfo info;
+    info.tableId = id;
+    info.GT = gameType;
+    info.PType = 'U';
+    info.MT = 'T';
+    info.seats = 6;
+    info.blindsSmall = 10;
+    info.blindsBig = 20;
+    return info;
+}
+
+// The same at real money, with the table flags given and run it twice
+// offered to the players.
+inline Poker::CTableInfo realMoneyTable(std::uint32_t id, std::uint32_t flags) {
+    Poker::CTableInfo info = pokerTable(id);
+    info.MT = 'R';
+    info.tableFlags = flags;
+    info.runItTwiceMode = 'P';
+    return info;
+}
+
+// The window of the table over the model, bound to it; with its form
+// unless `form` is false. The table's skins are put on before.
+template <class TWindow>
+std::unique_ptr<TWindow> openPokerWindow(Poker::cdm::CClientDataModel* model, Poker::cc::CNotificationPump* pump,
+                                         const Poker::CTableInfo& table, bool form = true) {
+    auto window = std::make_unique<TWindow>(model, pump, table, nullptr);
+    window->initTable(table, 0, false);
+    if (form) window->createTopLevelForm(nullptr);
+    return window;
+}
+
+// The Qt Quick window a form of either back end is drawn in, null for a
+// widget form.
+inline QQuickWindow* sceneOf(QObject* form) {
+    if (auto* item = qobject_cast<QQuickItem*>(form)) return item->window();
+    return qobject_cast<QQuickWindow*>(form);
+}
+
+// Whether the window is on the screen.
+inline bool isExposed(Poker::scl::IWindow* window) {
+    QObject* form = window != nullptr ? window->qObject() : nullptr;
+    if (auto* widget = qobject_cast<QWidget*>(form))
+        return widget->window()->windowHandle() != nullptr && widget->window()->windowHandle()->isExposed();
+    QQuickWindow* scene = sceneOf(form);
+    return scene != nullptr && scene->isExposed();
+}
+
+// A picture of the window as drawn, whichever the back end.
+inline QImage pictureOf(Poker::scl::IWindow* window) {
+    QObject* form = window != nullptr ? window->qObject() : nullptr;
+    if (auto* widget = qobject_cast<QWidget*>(form)) return widget->grab().toImage();
+    if (QQuickWindow* scene = sceneOf(form)) return scene->grabWindow();
+    return QImage();
+}
+
+// A test of a poker window without a room, over a model that never
+// connects.
+class CPokerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { setUpPokerWindowTest(); }
+
+    // The window of the table with the skins under `skins` (the checkout's
+    // by default).
+    template <class TWindow = Poker::forms::CWidgetTableDialog>
+    std::unique_ptr<TWindow> open(const Poker::CTableInfo& table, bool form = true,
+                                  const QString& skins = QString(TVL_SOURCE_DIR) + "/skins/") {
+        applyPokerTableSkins(table.tableId, skins);
+        return openPokerWindow<TWindow>(m.model.get(), m.pump.get(), table, form);
+    }
+
+    dlgtest::CModel m;
+};
+
+// A copy of the checkout's skins in a folder of its own, which is the
+// content folder while the copy lives; `editTableSkin` changes the copy's
+// base table skin (its res.xml) first.
+class CSkinsCopy {
+public:
+    explicit CSkinsCopy(const std::function<void(QByteArray&)>& editTableSkin = nullptr) {
+        const QString source = QString(TVL_SOURCE_DIR) + "/skins";
+        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString target = skinsRoot() + QDir(source).relativeFilePath(file);
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(file, target);
+        }
+        if (editTableSkin) {
+            QFile res(skinsRoot() + "table/base/res.xml");
+            res.open(QIODevice::ReadOnly);
+            QByteArray xml = res.readAll();
+            res.close();
+            editTableSkin(xml);
+            res.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            res.write(xml);
+        }
+        const tvl::base::CStringUtf8 content(root().toUtf8().constData());
+        Poker::gui::skinEnvironment().contentFolder = [content] { return content; };
+    }
+    ~CSkinsCopy() { useCheckoutContent(); }
+    CSkinsCopy(const CSkinsCopy&) = delete;
+    CSkinsCopy& operator=(const CSkinsCopy&) = delete;
+
+    // The content folder, which the skins must lie in, and its skins.
+    QString root() const { return m_dir.path() + "/"; }
+    QString skinsRoot() const { return root() + "skins/"; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The table form of the base table skin names the window type.
+inline void setWindowType(QByteArray& res, const QByteArray& type) {
+    res.replace("<table resize=\"K\">", "<table resize=\"K\" windowType=\"" + type + "\">");
+}
+
+}  // namespace pokerwindowtest
