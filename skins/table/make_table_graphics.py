@@ -1262,8 +1262,9 @@ def option_and_offer_nodes(text):
 
 
 # The Chinese-poker controls of the poker window: the sort boxes and the
-# sort toggle at the left above the option boxes (which a Chinese table does
-# not show), the three row buttons at the bottom right above the action
+# sort toggle at the left between the left seat and the client's seat (the
+# option boxes there are not shown at a Chinese table), the three row
+# buttons at the bottom right above the action
 # buttons, the automatic-confirm box beside the sort boxes; the play move on
 # the third action button.
 CHINESE_WINDOW_TEXTS = [
@@ -1289,16 +1290,16 @@ def chinese_window_controls(text):
              "btn-clear-front", "btn-clear-middle", "btn-clear-back", "chkautoconfirm"]
     for name in names:
         text = re.sub(r"    <%s[ >].*?</%s>\n" % (name, name), "", text, flags=re.S)
-    box = ('    <%s useText="true"><pos x="%d" y="%d" w="110" h="18"/><img src="controls/poker_checkbox.svg"/>'
+    box = ('    <%s useText="true"><pos x="%d" y="%d" w="136" h="18"/><img src="controls/poker_checkbox.svg"/>'
            '<top-left-text-offset x="20" y="1"/><font face="Arial" size="9" color="#FFFFFF"/></%s>\n')
     button = ('    <%s useText="true"><pos x="%d" y="%d" w="%d" h="22"/><img src="controls/small_button.svg" '
               'hasHot="true" hasDisabled="true"/><font face="Arial" size="9" bold="true" color="#FFFFFF"/></%s>\n')
-    nodes = button % ("btn-toggle-sort-cards", 8, 274, 110, "btn-toggle-sort-cards")
+    nodes = button % ("btn-toggle-sort-cards", 8, 350, 136, "btn-toggle-sort-cards")
     for i, name in enumerate(["btn-sort-cards-none", "btn-sort-cards-suit", "btn-sort-cards-value"]):
-        nodes += box % (name, 8, 300 + i * 19, name)
-    nodes += box % ("chkautoconfirm", 8, 357, "chkautoconfirm")
+        nodes += box % (name, 8, 376 + i * 19, name)
+    nodes += box % ("chkautoconfirm", 8, 433, "chkautoconfirm")
     for i, name in enumerate(["btn-clear-front", "btn-clear-middle", "btn-clear-back"]):
-        nodes += button % (name, 706, 436 + i * 24, 86, name)
+        nodes += button % (name, 688, 436 + i * 24, 104, name)
     table_start = text.index("  <table resize=")
     table_end = text.index("  </table>\n", table_start)
     text = text[:table_end] + nodes + text[table_end:]

@@ -479,6 +479,7 @@ void ITableDialog::setupActionControls(bool quiet) {
         m_common.setActionButtonText(*idle, CStringUtf8());
     }
     for (const auto& button : m_common.m_actionButtons) updateActionButtonState(*button);
+    if (anyMove) showChineseArrangementControls();
     if (anyMove) {
         showPreActionGroup(false);
         if (m_common.isFormEventProcessingSuspended())

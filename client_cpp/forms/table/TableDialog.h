@@ -537,6 +537,9 @@ public:
     void onClientCardClicked(const scl::CPoint& point);
     // Whether the point lies on a card of the client (hand or rows).
     bool isOnClientCard(const scl::CPoint& point) const;
+    // On the client's turn at a Chinese table: the sort boxes, the sort
+    // button and the row buttons (the play controls' hiding hides them).
+    void showChineseArrangementControls();
     // The row buttons, the results panel and the confirm box's caption,
     // with the window's control refresh.
     void enableChineseControls();

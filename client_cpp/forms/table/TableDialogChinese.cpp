@@ -459,6 +459,15 @@ void ITableDialog::enableChineseControls() {
     refreshChineseCombinationsPanel();
 }
 
+void ITableDialog::showChineseArrangementControls() {
+    if (!isChineseTable()) return;
+    for (EControl control : {EControl::SortCardsNone, EControl::SortCardsSuit, EControl::SortCardsValue,
+                             EControl::ToggleSortCards, EControl::ClearFront, EControl::ClearMiddle,
+                             EControl::ClearBack})
+        showControl(control, true);
+    enableChineseControls();
+}
+
 bool ITableDialog::updateChineseSeatStateButtons() {
     if (!isChineseTable()) return false;
     const CClientGameState* state = gameState();

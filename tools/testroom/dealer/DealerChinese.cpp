@@ -47,6 +47,10 @@ std::size_t CDealerTable::nextChineseSeat() const {
 }
 
 void CDealerTable::startChineseHand(std::int64_t nowMs) {
+    // Bots alone play no hands: the batch starts with a player.
+    const bool player = std::any_of(m_seats.begin(), m_seats.end(),
+                                    [](const CSeat& s) { return s.playerId != 0 && !s.bot && !s.away; });
+    if (!player) return;
     m_gameId = m_nextGameId();
     m_hand = CHandRecord();
     m_hand.gameId = m_gameId;
