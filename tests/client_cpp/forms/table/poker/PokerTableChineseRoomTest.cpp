@@ -23,6 +23,8 @@
 
 #include "PokerWindowSkins.h"
 #include "cdm/ClientDataModel.h"
+#include "cdm/MessageFields.h"
+#include "common/protocol/Message.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
@@ -54,7 +56,7 @@ public:
         dlgtest::app();
         Poker::initValueTextConverters();
         room = std::make_unique<cdmtest::CRoom>("credentials player secret " + std::to_string(kPlayerId) +
-                                                "\nseed 3\ntable 1 chinese 2\nseat-at-login 1 0 1000\n"
+                                                "\nrecord received.bin\nseed 3\ntable 1 chinese 2\nseat-at-login 1 0 1000\n"
                                                 "hand-pause 300\naction-clock 120000\nbot-delay 20\nlifetime 600\n");
         ASSERT_TRUE(room->started()) << room->error();
         model = std::make_unique<Poker::cdm::CClientDataModel>(
@@ -93,6 +95,18 @@ public:
         auto poker = std::dynamic_pointer_cast<const CClientGameState>(model->games().getLatestGameState(game, false));
         return poker ? std::make_shared<CClientGameState>(*poker) : nullptr;
     }
+
+    // The card indexes of the requests of the type (and move or command)
+    // the room received, oldest first.
+    std::vector<std::vector<int>> receivedIndexes(const char* type, const char* field, int value) {
+        std::vector<std::vector<int>> out;
+        for (const auto& message : cdmtest::readFrames(room->dir() + "/received.bin"))
+            if (std::string(message->getType().getName().c_str()) == type &&
+                Poker::cdm::fieldValue<int>(*message, field) == value)
+                out.push_back(Poker::cdm::listField<int>(*message, "cardIndexes"));
+        return out;
+    }
+    std::vector<std::vector<int>> arrangementsSent() { return receivedIndexes("PlayerCommand", "command", 34); }
 
     std::unique_ptr<Poker::cdm::CClientDataModel> model;
     std::unique_ptr<cdmtest::CRoom> room;
@@ -221,6 +235,9 @@ TEST_F(PokerTableChineseRoom, ThePlayerArrangesTheRowsByClicksAndDragsAndTheResu
     expected.push_back(-1);
     expected.push_back(-1);
     EXPECT_EQ(expected, w.window->gameCardIndexes()) << "the front row's indexes, then the two row ends";
+    const std::vector<int> wire(expected.begin(), expected.end());
+    ASSERT_TRUE(run([&] { return !arrangementsSent().empty(); })) << "player command 34 reaches the room";
+    EXPECT_EQ(wire, arrangementsSent().back());
 
     // A hand card dragged onto the middle row lands there.
     QPoint handFrom;
@@ -243,6 +260,9 @@ TEST_F(PokerTableChineseRoom, ThePlayerArrangesTheRowsByClicksAndDragsAndTheResu
     w.clickControl(w.window->controlWindow(EControl::ClearFront));
     EXPECT_TRUE(g.chineseRows()[0].empty());
     EXPECT_EQ(12u, g.undistributedCards().size());
+    const std::vector<int> onlyMiddle = {-1, static_cast<int>(cards.indexOf(dragged)), -1};
+    ASSERT_TRUE(run([&] { return arrangementsSent().back() == onlyMiddle; }))
+        << "the arrangement without the front row is sent";
 
     // Each click on a row puts the hand's first card there until it is full.
     for (std::int32_t row = 0; row < 3; ++row) {
@@ -255,6 +275,12 @@ TEST_F(PokerTableChineseRoom, ThePlayerArrangesTheRowsByClicksAndDragsAndTheResu
     const std::array<Poker::CCards, 3> played = g.chineseRows();
     ASSERT_TRUE(run([&] { return w.playButton() != nullptr && w.playButton()->isEnabled(); }));
     w.clickControl(w.playButton());
+    ASSERT_TRUE(run([&] { return !receivedIndexes("PlayEx", "action", kPlay).empty(); }));
+    const std::vector<int> sentRows = receivedIndexes("PlayEx", "action", kPlay).back();
+    ASSERT_EQ(15u, sentRows.size()) << "3 indexes, -1, 5 indexes, -1, 5 indexes";
+    EXPECT_EQ(-1, sentRows[3]);
+    EXPECT_EQ(-1, sentRows[9]);
+    EXPECT_EQ(13u, std::set<int>(sentRows.begin(), sentRows.end()).size() - 1) << "every card once";
 
     // The room took the rows as sent: its state puts the client's cards in
     // that order, and scores the hand.
