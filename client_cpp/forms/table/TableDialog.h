@@ -559,6 +559,11 @@ public:
     ITableChineseHandsResultsPanel* chineseHandsResultsPanel() const { return m_chineseHandsResultsPanel; }
     void destroyChineseResultsPanel();
     bool isChineseTable() const;
+    // After the window is bound to its table, before its skin loads: a
+    // Chinese table takes the Chinese form of the table node when the skin
+    // has one, and on a phone the phone form of it. Flags are only set.
+    void initChineseForms();
+    bool isChineseForm() const { return m_chineseForm; }
     // Set while arrangement input must not change the rows.
     bool m_chineseInputBlocked = false;
     bool chineseArrangementChanged() const { return m_chineseArrangementChanged; }
@@ -578,7 +583,7 @@ private:
     // Owned: destroyed with destroyChineseResultsPanel().
     ITableChineseHandsResultsPanel* m_chineseHandsResultsPanel = nullptr;
     bool m_chineseArrangementChanged = false;
-    bool m_confirmPlayingShown = false;
+    bool m_chineseForm = false;
 };
 
 // Installs the poker table window's creator in the application's form

@@ -518,6 +518,18 @@ bool ITableDialog::askInvalidChineseHand(std::int32_t action, std::int64_t amoun
     return true;
 }
 
+// --- the table's form -----------------------------------------------------------------------------
+
+void ITableDialog::initChineseForms() {
+    gui::CGameDataHelper* helper = dataHelper();
+    if (helper == nullptr || !isChineseTable()) return;
+    gui::CResLoader& loader = m_dialog.getResLoader();
+    const bool phone = m_base.isPhoneLayout();
+    const bool phoneNode = phone && loader.hasNode(CStringUtf8("/table_chinese_xphone"));
+    if (loader.hasNode(CStringUtf8("/table_chinese")) || phoneNode) m_chineseForm = true;
+    if (phoneNode) helper->m_isXPhoneLayout = true;
+}
+
 // --- the results panel ----------------------------------------------------------------------------
 
 void ITableDialog::destroyChineseResultsPanel() {

@@ -245,6 +245,10 @@ public:
     void setChineseLeavedCardsDisplayOption(std::uint32_t option) override {
         applyChineseLeavedCardsDisplayOption(option);
     }
+    void initTable(const Poker::CTableInfo& table, std::uint32_t playerEntryIdx, bool isReplay) override {
+        Base::initTable(table, playerEntryIdx, isReplay);
+        initChineseForms();
+    }
     static constexpr int kCardClickSlack = 10;
 
 private:

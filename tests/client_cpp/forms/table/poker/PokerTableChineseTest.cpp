@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -308,6 +313,69 @@ TEST_F(PokerTableChinese, AFouledHandAsksBeforeItIsPlayed) {
             dlgtest::spin(50);
         }
         window->destroy();
+    }
+}
+
+// The window bound to a Chinese table takes the Chinese form of the table
+// node when the skin has it, and on a phone its phone form; the desktop and
+// the other games leave both alone.
+struct CPhoneWindow : CWindow {
+    using CWindow::CWindow;
+    bool isPhoneLayout() const override { return phone; }
+    bool phone = false;
+};
+
+void copyTree(const QString& from, const QString& to) {
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(source, target);
+    }
+}
+
+TEST_F(PokerTableChinese, AChineseTableOnAPhoneTakesThePhoneFormOfItsNode) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    copyTree(QString(TVL_SOURCE_DIR) + "/skins", root.path());
+    {
+        QFile res(root.path() + "/table/base/res.xml");
+        ASSERT_TRUE(res.open(QIODevice::ReadWrite));
+        QString text = QString::fromUtf8(res.readAll());
+        text.replace("</res>", "  <table_chinese_xphone/>\n</res>");
+        res.resize(0);
+        res.write(text.toUtf8());
+    }
+    const QString content = root.path() + "/";
+    Poker::gui::skinEnvironment().contentFolder = [content] { return CStringUtf8(content.toUtf8().constData()); };
+    struct Case {
+        const char* label;
+        bool phone;
+        std::int32_t gameType;
+        bool chineseForm;
+        bool phoneForm;
+    };
+    const Case cases[] = {
+        {"a phone at a Chinese table", true, 78, true, true},
+        {"a desktop with only the phone node", false, 78, false, false},
+        {"a phone at a hold'em table", true, 'H', false, false},
+    };
+    std::uint32_t id = 9820;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Poker::CTableInfo info;
+        info.tableId = ++id;
+        info.GT = c.gameType;
+        info.PType = 'F';
+        info.MT = 'T';
+        info.seats = 4;
+        pokerwindowtest::applyPokerTableSkins(id, root.path() + "/");
+        CPhoneWindow window(m.model.get(), m.pump.get(), info, nullptr);
+        window.phone = c.phone;
+        window.initTable(info, 0, false);
+        EXPECT_EQ(c.chineseForm, window.isChineseForm());
+        EXPECT_EQ(c.phoneForm, window.dataHelper()->m_isXPhoneLayout);
     }
 }
 
