@@ -16,6 +16,7 @@
 #include <QtWidgets/QWidget>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "PokerWindowSkins.h"
@@ -314,6 +315,43 @@ TEST_F(PokerTableChinese, AFouledHandAsksBeforeItIsPlayed) {
         }
         window->destroy();
     }
+}
+
+// A selected hand card must be pulled further than a pixel before it is
+// dragged: more than 10 pixels; a card not selected goes at 2 pixels.
+TEST_F(PokerTableChinese, ASelectedHandCardIsDraggedOnlyBeyondTenPixels) {
+    std::unique_ptr<CWindow> window = open(9830, 78);
+    ASSERT_TRUE(window->isWindow());
+    Poker::CCards all;
+    for (int card = 0; card < 13; ++card) all.push_back(card * 4);
+    show(*window, chineseState(78, 1, Poker::CCardsSet(all), 0));
+    Poker::gui::CTableGraphicsData& g = graphics(*window);
+    ASSERT_EQ(13u, g.undistributedCards().size());
+    const Poker::scl::CPosition slot = g.handSlotRects().at(0);
+    const Poker::scl::CPoint press(slot.x + slot.width / 2, slot.y + slot.height / 2);
+    const int card = g.undistributedCardAt(press);
+    ASSERT_NE(-1, card);
+    struct Case {
+        const char* label;
+        bool selected;
+        int distance;
+        bool drags;
+    };
+    const Case cases[] = {
+        {"not selected, 1 pixel", false, 1, false},
+        {"not selected, 2 pixels", false, 2, true},
+        {"selected, 10 pixels", true, 10, false},
+        {"selected, 11 pixels", true, 11, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        g.cancelDrag();
+        g.setSelectedCards(c.selected ? std::set<std::int32_t>{card} : std::set<std::int32_t>{});
+        window->onChinesePointerMoved(Poker::scl::CPoint(press.x + c.distance, press.y), press);
+        EXPECT_EQ(c.drags ? card : -1, g.m_draggedCard);
+    }
+    g.cancelDrag();
+    window->destroy();
 }
 
 // The window bound to a Chinese table takes the Chinese form of the table
