@@ -396,7 +396,8 @@ void ITableDialog::onClientCardClicked(const scl::CPoint& point) {
     const bool showConditions = blindShow || canShow;
     const bool showMode =
         showConditions && common::CPokerConfiguration::instance()->showSelectedPartOfCardsInHoldem() &&
-        (blindShow || state->availableActions.count(kSelectHideWinningMove) != 0 || (state->flags & kChineseAllAtOnce) != 0);
+        (blindShow || state->availableActions.count(kSelectHideWinningMove) != 0 ||
+         (state->seats[state->clientIdx].status & kChineseAllAtOnce) != 0);
     bool drawMode = false;
     if (game == kPineappleHoldemGameType) {
         drawMode = own.count() > params.m_holeCards;
