@@ -1311,6 +1311,56 @@ def option_and_offer_nodes(text):
     return text
 
 
+# The Chinese-poker controls of the poker window: the sort boxes and the
+# sort toggle at the left between the left seat and the client's seat (the
+# option boxes there are not shown at a Chinese table), the three row
+# buttons at the bottom right above the action
+# buttons, the automatic-confirm box beside the sort boxes; the play move on
+# the third action button.
+CHINESE_WINDOW_TEXTS = [
+    ("dlg.table.no-order", "No order"),
+    ("dlg.table.order-by-suit", "By suit"),
+    ("dlg.table.order-by-value", "By value"),
+    ("dlg.table.clear-front", "Clear front"),
+    ("dlg.table.clear-middle", "Clear middle"),
+    ("dlg.table.clear-back", "Clear back"),
+    ("dlg.table.chk-auto-ready", "Auto ready"),
+    ("dlg.table.chk-auto-continue", "Auto continue"),
+    ("dlg.table.order-state", "Order: %1"),
+    ("dlg.table.order-state.none", "as dealt"),
+    ("dlg.table.order-state.by-suit", "by suit"),
+    ("dlg.table.order-state.by-value", "by value"),
+]
+
+
+def chinese_window_controls(text):
+    """Puts the Chinese controls into the poker table node (each replacing an
+    earlier copy) and the play move on the third action button."""
+    names = ["btn-sort-cards-none", "btn-sort-cards-suit", "btn-sort-cards-value", "btn-toggle-sort-cards",
+             "btn-clear-front", "btn-clear-middle", "btn-clear-back", "chkautoconfirm"]
+    for name in names:
+        text = re.sub(r"    <%s[ >].*?</%s>\n" % (name, name), "", text, flags=re.S)
+    box = ('    <%s useText="true"><pos x="%d" y="%d" w="136" h="18"/><img src="controls/poker_checkbox.svg"/>'
+           '<top-left-text-offset x="20" y="1"/><font face="Arial" size="9" color="#FFFFFF"/></%s>\n')
+    button = ('    <%s useText="true"><pos x="%d" y="%d" w="%d" h="22"/><img src="controls/small_button.svg" '
+              'hasHot="true" hasDisabled="true"/><font face="Arial" size="9" bold="true" color="#FFFFFF"/></%s>\n')
+    nodes = button % ("btn-toggle-sort-cards", 8, 350, 136, "btn-toggle-sort-cards")
+    for i, name in enumerate(["btn-sort-cards-none", "btn-sort-cards-suit", "btn-sort-cards-value"]):
+        nodes += box % (name, 8, 376 + i * 19, name)
+    nodes += box % ("chkautoconfirm", 8, 433, "chkautoconfirm")
+    for i, name in enumerate(["btn-clear-front", "btn-clear-middle", "btn-clear-back"]):
+        nodes += button % (name, 688, 436 + i * 24, 104, name)
+    table_start = text.index("  <table resize=")
+    table_end = text.index("  </table>\n", table_start)
+    text = text[:table_end] + nodes + text[table_end:]
+    third = text.index("    <btnaction3>", table_start)
+    third_end = text.index("</btnaction3>", third)
+    if '<action type="pa.chinese-play"/>' not in text[third:third_end]:
+        text = text[:third_end] + '<action type="pa.chinese-play"/>' + text[third_end:]
+    add_skin_texts(CHINESE_WINDOW_TEXTS)
+    return text
+
+
 def main():
     res_path = os.path.join(BASE, "res.xml")
     with open(res_path, encoding="utf-8") as source:
@@ -1324,6 +1374,7 @@ def main():
     text = table_panels(text)
     text = poker_window_nodes(text)
     text = option_and_offer_nodes(text)
+    text = chinese_window_controls(text)
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 

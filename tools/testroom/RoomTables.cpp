@@ -347,8 +347,11 @@ bool CRoomTables::answer(ClientKey key, const CMessage& message) {
         const std::string why = !t ? std::string("no such table")
                                    : viewer.playerId == 0
                                          ? std::string("not logged in")
-                                         : t->play(viewer.playerId, fieldValue<int>(message, "action"),
-                                                   fieldValue<long long>(message, "funds"), now());
+                                         : fieldValue<int>(message, "action") == CDealerTable::kChinesePlay
+                                               ? t->playCards(viewer.playerId, CDealerTable::kChinesePlay,
+                                                              cdm::listField<int>(message, "cardIndexes"), now())
+                                               : t->play(viewer.playerId, fieldValue<int>(message, "action"),
+                                                         fieldValue<long long>(message, "funds"), now());
         if (!why.empty() && t)
             std::fprintf(stderr, "testroom: table %u game %u: action %d (%lld) of player %u refused: %s\n",
                          t->setup().id, t->gameId(), fieldValue<int>(message, "action"),

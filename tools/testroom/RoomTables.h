@@ -27,7 +27,9 @@ namespace testroom {
 //
 // The script words of the game side:
 //   seed <n>                      the seed of every deck and bot (default 1)
-//   table <id> <kind> <bots>      a table: kind nl6, nl9, plo or stud; without
+//   table <id> <kind> <bots>      a table: kind nl6, nl9, plo, stud or chinese
+//                                 (classic Chinese poker, batches of three
+//                                 hands); without
 //                                 any table line the room has its twelve
 //                                 default tables (ids 1 to 12)
 //   seat-at-login <table> <seat> [<chips>]

@@ -174,6 +174,7 @@ CTableChineseHandsResultsPanelImpl<PanelBase>::CTableChineseHandsResultsPanelImp
       m_orientation(gui::ITableDialogBase::kLandscape) {
     if (auto* table = dynamic_cast<gui::ITableDialogBase*>(parent)) m_orientation = table->uiOrientation();
     m_resultsList.reset(scl::ITouchedListView::createInstance(PanelBase::backEnd(), this, true));
+
     m_btnExpand.reset(scl::IButton::createInstance(PanelBase::backEnd(), this, false, false));
 }
 
@@ -193,7 +194,7 @@ template <class PanelBase>
 CStringUtf8 CTableChineseHandsResultsPanelImpl<PanelBase>::getFormNodeName() const {
     const CStringUtf8 base("/table_chinese_hands_results");
     CStringUtf8 suffix(m_expanded ? "_expanded" : "");
-    if (gui::isXPhone()) suffix += "_xphone";
+    if (m_gameDataHelper != nullptr && m_gameDataHelper->m_isXPhoneLayout) suffix += "_xphone";
     if (m_orientation == gui::ITableDialogBase::kPortrait && getResLoader().hasNode(base + "_vertical" + suffix))
         return base + "_vertical" + suffix;
     return base + suffix;

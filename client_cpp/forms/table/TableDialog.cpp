@@ -50,6 +50,7 @@ enum : std::int32_t {
     kTimeBank = 15,
     kDrawCards = 18,
     kStandPat = 19,
+    kChinesePlay = 21,
     kDoubleBet = 24,
     kStraddle = 25,
     kFastFold = 27,
@@ -139,6 +140,7 @@ ITableDialog::ITableDialog(ITableDialogCommon& common, gui::ITableDialogBase& ba
 ITableDialog::~ITableDialog() {
     // The controls last to first, then the quick buttons, then the stake
     // controls.
+    destroyChineseResultsPanel();
     while (!m_controls.empty()) m_controls.pop_back();
     m_changeCashButtons.reset();
     m_stakeControlsPanel.reset();
@@ -288,6 +290,10 @@ void ITableDialog::afterLoadSkin() {
             destroyControlWindow(row.control);
     }
     loadInsuranceStatusPanel();
+    if (isChineseTable()) {
+        applyChinesePocketCardsSortOrder(m_base.m_chinesePocketCardsSortOrder);
+        loadChineseResultsPanel();
+    }
     rebuildStakeControls(loader, base);
 }
 
@@ -473,6 +479,7 @@ void ITableDialog::setupActionControls(bool quiet) {
         m_common.setActionButtonText(*idle, CStringUtf8());
     }
     for (const auto& button : m_common.m_actionButtons) updateActionButtonState(*button);
+    if (anyMove) showChineseArrangementControls();
     if (anyMove) {
         showPreActionGroup(false);
         if (m_common.isFormEventProcessingSuspended())
@@ -624,6 +631,10 @@ bool ITableDialog::performPlayerAction(std::int32_t action, bool confirm, bool a
         askAllIn(action, amount);
         return true;
     }
+    if (action == kChinesePlay && askInvalidChineseHand(action, amount)) {
+        leaveForegroundQueueAfterMove();
+        return true;
+    }
     sendMove(action, amount);
     leaveForegroundQueueAfterMove();
     return true;
@@ -719,6 +730,11 @@ void ITableDialog::trackBarReleased(scl::ITrackBar* trackBar) {
 
 void ITableDialog::checkBoxClicked(scl::ICheckBox* checkBox) {
     if (preHandleCheckBox(checkBox)) return;
+    if (checkBox == this->checkBox(EControl::SortCardsNone) || checkBox == this->checkBox(EControl::SortCardsSuit) ||
+        checkBox == this->checkBox(EControl::SortCardsValue)) {
+        setCardsOrderFromButton(checkBox);
+        return;
+    }
     // A move chosen in advance remembers the bets it was chosen against.
     for (EControl box : {EControl::CheckFold, EControl::Fold, EControl::CheckCall, EControl::CheckCallAny,
                          EControl::BetRaise, EControl::BetRaiseAny}) {

@@ -18,6 +18,7 @@
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/istatic.h"
+#include "scl/base/sclposition.h"
 #include "scl/ui/itrackbar.h"
 #include "tvl/Core/StringUtf8.h"
 
@@ -42,6 +43,7 @@ class CPokerDialogsHolder;
 class CResLoader;
 class IActionButton;
 class IPokerPanel;
+class CTableGraphicsData;
 }  // namespace gui
 
 namespace forms {
@@ -54,6 +56,7 @@ struct CInsuranceDecision;
 class IInsuranceMiniPanel;
 class IInsuranceStatusPanel;
 class IRunItTwicePanel;
+class ITableChineseHandsResultsPanel;
 
 class ITableDialog : public scl::ITrackBarEvents, public scl::ICheckBoxEvents, public scl::IEditEvents {
 public:
@@ -492,6 +495,95 @@ private:
     void setBoxSilently(scl::ICheckBox* box, bool checked);
     void updateWaitBBBox(bool strict);
     void updateBankUpBoxes();
+
+    // ==== Chinese poker: the rows, card selection, sort order and hand results ====================
+public:
+    // Player command carrying card indexes: the Chinese arrangement (-1
+    // between rows), the selected cards or the chosen discard.
+    static constexpr std::int32_t kCommandCardIndexes = 34;
+    enum EChineseControlId : int {
+        kSortCardsNoneId = 11699,
+        kSortCardsSuitId = 11700,
+        kSortCardsValueId = 11701,
+        kClearFrontId = 11702,
+        kClearMiddleId = 11703,
+        kClearBackId = 11704,
+        kToggleSortCardsId = 11726,
+        kShowChineseCombId = 11762,
+        kHideChineseCombId = 11763,
+    };
+    // A row button: its row's movable cards go back to the hand; the rest
+    // of the arrangement is sent when it changed.
+    void updateChineseCards(scl::IButton* clicked);
+    // The sort button: suit, value, suit, ... once used.
+    void toggleCardsOrder();
+    void setCardsOrderFromButton(scl::ICheckBox* box);
+    // The window has no combinations panel of its own: nothing to show.
+    void showChineseCombinationsPanel(bool show);
+    void refreshChineseCombinationsPanel() {}
+    // Player command 34 with the rows' card indexes (front, -1, middle, -1,
+    // back), or with the selected cards; only when the list changed.
+    void sendChineseArrangement();
+    void sendSelectedCards();
+    // Pineapple hold'em: the chosen discard, sent every time.
+    void sendDiscardSelection();
+    // The pointer over the table: a release ends a drag or puts the hand's
+    // (selected) cards into the row under it, a double click places a card
+    // automatically or takes it back, a move with the button held drags a
+    // card, a click on a card of the client selects it.
+    void onChinesePointerReleased(const scl::CPoint& point);
+    void onChineseTableClicked(const scl::CPoint& point);
+    void onChinesePointerMoved(const scl::CPoint& point, const scl::CPoint& pressPoint);
+    void onClientCardClicked(const scl::CPoint& point);
+    // Whether the point lies on a card of the client (hand or rows).
+    bool isOnClientCard(const scl::CPoint& point) const;
+    // On the client's turn at a Chinese table: the sort boxes, the sort
+    // button and the row buttons (the play controls' hiding hides them).
+    void showChineseArrangementControls();
+    // The row buttons, the results panel and the confirm box's caption,
+    // with the window's control refresh.
+    void enableChineseControls();
+    // The card order and the discarded-cards display, after the options
+    // holder stored them.
+    void applyChinesePocketCardsSortOrder(std::uint32_t order);
+    void applyChineseLeavedCardsDisplayOption(std::uint32_t option);
+    // The confirm-playing, stand-up and sit-out buttons of a Chinese table;
+    // false at any other table (the common buttons stay as they are).
+    bool updateChineseSeatStateButtons();
+    // A Chinese play whose rows the rules refuse asks first; true when the
+    // question was opened (its answer sends the move).
+    bool askInvalidChineseHand(std::int32_t action, std::int64_t amount);
+    // The hand results panel of a Chinese table, made again at each skin
+    // load (none in a replay or without its skin node).
+    void loadChineseResultsPanel();
+    ITableChineseHandsResultsPanel* chineseHandsResultsPanel() const { return m_chineseHandsResultsPanel; }
+    void destroyChineseResultsPanel();
+    bool isChineseTable() const;
+    // After the window is bound to its table, before its skin loads: a
+    // Chinese table takes the Chinese form of the table node when the skin
+    // has one, and on a phone the phone form of it. Flags are only set.
+    void initChineseForms();
+    bool isChineseForm() const { return m_chineseForm; }
+    // Set while arrangement input must not change the rows.
+    bool m_chineseInputBlocked = false;
+    bool chineseArrangementChanged() const { return m_chineseArrangementChanged; }
+
+private:
+    bool clientTakesPartInChineseHand() const;
+    bool isChineseSeatReady() const;
+    gui::CTableGraphicsData* pokerGraphics() const;
+    void redrawPlayersCards();
+    // Sends player command 34 with the list; `always` sends an unchanged
+    // list too.
+    void sendCardIndexes(const std::vector<std::int64_t>& indexes, bool always);
+    // After the client changed the rows: redraw, send, refresh the moves.
+    void afterChineseRowsChanged();
+    // Whether another card may go into the rows on this street.
+    bool streetLimitReached() const;
+    // Owned: destroyed with destroyChineseResultsPanel().
+    ITableChineseHandsResultsPanel* m_chineseHandsResultsPanel = nullptr;
+    bool m_chineseArrangementChanged = false;
+    bool m_chineseForm = false;
 };
 
 // Installs the poker table window's creator in the application's form

@@ -48,6 +48,10 @@ void ITableDialog::onButtonAfterCommon(scl::IButton* button) {
     switch (window->getCtrlId()) {
         case kConfirmPlayingButton: sendCommand(); return;
         case kBankUpInfoButton: openBankUpInfo(); return;
+        case kClearFrontId: case kClearMiddleId: case kClearBackId: updateChineseCards(button); return;
+        case kToggleSortCardsId: toggleCardsOrder(); return;
+        case kShowChineseCombId: showChineseCombinationsPanel(true); return;
+        case kHideChineseCombId: showChineseCombinationsPanel(false); return;
         default: break;
     }
     const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();

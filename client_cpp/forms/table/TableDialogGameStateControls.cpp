@@ -8,6 +8,7 @@
 
 #include "common/game/ClientGameState.h"
 #include "forms/table/ITableDialogCommon.h"
+#include "forms/table/TableChineseResultsPanel.h"
 #include "forms/table/TableDialog.h"
 #include "forms/table/TableDialogGameTypes.h"
 #include "gui/table/GameDataHelper.h"
@@ -97,6 +98,10 @@ void ITableDialog::onGameStateChanged() {
                 label->setText(tvl::base::formatArg(m_dialog.getString(key), draws));
             }
         }
+    }
+    if (isGameOfFamily(EPokerGameFamily::Chinese, game)) {
+        if (m_chineseHandsResultsPanel != nullptr) m_chineseHandsResultsPanel->reloadResults();
+        updateChineseSeatStateButtons();
     }
     // The card indexes chosen belong to one game: a new game starts without
     // them, the next state of the same game keeps them.

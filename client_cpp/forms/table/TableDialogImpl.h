@@ -5,6 +5,7 @@
 // instantiations (widgets, Qt Quick) are the same code over different bases.
 // GUI thread only.
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -190,6 +191,7 @@ public:
     void EnableControls() override {
         Base::EnableControls();
         if (this->isWindow()) followStraddleOptions();
+        if (this->isWindow()) enableChineseControls();
     }
     void cancelSitOut() override {
         if (scl::ICheckBox* box = checkBox(EControl::SitOutNextBB); box != nullptr && scl::WIN(box)->isWindow())
@@ -214,6 +216,40 @@ public:
         forgetOfferPanel(dialog);
         Base::unregisterPokerDialog(dialog, id, result);
     }
+
+    // ==== Chinese poker: the pointer over the table and the card order ==========================
+    void formMouseMove(const QPoint& pos, bool leftHeld, bool rightHeld) override {
+        Base::formMouseMove(pos, leftHeld, rightHeld);
+        if (leftHeld && this->isWindow() && isChineseTable())
+            onChinesePointerMoved(scl::CPoint(pos.x(), pos.y()), this->m_pressPoint);
+    }
+    // A release ends a drag or fills a row; one close to its press on a card
+    // of the client is a click on that card.
+    void formMouseUp(const QPoint& pos, bool left, bool right) override {
+        QPointer<QObject> guard = this->isWindow() ? this->qObject() : nullptr;
+        const scl::CPoint point(pos.x(), pos.y());
+        const scl::CPoint press = this->m_pressPoint;
+        const bool onCard = left && isOnClientCard(point) && isOnClientCard(press);
+        Base::formMouseUp(pos, left, right);
+        if (guard.isNull() || !left) return;
+        if (isChineseTable()) onChinesePointerReleased(point);
+        if (!guard.isNull() && onCard && std::abs(point.x - press.x) <= kCardClickSlack &&
+            std::abs(point.y - press.y) <= kCardClickSlack)
+            onClientCardClicked(point);
+    }
+    void onSeatAreaClicked(const scl::CPoint& point, bool left, bool right) override {
+        Base::onSeatAreaClicked(point, left, right);
+        if (this->isWindow() && left) onChineseTableClicked(point);
+    }
+    void setChinesePocketCardsSortOrder(std::uint32_t order) override { applyChinesePocketCardsSortOrder(order); }
+    void setChineseLeavedCardsDisplayOption(std::uint32_t option) override {
+        applyChineseLeavedCardsDisplayOption(option);
+    }
+    void initTable(const Poker::CTableInfo& table, std::uint32_t playerEntryIdx, bool isReplay) override {
+        Base::initTable(table, playerEntryIdx, isReplay);
+        initChineseForms();
+    }
+    static constexpr int kCardClickSlack = 10;
 
 private:
     std::vector<std::unique_ptr<gui::CGameDataGraphicsHelper>> m_graphicsViews;

@@ -34,6 +34,7 @@ const CKindRow kKinds[] = {
     {"nl9", ETableKind::NoLimitHoldem, 9, 25, 50, 0, 0, 0, 0, 5000, "Hold'em NL 9-max"},
     {"plo", ETableKind::PotLimitOmaha, 6, 50, 100, 0, 0, 0, 0, 10000, "Omaha PL"},
     {"stud", ETableKind::FixedLimitStud, 6, 0, 0, 10, 25, 100, 200, 5000, "Seven Card Stud FL"},
+    {"chinese", ETableKind::ChinesePoker, 4, 0, 0, 0, 0, 0, 0, 1000, "Chinese Poker"},
 };
 
 // The cards a game deals before the board, and how a showdown uses them.
@@ -67,6 +68,7 @@ CTableSetup CTableSetup::ofKind(const std::string& kindName, std::uint32_t id, s
 }
 
 std::int32_t CTableSetup::gameType() const {
+    if (kind == ETableKind::ChinesePoker) return CDealerTable::kChineseGameType;
     return kind == ETableKind::NoLimitHoldem ? 'H' : kind == ETableKind::PotLimitOmaha ? 'O' : 'S';
 }
 
@@ -267,6 +269,10 @@ void CDealerTable::tick(std::int64_t nowMs) {
             return;
         }
         case kBetting:
+            if (m_setup.kind == ETableKind::ChinesePoker) {
+                tickChinese(nowMs);
+                return;
+            }
             if (m_active == kNone) return;
             if (m_seats[m_active].bot) {
                 // Bots whose time has come move one after the other.
@@ -281,6 +287,10 @@ void CDealerTable::tick(std::int64_t nowMs) {
 }
 
 void CDealerTable::startHand(std::int64_t nowMs) {
+    if (m_setup.kind == ETableKind::ChinesePoker) {
+        startChineseHand(nowMs);
+        return;
+    }
     m_gameId = m_nextGameId();
     m_hand = CHandRecord();
     m_hand.gameId = m_gameId;
@@ -445,6 +455,7 @@ CDealerTable::CBounds CDealerTable::bounds(std::size_t seat) const {
 std::string CDealerTable::play(std::uint32_t playerId, std::int32_t action, std::int64_t funds, std::int64_t nowMs) {
     const std::int32_t at = seatOf(playerId);
     if (at < 0) return "not seated at this table";
+    if (m_setup.kind == ETableKind::ChinesePoker) return playCards(playerId, action, {}, nowMs);
     if (m_phase != kBetting || m_active != static_cast<std::size_t>(at)) return "not your turn";
     return apply(static_cast<std::size_t>(at), action, funds, false, nowMs);
 }
@@ -864,6 +875,7 @@ CClientGameState CDealerTable::buildState() const {
         if (s.away) seat.status |= SEAT_AWAY;
         seat.moneyType = 'R';
     }
+    if (m_setup.kind == ETableKind::ChinesePoker) addChineseState(state);
     return state;
 }
 
@@ -954,7 +966,11 @@ CClientGameState viewOf(const CDealerUpdate& update, std::uint32_t viewerId) {
             const bool open = i < update.open.size() && c < update.open[i].size() && update.open[i][c];
             if (!open) cards[c] = CCardsSet::HIDDEN_CARD;
         }
-        seat.setCards(CCardsSet(cards));
+        // Hidden cards keep their rows (Chinese poker).
+        CCardsSet hidden(cards);
+        hidden.setValues(seat.cards.values());
+        hidden.setSplitMode(seat.cards.getSplitMode());
+        seat.setCards(hidden);
         seat.status |= SEAT_CHANGED;
     }
     if (state.activeIdx == CClientGameStateBase::NO_SEAT || state.activeIdx != state.clientIdx) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game/ChineseResults.h"
 #include "common/game/ClientGameState.h"
 #include "common/records/ChatMessageInfo.h"
 #include "common/records/TableInfo.h"
@@ -22,7 +23,9 @@
 namespace Poker {
 namespace testroom {
 
-enum class ETableKind { NoLimitHoldem, PotLimitOmaha, FixedLimitStud };
+// ChinesePoker: classic Chinese poker (game type 78), thirteen cards each,
+// arranged into three rows and scored row by row in batches of hands.
+enum class ETableKind { NoLimitHoldem, PotLimitOmaha, FixedLimitStud, ChinesePoker };
 
 struct CTableSetup {
     std::uint32_t id = 0;
@@ -45,10 +48,11 @@ struct CTableSetup {
     std::uint32_t tableFlags = 0;
     char runItTwiceMode = '_';
 
-    // The table of a kind named in scripts: "nl6", "nl9", "plo" or "stud".
+    // The table of a kind named in scripts: "nl6", "nl9", "plo", "stud" or
+    // "chinese".
     // Throws tvl::base::ELogicError for another name.
     static CTableSetup ofKind(const std::string& kindName, std::uint32_t id, std::uint32_t bots);
-    std::int32_t gameType() const;  // 'H', 'O' or 'S'
+    std::int32_t gameType() const;  // 'H', 'O' or 'S'; 78 for Chinese poker
     std::int32_t potType() const;   // 'U', 'P' or 'F'
 };
 
@@ -118,6 +122,14 @@ public:
     // hand goes on unchanged). For a bet or a raise `funds` is what the seat
     // adds to its bet of the round, as the client sends it.
     std::string play(std::uint32_t playerId, std::int32_t action, std::int64_t funds, std::int64_t nowMs);
+    // A move with card indexes: at a Chinese table the play (21) with the
+    // arrangement (front, -1, middle, -1, back; indexes into the seat's
+    // cards). Other moves go to play().
+    std::string playCards(std::uint32_t playerId, std::int32_t action, const std::vector<int>& cardIndexes,
+                          std::int64_t nowMs);
+    static constexpr std::int32_t kChinesePlay = 21;
+    static constexpr std::int32_t kChineseGameType = 78;
+    static constexpr std::uint64_t kChineseBatchHands = 3;
     // Lets bots act, runs the clock out and starts hands.
     void tick(std::int64_t nowMs);
 
@@ -155,6 +167,9 @@ private:
         std::int64_t total = 0;  // this hand
         std::vector<int> cards;
         std::vector<bool> open;
+        // Chinese poker: the arrangement is final; the cards are then in row
+        // order (front, middle, back).
+        bool ready = false;
     };
     enum EPhase { kWaiting, kBetting, kPause };
 
@@ -229,6 +244,22 @@ private:
     std::vector<CHandRecord> m_finished;
     CHandRecord m_hand;
     CDealerUpdate m_current;
+
+    // ==== Chinese poker (DealerChinese.cpp) ====
+    void startChineseHand(std::int64_t nowMs);
+    void tickChinese(std::int64_t nowMs);
+    // Puts the seat's cards into rows from the indexes; an empty text when
+    // taken.
+    std::string arrangeChinese(std::size_t seat, const std::vector<int>& indexes);
+    // A bot's rows: the highest five cards at the back, the next five in the
+    // middle, the rest in front.
+    void arrangeChineseForBot(std::size_t seat);
+    // Every dealt seat is ready: rows compared pairwise, one point a row.
+    void settleChinese(std::int64_t nowMs);
+    void addChineseState(CClientGameState& state) const;
+    std::size_t nextChineseSeat() const;
+    std::uint64_t m_chineseHand = 0;  // the hand within the batch, from 1
+    std::vector<CChineseHandResults> m_chineseResults;
 };
 
 // The update as one viewer sees it: the cards that are not open to everyone
