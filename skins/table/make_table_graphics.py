@@ -1261,6 +1261,15 @@ def option_and_offer_nodes(text):
     return text
 
 
+# The texts of the seats' hand names at a showdown, read by the poker window.
+COMBINATION_TEXTS = [
+    ("dlg.table.player-combination", "%1"),
+    ("dlg.table.player-high-low-combination", "%1 / %2"),
+    ("dlg.table.player-combination-run-it-twice", "%1 | %2"),
+    ("dlg.table.player-high-low-combination-run-it-twice", "%1 / %2 | %3 / %4"),
+]
+
+
 def main():
     res_path = os.path.join(BASE, "res.xml")
     with open(res_path, encoding="utf-8") as source:
@@ -1280,6 +1289,7 @@ def main():
     add_skin_texts(COMMON_TEXTS)
     add_skin_texts(INFO_BUTTON_TEXTS)
     add_skin_texts(POKER_WINDOW_TEXTS)
+    add_skin_texts(COMBINATION_TEXTS)
     common_window_pictures()
     window_background_pictures()
     write("colored_frame.svg", svg(800, 560, '<rect x="3" y="3" width="794" height="554" fill="none" '

@@ -24,6 +24,7 @@
 namespace Poker {
 class CTableInfo;
 class CClientGameState;
+class CClientGameStateBase;
 class CInsuranceOffer;
 class CRunItTwiceOffer;
 class CMessage;
@@ -492,6 +493,27 @@ private:
     void setBoxSilently(scl::ICheckBox* box, bool checked);
     void updateWaitBBBox(bool strict);
     void updateBankUpBoxes();
+
+    // ==== combination texts, the mixed-game switch, window events, the add-money prompt ====
+public:
+    // How the graphics lay out the seats' hand names.
+    enum ECombinationLayout : std::int32_t {
+        kNoCombination = 0,
+        kOneHand = 1,
+        kHighLowHand = 2,
+        kOneHandTwoBoards = 3,
+        kHighLowTwoBoards = 4,
+    };
+    // At a showdown each seat whose cards are all open gets the names of its
+    // hands (high and low in split-pot games, one per board when the board
+    // ran twice); the graphics learn the layout and whether names show.
+    void updatePlayerCombinations();
+    // A mixed-game table whose game moved on loads its skin again for the
+    // new game, after the current handler.
+    void updateMixedGameType();
+    // True when the state names another game than the one the helper of a
+    // mixed-game table holds; the helper then holds the new game's rules.
+    static bool takeMixedGameChange(gui::CGameDataHelper& helper, const Poker::CClientGameStateBase& state);
 };
 
 // Installs the poker table window's creator in the application's form

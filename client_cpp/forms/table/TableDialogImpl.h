@@ -11,6 +11,7 @@
 #include "cdm/Notification.h"
 #include "common/records/TableInfo.h"
 #include "forms/table/TableDialog.h"
+#include "forms/table/TableDialogGameTypes.h"
 #include "forms/table/WidgetTableDialogCommon.h"
 #include "gui/table/GameDataGraphicsHelper.h"
 #include "gui/table/GameDataHelper.h"
@@ -213,6 +214,21 @@ public:
     void unregisterPokerDialog(gui::IPokerDialog* dialog, const tvl::base::CStringUtf8& id, int result) override {
         forgetOfferPanel(dialog);
         Base::unregisterPokerDialog(dialog, id, result);
+    }
+
+    // ==== combination texts and the mixed-game switch ===========================================
+    // The seats' hand names go into the graphics before the base draws them
+    // (Chinese poker names its rows itself).
+    bool parseGraphicData(bool updateScene) override {
+        if (gui::CGameDataHelper* helper = dataHelper();
+            helper != nullptr &&
+            !isGameOfFamily(EPokerGameFamily::Chinese, static_cast<std::int32_t>(helper->gameParams().m_gameType)))
+            updatePlayerCombinations();
+        return Base::parseGraphicData(updateScene);
+    }
+    void onPreviewUpdated() override {
+        Base::onPreviewUpdated();
+        updateMixedGameType();
     }
 
 private:
