@@ -17,7 +17,7 @@ namespace forms {
 
 using tvl::base::CStringUtf8;
 
-namespace {
+namespace detail_table_combinations {
 
 // The game flag of a state whose hands are being shown (F).
 constexpr std::uint32_t kGameFlagShowdown = 8;
@@ -33,7 +33,9 @@ bool hasFaceDownCard(const Poker::CClientSeat& seat) {
     return std::any_of(cards.begin(), cards.end(), [](int card) { return card == Poker::CCardsSet::HIDDEN_CARD; });
 }
 
-}  // namespace
+}  // namespace detail_table_combinations
+
+using namespace detail_table_combinations;
 
 void ITableDialog::updatePlayerCombinations() {
     gui::CGameDataHelper* helper = dataHelper();

@@ -189,8 +189,10 @@ public:
         if (this->isWindow()) restoreOptionBoxes(states);
     }
     void EnableControls() override {
+        if (!isEnableControlsDue()) return;
         Base::EnableControls();
         if (this->isWindow()) followStraddleOptions();
+        if (this->isWindow()) afterEnableControls();
     }
     void cancelSitOut() override {
         if (scl::ICheckBox* box = checkBox(EControl::SitOutNextBB); box != nullptr && scl::WIN(box)->isWindow())
@@ -229,6 +231,48 @@ public:
     void onPreviewUpdated() override {
         Base::onPreviewUpdated();
         updateMixedGameType();
+    }
+
+    // ==== window events ===========================================================================
+    void formClosing(int result) override {
+        onFormClosing();
+        Base::formClosing(result);
+    }
+    bool beginUpdate(const scl::CPosition& oldFrame) override {
+        closeTransientPanels(false);
+        return Base::beginUpdate(oldFrame);
+    }
+    void formResized(const QSize& oldSize, const QSize& newSize) override {
+        closeTransientPanels(true);
+        Base::formResized(oldSize, newSize);
+    }
+    void formActivated(bool active, bool activeForm) override {
+        Base::formActivated(active, activeForm);
+        onFormActivated(active);
+    }
+    bool formWheelEvent(const QPoint& pos, int delta) override {
+        return onWheelStep(delta) || Base::formWheelEvent(pos, delta);
+    }
+    bool formKeyPressed(int key, unsigned modifiers, const tvl::base::CStringUtf8& text) override {
+        if (this->keysReachTable() && onTableKeyPress(key, modifiers, text)) return true;
+        return Base::formKeyPressed(key, modifiers, text);
+    }
+    bool onHotKey(int key, unsigned modifiers, const tvl::base::CStringUtf8& text, int virtualKey,
+                  const gui::CTableHotKeys& settings, const QKeySequence& sequence) override {
+        return Base::onHotKey(key, modifiers, text, virtualKey, settings, sequence) ||
+               onPokerHotKey(sequence, settings);
+    }
+    void closeChildPanelsOutside(const scl::CPoint& point, int left, int right, bool& handled) override {
+        if (onStakeControlsPress(point)) {
+            handled = true;
+            return;
+        }
+        Base::closeChildPanelsOutside(point, left, right, handled);
+    }
+    tvl::base::CStringUtf8 getLeaveConfirmationText(gui::IPokerDialog* parent) override {
+        const tvl::base::CStringUtf8 key = pokerLeaveConfirmationKey();
+        if (key.empty()) return Base::getLeaveConfirmationText(parent);
+        return parent != nullptr ? parent->getText(key) : this->getText(key);
     }
 
 private:

@@ -155,6 +155,9 @@ private:
         std::int64_t total = 0;  // this hand
         std::vector<int> cards;
         std::vector<bool> open;
+        // The evaluator's name of the hand shown at the showdown ("a flush,
+        // Ace high"); empty until then.
+        std::string combination;
     };
     enum EPhase { kWaiting, kBetting, kPause };
 
