@@ -21,6 +21,7 @@
 #include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
+#include "common/records/OfferRecords.h"
 #include "forms/table/TableDialogImpl.h"
 #include "forms/table/TableExitPanel.h"
 #include "forms/table/TableStakeControls.h"
@@ -320,6 +321,39 @@ TEST_F(PokerTableEvents, TheLeaveQuestionNamesABatchOrACallTime) {
                   window->getLeaveConfirmationText(nullptr).c_str());
         EXPECT_FALSE(window->getLeaveConfirmationText(nullptr).empty());
     }
+    window->destroy();
+}
+
+// Moving or resizing the window closes the panels of the moment: with a
+// chat selector in the skin every panel but the offers (and the server's
+// messages), without one only the table chat panels.
+TEST_F(PokerTableEvents, AMovedOrResizedWindowClosesThePanelsOfTheMoment) {
+    std::unique_ptr<CWindow> window = open(9761);
+    window->show(true);
+    const auto exitPanels = [&window] {
+        int count = 0;
+        for (Poker::gui::IPokerPanel* panel : window->m_floatingPanels)
+            if (dynamic_cast<Poker::forms::ITableExitPanel*>(panel) != nullptr) ++count;
+        return count;
+    };
+    Poker::CRunItTwiceOffer offer(0, 1000, Poker::CCards{12, 25});
+    offer.timeout = 20;
+    ASSERT_TRUE(window->showRunItTwicePanel(offer)) << "the skin's run-it-twice panel";
+
+    window->m_hasTableChatSelector = true;
+    window->lobbyButtonClicked(false);
+    ASSERT_EQ(1, exitPanels());
+    window->formResized(QSize(800, 560), QSize(760, 532));
+    EXPECT_TRUE(dlgtest::waitFor([&] { return exitPanels() == 0; })) << "the exit panel closes";
+    EXPECT_NE(nullptr, window->openRunItTwicePanel()) << "the offer stays";
+
+    window->m_hasTableChatSelector = false;
+    window->lobbyButtonClicked(false);
+    ASSERT_EQ(1, exitPanels());
+    window->beginUpdate(window->dialogWindow()->getFramePosition());
+    dlgtest::spin(100);
+    EXPECT_EQ(1, exitPanels()) << "only table chat panels go without a chat selector";
+    EXPECT_NE(nullptr, window->openRunItTwicePanel());
     window->destroy();
 }
 
