@@ -540,6 +540,7 @@ void ITableDialog::onGameStateShown() {
 bool ITableDialog::onPokerButtonClicked(scl::IButton* button) {
     for (const auto& action : m_common.m_actionButtons) {
         if (dynamic_cast<scl::IButton*>(action.get()) != button) continue;
+        reportActionEvent(*action);
         if (action->getAction() != 0) performPlayerAction(action->getAction(), true, false);
         return true;
     }

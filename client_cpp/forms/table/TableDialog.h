@@ -566,6 +566,12 @@ public:
     // batch, or a call time under way; empty for the common question.
     tvl::base::CStringUtf8 pokerLeaveConfirmationKey() const;
     bool isStakePanelOpen() const;
+    // A click on a fold, check, call or all-in button is counted as a usage
+    // event of the table (sent only where the product reports them).
+    void reportActionEvent(const gui::IActionButton& button);
+    // Ends the bank-up display (its timer and its pictures); an
+    // end-of-tournament message that waited for it is shown now.
+    void hideBankUpDisplay();
 
     // --- skin loading: what follows the binding rows ---------------------------------------------
     // The rabbit-hunting button's caption (with its price where the table

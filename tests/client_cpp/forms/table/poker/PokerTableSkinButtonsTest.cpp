@@ -1,6 +1,7 @@
-// The common part's return-points and rabbit-hunting buttons as the poker
-// table window binds them from a table skin that has them (a copy of the
-// shipped skins with the two nodes added): the return-points button shows
+// The common part's return-points and rabbit-hunting buttons and the
+// bank-up display as the poker table window binds them from a table skin
+// that has them (a copy of the shipped skins with the nodes added): the
+// return-points button shows
 // for a seat that may take points back and follows the control refresh at
 // most every half second, the rabbit-hunting caption carries the table's
 // price where the table sells the hunt, and a reload without the nodes
@@ -29,6 +30,7 @@
 #include "forms/table/TableDialogImpl.h"
 #include "gui/base/guiskinenvironment.h"
 #include "scl/ui/iwindow.h"
+#include "scl/ui/scltimer.h"
 
 namespace pokertableskinbuttonstest {
 
@@ -60,8 +62,13 @@ public:
         const int opened = xml.indexOf('>', table) + 1;
         const QByteArray button = "<%1 useText=\"true\"><pos x=\"%2\" y=\"8\" w=\"90\" h=\"24\"/><img "
                                   "src=\"controls/button.svg\"/><font face=\"Arial\" size=\"9\" color=\"#FFFFFF\"/></%1>";
+        const QByteArray label = "<%1><pos x=\"%2\" y=\"40\" w=\"60\" h=\"16\"/><font face=\"Arial\" size=\"9\" "
+                                 "color=\"#FFFFFF\"/></%1>";
         xml.insert(opened, QString::fromLatin1(button).arg("btn-return-points").arg(300).toUtf8() +
-                               QString::fromLatin1(button).arg("btn-rabbit-hunting").arg(400).toUtf8());
+                               QString::fromLatin1(button).arg("btn-rabbit-hunting").arg(400).toUtf8() +
+                               QString::fromLatin1(label).arg("bank_up_background").arg(300).toUtf8() +
+                               QString::fromLatin1(label).arg("st_bank_up_multiplier").arg(370).toUtf8() +
+                               QString::fromLatin1(label).arg("st_bank_up_jackpot").arg(440).toUtf8());
         res.open(QIODevice::WriteOnly | QIODevice::Truncate);
         res.write(xml);
         res.close();
@@ -235,6 +242,25 @@ TEST_F(PokerTableSkinButtons, AReloadWithoutTheNodesTakesTheButtonsAway) {
     window->ReinitDialog(false);
     EXPECT_EQ(nullptr, button(*window, EControl::ReturnPoints));
     EXPECT_EQ(nullptr, button(*window, EControl::RabbitHunting));
+    window->destroy();
+}
+
+// The end of the bank-up display hides its pictures and stops its timer.
+TEST_F(PokerTableSkinButtons, TheBankUpDisplayEnds) {
+    std::unique_ptr<CWindow> window = open(9931, 0);
+    const EControl parts[] = {EControl::BankUpBackground, EControl::BankUpMultiplier, EControl::BankUpJackpot};
+    for (EControl part : parts) {
+        Poker::scl::IWindow* shown = button(*window, part);
+        ASSERT_NE(nullptr, shown) << "bound from the skin";
+        shown->show(true);
+    }
+    window->startCommonTimer(ITableDialog::kBankUpDisplayTimer, 60000, false);
+    window->hideBankUpDisplay();
+    for (EControl part : parts) EXPECT_TRUE(button(*window, part)->isHidden());
+    Poker::scl::CTimersHolder* timers = window->commonTimers();
+    ASSERT_NE(nullptr, timers);
+    const Poker::scl::CTimer* timer = timers->getTimer(ITableDialog::kBankUpDisplayTimer);
+    EXPECT_TRUE(timer == nullptr || !timer->isActive());
     window->destroy();
 }
 
