@@ -14,6 +14,7 @@
 #include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
+#include "forms/table/TableDialogGameTypes.h"
 #include "forms/table/TableDialogImpl.h"
 #include "gui/base/guiskinenvironment.h"
 

@@ -12,6 +12,7 @@
 #include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
+#include "forms/table/TableDialogGameTypes.h"
 #include "forms/table/TableDialogImpl.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/table/scene/TableGraphicsDataBase.h"

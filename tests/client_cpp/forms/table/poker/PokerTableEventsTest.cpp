@@ -22,6 +22,7 @@
 #include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "common/records/OfferRecords.h"
+#include "forms/table/TableDialogGameTypes.h"
 #include "forms/table/TableDialogImpl.h"
 #include "forms/table/TableExitPanel.h"
 #include "forms/table/TableStakeControls.h"
