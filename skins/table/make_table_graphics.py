@@ -1361,6 +1361,24 @@ def chinese_window_controls(text):
     return text
 
 
+# The texts of the seats' hand names at a showdown and of the questions
+# before leaving a poker table, read by the poker window.
+SHOWDOWN_AND_LEAVE_TEXTS = [
+    ("dlg.table.player-combination", "%1"),
+    ("dlg.table.player-high-low-combination", "%1 / %2"),
+    ("dlg.table.player-combination-run-it-twice", "%1 | %2"),
+    ("dlg.table.player-high-low-combination-run-it-twice", "%1 / %2 | %3 / %4"),
+    ("confirmation-message.table.leave", "Do you really want to leave the table?"),
+    ("confirmation-message.table.leave-chinese",
+     "The batch of hands is not over. Do you really want to leave the table?"),
+    ("confirmation-message.table.leave-call-time",
+     "Your call time is running. Do you really want to leave the table?"),
+    ("dlg.table.btn-return-points", "Return points"),
+    ("dlg.table.btn-rabbit-hunting", "Rabbit hunt"),
+    ("dlg.table.btn-rabbit-hunting-with-price", "Rabbit hunt %1"),
+]
+
+
 def main():
     res_path = os.path.join(BASE, "res.xml")
     with open(res_path, encoding="utf-8") as source:
@@ -1381,6 +1399,7 @@ def main():
     add_skin_texts(COMMON_TEXTS)
     add_skin_texts(INFO_BUTTON_TEXTS)
     add_skin_texts(POKER_WINDOW_TEXTS)
+    add_skin_texts(SHOWDOWN_AND_LEAVE_TEXTS)
     common_window_pictures()
     window_background_pictures()
     write("colored_frame.svg", svg(800, 560, '<rect x="3" y="3" width="794" height="554" fill="none" '

@@ -103,6 +103,8 @@ const std::vector<ITableDialog::CControlRow>& ITableDialog::controlRows() {
         {C::NoStraddle, K::CheckBox, "/chk-no-straddle", 11761, "dlg.table.chk-no-straddle", W::NoStraddle, B::Optional, kHidden},
         {C::CheckFold, K::CheckBox, "/chkcheckfold", 11608, "dlg.table.chkcheckfold", W::Always, B::Mandatory, kHidden},
         {C::Fold, K::CheckBox, "/chkfold", 11629, "dlg.table.chkfold", W::Always, B::Mandatory, kHidden},
+        {C::ReturnPoints, K::CommonButton, "/btn-return-points", 41713, "dlg.table.btn-return-points", W::Always, B::Guarded, kHidden},
+        {C::RabbitHunting, K::CommonButton, "/btn-rabbit-hunting", 11764, nullptr, W::Always, B::Guarded, kHidden},
         {C::AutoDiscard, K::CheckBox, "/chk-auto-discard", 11669, "dlg.table.chk-auto-discard", W::PineappleTable, B::Guarded, kHidden},
         {C::CheckCallAny, K::CheckBox, "/chkcheckcallany", 11624, nullptr, W::Always, B::Mandatory, kHidden},
         {C::CheckCall, K::CheckBox, "/chkcheckcall", 11609, nullptr, W::Always, B::Mandatory, kHidden},
@@ -164,6 +166,11 @@ void ITableDialog::createControls(scl::WindowingSubsystem kind, scl::IButtonEven
             case EKind::CommonCheckBox:
                 control.shared = row.control == EControl::Insurance ? m_common.m_chkInsurance.get() : nullptr;
                 break;
+            case EKind::CommonButton:
+                control.sharedButton = row.control == EControl::ReturnPoints ? m_common.m_btnReturnPoints.get()
+                                       : row.control == EControl::RabbitHunting ? m_common.m_btnRabbitHunting.get()
+                                                                                 : nullptr;
+                break;
         }
     }
 }
@@ -185,6 +192,7 @@ scl::IWindow* ITableDialog::controlWindow(EControl control) const {
     if (c.label) return scl::WIN(c.label.get());
     if (c.button) return scl::WIN(c.button.get());
     if (c.shared != nullptr) return scl::WIN(c.shared);
+    if (c.sharedButton != nullptr) return scl::WIN(c.sharedButton);
     return nullptr;
 }
 
@@ -274,6 +282,10 @@ void ITableDialog::bindControl(const CControlRow& row, gui::CResLoader& loader, 
             case EKind::CommonCheckBox:
                 if (control.shared != nullptr) loader.loadCheckBox(parent, id, path, row.flags, caption, control.shared);
                 break;
+            case EKind::CommonButton:
+                if (control.sharedButton != nullptr)
+                    loader.loadButton(parent, id, path, row.flags, caption, control.sharedButton);
+                break;
         }
     } catch (const tvl::base::xml::EXmlException&) {
         if (row.binding != EBinding::Optional) throw;
@@ -294,6 +306,7 @@ void ITableDialog::afterLoadSkin() {
         applyChinesePocketCardsSortOrder(m_base.m_chinesePocketCardsSortOrder);
         loadChineseResultsPanel();
     }
+    afterPokerControlsBound();
     rebuildStakeControls(loader, base);
 }
 
@@ -518,6 +531,7 @@ void ITableDialog::onGameStateShown() {
     try {
         updateTableOptionCheckBoxes();
         updateInsuranceStatusPanel();
+        checkToShowAddMoneyDlg(addMoneyThreshold());
         if (helper->isClientTurnWithTimeLeft()) {
             if (!performTickedPreAction()) setupActionControls(false);
         } else if (!m_base.isPlayActionPending()) {
@@ -533,6 +547,7 @@ void ITableDialog::onGameStateShown() {
 bool ITableDialog::onPokerButtonClicked(scl::IButton* button) {
     for (const auto& action : m_common.m_actionButtons) {
         if (dynamic_cast<scl::IButton*>(action.get()) != button) continue;
+        reportActionEvent(*action);
         if (action->getAction() != 0) performPlayerAction(action->getAction(), true, false);
         return true;
     }

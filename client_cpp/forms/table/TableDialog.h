@@ -22,9 +22,12 @@
 #include "scl/ui/itrackbar.h"
 #include "tvl/Core/StringUtf8.h"
 
+class QKeySequence;
+
 namespace Poker {
 class CTableInfo;
 class CClientGameState;
+class CClientGameStateBase;
 class CInsuranceOffer;
 class CRunItTwiceOffer;
 class CMessage;
@@ -34,8 +37,10 @@ class CNotification;
 }
 namespace cc {
 class CNotificationPump;
+class CClubPurchasingProduct;
 }
 namespace gui {
+struct CTableHotKeys;
 class IPokerDialog;
 class ITableDialogBase;
 class CGameDataHelper;
@@ -96,10 +101,13 @@ public:
         AutoConfirm,
         // The common part's controls the poker window binds.
         Insurance,
+        ReturnPoints,
+        RabbitHunting,
         Count
     };
-    // CommonCheckBox: a box the common part owns and the poker window binds.
-    enum class EKind { CheckBox, Static, Button, CommonCheckBox };
+    // CommonCheckBox, CommonButton: a control the common part owns and the
+    // poker window binds.
+    enum class EKind { CheckBox, Static, Button, CommonCheckBox, CommonButton };
     // How a missing node is taken: a mandatory one fails the skin load, an
     // optional one's XML error is ignored, a guarded one is looked up first
     // and a control of an earlier load is destroyed when it is gone.
@@ -222,6 +230,7 @@ private:
         std::unique_ptr<scl::IStatic> label;
         std::unique_ptr<scl::IButton> button;
         scl::ICheckBox* shared = nullptr;  // the common part's, not owned
+        scl::IButton* sharedButton = nullptr;  // the common part's, not owned
     };
     bool isConditionMet(ECondition condition) const;
     void bindControl(const CControlRow& row, gui::CResLoader& loader, const tvl::base::CStringUtf8& base);
@@ -584,6 +593,98 @@ private:
     ITableChineseHandsResultsPanel* m_chineseHandsResultsPanel = nullptr;
     bool m_chineseArrangementChanged = false;
     bool m_chineseForm = false;
+    // ==== combination texts, the mixed-game switch, window events, the add-money prompt ====
+public:
+    // How the graphics lay out the seats' hand names.
+    enum ECombinationLayout : std::int32_t {
+        kNoCombination = 0,
+        kOneHand = 1,
+        kHighLowHand = 2,
+        kOneHandTwoBoards = 3,
+        kHighLowTwoBoards = 4,
+    };
+    // At a showdown each seat whose cards are all open gets the names of its
+    // hands (high and low in split-pot games, one per board when the board
+    // ran twice); the graphics learn the layout and whether names show.
+    void updatePlayerCombinations();
+    // A mixed-game table whose game moved on loads its skin again for the
+    // new game, after the current handler.
+    void updateMixedGameType();
+    // True when the state names another game than the one the helper of a
+    // mixed-game table holds; the helper then holds the new game's rules.
+    static bool takeMixedGameChange(gui::CGameDataHelper& helper, const Poker::CClientGameStateBase& state);
+
+    // --- the add-money prompt ----------------------------------------------------------------
+    // The chips at or below which a seated player of a cash table is
+    // offered to add money: the table's smallest amount less one, or more
+    // than the fixed rake of a hand at a table that takes one.
+    std::int64_t addMoneyThreshold() const;
+    // Opens the add-money dialog (after the current handler) once per game
+    // when the client's chips between hands are at or below the threshold.
+    void checkToShowAddMoneyDlg(std::int64_t threshold);
+    // The game in which the prompt was last opened; 0 while none stands.
+    std::uint32_t addMoneyPromptGameId() const { return m_addMoneyPromptGameId; }
+
+    // --- window events -----------------------------------------------------------------------
+    // The controls refresh at most every 500 ms unless forced.
+    static constexpr std::int32_t kEnableControlsIntervalMs = 500;
+    bool isEnableControlsDue() const;
+    // After the common refresh: the return-points button.
+    void afterEnableControls();
+    // The window closes: its insurance status panel goes, open stake
+    // controls close.
+    void onFormClosing();
+    // The form is moved or resized: panels that belong to the moment close
+    // (not server messages, offers, the chat selector; on a resize not the
+    // slot machine either).
+    void closeTransientPanels(bool resize);
+    void onFormActivated(bool active);
+    // Closes the newest panel that may close, or offers the way out; true.
+    bool onCancelRequest();
+    // A wheel step moves the bet amount while the slider shows.
+    bool onWheelStep(int delta);
+    // Digits typed at the table go into the bet amount; Enter bets or
+    // raises (with the option on); Escape drops a dragged card or cancels.
+    // True when the key was taken.
+    bool onTableKeyPress(int key, unsigned modifiers, const tvl::base::CStringUtf8& text);
+    // The action and bet-amount hot keys, after the common ones; true when
+    // one acted.
+    bool onPokerHotKey(const QKeySequence& pressed, const gui::CTableHotKeys& keys);
+    // A press while the stake controls' own panel is open closes it when
+    // outside it; true when the panel was open (the press goes no further).
+    bool onStakeControlsPress(const scl::CPoint& point);
+    // The text key of the question before leaving: a running Chinese-poker
+    // batch, or a call time under way; empty for the common question.
+    tvl::base::CStringUtf8 pokerLeaveConfirmationKey() const;
+    bool isStakePanelOpen() const;
+    // A click on a fold, check, call or all-in button is counted as a usage
+    // event of the table (sent only where the product reports them).
+    void reportActionEvent(const gui::IActionButton& button);
+    // Ends the bank-up display (its timer and its pictures); an
+    // end-of-tournament message that waited for it is shown now.
+    void hideBankUpDisplay();
+
+    // --- skin loading: what follows the binding rows ---------------------------------------------
+    // The rabbit-hunting button's caption (with its price where the table
+    // sells it), and whether the skin has the table chat selector.
+    void afterPokerControlsBound();
+    // The store's rabbit-hunting product, kept from load to load (replaced
+    // only when the store has one).
+    void setRabbitHuntingProduct(const std::shared_ptr<cc::CClubPurchasingProduct>& product) {
+        if (product) m_rabbitHuntingProduct = product;
+    }
+    const std::shared_ptr<cc::CClubPurchasingProduct>& rabbitHuntingProduct() const { return m_rabbitHuntingProduct; }
+
+private:
+    void updateRabbitHuntingCaption();
+    std::shared_ptr<cc::CClubPurchasingProduct> m_rabbitHuntingProduct;
+    scl::IWindow* stakePanelWindow() const;
+    gui::IActionButton* actionButtonFor(std::int32_t action) const;
+    // Clicks the button when it is live, enabled and shown.
+    bool clickActionButton(gui::IActionButton* button);
+    std::uint32_t m_addMoneyPromptGameId = 0;
+    // Digits typed at the table go on adding to the amount.
+    bool m_stakeTyping = false;
 };
 
 // Installs the poker table window's creator in the application's form

@@ -12,6 +12,7 @@
 #include "cdm/Notification.h"
 #include "common/records/TableInfo.h"
 #include "forms/table/TableDialog.h"
+#include "forms/table/TableDialogGameTypes.h"
 #include "forms/table/WidgetTableDialogCommon.h"
 #include "gui/table/GameDataGraphicsHelper.h"
 #include "gui/table/GameDataHelper.h"
@@ -189,9 +190,11 @@ public:
         if (this->isWindow()) restoreOptionBoxes(states);
     }
     void EnableControls() override {
+        if (!isEnableControlsDue()) return;
         Base::EnableControls();
         if (this->isWindow()) followStraddleOptions();
         if (this->isWindow()) enableChineseControls();
+        if (this->isWindow()) afterEnableControls();
     }
     void cancelSitOut() override {
         if (scl::ICheckBox* box = checkBox(EControl::SitOutNextBB); box != nullptr && scl::WIN(box)->isWindow())
@@ -250,6 +253,62 @@ public:
         initChineseForms();
     }
     static constexpr int kCardClickSlack = 10;
+    // ==== combination texts and the mixed-game switch ===========================================
+    // The seats' hand names go into the graphics before the base draws them
+    // (Chinese poker names its rows itself).
+    bool parseGraphicData(bool updateScene) override {
+        if (gui::CGameDataHelper* helper = dataHelper();
+            helper != nullptr &&
+            !isGameOfFamily(EPokerGameFamily::Chinese, static_cast<std::int32_t>(helper->gameParams().m_gameType)))
+            updatePlayerCombinations();
+        return Base::parseGraphicData(updateScene);
+    }
+    void onPreviewUpdated() override {
+        Base::onPreviewUpdated();
+        updateMixedGameType();
+    }
+
+    // ==== window events ===========================================================================
+    void formClosing(int result) override {
+        onFormClosing();
+        Base::formClosing(result);
+    }
+    bool beginUpdate(const scl::CPosition& oldFrame) override {
+        closeTransientPanels(false);
+        return Base::beginUpdate(oldFrame);
+    }
+    void formResized(const QSize& oldSize, const QSize& newSize) override {
+        closeTransientPanels(true);
+        Base::formResized(oldSize, newSize);
+    }
+    void formActivated(bool active, bool activeForm) override {
+        Base::formActivated(active, activeForm);
+        onFormActivated(active);
+    }
+    bool formWheelEvent(const QPoint& pos, int delta) override {
+        return onWheelStep(delta) || Base::formWheelEvent(pos, delta);
+    }
+    bool formKeyPressed(int key, unsigned modifiers, const tvl::base::CStringUtf8& text) override {
+        if (this->keysReachTable() && onTableKeyPress(key, modifiers, text)) return true;
+        return Base::formKeyPressed(key, modifiers, text);
+    }
+    bool onHotKey(int key, unsigned modifiers, const tvl::base::CStringUtf8& text, int virtualKey,
+                  const gui::CTableHotKeys& settings, const QKeySequence& sequence) override {
+        return Base::onHotKey(key, modifiers, text, virtualKey, settings, sequence) ||
+               onPokerHotKey(sequence, settings);
+    }
+    void closeChildPanelsOutside(const scl::CPoint& point, int left, int right, bool& handled) override {
+        if (onStakeControlsPress(point)) {
+            handled = true;
+            return;
+        }
+        Base::closeChildPanelsOutside(point, left, right, handled);
+    }
+    tvl::base::CStringUtf8 getLeaveConfirmationText(gui::IPokerDialog* parent) override {
+        const tvl::base::CStringUtf8 key = pokerLeaveConfirmationKey();
+        if (key.empty()) return Base::getLeaveConfirmationText(parent);
+        return parent != nullptr ? parent->getText(key) : this->getText(key);
+    }
 
 private:
     std::vector<std::unique_ptr<gui::CGameDataGraphicsHelper>> m_graphicsViews;

@@ -313,6 +313,7 @@ void CDealerTable::startHand(std::int64_t nowMs) {
         s.bet = s.total = 0;
         s.cards.clear();
         s.open.clear();
+        s.combination.clear();
     }
     // A seeded shuffle of its own (Fisher-Yates), the same on every platform.
     m_deck.resize(52);
@@ -670,6 +671,7 @@ void CDealerTable::showdown(std::int64_t nowMs) {
                                rules.m_maxHoleCardsUsed, rules.m_maxBoardCardsUsed, 0);
         hands[i] = findBestHigh(input);
         s.shown = true;
+        s.combination = hands[i].getDescription().c_str();
         event(CAnimationEvent::AT_PLAYER_ACTION, i, PLAY_SHOW_CARDS);
     }
     // The pots, layer by layer of what the players still in put in; chips of
@@ -874,6 +876,8 @@ CClientGameState CDealerTable::buildState() const {
         if (s.folded) seat.status |= SEAT_FOLDED;
         if (s.away) seat.status |= SEAT_AWAY;
         seat.moneyType = 'R';
+        // A shown hand carries its name; no other seat's name leaves the room.
+        if (s.shown && !s.combination.empty()) seat.setHighCombinationName(0, CStringUtf8(s.combination.c_str()));
     }
     if (m_setup.kind == ETableKind::ChinesePoker) addChineseState(state);
     return state;

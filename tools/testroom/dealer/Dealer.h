@@ -170,6 +170,9 @@ private:
         // Chinese poker: the arrangement is final; the cards are then in row
         // order (front, middle, back).
         bool ready = false;
+        // The evaluator's name of the hand shown at the showdown ("a flush,
+        // Ace high"); empty until then.
+        std::string combination;
     };
     enum EPhase { kWaiting, kBetting, kPause };
 
