@@ -718,14 +718,9 @@ void ITableDialog::trackBarReleased(scl::ITrackBar* trackBar) {
 }
 
 void ITableDialog::checkBoxClicked(scl::ICheckBox* checkBox) {
-    if (preHandleCheckBox(checkBox)) return;
-    // A move chosen in advance remembers the bets it was chosen against.
-    for (EControl box : {EControl::CheckFold, EControl::Fold, EControl::CheckCall, EControl::CheckCallAny,
-                         EControl::BetRaise, EControl::BetRaiseAny}) {
-        if (this->checkBox(box) != checkBox) continue;
-        if (const CClientGameState* state = gameState()) m_preActionMaxBet = state->getMaxBet();
-        return;
-    }
+    if (preHandleCheckBox(checkBox) || onCheckBoxClicked(checkBox)) return;
+    // Everything else (the sit-out boxes among it) is the common part's.
+    m_common.checkBoxClicked(checkBox);
 }
 
 // --- pre-actions ---------------------------------------------------------------------------------

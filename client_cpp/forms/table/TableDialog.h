@@ -272,6 +272,7 @@ public:
         NoStraddle,
         TableFundsInBigBlinds,
         TournamentFundsInBigBlinds,
+        AutoDiscard,
     };
     void onTableOptionChanged(ETableOption option);
     // Player commands of the options.
@@ -325,6 +326,23 @@ public:
     bool preHandleCheckBox(scl::ICheckBox* box);
     // The player commands that go with a sit-down request.
     std::vector<std::uint32_t> getSitDownCommands() const;
+    // A poker check box after `preHandleCheckBox` left it: the sort-order,
+    // insurance, straddle and automatic-confirm boxes. True: handled.
+    bool onCheckBoxClicked(scl::ICheckBox* box);
+    // A sit-out box's state from a click or a rebuild: the next-big-blind
+    // box sets its option and tells the server. True: handled.
+    bool applyCheckBoxState(scl::ICheckBox* box, bool state);
+    // After the common part's return from away: without a return request
+    // on its way the player no longer sits out at the next big blind.
+    void onImBack(int controlId);
+    // The sort order of the client's Chinese-poker cards from one of the
+    // three sort boxes (none, by suit, by value); the selection is cleared.
+    void setCardsOrderFromButton(scl::ICheckBox* box);
+    // Pineapple hold'em: the card chosen to discard (none while automatic
+    // discarding is off), sent every time.
+    void sendDiscardSelection();
+    // Player command that carries a list of card indexes.
+    static constexpr std::int32_t kCommandCardIndexes = 34;
     // The highest bet a ticked pre-action box was chosen against; -1 for
     // "any".
     std::int64_t preActionMaxBet() const { return m_preActionMaxBet; }
