@@ -19,9 +19,11 @@
 #include "gui/base/guiresloader.h"
 #include "gui/table/GameDataHelper.h"
 #include "gui/table/ITableDialogBase.h"
+#include "gui/table/scene/TableGraphicsDataBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "gui/ui/iactionbutton.h"
 #include "scl/ui/iform.h"
+#include "scl/ui/scltimer.h"
 #include "scl/ui/iwindow.h"
 #include "tvl/Core/Exception.h"
 #include "utils/QtPokerUtils/QtPokerUtils.h"
@@ -439,17 +441,48 @@ void ITableDialog::setupActionControls(bool quiet) {
                 caption = caption + fundsText(total, true);
             }
         } else if (action == kTimeBank) {
-            caption = withLineEnd(caption) +
-                      tvl::base::formatArg(text("common-format.date-time-period-no-mins"),
-                                           static_cast<std::uint64_t>(state->secTimeBank));
+            // With a time-bank format the caption counts the seconds down on
+            // its own timer; without one it names the time bank's period.
+            const bool formatted = m_dialog.hasText("dlg.table.btn-time-bank-format");
+            if (formatted) {
+                m_common.m_timeBankButton = nullptr;
+                m_common.stopCommonTimer(ITableDialogCommon::kTimerTimeBank);
+                caption = CStringUtf8();
+            } else if (state->secTimeBank != 0 && (seat.status & kAutoTimeBank) != 0) {
+                caption = tvl::base::formatArg(text("dlg.table.btn-auto-time-bank"), caption);
+            }
+            if ((seat.status & kTimeBankRunning) == 0) {
+                if (!formatted) caption = withLineEnd(caption);
+                if (state->secTimeBank == 0) {
+                    caption = formatted ? m_common.formatTimeBankText(0)
+                                        : caption + tvl::base::formatArg(text("common-format.date-time-period-no-mins"),
+                                                                         static_cast<std::uint64_t>(0));
+                } else if (formatted) {
+                    m_common.m_timeBankButton = button;
+                    caption = m_common.formatTimeBankText(static_cast<int>(state->secTimeBank));
+                } else {
+                    caption = caption + tvl::base::formatArg(text("common-format.date-time-period-no-mins"),
+                                                             static_cast<std::uint64_t>(state->secTimeBank));
+                }
+            } else if (formatted) {
+                m_common.m_timeBankButton = button;
+                m_common.startCommonTimer(ITableDialogCommon::kTimerTimeBank, 1000, true);
+                caption = m_common.formatTimeBankText(helper->getActionTimeLeftMs(*state, state->clientIdx) / 1000);
+            }
             if (auto* window = dynamic_cast<scl::IWindow*>(button))
                 window->setEnabled(state->secTimeBank != 0 && (seat.status & kAutoTimeBank) == 0);
-            (void)kTimeBankRunning;
         } else if (action == kDrawCards) {
             drawButton = true;
-            caption = helper->gameParams().m_gameType == static_cast<std::uint32_t>(kPineappleHoldemGameType)
-                          ? text("dlg.table.btn-draw-cards-pineapple")
-                          : tvl::base::formatArg(text("dlg.table.btn-draw-cards"), static_cast<std::uint64_t>(0));
+            if (helper->gameParams().m_gameType == static_cast<std::uint32_t>(kPineappleHoldemGameType)) {
+                caption = text("dlg.table.btn-draw-cards-pineapple");
+            } else {
+                std::string pattern = text("dlg.table.btn-draw-cards").c_str();
+                for (std::size_t at = pattern.find("%lu"); at != std::string::npos; at = pattern.find("%lu", at))
+                    pattern.replace(at, 3, "%1");
+                caption = tvl::base::formatArg(CStringUtf8(pattern.c_str()), selectedCardCount());
+            }
+        } else if (action == kShowCards && selectedCardCount() > 0 && m_dialog.hasText("dlg.table.btn-show-n-cards")) {
+            caption = tvl::base::formatArg(text("dlg.table.btn-show-n-cards"), selectedCardCount());
         }
 
         if (!changed) changed = button->getAction() != action;
@@ -458,7 +491,7 @@ void ITableDialog::setupActionControls(bool quiet) {
         if (!changed) changed = lowered(m_common.actionButtonText(*button)) != lowered(caption);
         m_common.setActionButtonText(*button, caption);
         if (!changed) changed = m_common.isActionButtonHidden(*button);
-        m_common.showActionButton(*button, true);
+        m_common.showActionButton(*button, sharesPlaceShown(*button, action, *state));
         anyMove = true;
     }
     if (changed) m_common.requestAttention(!quiet);
@@ -474,6 +507,8 @@ void ITableDialog::setupActionControls(bool quiet) {
     }
     for (const auto& button : m_common.m_actionButtons) updateActionButtonState(*button);
     if (anyMove) {
+        if (auto* graphics = dynamic_cast<gui::CTableGraphicsDataBase*>(m_base.tableGraphics()))
+            graphics->m_highlightOwnTurn = true;
         showPreActionGroup(false);
         if (m_common.isFormEventProcessingSuspended())
             m_common.queueCall([this] { m_common.packActionButtons(); });
@@ -482,13 +517,39 @@ void ITableDialog::setupActionControls(bool quiet) {
     }
 }
 
+bool ITableDialog::sharesPlaceShown(gui::IActionButton& button, std::int32_t action,
+                                    const CClientGameState& state) const {
+    // Discard and Stand Pat on one place of the table: Stand Pat while no
+    // card is selected, Discard once one is.
+    const std::int32_t other = action == kDrawCards ? kStandPat : action == kStandPat ? kDrawCards : 0;
+    if (other == 0 || state.availableActions.count(other) == 0) return true;
+    for (const auto& candidate : m_common.m_actionButtons) {
+        if (!candidate->hasAction(other)) continue;
+        auto* mine = dynamic_cast<scl::IWindow*>(&button);
+        auto* theirs = dynamic_cast<scl::IWindow*>(candidate.get());
+        if (candidate.get() == &button || mine == nullptr || theirs == nullptr) return true;
+        const scl::CPosition overlap = mine->getPosition().intersected(theirs->getPosition());
+        if (overlap.width <= 0 || overlap.height <= 0) return true;
+        return (action == kDrawCards) == (selectedCardCount() > 0);
+    }
+    return true;
+}
+
+std::uint64_t ITableDialog::selectedCardCount() const {
+    auto* graphics = dynamic_cast<gui::CTableGraphicsDataBase*>(m_base.tableGraphics());
+    return graphics != nullptr ? graphics->selectedCardsCount() : 0;
+}
+
 void ITableDialog::hidePlayControls() {
     for (const auto& button : m_common.m_actionButtons) {
         m_common.showActionButton(*button, false);
         button->m_action = 0;
     }
     if (CTableStakeControlsContainer* container = stakeControls()) {
-        container->hide();
+        if (container->isInPanel())
+            m_stakeControlsPanel->closeStakeControls();
+        else
+            container->hide();
         container->setActionButton(nullptr);
     }
     const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
@@ -672,8 +733,17 @@ void ITableDialog::sendMove(std::int32_t action, std::int64_t amount) {
     const CClientGameState* state = gameState();
     if (helper == nullptr || state == nullptr || !isLiveWindow()) return;
     const std::int64_t roundBet = state->seats.at(state->clientIdx).bet;
+    if (action != kTimeBank) {
+        // The turn is answered: its clock and its mark at the client's seat
+        // stop until the next turn.
+        if (scl::CTimersHolder* timers = m_base.tableTimers())
+            timers->stopTimer(gui::ITableDialogBase::kTimerActionTimeBar);
+        if (auto* graphics = dynamic_cast<gui::CTableGraphicsDataBase*>(m_base.tableGraphics()))
+            graphics->m_highlightOwnTurn = false;
+        updateTableOptionCheckBoxes();
+        hidePlayControls();
+    }
     const std::vector<std::uint64_t> cards = moveCardIndexes(action);
-    if (action != kTimeBank) hidePlayControls();
     if (cdm::CClientDataModel* model = m_dialog.dataModelPtr())
         model->requestPlayAction(helper->tableInfo().tableId, helper->m_playerEntryIdx, action, amount - roundBet, cards,
                                  static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&m_dialog)));
@@ -756,7 +826,8 @@ void ITableDialog::showPreActionGroup(bool show) {
     showControl(EControl::CheckCall, show);
     showControl(EControl::CheckCallAny, show && (table.tableFlags & 0x400u) == 0);
     const std::int32_t game = static_cast<std::int32_t>(helper->gameParams().m_gameType);
-    if (isGameOfFamily(EPokerGameFamily::Draw, game) || game == kPineappleHoldemGameType)
+    if ((isGameOfFamily(EPokerGameFamily::Draw, game) || game == kPineappleHoldemGameType) &&
+        !(show && drawsRemaining() == 0))
         showControl(EControl::StandPat, show);
     if (show) return;
     for (EControl box : {EControl::Fold, EControl::CheckFold, EControl::BetRaise, EControl::BetRaiseAny})
@@ -785,6 +856,12 @@ void ITableDialog::updateAutoActionCheckboxes() {
     if (helper == nullptr || state == nullptr) return;
     if (isGameOfFamily(EPokerGameFamily::Chinese, static_cast<std::int32_t>(helper->gameParams().m_gameType))) return;
     if (!live(controlWindow(EControl::CheckCall))) return;
+    // While the players decide on sharing the prize nobody moves in advance.
+    if (!common::CPokerConfiguration::instance()->alwaysShowSharePrizePanel() && helper->tableInfo().tour != 0 &&
+        helper->isSharedPrizeOfferAvailable() && live(scl::WIN(m_common.m_chkSharePrize.get()))) {
+        showPreActionGroup(false);
+        return;
+    }
     if (!canArmPreAction()) {
         showPreActionGroup(false);
         return;

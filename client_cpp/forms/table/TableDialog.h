@@ -388,6 +388,11 @@ public:
 
 private:
     bool isClientSeatedNow() const;
+    // The cards the player selected on the table.
+    std::uint64_t selectedCardCount() const;
+    // Whether an action button for Discard or Stand Pat shows when the two
+    // share one place of the table.
+    bool sharesPlaceShown(gui::IActionButton& button, std::int32_t action, const CClientGameState& state) const;
     std::vector<std::int64_t> m_gameCardIndexes;
     std::uint32_t m_cardIndexesGameId = 0;
 public:

@@ -19,10 +19,12 @@
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
+#include "common/game/ClientGameState.h"
 #include "common/protocol/Message.h"
 #include "forms/table/TableDialogImpl.h"
 #include "gui/base/guiskinenvironment.h"
 #include "gui/base/guiskinsmanager.h"
+#include "gui/table/scene/TableGraphicsDataBase.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/iwindow.h"
@@ -178,6 +180,33 @@ TEST_F(PokerTableOptionClicks, TheMenuSitsOutAtTheNextBigBlindAndTheReturnKeepsI
     // The return request is on its way when the poker part looks: the box stays.
     EXPECT_EQ(std::vector<std::string>{"ReturnFromAway"}, sentBy([&] { window->backButtonClicked(11613); }));
     EXPECT_TRUE(window->isSitOutNextBBChecked());
+}
+
+// The client's seat carries its turn mark while the turn waits for the
+// player; a move sent takes the mark away until the next turn.
+TEST_F(PokerTableOptionClicks, AnAnsweredTurnTakesTheMarkFromTheClientsSeat) {
+    auto* graphics = dynamic_cast<Poker::gui::CTableGraphicsDataBase*>(window->tableGraphics());
+    ASSERT_NE(nullptr, graphics);
+    const auto turn = [&] {
+        const auto* state = dynamic_cast<const Poker::CClientGameState*>(&window->dataHelper()->drawingState());
+        return state != nullptr && window->dataHelper()->isClientTurnWithTimeLeft() &&
+               !state->availableActions.empty() && window->isActionPanelVisible();
+    };
+    ASSERT_TRUE(run(turn)) << "the player's turn";
+    const auto& state = dynamic_cast<const Poker::CClientGameState&>(window->dataHelper()->drawingState());
+    EXPECT_TRUE(graphics->showsTurnMark(state, state.clientIdx));
+    const std::int32_t passive = state.availableActions.count(2) != 0 ? 2 : 1;
+    const std::uint32_t game = state.gameId;
+    const auto round = state.roundN;
+    EXPECT_TRUE(window->performPlayerAction(passive, false, false));
+    EXPECT_FALSE(graphics->m_highlightOwnTurn);
+    EXPECT_FALSE(window->isActionPanelVisible()) << "the play controls hide";
+    // The next turn of the player (a later round or hand) marks the seat again.
+    ASSERT_TRUE(run([&] {
+        const auto& now = window->dataHelper()->drawingState();
+        return turn() && (now.gameId != game || now.roundN != round);
+    })) << "the player's next turn";
+    EXPECT_TRUE(graphics->m_highlightOwnTurn);
 }
 
 // Pineapple hold'em without a room: the automatic-discard box flips its
