@@ -17,6 +17,7 @@
 #include "forms/table/TableStakeControls.h"
 #include "forms/table/TableStakeControlsPanel.h"
 #include "gui/base/guiresloader.h"
+#include "gui/base/guiskinenvironment.h"
 #include "gui/table/GameDataHelper.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/table/scene/TableGraphicsDataBase.h"
@@ -305,9 +306,35 @@ void ITableDialog::rebuildStakeControls(gui::CResLoader& loader, const CStringUt
         }
     }
     m_stakeControlsPanel.reset();
-    m_stakeControlsPanel.reset(ITableStakeControlsPanel::create(
-        false, &m_dialog, &m_base, helper, [this](std::int32_t action) { return performPlayerAction(action, true, false); },
-        [this](bool shown) { onStakePanelShown(shown); }, this, this, &m_base));
+    const auto make = [&](bool form) {
+        return ITableStakeControlsPanel::create(
+            form, &m_dialog, &m_base, helper,
+            [this](std::int32_t action) { return performPlayerAction(action, true, false); },
+            [this](bool shown) { onStakePanelShown(shown); }, this, this, &m_base);
+    };
+    m_stakeControlsPanel.reset(make(false));
+    // A skin with the panel's node for the window's orientation puts the
+    // controls in a panel of their own, opened for each bet or raise.
+    bool plain = false;
+    bool vertical = false;
+    const scl::IForm* form = m_dialog.dialogForm();
+    const std::uint32_t orientation = form != nullptr ? form->getOrientation() : 0;
+    ITableStakeControlsPanel::formNodePath(loader, orientation, gui::isXPhone(), &plain, &vertical);
+    if (orientation == 1 ? vertical : plain) {
+        if (ITableStakeControlsPanel* panel = make(true)) {
+            panel->keepForTable();
+            auto* poker = dynamic_cast<gui::IPokerPanel*>(panel);
+            // The panel's window, placed by the skin; a panel whose skin
+            // failed is gone and the controls stay on the table.
+            if (poker != nullptr &&
+                m_dialog.createPanel(m_dialog.dialogWindow(), [poker] { return poker; }, true, true) != nullptr) {
+                poker->dialogWindow()->show(false);
+                m_stakeControlsPanel.reset(panel);
+            } else if (poker == nullptr) {
+                delete panel;
+            }
+        }
+    }
     const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
     if (config.useChangeCashButtons() && config.useChangeCashButtonsOnTable()) {
         m_changeCashButtons.reset();
@@ -317,7 +344,7 @@ void ITableDialog::rebuildStakeControls(gui::CResLoader& loader, const CStringUt
     }
     if (!m_stakeControlsPanel) return;
     CTableStakeControlsContainer& container = m_stakeControlsPanel->container();
-    container.loadControls(loader, base);
+    if (!container.isInPanel()) container.loadControls(loader, base);
     if (config.useChangeCashButtons()) container.applyQuickButtonSettings();
     if (savedAmount != 0) {
         container.setAmount(savedAmount, 0);
@@ -325,6 +352,7 @@ void ITableDialog::rebuildStakeControls(gui::CResLoader& loader, const CStringUt
                                   static_cast<std::uint32_t>(savedRange >> 32)});
         container.updateSliderFromAmount();
         container.setVisible(true);
+        if (container.isInPanel() && orientation == 1) m_stakeControlsPanel->closeStakeControls();
     }
 }
 
