@@ -1270,6 +1270,9 @@ def stake_panel_node(text):
     text = re.sub(r"  <%s>.*?</%s>\n" % (name, name), "", text, flags=re.S)
     x, y, w, h = 250, 340, 300, 150
     origin, frame = panel_frame(name, x, y, w, h, 72)
+    # Placed by its middle, so that it fades in where it stands.
+    frame = frame.replace('<pos x="%d" y="%d" w="%d" h="%d"/>' % (x, y, w, h),
+                          '<pos x="%d" y="%d" w="%d" h="%d" valign="middle"/>' % (x, y + h // 2, w, h), 1)
     font = '<font face="Arial" size="11" bold="true" color="#FFFFFF"/>'
     small = '<img src="controls/small_button.svg" hasHot="true" hasDisabled="true"/>'
     body = ('<cash_edit>%s<img src="controls/edit.svg"/><offset l="4" r="4"/>'

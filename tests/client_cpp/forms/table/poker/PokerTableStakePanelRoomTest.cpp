@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtWidgets/QWidget>
 
@@ -174,6 +175,7 @@ TYPED_TEST(PokerTableStakePanelRoom, ARaiseGoesThroughThePanelToTheRoom) {
         << stake.isAmountEditingEnabled() << ", moves " << (this->state() ? this->state()->availableActions.size() : 0u);
     const std::int32_t action = button->getAction();
     const std::size_t sentBefore = this->plays().size();
+    const QImage tableBefore = this->shot();
     this->window->buttonClicked(dynamic_cast<Poker::scl::IButton*>(button));
     ASSERT_TRUE(dlgtest::waitFor([&] { return !panel->dialogWindow()->isHidden(); }, 5000)) << "the panel opens";
     EXPECT_EQ(action, panel->pendingAction());
@@ -181,11 +183,19 @@ TYPED_TEST(PokerTableStakePanelRoom, ARaiseGoesThroughThePanelToTheRoom) {
     EXPECT_EQ(sentBefore, this->plays().size()) << "nothing sent before OK";
 
     // Drawn: the panel's part of the window is more than the table behind it.
-    dlgtest::spin(300);
+    // Faded in (the Qt Quick panel's opacity reaches 1; a widget panel has none).
+    QObject* item = panel->dialogWindow()->qObject();
+    EXPECT_TRUE(dlgtest::waitFor(
+        [&] { return !item->property("opacity").isValid() || item->property("opacity").toDouble() >= 1.0; }, 5000));
+    dlgtest::spin(100);
     const QImage picture = this->shot();
-    ASSERT_FALSE(picture.isNull());
     const QImage area = picture.copy(250, 340, 300, 150);
     EXPECT_GT(dlgtest::shareDiffering(area, area.pixel(150, 20)), 0.05) << "the panel's controls on its background";
+    const QImage before = tableBefore.copy(250, 340, 300, 150);
+    int changed = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) changed += area.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(changed, area.width() * area.height() / 2) << "the panel covers its place on the table";
 
     // One big blind over the lowest amount, when the table allows it.
     const Poker::CClientGameState& s = *this->state();
