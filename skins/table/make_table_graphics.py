@@ -1377,6 +1377,35 @@ SHOWDOWN_AND_LEAVE_TEXTS = [
     ("dlg.table.btn-rabbit-hunting", "Rabbit hunt"),
     ("dlg.table.btn-rabbit-hunting-with-price", "Rabbit hunt %1"),
 ]
+def stake_panel_node(text):
+    """The bet-amount controls in a panel of their own for a table in
+    portrait: the amount edit with its unit, the slider with plus and minus,
+    and OK and Cancel (each replacing an earlier copy). In landscape the
+    controls stay on the table."""
+    name = "stake_controls_vertical"
+    text = re.sub(r"  <%s>.*?</%s>\n" % (name, name), "", text, flags=re.S)
+    x, y, w, h = 250, 340, 300, 150
+    origin, frame = panel_frame(name, x, y, w, h, 72)
+    # Placed by its middle, so that it fades in where it stands.
+    frame = frame.replace('<pos x="%d" y="%d" w="%d" h="%d"/>' % (x, y, w, h),
+                          '<pos x="%d" y="%d" w="%d" h="%d" valign="middle"/>' % (x, y + h // 2, w, h), 1)
+    font = '<font face="Arial" size="11" bold="true" color="#FFFFFF"/>'
+    small = '<img src="controls/small_button.svg" hasHot="true" hasDisabled="true"/>'
+    body = ('<cash_edit>%s<img src="controls/edit.svg"/><offset l="4" r="4"/>'
+            '<font face="Arial" size="11" color="#000000"/></cash_edit>' % control_pos(origin, 20, 44, 120, 22))
+    body += ('<cashlabel align="left" valign="middle">%s<font face="Arial" size="10" bold="true" color="#F2D16B"/>'
+             '</cashlabel>' % control_pos(origin, 146, 44, 60, 22))
+    body += '<btn_change_cash_minus>%s%s%s</btn_change_cash_minus>' % (control_pos(origin, 20, 76, 24, 22), small, font)
+    body += '<cashslider>%s</cashslider>' % control_pos(origin, 50, 78, 200, 18)
+    body += '<btn_change_cash_plus>%s%s%s</btn_change_cash_plus>' % (control_pos(origin, 256, 76, 24, 22), small, font)
+    body += panel_button(origin, "btn_ok", 40, h - 40, 100, 28)
+    body += panel_button(origin, "btn_cancel", 160, h - 40, 100, 28)
+    write("panels/panel_bg_%dx%d.svg" % (w, h),
+          svg(w, h, '<rect x="1" y="1" width="%d" height="%d" rx="10" fill="#14202a" '
+                    'stroke="#8fd6ff" stroke-width="2"/>' % (w - 2, h - 2)))
+    write("panels/text_bg_%dx%d.svg" % (w - 16, 72),
+          svg(w - 16, 72, '<rect width="%d" height="72" rx="6" fill="#0a1218"/>' % (w - 16)))
+    return text.replace("</res>", "  <%s>%s%s</%s>\n</res>" % (name, frame, body, name))
 
 
 def main():
@@ -1393,6 +1422,7 @@ def main():
     text = poker_window_nodes(text)
     text = option_and_offer_nodes(text)
     text = chinese_window_controls(text)
+    text = stake_panel_node(text)
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 

@@ -17,11 +17,14 @@
 #include "forms/table/TableStakeControls.h"
 #include "forms/table/TableStakeControlsPanel.h"
 #include "gui/base/guiresloader.h"
+#include "gui/base/guiskinenvironment.h"
 #include "gui/table/GameDataHelper.h"
 #include "gui/table/ITableDialogBase.h"
+#include "gui/table/scene/TableGraphicsDataBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "gui/ui/iactionbutton.h"
 #include "scl/ui/iform.h"
+#include "scl/ui/scltimer.h"
 #include "scl/ui/iwindow.h"
 #include "tvl/Core/Exception.h"
 #include "utils/QtPokerUtils/QtPokerUtils.h"
@@ -322,9 +325,35 @@ void ITableDialog::rebuildStakeControls(gui::CResLoader& loader, const CStringUt
         }
     }
     m_stakeControlsPanel.reset();
-    m_stakeControlsPanel.reset(ITableStakeControlsPanel::create(
-        false, &m_dialog, &m_base, helper, [this](std::int32_t action) { return performPlayerAction(action, true, false); },
-        [this](bool shown) { onStakePanelShown(shown); }, this, this, &m_base));
+    const auto make = [&](bool form) {
+        return ITableStakeControlsPanel::create(
+            form, &m_dialog, &m_base, helper,
+            [this](std::int32_t action) { return performPlayerAction(action, true, false); },
+            [this](bool shown) { onStakePanelShown(shown); }, this, this, &m_base);
+    };
+    m_stakeControlsPanel.reset(make(false));
+    // A skin with the panel's node for the window's orientation puts the
+    // controls in a panel of their own, opened for each bet or raise.
+    bool plain = false;
+    bool vertical = false;
+    const scl::IForm* form = m_dialog.dialogForm();
+    const std::uint32_t orientation = form != nullptr ? form->getOrientation() : 0;
+    ITableStakeControlsPanel::formNodePath(loader, orientation, gui::isXPhone(), &plain, &vertical);
+    if (orientation == 1 ? vertical : plain) {
+        if (ITableStakeControlsPanel* panel = make(true)) {
+            panel->keepForTable();
+            auto* poker = dynamic_cast<gui::IPokerPanel*>(panel);
+            // The panel's window, placed by the skin; a panel whose skin
+            // failed is gone and the controls stay on the table.
+            if (poker != nullptr &&
+                m_dialog.createPanel(m_dialog.dialogWindow(), [poker] { return poker; }, true, true) != nullptr) {
+                poker->dialogWindow()->show(false);
+                m_stakeControlsPanel.reset(panel);
+            } else if (poker == nullptr) {
+                delete panel;
+            }
+        }
+    }
     const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
     if (config.useChangeCashButtons() && config.useChangeCashButtonsOnTable()) {
         m_changeCashButtons.reset();
@@ -334,7 +363,7 @@ void ITableDialog::rebuildStakeControls(gui::CResLoader& loader, const CStringUt
     }
     if (!m_stakeControlsPanel) return;
     CTableStakeControlsContainer& container = m_stakeControlsPanel->container();
-    container.loadControls(loader, base);
+    if (!container.isInPanel()) container.loadControls(loader, base);
     if (config.useChangeCashButtons()) container.applyQuickButtonSettings();
     if (savedAmount != 0) {
         container.setAmount(savedAmount, 0);
@@ -342,6 +371,7 @@ void ITableDialog::rebuildStakeControls(gui::CResLoader& loader, const CStringUt
                                   static_cast<std::uint32_t>(savedRange >> 32)});
         container.updateSliderFromAmount();
         container.setVisible(true);
+        if (container.isInPanel() && orientation == 1) m_stakeControlsPanel->closeStakeControls();
     }
 }
 
@@ -458,17 +488,48 @@ void ITableDialog::setupActionControls(bool quiet) {
                 caption = caption + fundsText(total, true);
             }
         } else if (action == kTimeBank) {
-            caption = withLineEnd(caption) +
-                      tvl::base::formatArg(text("common-format.date-time-period-no-mins"),
-                                           static_cast<std::uint64_t>(state->secTimeBank));
+            // With a time-bank format the caption counts the seconds down on
+            // its own timer; without one it names the time bank's period.
+            const bool formatted = m_dialog.hasText("dlg.table.btn-time-bank-format");
+            if (formatted) {
+                m_common.m_timeBankButton = nullptr;
+                m_common.stopCommonTimer(ITableDialogCommon::kTimerTimeBank);
+                caption = CStringUtf8();
+            } else if (state->secTimeBank != 0 && (seat.status & kAutoTimeBank) != 0) {
+                caption = tvl::base::formatArg(text("dlg.table.btn-auto-time-bank"), caption);
+            }
+            if ((seat.status & kTimeBankRunning) == 0) {
+                if (!formatted) caption = withLineEnd(caption);
+                if (state->secTimeBank == 0) {
+                    caption = formatted ? m_common.formatTimeBankText(0)
+                                        : caption + tvl::base::formatArg(text("common-format.date-time-period-no-mins"),
+                                                                         static_cast<std::uint64_t>(0));
+                } else if (formatted) {
+                    m_common.m_timeBankButton = button;
+                    caption = m_common.formatTimeBankText(static_cast<int>(state->secTimeBank));
+                } else {
+                    caption = caption + tvl::base::formatArg(text("common-format.date-time-period-no-mins"),
+                                                             static_cast<std::uint64_t>(state->secTimeBank));
+                }
+            } else if (formatted) {
+                m_common.m_timeBankButton = button;
+                m_common.startCommonTimer(ITableDialogCommon::kTimerTimeBank, 1000, true);
+                caption = m_common.formatTimeBankText(helper->getActionTimeLeftMs(*state, state->clientIdx) / 1000);
+            }
             if (auto* window = dynamic_cast<scl::IWindow*>(button))
                 window->setEnabled(state->secTimeBank != 0 && (seat.status & kAutoTimeBank) == 0);
-            (void)kTimeBankRunning;
         } else if (action == kDrawCards) {
             drawButton = true;
-            caption = helper->gameParams().m_gameType == static_cast<std::uint32_t>(kPineappleHoldemGameType)
-                          ? text("dlg.table.btn-draw-cards-pineapple")
-                          : tvl::base::formatArg(text("dlg.table.btn-draw-cards"), static_cast<std::uint64_t>(0));
+            if (helper->gameParams().m_gameType == static_cast<std::uint32_t>(kPineappleHoldemGameType)) {
+                caption = text("dlg.table.btn-draw-cards-pineapple");
+            } else {
+                std::string pattern = text("dlg.table.btn-draw-cards").c_str();
+                for (std::size_t at = pattern.find("%lu"); at != std::string::npos; at = pattern.find("%lu", at))
+                    pattern.replace(at, 3, "%1");
+                caption = tvl::base::formatArg(CStringUtf8(pattern.c_str()), selectedCardCount());
+            }
+        } else if (action == kShowCards && selectedCardCount() > 0 && m_dialog.hasText("dlg.table.btn-show-n-cards")) {
+            caption = tvl::base::formatArg(text("dlg.table.btn-show-n-cards"), selectedCardCount());
         }
 
         if (!changed) changed = button->getAction() != action;
@@ -477,7 +538,7 @@ void ITableDialog::setupActionControls(bool quiet) {
         if (!changed) changed = lowered(m_common.actionButtonText(*button)) != lowered(caption);
         m_common.setActionButtonText(*button, caption);
         if (!changed) changed = m_common.isActionButtonHidden(*button);
-        m_common.showActionButton(*button, true);
+        m_common.showActionButton(*button, sharesPlaceShown(*button, action, *state));
         anyMove = true;
     }
     if (changed) m_common.requestAttention(!quiet);
@@ -494,6 +555,8 @@ void ITableDialog::setupActionControls(bool quiet) {
     for (const auto& button : m_common.m_actionButtons) updateActionButtonState(*button);
     if (anyMove) showChineseArrangementControls();
     if (anyMove) {
+        if (auto* graphics = dynamic_cast<gui::CTableGraphicsDataBase*>(m_base.tableGraphics()))
+            graphics->m_highlightOwnTurn = true;
         showPreActionGroup(false);
         if (m_common.isFormEventProcessingSuspended())
             m_common.queueCall([this] { m_common.packActionButtons(); });
@@ -502,13 +565,39 @@ void ITableDialog::setupActionControls(bool quiet) {
     }
 }
 
+bool ITableDialog::sharesPlaceShown(gui::IActionButton& button, std::int32_t action,
+                                    const CClientGameState& state) const {
+    // Discard and Stand Pat on one place of the table: Stand Pat while no
+    // card is selected, Discard once one is.
+    const std::int32_t other = action == kDrawCards ? kStandPat : action == kStandPat ? kDrawCards : 0;
+    if (other == 0 || state.availableActions.count(other) == 0) return true;
+    for (const auto& candidate : m_common.m_actionButtons) {
+        if (!candidate->hasAction(other)) continue;
+        auto* mine = dynamic_cast<scl::IWindow*>(&button);
+        auto* theirs = dynamic_cast<scl::IWindow*>(candidate.get());
+        if (candidate.get() == &button || mine == nullptr || theirs == nullptr) return true;
+        const scl::CPosition overlap = mine->getPosition().intersected(theirs->getPosition());
+        if (overlap.width <= 0 || overlap.height <= 0) return true;
+        return (action == kDrawCards) == (selectedCardCount() > 0);
+    }
+    return true;
+}
+
+std::uint64_t ITableDialog::selectedCardCount() const {
+    auto* graphics = dynamic_cast<gui::CTableGraphicsDataBase*>(m_base.tableGraphics());
+    return graphics != nullptr ? graphics->selectedCardsCount() : 0;
+}
+
 void ITableDialog::hidePlayControls() {
     for (const auto& button : m_common.m_actionButtons) {
         m_common.showActionButton(*button, false);
         button->m_action = 0;
     }
     if (CTableStakeControlsContainer* container = stakeControls()) {
-        container->hide();
+        if (container->isInPanel())
+            m_stakeControlsPanel->closeStakeControls();
+        else
+            container->hide();
         container->setActionButton(nullptr);
     }
     const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
@@ -698,8 +787,17 @@ void ITableDialog::sendMove(std::int32_t action, std::int64_t amount) {
     const CClientGameState* state = gameState();
     if (helper == nullptr || state == nullptr || !isLiveWindow()) return;
     const std::int64_t roundBet = state->seats.at(state->clientIdx).bet;
+    if (action != kTimeBank) {
+        // The turn is answered: its clock and its mark at the client's seat
+        // stop until the next turn.
+        if (scl::CTimersHolder* timers = m_base.tableTimers())
+            timers->stopTimer(gui::ITableDialogBase::kTimerActionTimeBar);
+        if (auto* graphics = dynamic_cast<gui::CTableGraphicsDataBase*>(m_base.tableGraphics()))
+            graphics->m_highlightOwnTurn = false;
+        updateTableOptionCheckBoxes();
+        hidePlayControls();
+    }
     const std::vector<std::uint64_t> cards = moveCardIndexes(action);
-    if (action != kTimeBank) hidePlayControls();
     if (cdm::CClientDataModel* model = m_dialog.dataModelPtr())
         model->requestPlayAction(helper->tableInfo().tableId, helper->m_playerEntryIdx, action, amount - roundBet, cards,
                                  static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&m_dialog)));
@@ -744,19 +842,9 @@ void ITableDialog::trackBarReleased(scl::ITrackBar* trackBar) {
 }
 
 void ITableDialog::checkBoxClicked(scl::ICheckBox* checkBox) {
-    if (preHandleCheckBox(checkBox)) return;
-    if (checkBox == this->checkBox(EControl::SortCardsNone) || checkBox == this->checkBox(EControl::SortCardsSuit) ||
-        checkBox == this->checkBox(EControl::SortCardsValue)) {
-        setCardsOrderFromButton(checkBox);
-        return;
-    }
-    // A move chosen in advance remembers the bets it was chosen against.
-    for (EControl box : {EControl::CheckFold, EControl::Fold, EControl::CheckCall, EControl::CheckCallAny,
-                         EControl::BetRaise, EControl::BetRaiseAny}) {
-        if (this->checkBox(box) != checkBox) continue;
-        if (const CClientGameState* state = gameState()) m_preActionMaxBet = state->getMaxBet();
-        return;
-    }
+    if (preHandleCheckBox(checkBox) || onCheckBoxClicked(checkBox)) return;
+    // Everything else (the sit-out boxes among it) is the common part's.
+    m_common.checkBoxClicked(checkBox);
 }
 
 // --- pre-actions ---------------------------------------------------------------------------------
@@ -792,7 +880,8 @@ void ITableDialog::showPreActionGroup(bool show) {
     showControl(EControl::CheckCall, show);
     showControl(EControl::CheckCallAny, show && (table.tableFlags & 0x400u) == 0);
     const std::int32_t game = static_cast<std::int32_t>(helper->gameParams().m_gameType);
-    if (isGameOfFamily(EPokerGameFamily::Draw, game) || game == kPineappleHoldemGameType)
+    if ((isGameOfFamily(EPokerGameFamily::Draw, game) || game == kPineappleHoldemGameType) &&
+        !(show && drawsRemaining() == 0))
         showControl(EControl::StandPat, show);
     if (show) return;
     for (EControl box : {EControl::Fold, EControl::CheckFold, EControl::BetRaise, EControl::BetRaiseAny})
@@ -821,6 +910,12 @@ void ITableDialog::updateAutoActionCheckboxes() {
     if (helper == nullptr || state == nullptr) return;
     if (isGameOfFamily(EPokerGameFamily::Chinese, static_cast<std::int32_t>(helper->gameParams().m_gameType))) return;
     if (!live(controlWindow(EControl::CheckCall))) return;
+    // While the players decide on sharing the prize nobody moves in advance.
+    if (!common::CPokerConfiguration::instance()->alwaysShowSharePrizePanel() && helper->tableInfo().tour != 0 &&
+        helper->isSharedPrizeOfferAvailable() && live(scl::WIN(m_common.m_chkSharePrize.get()))) {
+        showPreActionGroup(false);
+        return;
+    }
     if (!canArmPreAction()) {
         showPreActionGroup(false);
         return;

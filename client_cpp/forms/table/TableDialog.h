@@ -284,6 +284,7 @@ public:
         NoStraddle,
         TableFundsInBigBlinds,
         TournamentFundsInBigBlinds,
+        AutoDiscard,
     };
     void onTableOptionChanged(ETableOption option);
     // Player commands of the options.
@@ -337,6 +338,15 @@ public:
     bool preHandleCheckBox(scl::ICheckBox* box);
     // The player commands that go with a sit-down request.
     std::vector<std::uint32_t> getSitDownCommands() const;
+    // A poker check box after `preHandleCheckBox` left it: the sort-order,
+    // insurance, straddle and automatic-confirm boxes. True: handled.
+    bool onCheckBoxClicked(scl::ICheckBox* box);
+    // A sit-out box's state from a click or a rebuild: the next-big-blind
+    // box sets its option and tells the server. True: handled.
+    bool applyCheckBoxState(scl::ICheckBox* box, bool state);
+    // After the common part's return from away: without a return request
+    // on its way the player no longer sits out at the next big blind.
+    void onImBack(int controlId);
     // The highest bet a ticked pre-action box was chosen against; -1 for
     // "any".
     std::int64_t preActionMaxBet() const { return m_preActionMaxBet; }
@@ -382,6 +392,11 @@ public:
 
 private:
     bool isClientSeatedNow() const;
+    // The cards the player selected on the table.
+    std::uint64_t selectedCardCount() const;
+    // Whether an action button for Discard or Stand Pat shows when the two
+    // share one place of the table.
+    bool sharesPlaceShown(gui::IActionButton& button, std::int32_t action, const CClientGameState& state) const;
     std::vector<std::int64_t> m_gameCardIndexes;
     std::uint32_t m_cardIndexesGameId = 0;
 public:

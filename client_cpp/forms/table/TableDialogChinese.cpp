@@ -169,7 +169,7 @@ void ITableDialog::sendDiscardSelection() {
     std::vector<std::int64_t> indexes;
     gui::CTableGraphicsData* graphics = pokerGraphics();
     const CClientGameState* state = gameState();
-    if (m_base.isPineappleCardsOption() && graphics != nullptr && state != nullptr && state->clientIdx < state->seats.size()) {
+    if (m_base.isAutoDiscard() && graphics != nullptr && state != nullptr && state->clientIdx < state->seats.size()) {
         const Poker::CCardsSet& cards = state->seats[state->clientIdx].cards;
         for (std::size_t i = 0; i < cards.count(); ++i)
             if (graphics->selectedCards().count(cards.at(i)) != 0) indexes.push_back(static_cast<std::int64_t>(i));

@@ -308,6 +308,20 @@ public:
         const tvl::base::CStringUtf8 key = pokerLeaveConfirmationKey();
         if (key.empty()) return Base::getLeaveConfirmationText(parent);
         return parent != nullptr ? parent->getText(key) : this->getText(key);
+    // ==== poker check boxes among the common part's, the return from away, automatic discard ====
+    // The common part's insurance box reaches the poker handling too.
+    bool templateCheckBoxClicked(scl::ICheckBox* box) override { return onCheckBoxClicked(box); }
+    void sitOutCheckBoxClicked(scl::ICheckBox* box, bool checked) override {
+        if (!applyCheckBoxState(box, checked)) Base::sitOutCheckBoxClicked(box, checked);
+    }
+    void backButtonClicked(int controlId) override {
+        QPointer<QObject> guard = this->qObject();
+        Base::backButtonClicked(controlId);
+        if (!guard.isNull()) onImBack(controlId);
+    }
+    void setAutoDiscard(bool on) override {
+        Base::setAutoDiscard(on);
+        onTableOptionChanged(ETableOption::AutoDiscard);
     }
 
 private:

@@ -16,6 +16,7 @@
 #include "gui/table/GameDataHelper.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/table/TableSceneInterfaces.h"
+#include "gui/table/scene/TableGraphicsData.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/imenu.h"
 #include "scl/ui/iwindow.h"
@@ -30,6 +31,15 @@ constexpr std::int32_t kRaiseMove = 9;
 // Control ids of the poker check boxes handled here.
 enum : int {
     kAnteBox = 11603,
+    kAutoDiscardBox = 11669,
+    kSortNoneBox = 11699,
+    kSortSuitBox = 11700,
+    kSortValueBox = 11701,
+    kStraddleBox = 41714,
+    kNoStraddleBox = 11761,
+    kAutoConfirmBox = 11770,
+    kInsuranceBox = 11773,
+    kSitOutNextBBBox = 11725,
     kCheckFoldBox = 11608,
     kCheckCallBox = 11609,
     kBetRaiseBox = 11610,
@@ -117,6 +127,9 @@ void ITableDialog::onTableOptionChanged(ETableOption option) {
                 (m_base.tableScene() == nullptr || !m_base.tableScene()->isAnimating()))
                 onGameStateShown();
             break;
+        case ETableOption::AutoDiscard:
+            sendDiscardSelection();
+            break;
         case ETableOption::AutoStraddle:
             // The straddle commands concern a seated player at a cash table
             // of a blind game that allows straddles.
@@ -202,9 +215,12 @@ bool ITableDialog::onPokerMenuCommand(int commandId) {
             onOptionMenuItem(commandId);
             updateTableMenu();
             return true;
+        case kMenuSitOutNextBBAll:
+            onSitOutNextBBRequested();
+            updateTableMenu();
+            return true;
         default:
-            // The bet amounts and the sitting out at the next big blind on
-            // every table are the common part's.
+            // The bet amounts are the common part's.
             return false;
     }
 }
@@ -219,6 +235,7 @@ bool ITableDialog::preHandleCheckBox(scl::ICheckBox* box) {
         case kBlindBox: m_base.setAutoPostBlinds(!m_base.isAutoPostBlinds()); return true;
         case kMuckBox: m_base.setMuckLosingHand(!m_base.isMuckLosingHand()); return true;
         case kRunItTwiceBox: m_base.setRunItTwice(!m_base.isRunItTwice()); return true;
+        case kAutoDiscardBox: m_base.setAutoDiscard(!m_base.isAutoDiscard()); return true;
         case kBankUpBox: m_base.setBankUp(!m_base.isBankUp()); return true;
         default: break;
     }
@@ -257,6 +274,38 @@ bool ITableDialog::preHandleCheckBox(scl::ICheckBox* box) {
         default:
             return false;
     }
+}
+
+bool ITableDialog::onCheckBoxClicked(scl::ICheckBox* box) {
+    if (box == nullptr) return false;
+    switch (optionBoxId(box)) {
+        case kSortNoneBox:
+        case kSortSuitBox:
+        case kSortValueBox: setCardsOrderFromButton(box); return true;
+        // The bank-up option was flipped on the first look already.
+        case kBankUpBox: return true;
+        case kInsuranceBox: sendInsuranceCommand(); return true;
+        case kStraddleBox: m_base.setAutoStraddle(box->isChecked()); return true;
+        case kNoStraddleBox: m_base.setNoStraddle(box->isChecked()); return true;
+        case kAutoConfirmBox: sendAutoConfirmCommand(); return true;
+        default: return false;
+    }
+}
+
+bool ITableDialog::applyCheckBoxState(scl::ICheckBox* box, bool state) {
+    if (box == nullptr || optionBoxId(box) != kSitOutNextBBBox) return false;
+    setSitOutNextBB(state);
+    return true;
+}
+
+void ITableDialog::onImBack(int controlId) {
+    static_cast<void>(controlId);
+    cdm::CClientDataModel* model = m_dialog.dataModelPtr();
+    gui::CGameDataHelper* helper = dataHelper();
+    if (model == nullptr || helper == nullptr) return;
+    if (!model->isTableEntryRequestPending(kReturnFromAwayRequest, helper->tableInfo().tableId,
+                                          helper->m_playerEntryIdx))
+        setSitOutNextBB(false);
 }
 
 std::vector<std::uint32_t> ITableDialog::getSitDownCommands() const {

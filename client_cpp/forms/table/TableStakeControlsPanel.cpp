@@ -171,15 +171,36 @@ void CTableStakeControlsPanelImpl<PanelBase>::closeStakeControls() {
     m_pendingAction = 0;
     if (!isShownNow()) return;
     m_container->resetActionButtonCaption();
-    this->closePanel(0);
+    dismiss();
+}
+
+template <class PanelBase>
+void CTableStakeControlsPanelImpl<PanelBase>::keepForTable() {
+    m_keptForTable = true;
+    this->m_deleteOnClose = false;
+}
+
+template <class PanelBase>
+void CTableStakeControlsPanelImpl<PanelBase>::dismiss() {
+    if (!m_keptForTable) {
+        this->closePanel(0);
+        return;
+    }
+    m_pendingAction = 0;
+    if (!isShownNow()) return;
+    m_container->resetActionButtonCaption();
+    // Out of view the way it came, without ending the panel.
+    this->dropViewStackController();
+    this->PostWillShowHide(false);
+    this->animatePanel(false);
 }
 
 template <class PanelBase>
 void CTableStakeControlsPanelImpl<PanelBase>::buttonClicked(scl::IButton* button) {
     if (button == m_btnOk.get()) {
-        if (confirm()) this->closePanel(0);
+        if (confirm()) dismiss();
     } else if (button == m_btnCancel.get()) {
-        this->closePanel(0);
+        dismiss();
     }
 }
 
@@ -187,7 +208,7 @@ template <class PanelBase>
 bool CTableStakeControlsPanelImpl<PanelBase>::formKeyPressed(int key, unsigned modifiers, const CStringUtf8& text) {
     const unsigned held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (modifiers & held) == 0 && confirm()) {
-        this->closePanel(0);
+        dismiss();
         return true;
     }
     return PanelBase::formKeyPressed(key, modifiers, text);
@@ -197,7 +218,7 @@ template <class PanelBase>
 void CTableStakeControlsPanelImpl<PanelBase>::formMouseDown(const QPoint& pos, bool, bool) {
     scl::IWindow* background = scl::WIN(m_stTextBg.get());
     if (background == nullptr || !background->isWindow()) return;
-    if (!isPressOnTextBackground(m_stTextBg.get(), pos.x(), pos.y())) this->closePanel(0);
+    if (!isPressOnTextBackground(m_stTextBg.get(), pos.x(), pos.y())) dismiss();
 }
 
 template <class PanelBase>
@@ -205,7 +226,7 @@ void CTableStakeControlsPanelImpl<PanelBase>::onNotification(const cdm::CNotific
     if (notification == nullptr || !this->hasWindow()) return;
     if (notification->getKind() == cdm::ntAuthorizationStateUpdated) {
         cdm::CClientDataModel* model = this->dataModelPtr();
-        if ((model == nullptr || model->playerData().getPlayerId() == 0) && isShownNow()) this->closePanel(0);
+        if ((model == nullptr || model->playerData().getPlayerId() == 0) && isShownNow()) dismiss();
     }
     if (this->hasWindow()) PanelBase::onNotification(notification);
 }

@@ -54,6 +54,9 @@ public:
     // Remembers the bet (8) or raise (9) the controls are shown for.
     virtual void showForAction(std::int32_t action);
     virtual void closeStakeControls();
+    // The table window owns the panel: closing it only hides its window, so
+    // that the controls keep their amounts between two decisions.
+    virtual void keepForTable() {}
     // Performs the pending move; true when the controls may close.
     bool confirm();
     void announceShown(bool shown);
@@ -102,6 +105,7 @@ public:
     // Opens the panel for a bet (8) or raise (9), its OK button saying which.
     void showForAction(std::int32_t action) override;
     void closeStakeControls() override;
+    void keepForTable() override;
 
     scl::IButton* okButton() const { return m_btnOk.get(); }
     scl::IButton* cancelButton() const { return m_btnCancel.get(); }
@@ -109,7 +113,10 @@ public:
 
 private:
     bool isShownNow() const;
+    // Closes the panel, or only hides it when the table window keeps it.
+    void dismiss();
     gui::IPokerDialog* m_table;
+    bool m_keptForTable = false;
     std::unique_ptr<scl::IStatic> m_stTextBg;
     std::unique_ptr<scl::IButton> m_btnOk;
     std::unique_ptr<scl::IButton> m_btnCancel;

@@ -110,6 +110,8 @@ public:
     virtual bool isDontConfirmFold() const;
     virtual bool isAutoStraddle() const;
     virtual bool isNoStraddle() const;
+    // Pineapple hold'em: discard the chosen card automatically.
+    virtual bool isAutoDiscard() const { return m_autoDiscard; }
     virtual bool isLockTableOrientation() const;
     virtual const std::uint32_t& getPlayerChatColor() const;
     virtual bool isDisplayFlagOnAvatar() const;
@@ -157,6 +159,7 @@ public:
     // leaves the other alone.
     virtual void setAutoStraddle(bool on);
     virtual void setNoStraddle(bool on);
+    virtual void setAutoDiscard(bool on) { m_autoDiscard = on; }
     virtual void setLockTableOrientation(bool on);
     virtual void setPlayerChatColor(const std::uint32_t& colour);
     virtual void setDisplayFlagOnAvatar(bool on);
@@ -204,6 +207,7 @@ protected:
     bool m_useFoldAsFastFold = true;
     bool m_dontConfirmFold = false;
     bool m_autoStraddle = false;
+    bool m_autoDiscard = false;
     bool m_noStraddle = false;
     bool m_lockTableOrientation = true;
     std::uint32_t m_playerChatColor = 0;

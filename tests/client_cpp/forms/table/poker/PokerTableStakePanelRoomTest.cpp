@@ -1,0 +1,217 @@
+// The shipped table skin's bet panel in a portrait table window, over both
+// back ends, while the player sits at the test room's hold'em table: the
+// window puts its bet-amount controls into the panel, a raise (or bet)
+// opens it with its OK text, the panel is drawn on the table, the amount
+// set in it goes to the room with OK, and the panel leaves the view while
+// the window keeps it for the next decision.
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "PokerWindowSkins.h"
+#include "cdm/ClientDataModel.h"
+#include "cdm/MessageFields.h"
+#include "client_cpp/cdm/RoomFixture.h"
+#include "client_cpp/gui/DialogTestSupport.h"
+#include "common/config/PokerConfiguration.h"
+#include "common/config/ValueTextConverter.h"
+#include "common/game/ClientGameState.h"
+#include "common/protocol/Message.h"
+#include "forms/table/TableDialogImpl.h"
+#include "forms/table/TableStakeControls.h"
+#include "forms/table/TableStakeControlsPanel.h"
+#include "gui/base/guiskinenvironment.h"
+#include "gui/ui/iactionbutton.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/iwindow.h"
+
+namespace pokerstakepanelroom {
+
+using tvl::base::CStringUtf8;
+
+constexpr std::uint32_t kPlayerId = 4646;
+constexpr std::uint32_t kTable = 1;
+constexpr std::uint32_t kPortrait = 1;
+
+template <class TWindow>
+class PokerTableStakePanelRoom : public ::testing::Test {
+protected:
+    using PanelBase = std::conditional_t<std::is_same<TWindow, Poker::forms::CWidgetTableDialog>::value,
+                                         Poker::gui::CWidgetPokerPanel, Poker::gui::CQuickPokerPanel>;
+
+    void SetUp() override {
+        dlgtest::app();
+        Poker::initValueTextConverters();
+        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
+        room = std::make_unique<cdmtest::CRoom>("credentials player secret " + std::to_string(kPlayerId) +
+                                                "\nseed 11\ntable 1 nl6 1\nseat-at-login 1 0 100000\n"
+                                                "hand-pause 300\nlifetime 600\naction-clock 8000\nbot-delay 100\n"
+                                                "record received.bin\n");
+        ASSERT_TRUE(room->started()) << room->error();
+        model = std::make_unique<Poker::cdm::CClientDataModel>(
+            Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(),
+            CStringUtf8(room->authorityPem().c_str()));
+        model->setHandsHistoryOptions(true, CStringUtf8(cdmtest::makeTempDir().c_str()), 30);
+        log = std::make_unique<cdmtest::CNotificationLog>(*model);
+        ASSERT_TRUE(log->waitForKind(Poker::cdm::ntReady));
+        model->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
+        ASSERT_TRUE(log->waitFor([](const Poker::cdm::CNotification& n) {
+            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
+        }));
+        model->requestTablesList(0, true, 1);
+        ASSERT_TRUE(cdmtest::eventually([&] { return model->tables().getTableInfo(kTable).tableId == kTable; }));
+        log->drain();
+        pump = std::make_unique<Poker::cc::CNotificationPump>(model.get());
+        pump->resume();
+        Poker::gui::skinEnvironment().contentFolder = [] {
+            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
+        };
+        pokerwindowtest::applyPokerTableSkins(kTable);
+        const Poker::CTableInfo table = model->tables().getTableInfo(kTable);
+        window = std::make_unique<TWindow>(model.get(), pump.get(), table, nullptr);
+        window->initTable(table, 0, false);
+        window->setOrientation(kPortrait);
+        window->createTopLevelForm(nullptr);
+        window->show(true);
+        ASSERT_TRUE(window->isWindow());
+    }
+
+    void TearDown() override {
+        if (window && window->isWindow()) window->destroy();
+    }
+
+    bool run(const std::function<bool()>& until, int milliseconds = 30000) {
+        return dlgtest::waitFor(
+            [&] {
+                pump->pumpNotifications();
+                return until();
+            },
+            milliseconds);
+    }
+
+    const Poker::CClientGameState* state() const {
+        return dynamic_cast<const Poker::CClientGameState*>(&window->dataHelper()->drawingState());
+    }
+
+    // The shown action button of a bet or raise, at a turn with an amount to choose.
+    Poker::gui::IActionButton* betButton() {
+        const Poker::CClientGameState* s = state();
+        if (s == nullptr || !window->dataHelper()->isClientTurnWithTimeLeft()) return nullptr;
+        Poker::forms::CTableStakeControlsContainer* stake = window->stakeControls();
+        if (stake == nullptr || !stake->isAmountEditingEnabled()) return nullptr;
+        for (const auto& button : window->m_actionButtons)
+            if ((button->getAction() == 9 || button->getAction() == 8) && !window->isActionButtonHidden(*button))
+                return button.get();
+        return nullptr;
+    }
+
+    std::vector<std::shared_ptr<Poker::CMessage>> plays() const {
+        std::vector<std::shared_ptr<Poker::CMessage>> found;
+        for (const auto& message : cdmtest::readFrames(room->dir() + "/received.bin"))
+            if (std::string(message->getType().getName().c_str()) == "PlayEx") found.push_back(message);
+        return found;
+    }
+
+    QImage shot() const {
+        QObject* object = window->dialogWindow()->qObject();
+        if (auto* quick = qobject_cast<QQuickWindow*>(object)) return quick->grabWindow();
+        if (auto* widget = qobject_cast<QWidget*>(object)) return widget->grab().toImage();
+        return QImage();
+    }
+
+    std::unique_ptr<cdmtest::CRoom> room;
+    std::unique_ptr<Poker::cdm::CClientDataModel> model;
+    std::unique_ptr<cdmtest::CNotificationLog> log;
+    std::unique_ptr<Poker::cc::CNotificationPump> pump;
+    std::unique_ptr<TWindow> window;
+};
+
+using Windows = ::testing::Types<Poker::forms::CWidgetTableDialog, Poker::forms::CQuickTableDialog>;
+struct BackendName {
+    template <class T>
+    static std::string GetName(int) {
+        return std::is_same<T, Poker::forms::CWidgetTableDialog>::value ? "widget" : "quick";
+    }
+};
+TYPED_TEST_SUITE(PokerTableStakePanelRoom, Windows, BackendName);
+
+TYPED_TEST(PokerTableStakePanelRoom, ARaiseGoesThroughThePanelToTheRoom) {
+    using Panel = Poker::forms::CTableStakeControlsPanelImpl<typename TestFixture::PanelBase>;
+    auto* panel = dynamic_cast<Panel*>(this->window->stakeControlsPanel());
+    ASSERT_NE(nullptr, panel) << "the portrait skin puts the bet controls in their panel";
+    ASSERT_TRUE(panel->hasWindow());
+    EXPECT_TRUE(panel->dialogWindow()->isHidden()) << "closed until a bet or raise";
+    Poker::forms::CTableStakeControlsContainer& stake = panel->container();
+    EXPECT_TRUE(stake.isInPanel());
+    ASSERT_TRUE(Poker::scl::WIN(stake.edit())->isWindow()) << "the amount edit in the panel";
+
+    Poker::gui::IActionButton* button = nullptr;
+    // Turns without a bet to choose are played on (check or call), so the
+    // player is not sat out for letting the clock run.
+    ASSERT_TRUE(this->run([&] {
+        if ((button = this->betButton()) != nullptr) return true;
+        const Poker::CClientGameState* now = this->state();
+        if (now != nullptr && this->window->dataHelper()->isClientTurnWithTimeLeft() &&
+            !this->window->isPlayActionPending()) {
+            for (std::int32_t passive : {2, 3, 1})
+                if (now->availableActions.count(passive) != 0) {
+                    this->window->performPlayerAction(passive, false, false);
+                    break;
+                }
+        }
+        return false;
+    }))
+        << "a turn with a bet to choose: turn " << this->window->dataHelper()->isClientTurnWithTimeLeft() << ", editing "
+        << stake.isAmountEditingEnabled() << ", moves " << (this->state() ? this->state()->availableActions.size() : 0u);
+    const std::int32_t action = button->getAction();
+    const std::size_t sentBefore = this->plays().size();
+    const QImage tableBefore = this->shot();
+    this->window->buttonClicked(dynamic_cast<Poker::scl::IButton*>(button));
+    ASSERT_TRUE(dlgtest::waitFor([&] { return !panel->dialogWindow()->isHidden(); }, 5000)) << "the panel opens";
+    EXPECT_EQ(action, panel->pendingAction());
+    EXPECT_STREQ(action == 9 ? "Raise" : "Bet", Poker::scl::WIN(panel->okButton())->getText().c_str());
+    EXPECT_EQ(sentBefore, this->plays().size()) << "nothing sent before OK";
+
+    // Drawn: the panel's part of the window is more than the table behind it.
+    // Faded in (the Qt Quick panel's opacity reaches 1; a widget panel has none).
+    QObject* item = panel->dialogWindow()->qObject();
+    EXPECT_TRUE(dlgtest::waitFor(
+        [&] { return !item->property("opacity").isValid() || item->property("opacity").toDouble() >= 1.0; }, 5000));
+    dlgtest::spin(100);
+    const QImage picture = this->shot();
+    const QImage area = picture.copy(250, 340, 300, 150);
+    EXPECT_GT(dlgtest::shareDiffering(area, area.pixel(150, 20)), 0.05) << "the panel's controls on its background";
+    const QImage before = tableBefore.copy(250, 340, 300, 150);
+    int changed = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) changed += area.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(changed, area.width() * area.height() / 2) << "the panel covers its place on the table";
+
+    // One big blind over the lowest amount, when the table allows it.
+    const Poker::CClientGameState& s = *this->state();
+    const Poker::CClientSeat& seat = s.seats.at(s.clientIdx);
+    const std::int64_t lowest = seat.bet + (action == 9 ? s.minRaiseFunds : s.stepFunds);
+    const std::int64_t highest = seat.bet + s.maxRaiseFunds;
+    const std::int64_t total = std::min(highest, lowest + static_cast<std::int64_t>(this->window->tableRecord().blindsBig));
+    stake.setAmount(total, 0);
+    panel->buttonClicked(panel->okButton());
+    std::vector<std::shared_ptr<Poker::CMessage>> sent;
+    ASSERT_TRUE(this->run([&] { return (sent = this->plays()).size() > sentBefore; })) << "the move reaches the room";
+    EXPECT_EQ(action, Poker::cdm::fieldValue<int>(*sent.back(), "action"));
+    EXPECT_EQ(total - seat.bet, Poker::cdm::fieldValue<long long>(*sent.back(), "funds"));
+    EXPECT_TRUE(dlgtest::waitFor([&] { return panel->dialogWindow()->isHidden(); }, 5000)) << "out of view";
+    EXPECT_EQ(panel, dynamic_cast<Panel*>(this->window->stakeControlsPanel())) << "kept for the next decision";
+    EXPECT_EQ(0, panel->pendingAction());
+}
+
+}  // namespace pokerstakepanelroom
