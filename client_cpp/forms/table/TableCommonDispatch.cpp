@@ -7,6 +7,8 @@
 #include "cdm/ClientDataModel.h"
 #include "common/game/ClientGameStateBase.h"
 #include "forms/table/TableCommonLoader.h"
+#include "forms/table/TableEmoticonPicker.h"
+#include "forms/table/TablePanelInterfaces.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
@@ -77,9 +79,20 @@ constexpr int kPreviousHandValueLink = 11696;
 
 }  // namespace
 
+void ITableDialogCommon::closeSmallPanels() {
+    // Closing takes the panel out of the list once it has gone.
+    const std::vector<gui::IPokerPanel*> panels = m_floatingPanels;
+    for (gui::IPokerPanel* panel : panels)
+        if (dynamic_cast<ITableMenuPanel*>(panel) != nullptr || dynamic_cast<IEmoticonsPanel*>(panel) != nullptr)
+            panel->closePanel(0);
+}
+
 bool dispatchTableButton(ITableDialogCommon& common, gui::IPokerDialog& dialog, scl::IButton& button) {
     auto* window = dynamic_cast<scl::IWindow*>(&button);
     if (window == nullptr) return false;
+    // Any click of the window closes its small panels first, also one that
+    // then does nothing else.
+    common.closeSmallPanels();
     const int id = window->getCtrlId();
     if (id > kFirstActionButtonId && id < kLastActionButtonId) {
         // The action the button shows at the moment of the click.
@@ -182,6 +195,9 @@ void runTableCommand(ITableDialogCommon& common, ETableCommand command, std::uin
                 model->requestTableState(common.tableId(), common.requester());
             break;
         case TC::reportChat: common.reportPlayerChat(value); break;
+        case TC::resetStatistics:
+            if (common.m_statProcessor) common.m_statProcessor->reset();
+            break;
         case TC::sideTab: {
             scl::CButtonsGroup& tabs = common.m_tabButtons;
             const int id = static_cast<int>(value);
