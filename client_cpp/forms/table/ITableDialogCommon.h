@@ -1592,15 +1592,13 @@ public:
     // counts the club balance for a buy-in. Off until the data model reports
     // its club-money switch.
     virtual bool isClubMoneyEnabled() { return false; }
-    // The clean-up of a closing window: the mini-games window and the child
-    // panels closed, the table
-    // left (and the tournament unsubscribed with its last window) unless
-    // the window keeps its subscription, the chat input emptied, the
-    // sit-out panel destroyed, the lobby brought forward after the last
-    // table window unless this one is minimised.
+    // The clean-up of a closing window: the mini-games window and the
+    // child panels closed; the table left and the window's subscription of
+    // its tournament withdrawn, unless the window keeps its subscription;
+    // the chat input emptied, the sit-out panel destroyed, and the lobby
+    // brought forward after the last table window unless this one is
+    // minimised.
     void onTableWindowClosing(bool minimised);
-    // Other table windows of the window's tournament that are still open.
-    std::size_t otherOpenTournamentWindows();
     bool keepsSubscription() const { return m_keepSubscription; }
     // ==== end of the table statistics, the small panels and closing ==========================
 

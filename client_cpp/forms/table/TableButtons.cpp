@@ -129,14 +129,6 @@ void ITableDialogCommon::leaveWaitList() {
 
 // --- closing ----------------------------------------------------------------------------------
 
-std::size_t ITableDialogCommon::otherOpenTournamentWindows() {
-    const std::uint32_t tournament = commonTableRecord().tour;
-    std::size_t others = 0;
-    for (ITableDialogCommon* window : openTableWindows())
-        if (window != this && window->commonTableRecord().tour == tournament) ++others;
-    return others;
-}
-
 void ITableDialogCommon::onTableWindowClosing(bool minimised) {
     if (gui::IPokerDialog* games = m_miniGamesWindow) {
         m_miniGamesWindow = nullptr;
@@ -152,8 +144,9 @@ void ITableDialogCommon::onTableWindowClosing(bool minimised) {
     if (table.tableId != 0 && !m_keepSubscription && model != nullptr) {
         model->requestUnsubscribeTable(table.tableId, entryIdx(), static_cast<std::uint8_t>(m_leaveMethod),
                                        requester());
-        if (table.tour != 0 && otherOpenTournamentWindows() == 0)
-            model->requestUnsubscribeTournament(table.tour, requester());
+        // Each window withdraws its own subscription of the tournament; the
+        // data model tells the server once the last window of it is gone.
+        if (table.tour != 0) model->requestUnsubscribeTournament(table.tour, requester());
     }
     if (scl::IWindow* input = scl::WIN(m_reChatEdit.get()); input != nullptr && input->isWindow()) input->setText({});
     delete m_sitOutPanel;

@@ -76,6 +76,8 @@ constexpr int kFirstActionButtonId = 11800;
 constexpr int kLastActionButtonId = 11840;  // both ends excluded
 constexpr int kPreviousHandLink = 11623;
 constexpr int kPreviousHandValueLink = 11696;
+// A point of no seat: the menu rebuilt without a player to act on.
+const scl::CPoint kNoContext(-1, -1);
 
 }  // namespace
 
@@ -177,7 +179,11 @@ void runTableCommand(ITableDialogCommon& common, ETableCommand command, std::uin
         case TC::chooseCustomColor: common.chooseCustomColor(value); break;
         case TC::sitDownHere: common.sitDownHereMenuItemClicked(value); break;
         case TC::favoriteSeat: common.favoriteSeatMenuItemClicked(value); break;
-        case TC::option: common.optionMenuItemClicked(static_cast<int>(value)); break;
+        // The menu shows the option's new state (rebuilt off any seat).
+        case TC::option:
+            common.optionMenuItemClicked(static_cast<int>(value));
+            common.showPlayerContextMenu(kNoContext);
+            break;
         case TC::aboutStatistics: common.aboutStatisticsMenuItemClicked(); break;
         case TC::disableStatistics: common.disableStatisticsMenuItemClicked(); break;
         case TC::transfer: common.transferMenuItemClicked(value); break;
@@ -189,7 +195,10 @@ void runTableCommand(ITableDialogCommon& common, ETableCommand command, std::uin
         case TC::realTimeResults: common.showRealTimeResultsPanel(); break;
         case TC::waitingListPanel: common.showWaitingListPanel(); break;
         case TC::chatTab: common.selectChatTab(static_cast<int>(value)); break;
-        case TC::dealerChatToggle: common.dealerChatCheckBoxClicked(); break;
+        case TC::dealerChatToggle:
+            common.dealerChatCheckBoxClicked();
+            common.showPlayerContextMenu(kNoContext);
+            break;
         case TC::requestTableState:
             if (cdm::CClientDataModel* model = common.dataModel())
                 model->requestTableState(common.tableId(), common.requester());
