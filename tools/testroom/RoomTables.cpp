@@ -62,12 +62,6 @@ bool CGameScript::parse(const std::string& word, std::istream& rest) {
             table.tableFlags = static_cast<std::uint32_t>(std::stoul(flags, nullptr, 16));
             if (!mode.empty()) table.runItTwiceMode = mode[0];
         }
-    } else if (word == "table-club") {
-        // "table-club ID CLUB": the table belongs to the club.
-        std::uint32_t id = 0, club = 0;
-        rest >> id >> club;
-        for (CTableSetup& table : tables)
-            if (table.id == id) table.clubId = club;
     } else if (word == "seat-at-login") {
         rest >> seatAtLoginTable >> seatAtLoginSeat;
         if (!(rest >> seatAtLoginChips)) seatAtLoginChips = 0;

@@ -42,8 +42,6 @@ namespace testroom {
 //   run-it-twice-mode <table> <letter>
 //                                 the table's run-it-twice mode ('P': the
 //                                 player chooses)
-//   table-club <table> <club>     the table belongs to the club (its record
-//                                 is a club table's)
 //   offer insurance|run-it-twice <table> <seat> <delay ms> [<timeout s> [<pot>]]
 //                                 the offer, made to the seat, goes to every
 //                                 connection watching the table that long

@@ -898,8 +898,6 @@ CTableInfo CDealerTable::tableInfo() const {
     info.ante = m_setup.ante;
     info.tableFlags = m_setup.tableFlags;
     info.runItTwiceMode = m_setup.runItTwiceMode;
-    info.isClubTable = m_setup.clubId != 0;
-    info.club = m_setup.clubId;
     info.minBuyinAmount = m_setup.buyIn / 5;
     info.maxBuyinAmount = m_setup.buyIn * 2;
     std::int64_t low = 0, high = 0, sum = 0;

@@ -44,8 +44,6 @@ struct CTableSetup {
     // script's "table-options" line sets them.
     std::uint32_t tableFlags = 0;
     char runItTwiceMode = '_';
-    // The club whose table this is (a script's "table-club" line); 0: none.
-    std::uint32_t clubId = 0;
 
     // The table of a kind named in scripts: "nl6", "nl9", "plo" or "stud".
     // Throws tvl::base::ELogicError for another name.

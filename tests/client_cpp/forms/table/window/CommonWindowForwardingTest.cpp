@@ -17,6 +17,7 @@
 #include "clientcore/app/QueuedNotificationSink.h"
 #include "common/protocol/MessageFactory.h"
 #include "forms/table/TableEmoticonPicker.h"
+#include "scl/ui/imenu.h"
 
 namespace {
 
@@ -103,6 +104,22 @@ TEST_F(CommonWindowForwarding, EachNotificationReachesItsOperationOnce) {
         std::map<std::string, int> expected = before;
         if (c.operation != nullptr) ++expected[c.operation];
         EXPECT_EQ(m_window->calls, expected) << c.label;
+    }
+}
+
+// An option chosen in the window's menu shows its new state there at once.
+TEST_F(CommonWindowForwarding, AnOptionChosenInTheMenuShowsItsNewStateThere) {
+    ITableDialogCommon& common = *m_window;
+    ASSERT_TRUE(common.m_playerContextMenu && !common.m_playerContextMenu->isEmpty());
+    Poker::scl::IMenuItem* sound = common.m_playerContextMenu->itemByCommandId(ITableDialogCommon::kCmdSound);
+    ASSERT_NE(sound, nullptr);
+    m_window->takeCommands = false;
+    Poker::gui::ITableDialogBase& base = *m_window;
+    for (int round = 0; round < 2; ++round) {
+        const bool before = base.Poker::gui::CGameOptionsHolder::isSound();
+        m_window->menuItemClicked(common.m_playerContextMenu.get(), sound, ITableDialogCommon::kCmdSound);
+        EXPECT_NE(base.Poker::gui::CGameOptionsHolder::isSound(), before) << round;
+        EXPECT_EQ(sound->isChecked(), !before) << round;
     }
 }
 
