@@ -38,6 +38,7 @@
 #include "scl/ui/icombobox.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/irichedit.h"
+#include "forms/table/TableStatProcessor.h"
 #include "tvl/Core/StringUtf8.h"
 
 class QColor;
@@ -1576,6 +1577,30 @@ public:
     std::unique_ptr<ITableChatViewProvider> m_chatViewProvider;
     bool m_chatViewProviderAsked = false;
     // ==== end of side panels ====================================================================
+
+    // ==== the table statistics, the small panels and closing ==================================
+    // The table's statistics in the window's statistics views; made anew
+    // for each table the window is set up for.
+    std::unique_ptr<utils::CTableStatProcessor> m_statProcessor;
+    void renewStatProcessor();
+    // The small panels (table menus, emoticons) that any button click
+    // closes.
+    void closeSmallPanels();
+    // A lobby-state update; the poker window shows the lobby-state amount.
+    virtual void onLobbyStateUpdated(const cdm::CNotification& notification) { static_cast<void>(notification); }
+    // Whether the data model keeps club-money balances: a club table then
+    // counts the club balance for a buy-in. Off until the data model reports
+    // its club-money switch.
+    virtual bool isClubMoneyEnabled() { return false; }
+    // The clean-up of a closing window: the mini-games window and the
+    // child panels closed; the table left and the window's subscription of
+    // its tournament withdrawn, unless the window keeps its subscription;
+    // the chat input emptied, the sit-out panel destroyed, and the lobby
+    // brought forward after the last table window unless this one is
+    // minimised.
+    void onTableWindowClosing(bool minimised);
+    bool keepsSubscription() const { return m_keepSubscription; }
+    // ==== end of the table statistics, the small panels and closing ==========================
 
 private:
     bool isMenuRowShown(int shown);

@@ -127,5 +127,32 @@ void ITableDialogCommon::leaveWaitList() {
     forceControlsUpdate();
 }
 
+// --- closing ----------------------------------------------------------------------------------
+
+void ITableDialogCommon::onTableWindowClosing(bool minimised) {
+    if (gui::IPokerDialog* games = m_miniGamesWindow) {
+        m_miniGamesWindow = nullptr;
+        closeMiniGamesWindow(games);
+    }
+    std::vector<SChildPanel> panels;
+    panels.swap(m_childPanelList);
+    for (SChildPanel& entry : panels) gui::destroyPanel(entry.panel);
+    const Poker::CTableInfoPermanent& table = commonTableRecord();
+    cdm::CClientDataModel* model = dataModel();
+    // A window that hands its seat over to another one (a tournament's new
+    // table) keeps the table; every other window leaves it.
+    if (table.tableId != 0 && !m_keepSubscription && model != nullptr) {
+        model->requestUnsubscribeTable(table.tableId, entryIdx(), static_cast<std::uint8_t>(m_leaveMethod),
+                                       requester());
+        // Each window withdraws its own subscription of the tournament; the
+        // data model tells the server once the last window of it is gone.
+        if (table.tour != 0) model->requestUnsubscribeTournament(table.tour, requester());
+    }
+    if (scl::IWindow* input = scl::WIN(m_reChatEdit.get()); input != nullptr && input->isWindow()) input->setText({});
+    delete m_sitOutPanel;
+    m_sitOutPanel = nullptr;
+    if (!minimised && openTableWindows().size() <= 1) bringMainLobbyToFront();
+}
+
 }  // namespace forms
 }  // namespace Poker

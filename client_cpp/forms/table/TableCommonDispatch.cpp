@@ -7,6 +7,8 @@
 #include "cdm/ClientDataModel.h"
 #include "common/game/ClientGameStateBase.h"
 #include "forms/table/TableCommonLoader.h"
+#include "forms/table/TableEmoticonPicker.h"
+#include "forms/table/TablePanelInterfaces.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
@@ -74,12 +76,25 @@ constexpr int kFirstActionButtonId = 11800;
 constexpr int kLastActionButtonId = 11840;  // both ends excluded
 constexpr int kPreviousHandLink = 11623;
 constexpr int kPreviousHandValueLink = 11696;
+// A point of no seat: the menu rebuilt without a player to act on.
+const scl::CPoint kNoContext(-1, -1);
 
 }  // namespace
+
+void ITableDialogCommon::closeSmallPanels() {
+    // Closing takes the panel out of the list once it has gone.
+    const std::vector<gui::IPokerPanel*> panels = m_floatingPanels;
+    for (gui::IPokerPanel* panel : panels)
+        if (dynamic_cast<ITableMenuPanel*>(panel) != nullptr || dynamic_cast<IEmoticonsPanel*>(panel) != nullptr)
+            panel->closePanel(0);
+}
 
 bool dispatchTableButton(ITableDialogCommon& common, gui::IPokerDialog& dialog, scl::IButton& button) {
     auto* window = dynamic_cast<scl::IWindow*>(&button);
     if (window == nullptr) return false;
+    // Any click of the window closes its small panels first, also one that
+    // then does nothing else.
+    common.closeSmallPanels();
     const int id = window->getCtrlId();
     if (id > kFirstActionButtonId && id < kLastActionButtonId) {
         // The action the button shows at the moment of the click.
@@ -164,7 +179,11 @@ void runTableCommand(ITableDialogCommon& common, ETableCommand command, std::uin
         case TC::chooseCustomColor: common.chooseCustomColor(value); break;
         case TC::sitDownHere: common.sitDownHereMenuItemClicked(value); break;
         case TC::favoriteSeat: common.favoriteSeatMenuItemClicked(value); break;
-        case TC::option: common.optionMenuItemClicked(static_cast<int>(value)); break;
+        // The menu shows the option's new state (rebuilt off any seat).
+        case TC::option:
+            common.optionMenuItemClicked(static_cast<int>(value));
+            common.showPlayerContextMenu(kNoContext);
+            break;
         case TC::aboutStatistics: common.aboutStatisticsMenuItemClicked(); break;
         case TC::disableStatistics: common.disableStatisticsMenuItemClicked(); break;
         case TC::transfer: common.transferMenuItemClicked(value); break;
@@ -176,12 +195,18 @@ void runTableCommand(ITableDialogCommon& common, ETableCommand command, std::uin
         case TC::realTimeResults: common.showRealTimeResultsPanel(); break;
         case TC::waitingListPanel: common.showWaitingListPanel(); break;
         case TC::chatTab: common.selectChatTab(static_cast<int>(value)); break;
-        case TC::dealerChatToggle: common.dealerChatCheckBoxClicked(); break;
+        case TC::dealerChatToggle:
+            common.dealerChatCheckBoxClicked();
+            common.showPlayerContextMenu(kNoContext);
+            break;
         case TC::requestTableState:
             if (cdm::CClientDataModel* model = common.dataModel())
                 model->requestTableState(common.tableId(), common.requester());
             break;
         case TC::reportChat: common.reportPlayerChat(value); break;
+        case TC::resetStatistics:
+            if (common.m_statProcessor) common.m_statProcessor->reset();
+            break;
         case TC::sideTab: {
             scl::CButtonsGroup& tabs = common.m_tabButtons;
             const int id = static_cast<int>(value);

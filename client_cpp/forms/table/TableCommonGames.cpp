@@ -6,6 +6,7 @@
 #include "forms/table/TableCommonLoader.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "gui/table/ITableDialogBase.h"
+#include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/scltimer.h"
 
 namespace Poker {
@@ -20,6 +21,7 @@ void CTableGameStart::onGameNew(ITableDialogCommon& common, gui::ITableDialogBas
         cc::CSettings().setUInt(kLastGameIdKey, state.gameId);
         helper->m_clientGameId = helper->isClientInHand(false) ? state.gameId : 0;
     }
+    if (common.m_statProcessor) common.m_statProcessor->update();
     const Poker::CTableInfoPermanent& table = common.commonTableRecord();
     // A tournament table renews its copy of the level block with each hand.
     if (table.tour != 0) common.refreshTournamentExtraInfo(true);
@@ -36,6 +38,15 @@ void CTableGameStart::onGameNew(ITableDialogCommon& common, gui::ITableDialogBas
         }
     }
     common.m_rabbitHuntingRequested = false;
+}
+
+void ITableDialogCommon::renewStatProcessor() {
+    gui::ITableDialogBase* base = tableBase();
+    gui::IPokerDialog* dialog = pokerDialog();
+    // The old processor lets go of the list before the new one takes it.
+    m_statProcessor.reset();
+    m_statProcessor = std::make_unique<utils::CTableStatProcessor>(
+        base != nullptr ? base->gameDataHelper() : nullptr, dialog, m_reStatistics.get(), m_lvStatistics.get());
 }
 
 void CTableGameStart::onGameNewRound(ITableDialogCommon& common, gui::ITableDialogBase& base) {

@@ -3,11 +3,16 @@
 // opens the buy-in dialog or gives the seat back.
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/CurrenciesStore.h"
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
+#include "cdm/stores/ClubsStore.h"
+#include "common/config/ClubRules.h"
+#include "common/config/MiniConfig.h"
 #include "common/datetime/DateTime.h"
 #include "common/protocol/Message.h"
 #include "forms/table/TableCommonLoader.h"
@@ -52,6 +57,26 @@ std::int64_t buyInBalance(cdm::CClientDataModel& model, std::int32_t moneyType, 
     return balance;
 }
 
+// Club money is counted in the money type that the club money
+// configuration pairs with club money 'X'.
+constexpr std::int8_t kClubMoney = 'X';
+
+// A club table's buy-in is paid from the client's balance in the table's
+// club: its money type and that balance (none and 0 when unknown).
+std::pair<std::int32_t, std::int64_t> clubBuyInBalance(cdm::CClientDataModel& model, std::uint32_t tableId) {
+    std::int32_t moneyType = kNoMoneyType;
+    // A copy, so that the configuration may change meanwhile.
+    const Poker::CClubMoneyTableConfig config = model.miniConfig().getClubMoneyTable();
+    for (const Poker::CClubMoneyEntry& entry : config.entries())
+        if (entry.clubMoneyType == kClubMoney) {
+            moneyType = static_cast<std::int32_t>(entry.moneyType);
+            break;
+        }
+    const std::uint32_t club = model.clubs().getTableClub(tableId);
+    const std::int64_t balance = club != 0 && moneyType != kNoMoneyType ? model.clubs().getClubBalance(club, moneyType) : 0;
+    return {moneyType, balance};
+}
+
 }  // namespace
 
 void CTableSeatReservation::onReserveSeatReply(ITableDialogCommon& common) {
@@ -78,8 +103,13 @@ void CTableSeatReservation::onSitDownBuyInRange(ITableDialogCommon& common, gui:
     const bool returnAfterLeave = cdm::fieldValue<bool>(*reply, "returnAfterLeaveWithoutCalculation");
     cdm::CClientDataModel* model = common.dataModel();
     if (dialog.hasText("dlg.table.reserve-seat.low-money") && model != nullptr) {
-        const std::int32_t moneyType = common.commonTableRecord().MT;
-        const std::int64_t balance = buyInBalance(*model, moneyType, range.minBuyIn);
+        const Poker::CTableInfoPermanent& table = common.commonTableRecord();
+        std::int32_t moneyType = table.MT;
+        std::int64_t balance = 0;
+        if (table.isClubTable && common.isClubMoneyEnabled())
+            std::tie(moneyType, balance) = clubBuyInBalance(*model, table.tableId);
+        else
+            balance = buyInBalance(*model, moneyType, range.minBuyIn);
         if (balance < range.minBuyIn) {
             model->requestUnreserve(common.tableId(), common.requester());
             const tvl::base::CStringUtf8 text =

@@ -46,6 +46,7 @@ public:
         loader.beforeBase();
         B::LoadSkin();
         loader.afterBase();
+        loadStatisticsColours();
     }
 
     // Every button of the window reports here; what the common part does not
@@ -279,8 +280,62 @@ public:
         return question != nullptr ? question->run() : 0;
     }
     // ==== end of side panels and the table's own dialogs ========================================
+    // ==== the table statistics and closing =====================================================
+    // The table is known: a new statistics processor over its game data
+    // and the window's statistics views.
+    void initTable(const Poker::CTableInfo& table, std::uint32_t playerEntryIdx, bool isReplay) override {
+        B::initTable(table, playerEntryIdx, isReplay);
+        this->renewStatProcessor();
+    }
+    void updateStatisticsViews() override {
+        if (this->m_statProcessor) this->m_statProcessor->update();
+    }
+    // The window leaves the table as it closes (see onTableWindowClosing).
+    void formClosing(int result) override {
+        const scl::IForm* form = this;
+        this->onTableWindowClosing(form->isMinimized());
+        B::formClosing(result);
+    }
+    // ==== end of the table statistics and closing ===============================================
 
 private:
+    bool sceneAnimating() const {
+        const gui::ITableScene* scene = this->tableScene();
+        return scene != nullptr && scene->isAnimating();
+    }
+
+    // The statistics list takes its row colours from its skin node.
+    void loadStatisticsColours() {
+        scl::IWindow* list = scl::WIN(this->m_lvStatistics.get());
+        if (!this->m_statProcessor || list == nullptr || !list->isWindow()) return;
+        this->m_statProcessor->loadColorSet(this->getResLoader(), this->getFormNodePath() + "/statlistview");
+    }
+
+    // The seat of a player whose shown data changed is drawn again, unless
+    // an animation is drawing the scene.
+    void redrawSeatOfPlayer(const cdm::CNotification& notification) {
+        gui::ITableScene* scene = this->tableScene();
+        gui::CGameDataHelperBase* helper = this->gameDataHelper();
+        if (scene == nullptr || helper == nullptr || scene->isAnimating()) return;
+        const std::uint64_t seat =
+            helper->drawingState().getSeatIndexByPlayerId(static_cast<std::uint32_t>(notification.getObjectId()));
+        if (seat != ITableDialogCommon::kNoSeat) scene->redrawSeat(seat, true);
+    }
+
+    // A mixed table now plays another game: the helper takes the table's
+    // record (keeping its own game at a mixed table), then the caption and
+    // the table's texts follow.
+    void onMixedGameTypeChanged() {
+        cdm::CClientDataModel* model = this->dataModel();
+        gui::CGameDataHelperBase* helper = this->gameDataHelper();
+        if (model != nullptr && helper != nullptr) {
+            const Poker::CTableInfo record = model->tables().getTableInfo(this->tableId());
+            if (record.tableId != 0) helper->updateTableInfo(record);
+        }
+        this->updateCaption();
+        if (gui::ITableScene* scene = this->tableScene()) scene->redrawTexts();
+    }
+
     // Tournament flag "Rb": rebuys are allowed.
     static constexpr std::uint32_t kTournamentRebuyFlag = 0x1000;
 
@@ -319,9 +374,12 @@ private:
             case ETableNotification::clubTableParticipationRequest:
                 onTableClubParticipationRequest(*this, *this, notification);
                 break;
-            case ETableNotification::gameUpdated: this->CheckAnimationNeeded(false); break;
+            case ETableNotification::gameUpdated:
+                if (this->tableRecord().tour != 0) this->updateTournamentTexts();
+                this->CheckAnimationNeeded(false);
+                break;
             case ETableNotification::gameStepsStored: onTableGameStepsStored(*this, notification); break;
-            case ETableNotification::mixedGameTypeChanged: this->updateCaption(); break;
+            case ETableNotification::mixedGameTypeChanged: onMixedGameTypeChanged(); break;
             case ETableNotification::tournamentUpdated: this->onTournamentUpdated(notification); break;
             case ETableNotification::tournamentLevelUpdate: this->onTournamentLevelUpdate(notification); break;
             case ETableNotification::playerTournamentStatus: this->onPlayerTournamentStatus(notification); break;
@@ -330,6 +388,23 @@ private:
             case ETableNotification::rebuyNotification: this->onRebuyNotification(notification); break;
             case ETableNotification::serverMessage: this->onNTMessage(notification); break;
             case ETableNotification::lobbyCustomTextMessage: this->onNTLobbyCustomTextMessage(notification); break;
+            case ETableNotification::lobbyStateUpdated: this->onLobbyStateUpdated(notification); break;
+            case ETableNotification::accountUpdated: this->updateUserBalanceLabel(); break;
+            case ETableNotification::lobbyChatUnread: this->updateUnreadChatLabels(); break;
+            case ETableNotification::tableUpdated: this->updateWaitListState(); break;
+            case ETableNotification::playActionReply:
+                if (!sceneAnimating()) this->updateChatPanels();
+                break;
+            case ETableNotification::gameActionsChanged: this->updateChatPanels(); break;
+            case ETableNotification::gameWaitStarted: this->refreshStatistics(); break;
+            case ETableNotification::gameDealStarted: this->onMessageHook(); break;
+            case ETableNotification::gameShowDownStarted: this->onTableMessage(); break;
+            case ETableNotification::gameShowResultsStarted: this->onPlayerAction(); break;
+            case ETableNotification::playerDataChanged: redrawSeatOfPlayer(notification); break;
+            case ETableNotification::tableWindowsChanged: this->checkAwayControlsVisibility(); break;
+            case ETableNotification::otherTableChanged:
+                if (notification.getObjectId() != this->tableId()) this->checkAwayControlsVisibility();
+                break;
             default: break;
         }
     }
