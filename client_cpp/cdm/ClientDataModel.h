@@ -354,6 +354,7 @@ public:
     void raiseClubEvent(std::uint32_t kind, const CMessage& message);
     // Whether the club-money balances are kept (off by default).
     void setClubMoneyEnabled(bool enabled) { m_clubMoneyEnabled.store(enabled); }
+    bool isClubMoneyEnabled() const { return m_clubMoneyEnabled.load(); }
     // The requesters subscribed to a tournament's news.
     std::set<std::uint64_t> getTournamentSubscribers(std::uint32_t tournamentId);
 

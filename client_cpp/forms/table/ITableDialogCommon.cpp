@@ -581,5 +581,10 @@ void ITableDialogCommon::onReturnCashDialogClosed(ISeatReturnCashDialog& dialog,
     model->requestPlayerGameCommand(tableId(), entryIdx(), dialog.stayAtTable() ? 45 : 46, requester());
 }
 
+bool ITableDialogCommon::isClubMoneyEnabled() {
+    cdm::CClientDataModel* model = dataModel();
+    return model != nullptr && model->isClubMoneyEnabled();
+}
+
 }  // namespace forms
 }  // namespace Poker

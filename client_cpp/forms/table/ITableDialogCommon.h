@@ -1589,9 +1589,8 @@ public:
     // A lobby-state update; the poker window shows the lobby-state amount.
     virtual void onLobbyStateUpdated(const cdm::CNotification& notification) { static_cast<void>(notification); }
     // Whether the data model keeps club-money balances: a club table then
-    // counts the club balance for a buy-in. Off until the data model reports
-    // its club-money switch.
-    virtual bool isClubMoneyEnabled() { return false; }
+    // counts the club balance for a buy-in.
+    virtual bool isClubMoneyEnabled();
     // The clean-up of a closing window: the mini-games window and the
     // child panels closed; the table left and the window's subscription of
     // its tournament withdrawn, unless the window keeps its subscription;
