@@ -806,11 +806,13 @@ public:
     bool isClientSeated();
     // How many of the player's table windows show the player away.
     virtual int tablesWherePlayerIsAway();
-    // Sits the player out at the next hand on every table window where the
-    // player is seated; and back in everywhere (the menu's all-tables
-    // entries act through these).
-    void sitOutOnAllTables();
-    void sitInOnAllTables();
+    // Sits the player out at the next hand (sitOut), or back in (the box
+    // cleared, an away seat returned), on every open table window where the
+    // player is seated; the menu's all-tables entries and the back-anywhere
+    // button act through it.
+    void setSitOutOnAllTables(bool sitOut);
+    void sitOutOnAllTables() { setSitOutOnAllTables(true); }
+    void sitInOnAllTables() { setSitOutOnAllTables(false); }
     // The poker window's sit-out at the next big blind.
     virtual bool isSitOutNextBigBlindChecked() { return false; }
     // Whether the player's level lets the player change the avatar.

@@ -259,6 +259,16 @@ public:
             return false;
         return B::isEventAnimated(event);
     }
+    // The controls the game-state follow-up keeps in step: the stand-up
+    // and rabbit-hunting buttons and the balance label.
+    scl::IWindow* followedControl(EFollowedControl which) override {
+        switch (which) {
+            case EFollowedControl::standUp: return scl::WIN(this->m_btnStandUp.get());
+            case EFollowedControl::rabbitHunting: return scl::WIN(this->m_btnRabbitHunting.get());
+            case EFollowedControl::userBalance: return scl::WIN(this->m_stUserBalance.get());
+        }
+        return nullptr;
+    }
     // ==== end of the drawn game state ============================================================
 
     // ==== the application manager's commands (CTableWindowControl) =============================
