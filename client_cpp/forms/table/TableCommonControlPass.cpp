@@ -143,7 +143,6 @@ void tournamentOffers(ITableDialogCommon& common, gui::IPokerDialog& dialog, cdm
         showIfLive(button, offer != EOffer::none && noBackButton);
     }
     showIfLive(scl::WIN(common.m_btnRebuyThreshold.get()), row == nullptr && facts.canRebuy);
-    common.refreshTournamentExtraInfo(false);
 }
 
 }  // namespace
