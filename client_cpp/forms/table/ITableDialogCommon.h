@@ -807,11 +807,13 @@ public:
     bool isClientSeated();
     // How many of the player's table windows show the player away.
     virtual int tablesWherePlayerIsAway();
-    // Sits the player out at the next hand on every table window where the
-    // player is seated; and back in everywhere (the menu's all-tables
-    // entries act through these).
-    void sitOutOnAllTables();
-    void sitInOnAllTables();
+    // Sits the player out at the next hand (sitOut), or back in (the box
+    // cleared, an away seat returned), on every open table window where the
+    // player is seated; the menu's all-tables entries and the back-anywhere
+    // button act through it.
+    void setSitOutOnAllTables(bool sitOut);
+    void sitOutOnAllTables() { setSitOutOnAllTables(true); }
+    void sitInOnAllTables() { setSitOutOnAllTables(false); }
     // The poker window's sit-out at the next big blind.
     virtual bool isSitOutNextBigBlindChecked() { return false; }
     // Whether the player's level lets the player change the avatar.
@@ -850,9 +852,14 @@ public:
     virtual bool isSessionTimeLimitReached() { return false; }
     virtual void onMessageHook() {}
     virtual void onMessageHook2() {}
-    // Hooks of the window template; empty here.
-    virtual void onTableHook3() {}
-    virtual void onTableHook4() {}
+    // Hooks of the pointer for the poker and rummy windows; empty here: a
+    // move with the left button held, and a left press while seated.
+    virtual void onTableHook3(const scl::CPoint& point) { static_cast<void>(point); }
+    virtual void onTableHook4(const scl::CPoint& point, bool left, bool right) {
+        static_cast<void>(point);
+        static_cast<void>(left);
+        static_cast<void>(right);
+    }
     // Non-zero: the sit-down of the value; zero: the pre-action controls and
     // the child panels are refreshed and the hook answers false.
     virtual bool onButtonHook(int value);
@@ -1209,7 +1216,8 @@ public:
     virtual void onMenuHook1() {}
     virtual void onMenuHook2() {}
     virtual void onMenuHook3() {}
-    virtual void onTableHook1() {}
+    // After a left release on the table (empty here).
+    virtual void onTableHook1(const scl::CPoint& point) { static_cast<void>(point); }
     static constexpr int kCmdAboutStatistics = 41684;
     static constexpr int kCmdDisableStatistics = 41685;
     static constexpr int kCmdTransfer = 40211;
@@ -1445,8 +1453,35 @@ public:
         bool enabled = false;
         std::int64_t threshold = 0;
         std::int64_t target = 0;
+        // One big blind (else the other stake) in the money's smallest units.
+        std::int64_t unit = 0;
     };
     bool boundAutoTopUp(SAutoTopUp& topUp);
+    // Tells the server the bounded setting (player command 39 with the
+    // threshold and the target in chips, or 40 to switch it off) while the
+    // client is seated, or while no current game state can be read.
+    void sendAutoTopUp(const SAutoTopUp& topUp);
+    static constexpr std::int32_t kCommandAutoTopUpOn = 39;
+    static constexpr std::int32_t kCommandAutoTopUpOff = 40;
+    // The balance the player could bring to the table: the table's money,
+    // else what the preferred money converts into.
+    std::int64_t topUpBalance(std::int64_t minimum);
+    // After each drawn game state (the table base's own redraw included):
+    // the foreground queue, the away controls, a chat view rebuild held back
+    // during the hand, the other windows told when the back button changed,
+    // and the no-funds check.
+    void followDrawingGameState(bool flag);
+    // The chips at or under which the client counts as without funds, in
+    // the money's smallest units: the table's smallest amount less one,
+    // raised to a fixed rake per hand plus one where the table charges one.
+    std::int64_t noFundsThreshold();
+    // The poker and rummy windows compare the client seat's chips with it.
+    virtual void checkNoFunds(std::int64_t threshold) { static_cast<void>(threshold); }
+    // Table flag bit 14: the table plays with insurance.
+    static constexpr std::uint32_t kTableFlagInsurance = 0x4000;
+    static constexpr std::uint32_t kBackButtonChangedNotification = 74;
+    // An insurance mini panel is among the child panels.
+    bool hasInsuranceChildPanel() const;
     // The player's balance in a money type.
     virtual std::int64_t playerBalance(std::int32_t moneyType);
     // The sound box follows the option, without its click.
@@ -1475,8 +1510,33 @@ public:
     // False when the double click is taken as the second half of a consumed click.
     bool onPointerDoubleClick(const scl::CPoint& point, bool left, bool right);
     // Pops up the table's popup menu; false when it has none or a
-    // right-click sit-down runs.
-    bool onTableContextMenu(const scl::CPoint& point);
+    // right-click sit-down runs. A chat web view with the focus keeps its
+    // own menu (by mouse: only a click inside it).
+    bool onTableContextMenu(const scl::CPoint& globalPoint, const scl::CPoint& point, bool byMouse);
+    // A right click at a point of the window.
+    bool onTableContextMenu(const scl::CPoint& point) { return onTableContextMenu(point, point, true); }
+    // The chat web view's toolkit window, null while there is none.
+    virtual scl::IWindow* chatWebViewWindow() { return nullptr; }
+    // The add-chips spot: the table's rake information picture, over which a
+    // seated player (at a tournament only one allowed rebuys) adds chips.
+    virtual bool isOnAddChipsSpot(const scl::CPoint& point);
+    bool addChipsSpotCounts();
+    // Add money at a cash table, a rebuy at a tournament table.
+    virtual void addChipsClicked();
+    // The tournament flag "Rb": rebuys are allowed.
+    static constexpr std::uint32_t kTournamentFlagRebuys = 0x1000;
+    // With the option on, the table under the pointer becomes the active
+    // window unless another window of the player's attention is active
+    // over it.
+    void activateUnderPointer();
+    virtual void activateTableWindow(bool moveCursor);
+    // The toolkit's active top-level windows other than this one, each with
+    // whether it belongs to this window.
+    struct SActiveWindow {
+        QObject* window = nullptr;
+        bool ownedByTable = false;
+    };
+    virtual std::vector<SActiveWindow> otherActiveWindows();
     // Whether a key reaches the table at all: an open panel other than the
     // custom texts and a hidden chat panel takes the keys.
     bool keysReachTable();

@@ -34,20 +34,17 @@ bool ITableDialogCommon::isClientSeated() {
     return readCurrentState(state) && state.clientIdx < state.seats.size();
 }
 
-void ITableDialogCommon::sitOutOnAllTables() {
-    for (ITableDialogCommon* window : playerTableWindows())
-        if (window->isClientSeated() && !window->isClientAway()) window->setSitOutNextHand(true);
-}
-
-void ITableDialogCommon::sitInOnAllTables() {
-    for (ITableDialogCommon* window : playerTableWindows()) {
+void ITableDialogCommon::setSitOutOnAllTables(bool sitOut) {
+    for (ITableDialogCommon* window : openTableWindows()) {
         if (!window->isClientSeated()) continue;
+        if (sitOut) {
+            window->setSitOutNextHand(true);
+            continue;
+        }
         // A sit-out asked for at the next hand is taken back at the server
-        // too, not only in the box.
-        if (!window->isClientAway() && window->isSitOutNextHandChecked())
-            window->setSitOutNextHand(false);
-        else
-            window->cancelSitOut();
+        // too, not only in the box; an away seat returns.
+        if (window->isSitOutNextHandChecked()) window->setSitOutNextHand(false);
+        if (window->isClientAway()) window->backButtonClicked(kBackButtonId);
     }
 }
 

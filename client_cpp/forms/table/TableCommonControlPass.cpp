@@ -4,6 +4,7 @@
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/ConnectionIndicator.h"
+#include "cdm/stores/TournamentsStore.h"
 #include "common/game/ClientGameStateBase.h"
 #include "common/protocol/MessageFactory.h"
 #include "forms/table/TableCommonLoader.h"
@@ -11,6 +12,7 @@
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/iwindow.h"
+#include "utils/PokerFormatter.h"
 
 namespace Poker {
 namespace forms {
@@ -46,6 +48,102 @@ const SWaitListRow kWaitListRows[] = {
     {EWaitListState::seatsFree, false, false, false, true},
     {EWaitListState::full, true, false, true, false},
 };
+
+// The three rebuy and add-on buttons of a tournament table: what each one
+// offers by the first row whose condition holds.
+enum class EOffer { none, rebuy, rebuy2x, addon, leave };
+struct SOfferFacts {
+    bool canRebuy = false;
+    bool canAddon = false;
+    bool startedOrPaused = false;  // the tournament has started, or the table pauses for rebuys
+    bool awaitingDecision = false;
+    bool addonPeriod = false;
+    bool rebuyAllowed = false;
+    bool doubleRebuy = false;
+};
+struct SOfferRow {
+    bool (*holds)(const SOfferFacts&);
+    EOffer buttons[3];
+};
+const SOfferRow kOfferRows[] = {
+    {[](const SOfferFacts& f) { return f.canRebuy && f.startedOrPaused; },
+     {EOffer::none, EOffer::none, EOffer::rebuy}},
+    {[](const SOfferFacts& f) { return f.canRebuy && f.awaitingDecision && f.doubleRebuy; },
+     {EOffer::leave, EOffer::rebuy, EOffer::rebuy2x}},
+    {[](const SOfferFacts& f) { return f.canRebuy && f.awaitingDecision; },
+     {EOffer::none, EOffer::leave, EOffer::rebuy}},
+    {[](const SOfferFacts& f) {
+         return f.canAddon && f.addonPeriod && f.rebuyAllowed && f.canRebuy && f.doubleRebuy;
+     },
+     {EOffer::rebuy, EOffer::rebuy2x, EOffer::addon}},
+    {[](const SOfferFacts& f) { return f.canAddon && f.addonPeriod && f.rebuyAllowed && f.canRebuy; },
+     {EOffer::none, EOffer::rebuy, EOffer::addon}},
+    {[](const SOfferFacts& f) { return f.canAddon && f.addonPeriod; }, {EOffer::none, EOffer::none, EOffer::addon}},
+};
+
+// Tournament flag "R2": double rebuys are offered.
+constexpr std::uint32_t kTournamentFlagDoubleRebuys = 0x2000;
+
+void tournamentOffers(ITableDialogCommon& common, gui::IPokerDialog& dialog, cdm::CClientDataModel& model,
+                      const Poker::CClientGameStateBase& state, std::uint32_t entry) {
+    const std::uint32_t tournamentId = common.commonTableRecord().tour;
+    // The alerts run once the current handler has returned.
+    dialog.invokeLater(common.whileAlive([&common] { common.checkRebuyPrompt(); }), true);
+    dialog.invokeLater(common.whileAlive([&common] { common.checkAddonPrompt(); }), true);
+    const auto hidden = [](scl::IWindow* window) { return window == nullptr || !window->isWindow() || window->isHidden(); };
+    // The offers take the place of the back buttons.
+    const bool noBackButton = hidden(scl::WIN(common.m_btnBack.get())) && hidden(scl::WIN(common.m_btnBackAnywhere.get()));
+
+    const Poker::CTournamentInfoEx tournament = model.tournaments().getTournamentInfo(tournamentId);
+    const cdm::CPlayerInTournamentStatus status = model.tournaments().getPlayerInTournamentStatus(tournamentId, entry);
+    SOfferFacts facts;
+    facts.canRebuy = common.isRebuyAvailableNow();
+    facts.canAddon = common.canAddonNow();
+    facts.startedOrPaused =
+        tournament.state == 'S' || state.tablePauseType == 'Y' || state.tablePauseType == 'R';
+    facts.awaitingDecision = status.awaitingPlayerRebuyAddonDecision;
+    facts.addonPeriod = status.isAddonPeriodActive;
+    facts.rebuyAllowed = status.rebuyAllowedPersonal;
+    facts.doubleRebuy = (tournament.flags & kTournamentFlagDoubleRebuys) != 0 &&
+                        (tournament.numRebuyAllowed == 0 || status.numberOfRebuyAllowed >= 2);
+
+    const SOfferRow* row = nullptr;
+    for (const SOfferRow& candidate : kOfferRows)
+        if (candidate.holds(facts)) {
+            row = &candidate;
+            break;
+        }
+    const auto caption = [&](EOffer offer) -> tvl::base::CStringUtf8 {
+        switch (offer) {
+            case EOffer::rebuy:
+                return tvl::base::formatArg(dialog.getString("dlg.table.btn-rebuy"),
+                                            PokerFormatter::formatRebuyFeeTip(tournament, dialog, 1));
+            case EOffer::rebuy2x:
+                return tvl::base::formatArg(dialog.getString("dlg.table.btn-rebuy-2x"),
+                                            PokerFormatter::formatRebuyFeeTip(tournament, dialog, 2));
+            case EOffer::addon:
+                return tvl::base::formatArg(dialog.getString("dlg.table.btn-addon"),
+                                            PokerFormatter::formatAddonFeeTip(tournament, dialog));
+            case EOffer::leave: return dialog.getText("dlg.table.btn-leave-tournament");
+            case EOffer::none: break;
+        }
+        return {};
+    };
+    static const char* const kTags[] = {"", "rebuy", "rebuy2x", "addon", "leave"};
+    scl::IButton* const buttons[3] = {common.m_btnRebuyAddon1.get(), common.m_btnRebuyAddon2.get(),
+                                      common.m_btnRebuyAddon3.get()};
+    for (int i = 0; i < 3; ++i) {
+        scl::IWindow* button = scl::WIN(buttons[i]);
+        if (!liveControl(button)) continue;
+        const EOffer offer = row != nullptr ? row->buttons[i] : EOffer::none;
+        if (offer != EOffer::none) {
+            button->setText(caption(offer));
+            button->setCtrlTag(kTags[static_cast<int>(offer)]);
+        }
+        showIfLive(button, offer != EOffer::none && noBackButton);
+    }
+    showIfLive(scl::WIN(common.m_btnRebuyThreshold.get()), row == nullptr && facts.canRebuy);
+}
 
 }  // namespace
 
@@ -100,6 +198,8 @@ void CTableControlPass::run(ITableDialogCommon& common, gui::ITableDialogBase& b
         showIfLive(scl::WIN(common.m_stHintSitDown.get()), row.hint && !takeRandomSeatMode(common));
         break;
     }
+    // The label's text while it shows.
+    common.updateWaitListState();
 
     // Taking a random seat at a Chinese table.
     if (takeRandomSeatMode(common)) {
@@ -110,6 +210,11 @@ void CTableControlPass::run(ITableDialogCommon& common, gui::ITableDialogBase& b
                                (!model->isTableRequestPending(typeIdOf("ReserveSeat"), table.tableId) &&
                                 !model->isRequestPending(typeIdOf("Login"))));
     }
+
+    // The rebuy and add-on offers of a tournament table.
+    if (tournament && model != nullptr)
+        if (gui::IPokerDialog* dialog = common.pokerDialog())
+            tournamentOffers(common, *dialog, *model, state, entry);
 
     if (!tournament) showIfLive(scl::WIN(common.m_btnAddMoney.get()), common.canAddMoney());
     if (scl::IWindow* account = scl::WIN(common.m_btnAccount.get()); liveControl(account))

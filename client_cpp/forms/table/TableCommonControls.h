@@ -123,6 +123,15 @@ private:
     ITableDialogCommon& m_owner;
 };
 
+// What the table's chat panel (the plain one or the one with chat tabs)
+// hears of the player's table options; a panel that shows dealer lines
+// implements it beside its panel interface.
+class ITableChatOptionsSink {
+public:
+    virtual ~ITableChatOptionsSink() = default;
+    virtual void setDisableDealerChatMessages(bool disabled) = 0;
+};
+
 }  // namespace forms
 
 namespace utils {

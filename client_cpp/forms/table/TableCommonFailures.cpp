@@ -78,10 +78,13 @@ void CTableRequestFailures::onRequestFailed(ITableDialogCommon& common, gui::IPo
         const int code = cdm::fieldValue<int>(*reply, "resultCode");
         if (code == 6 || code == 1) {
             common.m_sitDownFailed = true;
-            ITableDialogCommon* target = &common;
+            // The box may outlive the window: the answer holds a guard, not
+            // the window itself.
+            const ITableDialogCommon::CStepGuard guard = common.stepGuard();
             const bool cash = common.commonTableRecord().tour == 0;
-            form.showErrorMessageAsync(text, caption, [target, cash](int, bool) {
-                if (!cash || !target->isWindowAlive()) return;
+            form.showErrorMessageAsync(text, caption, [guard, cash](int, bool) {
+                if (!cash || !guard.alive()) return;
+                ITableDialogCommon* target = guard.window();
                 if (cdm::CClientDataModel* model = target->dataModel())
                     model->requestTableSitDownBuyInRange(target->tableId(), target->entryIdx(), target->requester());
             });

@@ -5,15 +5,22 @@
 #include <algorithm>
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/CurrenciesStore.h"
+#include "cdm/MessageFields.h"
 #include "cdm/stores/PlayerDataStore.h"
 #include "clientcore/app/SoundProvider.h"
 #include "common/config/PokerConfiguration.h"
+#include "cdm/Notification.h"
 #include "common/game/Seat.h"
+#include "common/protocol/Message.h"
+#include "common/protocol/MessageFactory.h"
 #include "forms/table/ITableDialogCommon.h"
 #include "forms/table/TableControls.h"
+#include "forms/table/TableDialogOffers.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "gui/table/ITableDialogBase.h"
 #include "scl/ui/iwindow.h"
+#include "tvl/Logging/Logger.h"
 
 using tvl::base::CStringUtf8;
 
@@ -134,10 +141,47 @@ bool ITableDialogCommon::boundAutoTopUp(SAutoTopUp& topUp) {
         model != nullptr ? model->tables().getTableBuyInRange(table.tableId) : std::pair<std::int64_t, std::int64_t>(0, 0);
     const std::int64_t minimum = range.first / unit;
     const std::int64_t maximum = range.second / unit;
-    const std::int64_t balance = playerBalance(table.MT) / unit;
+    const std::int64_t balance = topUpBalance(range.first) / unit;
     topUp.target = std::min({maximum, std::max(minimum, topUp.target), balance});
     topUp.threshold = std::min(topUp.threshold, topUp.target);
+    topUp.unit = unit;
     return true;
+}
+
+std::int64_t ITableDialogCommon::topUpBalance(std::int64_t minimum) {
+    const Poker::CTableInfoPermanent& table = commonTableRecord();
+    const std::int64_t own = playerBalance(table.MT);
+    if (own != 0 && own >= minimum) return own;
+    cdm::CClientDataModel* model = dataModel();
+    if (model == nullptr) return own;
+    const std::int64_t converted =
+        model->getPreferredBalanceIn(model->currencies().getCurrencyIdOfMoneyType(table.MT));
+    // A balance too small for the table keeps its own amount when the
+    // converted one is no better off.
+    if (converted < minimum && own != 0) return own;
+    return converted;
+}
+
+void ITableDialogCommon::sendAutoTopUp(const SAutoTopUp& topUp) {
+    cdm::CClientDataModel* model = dataModel();
+    gui::CGameDataHelperBase* helper = gameData();
+    if (model == nullptr || helper == nullptr) return;
+    Poker::CClientGameStateBase state;
+    if (helper->getCurrentGameState(state) && state.clientIdx == kNoSeat) return;
+    try {
+        std::shared_ptr<Poker::CMessage> command =
+            Poker::CMessageFactory::instance().createInstance(CStringUtf8("PlayerCommand"));
+        cdm::setField<unsigned int>(*command, "tableId", tableId());
+        cdm::setField<int>(*command, "command", topUp.enabled ? kCommandAutoTopUpOn : kCommandAutoTopUpOff);
+        cdm::setField<unsigned int>(*command, "playerEntryIdx", entryIdx());
+        // A threshold that rounds to no chips still asks for one.
+        cdm::setField<long long>(*command, "amount1",
+                                 topUp.enabled ? std::max<std::int64_t>(topUp.threshold * topUp.unit, 1) : 0);
+        cdm::setField<long long>(*command, "amount2", topUp.enabled ? topUp.target * topUp.unit : 0);
+        model->sendRawGameMessage(command, requester());
+    } catch (const tvl::base::ELogicError& e) {
+        TVL_LOG_WARN(tableCommonLogger(), CStringUtf8("sendAutoTopUp(): ") + e.what());
+    }
 }
 
 void ITableDialogCommon::followSoundOption(bool on) {
@@ -153,6 +197,45 @@ void ITableDialogCommon::followDealerChatOption(bool disabledBefore) {
     if (scl::IWindow* box = scl::WIN(m_chkDealerChat.get()); box != nullptr && box->isWindow())
         m_chkDealerChat->setChecked(!disabled, false);
     if (disabled != disabledBefore) reloadChatView();
+    const ESidePanel kind = m_hasTableChatSelector ? ESidePanel::chatSelector : ESidePanel::chat;
+    if (auto* panel = dynamic_cast<ITableChatOptionsSink*>(findSidePanel(kind)))
+        panel->setDisableDealerChatMessages(disabled);
+}
+
+void ITableDialogCommon::followDrawingGameState(bool flag) {
+    cdm::CClientDataModel* model = dataModel();
+    scl::IWindow* back = liveWindow(m_btnBack);
+    const bool backHiddenBefore = back != nullptr && back->isHidden();
+    popFromForegroundQueue(true, flag);
+    checkAwayControlsVisibility();
+    if (m_chatViewRebuildPending) {
+        Poker::CClientGameStateBase state;
+        if (readCurrentState(state) && (state.tableState == 0 || state.tableState == 3)) rebuildChatView();
+    }
+    back = liveWindow(m_btnBack);
+    const bool backHidden = back != nullptr && back->isHidden();
+    if (backHidden != backHiddenBefore && model != nullptr)
+        model->notificationQueue().push(
+            std::make_unique<cdm::CNotification>(kBackButtonChangedNotification, tableId()));
+    checkNoFunds(noFundsThreshold());
+}
+
+std::int64_t ITableDialogCommon::noFundsThreshold() {
+    gui::ITableDialogBase* base = tableBase();
+    std::int64_t threshold = (base != nullptr ? base->getNoFundsThreshold() : 1) - 1;
+    const Poker::CTableInfoPermanent& table = commonTableRecord();
+    // The client knows no switch for tables that leave the fixed rake unset
+    // ('_'): only an explicit 'E' charges it.
+    const bool fixedRake = (table.tableFlags & Poker::CTableInfoPermanent::FLAG_FIXED_RAKE_PER_HAND) != 0 &&
+                           table.fixedRakePerHandValue >= 1 && table.useFixedRakePerHand == 'E';
+    if (fixedRake) threshold = std::max<std::int64_t>(threshold, table.fixedRakePerHandValue + 1);
+    return threshold;
+}
+
+bool ITableDialogCommon::hasInsuranceChildPanel() const {
+    for (const SChildPanel& entry : m_childPanelList)
+        if (dynamic_cast<IInsuranceMiniPanel*>(entry.panel) != nullptr) return true;
+    return false;
 }
 
 void ITableDialogCommon::hidePlayerBubble(std::uint32_t playerId) {

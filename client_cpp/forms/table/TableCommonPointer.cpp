@@ -7,6 +7,9 @@
 #include <cstdlib>
 
 #include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
 
 #include "cdm/ClientDataModel.h"
 #include "common/protocol/MessageFactory.h"
@@ -15,6 +18,7 @@
 #include "forms/table/TablePanelInterfaces.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "gui/table/ITableDialogBase.h"
+#include "gui/table/scene/TableGraphicsDataBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/imenu.h"
@@ -61,7 +65,7 @@ void ITableDialogCommon::onPointerDown(const scl::CPoint& point, bool left, bool
     }
     if (!left) return;
     m_pressPoint = point;
-    if (isClientSeated()) onTableHook4();
+    if (isClientSeated()) onTableHook4(point, true, false);
     gui::ITableDialogBase* base = tableBase();
     gui::IPokerDialog* dialog = pokerDialog();
     if (base != nullptr && base->m_tableHotKeys.m_useHotKeys && dialog != nullptr && dialog->hasWindow())
@@ -70,10 +74,21 @@ void ITableDialogCommon::onPointerDown(const scl::CPoint& point, bool left, bool
 
 void ITableDialogCommon::onPointerMove(const scl::CPoint& point, bool leftDown, bool rightDown) {
     m_clickConsumed = false;
+    activateUnderPointer();
     if (rightDown) return;
     if (leftDown) {
-        onTableHook3();
+        onTableHook3(point);
         return;
+    }
+    if (addChipsSpotCounts()) {
+        const bool over = isOnAddChipsSpot(point);
+        if (over && m_cursorKind != 2) {
+            m_cursorKind = 2;
+            setTableCursor(2);
+        } else if (!over && m_cursorKind == 2) {
+            m_cursorKind = 0;
+            setTableCursor(0);
+        }
     }
     // A skin that seats the player by its own button shows no seat cursor.
     if (CTableControlPass::takeRandomSeatMode(*this)) return;
@@ -89,6 +104,9 @@ void ITableDialogCommon::onPointerMove(const scl::CPoint& point, bool leftDown, 
 
 void ITableDialogCommon::onPointerUp(const scl::CPoint& point, bool left, bool right) {
     if (hitTestChildPanels(point, true)) return;
+    if (addChipsSpotCounts() && isOnAddChipsSpot(m_pressPoint) && isOnAddChipsSpot(point))
+        if (gui::IPokerDialog* dialog = pokerDialog())
+            dialog->invokeLater(whileAlive([this] { addChipsClicked(); }), true);
     if (!left && !right) {
         m_seatAreaClicked = false;
         return;
@@ -126,7 +144,7 @@ void ITableDialogCommon::onPointerUp(const scl::CPoint& point, bool left, bool r
             }
         }
     }
-    if (left) onTableHook1();
+    if (left) onTableHook1(point);
     m_seatAreaClicked = false;
 }
 
@@ -142,7 +160,19 @@ bool ITableDialogCommon::onPointerDoubleClick(const scl::CPoint& point, bool lef
     return true;
 }
 
-bool ITableDialogCommon::onTableContextMenu(const scl::CPoint& point) {
+bool ITableDialogCommon::onTableContextMenu(const scl::CPoint& globalPoint, const scl::CPoint& point,
+                                            bool byMouse) {
+    scl::IWindow* chat = chatWebViewWindow();
+    if (chat != nullptr && chat->isWindow() && chat == scl::IWindow::getFocusWindow() && chat->isVisible() &&
+        chat->isEnabled()) {
+        if (!byMouse) return true;
+        QWidget* view = qobject_cast<QWidget*>(chat->qObject());
+        if (view != nullptr && view->geometry().contains(view->parentWidget() != nullptr
+                                                             ? view->parentWidget()->mapFromGlobal(
+                                                                   QPoint(globalPoint.x, globalPoint.y))
+                                                             : QPoint(globalPoint.x, globalPoint.y)))
+            return true;
+    }
     scl::IMenu* menu = m_playerContextMenu.get();
     if (menu == nullptr || menu->isEmpty() || m_rightClickSitDown) return false;
     showPlayerContextMenu(point);
@@ -151,6 +181,76 @@ bool ITableDialogCommon::onTableContextMenu(const scl::CPoint& point) {
         dialog != nullptr && dialog->hasWindow() ? dialog->dialogWindow()->mapToGlobal(point) : point;
     menu->popupAt(screen);
     return true;
+}
+
+bool ITableDialogCommon::addChipsSpotCounts() {
+    if (!isClientSeated()) return false;
+    if (commonTableRecord().tour == 0) return true;
+    gui::CGameDataHelperBase* helper = gameData();
+    return helper != nullptr && (helper->getTournamentInfo().flags & kTournamentFlagRebuys) != 0;
+}
+
+bool ITableDialogCommon::isOnAddChipsSpot(const scl::CPoint& point) {
+    gui::ITableDialogBase* base = tableBase();
+    if (base == nullptr) return false;
+    const auto* graphics = dynamic_cast<const gui::CTableGraphicsDataBase*>(base->tableGraphics());
+    if (graphics == nullptr) return false;
+    const scl::CImageWithPoint& spot = graphics->m_rakeInfoImage;
+    if (spot.width() <= 0 || spot.height() <= 0) return false;
+    const scl::CPoint at = base->tableScene() != nullptr ? base->tableScene()->toScenePoint(point) : point;
+    return at.x >= spot.x && at.x < spot.x + spot.width() && at.y >= spot.y && at.y < spot.y + spot.height();
+}
+
+void ITableDialogCommon::addChipsClicked() {
+    if (commonTableRecord().tour == 0)
+        addMoneyMenuItemClicked();
+    else
+        rebuyMenuItemClicked();
+}
+
+std::vector<ITableDialogCommon::SActiveWindow> ITableDialogCommon::otherActiveWindows() {
+    std::vector<SActiveWindow> found;
+    gui::IPokerDialog* dialog = pokerDialog();
+    if (dialog == nullptr || !dialog->hasWindow()) return found;
+    QObject* own = dialog->dialogWindow()->qObject();
+    QWindow* ownHandle = qobject_cast<QWindow*>(own);
+    if (auto* widget = qobject_cast<QWidget*>(own)) ownHandle = widget->window()->windowHandle();
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window == nullptr || window == ownHandle || !window->isVisible() || !window->isActive()) continue;
+        bool owned = false;
+        for (QWindow* parent = window->transientParent(); parent != nullptr; parent = parent->transientParent())
+            if (parent == ownHandle) owned = true;
+        found.push_back({window, owned});
+    }
+    return found;
+}
+
+void ITableDialogCommon::activateTableWindow(bool moveCursor) {
+    scl::IForm* form = tableForm();
+    gui::IPokerDialog* dialog = pokerDialog();
+    if (form == nullptr || dialog == nullptr || !dialog->hasWindow()) return;
+    form->activate();
+    scl::IWindow* window = dialog->dialogWindow();
+    // The pointer is over the window already when a move activates it;
+    // elsewhere it is brought to the window's middle.
+    if (moveCursor) {
+        const QPoint cursor = QCursor::pos();
+        const scl::CPosition frame = window->getPosition();
+        const scl::CPosition local(0, 0, frame.width, frame.height);
+        if (!local.contains(window->mapFromGlobal(scl::CPoint(cursor.x(), cursor.y()))))
+            scl::IWindow::setCursorPos(window->mapToGlobal(scl::CPoint(frame.width / 2, frame.height / 2)));
+    }
+    window->setFocus();
+}
+
+void ITableDialogCommon::activateUnderPointer() {
+    gui::ITableDialogBase* base = tableBase();
+    scl::IForm* form = tableForm();
+    if (base == nullptr || form == nullptr || !base->m_tableHotKeys.m_activateTableOnMouseMove) return;
+    if (form->isActiveForm(false)) return;
+    for (const SActiveWindow& other : otherActiveWindows())
+        if (other.ownedByTable) return;
+    activateTableWindow(base->m_tableHotKeys.m_useMoveCursorOnActiveTable);
 }
 
 bool ITableDialogCommon::keysReachTable() {

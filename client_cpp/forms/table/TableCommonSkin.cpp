@@ -133,6 +133,8 @@ enum class EStep {
     emoticonsButton,
     seatedOnlyChatFeatures,
     notesView,
+    notesPlayers,
+    userBalance,
     statisticsList,
     readOnlyView,
     chatTab,
@@ -199,7 +201,7 @@ const std::vector<SSkinRow>& skinRows() {
         {"/btn-special-chat-features", &C::m_btnSpecialChatFeatures, 11720, 0, W::always, K, G::ifNodeElseDestroy, T::none, nullptr, ETip::none, nullptr, S::none, {}},
         {"/btn-special-chat-features-seated-only", &C::m_btnSpecialChatFeaturesSeatedOnly, 11720, 0, W::always, K, G::ifNodeElseDestroy, T::none, nullptr, ETip::none, nullptr, S::seatedOnlyChatFeatures, {}},
         {"/note_window", &C::m_reNotes, 11759, 0, W::always, K, G::ifNodeElseDestroy, T::none, nullptr, ETip::none, nullptr, S::notesView, {"text"}},
-        {"/cmb_players", &C::m_cmbPlayers, 11758, 0, W::notesLoaded, D, G::required, T::none, nullptr, ETip::none, nullptr, S::none, {}},
+        {"/cmb_players", &C::m_cmbPlayers, 11758, 0, W::notesLoaded, D, G::required, T::none, nullptr, ETip::none, nullptr, S::notesPlayers, {}},
         {"/statlistview", &C::m_lvStatistics, 11776, 0, W::statistics, D, G::ifNodeElseDestroy, T::none, nullptr, ETip::none, nullptr, S::statisticsList, {}},
         {"/statwindow", &C::m_reStatistics, 11650, 0, W::statisticsWithoutList, D, G::ifNodeElseDestroy, T::none, nullptr, ETip::none, nullptr, S::readOnlyView, {"caption", "flop", "pot"}},
         {"/btnresetstat", &C::m_btnResetStat, 11651, 0, W::statisticsViewLive, D, G::required, T::caption, "dlg.table.btn-reset", ETip::none, nullptr, S::none, {}},
@@ -231,7 +233,7 @@ const std::vector<SSkinRow>& skinRows() {
         {"/btn_table_skins", &C::m_btnTableSkins, 11716, 0xa, W::always, K, G::required, T::none, nullptr, ETip::infoTip, "dlg.table.btn-table-skins", S::tableSkinsButton, {}},
         // information labels and the waiting list
         {"/hint_sitdown", &C::m_stHintSitDown, 11628, 0, W::cash, K, G::required, T::caption, "dlg.table.hint_sitdown", ETip::none, nullptr, S::none, {}},
-        {"/user-balance", &C::m_stUserBalance, -1, 0, W::cash, K, G::ifNodeElseDestroy, T::none, nullptr, ETip::none, nullptr, S::none, {}},
+        {"/user-balance", &C::m_stUserBalance, -1, 0, W::cash, K, G::ifNodeElseDestroy, T::none, nullptr, ETip::none, nullptr, S::userBalance, {}},
         {"/level_title", &C::m_stLevelTitle, 11636, 0x40, W::always, K, G::required, T::caption, "dlg.table.level-title", ETip::none, nullptr, S::none, {}},
         {"/level", &C::m_stLevel, 11637, 0x40, W::always, K, G::required, T::none, nullptr, ETip::none, nullptr, S::none, {}},
         {"/cur_blind_title", &C::m_stCurBlindTitle, 11638, 0x40, W::always, K, G::required, T::curBlindTitle, nullptr, ETip::none, nullptr, S::none, {}},
@@ -475,6 +477,11 @@ private:
                 o.m_common.m_reNotes->setTextColorIndex(0);
                 o.m_common.m_reNotes->setVerticalScrollBarPolicy(1);
                 break;
+            case EStep::userBalance: o.m_common.updateUserBalanceLabel(); break;
+            case EStep::notesPlayers:
+                // The note of the player the list shows, as the list is now.
+                o.m_common.showPlayerNote(o.m_common.m_cmbPlayers->getCurrentIndex());
+                break;
             case EStep::readOnlyView:
                 if (auto* edit = dynamic_cast<scl::IRichEdit*>(window)) readOnlyView(*edit);
                 break;
@@ -627,6 +634,7 @@ private:
             case EStep::refresh:
                 o.m_common.onSeatStateChanged();
                 o.m_common.updatePreActionControls();
+                o.m_common.buildTableInfoText();
                 break;
             default: break;
         }

@@ -120,7 +120,8 @@ public:
     }
     bool formContextMenu(const QPoint& globalPos, const QPoint& pos, bool byMouse) override {
         if (B::formContextMenu(globalPos, pos, byMouse)) return true;
-        return this->onTableContextMenu(scl::CPoint(pos.x(), pos.y()));
+        return this->onTableContextMenu(scl::CPoint(globalPos.x(), globalPos.y()), scl::CPoint(pos.x(), pos.y()),
+                                        byMouse);
     }
 
     // The base's pass, then the common controls, at most every 500 ms.
@@ -195,9 +196,10 @@ public:
             B::setAutoRebuy(enabled, threshold, target);
             return;
         }
-        ITableDialogCommon::SAutoTopUp topUp{enabled, threshold, target};
+        ITableDialogCommon::SAutoTopUp topUp{enabled, threshold, target, 0};
         if (!this->boundAutoTopUp(topUp)) return;
         B::setAutoRebuy(topUp.enabled, topUp.threshold, topUp.target);
+        this->sendAutoTopUp(topUp);
     }
     void setSound(bool on) override {
         B::setSound(on);
@@ -246,6 +248,29 @@ public:
         gui::CTableForegroundQueue::removeForm(static_cast<scl::IForm*>(this));
         B::destroy();
     }
+
+    // ==== the drawn game state ===================================================================
+    // The table base's redraw runs inside the common part's follow-up (the
+    // foreground queue step hands the state on to it).
+    void onDrawingGameStateChanged(bool gameStarted) override { this->followDrawingGameState(gameStarted); }
+    // An open insurance question holds the animations of an insurance table.
+    bool isEventAnimated(const Poker::CAnimationEvent& event) const override {
+        if ((this->tableRecord().tableFlags & ITableDialogCommon::kTableFlagInsurance) != 0 &&
+            this->hasInsuranceChildPanel())
+            return false;
+        return B::isEventAnimated(event);
+    }
+    // The controls the game-state follow-up keeps in step: the stand-up
+    // and rabbit-hunting buttons and the balance label.
+    scl::IWindow* followedControl(EFollowedControl which) override {
+        switch (which) {
+            case EFollowedControl::standUp: return scl::WIN(this->m_btnStandUp.get());
+            case EFollowedControl::rabbitHunting: return scl::WIN(this->m_btnRabbitHunting.get());
+            case EFollowedControl::userBalance: return scl::WIN(this->m_stUserBalance.get());
+        }
+        return nullptr;
+    }
+    // ==== end of the drawn game state ============================================================
 
     // ==== the application manager's commands (CTableWindowControl) =============================
     // The common part's own operations of these names; the manager reaches

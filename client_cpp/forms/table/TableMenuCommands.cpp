@@ -382,36 +382,17 @@ void ITableDialogCommon::onSeatAreaClicked(const scl::CPoint& point, bool left, 
 std::vector<ITableDialogCommon*> ITableDialogCommon::openTableWindows() {
     std::vector<ITableDialogCommon*> windows;
     auto* manager = dynamic_cast<cc::CAppManager*>(cc::g_appManager);
-    if (manager == nullptr) {
-        windows.push_back(this);
-        return windows;
-    }
+    // Without the application manager the open table windows are those of
+    // the window's owner.
+    if (manager == nullptr) return playerTableWindows();
     for (gui::IPokerDialog* dialog : manager->collectTableDialogs(cc::TableDialogFilter()))
         if (auto* window = dynamic_cast<ITableDialogCommon*>(dialog)) windows.push_back(window);
     return windows;
 }
 
-namespace {
+void ITableDialogCommon::sitOutOnAllTablesMenuItemClicked() { setSitOutOnAllTables(true); }
 
-bool isSeated(ITableDialogCommon& window) {
-    Poker::CClientGameStateBase state;
-    return window.readCurrentState(state) && state.clientIdx != ITableDialogCommon::kNoSeat;
-}
-
-}  // namespace
-
-void ITableDialogCommon::sitOutOnAllTablesMenuItemClicked() {
-    for (ITableDialogCommon* window : openTableWindows())
-        if (isSeated(*window)) window->setSitOutNextHand(true);
-}
-
-void ITableDialogCommon::sitInOnAllTablesMenuItemClicked() {
-    for (ITableDialogCommon* window : openTableWindows()) {
-        if (!isSeated(*window)) continue;
-        if (window->isSitOutNextHandChecked()) window->setSitOutNextHand(false);
-        if (window->isClientAway()) window->backButtonClicked(kBackButtonId);
-    }
-}
+void ITableDialogCommon::sitInOnAllTablesMenuItemClicked() { setSitOutOnAllTables(false); }
 
 }  // namespace forms
 }  // namespace Poker
