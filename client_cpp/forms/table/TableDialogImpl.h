@@ -308,6 +308,8 @@ public:
         const tvl::base::CStringUtf8 key = pokerLeaveConfirmationKey();
         if (key.empty()) return Base::getLeaveConfirmationText(parent);
         return parent != nullptr ? parent->getText(key) : this->getText(key);
+    }
+
     // ==== poker check boxes among the common part's, the return from away, automatic discard ====
     // The common part's insurance box reaches the poker handling too.
     bool templateCheckBoxClicked(scl::ICheckBox* box) override { return onCheckBoxClicked(box); }
