@@ -250,8 +250,9 @@ private:
     // ==== Notifications, table options, game-state controls, buttons ====
 public:
     // --- the poker level of the notification chain, before the common level --------------
-    // A jackpot won at this table (kind 52) opens a message box with the
-    // notification's text.
+    // At most one of: a jackpot won at this table (kind 52) opens a message
+    // box with the notification's text; the server's insurance and
+    // run-it-twice offers open their panels.
     void onPokerNotification(const cdm::CNotification& notification);
     void onJackpotAwarded(const cdm::CNotification& notification);
     static constexpr std::uint32_t kJackpotAwardedKind = 52;
@@ -476,8 +477,6 @@ public:
     static bool isOfferPanel(gui::IPokerPanel* panel);
     // A panel of the window went: it leaves the window's panel list.
     void forgetOfferPanel(gui::IPokerDialog* dialog);
-    // The offers among the notifications; true when the notification was one.
-    bool onOfferNotification(const cdm::CNotification& notification);
 
 private:
     void destroyInsuranceStatusPanel();

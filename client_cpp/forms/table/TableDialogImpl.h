@@ -69,13 +69,12 @@ public:
     }
 
     void onNotification(const cdm::CNotification* notification) override {
-        scl::IWindow* window = this->dialogWindow();
-        QPointer<QObject> guard = window != nullptr ? window->qObject() : nullptr;
-        if (guard.isNull() || notification == nullptr) return;
-        // The poker level first (offers, then the poker notifications); the
-        // common level only while the window lives.
-        if (this->isWindow()) onOfferNotification(*notification);
+        // A window whose native window went takes no notification.
+        if (notification == nullptr || !this->isWindow()) return;
+        QPointer<QObject> guard = this->qObject();
         if (guard.isNull()) return;
+        // The poker level first (jackpot awards and the server's offers);
+        // the common level only while the window lives.
         onPokerNotification(*notification);
         if (guard.isNull()) return;
         Base::onNotification(notification);
