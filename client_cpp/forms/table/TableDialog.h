@@ -54,6 +54,7 @@ struct CInsuranceDecision;
 class IInsuranceMiniPanel;
 class IInsuranceStatusPanel;
 class IRunItTwicePanel;
+class IJackPotContainerPanel;
 
 class ITableDialog : public scl::ITrackBarEvents, public scl::ICheckBoxEvents, public scl::IEditEvents {
 public:
@@ -93,6 +94,9 @@ public:
         AutoConfirm,
         // The common part's controls the poker window binds.
         Insurance,
+        // The jackpot display of a skin without a jackpot container.
+        JackpotBackground,
+        JackpotLabel,
         Count
     };
     // CommonCheckBox: a box the common part owns and the poker window binds.
@@ -111,6 +115,7 @@ public:
         ChineseGame,
         ChineseAutoConfirm,
         InsuranceTable,
+        JackpotStatics,
     };
 
     struct CControlRow {
@@ -491,6 +496,43 @@ private:
     void setBoxSilently(scl::ICheckBox* box, bool checked);
     void updateWaitBBBox(bool strict);
     void updateBankUpBoxes();
+
+    // ==== jackpot displays, the bank-up display's hold of the tournament's end, usage events ====
+public:
+    // The jackpot container for the table's jackpot kinds under the table's
+    // node of the skin; null when the skin has no node for it or the
+    // window's back end has no panel.
+    gui::IPokerPanel* createJackpotContainerPanel();
+    // The jackpot part of a skin load: the container at a table with a
+    // jackpot, else (bad-beat flag) the jackpot statics, else neither.
+    void loadJackpotDisplays();
+    IJackPotContainerPanel* jackpotContainerPanel() const { return m_jackpotContainerPanel; }
+    // A panel of the window went: the container is forgotten with it.
+    void forgetJackpotPanel(gui::IPokerDialog* dialog);
+    // The jackpot label shows the first of the data model's jackpot amounts.
+    void updateJackpotLabel();
+    // The usage event of a click on an action button showing the move.
+    void reportActionEvent(std::int32_t action);
+    // While the bank-up display's timer runs the end-of-tournament message
+    // waits; true when it was held back.
+    bool holdTournamentEndMessage(bool proposeRematch);
+    // The timer ran out: the bank-up display goes and a message that waited
+    // is shown.
+    void hideBankUpDisplay();
+    bool isBankUpDisplayShown() const;
+
+    // ==== further operations over the table base's ================================================
+    // After the table base wrote the caption: the insurance note of a table
+    // that offers insurance.
+    void afterCaptionUpdate();
+    // At a table that offers insurance no event is animated while an
+    // insurance panel (small or full) is open.
+    bool isAnimationHeldByInsurance() const;
+
+private:
+    void destroyJackpotContainerPanel();
+    IJackPotContainerPanel* m_jackpotContainerPanel = nullptr;
+    bool m_heldTournamentEndRematch = false;
 };
 
 // Installs the poker table window's creator in the application's form

@@ -211,7 +211,35 @@ public:
     bool isInsuranceMiniPanel(gui::IPokerPanel* panel) override { return isOfferPanel(panel); }
     void unregisterPokerDialog(gui::IPokerDialog* dialog, const tvl::base::CStringUtf8& id, int result) override {
         forgetOfferPanel(dialog);
+        forgetJackpotPanel(dialog);
         Base::unregisterPokerDialog(dialog, id, result);
+    }
+
+    // ==== jackpot label, the bank-up display's timer and the end of a tournament ==================
+    bool onTableNotification(ETableNotification handler, const cdm::CNotification& notification) override {
+        if (handler == ETableNotification::lobbyStateUpdated) updateJackpotLabel();
+        return Base::onTableNotification(handler, notification);
+    }
+    // While the bank-up display is up the message waits for its timer.
+    void showTournamentEndWithPrizeMessage(bool proposeRematch) override {
+        if (holdTournamentEndMessage(proposeRematch)) return;
+        Base::showTournamentEndWithPrizeMessage(proposeRematch);
+    }
+    // ==== further operations over the table base's ================================================
+    void updateCaption() override {
+        Base::updateCaption();
+        afterCaptionUpdate();
+    }
+    bool isEventAnimated(const Poker::CAnimationEvent& event) const override {
+        if (isAnimationHeldByInsurance()) return false;
+        return Base::isEventAnimated(event);
+    }
+    void onTimerFired(scl::CTimer* timer) override {
+        if (timer != nullptr && timer->getId() == static_cast<std::uint32_t>(kBankUpDisplayTimer)) {
+            hideBankUpDisplay();
+            return;
+        }
+        Base::onTimerFired(timer);
     }
 
 private:
