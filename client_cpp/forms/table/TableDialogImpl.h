@@ -225,6 +225,13 @@ public:
         if (holdTournamentEndMessage(proposeRematch)) return;
         Base::showTournamentEndWithPrizeMessage(proposeRematch);
     }
+    void onTimerFired(scl::CTimer* timer) override {
+        if (timer != nullptr && timer->getId() == static_cast<std::uint32_t>(kBankUpDisplayTimer)) {
+            hideBankUpDisplay();
+            return;
+        }
+        Base::onTimerFired(timer);
+    }
     // ==== further operations over the table base's ================================================
     void updateCaption() override {
         Base::updateCaption();
@@ -233,13 +240,6 @@ public:
     bool isEventAnimated(const Poker::CAnimationEvent& event) const override {
         if (isAnimationHeldByInsurance()) return false;
         return Base::isEventAnimated(event);
-    }
-    void onTimerFired(scl::CTimer* timer) override {
-        if (timer != nullptr && timer->getId() == static_cast<std::uint32_t>(kBankUpDisplayTimer)) {
-            hideBankUpDisplay();
-            return;
-        }
-        Base::onTimerFired(timer);
     }
 
 private:

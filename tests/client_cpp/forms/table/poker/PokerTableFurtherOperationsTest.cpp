@@ -7,7 +7,15 @@
 #include <memory>
 #include <string>
 
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include <vector>
+
 #include "PokerWindowSkins.h"
+#include "clientcore/WebEngage.h"
+#include "clientcore/app/CoreAppManager.h"
+#include "gui/ui/iactionbutton.h"
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/gui/DialogTestSupport.h"
@@ -136,6 +144,73 @@ TEST_F(PokerTableFurtherOperations, NoEventIsAnimatedWhileAnInsurancePanelIsOpen
         EXPECT_TRUE(window->isEventAnimated(pot)) << "animated again once the panel went";
         window->destroy();
     }
+}
+
+// An application manager whose marketing reporter only queues its events.
+struct CHost : Poker::cc::IWebEngageHost {
+    std::uint32_t getLoggedInPlayerId() override { return 321; }
+    CStringUtf8 getAccountPhone() override { return CStringUtf8(); }
+    CStringUtf8 getAccountEmail() override { return CStringUtf8(); }
+    CStringUtf8 getAccountNickname() override { return CStringUtf8(); }
+    CStringUtf8 getDeviceString() override { return "test-device"; }
+};
+
+struct CReportingCore : Poker::cc::CCoreAppManager {
+    using Text = CStringUtf8;
+    void showInfoAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showWarningAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showErrorAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showYesNoQuestionDialog(const Text&, const Text&, const std::function<void(bool)>&, const Text&, const Text&,
+                                 bool) override {}
+    void use(Poker::cdm::CClientDataModel* model, CHost* host) {
+        m_dataModel.reset(model);
+        m_marketing.reset(new Poker::cc::CWebEngage(host, nullptr, "https://127.0.0.1:9/events", "key"));
+    }
+    std::vector<std::string> events() const {
+        std::vector<std::string> names;
+        for (const CStringUtf8& json : m_marketing->queuedEvents())
+            names.push_back(QJsonDocument::fromJson(json.c_str()).object().value("eventName").toString().toStdString());
+        return names;
+    }
+};
+
+// A click on an action button reports its move, for the four moves that
+// have a usage event.
+TEST_F(PokerTableFurtherOperations, AnActionButtonsClickReportsItsMove) {
+    auto window = open(9821, 0);
+    ASSERT_TRUE(window->isWindow());
+    ASSERT_FALSE(window->m_actionButtons.empty());
+    Poker::common::CPokerConfiguration::instance()->setProperty("useWebengage", true);
+    CHost host;
+    CReportingCore core;
+    auto* model = new Poker::cdm::CClientDataModel(CStringUtf8(), CStringUtf8(), false);
+    model->playerData().setPlayerId(321);
+    model->credentials().markLoggedIn();
+    core.use(model, &host);
+    Poker::cc::g_appManager = &core;
+    struct Case {
+        Poker::PlayerAction action;
+        const char* event;  // null: none
+    };
+    const Case cases[] = {{1, "Fold"}, {2, "Check"}, {3, "Call"}, {28, "All-in"}, {8, nullptr}, {9, nullptr}};
+    Poker::gui::IActionButton& button = *window->m_actionButtons.front();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        const std::size_t before = core.events().size();
+        button.addAction(c.action);
+        ASSERT_TRUE(button.setAction(c.action));
+        window->buttonClicked(dynamic_cast<Poker::scl::IButton*>(&button));
+        const std::vector<std::string> events = core.events();
+        if (c.event == nullptr) {
+            EXPECT_EQ(before, events.size());
+        } else {
+            ASSERT_EQ(before + 1, events.size());
+            EXPECT_EQ(c.event, events.back());
+        }
+    }
+    Poker::cc::g_appManager = nullptr;
+    Poker::common::CPokerConfiguration::instance()->setProperty("useWebengage", false);
+    window->destroy();
 }
 
 }  // namespace pokertablefurthertest
