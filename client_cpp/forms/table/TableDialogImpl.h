@@ -69,13 +69,14 @@ public:
     }
 
     void onNotification(const cdm::CNotification* notification) override {
+        if (notification == nullptr) return;
+        scl::IWindow* window = this->dialogWindow();
         // A window whose native window went takes no notification.
-        if (notification == nullptr || !this->isWindow()) return;
-        QPointer<QObject> guard = this->qObject();
-        if (guard.isNull()) return;
+        if (window == nullptr || !window->isWindow()) return;
+        QPointer<QObject> guard = window->qObject();
         // The poker level first (jackpot awards and the server's offers);
         // the common level only while the window lives.
-        onPokerNotification(*notification);
+        if (this->isWindow()) onPokerNotification(*notification);
         if (guard.isNull()) return;
         Base::onNotification(notification);
         if (guard.isNull() || !this->gameDataHelper()) return;

@@ -518,13 +518,13 @@ public:
         if (notification == nullptr)
             return;
         scl::IWindow* window = this->dialogWindow();
-        if (window == nullptr || !window->isWindow())
+        // A window whose native window went takes no notification.
+        if (window != nullptr && !window->isWindow())
             return;
-        QPointer<QObject> guard = window->qObject();
-        if (guard.isNull())
-            return;
+        QPointer<QObject> guard = window != nullptr ? window->qObject() : nullptr;
+        const bool hadWindow = !guard.isNull();
         handleTableNotification(*notification);
-        if (guard.isNull())
+        if (hadWindow && guard.isNull())
             return;
         TPokerDialogImpl::onNotification(notification);
     }
