@@ -1408,6 +1408,64 @@ def stake_panel_node(text):
     return text.replace("</res>", "  <%s>%s%s</%s>\n</res>" % (name, frame, body, name))
 
 
+# The jackpot container of a table with jackpots, top right where the
+# tournament's level figures sit at tournament tables (which have no
+# jackpot), and the jackpot statics that a skin without the container shows
+# at a bad-beat table instead.
+JACKPOT_PANEL = (664, 40, 130, 92)
+JACKPOT_TEXTS = [
+    ("dlg.jackpot-container-panel.caption", "Jackpots"),
+    ("dlg.jackpot-container-panel.caption.de", "Jackpots"),
+    ("dlg.jackpot-container-panel.row", "%1: %2"),
+    ("dlg.jackpot-container-panel.bad-beat", "Bad beat"),
+    ("dlg.jackpot-container-panel.bad-beat.de", "Bad Beat"),
+    ("dlg.jackpot-container-panel.board", "Board"),
+    ("dlg.jackpot-container-panel.board.de", "Board"),
+    ("dlg.jackpot-container-panel.board-all-in-or-fold", "All-in board"),
+    ("dlg.jackpot-container-panel.board-all-in-or-fold.de", "All-in-Board"),
+    ("dlg.jackpot-container-panel.smart", "Smart"),
+    ("dlg.jackpot-container-panel.smart.de", "Smart"),
+]
+
+# The table's note that it offers insurance, where the skin places it.
+INSURANCE_NOTE_TEXTS = [
+    ("dlg.table.label-table-insurance-enable", "Insurance offered"),
+    ("dlg.table.label-table-insurance-enable.de", "Versicherung angeboten"),
+]
+
+
+def jackpot_nodes(text):
+    """Puts the jackpot container and the jackpot statics into the poker
+    table's node (each replacing an earlier copy) and writes their pictures."""
+    for name in ("jackpot-container-panel", "jackpot-background", "jackpot-label"):
+        text = re.sub(r"    <%s[ >].*?</%s>\n" % (name, name), "", text, flags=re.S)
+    x, y, w, h = JACKPOT_PANEL
+    rows = "".join(
+        '<st_jackpot%d align="left" valign="middle"><pos x="10" y="%d" w="%d" h="18" abs="true"/>'
+        '<font face="Arial" size="8" bold="true" color="#FFFFFF"/></st_jackpot%d>' % (i + 1, 30 + 20 * i, w - 20, i + 1)
+        for i in range(3))
+    nodes = ('    <jackpot-container-panel><pos x="%d" y="%d" w="%d" h="%d"/>'
+             '<img src="panels/jackpot_bg_%dx%d.svg" w="%d" h="%d"/>'
+             '<st-caption align="center" valign="middle"><pos x="%d" y="15" w="%d" h="20" align="center" '
+             'valign="middle" abs="true"/><font face="Arial" size="10" bold="true" color="#F2D16B"/></st-caption>'
+             '%s</jackpot-container-panel>\n' % (x, y, w, h, w, h, w, h, w // 2, w - 16, rows))
+    nodes += ('    <jackpot-background><pos x="%d" y="%d" w="%d" h="28"/><img src="panels/jackpot_label_bg.svg"/>'
+              '</jackpot-background>\n' % (x, y, w))
+    nodes += ('    <jackpot-label align="center" valign="middle"><pos x="%d" y="%d" w="%d" h="28"/>'
+              '<font face="Arial" size="10" bold="true" color="#F2D16B"/></jackpot-label>\n' % (x, y, w))
+    table_end = text.index("  </table>\n", text.index("  <table resize="))
+    text = text[:table_end] + nodes + text[table_end:]
+    write("panels/jackpot_bg_%dx%d.svg" % (w, h),
+          svg(w, h, '<rect x="1" y="1" width="%d" height="%d" rx="10" fill="#1f1508" fill-opacity="0.9" '
+                    'stroke="#d4a017" stroke-width="2"/><path d="M12 28 H%d" stroke="#d4a017" stroke-opacity="0.5"/>'
+              % (w - 2, h - 2, w - 12)))
+    write("panels/jackpot_label_bg.svg", svg(w, 28, '<rect x="1" y="1" width="%d" height="26" rx="8" fill="#1f1508" '
+                                                    'stroke="#d4a017" stroke-width="2"/>' % (w - 2)))
+    add_skin_texts(JACKPOT_TEXTS)
+    add_skin_texts(INSURANCE_NOTE_TEXTS)
+    return text
+
+
 def main():
     res_path = os.path.join(BASE, "res.xml")
     with open(res_path, encoding="utf-8") as source:
@@ -1423,6 +1481,7 @@ def main():
     text = option_and_offer_nodes(text)
     text = chinese_window_controls(text)
     text = stake_panel_node(text)
+    text = jackpot_nodes(text)
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 

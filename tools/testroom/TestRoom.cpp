@@ -188,6 +188,10 @@ CScript CScript::load(const std::string& path) {
             std::string ticket;
             words >> script.tournamentStart.id >> script.tournamentStart.entries >> ticket;
             script.tournamentStart.ticket = ticket == "ticket";
+        } else if (word == "jackpots") {
+            script.jackpots.assign(4, 0);
+            for (long long& amount : script.jackpots) words >> amount;
+            words >> script.jackpotStep;
         } else if (word == "after-login") {
             words >> script.afterLoginFrames;
         } else if (word == "on") {
@@ -394,6 +398,8 @@ void CTestRoom::sendLogInRoad(CClient& client, const CMessage& login) {
     m_tables->loggedIn(&client, m_script.playerId, m_script.login);
     if (!m_script.afterLoginFrames.empty())
         sendFrames(client, m_script.afterLoginFrames, 0);
+    if (!m_script.jackpots.empty())
+        client.out.push_back(lobbyState());
     if (m_script.tournamentStart.id != 0)
         sendTournamentStart(client);
 }
@@ -424,6 +430,17 @@ void CTestRoom::sendTournamentStart(CClient& client) {
     info.state = 'S';
     started->getHolder<CSelfHolder<CTournamentInfoEx>>("info").setValue(info);
     client.out.push_back(started);
+}
+
+std::shared_ptr<CMessage> CTestRoom::lobbyState() {
+    std::shared_ptr<CMessage> state = create("LobbyState");
+    const char* const fields[] = {"badBeatJackpot", "monteCarloBoardJackpot", "monteCarloBoardJackpotAllInOrFold",
+                                  "smartJackpot"};
+    for (std::size_t i = 0; i < m_script.jackpots.size() && i < 4; ++i) {
+        set(*state, fields[i], m_script.jackpots[i]);
+        m_script.jackpots[i] += m_script.jackpotStep;
+    }
+    return state;
 }
 
 void CTestRoom::answer(CClient& client, const CMessage& message) {
@@ -484,6 +501,8 @@ void CTestRoom::answer(CClient& client, const CMessage& message) {
         sendResult(client, id, 0, "");
     } else if (type == "ClientPing" || type == "Logout" || type == "PlayerCommand") {
         sendResult(client, id, 0, "");
+    } else if (type == "GetLobbyState" && !m_script.jackpots.empty()) {
+        reply(client, lobbyState(), id);
     } else if (type == "GetPlayerBalanceWithTableStacks") {
         std::shared_ptr<CMessage> balance = create("PlayerBalanceWithTableStacks");
         set(*balance, "balance", 100000LL);

@@ -96,6 +96,11 @@ struct CScript {
     };
     CTournamentStart tournamentStart;
     std::uint32_t lifetimeSeconds = 0;  // lifetime <seconds>: replaces the command line's
+    // "jackpots BAD-BEAT BOARD ALL-IN-BOARD SMART [STEP]": the lobby's
+    // jackpot amounts, sent after the log-in and in answer to GetLobbyState;
+    // each amount grows by STEP after every state sent.
+    std::vector<long long> jackpots;
+    long long jackpotStep = 0;
 
     static CScript load(const std::string& path);
 };
@@ -145,6 +150,8 @@ private:
     void sendFrames(CClient& client, const std::string& file, std::uint32_t srcMsgId);
     void sendLogInRoad(CClient& client, const CMessage& login);
     void sendTournamentStart(CClient& client);
+    // The lobby's state with the script's jackpot amounts (which then grow).
+    std::shared_ptr<CMessage> lobbyState();
     void record(const CMessage& message);
 
     COptions m_options;

@@ -13,6 +13,7 @@
 #include "forms/table/ITableDialogCommon.h"
 #include "forms/table/TableDialogBetRules.h"
 #include "forms/table/TableDialogGameTypes.h"
+#include "forms/table/TableJackpotPanel.h"
 #include "forms/table/TableQuickBetButtons.h"
 #include "forms/table/TableStakeControls.h"
 #include "forms/table/TableStakeControlsPanel.h"
@@ -129,6 +130,9 @@ const std::vector<ITableDialog::CControlRow>& ITableDialog::controlRows() {
         {C::ClearBack, K::Button, "/btn-clear-back", 11704, "dlg.table.clear-back", W::ChineseGame, B::Mandatory, 0x41},
         {C::AutoConfirm, K::CheckBox, "/chkautoconfirm", 11770, "dlg.table.chk-auto-ready", W::ChineseAutoConfirm, B::WhenPresent, kHidden},
         {C::Insurance, K::CommonCheckBox, "/chk-insurance", 11773, "dlg.table.chk-insurance", W::InsuranceTable, B::WhenPresent, kHidden},
+        // The jackpot display when the skin has no jackpot container.
+        {C::JackpotBackground, K::Static, "/jackpot-background", 11678, nullptr, W::JackpotStatics, B::Mandatory, 0},
+        {C::JackpotLabel, K::Static, "/jackpot-label", 11679, nullptr, W::JackpotStatics, B::Mandatory, 0},
     };
     return rows;
 }
@@ -246,6 +250,9 @@ bool ITableDialog::isConditionMet(ECondition condition) const {
             return chinese && table.chineseContinuousPlay == 'D';
         case ECondition::InsuranceTable:
             return (table.tableFlags & kTableFlagInsurance) != 0;
+        case ECondition::JackpotStatics:
+            return hasTableJackpot(table.tour, table.tableFlags) && (table.tableFlags & kTableFlagBadBeatJackpot) != 0 &&
+                   m_jackpotContainerPanel == nullptr;
     }
     return false;
 }
@@ -298,12 +305,14 @@ void ITableDialog::bindControl(const CControlRow& row, gui::CResLoader& loader, 
 void ITableDialog::afterLoadSkin() {
     gui::CResLoader& loader = m_dialog.getResLoader();
     const CStringUtf8 base = m_dialog.getFormNodePath();
+    loadJackpotDisplays();
     for (const CControlRow& row : controlRows()) {
         if (isConditionMet(row.when))
             bindControl(row, loader, base);
         else
             destroyControlWindow(row.control);
     }
+    updateJackpotLabel();
     loadInsuranceStatusPanel();
     if (isChineseTable()) {
         applyChinesePocketCardsSortOrder(m_base.m_chinesePocketCardsSortOrder);
@@ -636,7 +645,7 @@ void ITableDialog::onGameStateShown() {
 bool ITableDialog::onPokerButtonClicked(scl::IButton* button) {
     for (const auto& action : m_common.m_actionButtons) {
         if (dynamic_cast<scl::IButton*>(action.get()) != button) continue;
-        reportActionEvent(*action);
+        reportActionEvent(action->getAction());
         if (action->getAction() != 0) performPlayerAction(action->getAction(), true, false);
         return true;
     }

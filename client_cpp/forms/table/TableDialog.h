@@ -62,6 +62,7 @@ class IInsuranceMiniPanel;
 class IInsuranceStatusPanel;
 class IRunItTwicePanel;
 class ITableChineseHandsResultsPanel;
+class IJackPotContainerPanel;
 
 class ITableDialog : public scl::ITrackBarEvents, public scl::ICheckBoxEvents, public scl::IEditEvents {
 public:
@@ -103,6 +104,9 @@ public:
         Insurance,
         ReturnPoints,
         RabbitHunting,
+        // The jackpot display of a skin without a jackpot container.
+        JackpotBackground,
+        JackpotLabel,
         Count
     };
     // CommonCheckBox, CommonButton: a control the common part owns and the
@@ -122,6 +126,7 @@ public:
         ChineseGame,
         ChineseAutoConfirm,
         InsuranceTable,
+        JackpotStatics,
     };
 
     struct CControlRow {
@@ -262,8 +267,9 @@ private:
     // ==== Notifications, table options, game-state controls, buttons ====
 public:
     // --- the poker level of the notification chain, before the common level --------------
-    // A jackpot won at this table (kind 52) opens a message box with the
-    // notification's text.
+    // At most one of: a jackpot won at this table (kind 52) opens a message
+    // box with the notification's text; the server's insurance and
+    // run-it-twice offers open their panels.
     void onPokerNotification(const cdm::CNotification& notification);
     void onJackpotAwarded(const cdm::CNotification& notification);
     static constexpr std::uint32_t kJackpotAwardedKind = 52;
@@ -503,8 +509,6 @@ public:
     static bool isOfferPanel(gui::IPokerPanel* panel);
     // A panel of the window went: it leaves the window's panel list.
     void forgetOfferPanel(gui::IPokerDialog* dialog);
-    // The offers among the notifications; true when the notification was one.
-    bool onOfferNotification(const cdm::CNotification& notification);
 
 private:
     void destroyInsuranceStatusPanel();
@@ -672,12 +676,6 @@ public:
     // batch, or a call time under way; empty for the common question.
     tvl::base::CStringUtf8 pokerLeaveConfirmationKey() const;
     bool isStakePanelOpen() const;
-    // A click on a fold, check, call or all-in button is counted as a usage
-    // event of the table (sent only where the product reports them).
-    void reportActionEvent(const gui::IActionButton& button);
-    // Ends the bank-up display (its timer and its pictures); an
-    // end-of-tournament message that waited for it is shown now.
-    void hideBankUpDisplay();
 
     // --- skin loading: what follows the binding rows ---------------------------------------------
     // The rabbit-hunting button's caption (with its price where the table
@@ -700,6 +698,42 @@ private:
     std::uint32_t m_addMoneyPromptGameId = 0;
     // Digits typed at the table go on adding to the amount.
     bool m_stakeTyping = false;
+    // ==== jackpot displays, the bank-up display's hold of the tournament's end, usage events ====
+public:
+    // The jackpot container for the table's jackpot kinds under the table's
+    // node of the skin; null when the skin has no node for it or the
+    // window's back end has no panel.
+    gui::IPokerPanel* createJackpotContainerPanel();
+    // The jackpot part of a skin load: the container at a table with a
+    // jackpot, else (bad-beat flag) the jackpot statics, else neither.
+    void loadJackpotDisplays();
+    IJackPotContainerPanel* jackpotContainerPanel() const { return m_jackpotContainerPanel; }
+    // A panel of the window went: the container is forgotten with it.
+    void forgetJackpotPanel(gui::IPokerDialog* dialog);
+    // The jackpot label shows the first of the data model's jackpot amounts.
+    void updateJackpotLabel();
+    // The usage event of a click on an action button showing the move.
+    void reportActionEvent(std::int32_t action);
+    // While the bank-up display's timer runs the end-of-tournament message
+    // waits; true when it was held back.
+    bool holdTournamentEndMessage(bool proposeRematch);
+    // The timer ran out: the bank-up display goes and a message that waited
+    // is shown.
+    void hideBankUpDisplay();
+    bool isBankUpDisplayShown() const;
+
+    // ==== further operations over the table base's ================================================
+    // After the table base wrote the caption: the insurance note of a table
+    // that offers insurance.
+    void afterCaptionUpdate();
+    // At a table that offers insurance no event is animated while an
+    // insurance panel (small or full) is open.
+    bool isAnimationHeldByInsurance() const;
+
+private:
+    void destroyJackpotContainerPanel();
+    IJackPotContainerPanel* m_jackpotContainerPanel = nullptr;
+    bool m_heldTournamentEndRematch = false;
 };
 
 // Installs the poker table window's creator in the application's form

@@ -1,11 +1,13 @@
 // The poker window's handling of a button click after the common part: its
 // own buttons, the report of an action button's use, and the quick
 // bet-amount buttons on the table, which set the amount and bet or raise at
-// once.
+// once. And two small displays: the jackpot label, and the bank-up display
+// that holds back the end-of-tournament message while it is up.
 
 #include <algorithm>
 
 #include "cdm/ClientDataModel.h"
+#include "clientcore/app/CoreAppManager.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/game/ClientGameState.h"
 #include "forms/table/ITableDialogCommon.h"
@@ -14,6 +16,8 @@
 #include "gui/table/GameDataHelper.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "gui/ui/ichangecashbutton.h"
+#include "scl/ui/scltimer.h"
+#include "utils/PokerFormatter.h"
 #include "scl/ui/iwindow.h"
 #include "tvl/Logging/Logger.h"
 
@@ -24,6 +28,13 @@ namespace {
 
 enum : std::int32_t { kQuickBet = 8, kQuickRaise = 9 };
 enum : int { kConfirmPlayingButton = 11705, kBankUpInfoButton = 11728 };
+
+// The usage event of each move an action button reports.
+struct SActionEvent {
+    std::int32_t action;
+    const char* name;
+};
+const SActionEvent kActionEvents[] = {{1, "Fold"}, {2, "Check"}, {3, "Call"}, {28, "All-in"}};
 
 }  // namespace
 
@@ -83,6 +94,49 @@ void ITableDialog::onButtonAfterCommon(scl::IButton* button) {
         performPlayerAction(kQuickRaise, false, false);
     else if (state->availableActions.count(kQuickBet) != 0)
         performPlayerAction(kQuickBet, false, false);
+}
+
+void ITableDialog::reportActionEvent(std::int32_t action) {
+    gui::CGameDataHelper* helper = dataHelper();
+    if (cc::g_appManager == nullptr || helper == nullptr) return;
+    for (const SActionEvent& row : kActionEvents)
+        if (row.action == action) {
+            cc::g_appManager->sendTableEvent(helper->tableInfo().tableId, helper->drawingState().gameId,
+                                             tvl::base::CStringUtf8(row.name));
+            return;
+        }
+}
+
+void ITableDialog::updateJackpotLabel() {
+    scl::IWindow* label = controlWindow(EControl::JackpotLabel);
+    cdm::CClientDataModel* model = m_dialog.dataModelPtr();
+    gui::CGameDataHelper* helper = dataHelper();
+    if (label == nullptr || !label->isWindow() || model == nullptr || helper == nullptr) return;
+    // A copy of the figures, taken under the store's lock.
+    const cdm::CLobbyState figures = model->credentials().getLobbyState();
+    label->setText(PokerFormatter::formatMoney(figures.badBeatJackpot, helper->tableInfo().MT, true, true, false));
+}
+
+bool ITableDialog::isBankUpDisplayShown() const {
+    scl::CTimersHolder* timers = m_base.tableTimers();
+    scl::CTimer* timer = timers != nullptr ? timers->getTimer(kBankUpDisplayTimer) : nullptr;
+    return timer != nullptr && timer->isActive();
+}
+
+bool ITableDialog::holdTournamentEndMessage(bool proposeRematch) {
+    if (!isBankUpDisplayShown()) return false;
+    // The common part keeps the message's text until it is shown.
+    m_heldTournamentEndRematch = proposeRematch;
+    return true;
+}
+
+void ITableDialog::hideBankUpDisplay() {
+    if (scl::CTimersHolder* timers = m_base.tableTimers()) timers->stopTimer(kBankUpDisplayTimer);
+    for (EControl control : {EControl::BankUpBackground, EControl::BankUpMultiplier, EControl::BankUpJackpot}) {
+        scl::IWindow* window = controlWindow(control);
+        if (window != nullptr && window->isWindow()) window->show(false);
+    }
+    if (!m_common.m_prizeMessageText.empty()) m_common.showTournamentEndWithPrizeMessage(m_heldTournamentEndRematch);
 }
 
 }  // namespace forms

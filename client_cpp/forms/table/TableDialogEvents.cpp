@@ -324,29 +324,6 @@ CStringUtf8 ITableDialog::pokerLeaveConfirmationKey() const {
     return CStringUtf8();
 }
 
-void ITableDialog::reportActionEvent(const gui::IActionButton& button) {
-    // The moves that are counted, by name.
-    const char* name = nullptr;
-    switch (button.getAction()) {
-        case kMoveFold: name = "Fold"; break;
-        case kMoveCheck: name = "Check"; break;
-        case kMoveCall: name = "Call"; break;
-        case kMoveAllIn: name = "All-in"; break;
-        default: return;
-    }
-    gui::CGameDataHelper* helper = dataHelper();
-    if (cc::g_appManager == nullptr || helper == nullptr) return;
-    cc::g_appManager->sendTableEvent(helper->tableInfo().tableId, helper->drawingState().gameId, CStringUtf8(name));
-}
-
-void ITableDialog::hideBankUpDisplay() {
-    m_common.stopCommonTimer(kBankUpDisplayTimer);
-    for (EControl control : {EControl::BankUpBackground, EControl::BankUpMultiplier, EControl::BankUpJackpot})
-        if (scl::IWindow* window = controlWindow(control); isLive(window)) window->show(false);
-    // The end-of-tournament message waited for the display.
-    if (!m_common.m_prizeMessageText.empty()) m_common.showTournamentEndWithPrizeMessage(false);
-}
-
 // --- skin loading: what follows the binding rows ------------------------------------------------
 
 void ITableDialog::afterPokerControlsBound() {

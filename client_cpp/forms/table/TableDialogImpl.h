@@ -71,14 +71,14 @@ public:
     }
 
     void onNotification(const cdm::CNotification* notification) override {
+        if (notification == nullptr) return;
         scl::IWindow* window = this->dialogWindow();
-        QPointer<QObject> guard = window != nullptr ? window->qObject() : nullptr;
-        if (guard.isNull() || notification == nullptr) return;
-        // The poker level first (offers, then the poker notifications); the
-        // common level only while the window lives.
-        if (this->isWindow()) onOfferNotification(*notification);
-        if (guard.isNull()) return;
-        onPokerNotification(*notification);
+        // A window whose native window went takes no notification.
+        if (window == nullptr || !window->isWindow()) return;
+        QPointer<QObject> guard = window->qObject();
+        // The poker level first (jackpot awards and the server's offers);
+        // the common level only while the window lives.
+        if (this->isWindow()) onPokerNotification(*notification);
         if (guard.isNull()) return;
         Base::onNotification(notification);
         if (guard.isNull() || !this->gameDataHelper()) return;
@@ -217,6 +217,7 @@ public:
     bool isInsuranceMiniPanel(gui::IPokerPanel* panel) override { return isOfferPanel(panel); }
     void unregisterPokerDialog(gui::IPokerDialog* dialog, const tvl::base::CStringUtf8& id, int result) override {
         forgetOfferPanel(dialog);
+        forgetJackpotPanel(dialog);
         Base::unregisterPokerDialog(dialog, id, result);
     }
 
@@ -324,6 +325,31 @@ public:
     void setAutoDiscard(bool on) override {
         Base::setAutoDiscard(on);
         onTableOptionChanged(ETableOption::AutoDiscard);
+    // ==== jackpot label, the bank-up display's timer and the end of a tournament ==================
+    bool onTableNotification(ETableNotification handler, const cdm::CNotification& notification) override {
+        if (handler == ETableNotification::lobbyStateUpdated) updateJackpotLabel();
+        return Base::onTableNotification(handler, notification);
+    }
+    // While the bank-up display is up the message waits for its timer.
+    void showTournamentEndWithPrizeMessage(bool proposeRematch) override {
+        if (holdTournamentEndMessage(proposeRematch)) return;
+        Base::showTournamentEndWithPrizeMessage(proposeRematch);
+    }
+    void onTimerFired(scl::CTimer* timer) override {
+        if (timer != nullptr && timer->getId() == static_cast<std::uint32_t>(kBankUpDisplayTimer)) {
+            hideBankUpDisplay();
+            return;
+        }
+        Base::onTimerFired(timer);
+    }
+    // ==== further operations over the table base's ================================================
+    void updateCaption() override {
+        Base::updateCaption();
+        afterCaptionUpdate();
+    }
+    bool isEventAnimated(const Poker::CAnimationEvent& event) const override {
+        if (isAnimationHeldByInsurance()) return false;
+        return Base::isEventAnimated(event);
     }
 
 private:

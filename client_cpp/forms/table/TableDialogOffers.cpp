@@ -466,24 +466,6 @@ void ITableDialog::forgetOfferPanel(gui::IPokerDialog* dialog) {
         m_insuranceStatusPanel = nullptr;
 }
 
-bool ITableDialog::onOfferNotification(const cdm::CNotification& notification) {
-    constexpr std::uint32_t kMessageNotification = 9;
-    constexpr std::uint32_t kInsuranceOffer = 604;
-    constexpr std::uint32_t kRunItTwiceOffer = 674;
-    if (notification.getKind() != kMessageNotification || !notification.getMessage()) return false;
-    const Poker::CMessage& message = *notification.getMessage();
-    switch (message.getType().getId()) {
-        case kInsuranceOffer:
-            onInsuranceOfferMessage(message);
-            return true;
-        case kRunItTwiceOffer:
-            onRunItTwiceOfferMessage(message);
-            return true;
-        default:
-            return false;
-    }
-}
-
 IInsuranceMiniPanel* ITableDialog::openInsurancePanel() const { return findFirst<IInsuranceMiniPanel>(m_common); }
 
 IRunItTwicePanel* ITableDialog::openRunItTwicePanel() const { return findFirst<IRunItTwicePanel>(m_common); }

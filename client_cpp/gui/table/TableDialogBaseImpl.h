@@ -27,6 +27,7 @@
 #include "gui/table/scene/TableGraphicsLoader.h"
 #include "scl/ui/icontrol.h"
 #include "gui/table/ITableDialogBase.h"
+#include "gui/table/TableDialogRouting.h"
 #include "gui/table/TableSceneHost.h"
 #include "scl/ui/ihyperlink.h"
 #include "scl/ui/iinfotip.h"
@@ -38,23 +39,6 @@
 namespace Poker {
 namespace gui {
 
-// Notification kinds a table window handles itself.
-enum ETableNotificationKind : std::uint32_t {
-    tnkAvatarChanged = 27,
-    tnkWaitStarted = 28,
-    tnkDealStarted = 29,
-    tnkShowdownStarted = 30,
-    tnkAvatarStored = 58,
-    tnkAvatarDownloaded = 59,
-    tnkAvatarOptionsChanged = 75,
-    tnkSoundSettingsChanged = 76,
-    tnkTableUpdated = 17,
-    tnkTablesListUpdated = 20,
-    tnkRebuyAwaited = 71,
-    // The client's entry status of a tournament changed (object id: the
-    // tournament).
-    tnkTournamentEntryStatus = 40,
-};
 
 template <class TPokerDialogImpl>
 class CTableDialogBaseImpl : public TPokerDialogImpl, public ITableDialogBase {
@@ -527,8 +511,16 @@ public:
         }
     }
 
+    // The table's notifications reach the table base's handlers through the
+    // routing table; every notification then goes on to the generic dialog
+    // handling, unless a handler destroyed the window.
     void onNotification(const cdm::CNotification* notification) override {
+        if (notification == nullptr)
+            return;
         scl::IWindow* window = this->dialogWindow();
+        // A window whose native window went takes no notification.
+        if (window != nullptr && !window->isWindow())
+            return;
         QPointer<QObject> guard = window != nullptr ? window->qObject() : nullptr;
         const bool hadWindow = !guard.isNull();
         handleTableNotification(*notification);
@@ -538,34 +530,43 @@ public:
     }
 
 protected:
+    // The keys the routing compares a notification with.
+    CTableRouteKeys tableRouteKeys() const {
+        CTableRouteKeys keys;
+        keys.tableId = tableRecord().tableId;
+        keys.tournamentId = tableRecord().tour;
+        if (m_gameDataHelper)
+            keys.gameRequester =
+                static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&m_gameDataHelper->m_cursor));
+        return keys;
+    }
+
     // Whether the notification concerns this window's game: its table, and
     // raised for this window's cursor over the stored game.
     bool isForThisGame(const cdm::CNotification& notification) const {
-        return notification.getObjectId() == tableRecord().tableId && m_gameDataHelper &&
-               notification.getRequester() ==
-                   static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&m_gameDataHelper->m_cursor));
+        const CTableRouteKeys keys = tableRouteKeys();
+        return keys.gameRequester != 0 && notification.getObjectId() == keys.tableId &&
+               notification.getRequester() == keys.gameRequester;
     }
 
     void handleTableNotification(const cdm::CNotification& notification) {
         const Poker::CTableInfoPermanent& table = tableRecord();
-        switch (notification.getKind()) {
-        case tnkDealStarted:
-        case tnkShowdownStarted:
-            if (isForThisGame(notification))
-                updateHandAndTableIdLabels();
+        switch (findTableRoute(notification, tableRouteKeys())) {
+        case ETableRoute::none:
             break;
-        case tnkWaitStarted:
-            if (isForThisGame(notification))
-                updateSeats(true, true);
+        case ETableRoute::newGameState:
+            updateHandAndTableIdLabels();
             break;
-        case tnkAvatarChanged:
-            if (isForThisGame(notification))
-                onAvatarChanged(static_cast<std::uint64_t>(notification.getIntParam()), !notification.getTag().empty());
+        case ETableRoute::gameWaitStarted:
+            updateSeats(true, true);
             break;
-        case tnkAvatarDownloaded:
+        case ETableRoute::avatarChanged:
+            onAvatarChanged(static_cast<std::uint64_t>(notification.getIntParam()), !notification.getTag().empty());
+            break;
+        case ETableRoute::avatarDownloaded:
             onAvatarDownloaded(notification.getObjectId());
             break;
-        case tnkAvatarStored:
+        case ETableRoute::seatAvatarsStored:
             if (m_gameDataHelper) {
                 const Poker::CClientGameStateBase& state = m_gameDataHelper->drawingState();
                 for (std::uint64_t seat = 0; seat < state.seats.size(); ++seat) {
@@ -577,30 +578,25 @@ protected:
                 }
             }
             break;
-        case tnkAvatarOptionsChanged:
+        case ETableRoute::avatarOptions:
             updateAvatars(true);
             break;
-        case tnkSoundSettingsChanged:
+        case ETableRoute::soundSettings:
             onSoundSettingsChanged();
             break;
-        case tnkTableUpdated:
-            if (notification.getObjectId() == table.tableId)
-                onTableUpdated();
+        case ETableRoute::tableUpdated:
+            onTableUpdated();
             break;
-        case tnkTablesListUpdated:
+        case ETableRoute::tablesListUpdated:
             if ((table.tour != 0 && notification.getObjectId() == table.tour) ||
                 (notification.getObjectId() == 0 && notification.getIntParam() == table.GT))
                 onTableUpdated();
             break;
-        case tnkTournamentEntryStatus:
-            if (table.tour != 0 && notification.getObjectId() == table.tour)
-                onFinalTableCheck();
+        case ETableRoute::tournamentTables:
+            onFinalTableCheck();
             break;
-        case tnkRebuyAwaited:
-            if (notification.getObjectId() == table.tableId)
-                onRebuyWaitCheck();
-            break;
-        default:
+        case ETableRoute::rebuyAwaited:
+            onRebuyWaitCheck();
             break;
         }
     }

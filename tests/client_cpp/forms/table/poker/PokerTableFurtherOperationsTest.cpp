@@ -1,0 +1,216 @@
+// Operations of the poker window over the table base's: the note of a table
+// that offers insurance among the table's texts, and no animated event while
+// an insurance panel waits for the player's answer.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include <vector>
+
+#include "PokerWindowSkins.h"
+#include "clientcore/WebEngage.h"
+#include "clientcore/app/CoreAppManager.h"
+#include "gui/ui/iactionbutton.h"
+#include "cdm/MessageFields.h"
+#include "client_cpp/cdm/RoomFixture.h"
+#include "client_cpp/gui/DialogTestSupport.h"
+#include "common/config/PokerConfiguration.h"
+#include "common/config/ValueTextConverter.h"
+#include "common/game/ClientGameState.h"
+#include "common/protocol/Message.h"
+#include "forms/table/TableDialogImpl.h"
+#include "forms/table/TableDialogOffers.h"
+#include "gui/table/scene/TableGraphicsData.h"
+
+namespace pokertablefurthertest {
+
+using tvl::base::CStringUtf8;
+
+Poker::CTableInfo tableOf(std::uint32_t id, std::uint32_t flags) {
+    Poker::CTableInfo info;
+    info.tableId = id;
+    info.GT = 72;
+    info.PType = 'U';
+    info.MT = 'R';
+    info.seats = 6;
+    info.blindsSmall = 10;
+    info.blindsBig = 20;
+    info.tableFlags = flags;
+    return info;
+}
+
+// All in on the turn: the client at seat 0 against seat 3.
+std::shared_ptr<Poker::CClientGameState> allIn() {
+    auto state = std::make_shared<Poker::CClientGameState>(6);
+    state->tableState = 1;
+    state->clientIdx = 0;
+    for (std::size_t seat : {0u, 3u}) {
+        state->seats[seat].playerId = 4242 + static_cast<std::uint32_t>(seat);
+        state->seats[seat].stack = 0;
+        state->seats[seat].status = Poker::SEAT_DEALT;
+    }
+    return state;
+}
+
+std::unique_ptr<Poker::cdm::CNotification> insuranceOffer(std::uint32_t table) {
+    Poker::CInsuranceOffer offer(0, 0, 1000, Poker::CCards{12, 25}, 200, 0.5);
+    offer.timeout = 30;
+    offer.bet = 200;
+    auto message = cdmtest::make("InsuranceOffer");
+    Poker::cdm::setField(*message, "tableId", static_cast<unsigned int>(table));
+    Poker::cdm::setRecordField(*message, "offer", offer);
+    auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::ntMessage, 0u);
+    n->setMessage(message);
+    return n;
+}
+
+std::string insuranceNote(Poker::forms::CWidgetTableDialog& window) {
+    auto* graphics = dynamic_cast<Poker::gui::CTableGraphicsData*>(window.tableGraphics());
+    if (graphics == nullptr) return "(no graphics)";
+    CStringUtf8 text;
+    graphics->m_tableInsuranceText.getText(text);
+    return text.c_str();
+}
+
+class PokerTableFurtherOperations : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dlgtest::app();
+        Poker::initValueTextConverters();
+        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
+        Poker::gui::skinEnvironment().contentFolder = [] {
+            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
+        };
+    }
+
+    std::unique_ptr<Poker::forms::CWidgetTableDialog> open(std::uint32_t id, std::uint32_t flags) {
+        pokerwindowtest::applyPokerTableSkins(id);
+        const Poker::CTableInfo table = tableOf(id, flags);
+        auto window = std::make_unique<Poker::forms::CWidgetTableDialog>(m.model.get(), m.pump.get(), table, nullptr);
+        window->initTable(table, 0, false);
+        window->createTopLevelForm(nullptr);
+        window->show(true);
+        return window;
+    }
+
+    dlgtest::CModel m;
+};
+
+TEST_F(PokerTableFurtherOperations, OnlyATableThatOffersInsuranceShowsTheInsuranceNote) {
+    auto insurance = open(9801, 0x4000);
+    ASSERT_TRUE(insurance->isWindow());
+    EXPECT_EQ("Insurance offered", insuranceNote(*insurance));
+    insurance->destroy();
+    auto plain = open(9802, 0);
+    ASSERT_TRUE(plain->isWindow());
+    EXPECT_EQ("", insuranceNote(*plain));
+    plain->destroy();
+}
+
+TEST_F(PokerTableFurtherOperations, NoEventIsAnimatedWhileAnInsurancePanelIsOpen) {
+    Poker::CAnimationEvent pot;
+    pot.type = Poker::CAnimationEvent::AT_POT_TO_PLAYER;
+    struct Case {
+        const char* label;
+        std::uint32_t id;
+        std::uint32_t flags;
+        bool animatedWithPanel;
+    };
+    const Case cases[] = {
+        {"insurance table", 9811, 0x4000, false},
+        {"a table without insurance keeps animating", 9812, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto window = open(c.id, c.flags);
+        ASSERT_TRUE(window->isWindow());
+        window->dataHelper()->setDrawingState(allIn());
+        window->setAnimation(true);
+        ASSERT_TRUE(window->isEventAnimated(pot)) << "animated without a panel";
+        // A panel of the insurance kind, as the offer opens it.
+        window->showInsurancePanel(Poker::cdm::recordField<Poker::CInsuranceOffer>(
+                                       *insuranceOffer(c.id)->getMessage(), "offer"),
+                                   false, Poker::forms::CInsuranceDecision());
+        ASSERT_NE(nullptr, window->openInsurancePanel());
+        EXPECT_EQ(c.animatedWithPanel, window->isEventAnimated(pot));
+        Poker::gui::IPokerPanel* panel = dynamic_cast<Poker::gui::IPokerPanel*>(window->openInsurancePanel());
+        Poker::gui::destroyPanel(panel);
+        EXPECT_EQ(nullptr, window->openInsurancePanel());
+        EXPECT_TRUE(window->isEventAnimated(pot)) << "animated again once the panel went";
+        window->destroy();
+    }
+}
+
+// An application manager whose marketing reporter only queues its events.
+struct CHost : Poker::cc::IWebEngageHost {
+    std::uint32_t getLoggedInPlayerId() override { return 321; }
+    CStringUtf8 getAccountPhone() override { return CStringUtf8(); }
+    CStringUtf8 getAccountEmail() override { return CStringUtf8(); }
+    CStringUtf8 getAccountNickname() override { return CStringUtf8(); }
+    CStringUtf8 getDeviceString() override { return "test-device"; }
+};
+
+struct CReportingCore : Poker::cc::CCoreAppManager {
+    using Text = CStringUtf8;
+    void showInfoAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showWarningAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showErrorAlertMessage(const Text&, const Text&, const std::function<void(bool)>&, bool) override {}
+    void showYesNoQuestionDialog(const Text&, const Text&, const std::function<void(bool)>&, const Text&, const Text&,
+                                 bool) override {}
+    void use(Poker::cdm::CClientDataModel* model, CHost* host) {
+        m_dataModel.reset(model);
+        m_marketing.reset(new Poker::cc::CWebEngage(host, nullptr, "https://127.0.0.1:9/events", "key"));
+    }
+    std::vector<std::string> events() const {
+        std::vector<std::string> names;
+        for (const CStringUtf8& json : m_marketing->queuedEvents())
+            names.push_back(QJsonDocument::fromJson(json.c_str()).object().value("eventName").toString().toStdString());
+        return names;
+    }
+};
+
+// A click on an action button reports its move, for the four moves that
+// have a usage event.
+TEST_F(PokerTableFurtherOperations, AnActionButtonsClickReportsItsMove) {
+    auto window = open(9821, 0);
+    ASSERT_TRUE(window->isWindow());
+    ASSERT_FALSE(window->m_actionButtons.empty());
+    Poker::common::CPokerConfiguration::instance()->setProperty("useWebengage", true);
+    CHost host;
+    CReportingCore core;
+    auto* model = new Poker::cdm::CClientDataModel(CStringUtf8(), CStringUtf8(), false);
+    model->playerData().setPlayerId(321);
+    model->credentials().markLoggedIn();
+    core.use(model, &host);
+    Poker::cc::g_appManager = &core;
+    struct Case {
+        Poker::PlayerAction action;
+        const char* event;  // null: none
+    };
+    const Case cases[] = {{1, "Fold"}, {2, "Check"}, {3, "Call"}, {28, "All-in"}, {8, nullptr}, {9, nullptr}};
+    Poker::gui::IActionButton& button = *window->m_actionButtons.front();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        const std::size_t before = core.events().size();
+        button.addAction(c.action);
+        ASSERT_TRUE(button.setAction(c.action));
+        window->buttonClicked(dynamic_cast<Poker::scl::IButton*>(&button));
+        const std::vector<std::string> events = core.events();
+        if (c.event == nullptr) {
+            EXPECT_EQ(before, events.size());
+        } else {
+            ASSERT_EQ(before + 1, events.size());
+            EXPECT_EQ(c.event, events.back());
+        }
+    }
+    Poker::cc::g_appManager = nullptr;
+    Poker::common::CPokerConfiguration::instance()->setProperty("useWebengage", false);
+    window->destroy();
+}
+
+}  // namespace pokertablefurthertest
