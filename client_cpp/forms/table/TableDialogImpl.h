@@ -325,6 +325,8 @@ public:
     void setAutoDiscard(bool on) override {
         Base::setAutoDiscard(on);
         onTableOptionChanged(ETableOption::AutoDiscard);
+    }
+
     // ==== jackpot label, the bank-up display's timer and the end of a tournament ==================
     bool onTableNotification(ETableNotification handler, const cdm::CNotification& notification) override {
         if (handler == ETableNotification::lobbyStateUpdated) updateJackpotLabel();
