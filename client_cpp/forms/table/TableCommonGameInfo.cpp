@@ -168,20 +168,13 @@ void ITableDialogCommon::sendAutoTopUp(const SAutoTopUp& topUp) {
     if (model == nullptr || helper == nullptr) return;
     Poker::CClientGameStateBase state;
     if (helper->getCurrentGameState(state) && state.clientIdx == kNoSeat) return;
-    try {
-        std::shared_ptr<Poker::CMessage> command =
-            Poker::CMessageFactory::instance().createInstance(CStringUtf8("PlayerCommand"));
-        cdm::setField<unsigned int>(*command, "tableId", tableId());
-        cdm::setField<int>(*command, "command", topUp.enabled ? kCommandAutoTopUpOn : kCommandAutoTopUpOff);
-        cdm::setField<unsigned int>(*command, "playerEntryIdx", entryIdx());
-        // A threshold that rounds to no chips still asks for one.
-        cdm::setField<long long>(*command, "amount1",
-                                 topUp.enabled ? std::max<std::int64_t>(topUp.threshold * topUp.unit, 1) : 0);
-        cdm::setField<long long>(*command, "amount2", topUp.enabled ? topUp.target * topUp.unit : 0);
-        model->sendRawGameMessage(command, requester());
-    } catch (const tvl::base::ELogicError& e) {
-        TVL_LOG_WARN(tableCommonLogger(), CStringUtf8("sendAutoTopUp(): ") + e.what());
+    if (!topUp.enabled) {
+        model->requestTableAutoTopUpDisable(tableId(), entryIdx(), requester());
+        return;
     }
+    // A threshold that rounds to no chips still asks for one.
+    model->requestTableAutoTopUpEnable(tableId(), entryIdx(), std::max<std::int64_t>(topUp.threshold * topUp.unit, 1),
+                                       topUp.target * topUp.unit, requester());
 }
 
 void ITableDialogCommon::followSoundOption(bool on) {

@@ -91,6 +91,8 @@ TEST_F(CommonWindowBuyInCheck, AClubTableCountsTheClubsBalance) {
     range(*window);
     EXPECT_TRUE(window->opened.empty()) << "no buy-in for the club's 9,999";
     EXPECT_TRUE(form.hasMessageBoxes()) << "the low-money box";
+    // An open box would hold the input of the program's later windows.
+    form.closeMessageBoxes();
 
     clubBalance(kMinimum);
     range(*window);

@@ -45,6 +45,9 @@ void clickAt(TWindow& window, const QPoint& point) {
         ASSERT_NE(target, nullptr);
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(form, point));
     } else {
+        // A loaded machine may show the window before the X server exposes
+        // it; a click before that reaches no item.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.quickWindow(), 10000));
         QTest::mouseClick(window.quickWindow(), Qt::LeftButton, Qt::NoModifier, point);
     }
 }

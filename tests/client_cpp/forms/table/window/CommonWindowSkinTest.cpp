@@ -140,7 +140,7 @@ TYPED_TEST(CommonWindowSkin, TheBaseSkinShowsTheSharedControlsWithTheirTexts) {
         moves({"pa.check", "pa.call", "pa.ante", "pa.small-blind", "pa.big-blind", "pa.bring-in", "pa.wait-bb",
                "pa.show-cards", "pa.muck"}),
         moves({"pa.bet", "pa.raise", "pa.double-bet", "pa.straddle", "pa.time", "pa.draw-cards", "pa.stand-pat",
-               "pa.all-in"})};
+               "pa.all-in", "pa.chinese-play"})};
     for (std::size_t i = 0; i < 3; ++i) {
         Poker::scl::IWindow* button = WIN(common.m_actionButtons[i].get());
         EXPECT_EQ(button->getCtrlId(), static_cast<int>(11801 + i));
