@@ -117,6 +117,14 @@ protected:
     virtual std::string tableKind() const { return "nl6"; }
 
     void SetUp() override {
+        // A box an earlier case of this program left open would hold the
+        // input of the window played here.
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+            modal->deleteLater();
+            QCoreApplication::processEvents();
+            if (QApplication::activeModalWidget() == modal) break;
+        }
         startRoom("credentials player secret " + std::to_string(kPlayerId) + "\nseed 5\ntable 1 " + tableKind() +
                       " 1\nseat-at-login 1 0 100000\nhand-pause 300\nlifetime 600\n" + pace(),
                   {kTable});
