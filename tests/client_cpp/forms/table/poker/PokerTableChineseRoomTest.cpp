@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 
+#include "PokerWindowRoom.h"
 #include "PokerWindowSkins.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
@@ -50,43 +51,18 @@ constexpr std::uint32_t kPlayerId = 4343;
 constexpr std::uint32_t kTable = 1;
 constexpr std::int32_t kPlay = 21;
 
-class PokerTableChineseRoom : public ::testing::Test {
+class PokerTableChineseRoom : public pokerwindowtest::CPokerRoomTest {
 public:
-    void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        room = std::make_unique<cdmtest::CRoom>("credentials player secret " + std::to_string(kPlayerId) +
-                                                "\nrecord received.bin\nseed 3\ntable 1 chinese 2\nseat-at-login 1 0 1000\n"
-                                                "hand-pause 300\naction-clock 120000\nbot-delay 20\nlifetime 600\n");
-        ASSERT_TRUE(room->started()) << room->error();
-        model = std::make_unique<Poker::cdm::CClientDataModel>(
-            Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(),
-            CStringUtf8(room->authorityPem().c_str()));
-        log = std::make_unique<cdmtest::CNotificationLog>(*model);
-        ASSERT_TRUE(log->waitForKind(Poker::cdm::ntReady));
-        model->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
-        ASSERT_TRUE(log->waitFor([](const Poker::cdm::CNotification& n) {
-            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
-        }));
-        model->requestTablesList(0, true, 1);
-        ASSERT_TRUE(cdmtest::eventually([&] { return model->tables().getTableInfo(kTable).tableId == kTable; }));
-        log->drain();
-        pump = std::make_unique<Poker::cc::CNotificationPump>(model.get());
-        pump->resume();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-        pokerwindowtest::applyPokerTableSkins(kTable);
-    }
+    using CPokerRoomTest::model;
+    using CPokerRoomTest::pump;
+    using CPokerRoomTest::room;
+    using CPokerRoomTest::run;
 
-    bool run(const std::function<bool()>& until, int milliseconds = 20000) {
-        return dlgtest::waitFor(
-            [&] {
-                pump->pumpNotifications();
-                return until();
-            },
-            milliseconds);
+    void SetUp() override {
+        startRoom("credentials player secret " + std::to_string(kPlayerId) +
+                      "\nrecord received.bin\nseed 3\ntable 1 chinese 2\nseat-at-login 1 0 1000\n"
+                      "hand-pause 300\naction-clock 120000\nbot-delay 20\nlifetime 600\n",
+                  {kTable});
     }
 
     std::shared_ptr<CClientGameState> latest() {
@@ -108,10 +84,6 @@ public:
     }
     std::vector<std::vector<int>> arrangementsSent() { return receivedIndexes("PlayerCommand", "command", 34); }
 
-    std::unique_ptr<Poker::cdm::CClientDataModel> model;
-    std::unique_ptr<cdmtest::CRoom> room;
-    std::unique_ptr<cdmtest::CNotificationLog> log;
-    std::unique_ptr<Poker::cc::CNotificationPump> pump;
 };
 
 // The widget window over the room's table and the pointer on its form.

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "PokerWindowRoom.h"
 #include "PokerWindowSkins.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
@@ -124,11 +125,7 @@ QString skinsWithoutContainer() {
     return root + "skins/";
 }
 
-void useShippedContent() {
-    Poker::gui::skinEnvironment().contentFolder = [] {
-        return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-    };
-}
+using pokerwindowtest::useCheckoutContent;
 
 class PokerTableJackpot : public ::testing::Test {
 protected:
@@ -136,10 +133,10 @@ protected:
         dlgtest::app();
         Poker::initValueTextConverters();
         Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        useShippedContent();
+        useCheckoutContent();
         setFigures(500000, 70000, 250000, 120000);
     }
-    void TearDown() override { useShippedContent(); }
+    void TearDown() override { useCheckoutContent(); }
 
     std::unique_ptr<Poker::forms::CWidgetTableDialog> open(std::uint32_t id, std::uint32_t flags, std::uint32_t tour,
                                                            const QString& root = QString()) {
@@ -154,7 +151,7 @@ protected:
         info.blindsBig = 20;
         info.tableFlags = flags;
         if (root.isEmpty()) {
-            useShippedContent();
+            useCheckoutContent();
             pokerwindowtest::applyPokerTableSkins(id);
         } else {
             pokerwindowtest::applyPokerTableSkins(id, skinsWithoutContainer());
@@ -330,53 +327,25 @@ double brightShareOf(const QImage& picture, const QRect& area) {
     return all == 0 ? 0.0 : static_cast<double>(bright) / all;
 }
 
-class PokerTableJackpotRoom : public ::testing::Test {
+class PokerTableJackpotRoom : public pokerwindowtest::CPokerRoomTest {
 protected:
     void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        room = std::make_unique<cdmtest::CRoom>("credentials player secret " + std::to_string(kPlayerId) +
-                                                "\nseed 5\ntable 1 nl6 1\ntable-options 1 1C08 _\n"
-                                                "jackpots 500000 0 250000 120000 1000\nlifetime 300\n"
-                                                "hand-pause 300\nbot-delay 100\n");
-        ASSERT_TRUE(room->started()) << room->error();
-        model = std::make_unique<Poker::cdm::CClientDataModel>(
-            Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(),
-            CStringUtf8(room->authorityPem().c_str()));
-        log = std::make_unique<cdmtest::CNotificationLog>(*model);
-        ASSERT_TRUE(log->waitForKind(Poker::cdm::ntReady));
-        model->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
-        ASSERT_TRUE(log->waitFor([](const Poker::cdm::CNotification& n) {
-            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
-        }));
+        startRoom("credentials player secret " + std::to_string(kPlayerId) +
+                      "\nseed 5\ntable 1 nl6 1\ntable-options 1 1C08 _\n"
+                      "jackpots 500000 0 250000 120000 1000\nlifetime 300\n"
+                      "hand-pause 300\nbot-delay 100\n",
+                  {kTable});
         ASSERT_TRUE(cdmtest::eventually([&] { return model->credentials().getLobbyState().badBeatJackpot == 500000; }))
             << "the room's jackpots after the log-in";
-        model->requestTablesList(0, true, 1);
-        ASSERT_TRUE(cdmtest::eventually([&] { return model->tables().getTableInfo(kTable).tableId == kTable; }));
-        log->drain();
-        pump = std::make_unique<Poker::cc::CNotificationPump>(model.get());
-        pump->resume();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        useShippedContent();
-        pokerwindowtest::applyPokerTableSkins(kTable);
     }
 
     bool run(const std::function<bool()>& until, int milliseconds = 15000) {
-        return dlgtest::waitFor(
-            [&] {
-                pump->pumpNotifications();
-                return until();
-            },
-            milliseconds);
+        return pokerwindowtest::CPokerRoomTest::run(until, milliseconds);
     }
 
     template <class TWindow>
     void drawsTheRoomsJackpots(const char* kind);
 
-    std::unique_ptr<cdmtest::CRoom> room;
-    std::unique_ptr<Poker::cdm::CClientDataModel> model;
-    std::unique_ptr<cdmtest::CNotificationLog> log;
-    std::unique_ptr<Poker::cc::CNotificationPump> pump;
 };
 
 template <class TWindow>

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "PokerWindowRoom.h"
 #include "PokerWindowSkins.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
@@ -46,44 +47,17 @@ void click(Poker::scl::ICheckBox* box, bool checked) {
     box->m_eventProcessor->checkBoxClicked(box);
 }
 
-class PokerTableOptionClicks : public ::testing::Test {
+class PokerTableOptionClicks : public pokerwindowtest::CPokerRoomTest {
 protected:
     void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        auto& config = *Poker::common::CPokerConfiguration::instance();
-        config.setProperty("tableSceneAnimationDurationFactor", 0.0);
-        config.setProperty("useNoStraddle", true);
         // Insurance and straddles offered, run it twice by the player's choice.
-        room = std::make_unique<cdmtest::CRoom>("credentials player secret " + std::to_string(kPlayerId) +
-                                                "\nseed 5\ntable 1 nl6 1\ntable-options 1 4020 P\n"
-                                                "seat-at-login 1 0 100000\nhand-pause 300\nlifetime 600\n"
-                                                "action-clock 3000\nbot-delay 100\nrecord received.bin\n");
-        ASSERT_TRUE(room->started()) << room->error();
-        model = std::make_unique<Poker::cdm::CClientDataModel>(
-            Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(),
-            CStringUtf8(room->authorityPem().c_str()));
-        model->setHandsHistoryOptions(true, CStringUtf8(cdmtest::makeTempDir().c_str()), 30);
-        log = std::make_unique<cdmtest::CNotificationLog>(*model);
-        ASSERT_TRUE(log->waitForKind(Poker::cdm::ntReady));
-        model->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
-        ASSERT_TRUE(log->waitFor([](const Poker::cdm::CNotification& n) {
-            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
-        }));
-        model->requestTablesList(0, true, 1);
-        ASSERT_TRUE(cdmtest::eventually([&] { return model->tables().getTableInfo(kTable).tableId == kTable; }));
-        log->drain();
-        pump = std::make_unique<Poker::cc::CNotificationPump>(model.get());
-        pump->resume();
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-        pokerwindowtest::applyPokerTableSkins(kTable);
-        const Poker::CTableInfo table = model->tables().getTableInfo(kTable);
-        window = std::make_unique<Poker::forms::CWidgetTableDialog>(model.get(), pump.get(), table, nullptr);
-        window->initTable(table, 0, false);
-        window->createTopLevelForm(nullptr);
-        window->show(true);
+        startRoom("credentials player secret " + std::to_string(kPlayerId) +
+                      "\nseed 5\ntable 1 nl6 1\ntable-options 1 4020 P\n"
+                      "seat-at-login 1 0 100000\nhand-pause 300\nlifetime 600\n"
+                      "action-clock 3000\nbot-delay 100\nrecord received.bin\n",
+                  {kTable});
+        Poker::common::CPokerConfiguration::instance()->setProperty("useNoStraddle", true);
+        window = openAtRoomTable<Poker::forms::CWidgetTableDialog>(kTable);
         ASSERT_TRUE(run([&] {
             const auto& state = window->dataHelper()->drawingState();
             return state.clientIdx != 255 && state.clientIdx < state.seats.size();
@@ -94,15 +68,6 @@ protected:
     void TearDown() override {
         if (window && window->isWindow()) window->destroy();
         Poker::common::CPokerConfiguration::instance()->setProperty("useNoStraddle", false);
-    }
-
-    bool run(const std::function<bool()>& until, int milliseconds = 20000) {
-        return dlgtest::waitFor(
-            [&] {
-                pump->pumpNotifications();
-                return until();
-            },
-            milliseconds);
     }
 
     // The requests the room received from the call on, up to a marker request
@@ -129,10 +94,6 @@ protected:
         return names;
     }
 
-    std::unique_ptr<cdmtest::CRoom> room;
-    std::unique_ptr<Poker::cdm::CClientDataModel> model;
-    std::unique_ptr<cdmtest::CNotificationLog> log;
-    std::unique_ptr<Poker::cc::CNotificationPump> pump;
     std::unique_ptr<Poker::forms::CWidgetTableDialog> window;
 };
 

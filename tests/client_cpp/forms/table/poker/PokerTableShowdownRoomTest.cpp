@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "PokerWindowRoom.h"
 #include "PokerWindowSkins.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/handhistory/HandDescription.h"
@@ -34,51 +35,15 @@ using Graphics = Poker::gui::CTableGraphicsDataBase;
 constexpr std::uint32_t kPlayerId = 4545;
 constexpr std::uint32_t kTable = 1;
 
-class PokerTableShowdownRoom : public ::testing::Test {
+class PokerTableShowdownRoom : public pokerwindowtest::CPokerRoomTest {
 protected:
     void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
         // The player's turns run out at once and fold; the bots play on.
-        room = std::make_unique<cdmtest::CRoom>("credentials player secret " + std::to_string(kPlayerId) +
-                                                "\nseed 7\ntable 1 nl6 5\nseat-at-login 1 0 100000\n"
-                                                "hand-pause 1500\nlifetime 600\naction-clock 500\nbot-delay 20\n");
-        ASSERT_TRUE(room->started()) << room->error();
-        model = std::make_unique<Poker::cdm::CClientDataModel>(
-            Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(),
-            CStringUtf8(room->authorityPem().c_str()));
-        model->setHandsHistoryOptions(true, CStringUtf8(cdmtest::makeTempDir().c_str()), 30);
-        log = std::make_unique<cdmtest::CNotificationLog>(*model);
-        ASSERT_TRUE(log->waitForKind(Poker::cdm::ntReady));
-        model->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
-        ASSERT_TRUE(log->waitFor([](const Poker::cdm::CNotification& n) {
-            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
-        }));
-        model->requestTablesList(0, true, 1);
-        ASSERT_TRUE(cdmtest::eventually([&] { return model->tables().getTableInfo(kTable).tableId == kTable; }));
-        log->drain();
-        pump = std::make_unique<Poker::cc::CNotificationPump>(model.get());
-        pump->resume();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-        pokerwindowtest::applyPokerTableSkins(kTable);
+        startRoom("credentials player secret " + std::to_string(kPlayerId) +
+                      "\nseed 7\ntable 1 nl6 5\nseat-at-login 1 0 100000\n"
+                      "hand-pause 1500\nlifetime 600\naction-clock 500\nbot-delay 20\n",
+                  {kTable});
     }
-
-    bool run(const std::function<bool()>& until, int milliseconds) {
-        return dlgtest::waitFor(
-            [&] {
-                pump->pumpNotifications();
-                return until();
-            },
-            milliseconds);
-    }
-
-    std::unique_ptr<cdmtest::CRoom> room;
-    std::unique_ptr<Poker::cdm::CClientDataModel> model;
-    std::unique_ptr<cdmtest::CNotificationLog> log;
-    std::unique_ptr<Poker::cc::CNotificationPump> pump;
 };
 
 // The seat whose shown hand carries a name in the state on screen; -1

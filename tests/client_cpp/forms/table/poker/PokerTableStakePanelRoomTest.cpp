@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "PokerWindowRoom.h"
 #include "PokerWindowSkins.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
@@ -44,45 +45,18 @@ constexpr std::uint32_t kTable = 1;
 constexpr std::uint32_t kPortrait = 1;
 
 template <class TWindow>
-class PokerTableStakePanelRoom : public ::testing::Test {
+class PokerTableStakePanelRoom : public pokerwindowtest::CPokerRoomTest {
 protected:
     using PanelBase = std::conditional_t<std::is_same<TWindow, Poker::forms::CWidgetTableDialog>::value,
                                          Poker::gui::CWidgetPokerPanel, Poker::gui::CQuickPokerPanel>;
 
     void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        room = std::make_unique<cdmtest::CRoom>("credentials player secret " + std::to_string(kPlayerId) +
-                                                "\nseed 11\ntable 1 nl6 1\nseat-at-login 1 0 100000\n"
-                                                "hand-pause 300\nlifetime 600\naction-clock 8000\nbot-delay 100\n"
-                                                "record received.bin\n");
-        ASSERT_TRUE(room->started()) << room->error();
-        model = std::make_unique<Poker::cdm::CClientDataModel>(
-            Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(),
-            CStringUtf8(room->authorityPem().c_str()));
-        model->setHandsHistoryOptions(true, CStringUtf8(cdmtest::makeTempDir().c_str()), 30);
-        log = std::make_unique<cdmtest::CNotificationLog>(*model);
-        ASSERT_TRUE(log->waitForKind(Poker::cdm::ntReady));
-        model->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
-        ASSERT_TRUE(log->waitFor([](const Poker::cdm::CNotification& n) {
-            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
-        }));
-        model->requestTablesList(0, true, 1);
-        ASSERT_TRUE(cdmtest::eventually([&] { return model->tables().getTableInfo(kTable).tableId == kTable; }));
-        log->drain();
-        pump = std::make_unique<Poker::cc::CNotificationPump>(model.get());
-        pump->resume();
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-        pokerwindowtest::applyPokerTableSkins(kTable);
-        const Poker::CTableInfo table = model->tables().getTableInfo(kTable);
-        window = std::make_unique<TWindow>(model.get(), pump.get(), table, nullptr);
-        window->initTable(table, 0, false);
-        window->setOrientation(kPortrait);
-        window->createTopLevelForm(nullptr);
-        window->show(true);
+        startRoom("credentials player secret " + std::to_string(kPlayerId) +
+                      "\nseed 11\ntable 1 nl6 1\nseat-at-login 1 0 100000\n"
+                      "hand-pause 300\nlifetime 600\naction-clock 8000\nbot-delay 100\n"
+                      "record received.bin\n",
+                  {kTable});
+        window = this->template openAtRoomTable<TWindow>(kTable, [](TWindow& w) { w.setOrientation(kPortrait); });
         ASSERT_TRUE(window->isWindow());
     }
 
@@ -91,12 +65,7 @@ protected:
     }
 
     bool run(const std::function<bool()>& until, int milliseconds = 30000) {
-        return dlgtest::waitFor(
-            [&] {
-                pump->pumpNotifications();
-                return until();
-            },
-            milliseconds);
+        return pokerwindowtest::CPokerRoomTest::run(until, milliseconds);
     }
 
     const Poker::CClientGameState* state() const {
@@ -122,17 +91,8 @@ protected:
         return found;
     }
 
-    QImage shot() const {
-        QObject* object = window->dialogWindow()->qObject();
-        if (auto* quick = qobject_cast<QQuickWindow*>(object)) return quick->grabWindow();
-        if (auto* widget = qobject_cast<QWidget*>(object)) return widget->grab().toImage();
-        return QImage();
-    }
+    QImage shot() const { return pokerwindowtest::pictureOf(window->dialogWindow()); }
 
-    std::unique_ptr<cdmtest::CRoom> room;
-    std::unique_ptr<Poker::cdm::CClientDataModel> model;
-    std::unique_ptr<cdmtest::CNotificationLog> log;
-    std::unique_ptr<Poker::cc::CNotificationPump> pump;
     std::unique_ptr<TWindow> window;
 };
 
