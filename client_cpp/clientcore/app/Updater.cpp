@@ -1,7 +1,6 @@
 #include "clientcore/app/Updater.h"
 
 #include <sys/stat.h>
-#include <zip.h>
 
 #include <chrono>
 #include <memory>
@@ -15,6 +14,7 @@
 #include <QtCore/QString>
 
 #include "clientcore/app/CoreHelpers.h"
+#include "clientcore/app/UpdateArchive.h"
 #include "tvl/Core/Exception.h"
 #include "tvl/Logging/Logger.h"
 #include "common/config/QtHelpers.h"
@@ -77,22 +77,12 @@ bool folderStaysInside(const QString& file, const QString& root) {
     }
 }
 
-// The Unix mode an archive made on Unix keeps for an entry; 0 when it keeps
-// none.
-zip_uint32_t unixMode(zip_t* zip, zip_uint64_t index) {
-    zip_uint8_t system = 0;
-    zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(zip, index, 0, &system, &attributes) != 0 || system != ZIP_OPSYS_UNIX)
-        return 0;
-    return attributes >> 16;
-}
-
 // The permission bits an unpacked file gets from its entry: read, write and
 // execute as archived, never set-id or sticky bits.
-QFileDevice::Permissions permissionsOf(zip_uint32_t mode) {
+QFileDevice::Permissions permissionsOf(std::uint32_t mode) {
     QFileDevice::Permissions permissions;
     const struct {
-        zip_uint32_t bit;
+        std::uint32_t bit;
         QFileDevice::Permission permission;
     } bits[] = {
         {S_IRUSR, QFileDevice::ReadOwner}, {S_IWUSR, QFileDevice::WriteOwner}, {S_IXUSR, QFileDevice::ExeOwner},
@@ -222,82 +212,64 @@ std::vector<tvl::base::CStringUtf8> unpackArchive(const tvl::base::CStringUtf8& 
     QString folder = QFileInfo(detail_updater::qs(archive)).absolutePath();
     if (!folder.endsWith('/'))
         folder += '/';
-    int error = 0;
-    std::unique_ptr<zip_t, int (*)(zip_t*)> zip(zip_open(archive.c_str(), ZIP_RDONLY, &error), zip_close);
     const auto fail = [&](const QString& why) {
         TVL_LOG_DEBUG(detail_updater::updaterLogger,
                       tvl::base::CStringUtf8("Error unpacking ") + archive + ": " + detail_updater::utf8(why));
         return std::vector<tvl::base::CStringUtf8>();
     };
-    if (!zip)
-        return fail(QString("cannot open the archive (%1)").arg(error));
-    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
-    if (count < 0)
-        return fail("cannot count its entries");
-    written.reserve(static_cast<std::size_t>(count));
-    for (zip_int64_t index = 0; index < count; ++index) {
-        const char* rawName = zip_get_name(zip.get(), static_cast<zip_uint64_t>(index), ZIP_FL_ENC_GUESS);
-        if (rawName == nullptr)
-            return fail("cannot read an entry's name");
-        const tvl::base::CStringUtf8 name(rawName);
-        if (!isConfinedUpdateName(name)) {
-            TVL_LOG_WARN(detail_updater::updaterLogger,
-                         tvl::base::CStringUtf8("Archive entry outside its folder skipped: ") + name);
-            continue;
-        }
-        const zip_uint32_t mode = detail_updater::unixMode(zip.get(), static_cast<zip_uint64_t>(index));
-        // A link in an archive could point anywhere; it is never made.
-        if (S_ISLNK(mode)) {
-            TVL_LOG_WARN(detail_updater::updaterLogger, tvl::base::CStringUtf8("Archive link entry refused: ") + name);
-            continue;
-        }
-        const QString target = folder + detail_updater::qs(name) + detail_updater::qs(suffix);
-        if (detail_updater::qs(name).endsWith('/') || S_ISDIR(mode)) {
-            if (!detail_updater::folderStaysInside(target + "-", folder)) {
+    try {
+        CArchive reader(CArchive::kRead, archive);
+        const std::int32_t count = reader.getFileCount();
+        written.reserve(static_cast<std::size_t>(count));
+        for (std::int32_t index = 0; index < count; ++index) {
+            const tvl::base::CStringUtf8 name = reader.getFileName(index);
+            if (!isConfinedUpdateName(name)) {
+                TVL_LOG_WARN(detail_updater::updaterLogger,
+                             tvl::base::CStringUtf8("Archive entry outside its folder skipped: ") + name);
+                continue;
+            }
+            const std::uint32_t mode = reader.getUnixMode(index);
+            // A link in an archive could point anywhere; it is never made.
+            if (S_ISLNK(mode)) {
+                TVL_LOG_WARN(detail_updater::updaterLogger,
+                             tvl::base::CStringUtf8("Archive link entry refused: ") + name);
+                continue;
+            }
+            const QString target = folder + detail_updater::qs(name) + detail_updater::qs(suffix);
+            // Folder entries are made as folders, not opened as files.
+            if (detail_updater::qs(name).endsWith('/') || S_ISDIR(mode)) {
+                if (!detail_updater::folderStaysInside(target + "-", folder)) {
+                    TVL_LOG_WARN(detail_updater::updaterLogger,
+                                 tvl::base::CStringUtf8("Archive entry behind a link skipped: ") + name);
+                    continue;
+                }
+                if (!QDir().mkpath(target))
+                    return fail("cannot create " + target);
+                continue;
+            }
+            if (!detail_updater::folderStaysInside(target, folder)) {
                 TVL_LOG_WARN(detail_updater::updaterLogger,
                              tvl::base::CStringUtf8("Archive entry behind a link skipped: ") + name);
                 continue;
             }
-            if (!QDir().mkpath(target))
-                return fail("cannot create " + target);
-            continue;
+            if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+                return fail("cannot create the folder of " + target);
+            if (!detail_updater::folderStaysInside(target, folder))
+                return fail("a link leads " + target + " out of its folder");
+            // Never write through a link left at the target's place.
+            if (QFileInfo(target).isSymLink())
+                QFile::remove(target);
+            reader.extractFile(index, detail_updater::utf8(target));
+            // The modes an archive made on Unix keeps (a program stays
+            // executable); an archive without them leaves the defaults.
+            if ((mode & 0777) != 0 && !QFile::setPermissions(target, detail_updater::permissionsOf(mode)))
+                return fail("cannot set the permissions of " + target);
+            written.push_back(detail_updater::utf8(target));
         }
-        if (!detail_updater::folderStaysInside(target, folder)) {
-            TVL_LOG_WARN(detail_updater::updaterLogger,
-                         tvl::base::CStringUtf8("Archive entry behind a link skipped: ") + name);
-            continue;
-        }
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-            return fail("cannot create the folder of " + target);
-        if (!detail_updater::folderStaysInside(target, folder))
-            return fail("a link leads " + target + " out of its folder");
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
-            zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(index), 0), zip_fclose);
-        if (!entry)
-            return fail("cannot open " + detail_updater::qs(name));
-        // Never write through a link left at the target's place.
-        if (QFileInfo(target).isSymLink())
-            QFile::remove(target);
-        QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return fail("cannot write " + target);
-        char buffer[16384];
-        for (;;) {
-            const zip_int64_t n = zip_fread(entry.get(), buffer, sizeof buffer);
-            if (n < 0)
-                return fail("cannot read " + detail_updater::qs(name));
-            if (n == 0)
-                break;
-            if (out.write(buffer, n) != n)
-                return fail("cannot write " + target);
-        }
-        // The modes an archive made on Unix keeps (a program stays
-        // executable); an archive without them leaves the defaults.
-        if ((mode & 0777) != 0 && !out.setPermissions(detail_updater::permissionsOf(mode)))
-            return fail("cannot set the permissions of " + target);
-        written.push_back(detail_updater::utf8(target));
+        reader.close();
+    } catch (const CArchiveException& e) {
+        return fail(QString::fromUtf8(e.what()));
     }
-    zip.reset();
     deleteFile(archive);
     return written;
 }
