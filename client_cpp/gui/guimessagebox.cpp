@@ -158,7 +158,14 @@ void CMessageBoxDialog::InitDialog() {
         LoadResizeRules();
         centerWindow();
     } catch (const std::exception&) {
-        if (isWindow()) closeForm(rFailed);
+        // The box is still being made here: whoever opens it waits for its
+        // end only once it is open, so the box ends on the next turn of the
+        // event loop. Closed now, it would never answer its caller.
+        invokeLater(
+            [this] {
+                if (isWindow()) closeForm(rFailed);
+            },
+            true);
     }
 }
 
