@@ -238,6 +238,24 @@ void BM_DecodeAndApplyTablesListShared(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAndApplyTablesListShared)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The apply of the path above alone: each list is decoded with the clock
+// stopped (into the storage the list before the last one left, as above),
+// then applied, which frees the list it replaces.
+void BM_ApplySharedTablesList(benchmark::State& state) {
+    const std::string& bytes = listBytes(state.range(0) != 0);
+    Poker::cdm::CTablesStore store(nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::shared_ptr<const Poker::CMessage> message = decode(bytes);
+        const auto& tables = Poker::cdm::recordListField<Poker::CTableInfo>(*message, "tables");
+        std::shared_ptr<const std::vector<Poker::CTableInfo>> list(std::move(message), &tables);
+        state.ResumeTiming();
+        store.applySharedTables(list, 'H', false);
+    }
+    countBytes(state, bytes);
+}
+BENCHMARK(BM_ApplySharedTablesList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The store copying the records it keeps out of a list it must leave whole
 // (the form before records were shared).
 void BM_DecodeAndApplyTablesListCopied(benchmark::State& state) {
