@@ -3,10 +3,10 @@
 // of the log-in state, and the resynchronisation of its game state.
 
 #include "clientcore/app/AppManager.h"
+#include "forms/table/ITableDialogCommon.h"
 #include "gui/guipokerdialogsholder.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
-#include "forms/table/ITableDialogCommon.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/iwindow.h"
 
