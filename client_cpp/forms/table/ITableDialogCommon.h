@@ -1651,15 +1651,40 @@ public:
     // Whether the data model keeps club-money balances: a club table then
     // counts the club balance for a buy-in.
     virtual bool isClubMoneyEnabled();
-    // The clean-up of a closing window: the mini-games window and the
-    // child panels closed; the table left and the window's subscription of
-    // its tournament withdrawn, unless the window keeps its subscription;
-    // the chat input emptied, the sit-out panel destroyed, and the lobby
-    // brought forward after the last table window unless this one is
-    // minimised.
+    // The clean-up of a closing window: the table-closed marks cleared;
+    // the mini-games window, the child panels and a tournament table's
+    // companion dialog closed; the table left and the window's subscription
+    // of its tournament withdrawn, unless the window keeps its
+    // subscription; the chat input emptied, the sit-out panel destroyed,
+    // and the lobby (the tournament's when open) brought forward after the
+    // last table window unless this one is minimised.
     void onTableWindowClosing(bool minimised);
     bool keepsSubscription() const { return m_keepSubscription; }
     // ==== end of the table statistics, the small panels and closing ==========================
+
+    // ==== the windows beside a table, the log-in state and the resynchronisation =============
+    // A tournament table's companion dialog, the one the application
+    // manager keeps under the table id in decimal, closes with its table
+    // window.
+    void closeTableCompanionDialog();
+    // The open lobby of this table's tournament (kept by the application
+    // manager under the tournament id in decimal); null at a cash table or
+    // when none is open.
+    gui::IPokerDialog* openTournamentLobbyDialog();
+    // After the last table window closes (unless it was minimised): the
+    // tournament's lobby when one is open, else the main lobby, forward.
+    void bringLobbyForwardAfterLastTable(bool minimised);
+    // The log-in state changed: after a log-out the human check starts
+    // afresh (no waiting period, all its attempts); after a log-in the
+    // game state is resynchronised.
+    void followLogInState(bool loggedIn);
+    // The window's game state is brought back in step with the server: a
+    // seat the server still holds for the player is taken back.
+    virtual void resyncGameState();
+    // The game-state update of the table: the tournament's texts, the
+    // resynchronisation, then the animation steps.
+    void onTableGameUpdated();
+    // ==== end of the windows beside a table, the log-in state and the resynchronisation ======
 
 private:
     bool isMenuRowShown(int shown);

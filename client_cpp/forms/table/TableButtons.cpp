@@ -130,6 +130,9 @@ void ITableDialogCommon::leaveWaitList() {
 // --- closing ----------------------------------------------------------------------------------
 
 void ITableDialogCommon::onTableWindowClosing(bool minimised) {
+    // The server's closing of the table is forgotten with the window.
+    m_tableClosedHandled = false;
+    m_closedByPlayTimeLimit = false;
     if (gui::IPokerDialog* games = m_miniGamesWindow) {
         m_miniGamesWindow = nullptr;
         closeMiniGamesWindow(games);
@@ -137,6 +140,7 @@ void ITableDialogCommon::onTableWindowClosing(bool minimised) {
     std::vector<SChildPanel> panels;
     panels.swap(m_childPanelList);
     for (SChildPanel& entry : panels) gui::destroyPanel(entry.panel);
+    closeTableCompanionDialog();
     const Poker::CTableInfoPermanent& table = commonTableRecord();
     cdm::CClientDataModel* model = dataModel();
     // A window that hands its seat over to another one (a tournament's new
@@ -151,7 +155,7 @@ void ITableDialogCommon::onTableWindowClosing(bool minimised) {
     if (scl::IWindow* input = scl::WIN(m_reChatEdit.get()); input != nullptr && input->isWindow()) input->setText({});
     delete m_sitOutPanel;
     m_sitOutPanel = nullptr;
-    if (!minimised && openTableWindows().size() <= 1) bringMainLobbyToFront();
+    bringLobbyForwardAfterLastTable(minimised);
 }
 
 }  // namespace forms

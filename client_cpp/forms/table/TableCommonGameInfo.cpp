@@ -197,6 +197,10 @@ void ITableDialogCommon::followDealerChatOption(bool disabledBefore) {
 
 void ITableDialogCommon::followDrawingGameState(bool flag) {
     cdm::CClientDataModel* model = dataModel();
+    // Without a server ever configured there is no game to show: the table
+    // is drawn empty.
+    if (model != nullptr && !model->isConfiguredOnce())
+        if (gui::CGameDataHelperBase* helper = gameData()) helper->resetDrawingState();
     scl::IWindow* back = liveWindow(m_btnBack);
     const bool backHiddenBefore = back != nullptr && back->isHidden();
     popFromForegroundQueue(true, flag);

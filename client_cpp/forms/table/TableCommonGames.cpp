@@ -20,6 +20,7 @@ void CTableGameStart::onGameNew(ITableDialogCommon& common, gui::ITableDialogBas
         // The hand history proposes the last game that started anywhere.
         cc::CSettings().setUInt(kLastGameIdKey, state.gameId);
         helper->m_clientGameId = helper->isClientInHand(false) ? state.gameId : 0;
+        helper->m_clientTurnNoticed = false;
     }
     if (common.m_statProcessor) common.m_statProcessor->update();
     const Poker::CTableInfoPermanent& table = common.commonTableRecord();

@@ -163,7 +163,9 @@ void onTableAuthorizationState(ITableDialogCommon& common, gui::IPokerDialog& di
     scl::IWindow* account = scl::WIN(common.m_btnAccount.get());
     const bool captioned = account != nullptr && account->isWindow();
     cdm::CClientDataModel* model = common.dataModel();
-    if (!common.isLoggedIn() || model == nullptr) {
+    const bool loggedIn = common.isLoggedIn() && model != nullptr;
+    common.followLogInState(loggedIn);
+    if (!loggedIn) {
         if (captioned) account->setText(dialog.getText("dlg.mainlobby.btn-login"));
     } else if (captioned) {
         const cdm::CPlayerAccountData data = model->playerData().getAccountData();

@@ -323,6 +323,11 @@ public:
     }
     // ==== end of the table statistics and closing ===============================================
 
+    // ==== the game state a step run applied ======================================================
+    // The action buttons give way and the pushed side tab is shown again.
+    void onGameStateApplied() override { this->updateChildPanels(); }
+    // ==== end of the game state a step run applied ===============================================
+
 private:
     bool sceneAnimating() const {
         const gui::ITableScene* scene = this->tableScene();
@@ -399,10 +404,7 @@ private:
             case ETableNotification::clubTableParticipationRequest:
                 onTableClubParticipationRequest(*this, *this, notification);
                 break;
-            case ETableNotification::gameUpdated:
-                if (this->tableRecord().tour != 0) this->updateTournamentTexts();
-                this->CheckAnimationNeeded(false);
-                break;
+            case ETableNotification::gameUpdated: this->onTableGameUpdated(); break;
             case ETableNotification::gameStepsStored: onTableGameStepsStored(*this, notification); break;
             case ETableNotification::mixedGameTypeChanged: onMixedGameTypeChanged(); break;
             case ETableNotification::tournamentUpdated: this->onTournamentUpdated(notification); break;

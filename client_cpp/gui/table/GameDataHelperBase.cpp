@@ -187,6 +187,8 @@ bool CGameDataHelperBase::setTable(const Poker::CTableInfo& table, std::uint32_t
     return true;
 }
 
+void CGameDataHelperBase::resetDrawingState() { m_drawingState = freshState(); }
+
 void CGameDataHelperBase::setDrawingState(const StatePtr& state) {
     if (!state)
         return;

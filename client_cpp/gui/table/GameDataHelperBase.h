@@ -323,6 +323,15 @@ public:
     static std::int64_t nowMicroseconds();
     static bool isRummyGameType(std::int32_t gameType) { return gameType == 65 || gameType == 86 || gameType == 87; }
 
+    // ==== the drawing state reset and the client's noticed turn =====================================
+    // The drawing state goes back to the empty table the helper starts with
+    // (the stored steps and the cursor stay as they are).
+    void resetDrawingState();
+    // The client's turn has been noticed in the current hand (the poker
+    // window sets it when the turn comes to the client); a new game clears it.
+    bool m_clientTurnNoticed = false;
+    // ==== end of the drawing state reset and the client's noticed turn ==============================
+
 protected:
     // The node of one layout base path (see getSkinNodePath); variant goes
     // before the phone suffix, tablesElement names the seat layouts.

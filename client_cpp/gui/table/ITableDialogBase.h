@@ -390,6 +390,13 @@ public:
     void setTableGraphics(ITableGraphics* graphics) { m_tableGraphicsData.reset(graphics); }
     void setTableScene(ITableScene* scene) { m_tableScene.reset(scene); }
 
+    // ==== the game state a step run applied =======================================================
+    // Called by the step run once it has applied at least one stored step
+    // to the drawing state, before onDrawingGameStateChanged. Empty here;
+    // the common table window brings its child panels up to date.
+    virtual void onGameStateApplied() {}
+    // ==== end of the game state a step run applied ================================================
+
 protected:
     // A drawing state with another seat count than the window's layout: a
     // new helper now, the dialog laid out again after the current handler.

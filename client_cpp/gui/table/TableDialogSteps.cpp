@@ -40,6 +40,7 @@ void ITableDialogBase::CheckAnimationNeeded(bool honourPause) {
     const std::int32_t pauseBefore = before->tablePauseType;
     bool animated = false;
     bool waitForScene = false;
+    bool applied = false;
 
     // Moves the cursor to the table's newest game; false when it is there.
     auto followNewestGame = [&helper]() {
@@ -65,6 +66,7 @@ void ITableDialogBase::CheckAnimationNeeded(bool honourPause) {
             continue;
         onPreviewUpdated();
         helper.applyStepActionState();
+        applied = true;
         parseGraphicData(false);
 
         const Poker::CClientGameStateBase& drawing = helper.drawingState();
@@ -105,6 +107,8 @@ void ITableDialogBase::CheckAnimationNeeded(bool honourPause) {
     if (!waitForScene && m_tableScene)
         m_tableScene->updateScene(m_gameDataHelper && m_gameDataHelper->m_isReplay);
     const bool gameStarted = before->gameId == 0 && m_gameDataHelper && m_gameDataHelper->drawingState().gameId != 0;
+    if (applied)
+        onGameStateApplied();
     onDrawingGameStateChanged(gameStarted);
     if (animated && m_gameDataHelper) {
         if (scl::CTimersHolder* timers = tableTimers())

@@ -17,6 +17,7 @@
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
 #include "client_cpp/cdm/RoomFixture.h"
+#include "client_cpp/forms/table/window/CommonWindowConfigured.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/game/ClientGameState.h"
 #include "common/protocol/Message.h"
@@ -92,6 +93,9 @@ bool panelShown(Poker::forms::IOfferPanel* offer) {
 class PokerTableOffers : public pokerwindowtest::CPokerWindowTest {
 protected:
     std::unique_ptr<Poker::forms::CWidgetTableDialog> open(std::uint32_t id, const QString& skins) {
+        // A hand is played only with a model a server has configured (a
+        // model never configured shows its tables empty).
+        wintest::configureByServer(*m.model);
         auto window = CPokerWindowTest::open(pokerwindowtest::realMoneyTable(id, 0x4000), true, skins);
         window->show(true);
         window->dataHelper()->setDrawingState(allIn());

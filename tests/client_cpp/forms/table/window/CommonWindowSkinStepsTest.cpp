@@ -8,6 +8,7 @@
 #include "cdm/stores/PlayerDataStore.h"
 #include "client_cpp/common/config/ConfigTestUtil.h"
 #include "client_cpp/forms/table/TableCommonSupport.h"
+#include "client_cpp/forms/table/window/CommonWindowConfigured.h"
 #include "client_cpp/forms/table/window/CommonWindowSupport.h"
 #include "common/config/StringBundle.h"
 #include "utils/PokerFormatter.h"
@@ -74,6 +75,8 @@ TEST_F(CommonWindowSkinSteps, TheStandUpButtonFollowsTheClientsSeat) {
     window.createTopLevelForm(nullptr);
     ASSERT_TRUE(window.isWindow());
     ITableDialogCommon& common = window;
+    // A logged-in player's model has been configured by a server.
+    wintest::configureByServer(*m_model.model);
     Poker::scl::IWindow* standUp = Poker::scl::WIN(common.m_btnStandUp.get());
     ASSERT_TRUE(standUp->isWindow());
     const auto seatAt = [&](std::uint64_t clientSeat) {
