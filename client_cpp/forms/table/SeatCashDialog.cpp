@@ -421,8 +421,10 @@ void CSeatCashDialog::LoadSkin() {
     buttonAt(kCancelId, "/btn_cancel", textOr("dlg.seat-cash.cancel", "common-string.button.cancel"),
              m_btnCancel.get());
 
+    // Without a known reservation time the server gives no deadline, and a
+    // countdown from nothing would close the dialog at its first second.
     if (hasControlNode(CStringUtf8("/st-reserverd-seat-timeout"), m_stReservedSeatTimeout.get()) &&
-        !dsc::isNullTime(m_seatReservedAt)) {
+        !dsc::isNullTime(m_seatReservedAt) && dsc::reservedSeatTimeout(dataModelPtr()) > 0) {
         const std::int32_t full = static_cast<std::int32_t>(dsc::reservedSeatTimeout(dataModelPtr())) - 1;
         staticAt(dsc::kNoId, "/st-reserverd-seat-timeout", 0, secondsToDurationText(full),
                  m_stReservedSeatTimeout.get());
@@ -482,6 +484,11 @@ std::int64_t CSeatCashDialog::bigBlindUnit() {
 bool CSeatCashDialog::isBigBlindMode() {
     const Poker::CTableInfoPermanent table = tableRecord();
     return bigBlindUnit() != 0 && table.gameAnteType != 'D' && table.GT != 75;
+}
+
+std::int32_t CSeatCashDialog::tableMoneyType() {
+    // The table's own money type until the currency list names its currency.
+    return m_tableCurrency.mt != '_' ? m_tableCurrency.mt : tableRecord().MT;
 }
 
 bool CSeatCashDialog::isAllInOrFold() { return (tableRecord().tableFlags & dsc::kTableFlagAllInOrFold) != 0; }
@@ -659,8 +666,7 @@ std::int64_t CSeatCashDialog::getIntermediateAmount(unsigned index, bool nested)
 }
 
 CStringUtf8 CSeatCashDialog::formatMoney(std::int64_t amount) {
-    return PokerFormatter::formatMoney(amount, m_tableCurrency.mt != '_' ? m_tableCurrency.mt : tableRecord().MT,
-                                       true, true, false);
+    return PokerFormatter::formatMoney(amount, tableMoneyType(), true, true, false);
 }
 
 void CSeatCashDialog::setAmount(std::int64_t amount, bool moveSlider) {
@@ -668,6 +674,8 @@ void CSeatCashDialog::setAmount(std::int64_t amount, bool moveSlider) {
     const CStringUtf8 text = m_amountFormatter != nullptr
                                  ? PokerFormatter::formatMoney(amount, moneyType, false, true, false)
                                  : utils::formatMoneyPlain(amount, moneyType);
+    const bool wasShowing = m_showingAmount;
+    m_showingAmount = true;
     if (m_edtMoney->isWindow()) {
         if (m_edtMoney->m_swapPlaceholderOnFocus && m_edtMoney->hasFocus()) {
             m_edtMoney->setPlaceholderText(text);
@@ -677,6 +685,7 @@ void CSeatCashDialog::setAmount(std::int64_t amount, bool moveSlider) {
         }
     }
     if (moveSlider && m_slider->isWindow()) m_slider->setValue(dsc::clampToInt32(amount));
+    m_showingAmount = wasShowing;
 }
 
 bool CSeatCashDialog::readAmount(double& out, bool reportErrors) {
@@ -724,7 +733,13 @@ void CSeatCashDialog::updateAmounts() {
     }
     std::int64_t a = getMinAmount();
     if (a == 0) a = m0 <= 0 ? getMaxAmount(false) : std::min(getMaxAmount(false), m0);
-    setAmount(a, false);
+    // An amount the player chose stays: a balance or currency update while
+    // the dialog is open must not overwrite what was typed.
+    double typed = 0;
+    if (m_amountChosen && readAmount(typed, false))
+        a = utils::doubleToFunds(tableMoneyType(), typed);
+    else
+        setAmount(a, false);
 
     const std::int64_t min = getMinAmount();
     const std::int64_t max = getMaxAmount(false);
@@ -870,7 +885,7 @@ void CSeatCashDialog::updateStakes() {
 void CSeatCashDialog::reloadBalances() {
     cdm::CClientDataModel* model = dataModelPtr();
     if (model == nullptr) return;
-    m_balance = model->playerData().getBalance(m_tableCurrency.mt);
+    m_balance = model->playerData().getBalance(tableMoneyType());
     m_preferredBalance = m_preferredCurrency.mt != '_' ? model->playerData().getBalance(m_preferredCurrency.mt) : 0;
 }
 
@@ -925,8 +940,14 @@ void CSeatCashDialog::buttonClicked(scl::IButton* button) {
     if (button == nullptr) return;
     const int id = scl::WIN(button)->getCtrlId();
     switch (id) {
-        case kMinButtonId: setAmount(getMinAmount(), true); return;
-        case kMaxButtonId: setAmount(getMaxAmount(false), true); return;
+        case kMinButtonId:
+            m_amountChosen = true;
+            setAmount(getMinAmount(), true);
+            return;
+        case kMaxButtonId:
+            m_amountChosen = true;
+            setAmount(getMaxAmount(false), true);
+            return;
         case kOkId:
         case kCancelId: closeDialog(id); return;
         case kCashierButtonId: openCashier(); return;
@@ -935,6 +956,7 @@ void CSeatCashDialog::buttonClicked(scl::IButton* button) {
     if (id >= kFirstIntermediateId && id < kFirstIntermediateId + static_cast<int>(m_intermediate.size())) {
         std::int64_t v = getIntermediateAmount(static_cast<unsigned>(id - kFirstIntermediateId), false);
         if (isBigBlindMode()) v *= bigBlindUnit();
+        m_amountChosen = true;
         setAmount(v, true);
     }
 }
@@ -964,6 +986,7 @@ void CSeatCashDialog::trackBarChanged(scl::ITrackBar* trackBar, std::int32_t val
     if (trackBar == nullptr) return;
     std::int64_t amount = value;
     if (value != trackBar->getMinimum() && value != trackBar->getMaximum() && value > 99) amount = (value / 100) * 100;
+    m_amountChosen = true;
     setAmount(amount, false);
 }
 
@@ -973,6 +996,8 @@ void CSeatCashDialog::editTextChanged(scl::IEdit* edit) {
     static_cast<void>(edit);
     double value = 0;
     if (!readAmount(value, false) || !m_slider->isWindow()) return;
+    // Typed by the player, not shown by the dialog itself.
+    if (!m_showingAmount) m_amountChosen = true;
     // The slider follows without moving the edit back.
     const QSignalBlocker quiet(m_slider->qObject());
     m_slider->setValue(dsc::clampToInt32(utils::doubleToFunds(tableRecord().MT, value)));

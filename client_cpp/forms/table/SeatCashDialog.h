@@ -193,6 +193,7 @@ private:
     std::pair<std::int64_t, std::int64_t> effectiveRange(bool* rangeRaised = nullptr);
     bool readClientState(Poker::CClientGameStateBase& state);
     std::uint32_t entries();
+    std::int32_t tableMoneyType();
     bool isAllInOrFold();
     bool isTimerFree();
     void fillCurrencies();
@@ -273,6 +274,10 @@ private:
     bool m_hasExchangeRate = false;
     bool m_isConversionUsed = false;
     std::unique_ptr<utils::CEditControlCurrencyFormatter> m_amountFormatter;
+    // The player set the amount (typed, slider, preset buttons).
+    bool m_amountChosen = false;
+    // setAmount is writing the edit.
+    bool m_showingAmount = false;
 };
 
 // Opens the dialog over the table window as a top-level form and shows it
