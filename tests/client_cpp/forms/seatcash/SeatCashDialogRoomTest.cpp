@@ -30,6 +30,8 @@
 #include "forms/table/SeatCashDialog.h"
 #include "forms/table/TableDialogImpl.h"
 #include "scl/ui/widgets/sclbutton.h"
+#include "scl/ui/widgets/sclcheckbox.h"
+#include "scl/ui/widgets/sclhyperlink.h"
 #include "scl/ui/widgets/scledit.h"
 #include "scl/ui/widgets/sclstatic.h"
 #include "scl/ui/widgets/scltrackbar.h"
@@ -168,6 +170,19 @@ TEST_F(SeatCashRoom, TheTypedAmountIsSentAndThePlayerSitsWithIt) {
     EXPECT_TRUE(labelText(dialog->blindsLabel()).contains('/'));
     EXPECT_FALSE(labelText(dialog->balanceLabel()).isEmpty());
 
+    // The option section opens from its link, below the amounts.
+    EXPECT_FALSE(shown(dialog->quickSeatingBox())) << "collapsed at first";
+    const int collapsed = dialog->getFramePosition().height;
+    dialog->hyperLinkClicked(dialog->optionLink());
+    EXPECT_TRUE(shown(dialog->quickSeatingBox()));
+    EXPECT_TRUE(shown(dialog->autoRebuyLimitEdit()));
+    EXPECT_GT(dialog->getFramePosition().height, collapsed) << "the form grows";
+    ASSERT_TRUE(run([&] { return pokerwindowtest::pictureOf(dialog).height() > shot.height(); }));
+    pokerwindowtest::pictureOf(dialog).save(QDir::tempPath() + "/tvl-seat-cash-dialog-options.png");
+    // Quick seating with 40 big blinds goes to the window's options on OK.
+    dialog->quickSeatingBox()->setChecked(true);
+    dialog->quickSeatingEdit()->setText(CStringUtf8("40"));
+
     typeAmount(*dialog, "75");
     EXPECT_EQ(7500, dialog->slider()->getValue()) << "the slider follows the edit";
     click(dialog->okButton());
@@ -185,11 +200,14 @@ TEST_F(SeatCashRoom, TheTypedAmountIsSentAndThePlayerSitsWithIt) {
     EXPECT_EQ(7500, state.seats[seat].stack);
     EXPECT_EQ(nullptr, window->m_seatCashDialog);
     EXPECT_FALSE(window->m_seatCashDialogOpen);
+    EXPECT_TRUE(window->isQuickSeatingEnabled());
+    EXPECT_EQ(40, window->getQuickSeatingAmountInBb());
 }
 
 // Amounts outside the range by a shown unit keep the dialog open with the
-// range message, an unreadable one with the incorrect-value message; Cancel
-// sends no sit-down and gives the seat back.
+// range message; so do the quick-seating and top-up options checked with an
+// empty, zero or negative value; Cancel sends no sit-down and gives the seat
+// back.
 TEST_F(SeatCashRoom, AmountsOutsideTheRangeAreRefusedAndCancelGivesTheSeatBack) {
     CSeatCashDialog* dialog = takeFreeSeat();
     ASSERT_NE(dialog, nullptr);
@@ -211,6 +229,38 @@ TEST_F(SeatCashRoom, AmountsOutsideTheRangeAreRefusedAndCancelGivesTheSeatBack) 
         EXPECT_TRUE(dialog->hasMessageBoxes()) << "the range message";
         dialog->closeMessageBoxes();
         EXPECT_EQ(window->m_seatCashDialog, dialog);
+    }
+    EXPECT_TRUE(receivedOf("SitDown").empty());
+
+    // A valid amount, but an option checked with a value it cannot take.
+    typeAmount(*dialog, "60");
+    struct COptionCase {
+        const char* label;
+        Poker::scl::CWidgetCheckBox* box;
+        Poker::scl::CWidgetEdit* edit;
+        const char* text;
+    } const options[] = {
+        {"quick seating without an amount", dialog->quickSeatingBox(), dialog->quickSeatingEdit(), ""},
+        {"quick seating with 0", dialog->quickSeatingBox(), dialog->quickSeatingEdit(), "0"},
+        {"quick seating below 0", dialog->quickSeatingBox(), dialog->quickSeatingEdit(), "-5"},
+        {"top-up limit 0", dialog->autoRebuyBox(), dialog->autoRebuyLimitEdit(), "0"},
+        {"top-up amount below 0", dialog->autoRebuyBox(), dialog->autoRebuyAmountEdit(), "-1"},
+    };
+    // Every option value valid to begin with.
+    for (Poker::scl::CWidgetEdit* edit :
+         {dialog->quickSeatingEdit(), dialog->autoRebuyLimitEdit(), dialog->autoRebuyAmountEdit()})
+        edit->setText(CStringUtf8("10"));
+    for (const COptionCase& c : options) {
+        SCOPED_TRACE(c.label);
+        c.box->setChecked(true);
+        c.edit->setText(CStringUtf8(c.text));
+        click(dialog->okButton());
+        dlgtest::spin(100);
+        ASSERT_TRUE(Poker::gui::IPokerDialog::isPokerDialog(static_cast<Poker::gui::IPokerDialog*>(dialog)));
+        EXPECT_TRUE(dialog->hasMessageBoxes()) << "the option's message";
+        dialog->closeMessageBoxes();
+        c.edit->setText(CStringUtf8("10"));
+        c.box->setChecked(false);
     }
     EXPECT_TRUE(receivedOf("SitDown").empty());
 
