@@ -364,7 +364,7 @@ void CSeatCashDialog::LoadSkin() {
     checkAt(kApplyToAllBoxId, "/chk_apply_to_all_tables", "dlg.seat-cash.chk-apply-to-all-tables",
             m_chkApplyToAll.get());
     auto helpAt = [&](const char* path, const char* key, scl::CWidgetStatic* control) {
-        if (staticAt(dsc::kNoId, path, 0, CStringUtf8(), control)) control->setToolTip(text(key));
+        if (staticAt(dsc::kNoId, path, 0, CStringUtf8("?"), control)) control->setToolTip(text(key));
     };
     helpAt("/st-quick-seating-info", "dlg.seat-cash.quick-seating-info", m_stQuickSeatingInfo.get());
     helpAt("/st-auto-rebuy-info", "dlg.seat-cash.auto-rebuy-info", m_stAutoRebuyInfo.get());
