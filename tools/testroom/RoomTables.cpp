@@ -334,6 +334,12 @@ bool CRoomTables::answer(ClientKey key, const CMessage& message) {
             result(viewer, id, kRefused, "not logged in");
             return true;
         }
+        // A sit-down of a player who holds a seat there adds money to it.
+        if (t->seatOf(viewer.playerId) >= 0) {
+            const std::string why = t->addCash(viewer.playerId, fieldValue<long long>(message, "cash"));
+            result(viewer, id, why.empty() ? kAccepted : kRefused, why);
+            return true;
+        }
         std::int64_t cash = fieldValue<long long>(message, "cash");
         if (cash == 0) cash = t->setup().buyIn;
         watch(viewer, t->setup().id);

@@ -92,8 +92,13 @@ tvl::base::logging::CLogger& tableCommonLogger();
 // The server's answer to the buy-in range request, in the table's money
 // units; a negative maximum means none.
 struct CTableBuyInRange {
+    CTableBuyInRange(std::int64_t minimum = 0, std::int64_t maximum = -1) : minBuyIn(minimum), maxBuyIn(maximum) {}
     std::int64_t minBuyIn = 0;
     std::int64_t maxBuyIn = -1;
+    // How long the range holds (0: not in force at all) and when it came
+    // (UTC, "YYYY-MM-DD HH:MM:SS"); read by the seat cash dialog.
+    std::int32_t secondsRangeValid = 0;
+    tvl::base::CStringUtf8 receivedAt;
 };
 
 // What the window needs of its buy-in (seat-cash) dialog once it closes.

@@ -100,6 +100,8 @@ void CTableSeatReservation::onSitDownBuyInRange(ITableDialogCommon& common, gui:
     range.maxBuyIn = cdm::fieldValue<long long>(*reply, "maxAmount");
     common.m_buyInRangeValidSeconds = cdm::fieldValue<unsigned int>(*reply, "secondsRangeValid");
     common.m_buyInRangeReceivedAt = Poker::utcNowAsString();
+    range.secondsRangeValid = static_cast<std::int32_t>(common.m_buyInRangeValidSeconds);
+    range.receivedAt = common.m_buyInRangeReceivedAt;
     const bool returnAfterLeave = cdm::fieldValue<bool>(*reply, "returnAfterLeaveWithoutCalculation");
     cdm::CClientDataModel* model = common.dataModel();
     if (dialog.hasText("dlg.table.reserve-seat.low-money") && model != nullptr) {

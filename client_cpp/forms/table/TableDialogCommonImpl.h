@@ -8,6 +8,7 @@
 // GUI thread only.
 
 #include "forms/table/ITableDialogCommon.h"
+#include "forms/table/SeatCashDialog.h"
 #include "forms/table/TableCommonLoader.h"
 #include "forms/table/TableDialogWindowControl.h"
 #include "forms/table/TablePanelInterfaces.h"
@@ -305,6 +306,12 @@ public:
         return question != nullptr ? question->run() : 0;
     }
     // ==== end of side panels and the table's own dialogs ========================================
+    // ==== the seat cash dialog ===================================================================
+    // Both back ends open the widget dialog over the window for a sit-down.
+    gui::IPokerDialog* createSeatCashDialog(const CTableBuyInRange& range) override {
+        return openSeatCashDialog(*this, &range);
+    }
+    // ==== end of the seat cash dialog ============================================================
     // ==== the table statistics and closing =====================================================
     // The table is known: a new statistics processor over its game data
     // and the window's statistics views.

@@ -36,10 +36,6 @@ ITableChatViewProvider* ITableChatViewProvider::create(ITableDialogCommon&) { re
 
 ITableSitOutPanel* createTableSitOutPanel(ITableDialogCommon&, const Poker::CClientSeat&) { return nullptr; }
 
-gui::IPokerDialog* createAddMoneyCashDialog(const CSidePanelHost&, std::uint32_t, std::uint32_t,
-                                            gui::ITableDialogBase*) {
-    return nullptr;
-}
 
 gui::IPokerDialog* createSeatReturnCashDialog(const CSidePanelHost&, std::uint32_t) { return nullptr; }
 

@@ -115,6 +115,17 @@ std::string CDealerTable::sitDown(std::uint32_t playerId, const std::string& nic
     return std::string();
 }
 
+std::string CDealerTable::addCash(std::uint32_t playerId, std::int64_t cash) {
+    const std::int32_t at = seatOf(playerId);
+    if (at < 0) return "not seated at this table";
+    if (cash <= 0) return "no money to add";
+    CSeat& s = m_seats[static_cast<std::size_t>(at)];
+    if (m_phase == kBetting && s.dealt && !s.folded) return "the seat is in a hand";
+    s.stack += cash;
+    publish();
+    return std::string();
+}
+
 void CDealerTable::standUp(std::uint32_t playerId, std::int64_t nowMs) {
     const std::int32_t at = seatOf(playerId);
     if (at < 0) return;

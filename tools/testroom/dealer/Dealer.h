@@ -106,6 +106,9 @@ public:
                         std::int64_t nowMs);
     // Folds a hand in play first; the seat is freed at once or when the hand ends.
     void standUp(std::uint32_t playerId, std::int64_t nowMs);
+    // Money added to the seat the player holds, between hands only; the
+    // reason of a refusal, empty when the stack grew.
+    std::string addCash(std::uint32_t playerId, std::int64_t cash);
     // The player sits out now (true) or comes back (false); an away seat is
     // dealt no cards, and a hand it is still in checks or folds for it when
     // its turn comes. False when the player has no seat here.
