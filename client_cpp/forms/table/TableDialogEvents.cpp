@@ -24,6 +24,7 @@
 #include "forms/table/TablePanelInterfaces.h"
 #include "forms/table/TableStakeControls.h"
 #include "forms/table/TableStakeControlsPanel.h"
+#include "gui/base/guiresloader.h"
 #include "gui/table/GameDataHelper.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
@@ -116,6 +117,7 @@ bool ITableDialog::isStakePanelOpen() const {
 }
 
 void ITableDialog::onFormClosing() {
+    destroyChineseCombinationsPanel();
     destroyInsuranceStatusPanel();
     if (isStakePanelOpen())
         if (auto* panel = dynamic_cast<gui::IPokerPanel*>(m_stakeControlsPanel.get()))

@@ -34,8 +34,6 @@ gui::IPokerPanel* ITableCombinationsHelpPanel::create(const CSidePanelHost&) { r
 
 ITableChatViewProvider* ITableChatViewProvider::create(ITableDialogCommon&) { return nullptr; }
 
-ITableSitOutPanel* createTableSitOutPanel(ITableDialogCommon&, const Poker::CClientSeat&) { return nullptr; }
-
 gui::IPokerDialog* createAddMoneyCashDialog(const CSidePanelHost&, std::uint32_t, std::uint32_t,
                                             gui::ITableDialogBase*) {
     return nullptr;
