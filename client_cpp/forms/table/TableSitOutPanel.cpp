@@ -155,9 +155,8 @@ CStringUtf8 CTableSitOutPanelBase::makeFormNodeName(const gui::CResLoader& loade
 }
 
 CStringUtf8 CTableSitOutPanelBase::makeTextKey(const char* family, const char* name) {
-    CStringUtf8 key("dlg.table");
-    if (family != nullptr && *family != '\0') key += CStringUtf8("-") + family;
-    return key + "-sitout." + name;
+    const CStringUtf8 word = family != nullptr && *family != '\0' ? CStringUtf8("-") + family : CStringUtf8();
+    return tvl::base::formatArg(CStringUtf8("dlg.table%1-sitout.%2"), word, CStringUtf8(name));
 }
 
 CStringUtf8 CTableSitOutPanelBase::formatTimeLeft(std::int32_t seconds) {

@@ -44,8 +44,8 @@ public:
     // on the phone layout.
     static tvl::base::CStringUtf8 makeFormNodeName(const gui::CResLoader& loader, const char* family, bool phone,
                                                    std::uint32_t orientation);
-    // "dlg.table", "-" and the family word when there is one, "-sitout.",
-    // then the text name.
+    // The text key: dlg.table, then "-" and the family word when there is
+    // one, then "-sitout." and the text name (dlg.table-rummy-sitout.btn-sitin).
     static tvl::base::CStringUtf8 makeTextKey(const char* family, const char* name);
     // Minutes and seconds, "%02d:%02d", the minutes not folded into hours.
     static tvl::base::CStringUtf8 formatTimeLeft(std::int32_t seconds);
