@@ -1466,6 +1466,90 @@ def jackpot_nodes(text):
     return text
 
 
+# The combinations panel of a Chinese table (right of the client's rows,
+# below the results panel): one button per combination kind, two columns,
+# and a close mark; the table's own show and hide buttons above the row
+# buttons. The sit-out panel of each game family, over the middle of the
+# table: how the seat is away, the time left beside a clock, a help mark
+# and the sit-in button.
+COMBINATION_NAMES = ["Pair", "Two pairs", "Three of a kind", "Straight", "Flush", "Full house", "Four of a kind",
+                     "Straight flush", "Royal flush"]
+COMBINATIONS_PANEL = (496, 92, 228, 160)
+SIT_OUT_PANEL = (270, 176, 260, 118)
+SIT_OUT_FAMILIES = [("", ""), ("_chinese", "-chinese"), ("_rummy", "-rummy"), ("_callbreak", "-callbreak")]
+COMBINATION_TEXTS = [("dlg.table.btn-combination-%d" % (i + 1), name) for i, name in enumerate(COMBINATION_NAMES)] + [
+    ("dlg.table-chinese-combinations.caption", "Combinations"),
+    ("dlg.table-chinese-combinations.btn-hide", "Hide"),
+    ("dlg.table.btn-show-chinese-comb", "Combinations"),
+    ("dlg.table.btn-hide-chinese-comb", "Hide combos"),
+]
+SIT_OUT_TEXTS = []
+for _node, _key in SIT_OUT_FAMILIES:
+    SIT_OUT_TEXTS += [
+        ("dlg.table%s-sitout.sitout-status" % _key, "You are sitting out"),
+        ("dlg.table%s-sitout.autoplay-status" % _key, "You are played automatically"),
+        ("dlg.table%s-sitout.btn-sitin" % _key, "I am back"),
+        ("dlg.table%s-sitout.help-hint" % _key,
+         "You keep your seat until the time runs out; press \u201cI am back\u201d to play again."),
+    ]
+
+
+def chinese_combinations_and_sit_out_panels(text):
+    """Puts the combinations panel, the sit-out panels and the table's show
+    and hide buttons of the combinations into the skin (each replacing an
+    earlier copy), writes their pictures and adds their texts."""
+    names = ["table_chinese_combinations_panel"] + ["table%s_sitout" % node for node, _ in SIT_OUT_FAMILIES]
+    for name in names:
+        text = re.sub(r"  <%s>.*?</%s>\n" % (name, name), "", text, flags=re.S)
+    for name in ("btn-show-chinese-comb", "btn-hide-chinese-comb"):
+        text = re.sub(r"    <%s[ >].*?</%s>\n" % (name, name), "", text, flags=re.S)
+    x, y, w, h = COMBINATIONS_PANEL
+    origin = (x, y)
+    buttons = ""
+    for kind in range(1, 10):
+        column, row = (kind - 1) % 2, (kind - 1) // 2
+        buttons += ('<btn-comb comb="%d" useText="true">%s<img src="panels/button.svg" hasHot="true" '
+                    'hasDisabled="true"/><font face="Arial" size="8" bold="true" color="#FFFFFF"/></btn-comb>'
+                    % (kind, control_pos(origin, 8 + column * 108, 30 + row * 25, 104, 23)))
+    buttons += ('<btn-hide>%s<img src="panels/close.svg" hasHot="true" hasDisabled="true"/></btn-hide>'
+                % control_pos(origin, w - 26, 6, 20, 20))
+    panels = ['  <table_chinese_combinations_panel><pos x="%d" y="%d" w="%d" h="%d"/>'
+              '<img src="panels/panel_bg_%dx%d.svg" w="%d" h="%d"/>%s%s</table_chinese_combinations_panel>'
+              % (x, y, w, h, w, h, w, h, panel_caption(origin, w - 24, 4, 22), buttons)]
+    x, y, w, h = SIT_OUT_PANEL
+    origin = (x, y)
+    body = ('<st-status align="center" valign="middle">%s<font face="Arial" size="12" bold="true" color="#F2D16B"/>'
+            '</st-status>' % control_pos(origin, 24, 10, w - 48, 24))
+    body += '<st-timeout-cap>%s<img src="panels/clock.svg"/></st-timeout-cap>' % control_pos(origin, 88, 44, 20, 20)
+    body += ('<st-timeout align="left" valign="middle">%s<font face="Arial" size="14" bold="true" color="#FFFFFF"/>'
+             '</st-timeout>' % control_pos(origin, 114, 42, 80, 24))
+    body += '<st-hint>%s<img src="panels/hint.svg"/></st-hint>' % control_pos(origin, w - 26, 8, 18, 18)
+    body += panel_button(origin, "btn-sitin", (w - 120) // 2, h - 42, 120, 30)
+    for node, _ in SIT_OUT_FAMILIES:
+        name = "table%s_sitout" % node
+        panels.append('  <%s><pos x="%d" y="%d" w="%d" h="%d"/><img src="panels/panel_bg_%dx%d.svg" w="%d" h="%d"/>'
+                      '%s</%s>' % (name, x, y, w, h, w, h, w, h, body, name))
+    text = text.replace("</res>", "\n".join(panels) + "\n</res>")
+    button = ('    <%s useText="true"><pos x="688" y="410" w="104" h="22"/><img src="controls/small_button.svg" '
+              'hasHot="true" hasDisabled="true"/><font face="Arial" size="9" bold="true" color="#FFFFFF"/></%s>\n')
+    table_end = text.index("  </table>\n", text.index("  <table resize="))
+    text = (text[:table_end] + button % ("btn-show-chinese-comb", "btn-show-chinese-comb") +
+            button % ("btn-hide-chinese-comb", "btn-hide-chinese-comb") + text[table_end:])
+    for pw, ph in (COMBINATIONS_PANEL[2:], SIT_OUT_PANEL[2:]):
+        write("panels/panel_bg_%dx%d.svg" % (pw, ph),
+              svg(pw, ph, '<rect x="1" y="1" width="%d" height="%d" rx="10" fill="#14202a" '
+                          'stroke="#d4a017" stroke-width="2"/>' % (pw - 2, ph - 2)))
+    write("panels/clock.svg", svg(20, 20, '<circle cx="10" cy="10" r="8.5" fill="none" stroke="#F2D16B" '
+                                          'stroke-width="2"/><path d="M10 5 V10 L13.5 12" stroke="#F2D16B" '
+                                          'stroke-width="2" fill="none"/>'))
+    write("panels/hint.svg", svg(18, 18, '<circle cx="9" cy="9" r="8" fill="#2b5fd9"/><text x="9" y="13.5" '
+                                         'font-family="Arial" font-size="12" font-weight="bold" fill="#FFFFFF" '
+                                         'text-anchor="middle">?</text>'))
+    add_skin_texts(COMBINATION_TEXTS)
+    add_skin_texts(SIT_OUT_TEXTS)
+    return text
+
+
 def main():
     res_path = os.path.join(BASE, "res.xml")
     with open(res_path, encoding="utf-8") as source:
@@ -1482,6 +1566,7 @@ def main():
     text = chinese_window_controls(text)
     text = stake_panel_node(text)
     text = jackpot_nodes(text)
+    text = chinese_combinations_and_sit_out_panels(text)
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 

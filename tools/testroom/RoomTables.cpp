@@ -69,6 +69,8 @@ bool CGameScript::parse(const std::string& word, std::istream& rest) {
         rest >> timing.actionClockMs;
     } else if (word == "hand-pause") {
         rest >> timing.handPauseMs;
+    } else if (word == "sit-out-seconds") {
+        rest >> timing.sitOutSeconds;
     } else if (word == "bot-delay") {
         rest >> timing.botDelayMs;
     } else if (word == "bot-refill") {

@@ -38,6 +38,8 @@ namespace testroom {
 //   hand-pause <ms>               the pause between two hands
 //   bot-delay <ms>                how long a bot thinks
 //   bot-refill on|off             whether a busted bot is replaced
+//   sit-out-seconds <s>           the time an away seat is granted, sent in
+//                                 every state (0, the default, sends none)
 //   table-flags <table> <bits>    the table record's option bits (decimal, or
 //                                 hexadecimal with 0x): 0x4000 insurance,
 //                                 0x20 straddle

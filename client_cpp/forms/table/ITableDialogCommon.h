@@ -135,6 +135,17 @@ public:
     virtual void showPanel() = 0;
     // Stacked under the floating panels of the window.
     virtual void stackUnder(scl::IWindow* window) = 0;
+
+    // --- the panel of the program (TableSitOutPanel.h) ---
+    // The seconds the server still grants the away seat; set before the
+    // panel is laid out and carried over when the skin is loaded again.
+    virtual std::uint32_t getTimeLeft() const { return 0; }
+    virtual void setTimeLeft(std::uint32_t seconds) { static_cast<void>(seconds); }
+    // The panel for the window's back end (0 widgets, 1 Qt Quick); null for
+    // any other kind. The caller owns it until it hands it to the window's
+    // panel creation.
+    static ITableSitOutPanel* create(int uiKind, cdm::CClientDataModel* dataModel, cc::CNotificationPump* pump,
+                                     ITableDialogCommon* tableDialog);
 };
 
 class ITableDialogCommon : public gui::CPokerDialogsHolder,
@@ -1722,6 +1733,21 @@ private:
     void sendClubTableUpdate(Poker::CTableInfo table);
     // Lives exactly as long as the window object; the steps' guards watch it.
     std::unique_ptr<QObject> m_stepToken = std::make_unique<QObject>();
+
+    // ==== the sit-out panel ========================================================================
+public:
+    // The panel's sit-in button: the sit-out box is cleared and an away
+    // seat asks to return, as the back button does.
+    void sitInButtonClicked(scl::IButton* button) {
+        static_cast<void>(button);
+        cancelSitOut();
+    }
+    // After a skin load: a sit-out panel that exists is made again from the
+    // new skin, with the seconds it had left.
+    void rebuildSitOutPanel();
+    // An object that lives exactly as long as the window: a panel that may
+    // outlive the window watches it.
+    QObject* lifetimeToken() const { return m_stepToken.get(); }
 };
 
 }  // namespace forms

@@ -66,8 +66,13 @@ void ITableDialogCommon::queueForForeground() {
 }
 
 void ITableDialogCommon::destroySitOutPanel() {
-    delete m_sitOutPanel;
+    ITableSitOutPanel* doomed = m_sitOutPanel;
     m_sitOutPanel = nullptr;
+    // A panel of the window closes its form before it goes.
+    if (auto* panel = dynamic_cast<gui::IPokerPanel*>(doomed))
+        gui::destroyPanel(panel);
+    else
+        delete doomed;
 }
 
 void ITableDialogCommon::checkAwayControlsVisibility() {

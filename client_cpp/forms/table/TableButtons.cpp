@@ -153,8 +153,7 @@ void ITableDialogCommon::onTableWindowClosing(bool minimised) {
         if (table.tour != 0) model->requestUnsubscribeTournament(table.tour, requester());
     }
     if (scl::IWindow* input = scl::WIN(m_reChatEdit.get()); input != nullptr && input->isWindow()) input->setText({});
-    delete m_sitOutPanel;
-    m_sitOutPanel = nullptr;
+    destroySitOutPanel();
     bringLobbyForwardAfterLastTable(minimised);
 }
 

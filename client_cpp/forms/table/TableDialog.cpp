@@ -150,6 +150,7 @@ ITableDialog::~ITableDialog() {
     // The controls last to first, then the quick buttons, then the stake
     // controls.
     destroyChineseResultsPanel();
+    destroyChineseCombinationsPanel();
     while (!m_controls.empty()) m_controls.pop_back();
     m_changeCashButtons.reset();
     m_stakeControlsPanel.reset();
@@ -317,6 +318,7 @@ void ITableDialog::afterLoadSkin() {
     if (isChineseTable()) {
         applyChinesePocketCardsSortOrder(m_base.m_chinesePocketCardsSortOrder);
         loadChineseResultsPanel();
+        loadChineseCombinationsPanel();
     }
     afterPokerControlsBound();
     rebuildStakeControls(loader, base);

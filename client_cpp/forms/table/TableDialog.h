@@ -62,6 +62,7 @@ class IInsuranceMiniPanel;
 class IInsuranceStatusPanel;
 class IRunItTwicePanel;
 class ITableChineseHandsResultsPanel;
+class ITableChineseCombinationsPanel;
 class IJackPotContainerPanel;
 
 class ITableDialog : public scl::ITrackBarEvents, public scl::ICheckBoxEvents, public scl::IEditEvents {
@@ -546,9 +547,12 @@ public:
     // The sort button: suit, value, suit, ... once used.
     void toggleCardsOrder();
     void setCardsOrderFromButton(scl::ICheckBox* box);
-    // The window has no combinations panel of its own: nothing to show.
+    // The combinations panel shown (its hide button kept above it) or
+    // hidden; the controls follow.
     void showChineseCombinationsPanel(bool show);
-    void refreshChineseCombinationsPanel() {}
+    // A shown combinations panel finds the combinations of the unplaced
+    // cards again.
+    void refreshChineseCombinationsPanel();
     // Player command 34 with the rows' card indexes (front, -1, middle, -1,
     // back), or with the selected cards; only when the list changed.
     void sendChineseArrangement();
@@ -734,6 +738,29 @@ private:
     void destroyJackpotContainerPanel();
     IJackPotContainerPanel* m_jackpotContainerPanel = nullptr;
     bool m_heldTournamentEndRematch = false;
+
+    // ==== the Chinese combinations panel and its show and hide buttons ================================
+public:
+    // At each skin load of a Chinese table (not in a replay): the panel is
+    // made again from the skin, shown at once when it was shown before or
+    // the hand has cards to arrange, and the show and hide buttons bound
+    // in opposite visibility.
+    void loadChineseCombinationsPanel();
+    ITableChineseCombinationsPanel* chineseCombinationsPanel() const { return m_chineseCombinationsPanel; }
+    void destroyChineseCombinationsPanel();
+    // The show and hide buttons follow the panel; a skin without a show
+    // button shows the panel whenever there are combinations to pick.
+    void updateChineseCombinationButtons();
+    scl::IButton* showChineseCombButton() const { return m_btnShowChineseComb.get(); }
+    scl::IButton* hideChineseCombButton() const { return m_btnHideChineseComb.get(); }
+
+private:
+    // Whether the hand has combinations the panel can pick from.
+    bool chineseCombinationsApply() const;
+    bool isCombinationsPanelHidden() const;
+    ITableChineseCombinationsPanel* m_chineseCombinationsPanel = nullptr;
+    std::unique_ptr<scl::IButton> m_btnShowChineseComb;
+    std::unique_ptr<scl::IButton> m_btnHideChineseComb;
 };
 
 // Installs the poker table window's creator in the application's form

@@ -15,6 +15,7 @@
 #include "common/game/ClientGameState.h"
 #include "common/game/Seat.h"
 #include "forms/table/ITableDialogCommon.h"
+#include "forms/table/TableChineseCombinationsPanel.h"
 #include "forms/table/TableChineseResultsPanel.h"
 #include "forms/table/TableDialog.h"
 #include "forms/table/TableDialogGameTypes.h"
@@ -214,10 +215,6 @@ void ITableDialog::setCardsOrderFromButton(scl::ICheckBox* box) {
     applyChinesePocketCardsSortOrder(order);
 }
 
-void ITableDialog::showChineseCombinationsPanel(bool show) {
-    // No combinations panel in this window: nothing to show or hide.
-    static_cast<void>(show);
-}
 
 void ITableDialog::applyChinesePocketCardsSortOrder(std::uint32_t order) {
     m_base.gui::CGameOptionsHolder::setChinesePocketCardsSortOrder(order);
@@ -455,6 +452,7 @@ void ITableDialog::enableChineseControls() {
             }
         }
     }
+    updateChineseCombinationButtons();
     if (scl::IWindow* box = controlWindow(EControl::AutoConfirm); liveChineseControl(box) && state != nullptr)
         box->setText(text(state->tableState != 0 ? "dlg.table.chk-auto-continue" : "dlg.table.chk-auto-ready"));
     refreshChineseCombinationsPanel();
@@ -564,6 +562,132 @@ void ITableDialog::loadChineseResultsPanel() {
     if (m_chineseHandsResultsPanel != nullptr) {
         auto* panel = dynamic_cast<gui::IPokerDialog*>(m_chineseHandsResultsPanel);
         if (panel != nullptr && panel->hasWindow()) panel->dialogWindow()->show(false);
+    }
+}
+
+// --- the combinations panel ------------------------------------------------------------------------
+
+bool ITableDialog::isCombinationsPanelHidden() const {
+    return m_chineseCombinationsPanel == nullptr || m_chineseCombinationsPanel->isPanelHidden();
+}
+
+bool ITableDialog::chineseCombinationsApply() const {
+    gui::CGameDataHelper* helper = dataHelper();
+    gui::CTableGraphicsData* graphics = pokerGraphics();
+    return helper != nullptr && graphics != nullptr && hasChineseCardsToArrange(*helper) &&
+           graphics->hasUndistributedCards();
+}
+
+void ITableDialog::destroyChineseCombinationsPanel() {
+    if (m_chineseCombinationsPanel == nullptr) return;
+    gui::IPokerPanel* panel = &m_chineseCombinationsPanel->panelItself();
+    m_chineseCombinationsPanel = nullptr;
+    gui::destroyPanel(panel);
+}
+
+void ITableDialog::loadChineseCombinationsPanel() {
+    gui::CGameDataHelper* helper = dataHelper();
+    if (helper == nullptr || !isChineseTable() || helper->m_isReplay || !m_dialog.hasWindow()) return;
+    const bool visible = m_chineseCombinationsPanel != nullptr
+                             ? !m_chineseCombinationsPanel->isPanelHidden() && !m_chineseCombinationsPanel->isPanelClosing()
+                             : chineseCombinationsApply();
+    destroyChineseCombinationsPanel();
+    std::unique_ptr<ITableChineseCombinationsPanel> candidate(
+        ITableChineseCombinationsPanel::create(&m_dialog, helper, pokerGraphics(), m_base.tableScene()));
+    if (candidate) {
+        gui::IPokerPanel& panel = candidate->panelItself();
+        if (panel.getResLoader().hasNode(panel.getFormNodePath())) {
+            // The candidate is handed over once; a second call gets none.
+            ITableChineseCombinationsPanel* handed = candidate.release();
+            const auto factory = [&handed]() -> gui::IPokerPanel* {
+                gui::IPokerPanel* once = handed != nullptr ? &handed->panelItself() : nullptr;
+                handed = nullptr;
+                return once;
+            };
+            ITableChineseCombinationsPanel* made = handed;
+            if (panel.createPanel(m_dialog.dialogWindow(), factory, true, true) != nullptr) {
+                m_chineseCombinationsPanel = made;
+                if (scl::IWindow* window = panel.dialogWindow()) window->show(visible);
+                if (visible) {
+                    m_chineseCombinationsPanel->rebuildCombinationExamples();
+                    m_chineseCombinationsPanel->updateCombinationButtons();
+                }
+            }
+        }
+    }
+    // The buttons of the previous load go; the new ones start in opposite
+    // visibility, as the panel starts.
+    for (std::unique_ptr<scl::IButton>* button : {&m_btnShowChineseComb, &m_btnHideChineseComb}) {
+        if (*button && liveChineseControl(scl::WIN(button->get()))) scl::WIN(button->get())->destroy();
+        button->reset();
+    }
+    if (m_chineseCombinationsPanel == nullptr) return;
+    auto* window = dynamic_cast<scl::IWindow*>(&m_dialog);
+    auto* events = dynamic_cast<scl::IButtonEvents*>(&m_dialog);
+    if (window == nullptr) return;
+    gui::CResLoader& loader = m_dialog.getResLoader();
+    const CStringUtf8 base = m_dialog.getFormNodePath();
+    const struct {
+        std::unique_ptr<scl::IButton>* button;
+        const char* node;
+        int id;
+        const char* key;
+        bool hiddenAtStart;
+    } buttons[] = {
+        {&m_btnShowChineseComb, "/btn-show-chinese-comb", kShowChineseCombId, "dlg.table.btn-show-chinese-comb", visible},
+        {&m_btnHideChineseComb, "/btn-hide-chinese-comb", kHideChineseCombId, "dlg.table.btn-hide-chinese-comb", !visible},
+    };
+    for (const auto& b : buttons) {
+        const CStringUtf8 path = base + b.node;
+        if (!loader.hasNode(path)) continue;
+        b.button->reset(scl::IButton::createInstance(window->windowingSubsystem(), events, false, false));
+        loader.loadButton(window, static_cast<std::uint32_t>(b.id), path, b.hiddenAtStart ? 0x41u : 0x01u,
+                          CStringUtf8(), b.button->get(), text(b.key));
+    }
+}
+
+void ITableDialog::showChineseCombinationsPanel(bool show) {
+    if (m_chineseCombinationsPanel == nullptr) return;
+    if (show) {
+        m_chineseCombinationsPanel->rebuildCombinationExamples();
+        m_chineseCombinationsPanel->updateCombinationButtons();
+        m_chineseCombinationsPanel->showCombinationsPanel();
+        scl::IWindow* hide = scl::WIN(m_btnHideChineseComb.get());
+        scl::IWindow* panel = m_chineseCombinationsPanel->panelItself().dialogWindow();
+        if (liveChineseControl(hide)) {
+            hide->raise();
+            if (liveChineseControl(panel)) panel->stackUnder(hide);
+        }
+    } else {
+        m_chineseCombinationsPanel->hideCombinationsPanel();
+    }
+    m_dialog.forceEnableControls();
+}
+
+void ITableDialog::refreshChineseCombinationsPanel() {
+    if (!isChineseTable() || m_chineseCombinationsPanel == nullptr || isCombinationsPanelHidden()) return;
+    m_chineseCombinationsPanel->rebuildCombinationExamples();
+    m_chineseCombinationsPanel->updateCombinationButtons();
+}
+
+void ITableDialog::updateChineseCombinationButtons() {
+    if (m_chineseCombinationsPanel == nullptr) return;
+    const bool apply = chineseCombinationsApply();
+    const bool hidden = isCombinationsPanelHidden();
+    const bool closing = m_chineseCombinationsPanel->isPanelClosing();
+    scl::IWindow* show = scl::WIN(m_btnShowChineseComb.get());
+    scl::IWindow* hide = scl::WIN(m_btnHideChineseComb.get());
+    if (liveChineseControl(show)) show->show(apply && (hidden || closing));
+    if (liveChineseControl(hide)) hide->show(apply && !hidden && !closing);
+    if (!liveChineseControl(show)) {
+        // Without a show button the panel itself follows the hand.
+        if (apply && hidden) {
+            m_chineseCombinationsPanel->rebuildCombinationExamples();
+            m_chineseCombinationsPanel->updateCombinationButtons();
+            m_chineseCombinationsPanel->showCombinationsPanel();
+        } else if (!apply && !hidden) {
+            m_chineseCombinationsPanel->hideCombinationsPanel();
+        }
     }
 }
 

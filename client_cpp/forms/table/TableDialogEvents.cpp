@@ -117,6 +117,7 @@ bool ITableDialog::isStakePanelOpen() const {
 }
 
 void ITableDialog::onFormClosing() {
+    destroyChineseCombinationsPanel();
     destroyInsuranceStatusPanel();
     if (isStakePanelOpen())
         if (auto* panel = dynamic_cast<gui::IPokerPanel*>(m_stakeControlsPanel.get()))

@@ -68,6 +68,7 @@ public:
         Base::onDrawingGameStateChanged(gameStarted);
         onGameStateShown();
         onGameStateChanged();
+        refreshChineseCombinationsPanel();
     }
 
     void onNotification(const cdm::CNotification* notification) override {

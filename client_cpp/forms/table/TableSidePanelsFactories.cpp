@@ -34,8 +34,6 @@ gui::IPokerPanel* ITableCombinationsHelpPanel::create(const CSidePanelHost&) { r
 
 ITableChatViewProvider* ITableChatViewProvider::create(ITableDialogCommon&) { return nullptr; }
 
-ITableSitOutPanel* createTableSitOutPanel(ITableDialogCommon&, const Poker::CClientSeat&) { return nullptr; }
-
 
 gui::IPokerDialog* createSeatReturnCashDialog(const CSidePanelHost&, std::uint32_t) { return nullptr; }
 

@@ -857,6 +857,7 @@ CClientGameState CDealerTable::buildState() const {
     state.desk.m_pot = m_pot;
     state.sidePots = m_sidePots;
     state.seatRakes.assign(m_seats.size(), 0);
+    state.secSitOut = m_timing.sitOutSeconds;
     if (m_active != kNone) {
         const std::uint32_t clock = static_cast<std::uint32_t>((m_timing.actionClockMs + 999) / 1000);
         state.secPerMove = clock;
@@ -885,7 +886,11 @@ CClientGameState CDealerTable::buildState() const {
         seat.status = SEAT_CHANGED;
         if (s.dealt) seat.status |= SEAT_DEALT;
         if (s.folded) seat.status |= SEAT_FOLDED;
-        if (s.away) seat.status |= SEAT_AWAY;
+        if (s.away) {
+            // The room's seats go away only when their players ask: sat out.
+            seat.status |= SEAT_AWAY;
+            seat.status2 |= SEAT2_A;
+        }
         seat.moneyType = 'R';
         // A shown hand carries its name; no other seat's name leaves the room.
         if (s.shown && !s.combination.empty()) seat.setHighCombinationName(0, CStringUtf8(s.combination.c_str()));

@@ -61,6 +61,9 @@ struct CDealerTiming {
     std::int64_t handPauseMs = 2500;
     std::int64_t botDelayMs = 700;
     bool refillBots = true;  // a busted bot is replaced by a new one
+    // The seconds an away seat is granted, sent with every state
+    // ("sit-out-seconds"); 0 sends none.
+    std::uint32_t sitOutSeconds = 0;
 };
 
 // Player actions of the play requests (the hand-history's codes).
