@@ -24,6 +24,7 @@
 #include "forms/table/TablePanelInterfaces.h"
 #include "forms/table/TableStakeControls.h"
 #include "forms/table/TableStakeControlsPanel.h"
+#include "gui/base/guiresloader.h"
 #include "gui/table/GameDataHelper.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
@@ -283,10 +284,8 @@ bool ITableDialog::onPokerHotKey(const QKeySequence& pressed, const gui::CTableH
         return true;
     }
     if (matches(pressed, keys.m_extraEntryHotKeySequence)) {
-        // Another entry exists only in tournaments.
-        gui::CGameDataHelper* helper = dataHelper();
-        if (helper == nullptr || helper->tableInfo().tour == 0) return false;
-        m_common.reenterTournament();
+        // A further entry: of the tournament, or at a fast-fold cash table.
+        m_common.onReentryAccepted();
         return true;
     }
     return false;

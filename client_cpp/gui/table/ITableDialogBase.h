@@ -390,6 +390,15 @@ public:
     void setTableGraphics(ITableGraphics* graphics) { m_tableGraphicsData.reset(graphics); }
     void setTableScene(ITableScene* scene) { m_tableScene.reset(scene); }
 
+    // ==== the funds of a step ===================================================================
+    // A stepped event's outcome (its money moved) is in the drawing state;
+    // the windows follow it. Empty here.
+    virtual void onPlayerFundsEvent(const Poker::CClientGameStateBase& state, const Poker::CAnimationEvent& event) {
+        static_cast<void>(state);
+        static_cast<void>(event);
+    }
+    // ==== end of the funds of a step ============================================================
+
 protected:
     // A drawing state with another seat count than the window's layout: a
     // new helper now, the dialog laid out again after the current handler.
