@@ -66,11 +66,18 @@ bool ITableDialogCommon::layoutChildPanel(gui::IPokerPanel* panel) {
 void ITableDialogCommon::placeChildPanelFromSkin(gui::IPokerPanel* panel) {
     gui::IPokerDialog* dialog = pokerDialog();
     if (panel == nullptr || dialog == nullptr || !dialog->hasWindow()) return;
+    // Laid out at the window's size, as the panel host lays out a new panel.
+    gui::CResLoader& loader = dialog->getResLoader();
+    scl::IWindow* parent = dialog->dialogWindow();
+    const bool setUp = !loader.isScalingNeeded();
+    if (setUp) dialog->setScalingSizesFor(parent);
     try {
-        dialog->getResLoader().loadControl(dialog->dialogWindow(), static_cast<std::uint32_t>(-1), 0, panel);
+        loader.loadControl(parent, static_cast<std::uint32_t>(-1), 0, panel);
+        panel->adjustToParent(parent);
     } catch (const tvl::base::xml::EXmlException&) {
         // The new skin has no place for it: it stays where it was.
     }
+    if (setUp) dialog->applyScalingFor(parent);
 }
 
 void ITableDialogCommon::relayoutChildPanels() {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeySequence>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -26,6 +28,7 @@
 #include "forms/table/TableStakeControls.h"
 #include "forms/table/TableWelcomePanel.h"
 #include "gui/table/scene/TableGraphicsDataBase.h"
+#include "gui/ui/gameoptionsholder.h"
 #include "gui/ui/dialogs/pokerdialogimpl.h"
 #include "scl/ui/iwindow.h"
 
@@ -307,6 +310,14 @@ TEST_F(PokerTableReentry, AFastFoldCashTableIsOpenedAgainAtTheClientsNextEntry) 
         EXPECT_EQ(table, reentry.first);
         EXPECT_EQ(c.entry, reentry.second);
     }
+
+    // The extra-entry hot key asks for the same re-entry.
+    setClientRecord(kFast, true, 1, 0, 2);
+    Poker::gui::CTableHotKeys keys;
+    keys.m_extraEntryHotKeySequence = "Ctrl+E";
+    bool handled = false;
+    EXPECT_EQ(1u, sentDuring([&] { handled = fast->onPokerHotKey(QKeySequence("Ctrl+E"), keys); }).size());
+    EXPECT_TRUE(handled);
     fast->destroy();
     plain->destroy();
 }
