@@ -283,6 +283,9 @@ bool CRoomTables::answer(ClientKey key, const CMessage& message) {
             std::shared_ptr<CMessage> go = create("GoToTable");
             cdm::setRecordField(*go, "info", t->tableInfo());
             setField(*go, "seatIdx", static_cast<int>(t->seatOf(viewer.playerId)));
+            // The entry the player opens the table with (a further entry at
+            // a fast-fold table re-enters with its own index).
+            setField(*go, "playerEntryIdx", fieldValue<unsigned int>(message, "playerEntryIdx"));
             reply(viewer, go, id);
         } else {
             result(viewer, id, kAccepted, "");

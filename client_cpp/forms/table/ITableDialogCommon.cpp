@@ -437,7 +437,7 @@ void ITableDialogCommon::showReentryDlg() {
                      commonText("dlg.messagebox-caption.reentry"), CStringUtf8(), CStringUtf8(),
                      [this, guard](int result) {
                          if (!guard.exists()) return;
-                         if (isAccepted(result)) reenterTournament();
+                         if (isAccepted(result)) onReentryAccepted();
                          m_reentryQuestionOpen = false;
                          if (m_tableClosedDuringReentry) {
                              m_tableClosedDuringReentry = false;

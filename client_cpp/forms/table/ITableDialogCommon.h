@@ -1701,6 +1701,27 @@ public:
     // resynchronisation, then the animation steps.
     void onTableGameUpdated();
     // ==== end of the windows beside a table, the log-in state and the resynchronisation ======
+    // ==== child panels placed again, the sit-out panel rebuilt, the accepted re-entry ==========
+    // Places a child panel again from the current skin. A custom text panel
+    // is loaded from its own node and kept among the child panels (true);
+    // any other panel answers false, and the skin load then destroys it.
+    // The poker window shows an insurance panel anew instead.
+    virtual bool layoutChildPanel(gui::IPokerPanel* panel);
+    // Loads the panel's window from its own skin node over the window; an
+    // XML error leaves the panel as it was.
+    virtual void placeChildPanelFromSkin(gui::IPokerPanel* panel);
+    // The end of a skin load: each child panel of a copy of the list placed
+    // again; one that cannot be is destroyed and leaves the list.
+    void relayoutChildPanels();
+    // A skin load makes the window's sit-out panel anew for the new skin,
+    // with the state value of the old one; a window without one gets none.
+    void rebuildSitOutPanel();
+    // The player accepted the re-entry offer (or pressed the extra-entry
+    // hot key): at a tournament table the application manager registers a
+    // further entry. The poker window adds the re-entry at a fast-fold
+    // cash table.
+    virtual void onReentryAccepted() { reenterTournament(); }
+    // ==== end of child panels placed again and the accepted re-entry ============================
 
 private:
     bool isMenuRowShown(int shown);

@@ -18,6 +18,7 @@
 #include "gui/base/guiresloader.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "gui/table/ITableDialogBase.h"
+#include "gui/table/scene/TableGraphicsDataBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iwindow.h"
@@ -125,6 +126,9 @@ enum class EStep {
     pushTab,
     chatSelector,
     refresh,
+    sitOutPanel,      // the sit-out panel made anew with its state
+    takeRandomSeatSwitch,  // the graphics data learns whether the button is there
+    childPanels,      // the open child panels placed again
     // steps around a control
     connectionMatrix,
     replayText,
@@ -192,6 +196,7 @@ const std::vector<SSkinRow>& skinRows() {
         {"/btn-standup", &C::m_btnStandUp, 11680, 0x40, W::always, K, G::required, T::standUp, nullptr, ETip::none, nullptr, S::none, {}},
         {"/btn-confirm-playing", &C::m_btnConfirmPlaying, 11705, 0x40, W::always, K, G::required, T::caption, "dlg.table.btn-confirm-playing", ETip::none, nullptr, S::none, {}},
         {"/btn-take-random-seat", &C::m_btnTakeRandomSeat, 11729, 0x40, W::chineseCashFixedSeat, D, G::ifNodeElseDestroy, T::caption, "dlg.table.btn-take-random-seat", ETip::none, nullptr, S::none, {}},
+        step(S::takeRandomSeatSwitch),
         {"/btn-sit-out", &C::m_btnSitOut, 11706, 0x40, W::always, K, G::required, T::caption, "dlg.table.btn-sit-out", ETip::none, nullptr, S::none, {}},
         // chat, notes, statistics and information
         {"/lobbychatwindow", &C::m_reLobbyChat, 11769, 0x40, W::always, K, G::ifNodeElseDestroy, T::none, nullptr, ETip::none, nullptr, S::lobbyChatView, {"player", "admin", "system"}},
@@ -285,7 +290,9 @@ const std::vector<SSkinRow>& skinRows() {
         {"/btn-combinations-help", &C::m_btnCombinationsHelp, 11684, 0xb, W::sixPlusHoldem, D, G::ifNodeElseDestroy, T::altCaption, "dlg.table.btn-combinations-help", ETip::none, nullptr, S::none, {}},
         step(S::chatSelector),
         {"/btn-rebuy-threashold", &C::m_btnRebuyThreshold, 41674, 0x40, W::tournament, K, G::ifNode, T::rebuyThreshold, nullptr, ETip::none, nullptr, S::none, {}},
+        step(S::sitOutPanel),
         step(S::refresh),
+        step(S::childPanels),
     };
     return rows;
 }
@@ -636,6 +643,12 @@ private:
                 o.m_common.updatePreActionControls();
                 o.m_common.buildTableInfoText();
                 break;
+            case EStep::sitOutPanel: o.m_common.rebuildSitOutPanel(); break;
+            case EStep::takeRandomSeatSwitch:
+                if (auto* graphics = dynamic_cast<gui::CTableGraphicsDataBase*>(o.m_base.tableGraphics()))
+                    graphics->m_takeRandomSeat = live(scl::WIN(o.m_common.m_btnTakeRandomSeat.get()));
+                break;
+            case EStep::childPanels: o.m_common.relayoutChildPanels(); break;
             default: break;
         }
     }

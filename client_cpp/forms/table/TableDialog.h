@@ -31,6 +31,7 @@ class CClientGameStateBase;
 class CInsuranceOffer;
 class CRunItTwiceOffer;
 class CMessage;
+class CAnimationEvent;
 namespace cdm {
 class CClientDataModel;
 class CNotification;
@@ -761,6 +762,22 @@ private:
     ITableChineseCombinationsPanel* m_chineseCombinationsPanel = nullptr;
     std::unique_ptr<scl::IButton> m_btnShowChineseComb;
     std::unique_ptr<scl::IButton> m_btnHideChineseComb;
+    // ==== child panels placed again, the fast-fold re-entry, the client's funds ===================
+public:
+    // A skin load shows an open insurance panel (small or full) anew for
+    // its offer, with the time left and the decision so far; false for any
+    // other panel.
+    bool showInsurancePanelAgain(gui::IPokerPanel* panel);
+    // After the common part's re-entry: at a fast-fold cash table the
+    // client's next entry (the lowest one it left, else its record's extra
+    // entry) opens the table again while it is below the table's entry
+    // limit. Nothing is sent without the client's record at the table.
+    void reenterFastFoldTable();
+    // A funds event of the client's own seat (other than a table message)
+    // drops the amount the stake controls kept.
+    void onOwnFundsEvent(const Poker::CClientGameStateBase& state, const Poker::CAnimationEvent& event);
+    static constexpr std::int32_t kTableMessageEvent = 15;
+    // ==== end of child panels placed again, the re-entry and the client's funds ===================
 };
 
 // Installs the poker table window's creator in the application's form

@@ -285,10 +285,8 @@ bool ITableDialog::onPokerHotKey(const QKeySequence& pressed, const gui::CTableH
         return true;
     }
     if (matches(pressed, keys.m_extraEntryHotKeySequence)) {
-        // Another entry exists only in tournaments.
-        gui::CGameDataHelper* helper = dataHelper();
-        if (helper == nullptr || helper->tableInfo().tour == 0) return false;
-        m_common.reenterTournament();
+        // A further entry: of the tournament, or at a fast-fold cash table.
+        m_common.onReentryAccepted();
         return true;
     }
     return false;

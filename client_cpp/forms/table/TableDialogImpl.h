@@ -354,6 +354,23 @@ public:
         if (isAnimationHeldByInsurance()) return false;
         return Base::isEventAnimated(event);
     }
+    // ==== child panels placed again, the accepted re-entry, the client's funds ====================
+    // An insurance panel is shown anew for its offer and decision; the skin
+    // load then lets the old one go.
+    bool layoutChildPanel(gui::IPokerPanel* panel) override {
+        if (showInsurancePanelAgain(panel)) return false;
+        return Base::layoutChildPanel(panel);
+    }
+    void onReentryAccepted() override {
+        QPointer<QObject> guard = this->isWindow() ? this->qObject() : nullptr;
+        Base::onReentryAccepted();
+        if (!guard.isNull()) reenterFastFoldTable();
+    }
+    void onPlayerFundsEvent(const Poker::CClientGameStateBase& state, const Poker::CAnimationEvent& event) override {
+        onOwnFundsEvent(state, event);
+        Base::onPlayerFundsEvent(state, event);
+    }
+    // ==== end of child panels placed again, the re-entry and the client's funds ===================
 
 private:
     std::vector<std::unique_ptr<gui::CGameDataGraphicsHelper>> m_graphicsViews;

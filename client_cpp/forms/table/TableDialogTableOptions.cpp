@@ -303,7 +303,7 @@ void ITableDialog::onImBack(int controlId) {
     cdm::CClientDataModel* model = m_dialog.dataModelPtr();
     gui::CGameDataHelper* helper = dataHelper();
     if (model == nullptr || helper == nullptr) return;
-    if (!model->isTableEntryRequestPending(kReturnFromAwayRequest, helper->tableInfo().tableId,
+    if (!model->isTableEntryRequestPending(ITableDialogCommon::kRequestReturnFromAway, helper->tableInfo().tableId,
                                           helper->m_playerEntryIdx))
         setSitOutNextBB(false);
 }

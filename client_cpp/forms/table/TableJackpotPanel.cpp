@@ -4,6 +4,7 @@
 #include "cdm/Notification.h"
 #include "forms/table/TableDialog.h"
 #include "forms/table/TablePanelSupport.h"
+#include "gui/ui/dialogs/pokerdialogimpl.h"
 #include "gui/table/GameDataHelper.h"
 #include "utils/PokerFormatter.h"
 

@@ -396,6 +396,14 @@ public:
     // the common table window brings its child panels up to date.
     virtual void onGameStateApplied() {}
     // ==== end of the game state a step run applied ================================================
+    // ==== the funds of a step ===================================================================
+    // A stepped event's outcome (its money moved) is in the drawing state;
+    // the windows follow it. Empty here.
+    virtual void onPlayerFundsEvent(const Poker::CClientGameStateBase& state, const Poker::CAnimationEvent& event) {
+        static_cast<void>(state);
+        static_cast<void>(event);
+    }
+    // ==== end of the funds of a step ============================================================
 
 protected:
     // A drawing state with another seat count than the window's layout: a

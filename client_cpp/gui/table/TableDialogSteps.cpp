@@ -101,6 +101,7 @@ void ITableDialogBase::CheckAnimationNeeded(bool honourPause) {
             }
         }
         helper.applyStepAfterState();
+        onPlayerFundsEvent(helper.drawingState(), event);
         parseGraphicData(false);
     }
 
@@ -149,8 +150,12 @@ void ITableDialogBase::onSceneAnimationStateChanged(ITableScene* scene, std::int
         return;
     if (state == 1)
         updateAvatars(true);
-    else if (state == 0)
+    else if (state == 0) {
         m_gameDataHelper->applyStepAfterState();
+        // The animated step's outcome is in place now.
+        const Poker::CAnimationEvent event = m_gameDataHelper->m_step.m_event;
+        onPlayerFundsEvent(m_gameDataHelper->drawingState(), event);
+    }
     parseGraphicData(true);
     CheckAnimationNeeded(false);
     if (IPokerDialog* dialog = tablePokerDialog())

@@ -479,6 +479,12 @@ public:
     CChipSetInfo m_chipSetInfo;
     std::array<CChipCreationInfo, kChipKindCount> m_chipCreationInfos;
     std::unordered_map<std::int32_t, PlayerSeatDesc> m_playerSeats;
+    // ==== the take-random-seat switch ======================================================
+    // Set by the table window's skin load while its skin has the
+    // take-random-seat button: an empty seat then invites the player who is
+    // not seated to take a random seat.
+    bool m_takeRandomSeat = false;
+    // ==== end of the take-random-seat switch ===============================================
 
 protected:
     void setPlacedText(ETableText which, const CStringUtf8& text);

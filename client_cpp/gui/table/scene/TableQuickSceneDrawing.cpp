@@ -466,8 +466,11 @@ void CTableQuickSceneBase::updateEmptySeat(std::uint64_t seat, const CSeatGraphi
     group.updateImageItem("seatBgImage", CStringUtf8(), image, seatPlace.topLeft(), kSeatBgZ, 255);
     scl::CGraphicsText text = seated ? desc.emptySeatTextAlt : desc.emptySeatText;
     const bool capitalize = seated ? desc.emptySeatAltCapitalize : desc.emptySeatCapitalize;
-    const CStringUtf8 key = seated ? CStringUtf8("dlg.table.tablegraphics.empty-seat-info-text")
-                                   : CStringUtf8("dlg.table.tablegraphics.empty-seat-text");
+    // The information text also invites a watching player to take a random
+    // seat where the skin has that button.
+    const bool infoText = seated || m_graphicsData.m_takeRandomSeat;
+    const CStringUtf8 key = infoText ? CStringUtf8("dlg.table.tablegraphics.empty-seat-info-text")
+                                     : CStringUtf8("dlg.table.tablegraphics.empty-seat-text");
     CStringUtf8 caption = m_host.skinText(key);
     if (capitalize) caption = upper(caption);
     text.setText(caption);
