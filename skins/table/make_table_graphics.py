@@ -1377,6 +1377,52 @@ SHOWDOWN_AND_LEAVE_TEXTS = [
     ("dlg.table.btn-rabbit-hunting", "Rabbit hunt"),
     ("dlg.table.btn-rabbit-hunting-with-price", "Rabbit hunt %1"),
 ]
+# The quick bet-amount buttons on the table, in a smaller type and wide
+# enough for a caption with its amount ("All-in 1,000.00"): three in the row
+# above the bet controls (the client's cards and turn mark end left of it),
+# the fourth above the right end of that row, where the seats of the larger
+# tables leave room; and the sound box at the top left,
+# which has no caption, shows a loudspeaker: muted while the sound is off,
+# with its waves while it is on.
+QUICK_BET_BUTTON_PLACES = [(500, 458, 96), (599, 458, 96), (698, 458, 96), (682, 432, 112)]
+QUICK_BET_BUTTON_HEIGHT = 22
+QUICK_BET_BUTTON_FONT = '<font face="Arial" size="8" bold="true" color="#FFFFFF"/>'
+
+
+def quick_bet_buttons_and_sound_box(text):
+    h = QUICK_BET_BUTTON_HEIGHT
+    for i, (x, y, w) in enumerate(QUICK_BET_BUTTON_PLACES):
+        name = "btn_change_cash_%d" % (i + 1)
+        start = text.find("    <%s><pos " % name)
+        if start < 0:
+            continue
+        close = text.index("</%s>" % name, start)
+        node = text[start:close]
+        node = node[:node.index("<pos ")] + '<pos x="%d" y="%d" w="%d" h="%d"' % (x, y, w, h) + \
+            node[node.index("/>", node.index("<pos ")):]
+        font = node.index("<font ")
+        node = node[:font] + QUICK_BET_BUTTON_FONT + node[node.index("/>", font) + 2:]
+        text = text[:start] + node + text[close:]
+    sound = text.find("<chk-sound>")
+    while sound >= 0:
+        close = text.index("</chk-sound>", sound)
+        text = text[:sound] + text[sound:close].replace('src="controls/checkbox.svg"',
+                                                        'src="controls/sound_checkbox.svg"') + text[close:]
+        sound = text.find("<chk-sound>", close)
+    speaker = '<path d="M2 %d h4 l5 -5 v14 l-5 -5 h-4 z" fill="%s"/>'
+    rows = [
+        # off: the speaker struck through
+        speaker % (6, "#FFFFFF") + '<path d="M12 5 L17 13 M17 5 L12 13" stroke="#d92b2b" stroke-width="2"/>',
+        # on: the speaker with its waves
+        speaker % (24, "#FFFFFF") + '<path d="M13 23 Q15 27 13 31 M15 21 Q18 27 15 33" stroke="#FFFFFF" '
+                                    'stroke-width="1.5" fill="none"/>',
+        # disabled
+        speaker % (42, "#888888"),
+    ]
+    write("controls/sound_checkbox.svg", svg(18, 54, "".join(rows)))
+    return text
+
+
 def stake_panel_node(text):
     """The bet-amount controls in a panel of their own for a table in
     portrait: the amount edit with its unit, the slider with plus and minus,
@@ -1567,6 +1613,7 @@ def main():
     text = stake_panel_node(text)
     text = jackpot_nodes(text)
     text = chinese_combinations_and_sit_out_panels(text)
+    text = quick_bet_buttons_and_sound_box(text)
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 

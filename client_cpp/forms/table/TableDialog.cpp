@@ -550,13 +550,12 @@ void ITableDialog::setupActionControls(bool quiet) {
         m_common.setActionButtonText(*button, caption);
         if (!changed) changed = m_common.isActionButtonHidden(*button);
         m_common.showActionButton(*button, sharesPlaceShown(*button, action, *state));
+        hideSideTabPagesForAction();
         anyMove = true;
     }
     if (changed) m_common.requestAttention(!quiet);
-    if (container != nullptr) {
-        container->setVisible(editing);
-        if (editing) container->moveCursorToEnd();
-    }
+    if (container != nullptr) container->setVisible(editing);
+    focusAmountControls(editing);
     if (scl::IWindow* hint = controlWindow(EControl::DrawHint); live(hint)) hint->show(drawButton);
     for (gui::IActionButton* idle : spare) {
         m_common.showActionButton(*idle, false);
@@ -623,6 +622,8 @@ void ITableDialog::hidePlayControls() {
                                  EControl::ToggleSortCards})
             showControl(control, false);
     showControl(EControl::DrawHint, false);
+    m_focusAmountOnActivation = false;
+    showSideTabPageAfterAction();
 }
 
 void ITableDialog::onGameStateShown() {

@@ -778,6 +778,31 @@ public:
     void onOwnFundsEvent(const Poker::CClientGameStateBase& state, const Poker::CAnimationEvent& event);
     static constexpr std::int32_t kTableMessageEvent = 15;
     // ==== end of child panels placed again, the re-entry and the client's funds ===================
+    // ==== the pointer over the client's seat, the keyboard focus of a turn, the side tabs ========
+public:
+    // The seat under the pointer changed: the helper's client-turn flag is
+    // set over the client's own seat while that seat can act and cleared
+    // over another seat that cannot; the table is redrawn when it changed.
+    void onPointerSeatChanged(std::uint64_t seat);
+    // A new game starts with the flag clear.
+    void onGameStartedForPointer();
+    // Where the keyboard goes when the play controls offer an amount: the
+    // slider of an active window (not while the player types in the chat or
+    // plays by hot keys); an inactive window keeps the amount edit for its
+    // activation.
+    void focusAmountControls(bool editing);
+    // The window became active: the amount edit kept for it takes the focus.
+    void focusKeptControlOnActivation();
+    // With the skin's "hide-tabs-on-action", the side tabs' pages give way
+    // to the play controls while the player acts and come back after.
+    void hideSideTabPagesForAction();
+    void showSideTabPageAfterAction();
+    // The common part's refresh of its panels shows the pushed tab's page;
+    // during the player's turn the pages stay hidden.
+    void afterChildPanelsUpdate();
+
+private:
+    bool m_focusAmountOnActivation = false;
 };
 
 // Installs the poker table window's creator in the application's form

@@ -144,6 +144,7 @@ void ITableDialog::closeTransientPanels(bool resize) {
 
 void ITableDialog::onFormActivated(bool active) {
     if (!active) m_stakeTyping = false;
+    if (active) focusKeptControlOnActivation();
 }
 
 bool ITableDialog::onCancelRequest() {

@@ -372,6 +372,21 @@ public:
     }
     // ==== end of child panels placed again, the re-entry and the client's funds ===================
 
+    // ==== the pointer over the client's seat, the side tabs while the player acts ================
+    void onActiveSeatChanged(std::uint64_t seat, const scl::CPoint& point) override {
+        QPointer<QObject> guard = this->isWindow() ? this->qObject() : nullptr;
+        Base::onActiveSeatChanged(seat, point);
+        if (!guard.isNull()) onPointerSeatChanged(seat);
+    }
+    void onNTGameNew(const cdm::CNotification& notification) override {
+        onGameStartedForPointer();
+        Base::onNTGameNew(notification);
+    }
+    void updateChildPanels() override {
+        Base::updateChildPanels();
+        if (this->isWindow()) afterChildPanelsUpdate();
+    }
+
 private:
     std::vector<std::unique_ptr<gui::CGameDataGraphicsHelper>> m_graphicsViews;
 };

@@ -5,6 +5,7 @@
 #include "common/config/StringBundle.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/Money.h"
+#include "common/game/Seat.h"
 #include "gui/base/guiskinls.h"
 
 namespace Poker {
@@ -27,6 +28,34 @@ tvl::base::CStringUtf8 CGameDataHelper::formatStakes(const CSkinLS& skin) const 
     text += tvl::base::formatArg(bundle.getString("dlg.table.window-caption.chinese-unit-limit"),
                                  tvl::base::CStringUtf8::fromInt64(minBuyIn / m_tableInfo.blindsSmall));
     return text;
+}
+
+bool CGameDataHelper::isShowCardsAvailable(std::uint64_t seatIdx, bool query) const {
+    const bool inDelay = m_delayArmed && static_cast<double>(nowMicroseconds() - m_delayStart) / 1e6 <
+                                             static_cast<double>(m_delaySeconds);
+    const Poker::CClientGameStateBase& state = drawingState();
+    bool available = false;
+    if (!isChineseGameType(static_cast<std::int32_t>(m_gameParameters.m_gameType)) &&
+        (query || m_showCardsFlagA || inDelay) && state.clientIdx < state.seats.size() && isClientSeat(seatIdx)) {
+        const Poker::CClientSeat& seat = state.seats[state.clientIdx];
+        if ((seat.status & Poker::SEAT_DEALT) == 0)
+            available = seat.cards.empty() || hasClientGameSeatAction(state.clientIdx, 1);
+    }
+    if (query)
+        return available;
+    // The bookkeeping of the pointer's while belongs to the asking itself.
+    auto& self = const_cast<CGameDataHelper&>(*this);
+    if (!available) {
+        if (m_showCardsFlagC && !m_delayArmed) {
+            self.m_delayArmed = true;
+            self.m_delayStart = nowMicroseconds();
+        }
+        self.m_showCardsFlagC = false;
+    } else if (m_showCardsFlagA && !m_showCardsFlagB) {
+        self.m_showCardsFlagC = true;
+    }
+    self.m_showCardsFlagB = available;
+    return available;
 }
 
 std::pair<std::uint64_t, std::uint64_t> CGameDataHelper::mixedBatch() const {

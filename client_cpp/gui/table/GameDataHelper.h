@@ -39,6 +39,12 @@ public:
 
     bool m_chineseLayout = false;
 
+    // Whether the client's seat may show its cards now. The check runs while
+    // the pointer is over the client's seat (the client-turn flag the table
+    // window keeps), a little while after, or when `query` asks regardless;
+    // without `query` the answer is remembered for that while.
+    bool isShowCardsAvailable(std::uint64_t seatIdx, bool query) const override;
+
 private:
     // The drawing state's place in the mixed-game batch: current, total.
     std::pair<std::uint64_t, std::uint64_t> mixedBatch() const;
