@@ -74,11 +74,14 @@ inline Poker::CTableInfo realMoneyTable(std::uint32_t id, std::uint32_t flags) {
 }
 
 // The window of the table over the model, bound to it; with its form
-// unless `form` is false. The table's skins are put on before.
+// unless `form` is false. The table's skins are put on before; `beforeInit`
+// sets what the window must know before it binds the table.
 template <class TWindow>
 std::unique_ptr<TWindow> openPokerWindow(Poker::cdm::CClientDataModel* model, Poker::cc::CNotificationPump* pump,
-                                         const Poker::CTableInfo& table, bool form = true) {
+                                         const Poker::CTableInfo& table, bool form = true,
+                                         const std::function<void(TWindow&)>& beforeInit = nullptr) {
     auto window = std::make_unique<TWindow>(model, pump, table, nullptr);
+    if (beforeInit) beforeInit(*window);
     window->initTable(table, 0, false);
     if (form) window->createTopLevelForm(nullptr);
     return window;
@@ -115,12 +118,13 @@ protected:
     void SetUp() override { setUpPokerWindowTest(); }
 
     // The window of the table with the skins under `skins` (the checkout's
-    // by default).
+    // by default); `beforeInit` as for `openPokerWindow`.
     template <class TWindow = Poker::forms::CWidgetTableDialog>
     std::unique_ptr<TWindow> open(const Poker::CTableInfo& table, bool form = true,
-                                  const QString& skins = QString(TVL_SOURCE_DIR) + "/skins/") {
+                                  const QString& skins = QString(TVL_SOURCE_DIR) + "/skins/",
+                                  const std::function<void(TWindow&)>& beforeInit = nullptr) {
         applyPokerTableSkins(table.tableId, skins);
-        return openPokerWindow<TWindow>(m.model.get(), m.pump.get(), table, form);
+        return openPokerWindow<TWindow>(m.model.get(), m.pump.get(), table, form, beforeInit);
     }
 
     dlgtest::CModel m;
@@ -142,19 +146,27 @@ public:
         }
         if (editTableSkin) {
             QFile res(skinsRoot() + "table/base/res.xml");
-            res.open(QIODevice::ReadOnly);
+            m_edited = res.open(QIODevice::ReadOnly);
             QByteArray xml = res.readAll();
             res.close();
             editTableSkin(xml);
-            res.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            res.write(xml);
+            m_edited = m_edited && res.open(QIODevice::WriteOnly | QIODevice::Truncate) && res.write(xml) == xml.size();
         }
-        const tvl::base::CStringUtf8 content(root().toUtf8().constData());
-        Poker::gui::skinEnvironment().contentFolder = [content] { return content; };
+        use();
     }
     ~CSkinsCopy() { useCheckoutContent(); }
     CSkinsCopy(const CSkinsCopy&) = delete;
     CSkinsCopy& operator=(const CSkinsCopy&) = delete;
+
+    // Makes the copy the content folder again (a copy shared by the cases of
+    // a suite, after a case went back to the checkout).
+    void use() const {
+        const tvl::base::CStringUtf8 content(root().toUtf8().constData());
+        Poker::gui::skinEnvironment().contentFolder = [content] { return content; };
+    }
+
+    // Whether the copy was made and its table skin changed as asked.
+    bool isValid() const { return m_dir.isValid() && m_edited; }
 
     // The content folder, which the skins must lie in, and its skins.
     QString root() const { return m_dir.path() + "/"; }
@@ -162,6 +174,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    bool m_edited = true;
 };
 
 // The table form of the base table skin names the window type.
