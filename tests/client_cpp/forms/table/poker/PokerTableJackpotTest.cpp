@@ -258,21 +258,7 @@ QImage grab(Poker::scl::IWindow* window) {
     return pokerwindowtest::isExposed(window) ? pokerwindowtest::pictureOf(window) : QImage();
 }
 
-// Pixels of the rectangle near the colour, out of the rectangle's.
-double shareOf(const QImage& picture, const QRect& area, QRgb colour) {
-    long near = 0;
-    long all = 0;
-    for (int y = area.top(); y <= area.bottom() && y < picture.height(); ++y)
-        for (int x = area.left(); x <= area.right() && x < picture.width(); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            ++all;
-            if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
-                    std::abs(qBlue(p) - qBlue(colour)) <=
-                30)
-                ++near;
-        }
-    return all == 0 ? 0.0 : static_cast<double>(near) / all;
-}
+using pokerwindowtest::shareNear;
 
 // Pixels of the rectangle light enough to be text on the dark box.
 double brightShareOf(const QImage& picture, const QRect& area) {
@@ -325,13 +311,13 @@ void PokerTableJackpotRoom::drawsTheRoomsJackpots(const char* kind) {
     const bool drawn = dlgtest::waitFor(
         [&] {
             shot = grab(window->dialogWindow());
-            return shareOf(shot, area, qRgb(0x1f, 0x15, 0x08)) > 0.4;
+            return shareNear(shot, qRgb(0x1f, 0x15, 0x08), area) > 0.4;
         },
         10000);
     shot.save(QDir::temp().filePath(QStringLiteral("tvl_jackpot_container_%1.png").arg(kind)));
     ASSERT_TRUE(drawn) << "the container is not drawn (tvl_jackpot_container_" << kind << ".png)";
     EXPECT_GT(brightShareOf(shot, area), 0.01) << "its rows' texts";
-    EXPECT_GT(shareOf(shot, QRect(664 + 20, 40 + 8, 90, 14), qRgb(0xf2, 0xd1, 0x6b)), 0.01) << "its caption";
+    EXPECT_GT(shareNear(shot, qRgb(0xf2, 0xd1, 0x6b), QRect(664 + 20, 40 + 8, 90, 14)), 0.01) << "its caption";
 
     // The room's jackpots grow; asked again, the rows follow.
     model->requestLobbyState(0);

@@ -14,12 +14,14 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QRect>
 #include <QtGui/QImage>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtWidgets/QWidget>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -109,6 +111,23 @@ inline QImage pictureOf(Poker::scl::IWindow* window) {
     if (auto* widget = qobject_cast<QWidget*>(form)) return widget->grab().toImage();
     if (QQuickWindow* scene = sceneOf(form)) return scene->grabWindow();
     return QImage();
+}
+
+// The share of the area's pixels (the whole picture by default) that lie
+// near the colour; 0 for an empty area or picture.
+inline double shareNear(const QImage& picture, QRgb colour, const QRect& area = QRect()) {
+    const QRect inside = (area.isNull() ? picture.rect() : area).intersected(picture.rect());
+    long near = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
+                    std::abs(qBlue(p) - qBlue(colour)) <=
+                30)
+                ++near;
+        }
+    const double all = static_cast<double>(inside.width()) * inside.height();
+    return inside.isEmpty() ? 0.0 : static_cast<double>(near) / all;
 }
 
 // A test of a poker window without a room, over a model that never
