@@ -36,9 +36,7 @@ protected:
         Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), kStepsTable, skin);
         Poker::CTableInfo info = wintest::table(kStepsTable);
         info.MT = 'R';
-        m_window = std::make_unique<wintest::CWidgetWindow>(m_model, info);
-        m_window->initTable(info, 0, false);
-        m_window->createTopLevelForm(nullptr);
+        m_window = wintest::openWindow<wintest::CWidgetWindow>(m_model, info);
         ASSERT_TRUE(m_window->isWindow());
     }
 
@@ -69,9 +67,8 @@ public:
 TEST_F(CommonWindowSkinSteps, TheStandUpButtonFollowsTheClientsSeat) {
     wintest::useCheckoutSkins(kStepsTable);
     const Poker::CTableInfo info = wintest::table(kStepsTable);
-    CLoggedInWindow window(m_model, info);
-    window.initTable(info, 0, false);
-    window.createTopLevelForm(nullptr);
+    const auto opened = wintest::openWindow<CLoggedInWindow>(m_model, info);
+    CLoggedInWindow& window = *opened;
     ASSERT_TRUE(window.isWindow());
     ITableDialogCommon& common = window;
     Poker::scl::IWindow* standUp = Poker::scl::WIN(common.m_btnStandUp.get());
