@@ -15,6 +15,7 @@
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/forms/table/TableCommonSupport.h"
+#include "client_cpp/forms/table/TableRoomLogIn.h"
 #include "common/protocol/Message.h"
 
 namespace tabletest {
@@ -28,22 +29,33 @@ protected:
         room = std::make_unique<cdmtest::CRoom>("credentials player secret " + std::to_string(kPlayerId) +
                                                 "\nrecord received.bin\n");
         ASSERT_TRUE(room->started()) << "the test room did not start: " << room->error();
-        model = std::make_unique<Poker::cdm::CClientDataModel>(
-            Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(),
-            CStringUtf8(room->authorityPem().c_str()));
+        model = roomModel(*room);
         log = std::make_unique<cdmtest::CNotificationLog>(*model);
-        ASSERT_TRUE(log->waitForKind(Poker::cdm::ntReady));
-        model->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
-        ASSERT_TRUE(log->waitFor([](const Poker::cdm::CNotification& n) {
-            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
-        }));
-        ASSERT_TRUE(cdmtest::eventually([&] { return model->playerData().getPlayerId() == kPlayerId; }));
+        ASSERT_NO_FATAL_FAILURE(logInAsPlayer(*model, *log, kPlayerId));
         pump = std::make_unique<Poker::cc::CNotificationPump>(model.get());
         seen = received().size();
     }
 
     std::vector<std::shared_ptr<Poker::CMessage>> received() const {
         return cdmtest::readFrames(room->dir() + "/received.bin");
+    }
+
+    // The next message of the type the room received after those taken.
+    std::shared_ptr<Poker::CMessage> next(const std::string& type) {
+        std::shared_ptr<Poker::CMessage> found;
+        cdmtest::eventually(
+            [&] {
+                const auto all = received();
+                for (std::size_t i = seen; i < all.size(); ++i)
+                    if (all[i]->getType().getName().c_str() == type) {
+                        found = all[i];
+                        seen = i + 1;
+                        return true;
+                    }
+                return false;
+            },
+            std::chrono::milliseconds(5000));
+        return found;
     }
 
     // The requests of the given types (by name) the room received since the

@@ -11,6 +11,7 @@
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/forms/table/TableCommonSupport.h"
+#include "client_cpp/forms/table/TableRoomFixture.h"
 #include "common/protocol/Message.h"
 #include "common/records/CurrencyInfo.h"
 #include "common/records/TablePlayerRecords.h"
@@ -40,70 +41,12 @@ unsigned u32(const CMessage& m, const char* name) { return fieldValue<unsigned i
 int i32(const CMessage& m, const char* name) { return fieldValue<int>(m, name); }
 long long i64(const CMessage& m, const char* name) { return fieldValue<long long>(m, name); }
 
-class SeatingRoom : public ::testing::Test {
+class SeatingRoom : public tabletest::CRoomTest {
 protected:
-    void SetUp() override {
-        dlgtest::app();
-        room = std::make_unique<cdmtest::CRoom>("credentials player secret " + std::to_string(kPlayerId) +
-                                                "\nrecord received.bin\n");
-        ASSERT_TRUE(room->started()) << "the test room did not start: " << room->error();
-        model = std::make_unique<CClientDataModel>(
-            Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(),
-            CStringUtf8(room->authorityPem().c_str()));
-        log = std::make_unique<cdmtest::CNotificationLog>(*model);
-        ASSERT_TRUE(log->waitForKind(Poker::cdm::ntReady));
-        model->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
-        ASSERT_TRUE(log->waitFor([](const CNotification& n) {
-            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
-        }));
-        ASSERT_TRUE(cdmtest::eventually([&] { return model->playerData().getPlayerId() == kPlayerId; }));
-        pump = std::make_unique<Poker::cc::CNotificationPump>(model.get());
-        seen = received().size();
-    }
-
-    std::vector<std::shared_ptr<CMessage>> received() const {
-        return cdmtest::readFrames(room->dir() + "/received.bin");
-    }
-
-    // The next message of the type the room received after those taken.
-    std::shared_ptr<CMessage> next(const std::string& type) {
-        std::shared_ptr<CMessage> found;
-        cdmtest::eventually(
-            [&] {
-                const auto all = received();
-                for (std::size_t i = seen; i < all.size(); ++i)
-                    if (all[i]->getType().getName().c_str() == type) {
-                        found = all[i];
-                        seen = i + 1;
-                        return true;
-                    }
-                return false;
-            },
-            std::chrono::milliseconds(5000));
-        return found;
-    }
-
     // The seat and money requests (by type name) the room received before a
     // marker request sent now arrived; the model's own log-in traffic
     // (balances, currencies) is left out.
-    std::vector<std::string> sentSinceLastLook() {
-        model->requestLobbyState(0);
-        std::vector<std::string> names;
-        cdmtest::eventually([&] {
-            const auto all = received();
-            names.clear();
-            for (std::size_t i = seen; i < all.size(); ++i) {
-                const std::string name = all[i]->getType().getName().c_str();
-                if (name == "GetLobbyState") {
-                    seen = i + 1;
-                    return true;
-                }
-                if (kSeatRequests.count(name) != 0) names.push_back(name);
-            }
-            return false;
-        });
-        return names;
-    }
+    std::vector<std::string> sentSinceLastLook() { return CRoomTest::sentSinceLastLook(kSeatRequests); }
 
     std::unique_ptr<CCommonWindow> window(const Poker::CTableInfo& table, std::uint32_t entry = 0) {
         return std::make_unique<CCommonWindow>(model.get(), pump.get(), table, entry);
@@ -114,12 +57,6 @@ protected:
         w->alive = true;
         return w;
     }
-
-    std::unique_ptr<cdmtest::CRoom> room;
-    std::unique_ptr<CClientDataModel> model;
-    std::unique_ptr<cdmtest::CNotificationLog> log;
-    std::unique_ptr<Poker::cc::CNotificationPump> pump;
-    std::size_t seen = 0;
 };
 
 using Names = std::vector<std::string>;

@@ -8,20 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "PokerWindowSkins.h"
+#include "PokerWindowSupport.h"
 #include "cdm/ClientDataModel.h"
 #include "client_cpp/gui/DialogTestSupport.h"
-#include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "forms/table/TableDialogGameTypes.h"
 #include "forms/table/TableDialogImpl.h"
-#include "gui/base/guiskinenvironment.h"
 
 namespace pokertableaddmoneytest {
 
 using Poker::forms::ITableDialog;
-using tvl::base::CStringUtf8;
 
 // The widget window; the add-money command is counted instead of run.
 struct CWindow : Poker::forms::CWidgetTableDialog {
@@ -60,31 +56,10 @@ std::shared_ptr<Poker::CClientGameState> stateOf(const CSeatState& s, std::int32
     return state;
 }
 
-class PokerTableAddMoney : public ::testing::Test {
+class PokerTableAddMoney : public pokerwindowtest::CPokerWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-    }
-
     std::unique_ptr<CWindow> open(std::uint32_t id, std::int32_t gameType = 72) {
-        Poker::CTableInfo info;
-        info.tableId = id;
-        info.GT = gameType;
-        info.PType = 'U';
-        info.MT = 'T';
-        info.seats = 6;
-        info.blindsSmall = 10;
-        info.blindsBig = 20;
-        pokerwindowtest::applyPokerTableSkins(id);
-        auto window = std::make_unique<CWindow>(m.model.get(), m.pump.get(), info, nullptr);
-        window->initTable(info, 0, false);
-        window->createTopLevelForm(nullptr);
-        return window;
+        return CPokerWindowTest::open<CWindow>(pokerwindowtest::pokerTable(id, gameType));
     }
 
     // The state goes on screen; the deferred dialog gets its turn.
@@ -93,8 +68,6 @@ protected:
         window.onGameStateShown();
         dlgtest::spin(50);
     }
-
-    dlgtest::CModel m;
 };
 
 constexpr std::uint32_t kDealt = Poker::SEAT_DEALT;

@@ -11,31 +11,27 @@
 #include <QtCore/QDir>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <vector>
-#include <QtWidgets/QApplication>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "PokerWindowRoom.h"
-#include "PokerWindowSkins.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
-#include "common/protocol/Message.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/gui/DialogTestSupport.h"
-#include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/Seat.h"
+#include "common/protocol/Message.h"
 #include "forms/table/ITableDialogCommon.h"
 #include "forms/table/TableChineseResultsPanel.h"
 #include "forms/table/TableDialogImpl.h"
-#include "gui/base/guiskinenvironment.h"
 #include "gui/table/scene/TableGraphicsData.h"
 #include "gui/ui/iactionbutton.h"
 #include "scl/ui/iwindow.h"
@@ -53,8 +49,7 @@ constexpr std::int32_t kPlay = 21;
 
 class PokerTableChineseRoom : public pokerwindowtest::CPokerRoomTest {
 public:
-    using CPokerRoomTest::model;
-    using CPokerRoomTest::pump;
+    using CPokerRoomTest::openAtRoomTable;
     using CPokerRoomTest::room;
     using CPokerRoomTest::run;
 
@@ -89,11 +84,7 @@ public:
 // The widget window over the room's table and the pointer on its form.
 struct CChineseWindow {
     explicit CChineseWindow(PokerTableChineseRoom& test) {
-        const Poker::CTableInfo table = test.model->tables().getTableInfo(kTable);
-        window = std::make_unique<Poker::forms::CWidgetTableDialog>(test.model.get(), test.pump.get(), table, nullptr);
-        window->initTable(table, 0, false);
-        window->createTopLevelForm(nullptr);
-        window->show(true);
+        window = test.openAtRoomTable<Poker::forms::CWidgetTableDialog>(kTable);
         // The deal came before the window: it follows the stored game as on
         // the table's next game notification.
         window->CheckAnimationNeeded(false);

@@ -6,11 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
-#include <QtCore/QDirIterator>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -19,15 +14,13 @@
 #include <set>
 #include <string>
 
-#include "PokerWindowSkins.h"
+#include "PokerWindowSupport.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/Seat.h"
 #include "forms/table/TableChineseResultsPanel.h"
 #include "forms/table/TableDialogImpl.h"
-#include "gui/base/guiskinenvironment.h"
 #include "gui/table/scene/TableGraphicsData.h"
 #include "scl/ui/iwindow.h"
 
@@ -75,34 +68,22 @@ std::shared_ptr<Poker::CClientGameState> chineseState(std::int32_t gameType, std
 
 Poker::CCards cardsFrom(std::initializer_list<int> codes) { return Poker::CCards(codes); }
 
-class PokerTableChinese : public ::testing::Test {
+// A table of four seats at fixed limit.
+Poker::CTableInfo chineseTable(std::uint32_t id, std::int32_t gameType) {
+    Poker::CTableInfo info = pokerwindowtest::pokerTable(id, gameType);
+    info.PType = 'F';
+    info.seats = 4;
+    return info;
+}
+
+class PokerTableChinese : public pokerwindowtest::CPokerWindowTest {
 protected:
-    void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-    }
     void TearDown() override {
         Poker::common::CPokerConfiguration::instance()->setProperty("useChineseInvalidHandMsgBox", false);
     }
 
     std::unique_ptr<CWindow> open(std::uint32_t id, std::int32_t gameType) {
-        Poker::CTableInfo info;
-        info.tableId = id;
-        info.GT = gameType;
-        info.PType = 'F';
-        info.MT = 'T';
-        info.seats = 4;
-        info.blindsSmall = 10;
-        info.blindsBig = 20;
-        pokerwindowtest::applyPokerTableSkins(id);
-        auto window = std::make_unique<CWindow>(m.model.get(), m.pump.get(), info, nullptr);
-        window->initTable(info, 0, false);
-        window->createTopLevelForm(nullptr);
-        return window;
+        return CPokerWindowTest::open<CWindow>(chineseTable(id, gameType));
     }
 
     static void show(CWindow& window, const std::shared_ptr<Poker::CClientGameState>& state) {
@@ -114,8 +95,6 @@ protected:
     static Poker::gui::CTableGraphicsData& graphics(CWindow& window) {
         return dynamic_cast<Poker::gui::CTableGraphicsData&>(*window.tableGraphics());
     }
-
-    dlgtest::CModel m;
 };
 
 // The sort button alternates suit and value once used; a sort box sets its
@@ -363,30 +342,10 @@ struct CPhoneWindow : CWindow {
     bool phone = false;
 };
 
-void copyTree(const QString& from, const QString& to) {
-    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-    }
-}
-
 TEST_F(PokerTableChinese, AChineseTableOnAPhoneTakesThePhoneFormOfItsNode) {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    copyTree(QString(TVL_SOURCE_DIR) + "/skins", root.path());
-    {
-        QFile res(root.path() + "/table/base/res.xml");
-        ASSERT_TRUE(res.open(QIODevice::ReadWrite));
-        QString text = QString::fromUtf8(res.readAll());
-        text.replace("</res>", "  <table_chinese_xphone/>\n</res>");
-        res.resize(0);
-        res.write(text.toUtf8());
-    }
-    const QString content = root.path() + "/";
-    Poker::gui::skinEnvironment().contentFolder = [content] { return CStringUtf8(content.toUtf8().constData()); };
+    const pokerwindowtest::CSkinsCopy skins(
+        [](QByteArray& res) { res.replace("</res>", "  <table_chinese_xphone/>\n</res>"); });
+    ASSERT_TRUE(skins.isValid());
     struct Case {
         const char* label;
         bool phone;
@@ -402,18 +361,10 @@ TEST_F(PokerTableChinese, AChineseTableOnAPhoneTakesThePhoneFormOfItsNode) {
     std::uint32_t id = 9820;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        Poker::CTableInfo info;
-        info.tableId = ++id;
-        info.GT = c.gameType;
-        info.PType = 'F';
-        info.MT = 'T';
-        info.seats = 4;
-        pokerwindowtest::applyPokerTableSkins(id, root.path() + "/");
-        CPhoneWindow window(m.model.get(), m.pump.get(), info, nullptr);
-        window.phone = c.phone;
-        window.initTable(info, 0, false);
-        EXPECT_EQ(c.chineseForm, window.isChineseForm());
-        EXPECT_EQ(c.phoneForm, window.dataHelper()->m_isXPhoneLayout);
+        std::unique_ptr<CPhoneWindow> window = CPokerWindowTest::open<CPhoneWindow>(
+            chineseTable(++id, c.gameType), false, skins.skinsRoot(), [&c](CPhoneWindow& w) { w.phone = c.phone; });
+        EXPECT_EQ(c.chineseForm, window->isChineseForm());
+        EXPECT_EQ(c.phoneForm, window->dataHelper()->m_isXPhoneLayout);
     }
 }
 

@@ -7,14 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "PokerWindowSkins.h"
+#include "PokerWindowSupport.h"
 #include "client_cpp/gui/DialogTestSupport.h"
-#include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "forms/table/TableDialogGameTypes.h"
 #include "forms/table/TableDialogImpl.h"
-#include "gui/base/guiskinenvironment.h"
 #include "gui/table/scene/TableGraphicsDataBase.h"
 
 namespace pokertablecombinationstest {
@@ -60,31 +57,12 @@ std::shared_ptr<Poker::CClientGameState> showdownState(std::int32_t tableState, 
     return state;
 }
 
-class PokerTableCombinations : public ::testing::Test {
+class PokerTableCombinations : public pokerwindowtest::CPokerWindowTest {
 protected:
-    void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-    }
-
     std::unique_ptr<CWindow> open(std::uint32_t id, std::int32_t gameType, char potType = 'U') {
-        Poker::CTableInfo info;
-        info.tableId = id;
-        info.GT = gameType;
+        Poker::CTableInfo info = pokerwindowtest::pokerTable(id, gameType);
         info.PType = potType;
-        info.MT = 'T';
-        info.seats = 6;
-        info.blindsSmall = 10;
-        info.blindsBig = 20;
-        pokerwindowtest::applyPokerTableSkins(id);
-        auto window = std::make_unique<CWindow>(m.model.get(), m.pump.get(), info, nullptr);
-        window->initTable(info, 0, false);
-        window->createTopLevelForm(nullptr);
-        return window;
+        return CPokerWindowTest::open<CWindow>(info);
     }
 
     static Graphics& graphicsOf(CWindow& window) {
@@ -92,8 +70,6 @@ protected:
         EXPECT_NE(nullptr, graphics);
         return *graphics;
     }
-
-    dlgtest::CModel m;
 };
 
 // Which text each seat gets and which layout the graphics learn, by game,

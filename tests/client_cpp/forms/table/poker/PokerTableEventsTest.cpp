@@ -16,17 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "PokerWindowSkins.h"
+#include "PokerWindowSupport.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "common/records/OfferRecords.h"
 #include "forms/table/TableDialogGameTypes.h"
 #include "forms/table/TableDialogImpl.h"
 #include "forms/table/TableExitPanel.h"
 #include "forms/table/TableStakeControls.h"
-#include "gui/base/guiskinenvironment.h"
 #include "gui/table/scene/TableGraphicsDataBase.h"
 #include "gui/ui/gameoptionsholder.h"
 #include "gui/ui/iactionbutton.h"
@@ -75,31 +73,13 @@ std::shared_ptr<Poker::CClientGameState> turnState() {
     return state;
 }
 
-class PokerTableEvents : public ::testing::Test {
+class PokerTableEvents : public pokerwindowtest::CPokerWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-    }
-
+    // The window at the client's turn.
     std::unique_ptr<CWindow> open(std::uint32_t id, std::uint32_t flags = 0, std::int32_t gameType = 72) {
-        Poker::CTableInfo info;
-        info.tableId = id;
-        info.GT = gameType;
-        info.PType = 'U';
-        info.MT = 'T';
-        info.seats = 6;
-        info.blindsSmall = 10;
-        info.blindsBig = 20;
+        Poker::CTableInfo info = pokerwindowtest::pokerTable(id, gameType);
         info.tableFlags = flags;
-        pokerwindowtest::applyPokerTableSkins(id);
-        auto window = std::make_unique<CWindow>(m.model.get(), m.pump.get(), info, nullptr);
-        window->initTable(info, 0, false);
-        window->createTopLevelForm(nullptr);
+        std::unique_ptr<CWindow> window = CPokerWindowTest::open<CWindow>(info);
         window->dataHelper()->setDrawingState(turnState());
         return window;
     }
@@ -118,8 +98,6 @@ protected:
     static bool hotKey(CWindow& window, const char* sequence, const Poker::gui::CTableHotKeys& keys) {
         return window.onHotKey(0, 0, CStringUtf8(), 0, keys, QKeySequence::fromString(sequence));
     }
-
-    dlgtest::CModel m;
 };
 
 // Each hot key presses the button of its move, or the next one its rule

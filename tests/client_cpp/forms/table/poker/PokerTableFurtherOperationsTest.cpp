@@ -4,42 +4,35 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
+#include <memory>
+#include <string>
 #include <vector>
 
-#include "PokerWindowSkins.h"
-#include "clientcore/WebEngage.h"
-#include "clientcore/app/CoreAppManager.h"
-#include "gui/ui/iactionbutton.h"
+#include "PokerWindowSupport.h"
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/gui/DialogTestSupport.h"
+#include "clientcore/WebEngage.h"
+#include "clientcore/app/CoreAppManager.h"
 #include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "common/protocol/Message.h"
 #include "forms/table/TableDialogImpl.h"
 #include "forms/table/TableDialogOffers.h"
 #include "gui/table/scene/TableGraphicsData.h"
+#include "gui/ui/iactionbutton.h"
 
 namespace pokertablefurthertest {
 
 using tvl::base::CStringUtf8;
 
+// A real-money table.
 Poker::CTableInfo tableOf(std::uint32_t id, std::uint32_t flags) {
-    Poker::CTableInfo info;
-    info.tableId = id;
-    info.GT = 72;
-    info.PType = 'U';
+    Poker::CTableInfo info = pokerwindowtest::pokerTable(id);
     info.MT = 'R';
-    info.seats = 6;
-    info.blindsSmall = 10;
-    info.blindsBig = 20;
     info.tableFlags = flags;
     return info;
 }
@@ -77,28 +70,14 @@ std::string insuranceNote(Poker::forms::CWidgetTableDialog& window) {
     return text.c_str();
 }
 
-class PokerTableFurtherOperations : public ::testing::Test {
+class PokerTableFurtherOperations : public pokerwindowtest::CPokerWindowTest {
 protected:
-    void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-    }
-
+    // The shown window.
     std::unique_ptr<Poker::forms::CWidgetTableDialog> open(std::uint32_t id, std::uint32_t flags) {
-        pokerwindowtest::applyPokerTableSkins(id);
-        const Poker::CTableInfo table = tableOf(id, flags);
-        auto window = std::make_unique<Poker::forms::CWidgetTableDialog>(m.model.get(), m.pump.get(), table, nullptr);
-        window->initTable(table, 0, false);
-        window->createTopLevelForm(nullptr);
+        auto window = CPokerWindowTest::open(tableOf(id, flags));
         window->show(true);
         return window;
     }
-
-    dlgtest::CModel m;
 };
 
 TEST_F(PokerTableFurtherOperations, OnlyATableThatOffersInsuranceShowsTheInsuranceNote) {

@@ -8,16 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QByteArray>
 #include <QtCore/QDir>
-#include <QtCore/QDirIterator>
-#include <QtCore/QFileInfo>
-#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
-#include <QtQuick/QQuickItem>
-#include <QtQuick/QQuickWindow>
-#include <QtWidgets/QWidget>
 
 #include <algorithm>
 #include <memory>
@@ -25,16 +19,13 @@
 #include <vector>
 
 #include "PokerWindowRoom.h"
-#include "PokerWindowSkins.h"
+#include "PokerWindowSupport.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/gui/DialogTestSupport.h"
-#include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "forms/table/TableDialogImpl.h"
 #include "forms/table/TableJackpotPanel.h"
-#include "gui/base/guiskinenvironment.h"
 #include "scl/ui/iwindow.h"
 #include "scl/ui/scltimer.h"
 #include "utils/PokerFormatter.h"
@@ -92,74 +83,45 @@ std::string money(long long amount, std::int32_t moneyType) {
     return Poker::PokerFormatter::formatMoney(amount, moneyType).c_str();
 }
 
-// A copy of the shipped skins, the table skin without the jackpot
-// container; the content folder while the test uses it.
-QString skinsWithoutContainer() {
-    static QTemporaryDir dir;
-    static bool made = false;
-    const QString root = dir.path() + "/";
-    if (!made) {
-        made = true;
-        const QString shipped = QString(TVL_SOURCE_DIR) + "/";
-        for (const char* skin : {"table", "table_background", "felt", "cards", "card_back"}) {
-            const QString source = shipped + "skins/" + skin + "/base";
-            QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString file = it.next();
-                const QString target = root + "skins/" + skin + "/base/" + QDir(source).relativeFilePath(file);
-                QDir().mkpath(QFileInfo(target).path());
-                QFile::copy(file, target);
-            }
-        }
-        QFile res(root + "skins/table/base/res.xml");
-        res.open(QIODevice::ReadOnly);
-        QString text = QString::fromUtf8(res.readAll());
-        res.close();
-        text.remove(QRegularExpression("<jackpot-container-panel>.*</jackpot-container-panel>",
-                                       QRegularExpression::DotMatchesEverythingOption |
-                                           QRegularExpression::InvertedGreedinessOption));
-        res.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        res.write(text.toUtf8());
-    }
-    Poker::gui::skinEnvironment().contentFolder = [root] { return CStringUtf8(root.toUtf8().constData()); };
-    return root + "skins/";
+// The table skin without the jackpot container.
+void removeContainer(QByteArray& res) {
+    QString text = QString::fromUtf8(res);
+    text.remove(QRegularExpression("<jackpot-container-panel>.*</jackpot-container-panel>",
+                                   QRegularExpression::DotMatchesEverythingOption |
+                                       QRegularExpression::InvertedGreedinessOption));
+    res = text.toUtf8();
 }
 
 using pokerwindowtest::useCheckoutContent;
 
-class PokerTableJackpot : public ::testing::Test {
+class PokerTableJackpot : public pokerwindowtest::CPokerWindowTest {
 protected:
+    // One copy of the shipped skins without the container for the suite.
+    static void SetUpTestSuite() { withoutContainer = new pokerwindowtest::CSkinsCopy(removeContainer); }
+    static void TearDownTestSuite() {
+        delete withoutContainer;
+        withoutContainer = nullptr;
+    }
     void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        useCheckoutContent();
+        CPokerWindowTest::SetUp();
         setFigures(500000, 70000, 250000, 120000);
     }
     void TearDown() override { useCheckoutContent(); }
 
+    // A real-money table of the game 54; with the skins without the
+    // container, which are then the content folder, unless `root` is empty.
     std::unique_ptr<Poker::forms::CWidgetTableDialog> open(std::uint32_t id, std::uint32_t flags, std::uint32_t tour,
                                                            const QString& root = QString()) {
-        Poker::CTableInfo info;
-        info.tableId = id;
+        Poker::CTableInfo info = pokerwindowtest::pokerTable(id, 54);
         info.tour = tour;
-        info.GT = 54;
-        info.PType = 'U';
         info.MT = 'R';
-        info.seats = 6;
-        info.blindsSmall = 10;
-        info.blindsBig = 20;
         info.tableFlags = flags;
         if (root.isEmpty()) {
             useCheckoutContent();
-            pokerwindowtest::applyPokerTableSkins(id);
-        } else {
-            pokerwindowtest::applyPokerTableSkins(id, skinsWithoutContainer());
+            return CPokerWindowTest::open(info);
         }
-        auto window = std::make_unique<Poker::forms::CWidgetTableDialog>(m.model.get(), m.pump.get(), info, nullptr);
-        window->initTable(info, 0, false);
-        window->createTopLevelForm(nullptr);
-        return window;
+        withoutContainer->use();
+        return CPokerWindowTest::open(info, true, withoutContainer->skinsRoot());
     }
 
     // The lobby's figures change, as the model tells its windows.
@@ -174,8 +136,10 @@ protected:
         m.pass();
     }
 
-    dlgtest::CModel m;
+    static pokerwindowtest::CSkinsCopy* withoutContainer;
 };
+
+pokerwindowtest::CSkinsCopy* PokerTableJackpot::withoutContainer = nullptr;
 
 TEST_F(PokerTableJackpot, TheContainerHasARowPerKindOfTheTableThatFollowsTheLobbysFigures) {
     auto window = open(9701, 0x1C08, 0);
@@ -289,30 +253,12 @@ TEST_F(PokerTableJackpot, TheEndOfATournamentWaitsWhileTheBankUpDisplayIsUp) {
 constexpr std::uint32_t kPlayerId = 4344;
 constexpr std::uint32_t kTable = 1;
 
+// The window as drawn once it is on the screen.
 QImage grab(Poker::scl::IWindow* window) {
-    QObject* form = window != nullptr ? window->qObject() : nullptr;
-    if (auto* widget = qobject_cast<QWidget*>(form)) return widget->grab().toImage();
-    QQuickWindow* scene = qobject_cast<QQuickWindow*>(form);
-    if (auto* item = qobject_cast<QQuickItem*>(form)) scene = item->window();
-    if (scene != nullptr && scene->isExposed()) return scene->grabWindow();
-    return QImage();
+    return pokerwindowtest::isExposed(window) ? pokerwindowtest::pictureOf(window) : QImage();
 }
 
-// Pixels of the rectangle near the colour, out of the rectangle's.
-double shareOf(const QImage& picture, const QRect& area, QRgb colour) {
-    long near = 0;
-    long all = 0;
-    for (int y = area.top(); y <= area.bottom() && y < picture.height(); ++y)
-        for (int x = area.left(); x <= area.right() && x < picture.width(); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            ++all;
-            if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
-                    std::abs(qBlue(p) - qBlue(colour)) <=
-                30)
-                ++near;
-        }
-    return all == 0 ? 0.0 : static_cast<double>(near) / all;
-}
+using pokerwindowtest::shareNear;
 
 // Pixels of the rectangle light enough to be text on the dark box.
 double brightShareOf(const QImage& picture, const QRect& area) {
@@ -352,11 +298,8 @@ template <class TWindow>
 void PokerTableJackpotRoom::drawsTheRoomsJackpots(const char* kind) {
     const Poker::CTableInfo table = model->tables().getTableInfo(kTable);
     ASSERT_EQ(0x1C08u, table.tableFlags & 0x1C08u) << "the room's jackpot table";
-    TWindow window(model.get(), pump.get(), table, nullptr);
-    window.initTable(table, 0, false);
-    window.createTopLevelForm(nullptr);
-    window.show(true);
-    IJackPotContainerPanel* panel = window.jackpotContainerPanel();
+    std::unique_ptr<TWindow> window = openAtRoomTable<TWindow>(kTable);
+    IJackPotContainerPanel* panel = window->jackpotContainerPanel();
     ASSERT_NE(nullptr, panel);
     EXPECT_EQ("Bad beat: " + money(500000, table.MT), textOf(panel->row(0)));
     EXPECT_EQ("All-in board: " + money(250000, table.MT), textOf(panel->row(1)));
@@ -367,21 +310,21 @@ void PokerTableJackpotRoom::drawsTheRoomsJackpots(const char* kind) {
     QImage shot;
     const bool drawn = dlgtest::waitFor(
         [&] {
-            shot = grab(window.dialogWindow());
-            return shareOf(shot, area, qRgb(0x1f, 0x15, 0x08)) > 0.4;
+            shot = grab(window->dialogWindow());
+            return shareNear(shot, qRgb(0x1f, 0x15, 0x08), area) > 0.4;
         },
         10000);
     shot.save(QDir::temp().filePath(QStringLiteral("tvl_jackpot_container_%1.png").arg(kind)));
     ASSERT_TRUE(drawn) << "the container is not drawn (tvl_jackpot_container_" << kind << ".png)";
     EXPECT_GT(brightShareOf(shot, area), 0.01) << "its rows' texts";
-    EXPECT_GT(shareOf(shot, QRect(664 + 20, 40 + 8, 90, 14), qRgb(0xf2, 0xd1, 0x6b)), 0.01) << "its caption";
+    EXPECT_GT(shareNear(shot, qRgb(0xf2, 0xd1, 0x6b), QRect(664 + 20, 40 + 8, 90, 14)), 0.01) << "its caption";
 
     // The room's jackpots grow; asked again, the rows follow.
     model->requestLobbyState(0);
     ASSERT_TRUE(run([&] { return textOf(panel->row(0)) == "Bad beat: " + money(501000, table.MT); }))
         << textOf(panel->row(0));
     EXPECT_EQ("Smart: " + money(121000, table.MT), textOf(panel->row(2)));
-    window.destroy();
+    window->destroy();
 }
 
 TEST_F(PokerTableJackpotRoom, TheWidgetWindowDrawsTheRoomsJackpots) {

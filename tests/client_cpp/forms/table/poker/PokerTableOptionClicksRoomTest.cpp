@@ -13,18 +13,14 @@
 #include <vector>
 
 #include "PokerWindowRoom.h"
-#include "PokerWindowSkins.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "common/protocol/Message.h"
 #include "forms/table/TableDialogImpl.h"
-#include "gui/base/guiskinenvironment.h"
-#include "gui/base/guiskinsmanager.h"
 #include "gui/table/scene/TableGraphicsDataBase.h"
 #include "scl/ui/icheckbox.h"
 #include "scl/ui/imenu.h"
@@ -173,33 +169,18 @@ TEST_F(PokerTableOptionClicks, AnAnsweredTurnTakesTheMarkFromTheClientsSeat) {
 // Pineapple hold'em without a room: the automatic-discard box flips its
 // option, and the option's change sends the discard choice (no card while
 // automatic discarding is off) as command 34 every time.
-TEST(PokerTablePineapple, TheAutomaticDiscardBoxFlipsItsOption) {
-    dlgtest::app();
-    Poker::initValueTextConverters();
-    Poker::gui::skinEnvironment().contentFolder = [] {
-        return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-    };
-    dlgtest::CModel m;
-    Poker::CTableInfo table;
-    table.tableId = 9501;
-    table.GT = 74;
-    table.PType = 'U';
-    table.MT = 'T';
-    table.seats = 6;
-    table.blindsSmall = 10;
-    table.blindsBig = 20;
-    pokerwindowtest::applyPokerTableSkins(table.tableId);
-    Poker::forms::CWidgetTableDialog window(m.model.get(), m.pump.get(), table, nullptr);
-    window.initTable(table, 0, false);
-    window.createTopLevelForm(nullptr);
-    ASSERT_TRUE(window.isWindow());
-    Poker::scl::ICheckBox* box = window.checkBox(EControl::AutoDiscard);
+using PokerTablePineapple = pokerwindowtest::CPokerWindowTest;
+
+TEST_F(PokerTablePineapple, TheAutomaticDiscardBoxFlipsItsOption) {
+    auto window = open(pokerwindowtest::pokerTable(9501, 74));
+    ASSERT_TRUE(window->isWindow());
+    Poker::scl::ICheckBox* box = window->checkBox(EControl::AutoDiscard);
     for (bool checked : {true, false}) {
         click(box, checked);
-        EXPECT_EQ(checked, window.isAutoDiscard());
+        EXPECT_EQ(checked, window->isAutoDiscard());
         EXPECT_EQ(checked, box->isChecked());
     }
-    window.destroy();
+    window->destroy();
 }
 
 }  // namespace pokeroptionclicks

@@ -10,11 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "PokerWindowSkins.h"
+#include "PokerWindowSupport.h"
 #include "cdm/Notification.h"
 #include "client_cpp/gui/DialogTestSupport.h"
-#include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "forms/table/TableDialogImpl.h"
 #include "gui/table/TableDialogRouting.h"
@@ -111,24 +109,11 @@ struct CRoutedWindow : Poker::forms::CWidgetTableDialog {
     bool closeOnSoundChange = false;
 };
 
-class PokerTableRouting : public ::testing::Test {
+class PokerTableRouting : public pokerwindowtest::CPokerWindowTest {
 protected:
     void SetUp() override {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        Poker::CTableInfo info;
-        info.tableId = kTable;
-        info.GT = 54;
-        info.PType = 'U';
-        info.MT = 'T';
-        info.seats = 6;
-        info.blindsSmall = 10;
-        info.blindsBig = 20;
-        pokerwindowtest::applyPokerTableSkins(kTable);
-        window = std::make_unique<CRoutedWindow>(m.model.get(), m.pump.get(), info, nullptr);
-        window->initTable(info, 0, false);
-        window->createTopLevelForm(nullptr);
+        CPokerWindowTest::SetUp();
+        window = open<CRoutedWindow>(pokerwindowtest::pokerTable(kTable, 54));
         auto state = std::make_shared<Poker::CClientGameState>(6);
         state->gameId = 11;
         window->dataHelper()->setDrawingState(state);
@@ -145,7 +130,6 @@ protected:
         m.pass();
     }
 
-    dlgtest::CModel m;
     std::unique_ptr<CRoutedWindow> window;
 };
 

@@ -14,17 +14,13 @@
 #include <string>
 
 #include "PokerWindowRoom.h"
-#include "PokerWindowSkins.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/handhistory/HandDescription.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/gui/DialogTestSupport.h"
-#include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/GameParameters.h"
 #include "forms/table/TableDialogImpl.h"
-#include "gui/base/guiskinenvironment.h"
 #include "gui/table/scene/TableGraphicsDataBase.h"
 
 namespace pokertableshowdownroomtest {
@@ -63,10 +59,7 @@ int namedSeat(const Poker::CClientGameStateBase& state) {
 
 TEST_F(PokerTableShowdownRoom, TheHandsShownAreNamedUnderTheirSeats) {
     const Poker::CTableInfo table = model->tables().getTableInfo(kTable);
-    auto window = std::make_unique<Poker::forms::CWidgetTableDialog>(model.get(), pump.get(), table, nullptr);
-    window->initTable(table, 0, false);
-    window->createTopLevelForm(nullptr);
-    window->show(true);
+    auto window = openAtRoomTable<Poker::forms::CWidgetTableDialog>(kTable);
     auto* graphics = dynamic_cast<Graphics*>(window->tableGraphics());
     ASSERT_NE(nullptr, graphics);
 

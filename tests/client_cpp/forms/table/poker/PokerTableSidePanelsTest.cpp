@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
-#include <QtGui/QWindow>
-#include <QtQuick/QQuickWindow>
-#include <QtWidgets/QWidget>
+#include <QtGui/QImage>
 
 #include <memory>
+#include <string>
+#include <type_traits>
 
-#include "client_cpp/forms/table/window/CommonWindowSupport.h"
+#include "PokerWindowSupport.h"
+#include "client_cpp/gui/DialogTestSupport.h"
 #include "forms/table/TableDialogImpl.h"
 #include "forms/table/TableExitPanel.h"
 #include "forms/table/TableInfoPanel.h"
@@ -23,11 +24,7 @@ using Poker::forms::ITableDialogCommon;
 constexpr std::uint32_t kPokerSideTable = 9301;
 
 template <class TWindow>
-class PokerTableSidePanels : public ::testing::Test {
-protected:
-    void SetUp() override { dlgtest::app(); }
-    dlgtest::CModel m;
-};
+class PokerTableSidePanels : public pokerwindowtest::CPokerWindowTest {};
 using PokerWindows = ::testing::Types<Poker::forms::CWidgetTableDialog, Poker::forms::CQuickTableDialog>;
 struct PokerBackendName {
     template <class T>
@@ -38,19 +35,12 @@ struct PokerBackendName {
 TYPED_TEST_SUITE(PokerTableSidePanels, PokerWindows, PokerBackendName);
 
 TYPED_TEST(PokerTableSidePanels, TheLobbyAndTableInformationButtonsOpenTheirPanels) {
-    const Poker::CTableInfo table = wintest::table(kPokerSideTable);
-    wintest::useCheckoutSkins(kPokerSideTable);
-    TypeParam window(this->m.model.get(), this->m.pump.get(), table, nullptr);
-    window.initTable(table, 0, false);
-    window.createTopLevelForm(nullptr);
+    const std::unique_ptr<TypeParam> opened =
+        this->template open<TypeParam>(pokerwindowtest::pokerTable(kPokerSideTable));
+    TypeParam& window = *opened;
     ASSERT_TRUE(window.isWindow());
     window.dialogWindow()->showWindowImmediately(true);
-    QObject* native = window.dialogWindow()->qObject();
-    ASSERT_TRUE(dlgtest::waitFor([&] {
-        if (auto* quick = qobject_cast<QQuickWindow*>(native)) return quick->isExposed();
-        auto* widget = qobject_cast<QWidget*>(native);
-        return widget != nullptr && widget->windowHandle() != nullptr && widget->windowHandle()->isExposed();
-    }));
+    ASSERT_TRUE(dlgtest::waitFor([&] { return pokerwindowtest::isExposed(window.dialogWindow()); }));
     ITableDialogCommon& common = window;
 
     // The panel's background is drawn where it lies.
@@ -58,12 +48,7 @@ TYPED_TEST(PokerTableSidePanels, TheLobbyAndTableInformationButtonsOpenTheirPane
         ASSERT_TRUE(dlgtest::waitFor(
             [&] { return panel->dialogWindow()->isVisible() && !panel->isViewStackAnimating(); }));
         dlgtest::spin(300);
-        QImage shot;
-        if (auto* quick = qobject_cast<QQuickWindow*>(native))
-            shot = quick->grabWindow();
-        else
-            shot = qobject_cast<QWidget*>(native)->grab().toImage();
-        shot = shot.convertToFormat(QImage::Format_RGB32);
+        const QImage shot = pokerwindowtest::pictureOf(window.dialogWindow()).convertToFormat(QImage::Format_RGB32);
         shot.save(QDir::tempPath() + "/tvl-poker-" + name + ".png");
         const Poker::scl::CPosition frame = panel->dialogWindow()->getFramePosition();
         const QRgb seen = shot.pixel(frame.x + 4, frame.y + frame.height / 2);

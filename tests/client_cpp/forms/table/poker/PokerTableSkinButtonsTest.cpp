@@ -9,26 +9,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
-#include <QtCore/QDirIterator>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryDir>
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
 
 #include <memory>
 #include <string>
 
-#include "PokerWindowSkins.h"
+#include "PokerWindowSupport.h"
 #include "cdm/ClientDataModel.h"
 #include "client_cpp/common/config/ConfigTestUtil.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "clientcore/store/ClubPurchasingService.h"
-#include "common/config/PokerConfiguration.h"
-#include "common/config/ValueTextConverter.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/Money.h"
 #include "forms/table/TableDialogImpl.h"
-#include "gui/base/guiskinenvironment.h"
 #include "scl/ui/iwindow.h"
 #include "scl/ui/scltimer.h"
 
@@ -42,44 +36,20 @@ using EControl = ITableDialog::EControl;
 constexpr std::uint32_t kReturnPointsTable = 0x400;
 constexpr std::uint32_t kRabbitHuntingTable = 0x20000;
 
-// The shipped skins with the two buttons in the table node.
-class CSkinsWithButtons {
-public:
-    CSkinsWithButtons() {
-        const QString source = QString(TVL_SOURCE_DIR) + "/skins";
-        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString target = root() + QDir(source).relativeFilePath(file);
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(file, target);
-        }
-        QFile res(root() + "table/base/res.xml");
-        res.open(QIODevice::ReadOnly);
-        QByteArray xml = res.readAll();
-        res.close();
-        const int table = xml.indexOf("<table resize=");
-        const int opened = xml.indexOf('>', table) + 1;
-        const QByteArray button = "<%1 useText=\"true\"><pos x=\"%2\" y=\"8\" w=\"90\" h=\"24\"/><img "
-                                  "src=\"controls/button.svg\"/><font face=\"Arial\" size=\"9\" color=\"#FFFFFF\"/></%1>";
-        const QByteArray label = "<%1><pos x=\"%2\" y=\"40\" w=\"60\" h=\"16\"/><font face=\"Arial\" size=\"9\" "
-                                 "color=\"#FFFFFF\"/></%1>";
-        xml.insert(opened, QString::fromLatin1(button).arg("btn-return-points").arg(300).toUtf8() +
-                               QString::fromLatin1(button).arg("btn-rabbit-hunting").arg(400).toUtf8() +
-                               QString::fromLatin1(label).arg("bank_up_background").arg(300).toUtf8() +
-                               QString::fromLatin1(label).arg("st_bank_up_multiplier").arg(370).toUtf8() +
-                               QString::fromLatin1(label).arg("st_bank_up_jackpot").arg(440).toUtf8());
-        res.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        res.write(xml);
-        res.close();
-    }
-    // The content folder holding the copy: skins are taken only from inside it.
-    QString content() const { return m_dir.path() + "/"; }
-    QString root() const { return content() + "skins/"; }
-
-private:
-    QTemporaryDir m_dir;
-};
+// The two buttons and the bank-up display put into the table node.
+void addButtons(QByteArray& xml) {
+    const int table = xml.indexOf("<table resize=");
+    const int opened = xml.indexOf('>', table) + 1;
+    const QByteArray button = "<%1 useText=\"true\"><pos x=\"%2\" y=\"8\" w=\"90\" h=\"24\"/><img "
+                              "src=\"controls/button.svg\"/><font face=\"Arial\" size=\"9\" color=\"#FFFFFF\"/></%1>";
+    const QByteArray label = "<%1><pos x=\"%2\" y=\"40\" w=\"60\" h=\"16\"/><font face=\"Arial\" size=\"9\" "
+                             "color=\"#FFFFFF\"/></%1>";
+    xml.insert(opened, QString::fromLatin1(button).arg("btn-return-points").arg(300).toUtf8() +
+                           QString::fromLatin1(button).arg("btn-rabbit-hunting").arg(400).toUtf8() +
+                           QString::fromLatin1(label).arg("bank_up_background").arg(300).toUtf8() +
+                           QString::fromLatin1(label).arg("st_bank_up_multiplier").arg(370).toUtf8() +
+                           QString::fromLatin1(label).arg("st_bank_up_jackpot").arg(440).toUtf8());
+}
 
 // The client at seat 0 of a running hand.
 std::shared_ptr<Poker::CClientGameState> seatedState(std::uint32_t seatFlags) {
@@ -105,43 +75,26 @@ void fastPurchasing(Poker::cdm::CClientDataModel& model, bool on) {
     model.miniConfig().configure(doc.root, ++version);
 }
 
-class PokerTableSkinButtons : public ::testing::Test {
+class PokerTableSkinButtons : public pokerwindowtest::CPokerWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        dlgtest::app();
-        Poker::initValueTextConverters();
-        Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
-        skins = new CSkinsWithButtons;
-    }
+    // One copy of the shipped skins with the buttons for the suite.
+    static void SetUpTestSuite() { skins = new pokerwindowtest::CSkinsCopy(addButtons); }
     static void TearDownTestSuite() {
         delete skins;
         skins = nullptr;
     }
+    // The copy is the content folder: skins are taken only from inside it.
     void SetUp() override {
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8(skins->content().toUtf8().constData());
-        };
+        CPokerWindowTest::SetUp();
+        skins->use();
     }
-    void TearDown() override {
-        Poker::gui::skinEnvironment().contentFolder = [] {
-            return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-        };
-    }
+    void TearDown() override { pokerwindowtest::useCheckoutContent(); }
 
+    // The window of the client seated in a running hand.
     std::unique_ptr<CWindow> open(std::uint32_t id, std::uint32_t flags) {
-        Poker::CTableInfo info;
-        info.tableId = id;
-        info.GT = 72;
-        info.PType = 'U';
-        info.MT = 'T';
-        info.seats = 6;
-        info.blindsSmall = 10;
-        info.blindsBig = 20;
+        Poker::CTableInfo info = pokerwindowtest::pokerTable(id);
         info.tableFlags = flags;
-        pokerwindowtest::applyPokerTableSkins(id, skins->root());
-        auto window = std::make_unique<CWindow>(m.model.get(), m.pump.get(), info, nullptr);
-        window->initTable(info, 0, false);
-        window->createTopLevelForm(nullptr);
+        std::unique_ptr<CWindow> window = CPokerWindowTest::open<CWindow>(info, true, skins->skinsRoot());
         window->dataHelper()->setDrawingState(seatedState(0));
         return window;
     }
@@ -151,11 +104,10 @@ protected:
         return found != nullptr && found->isWindow() ? found : nullptr;
     }
 
-    static CSkinsWithButtons* skins;
-    dlgtest::CModel m;
+    static pokerwindowtest::CSkinsCopy* skins;
 };
 
-CSkinsWithButtons* PokerTableSkinButtons::skins = nullptr;
+pokerwindowtest::CSkinsCopy* PokerTableSkinButtons::skins = nullptr;
 
 // The button shows for a seat without bit 7 at a table that gives points
 // back; a refresh inside half a second changes nothing unless forced.
@@ -235,9 +187,7 @@ TEST_F(PokerTableSkinButtons, AReloadWithoutTheNodesTakesTheButtonsAway) {
     ASSERT_NE(nullptr, button(*window, EControl::ReturnPoints));
     ASSERT_NE(nullptr, button(*window, EControl::RabbitHunting));
     // The shipped skins, without the two nodes.
-    Poker::gui::skinEnvironment().contentFolder = [] {
-        return CStringUtf8((QString(TVL_SOURCE_DIR) + "/").toUtf8().constData());
-    };
+    pokerwindowtest::useCheckoutContent();
     pokerwindowtest::applyPokerTableSkins(9921);
     window->ReinitDialog(false);
     EXPECT_EQ(nullptr, button(*window, EControl::ReturnPoints));

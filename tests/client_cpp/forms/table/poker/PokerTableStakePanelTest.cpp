@@ -46,16 +46,15 @@ const char* const kStakePanelNode =
     "bold=\"true\" color=\"#FFFFFF\"/></btn_cancel></stake_controls>\n";
 
 template <class TWindow>
-class PokerTableStakePanel : public ::testing::Test {
+class PokerTableStakePanel : public pokerwindowtest::CPokerWindowTest {
 protected:
     void SetUp() override {
-        pokerwindowtest::setUpPokerWindowTest();
+        CPokerWindowTest::SetUp();
         // A copy of the checkout's skins whose table skin has the panel's node.
         skins = std::make_unique<pokerwindowtest::CSkinsCopy>(
             [](QByteArray& res) { res.replace("</res>", QByteArray(kStakePanelNode) + "</res>"); });
         const std::uint32_t id = 9601 + static_cast<std::uint32_t>(++count());
-        pokerwindowtest::applyPokerTableSkins(id, skins->skinsRoot());
-        window = pokerwindowtest::openPokerWindow<TWindow>(m.model.get(), m.pump.get(), pokerwindowtest::pokerTable(id));
+        window = this->template open<TWindow>(pokerwindowtest::pokerTable(id), true, skins->skinsRoot());
         window->show(true);
         ASSERT_TRUE(window->isWindow());
         openPanel();
@@ -116,7 +115,6 @@ protected:
     using PanelBase = std::conditional_t<std::is_same<TWindow, Poker::forms::CWidgetTableDialog>::value,
                                          Poker::gui::CWidgetPokerPanel, Poker::gui::CQuickPokerPanel>;
     std::unique_ptr<pokerwindowtest::CSkinsCopy> skins;
-    dlgtest::CModel m;
     std::unique_ptr<TWindow> window;
     ITableStakeControlsPanel* holder = nullptr;
     Poker::forms::CTableStakeControlsPanelImpl<PanelBase>* panel = nullptr;

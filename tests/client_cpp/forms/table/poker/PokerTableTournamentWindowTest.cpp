@@ -25,19 +25,7 @@ Poker::CTableInfo tournamentTable(std::uint32_t id) {
     return info;
 }
 
-// Pixels of the picture near the colour, out of every pixel.
-double shareOf(const QImage& picture, QRgb colour) {
-    long near = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
-                    std::abs(qBlue(p) - qBlue(colour)) <=
-                30)
-                ++near;
-        }
-    return picture.isNull() ? 0.0 : static_cast<double>(near) / (picture.width() * picture.height());
-}
+using pokerwindowtest::shareNear;
 
 class PokerTableTournamentWindow : public pokerwindowtest::CPokerWindowTest {
 protected:
@@ -55,14 +43,14 @@ protected:
                 if (!pokerwindowtest::isExposed(window.dialogWindow())) return false;
                 shot = pokerwindowtest::pictureOf(window.dialogWindow());
                 // The felt's green (#2e8b57) over a good part of the window.
-                return shareOf(shot, qRgb(0x2e, 0x8b, 0x57)) > 0.25;
+                return shareNear(shot, qRgb(0x2e, 0x8b, 0x57)) > 0.25;
             },
             10000))
             << "the table is not drawn";
         shot.save(QDir::temp().filePath(QStringLiteral("tvl_tournament_table_%1.png").arg(kind)));
         EXPECT_GE(shot.width(), 800);
         EXPECT_GE(shot.height(), 560);
-        EXPECT_LT(shareOf(shot, qRgb(0, 0, 0)), 0.05) << "a black window";
+        EXPECT_LT(shareNear(shot, qRgb(0, 0, 0)), 0.05) << "a black window";
         window.destroy();
     }
 };

@@ -15,6 +15,7 @@
 #include "PokerWindowSupport.h"
 #include "cdm/ClientDataModel.h"
 #include "client_cpp/cdm/RoomFixture.h"
+#include "client_cpp/forms/table/TableRoomLogIn.h"
 
 namespace pokerwindowtest {
 
@@ -27,19 +28,12 @@ protected:
         setUpPokerWindowTest();
         room = std::make_unique<cdmtest::CRoom>(script, prepare);
         ASSERT_TRUE(room->started()) << room->error();
-        model = std::make_unique<Poker::cdm::CClientDataModel>(
-            Poker::cdm::CServerAddress(tvl::base::CStringUtf8("127.0.0.1"), room->tlsPort(), tvl::base::CStringUtf8()),
-            tvl::base::CStringUtf8(), tvl::base::CStringUtf8(room->authorityPem().c_str()));
+        model = tabletest::roomModel(*room);
         // The window draws the states the model keeps with the table's games.
         history = cdmtest::makeTempDir();
         model->setHandsHistoryOptions(true, tvl::base::CStringUtf8(history.c_str()), 30);
         log = std::make_unique<cdmtest::CNotificationLog>(*model);
-        ASSERT_TRUE(log->waitForKind(Poker::cdm::ntReady));
-        model->login(tvl::base::CStringUtf8("player"), tvl::base::CStringUtf8("secret"), tvl::base::CStringUtf8(),
-                     '_', 1);
-        ASSERT_TRUE(log->waitFor([](const Poker::cdm::CNotification& n) {
-            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
-        }));
+        ASSERT_NO_FATAL_FAILURE(tabletest::logInAsPlayer(*model, *log));
         model->requestTablesList(0, true, 1);
         const std::uint32_t first = tables.front();
         ASSERT_TRUE(cdmtest::eventually([&] { return model->tables().getTableInfo(first).tableId == first; }));

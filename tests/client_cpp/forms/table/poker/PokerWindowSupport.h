@@ -14,12 +14,14 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QRect>
 #include <QtGui/QImage>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtWidgets/QWidget>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -74,11 +76,14 @@ inline Poker::CTableInfo realMoneyTable(std::uint32_t id, std::uint32_t flags) {
 }
 
 // The window of the table over the model, bound to it; with its form
-// unless `form` is false. The table's skins are put on before.
+// unless `form` is false. The table's skins are put on before; `beforeInit`
+// sets what the window must know before it binds the table.
 template <class TWindow>
 std::unique_ptr<TWindow> openPokerWindow(Poker::cdm::CClientDataModel* model, Poker::cc::CNotificationPump* pump,
-                                         const Poker::CTableInfo& table, bool form = true) {
+                                         const Poker::CTableInfo& table, bool form = true,
+                                         const std::function<void(TWindow&)>& beforeInit = nullptr) {
     auto window = std::make_unique<TWindow>(model, pump, table, nullptr);
+    if (beforeInit) beforeInit(*window);
     window->initTable(table, 0, false);
     if (form) window->createTopLevelForm(nullptr);
     return window;
@@ -108,6 +113,23 @@ inline QImage pictureOf(Poker::scl::IWindow* window) {
     return QImage();
 }
 
+// The share of the area's pixels (the whole picture by default) that lie
+// near the colour; 0 for an empty area or picture.
+inline double shareNear(const QImage& picture, QRgb colour, const QRect& area = QRect()) {
+    const QRect inside = (area.isNull() ? picture.rect() : area).intersected(picture.rect());
+    long near = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
+                    std::abs(qBlue(p) - qBlue(colour)) <=
+                30)
+                ++near;
+        }
+    const double all = static_cast<double>(inside.width()) * inside.height();
+    return inside.isEmpty() ? 0.0 : static_cast<double>(near) / all;
+}
+
 // A test of a poker window without a room, over a model that never
 // connects.
 class CPokerWindowTest : public ::testing::Test {
@@ -115,12 +137,13 @@ protected:
     void SetUp() override { setUpPokerWindowTest(); }
 
     // The window of the table with the skins under `skins` (the checkout's
-    // by default).
+    // by default); `beforeInit` as for `openPokerWindow`.
     template <class TWindow = Poker::forms::CWidgetTableDialog>
     std::unique_ptr<TWindow> open(const Poker::CTableInfo& table, bool form = true,
-                                  const QString& skins = QString(TVL_SOURCE_DIR) + "/skins/") {
+                                  const QString& skins = QString(TVL_SOURCE_DIR) + "/skins/",
+                                  const std::function<void(TWindow&)>& beforeInit = nullptr) {
         applyPokerTableSkins(table.tableId, skins);
-        return openPokerWindow<TWindow>(m.model.get(), m.pump.get(), table, form);
+        return openPokerWindow<TWindow>(m.model.get(), m.pump.get(), table, form, beforeInit);
     }
 
     dlgtest::CModel m;
@@ -142,19 +165,27 @@ public:
         }
         if (editTableSkin) {
             QFile res(skinsRoot() + "table/base/res.xml");
-            res.open(QIODevice::ReadOnly);
+            m_edited = res.open(QIODevice::ReadOnly);
             QByteArray xml = res.readAll();
             res.close();
             editTableSkin(xml);
-            res.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            res.write(xml);
+            m_edited = m_edited && res.open(QIODevice::WriteOnly | QIODevice::Truncate) && res.write(xml) == xml.size();
         }
-        const tvl::base::CStringUtf8 content(root().toUtf8().constData());
-        Poker::gui::skinEnvironment().contentFolder = [content] { return content; };
+        use();
     }
     ~CSkinsCopy() { useCheckoutContent(); }
     CSkinsCopy(const CSkinsCopy&) = delete;
     CSkinsCopy& operator=(const CSkinsCopy&) = delete;
+
+    // Makes the copy the content folder again (a copy shared by the cases of
+    // a suite, after a case went back to the checkout).
+    void use() const {
+        const tvl::base::CStringUtf8 content(root().toUtf8().constData());
+        Poker::gui::skinEnvironment().contentFolder = [content] { return content; };
+    }
+
+    // Whether the copy was made and its table skin changed as asked.
+    bool isValid() const { return m_dir.isValid() && m_edited; }
 
     // The content folder, which the skins must lie in, and its skins.
     QString root() const { return m_dir.path() + "/"; }
@@ -162,6 +193,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    bool m_edited = true;
 };
 
 // The table form of the base table skin names the window type.

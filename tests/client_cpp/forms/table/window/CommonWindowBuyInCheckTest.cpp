@@ -52,9 +52,7 @@ protected:
         Poker::CTableInfo info = wintest::table(tableId);
         info.isClubTable = club;
         info.club = club ? kClub : 0;
-        auto window = std::make_unique<CBuyInWindow>(m_model, info);
-        window->initTable(info, 0, false);
-        window->createTopLevelForm(nullptr);
+        auto window = wintest::openWindow<CBuyInWindow>(m_model, info);
         return window;
     }
     // The server's buy-in range for this window's request.

@@ -10,6 +10,7 @@
 
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
+#include "client_cpp/forms/table/TableRoomLogIn.h"
 #include "client_cpp/forms/table/window/CommonWindowSupport.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
@@ -41,13 +42,11 @@ TEST(CommonWindowClosingRoom, ClosingAWindowLeavesItsTableUnlessItKeepsIt) {
     cdmtest::CRoom room("credentials player secret " + std::to_string(kLeavingPlayer) +
                         "\nrecord received.bin\non " + subscribe + " result 0\n");
     ASSERT_TRUE(room.started()) << "the test room did not start: " << room.error();
-    CClientDataModel model(Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room.tlsPort(), CStringUtf8()),
-                           CStringUtf8(), CStringUtf8(room.authorityPem().c_str()));
+    const std::unique_ptr<CClientDataModel> owner = tabletest::roomModel(room);
+    CClientDataModel& model = *owner;
     {
         cdmtest::CNotificationLog log(model);
-        ASSERT_TRUE(log.waitForKind(Poker::cdm::ntReady));
-        model.login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
-        ASSERT_TRUE(cdmtest::eventually([&] { return model.playerData().getPlayerId() == kLeavingPlayer; }));
+        ASSERT_NO_FATAL_FAILURE(tabletest::logInAsPlayer(model, log, kLeavingPlayer));
     }
     Poker::cc::CNotificationPump pump(&model);
     pump.resume();
@@ -73,9 +72,7 @@ TEST(CommonWindowClosingRoom, ClosingAWindowLeavesItsTableUnlessItKeepsIt) {
     const auto open = [&](std::uint32_t table, std::uint32_t tournament) {
         wintest::useCheckoutSkins(table);
         const Poker::CTableInfo info = wintest::table(table, 72, tournament);
-        auto window = std::make_unique<wintest::CWidgetWindow>(&model, &pump, info);
-        window->initTable(info, 0, false);
-        window->createTopLevelForm(nullptr);
+        auto window = wintest::openWindow<wintest::CWidgetWindow>(&model, &pump, info);
         window->m_deleteOnClose = false;
         EXPECT_TRUE(window->waitShown());
         return window;

@@ -190,9 +190,7 @@ TYPED_TEST(CommonWindowComposition, DestroyedWithoutANativeWindowLeavesTheQueueA
 
 TYPED_TEST(CommonWindowComposition, LeavesTheQueueAndLosesItsWindowBeforeItsControls) {
     Poker::gui::CForegroundQueue& queue = Poker::gui::CForegroundQueue::instance();
-    auto window = std::make_unique<TypeParam>(this->m_model, wintest::table(kCompositionTable));
-    window->initTable(wintest::table(kCompositionTable), 0, false);
-    window->createTopLevelForm(nullptr);
+    auto window = wintest::openWindow<TypeParam>(this->m_model, wintest::table(kCompositionTable));
     ASSERT_TRUE(window->isWindow());
     Poker::gui::CTableForegroundQueue::addForm(window.get());
     const std::size_t queued = queue.size();

@@ -9,6 +9,7 @@
 
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
+#include "client_cpp/forms/table/TableRoomLogIn.h"
 #include "client_cpp/forms/table/window/CommonWindowSupport.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
@@ -52,16 +53,9 @@ protected:
         room = std::make_unique<cdmtest::CRoom>("credentials player secret " + std::to_string(kConnectionPlayer) +
                                                 "\nrecord received.bin\non " + dropOn + " close\n");
         ASSERT_TRUE(room->started()) << "the test room did not start: " << room->error();
-        model = std::make_unique<CClientDataModel>(
-            Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(),
-            CStringUtf8(room->authorityPem().c_str()));
+        model = tabletest::roomModel(*room);
         cdmtest::CNotificationLog log(*model);
-        ASSERT_TRUE(log.waitForKind(Poker::cdm::ntReady));
-        model->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
-        ASSERT_TRUE(log.waitFor([](const CNotification& n) {
-            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
-        }));
-        ASSERT_TRUE(cdmtest::eventually([&] { return model->playerData().getPlayerId() == kConnectionPlayer; }));
+        ASSERT_NO_FATAL_FAILURE(tabletest::logInAsPlayer(*model, log, kConnectionPlayer));
         pump = std::make_unique<Poker::cc::CNotificationPump>(model.get());
         pump->resume();
     }
@@ -103,10 +97,8 @@ TYPED_TEST_SUITE(CommonWindowConnection, ConnectionWindows, wintest::NameOfBacke
 
 TYPED_TEST(CommonWindowConnection, ALostConnectionIsShownAndTheTableSubscribedAgainWhenItIsBack) {
     const Poker::CTableInfo info = wintest::table(kConnectionTable);
-    this->window = std::make_unique<CConnectionWindow<TypeParam>>(this->model.get(), this->pump.get(), info);
+    this->window = wintest::openWindow<CConnectionWindow<TypeParam>>(this->model.get(), this->pump.get(), info);
     auto& window = *this->window;
-    window.initTable(info, 0, false);
-    window.createTopLevelForm(nullptr);
     ASSERT_TRUE(window.waitShown());
     ITableDialogCommon& common = window;
     ASSERT_TRUE(Poker::forms::CTableConnectionWatch::isServerConnected(common));
@@ -140,10 +132,8 @@ TYPED_TEST(CommonWindowConnection, ALostConnectionIsShownAndTheTableSubscribedAg
 // second, with the table subscribed again.
 TYPED_TEST(CommonWindowConnection, TheWatchTakesTheTableBackWithoutANotification) {
     const Poker::CTableInfo info = wintest::table(kConnectionTable);
-    this->window = std::make_unique<CConnectionWindow<TypeParam>>(this->model.get(), this->pump.get(), info);
+    this->window = wintest::openWindow<CConnectionWindow<TypeParam>>(this->model.get(), this->pump.get(), info);
     auto& window = *this->window;
-    window.initTable(info, 0, false);
-    window.createTopLevelForm(nullptr);
     ASSERT_TRUE(window.waitShown());
     ITableDialogCommon& common = window;
     common.m_tableDisconnected = true;

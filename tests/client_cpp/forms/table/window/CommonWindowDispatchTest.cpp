@@ -30,9 +30,7 @@ std::unique_ptr<TWindow> openDispatchWindow(dlgtest::CModel& model, std::uint32_
     wintest::useCheckoutSkins(tableId);
     if (skin != nullptr)
         Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), tableId, skin->path());
-    auto window = std::make_unique<TWindow>(model, wintest::table(tableId));
-    window->initTable(wintest::table(tableId), 0, false);
-    window->createTopLevelForm(nullptr);
+    auto window = wintest::openWindow<TWindow>(model, wintest::table(tableId));
     return window;
 }
 

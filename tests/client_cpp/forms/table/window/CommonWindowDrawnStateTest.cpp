@@ -100,9 +100,8 @@ TEST_F(CommonWindowDrawnState, TheNoFundsThresholdFollowsTheTableAndItsMoney) {
 TEST_F(CommonWindowDrawnState, TheOtherWindowsHearWhenTheBackButtonComesOrGoes) {
     wintest::useCheckoutSkins(kDrawnTable);
     const Poker::CTableInfo info = wintest::table(kDrawnTable);
-    CDrawnWindow window(m_model, info);
-    window.initTable(info, 0, false);
-    window.createTopLevelForm(nullptr);
+    const auto opened = wintest::openWindow<CDrawnWindow>(m_model, info);
+    CDrawnWindow& window = *opened;
     ASSERT_TRUE(window.isWindow());
     Poker::scl::IWindow* back = Poker::scl::WIN(window.m_btnBack.get());
     if (!back->isWindow()) GTEST_SKIP() << "the base skin has no back button";
@@ -142,9 +141,8 @@ TEST_F(CommonWindowDrawnState, AnOpenInsuranceQuestionHoldsTheAnimationsOfAnInsu
     for (const bool insuranceTable : {false, true}) {
         Poker::CTableInfo info = wintest::table(kDrawnTable);
         info.tableFlags = insuranceTable ? ITableDialogCommon::kTableFlagInsurance : 0;
-        CDrawnWindow window(m_model, info);
-        window.initTable(info, 0, false);
-        window.createTopLevelForm(nullptr);
+        const auto opened = wintest::openWindow<CDrawnWindow>(m_model, info);
+        CDrawnWindow& window = *opened;
         ASSERT_TRUE(window.isWindow());
         window.Poker::gui::CGameOptionsHolder::setAnimation(true);
         EXPECT_TRUE(window.isEventAnimated(event));

@@ -52,9 +52,7 @@ protected:
     void SetUp() override {
         wintest::useCheckoutSkins(kFailTable);
         const Poker::CTableInfo info = wintest::table(kFailTable);
-        window = std::make_unique<CBoxWindow>(m_model, info);
-        window->initTable(info, 0, false);
-        window->createTopLevelForm(nullptr);
+        window = wintest::openWindow<CBoxWindow>(m_model, info);
         ASSERT_TRUE(window->isWindow());
     }
     // A failed reply of this window to a request of the type.

@@ -52,9 +52,7 @@ protected:
     void SetUp() override {
         wintest::useCheckoutSkins(kForwardTable);
         const Poker::CTableInfo info = wintest::table(kForwardTable);
-        m_window = std::make_unique<CCountingWindow>(m_model, info);
-        m_window->initTable(info, 0, false);
-        m_window->createTopLevelForm(nullptr);
+        m_window = wintest::openWindow<CCountingWindow>(m_model, info);
         ASSERT_TRUE(m_window->isWindow());
     }
     void send(std::unique_ptr<TNote> n) {

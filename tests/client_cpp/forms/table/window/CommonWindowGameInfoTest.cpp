@@ -43,9 +43,7 @@ protected:
         m_window.reset();
         wintest::useCheckoutSkins(kInfoTable);
         m_model.model->tables().updateTable(info);
-        m_window = std::make_unique<CInfoWindow>(m_model, info);
-        m_window->initTable(info, 0, false);
-        m_window->createTopLevelForm(nullptr);
+        m_window = wintest::openWindow<CInfoWindow>(m_model, info);
         ASSERT_TRUE(m_window->isWindow());
         m_model.pass();
     }

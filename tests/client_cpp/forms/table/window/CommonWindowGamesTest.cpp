@@ -24,9 +24,7 @@ protected:
     std::unique_ptr<wintest::CWidgetWindow> open(std::uint32_t tableId, std::uint32_t tournament = 0) {
         wintest::useCheckoutSkins(tableId);
         const Poker::CTableInfo info = wintest::table(tableId, 72, tournament);
-        auto window = std::make_unique<wintest::CWidgetWindow>(m_model, info);
-        window->initTable(info, 0, false);
-        window->createTopLevelForm(nullptr);
+        auto window = wintest::openWindow<wintest::CWidgetWindow>(m_model, info);
         return window;
     }
     // A new hand of that id at the window's table, as the model raises it

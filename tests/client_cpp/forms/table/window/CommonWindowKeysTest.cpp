@@ -67,9 +67,8 @@ TYPED_TEST(CommonWindowKeys, HotKeysReachTheWindowWithTheirShortcut) {
     const std::uint32_t tableId = kKeysTable + (std::is_same<TypeParam, wintest::CQuickWindow>::value ? 1 : 0);
     wintest::useCheckoutSkins(tableId);
     const Poker::CTableInfo info = wintest::table(tableId);
-    CKeysWindow<TypeParam> window(this->m_model, info);
-    window.initTable(info, 0, false);
-    window.createTopLevelForm(nullptr);
+    const auto opened = wintest::openWindow<CKeysWindow<TypeParam>>(this->m_model, info);
+    CKeysWindow<TypeParam>& window = *opened;
     ASSERT_TRUE(window.waitShown());
     window.m_tableHotKeys.m_useHotKeys = true;
     if (QWidget* w = window.widget()) {

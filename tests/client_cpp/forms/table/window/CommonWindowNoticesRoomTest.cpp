@@ -6,6 +6,7 @@
 
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
+#include "client_cpp/forms/table/TableRoomLogIn.h"
 #include "client_cpp/forms/table/window/CommonWindowSupport.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
@@ -48,13 +49,11 @@ TEST(CommonWindowNoticesRoom, TheRoomsClosingOfATableClosesOnlyItsWindow) {
     Poker::cdm::setField(*closed, "byPlayTimeLimit", false);
     cdmtest::writeFrames(room.dir() + "/closed.bin", {closed});
 
-    CClientDataModel model(Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room.tlsPort(), CStringUtf8()),
-                           CStringUtf8(), CStringUtf8(room.authorityPem().c_str()));
+    const std::unique_ptr<CClientDataModel> owner = tabletest::roomModel(room);
+    CClientDataModel& model = *owner;
     {
         cdmtest::CNotificationLog log(model);
-        ASSERT_TRUE(log.waitForKind(Poker::cdm::ntReady));
-        model.login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
-        ASSERT_TRUE(cdmtest::eventually([&] { return model.playerData().getPlayerId() == kClosingPlayer; }));
+        ASSERT_NO_FATAL_FAILURE(tabletest::logInAsPlayer(model, log, kClosingPlayer));
     }
     Poker::cc::CNotificationPump pump(&model);
     pump.resume();
@@ -63,9 +62,7 @@ TEST(CommonWindowNoticesRoom, TheRoomsClosingOfATableClosesOnlyItsWindow) {
     for (std::uint32_t table : {kClosingTable, kOtherTable}) {
         wintest::useCheckoutSkins(table);
         const Poker::CTableInfo info = wintest::table(table);
-        windows.push_back(std::make_unique<CClosingWindow>(&model, &pump, info));
-        windows.back()->initTable(info, 0, false);
-        windows.back()->createTopLevelForm(nullptr);
+        windows.push_back(wintest::openWindow<CClosingWindow>(&model, &pump, info));
         windows.back()->m_deleteOnClose = false;
         ASSERT_TRUE(windows.back()->waitShown());
     }

@@ -36,9 +36,7 @@ protected:
             CStringUtf8((QString(TVL_SOURCE_DIR) + "/tools/testroom/http/content/strings.txt").toUtf8().constData()));
         wintest::useCheckoutSkins(kOffersTable);
         const Poker::CTableInfo info = wintest::table(kOffersTable, 72, kOffersTournament);
-        m_window = std::make_unique<COffersWindow>(m_model, info);
-        m_window->initTable(info, 0, false);
-        m_window->createTopLevelForm(nullptr);
+        m_window = wintest::openWindow<COffersWindow>(m_model, info);
         ASSERT_TRUE(m_window->isWindow());
     }
     void TearDown() override {

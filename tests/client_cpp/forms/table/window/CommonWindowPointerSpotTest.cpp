@@ -58,9 +58,7 @@ protected:
     void open(const Poker::CTableInfo& info) {
         m_window.reset();
         wintest::useCheckoutSkins(kSpotTable);
-        m_window = std::make_unique<CSpotWindow>(m_model, info);
-        m_window->initTable(info, 0, false);
-        m_window->createTopLevelForm(nullptr);
+        m_window = wintest::openWindow<CSpotWindow>(m_model, info);
         ASSERT_TRUE(m_window->waitShown());
         auto* graphics = dynamic_cast<Poker::gui::CTableGraphicsDataBase*>(m_window->tableGraphics());
         ASSERT_NE(graphics, nullptr);

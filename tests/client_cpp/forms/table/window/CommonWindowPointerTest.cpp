@@ -53,9 +53,7 @@ protected:
     void SetUp() override {
         wintest::useCheckoutSkins(kPointerTable);
         const Poker::CTableInfo info = wintest::table(kPointerTable);
-        m_window = std::make_unique<CPointerWindow>(m_model, info);
-        m_window->initTable(info, 0, false);
-        m_window->createTopLevelForm(nullptr);
+        m_window = wintest::openWindow<CPointerWindow>(m_model, info);
         ASSERT_TRUE(m_window->waitShown());
         m_window->seat(255);
     }
@@ -177,9 +175,8 @@ TEST(CommonWindowCommands, ButtonsAndMenuItemsReachTheWindowsOperations) {
     dlgtest::CModel model;
     wintest::useCheckoutSkins(kPointerTable + 1);
     const Poker::CTableInfo info = wintest::table(kPointerTable + 1);
-    CCommandWindow window(model, info);
-    window.initTable(info, 0, false);
-    window.createTopLevelForm(nullptr);
+    const auto opened = wintest::openWindow<CCommandWindow>(model, info);
+    CCommandWindow& window = *opened;
     window.takeCommands = false;
     std::unique_ptr<Poker::scl::IMenu> menu(
         Poker::scl::IMenu::createInstance(Poker::scl::WindowingSubsystem::wsWidgets, false));

@@ -47,9 +47,7 @@ protected:
     void SetUp() override {
         wintest::useCheckoutSkins(kRoutingTable);
         Poker::CTableInfo info = wintest::table(kRoutingTable, 72, kRoutingTournament);
-        m_window = std::make_unique<CRoutingWindow>(m_model, info);
-        m_window->initTable(info, 0, false);
-        m_window->createTopLevelForm(nullptr);
+        m_window = wintest::openWindow<CRoutingWindow>(m_model, info);
         ASSERT_TRUE(m_window->isWindow());
     }
     // Through the data model's queue and the pump, as the model sends it.
@@ -159,9 +157,7 @@ TEST_F(CommonWindowRouting, ADisbandedClubTableClosesTheWindow) {
     wintest::useCheckoutSkins(kClubTable);
     Poker::CTableInfo info = wintest::table(kClubTable);
     info.club = 31;
-    m_window = std::make_unique<CRoutingWindow>(m_model, info);
-    m_window->initTable(info, 0, false);
-    m_window->createTopLevelForm(nullptr);
+    m_window = wintest::openWindow<CRoutingWindow>(m_model, info);
     ASSERT_TRUE(m_window->isWindow());
     m_window->takeNotifications = false;
     // A closed table window deletes itself; the test keeps it to look at.

@@ -7,6 +7,7 @@
 
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
+#include "client_cpp/forms/table/TableRoomLogIn.h"
 #include "client_cpp/forms/table/window/CommonWindowSupport.h"
 #include "common/protocol/Message.h"
 
@@ -40,16 +41,9 @@ protected:
                                                 "\nrecord received.bin\ntable " + std::to_string(kDealerTable) +
                                                 " nl6 2\nhand-pause 60000\n");
         ASSERT_TRUE(room->started()) << "the test room did not start: " << room->error();
-        model = std::make_unique<CClientDataModel>(
-            Poker::cdm::CServerAddress(CStringUtf8("127.0.0.1"), room->tlsPort(), CStringUtf8()), CStringUtf8(),
-            CStringUtf8(room->authorityPem().c_str()));
+        model = tabletest::roomModel(*room);
         cdmtest::CNotificationLog log(*model);
-        ASSERT_TRUE(log.waitForKind(Poker::cdm::ntReady));
-        model->login(CStringUtf8("player"), CStringUtf8("secret"), CStringUtf8(), '_', 1);
-        ASSERT_TRUE(log.waitFor([](const CNotification& n) {
-            return n.getKind() == Poker::cdm::ntEndRequest && n.getIntParam() == 4;
-        }));
-        ASSERT_TRUE(cdmtest::eventually([&] { return model->playerData().getPlayerId() == kSeatPlayer; }));
+        ASSERT_NO_FATAL_FAILURE(tabletest::logInAsPlayer(*model, log, kSeatPlayer));
         pump = std::make_unique<Poker::cc::CNotificationPump>(model.get());
         pump->resume();
     }
@@ -89,10 +83,8 @@ TYPED_TEST_SUITE(CommonWindowSeat, SeatWindows, wintest::NameOfBackend);
 
 TYPED_TEST(CommonWindowSeat, AFreeSeatIsReservedBoughtInAndTaken) {
     const Poker::CTableInfo info = wintest::table(kDealerTable);
-    this->window = std::make_unique<CSeatWindow<TypeParam>>(this->model.get(), this->pump.get(), info);
+    this->window = wintest::openWindow<CSeatWindow<TypeParam>>(this->model.get(), this->pump.get(), info);
     auto& window = *this->window;
-    window.initTable(info, 0, false);
-    window.createTopLevelForm(nullptr);
     ASSERT_TRUE(window.waitShown());
     ITableDialogCommon& common = window;
 

@@ -37,9 +37,7 @@ protected:
         Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), kStepsTable, skin);
         Poker::CTableInfo info = wintest::table(kStepsTable);
         info.MT = 'R';
-        m_window = std::make_unique<wintest::CWidgetWindow>(m_model, info);
-        m_window->initTable(info, 0, false);
-        m_window->createTopLevelForm(nullptr);
+        m_window = wintest::openWindow<wintest::CWidgetWindow>(m_model, info);
         ASSERT_TRUE(m_window->isWindow());
     }
 
@@ -70,9 +68,8 @@ public:
 TEST_F(CommonWindowSkinSteps, TheStandUpButtonFollowsTheClientsSeat) {
     wintest::useCheckoutSkins(kStepsTable);
     const Poker::CTableInfo info = wintest::table(kStepsTable);
-    CLoggedInWindow window(m_model, info);
-    window.initTable(info, 0, false);
-    window.createTopLevelForm(nullptr);
+    const auto opened = wintest::openWindow<CLoggedInWindow>(m_model, info);
+    CLoggedInWindow& window = *opened;
     ASSERT_TRUE(window.isWindow());
     ITableDialogCommon& common = window;
     // A logged-in player's model has been configured by a server.

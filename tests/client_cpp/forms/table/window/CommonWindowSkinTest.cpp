@@ -64,13 +64,7 @@ QRect rectOf(Poker::scl::IWindow* window) {
     return QRect(p.left(), p.top(), p.width, p.height);
 }
 
-template <class TWindow>
-std::unique_ptr<TWindow> openWindow(dlgtest::CModel& model, const Poker::CTableInfo& table) {
-    auto window = std::make_unique<TWindow>(model, table);
-    window->initTable(table, 0, false);
-    window->createTopLevelForm(nullptr);
-    return window;
-}
+using wintest::openWindow;
 
 template <class TWindow>
 class CommonWindowSkin : public ::testing::Test {

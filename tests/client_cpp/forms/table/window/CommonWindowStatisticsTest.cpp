@@ -78,9 +78,7 @@ protected:
         Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), tableId,
                                      m_skins.back()->path());
         const Poker::CTableInfo info = wintest::table(tableId, 72);
-        auto window = std::make_unique<wintest::CWidgetWindow>(m_model, info);
-        window->initTable(info, 0, false);
-        window->createTopLevelForm(nullptr);
+        auto window = wintest::openWindow<wintest::CWidgetWindow>(m_model, info);
         return window;
     }
 

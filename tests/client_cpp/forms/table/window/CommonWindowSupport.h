@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "client_cpp/forms/table/poker/PokerWindowSkins.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
@@ -111,6 +112,26 @@ struct NameOfBackend {
     }
 };
 
+// The window bound to the table, with its form made.
+template <class TWindow>
+std::unique_ptr<TWindow> formed(std::unique_ptr<TWindow> window, const Poker::CTableInfo& table) {
+    window->initTable(table, 0, false);
+    window->createTopLevelForm(nullptr);
+    return window;
+}
+// The window of the table over the model, bound to the table and with its
+// form; the model is the test's `dlgtest::CModel` or a data model with its
+// notification pump.
+template <class TWindow>
+std::unique_ptr<TWindow> openWindow(dlgtest::CModel& model, const Poker::CTableInfo& table) {
+    return formed(std::make_unique<TWindow>(model, table), table);
+}
+template <class TWindow>
+std::unique_ptr<TWindow> openWindow(Poker::cdm::CClientDataModel* model, Poker::cc::CNotificationPump* pump,
+                                    const Poker::CTableInfo& table) {
+    return formed(std::make_unique<TWindow>(model, pump, table), table);
+}
+
 // The skins of the checkout for a table id, as the client's skin managers
 // would give them.
 // The content folder is the file system's root, so that copies of a skin
@@ -119,15 +140,7 @@ inline void useCheckoutSkins(std::uint32_t tableId, const std::string& tableSkin
     Poker::initValueTextConverters();
     Poker::common::CPokerConfiguration::instance()->setProperty("tableSceneAnimationDurationFactor", 0.0);
     Poker::gui::skinEnvironment().contentFolder = [] { return CStringUtf8("/"); };
-    const CStringUtf8 root((QString(TVL_SOURCE_DIR) + "/skins/").toUtf8().constData());
-    Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), tableId,
-                                 root + tableSkin.c_str());
-    Poker::gui::applySkinToTable(Poker::gui::CClientTableBackgroundSkinsManager::instance(), tableId,
-                                 root + "table_background/base");
-    Poker::gui::applySkinToTable(Poker::gui::CClientFeltSkinsManager::instance(), tableId, root + "felt/base");
-    Poker::gui::applySkinToTable(Poker::gui::CClientCardsSkinsManager::instance(), tableId, root + "cards/base");
-    Poker::gui::applySkinToTable(Poker::gui::CClientCardBackSkinsManager::instance(), tableId,
-                                 root + "card_back/base");
+    pokerwindowtest::applyPokerTableSkins(tableId, QString(TVL_SOURCE_DIR) + "/skins/", tableSkin.c_str());
 }
 
 // A copy of the base table skin whose res.xml (and strings.txt) the test

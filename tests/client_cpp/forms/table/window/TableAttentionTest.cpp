@@ -33,9 +33,7 @@ TYPED_TEST_SUITE(TableAttention, AttentionWindows, AttentionBackend);
 
 TYPED_TEST(TableAttention, TheWindowWaitsInTheForegroundQueueOnlyWhenTablesComeForward) {
     Poker::gui::CForegroundQueue& queue = Poker::gui::CForegroundQueue::instance();
-    auto window = std::make_unique<TypeParam>(this->m_model, wintest::table(kAttentionTable));
-    window->initTable(wintest::table(kAttentionTable), 0, false);
-    window->createTopLevelForm(nullptr);
+    auto window = wintest::openWindow<TypeParam>(this->m_model, wintest::table(kAttentionTable));
     ASSERT_TRUE(window->isWindow());
     const std::size_t before = queue.size();
     window->setAutoOpenTable(false);

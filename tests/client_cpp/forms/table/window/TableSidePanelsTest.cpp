@@ -93,9 +93,7 @@ protected:
         if (skin != nullptr)
             Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), table.tableId,
                                          skin->path());
-        window = std::make_unique<TWindow>(m, table);
-        window->initTable(table, 0, false);
-        window->createTopLevelForm(nullptr);
+        window = wintest::openWindow<TWindow>(m, table);
         ASSERT_TRUE(window->waitShown());
         dlgtest::spin(100);
     }
