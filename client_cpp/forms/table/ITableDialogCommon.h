@@ -1713,9 +1713,6 @@ public:
     // The end of a skin load: each child panel of a copy of the list placed
     // again; one that cannot be is destroyed and leaves the list.
     void relayoutChildPanels();
-    // A skin load makes the window's sit-out panel anew for the new skin,
-    // with the state value of the old one; a window without one gets none.
-    void rebuildSitOutPanel();
     // The player accepted the re-entry offer (or pressed the extra-entry
     // hot key): at a tournament table the application manager registers a
     // further entry. The poker window adds the re-entry at a fast-fold

@@ -48,7 +48,6 @@ public:
         B::LoadSkin();
         loader.afterBase();
         loadStatisticsColours();
-        this->rebuildSitOutPanel();
     }
 
     // Every button of the window reports here; what the common part does not
