@@ -15,7 +15,7 @@
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/forms/table/TableCommonSupport.h"
-#include "client_cpp/forms/table/TableRoomLogIn.h"
+#include "client_cpp/forms/table/TableRoomSession.h"
 #include "common/protocol/Message.h"
 
 namespace tabletest {

@@ -15,7 +15,7 @@
 #include "PokerWindowSupport.h"
 #include "cdm/ClientDataModel.h"
 #include "client_cpp/cdm/RoomFixture.h"
-#include "client_cpp/forms/table/TableRoomLogIn.h"
+#include "client_cpp/forms/table/TableRoomSession.h"
 
 namespace pokerwindowtest {
 
@@ -45,12 +45,7 @@ protected:
 
     // Lets the model's notifications reach the windows and the windows run.
     bool run(const std::function<bool()>& until, int milliseconds = 20000) {
-        return dlgtest::waitFor(
-            [&] {
-                pump->pumpNotifications();
-                return until();
-            },
-            milliseconds);
+        return tabletest::pumpUntil(*pump, until, milliseconds);
     }
 
     // The shown window of the room's table as the model has it; `beforeForm`

@@ -10,7 +10,7 @@
 
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
-#include "client_cpp/forms/table/TableRoomLogIn.h"
+#include "client_cpp/forms/table/TableRoomSession.h"
 #include "client_cpp/forms/table/window/CommonWindowSupport.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"

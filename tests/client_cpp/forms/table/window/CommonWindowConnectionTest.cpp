@@ -9,7 +9,7 @@
 
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
-#include "client_cpp/forms/table/TableRoomLogIn.h"
+#include "client_cpp/forms/table/TableRoomSession.h"
 #include "client_cpp/forms/table/window/CommonWindowSupport.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
@@ -68,12 +68,7 @@ protected:
 
     // The pump's and the window's turns until the condition holds.
     bool until(const std::function<bool()>& condition, int milliseconds = 20000) {
-        return dlgtest::waitFor(
-            [&] {
-                pump->pumpNotifications();
-                return condition();
-            },
-            milliseconds);
+        return tabletest::pumpUntil(*pump, condition, milliseconds);
     }
 
     // Subscriptions of the table the room received from now on.

@@ -6,7 +6,7 @@
 
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
-#include "client_cpp/forms/table/TableRoomLogIn.h"
+#include "client_cpp/forms/table/TableRoomSession.h"
 #include "client_cpp/forms/table/window/CommonWindowSupport.h"
 #include "common/protocol/Message.h"
 #include "common/protocol/MessageFactory.h"
@@ -68,14 +68,7 @@ TEST(CommonWindowNoticesRoom, TheRoomsClosingOfATableClosesOnlyItsWindow) {
     }
     CClosingWindow& closing = *windows[0];
     CClosingWindow& other = *windows[1];
-    const auto until = [&](const std::function<bool()>& condition) {
-        return dlgtest::waitFor(
-            [&] {
-                pump.pumpNotifications();
-                return condition();
-            },
-            20000);
-    };
+    const auto until = [&](const std::function<bool()>& condition) { return tabletest::pumpUntil(pump, condition); };
 
     model.requestTournamentsList(0, 0);
     ASSERT_TRUE(until([&] { return !closing.boxes.empty(); })) << "the closing reaches the table's window";

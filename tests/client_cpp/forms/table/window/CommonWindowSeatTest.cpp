@@ -7,7 +7,7 @@
 
 #include "cdm/MessageFields.h"
 #include "client_cpp/cdm/RoomFixture.h"
-#include "client_cpp/forms/table/TableRoomLogIn.h"
+#include "client_cpp/forms/table/TableRoomSession.h"
 #include "client_cpp/forms/table/window/CommonWindowSupport.h"
 #include "common/protocol/Message.h"
 
@@ -54,12 +54,7 @@ protected:
         room.reset();
     }
     bool until(const std::function<bool()>& condition, int milliseconds = 20000) {
-        return dlgtest::waitFor(
-            [&] {
-                pump->pumpNotifications();
-                return condition();
-            },
-            milliseconds);
+        return tabletest::pumpUntil(*pump, condition, milliseconds);
     }
     std::vector<std::string> received() const {
         std::vector<std::string> names;

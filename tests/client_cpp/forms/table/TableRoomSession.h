@@ -1,16 +1,20 @@
 #pragma once
 
-// The log-in the table window tests against the local test room share: a
-// data model made for the room (which it trusts as its authority), logged
-// in as "player" with the password "secret" of the room's script.
+// What the table window tests against the local test room share: a data
+// model made for the room (which it trusts as its authority), logged in as
+// "player" with the password "secret" of the room's script, and the wait
+// while the model's notifications reach the windows.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "cdm/ClientDataModel.h"
 #include "client_cpp/cdm/RoomFixture.h"
+#include "client_cpp/gui/DialogTestSupport.h"
+#include "clientcore/app/NotificationPump.h"
 
 namespace tabletest {
 
@@ -33,6 +37,18 @@ inline void logInAsPlayer(Poker::cdm::CClientDataModel& model, cdmtest::CNotific
     }));
     if (playerId != 0)
         ASSERT_TRUE(cdmtest::eventually([&] { return model.playerData().getPlayerId() == playerId; }));
+}
+
+// Lets the model's notifications reach the windows and the windows run
+// until the condition holds or the time runs out.
+inline bool pumpUntil(Poker::cc::CNotificationPump& pump, const std::function<bool()>& condition,
+                      int milliseconds = 20000) {
+    return dlgtest::waitFor(
+        [&] {
+            pump.pumpNotifications();
+            return condition();
+        },
+        milliseconds);
 }
 
 }  // namespace tabletest
