@@ -152,14 +152,11 @@ bool rankAnyFive(const CEvaluationInput& input, int lowestRank, CCombination& be
     std::int8_t byPlace[64];
     std::uint64_t held = 0;    // a bit a card, four bits a rank
     std::uint64_t counts = 0;  // 4 bits a rank, then 3 bits a suit
-    std::uint64_t repeated = 0;
     int allBits = 0;  // a code below 0 or above 63 shows beyond the low six bits
     for (int i = 0; i < count; ++i) {
         const int card = input.m_entries[i].card;
         allBits |= card;
-        const std::uint64_t cardBit = std::uint64_t{1} << (card & 63);
-        repeated |= held & cardBit;
-        held |= cardBit;
+        held |= std::uint64_t{1} << (card & 63);
         const int shift = card & 0x3C;  // four bits a rank
         const int before = static_cast<int>((counts >> shift) & 15u);
         counts += kCountUnits.of[card & 63];
@@ -167,7 +164,13 @@ bool rankAnyFive(const CEvaluationInput& input, int lowestRank, CCombination& be
     }
     // Codes 52 to 63 and the ranks below the deck's lowest are no cards.
     const std::uint64_t outsideDeck = ~kRankNibbles | ((std::uint64_t{1} << (4 * lowestRank)) - 1);
-    if (repeated != 0 || (allBits & ~63) != 0 || (held & outsideDeck) != 0) return false;
+    // A card given twice leaves fewer cards of its rank in the set than
+    // were counted one by one; the set's four bits a rank are counted at
+    // once.
+    std::uint64_t heldPerRank = held - ((held >> 1) & 0x5555555555555555u);
+    heldPerRank = (heldPerRank & 0x3333333333333333u) + ((heldPerRank >> 2) & 0x3333333333333333u);
+    const bool repeated = ((heldPerRank ^ counts) & kRankNibbles) != 0;
+    if (repeated || (allBits & ~63) != 0 || (held & outsideDeck) != 0) return false;
 
     // A suit of five or more: with at most seven cards no four of a kind or
     // full house can be made beside it, so it is the hand. A count of five
@@ -424,6 +427,15 @@ bool allCardsRankable(const CEvaluationInput& input, int count, int lowestRank) 
     return true;
 }
 
+// Kept out of line: the registers it needs would otherwise be saved and
+// restored on every call of the common path.
+__attribute__((noinline)) bool rankSplitIfRankable(CEvaluationInput& input, int count, int lowestRank,
+                                                   CCombination& best) {
+    if (input.m_maxOwnUsed + input.m_maxBoardUsed != 5 || !allCardsRankable(input, count, lowestRank)) return false;
+    return rankSplit(input, count, static_cast<int>(input.m_maxOwnUsed), static_cast<int>(input.m_maxBoardUsed),
+                     lowestRank, best);
+}
+
 }  // namespace
 
 bool findBestHighDirect(CEvaluationInput& input, CCombination& best) {
@@ -440,9 +452,8 @@ bool findBestHighDirect(CEvaluationInput& input, CCombination& best) {
             case 7: done = rankAnyFive<7>(input, lowestRank, best); break;
             default: break;
         }
-    } else if (input.m_maxOwnUsed + input.m_maxBoardUsed == 5 && allCardsRankable(input, count, lowestRank)) {
-        done = rankSplit(input, count, static_cast<int>(input.m_maxOwnUsed), static_cast<int>(input.m_maxBoardUsed),
-                         lowestRank, best);
+    } else {
+        done = rankSplitIfRankable(input, count, lowestRank, best);
     }
     if (done) input.m_noneKept = 0;
     return done;

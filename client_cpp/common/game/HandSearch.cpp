@@ -117,8 +117,35 @@ private:
 
 void CEvaluationInput::throwTooManyCards() { throw tvl::base::EInvalidArgument("Invalid cards sets for evaluate."); }
 
+namespace {
+
+// The empty high combination of each known game type (lowest card left to
+// the game's rule), built once: a best hand starts as a copy of it instead
+// of looking up its parameters and rule settings again on every call.
+// Null for an unknown game type.
+const CCombination* findEmptyHigh(std::uint32_t gameType) {
+    struct STable {
+        std::vector<CCombination> built;
+        const CCombination* byType[256] = {};
+        STable() {
+            built.reserve(256);
+            for (std::uint32_t type = 0; type < 256; ++type) {
+                if (CGameParameters::findEvaluationDefaults(type) == nullptr) continue;
+                built.emplace_back(type, 0);
+                byType[type] = &built.back();
+            }
+        }
+    };
+    static const STable table;
+    return gameType < 256 ? table.byType[gameType] : nullptr;
+}
+
+}  // namespace
+
 CCombination findBestHigh(CEvaluationInput& input) {
-    CCombination best(input.m_gameType, input.m_lowestCard);
+    const CCombination* empty = findEmptyHigh(input.m_gameType);
+    CCombination best = empty != nullptr ? *empty : CCombination(input.m_gameType, input.m_lowestCard);
+    if (empty != nullptr && input.m_lowestCard != 0) best.m_lowestCard = input.m_lowestCard;
     if (!detail_hand_rank::findBestHighDirect(input, best)) best = findBestHighBySearch(input);
     return best;
 }
