@@ -79,57 +79,36 @@ void fill(const CEvaluationInput& input, const int* picked, int kind, CCombinati
     for (std::size_t i = 0; i < CCombination::kSlots; ++i) best.m_cards[i] = input.m_entries[picked[i]].card;
 }
 
-// One bit of a 13-bit rank mask spread to the lowest bit of that rank's
-// four bits, in two small tables (the low seven ranks and the high six).
-struct SSpread {
-    std::uint64_t low[128] = {};
-    std::uint64_t high[64] = {};
-    constexpr SSpread() {
-        for (int m = 0; m < 128; ++m)
-            for (int r = 0; r < 7; ++r)
-                if ((m >> r) & 1) low[m] |= std::uint64_t{1} << (4 * r);
-        for (int m = 0; m < 64; ++m)
-            for (int r = 0; r < 6; ++r)
-                if ((m >> r) & 1) high[m] |= std::uint64_t{1} << (4 * (r + 7));
-    }
-};
-constexpr SSpread kSpread;
-
-inline std::uint64_t spread(std::uint32_t ranks) { return kSpread.low[ranks & 127u] | kSpread.high[(ranks >> 7) & 63u]; }
-
 // The mask without its `drop` (0 to 2) lowest bits.
-inline std::uint32_t dropLowest(std::uint32_t mask, int drop) {
-    const std::uint32_t one = mask & (mask - 1);
-    const std::uint32_t two = one & (one - 1);
+template <typename TMask>
+inline TMask dropLowest(TMask mask, int drop) {
+    const TMask one = mask & (mask - 1);
+    const TMask two = one & (one - 1);
     return drop == 0 ? mask : drop == 1 ? one : two;
 }
 
-// A card's bit among the suit masks and its unit among the counts, looked
-// up rather than shifted into place. The counts hold four bits a rank (bits
-// 0 to 51) and, above them, three bits a suit (bits 52 to 63): seven cards
-// fit in either.
+// The highest bit of a non-zero mask, alone.
+inline std::uint64_t topBit(std::uint64_t mask) { return std::uint64_t{1} << (63 - __builtin_clzll(mask)); }
+
+// The lowest bit of each rank's four bits, over the thirteen ranks, and the
+// four bits of all ranks.
+constexpr std::uint64_t kNibbleLows = 0x1111111111111u;
+constexpr std::uint64_t kRankNibbles = 0xFFFFFFFFFFFFFu;
+
+// A card's unit among the counts, looked up rather than shifted into
+// place: four bits a rank (bits 0 to 51) and, above them, three bits a suit
+// (bits 52 to 63); seven cards fit in either. A code from 52 to 63 is no
+// card and counts nothing.
 constexpr int kSuitCountsAt = 52;
 
-struct SCardBits {
-    std::uint64_t suitBit;
-    std::uint64_t countUnit;
-};
-// A code from 52 to 63 is no card: its bit is one that every hand holds from
-// the start, so it counts as a repeated card.
-constexpr std::uint64_t kNoCardBit = std::uint64_t{1} << 15;
-
-struct SCardBitsTable {
-    SCardBits of[64] = {};
-    constexpr SCardBitsTable() {
-        for (int card = 52; card < 64; ++card) of[card].suitBit = kNoCardBit;
-        for (int card = 0; card < 52; ++card) {
-            of[card].suitBit = std::uint64_t{1} << (((card & 3) << 4) | (card >> 2));
-            of[card].countUnit =
-                (std::uint64_t{1} << (card & 0x3C)) | (std::uint64_t{1} << (kSuitCountsAt + 3 * (card & 3)));
-        }
+struct SCountUnits {
+    std::uint64_t of[64] = {};
+    constexpr SCountUnits() {
+        for (int card = 0; card < 52; ++card)
+            of[card] = (std::uint64_t{1} << (card & 0x3C)) | (std::uint64_t{1} << (kSuitCountsAt + 3 * (card & 3)));
     }
 };
-constexpr SCardBitsTable kCardBits;
+constexpr SCountUnits kCountUnits;
 
 // The five ranks of the best straight of a rank mask, or 0. The mask is
 // moved up one place with the ace copied below the lowest rank, so that one
@@ -143,6 +122,22 @@ inline std::uint32_t straightRanks(std::uint32_t mask, int lowestRank) {
     return 0x1Fu << (start - 1);
 }
 
+// The best straight of a set of ranks, both given as the lowest bit of
+// each rank's four bits; 0 for none. As with the compact masks, the ranks
+// move up one place with the ace copied below the lowest rank.
+inline std::uint64_t straightNibbles(std::uint64_t ranks, int lowestRank) {
+    const std::uint64_t x = (ranks << 4) | (((ranks >> (4 * kAce)) & 1u) << (4 * lowestRank));
+    const std::uint64_t runs = x & (x >> 4) & (x >> 8) & (x >> 12) & (x >> 16);
+    if (runs == 0) return 0;
+    const std::uint64_t start = topBit(runs);
+    if (start == std::uint64_t{1} << (4 * lowestRank))
+        return (std::uint64_t{0x1111} << (4 * lowestRank)) | (std::uint64_t{1} << (4 * kAce));
+    return (start >> 4) * 0x11111u;
+}
+
+// Ace, king, queen, jack and ten, in that form.
+constexpr std::uint64_t kRoyalNibbles = std::uint64_t{0x11111} << 32;
+
 // Any five of five to seven cards, ranked at once from rank and suit masks.
 // Of equal hands the search keeps the first it meets: for each rank the
 // cards given first. So each card is filed at rank * 4 + 3 - n, n counting
@@ -155,24 +150,27 @@ template <int Count>
 bool rankAnyFive(const CEvaluationInput& input, int lowestRank, CCombination& best) {
     constexpr int count = Count;
     std::int8_t byPlace[64];
-    std::uint64_t suitMasks = kNoCardBit;  // 16 bits a suit, a bit a rank
-    std::uint64_t counts = 0;              // 4 bits a rank, then 3 bits a suit
-    std::uint64_t repeated = 0;
+    std::uint64_t held = 0;    // a bit a card, four bits a rank
+    std::uint64_t counts = 0;  // 4 bits a rank, then 3 bits a suit
     int allBits = 0;  // a code below 0 or above 63 shows beyond the low six bits
     for (int i = 0; i < count; ++i) {
         const int card = input.m_entries[i].card;
         allBits |= card;
-        const SCardBits& bits = kCardBits.of[card & 63];
-        repeated |= suitMasks & bits.suitBit;
-        suitMasks |= bits.suitBit;
+        held |= std::uint64_t{1} << (card & 63);
         const int shift = card & 0x3C;  // four bits a rank
         const int before = static_cast<int>((counts >> shift) & 15u);
-        counts += bits.countUnit;
+        counts += kCountUnits.of[card & 63];
         byPlace[((shift | 3) - before) & 63] = static_cast<std::int8_t>(card);
     }
-    // Ranks below the deck's lowest, in each suit.
-    const std::uint64_t belowDeck = std::uint64_t{bit(lowestRank) - 1} * 0x0001000100010001u;
-    if (repeated != 0 || (allBits & ~63) != 0 || (suitMasks & belowDeck) != 0) return false;
+    // Codes 52 to 63 and the ranks below the deck's lowest are no cards.
+    const std::uint64_t outsideDeck = ~kRankNibbles | ((std::uint64_t{1} << (4 * lowestRank)) - 1);
+    // A card given twice leaves fewer cards of its rank in the set than
+    // were counted one by one; the set's four bits a rank are counted at
+    // once.
+    std::uint64_t heldPerRank = held - ((held >> 1) & 0x5555555555555555u);
+    heldPerRank = (heldPerRank & 0x3333333333333333u) + ((heldPerRank >> 2) & 0x3333333333333333u);
+    const bool repeated = ((heldPerRank ^ counts) & kRankNibbles) != 0;
+    if (repeated || (allBits & ~63) != 0 || (held & outsideDeck) != 0) return false;
 
     // A suit of five or more: with at most seven cards no four of a kind or
     // full house can be made beside it, so it is the hand. A count of five
@@ -181,12 +179,13 @@ bool rankAnyFive(const CEvaluationInput& input, int lowestRank, CCombination& be
     const std::uint32_t flushes = (suitCounts >> 2) & (suitCounts | (suitCounts >> 1)) & 0x249u;  // bit 0 of each count
     if (flushes != 0) {
         const int suit = __builtin_ctz(flushes) / 3;
-        std::uint32_t ranks = static_cast<std::uint32_t>(suitMasks >> (suit << 4)) & 0x1FFFu;
-        const std::uint32_t straight = straightRanks(ranks, lowestRank);
+        // The suit's cards, a bit at the lowest of each rank's four bits.
+        std::uint64_t ranks = (held >> suit) & kNibbleLows;
+        const std::uint64_t straight = straightNibbles(ranks, lowestRank);
         int kind = 5;
         if (straight != 0) {
             ranks = straight;
-            kind = straight == 0x1F00u ? 9 : 8;
+            kind = straight == kRoyalNibbles ? 9 : 8;
         } else {
             ranks = dropLowest(ranks, static_cast<int>((suitCounts >> (3 * suit)) & 7u) - 5);
         }
@@ -194,59 +193,59 @@ bool rankAnyFive(const CEvaluationInput& input, int lowestRank, CCombination& be
         best.m_isLow = false;
         // From the lowest rank up, into the slots from the last.
         for (std::size_t slot = CCombination::kSlots; slot-- > 0;) {
-            best.m_cards[slot] = __builtin_ctz(ranks) * 4 + suit;
+            best.m_cards[slot] = __builtin_ctzll(ranks) + suit;
             ranks &= ranks - 1;
         }
         return true;
     }
 
-    const std::uint32_t s0 = static_cast<std::uint32_t>(suitMasks) & 0x1FFFu;
-    const std::uint32_t s1 = static_cast<std::uint32_t>(suitMasks >> 16) & 0x1FFFu;
-    const std::uint32_t s2 = static_cast<std::uint32_t>(suitMasks >> 32) & 0x1FFFu;
-    const std::uint32_t s3 = static_cast<std::uint32_t>(suitMasks >> 48) & 0x1FFFu;
-    const std::uint32_t both01 = s0 & s1;
-    const std::uint32_t both23 = s2 & s3;
-    const std::uint32_t either01 = s0 | s1;
-    const std::uint32_t either23 = s2 | s3;
-    const std::uint32_t any = either01 | either23;
-    const std::uint32_t twoOrMore = both01 | both23 | (either01 & either23);
-    const std::uint32_t threeOrMore = (both01 & either23) | (both23 & either01);
-    const std::uint32_t four = both01 & both23;
+    // The rank counts, read as masks of whole ranks: a bit at the lowest bit
+    // of each rank's four, for the ranks held at least once, twice, three
+    // times and four times. Kept in that spread form, a mask times 8 (12,
+    // 14, 15) is at once the top place (two, three, four places) of each of
+    // its ranks.
+    const std::uint64_t rankCounts = counts & kRankNibbles;
+    const std::uint64_t b0 = rankCounts & kNibbleLows;
+    const std::uint64_t b1 = (rankCounts >> 1) & kNibbleLows;
+    const std::uint64_t b2 = (rankCounts >> 2) & kNibbleLows;
+    const std::uint64_t any = b0 | b1 | b2;
+    const std::uint64_t twoOrMore = b1 | b2;
+    const std::uint64_t threeOrMore = (b0 & b1) | b2;
+    const std::uint64_t four = b2;
 
     // The places taken: four bits a rank, 8 for the first card of a rank,
     // 12 for the first two, 14 for three, 15 for four.
     std::uint64_t places = 0;
     int kind = 0;
     if (four != 0) {
-        const int q = highest(four);
-        const int k = highest(any & ~bit(q));
-        places = (std::uint64_t{15} << (4 * q)) | (std::uint64_t{8} << (4 * k));
+        const std::uint64_t q = topBit(four);
+        places = q * 15 + topBit(any & ~q) * 8;
         kind = 7;
     } else if (threeOrMore != 0) {
-        const int t = highest(threeOrMore);
-        const std::uint32_t pairs = twoOrMore & ~bit(t);
-        std::uint32_t straight = 0;
-        if (pairs == 0 && best.m_evaluateRules != 1) straight = straightRanks(any, lowestRank);
+        const std::uint64_t t = topBit(threeOrMore);
+        const std::uint64_t pairs = twoOrMore & ~t;
+        std::uint64_t straight = 0;
+        if (pairs == 0 && best.m_evaluateRules != 1) straight = straightNibbles(any, lowestRank);
         if (pairs != 0) {
-            places = (std::uint64_t{14} << (4 * t)) | (std::uint64_t{12} << (4 * highest(pairs)));
+            places = t * 14 + topBit(pairs) * 12;
             kind = 6;
         } else if (straight != 0) {  // with rules 1 three of a kind ranks above a straight
-            places = spread(straight) * 8;
+            places = straight * 8;
             kind = 4;
         } else {
-            places = (std::uint64_t{14} << (4 * t)) | spread(dropLowest(any & ~bit(t), count - 5)) * 8;
+            places = t * 14 + dropLowest(any & ~t, count - 5) * 8;
             kind = 3;
         }
-    } else if (const std::uint32_t straight = straightRanks(any, lowestRank)) {
-        places = spread(straight) * 8;
+    } else if (const std::uint64_t straight = straightNibbles(any, lowestRank)) {
+        places = straight * 8;
         kind = 4;
     } else {
         // Two pairs at most play; a third, the lowest, can give a kicker.
-        const std::uint32_t withoutLowest = twoOrMore & (twoOrMore - 1);
+        const std::uint64_t withoutLowest = twoOrMore & (twoOrMore - 1);
         const bool third = (withoutLowest & (withoutLowest - 1)) != 0;
-        const std::uint32_t pairs = third ? withoutLowest : twoOrMore;
-        const std::uint32_t kickers = dropLowest(any & ~pairs, count - 5 - (third ? 1 : 0));
-        places = spread(pairs) * 12 + spread(kickers) * 8;
+        const std::uint64_t pairs = third ? withoutLowest : twoOrMore;
+        const std::uint64_t kickers = dropLowest(any & ~pairs, count - 5 - (third ? 1 : 0));
+        places = pairs * 12 + kickers * 8;
         kind = (pairs != 0 ? 1 : 0) + ((pairs & (pairs - 1)) != 0 ? 1 : 0);
     }
     best.m_kind = kind;
@@ -428,6 +427,15 @@ bool allCardsRankable(const CEvaluationInput& input, int count, int lowestRank) 
     return true;
 }
 
+// Kept out of line: the registers it needs would otherwise be saved and
+// restored on every call of the common path.
+__attribute__((noinline)) bool rankSplitIfRankable(CEvaluationInput& input, int count, int lowestRank,
+                                                   CCombination& best) {
+    if (input.m_maxOwnUsed + input.m_maxBoardUsed != 5 || !allCardsRankable(input, count, lowestRank)) return false;
+    return rankSplit(input, count, static_cast<int>(input.m_maxOwnUsed), static_cast<int>(input.m_maxBoardUsed),
+                     lowestRank, best);
+}
+
 }  // namespace
 
 bool findBestHighDirect(CEvaluationInput& input, CCombination& best) {
@@ -444,9 +452,8 @@ bool findBestHighDirect(CEvaluationInput& input, CCombination& best) {
             case 7: done = rankAnyFive<7>(input, lowestRank, best); break;
             default: break;
         }
-    } else if (input.m_maxOwnUsed + input.m_maxBoardUsed == 5 && allCardsRankable(input, count, lowestRank)) {
-        done = rankSplit(input, count, static_cast<int>(input.m_maxOwnUsed), static_cast<int>(input.m_maxBoardUsed),
-                         lowestRank, best);
+    } else {
+        done = rankSplitIfRankable(input, count, lowestRank, best);
     }
     if (done) input.m_noneKept = 0;
     return done;

@@ -117,9 +117,49 @@ private:
 
 void CEvaluationInput::throwTooManyCards() { throw tvl::base::EInvalidArgument("Invalid cards sets for evaluate."); }
 
+namespace {
+
+// The empty high combination of each known game type (lowest card left to
+// the game's rule), built once: a best hand starts as a copy of it instead
+// of looking up its parameters and rule settings again on every call.
+struct SEmptyHighTable {
+    std::vector<CCombination> built;
+    const CCombination* byType[256] = {};
+    SEmptyHighTable() {
+        built.reserve(256);
+        for (std::uint32_t type = 0; type < 256; ++type) {
+            if (CGameParameters::findEvaluationDefaults(type) == nullptr) continue;
+            built.emplace_back(type, 0);
+            byType[type] = &built.back();
+        }
+    }
+};
+
+// Out of line, so that the callers do not carry the building code and the
+// registers it needs.
+__attribute__((noinline)) const SEmptyHighTable& emptyHighTable() {
+    static const SEmptyHighTable table;
+    return table;
+}
+
+// Null for an unknown game type.
+const CCombination* findEmptyHigh(std::uint32_t gameType) {
+    return gameType < 256 ? emptyHighTable().byType[gameType] : nullptr;
+}
+
+// The search for what is not ranked directly, kept out of line: its frame
+// would otherwise be set up on every call of the common path.
+__attribute__((noinline)) void searchBestHigh(CEvaluationInput& input, CCombination& best) {
+    best = findBestHighBySearch(input);
+}
+
+}  // namespace
+
 CCombination findBestHigh(CEvaluationInput& input) {
-    CCombination best(input.m_gameType, input.m_lowestCard);
-    if (!detail_hand_rank::findBestHighDirect(input, best)) best = findBestHighBySearch(input);
+    const CCombination* empty = findEmptyHigh(input.m_gameType);
+    CCombination best = empty != nullptr ? *empty : CCombination(input.m_gameType, input.m_lowestCard);
+    if (empty != nullptr && input.m_lowestCard != 0) best.m_lowestCard = input.m_lowestCard;
+    if (!detail_hand_rank::findBestHighDirect(input, best)) searchBestHigh(input, best);
     return best;
 }
 
