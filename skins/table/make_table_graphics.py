@@ -1520,7 +1520,7 @@ def jackpot_nodes(text):
 # and the sit-in button.
 COMBINATION_NAMES = ["Pair", "Two pairs", "Three of a kind", "Straight", "Flush", "Full house", "Four of a kind",
                      "Straight flush", "Royal flush"]
-COMBINATIONS_PANEL = (496, 92, 228, 160)
+COMBINATIONS_PANEL = (496, 90, 228, 158)
 SIT_OUT_PANEL = (270, 176, 260, 118)
 SIT_OUT_FAMILIES = [("", ""), ("_chinese", "-chinese"), ("_rummy", "-rummy"), ("_callbreak", "-callbreak")]
 COMBINATION_TEXTS = [("dlg.table.btn-combination-%d" % (i + 1), name) for i, name in enumerate(COMBINATION_NAMES)] + [

@@ -10,6 +10,10 @@
 
 #include <QtCore/QDir>
 #include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
 
 #include <map>
 #include <memory>
@@ -18,10 +22,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "PokerWindowRoom.h"
 #include "PokerWindowSkins.h"
 #include "PokerWindowSupport.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/game/ClientGameState.h"
+#include "common/game/Combination.h"
 #include "common/game/Seat.h"
 #include "forms/table/TableChineseCombinationsPanel.h"
 #include "forms/table/TableDialogImpl.h"
@@ -138,7 +144,7 @@ TYPED_TEST(ChineseCombinationsPanel, PicksTheCombinationsOfTheUnplacedCardsStron
     for (const auto& kind : expected) EXPECT_EQ(kind.second, this->enabled(*panel, kind.first)) << "kind " << kind.first;
     // The panel has slid into its place of the skin.
     Poker::scl::IWindow* shownPanel = panel->panelItself().dialogWindow();
-    ASSERT_TRUE(dlgtest::waitFor([&] { return shownPanel->getFramePosition().y == 92; }, 5000))
+    ASSERT_TRUE(dlgtest::waitFor([&] { return shownPanel->getFramePosition().y == 90; }, 5000))
         << shownPanel->getFramePosition().y;
     this->savePicture(*window, std::is_same<TypeParam, Poker::forms::CWidgetTableDialog>::value
                                    ? "tvl_chinese_combinations_widget.png"
@@ -278,6 +284,106 @@ TEST_F(ChineseCombinationsPanelSkin, OnlyAChineseTableHasThePanel) {
     const std::uint64_t counts[] = {2, 4, 3, 5, 5, 5, 4, 5, 5};
     for (int kind = 1; kind <= 9; ++kind)
         EXPECT_EQ(counts[kind - 1], ITableChineseCombinationsPanel::cardsOfKind(kind)) << kind;
+}
+
+// --- at the test room's Chinese table ----------------------------------------------------------------
+
+constexpr std::uint32_t kRoomPlayer = 4747;
+constexpr std::uint32_t kRoomTable = 1;
+
+class ChineseCombinationsRoom : public pokerwindowtest::CPokerRoomTest {
+protected:
+    void SetUp() override {
+        startRoom("credentials player secret " + std::to_string(kRoomPlayer) +
+                      "\nseed 7\ntable 1 chinese 2\nseat-at-login 1 0 1000\n"
+                      "hand-pause 300\naction-clock 120000\nbot-delay 20\nlifetime 600\n",
+                  {kRoomTable});
+    }
+};
+
+// Whether some set of the kind's number of the cards (all of them when
+// fewer) is of the kind, by trying every such set.
+bool holdsKind(const Poker::CCards& cards, int kind) {
+    const std::size_t size = std::min<std::size_t>(ITableChineseCombinationsPanel::cardsOfKind(kind), cards.size());
+    std::vector<bool> pick(cards.size(), false);
+    std::fill(pick.begin(), pick.begin() + static_cast<std::ptrdiff_t>(size), true);
+    do {
+        Poker::CCards chosen;
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            if (pick[i]) chosen.push_back(cards[i]);
+        Poker::CCombination combination(kClassicChinese, 0, chosen, true);
+        combination.evaluateForHigh(static_cast<std::uint32_t>(kind), false);
+        if (combination.m_kind == kind) return true;
+    } while (std::prev_permutation(pick.begin(), pick.end()));
+    return false;
+}
+
+TEST_F(ChineseCombinationsRoom, ThePanelFollowsTheDealtCardsAsThePlayerPlacesThem) {
+    auto window = openAtRoomTable<Poker::forms::CWidgetTableDialog>(kRoomTable);
+    window->CheckAnimationNeeded(false);
+    auto& g = dynamic_cast<Poker::gui::CTableGraphicsData&>(*window->tableGraphics());
+    ASSERT_TRUE(run([&] { return g.undistributedCards().size() == 13 && window->showChineseCombButton() != nullptr &&
+                                 Poker::scl::WIN(window->showChineseCombButton())->isVisible(); }))
+        << "thirteen cards dealt and the show button up";
+    ITableChineseCombinationsPanel* panel = window->chineseCombinationsPanel();
+    ASSERT_NE(nullptr, panel);
+    auto* form = qobject_cast<QWidget*>(window->dialogWindow()->qObject());
+    const auto clickWidget = [](Poker::scl::IWindow* control) {
+        auto* widget = qobject_cast<QWidget*>(control->qObject());
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+        dlgtest::spin(20);
+    };
+    clickWidget(Poker::scl::WIN(window->showChineseCombButton()));
+    ASSERT_TRUE(run([&] { return !panel->isPanelHidden() && !panel->isPanelClosing(); }));
+    const auto matchesTheCards = [&] {
+        std::string wrong;
+        for (int kind = 1; kind <= 9; ++kind) {
+            Poker::scl::IButton* button = panel->combinationButton(kind);
+            if (button == nullptr) continue;
+            if (Poker::scl::WIN(button)->isEnabled() != holdsKind(g.undistributedCards(), kind))
+                wrong += " " + std::to_string(kind);
+        }
+        return wrong;
+    };
+    EXPECT_EQ("", matchesTheCards()) << "kinds whose button is wrong for the thirteen cards";
+
+    // A pair picked from the hand, the two cards of one rank.
+    ASSERT_TRUE(Poker::scl::WIN(panel->combinationButton(1))->isEnabled()) << "thirteen cards hold a pair";
+    clickWidget(Poker::scl::WIN(panel->combinationButton(1)));
+    const std::set<std::int32_t> pair = g.selectedCards();
+    ASSERT_EQ(2u, pair.size());
+    EXPECT_EQ(*pair.begin() / 4, *pair.rbegin() / 4);
+
+    // The selected pair goes into the back row by a click on the row; then
+    // the first cards of the hand by more clicks. The panel follows each.
+    // An empty place of the back row (left of its cards), found on the form.
+    const auto emptyBack = [&] {
+        for (int y = 0; y < 560; y += 3)
+            for (int x = 0; x < 800; x += 3)
+                if (g.rowAtPoint(Poker::scl::CPoint(x, y)) == 2 && g.placedCardAt(Poker::scl::CPoint(x, y)) == -1)
+                    return QPoint(x + 4, y + 4);
+        return QPoint(-1, -1);
+    };
+    const auto clickBack = [&] {
+        const QPoint p = emptyBack();
+        ASSERT_GE(p.x(), 0) << "the back row on the form";
+        QWidget* target = form->childAt(p) != nullptr ? form->childAt(p) : form;
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(form, p));
+        dlgtest::spin(20);
+    };
+    clickBack();
+    ASSERT_EQ(11u, g.undistributedCards().size());
+    for (int c : pair) EXPECT_EQ(0u, std::count(g.undistributedCards().begin(), g.undistributedCards().end(), c));
+    EXPECT_EQ("", matchesTheCards()) << "after the pair went into the back row";
+    for (int i = 0; i < 3; ++i) clickBack();
+    ASSERT_EQ(8u, g.undistributedCards().size());
+    EXPECT_EQ("", matchesTheCards()) << "after the back row filled up";
+
+    // The window's hide button hides it.
+    ASSERT_TRUE(Poker::scl::WIN(window->hideChineseCombButton())->isVisible());
+    clickWidget(Poker::scl::WIN(window->hideChineseCombButton()));
+    ASSERT_TRUE(run([&] { return panel->isPanelHidden(); }));
+    EXPECT_TRUE(Poker::scl::WIN(window->showChineseCombButton())->isVisible());
 }
 
 }  // namespace pokerchinesecombinationstest
