@@ -116,7 +116,23 @@ std::unique_ptr<TiXmlDocument> CResLoader::parseDocument(const CStringUtf8& full
 
 void CResLoader::loadDocument(const CStringUtf8& fullPath) { adoptDocument(parseDocument(fullPath)); }
 
-void CResLoader::adoptDocument(std::unique_ptr<TiXmlDocument> document) { m_document = std::move(document); }
+void CResLoader::adoptDocument(std::unique_ptr<TiXmlDocument> document) {
+    // The kept answers point into the document being replaced.
+    m_lookupCache.clear();
+    m_prefixCache.clear();
+    m_document = std::move(document);
+}
+
+CResLoader::CNodeLookupScope::CNodeLookupScope(const CResLoader& loader) : m_loader(loader) {
+    ++m_loader.m_lookupScopes;
+}
+
+CResLoader::CNodeLookupScope::~CNodeLookupScope() {
+    if (--m_loader.m_lookupScopes == 0) {
+        m_loader.m_lookupCache.clear();
+        m_loader.m_prefixCache.clear();
+    }
+}
 
 bool CResLoader::hasDocument() const { return m_document != nullptr && m_document->RootElement() != nullptr; }
 
@@ -146,21 +162,136 @@ std::vector<CStringUtf8> CResLoader::pathVariants(const CStringUtf8& path) const
     return variants;
 }
 
-CXmlElem CResLoader::lookup(const CStringUtf8& path, bool raise) const {
-    const CXmlElem start = root();
-    if (start.isNull()) throw tvl::base::xml::EXmlNullNode();
+CXmlElem CResLoader::walk(const CXmlElem& start, const CStringUtf8& path, bool raise) const {
     if (m_nlsTagProvider != nullptr) {
-        for (const CStringUtf8& variant : pathVariants(path)) {
-            if (variant == path) continue;  // no language set: the plain lookup below answers
+        // The variants of pathVariants in the same order, without building
+        // the ones that cannot answer: a component whose tagged name is its
+        // own name gives the path rebuilt from its components, which is the
+        // plain path (answered below) or is walked once.
+        const std::vector<CStringUtf8> components = detail_resloader::pathComponents(path);
+        CStringUtf8 rebuilt;
+        for (const CStringUtf8& component : components) {
+            rebuilt += "/";
+            rebuilt += component;
+        }
+        bool rebuiltTried = rebuilt == path;
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            const auto parts = detail_resloader::splitPredicate(components[i]);
+            const CStringUtf8 tagged = m_nlsTagProvider->getTaggedName(parts.first);
+            CStringUtf8 variant;
+            if (tagged == parts.first) {
+                if (rebuiltTried) continue;
+                rebuiltTried = true;
+                variant = rebuilt;
+            } else {
+                for (std::size_t j = 0; j < components.size(); ++j) {
+                    variant += "/";
+                    if (j == i) {
+                        variant += tagged;
+                        variant += parts.second;
+                    } else {
+                        variant += components[j];
+                    }
+                }
+                if (variant == path) continue;  // the plain lookup below answers
+            }
             try {
-                CXmlElem found = tvl::base::xml::CXmlParser::path(start, variant);
+                CXmlElem found = walkPath(start, variant);
                 if (!found.isNull()) return found;
             } catch (const tvl::base::xml::EXmlException&) {
             }
         }
     }
-    if (raise) return start.childByPath(path);
-    return tvl::base::xml::CXmlParser::path(start, path);
+    if (raise) {
+        const CXmlElem found = walkPath(start, path);
+        return found.isNull() ? start.childByPath(path) : found;
+    }
+    return walkPath(start, path);
+}
+
+CXmlElem CResLoader::walkPath(const CXmlElem& start, const CStringUtf8& path) const {
+    if (m_lookupScopes == 0) return tvl::base::xml::CXmlParser::path(start, path);
+    // The steps are cut the way CXmlParser::path cuts them; a path it would
+    // refuse is left to it, so it raises its own error.
+    struct CStep {
+        std::size_t end;  // of the prefix ending with this step
+        std::string name;
+        std::string attrName;
+        std::string attrValue;
+        bool hasPredicate;
+    };
+    std::vector<CStep> steps;
+    const char* s = path.c_str();
+    const std::size_t n = path.size();
+    std::size_t pos = 0;
+    while (pos < n) {
+        if (s[pos] != '/') return tvl::base::xml::CXmlParser::path(start, path);
+        ++pos;
+        if (pos == n) break;
+        CStep step{0, std::string(), std::string(), std::string(), false};
+        std::size_t from = pos;
+        while (pos < n && s[pos] != '[' && s[pos] != '/') ++pos;
+        if (pos == from) return tvl::base::xml::CXmlParser::path(start, path);
+        step.name.assign(s + from, pos - from);
+        if (pos < n && s[pos] == '[') {
+            from = ++pos;
+            while (pos < n && s[pos] != '=') ++pos;
+            if (pos == n || pos == from) return tvl::base::xml::CXmlParser::path(start, path);
+            step.attrName.assign(s + from, pos - from);
+            ++pos;
+            bool quoted = false;
+            for (;;) {
+                if (pos == n) return tvl::base::xml::CXmlParser::path(start, path);
+                const char c = s[pos++];
+                if (c == '"') {
+                    quoted = !quoted;
+                } else if (c == ']' && !quoted) {
+                    break;
+                } else {
+                    step.attrValue.push_back(c);
+                }
+            }
+            step.hasPredicate = true;
+        }
+        step.end = pos;
+        steps.push_back(std::move(step));
+    }
+    // The deepest prefix already walked, then the steps after it.
+    std::size_t done = steps.size();
+    TiXmlElement* current = start.get();
+    while (done > 0) {
+        const auto kept = m_prefixCache.find(std::string(s, steps[done - 1].end));
+        if (kept != m_prefixCache.end()) {
+            current = kept->second;
+            break;
+        }
+        --done;
+    }
+    for (std::size_t i = done; i < steps.size() && current != nullptr; ++i) {
+        const CStep& step = steps[i];
+        TiXmlElement* next = current->FirstChildElement(step.name.c_str());
+        while (next != nullptr && step.hasPredicate) {
+            const char* value = next->Attribute(step.attrName.c_str());
+            if (value != nullptr && step.attrValue == value) break;
+            next = next->NextSiblingElement(step.name.c_str());
+        }
+        current = next;
+        m_prefixCache.emplace(std::string(s, step.end), current);
+    }
+    return CXmlElem(current);
+}
+
+CXmlElem CResLoader::lookup(const CStringUtf8& path, bool raise) const {
+    const CXmlElem start = root();
+    if (start.isNull()) throw tvl::base::xml::EXmlNullNode();
+    if (m_lookupScopes == 0) return walk(start, path, raise);
+    const std::string key(path.c_str(), path.size());
+    auto kept = m_lookupCache.find(key);
+    // A malformed path raises here and is not kept.
+    if (kept == m_lookupCache.end()) kept = m_lookupCache.emplace(key, walk(start, path, false).get()).first;
+    // A missing node is reported by the walk that raises it.
+    if (kept->second == nullptr && raise) return walk(start, path, true);
+    return CXmlElem(kept->second);
 }
 
 CXmlElem CResLoader::getNode(const CStringUtf8& path) const {
