@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -53,9 +54,10 @@ std::pair<CStringUtf8, CStringUtf8> splitPredicate(const CStringUtf8& component)
     return {CStringUtf8(component.begin(), bracket), CStringUtf8(bracket, component.end())};
 }
 
-std::vector<CStringUtf8> pathComponents(const CStringUtf8& path) {
+// The [first, last) offsets of the components of a path.
+std::vector<std::pair<std::size_t, std::size_t>> componentRanges(const CStringUtf8& path) {
     // Slashes inside a quoted predicate value belong to the value.
-    std::vector<CStringUtf8> out;
+    std::vector<std::pair<std::size_t, std::size_t>> out;
     const char* start = path.begin();
     bool inBrackets = false;
     bool inQuotes = false;
@@ -78,10 +80,16 @@ std::vector<CStringUtf8> pathComponents(const CStringUtf8& path) {
             if (*p == ']') inBrackets = false;
         }
         if (atEnd || (*p == '/' && !inBrackets)) {
-            if (p > start) out.emplace_back(start, p);
+            if (p > start) out.emplace_back(start - path.begin(), p - path.begin());
             start = p + 1;
         }
     }
+    return out;
+}
+
+std::vector<CStringUtf8> pathComponents(const CStringUtf8& path) {
+    std::vector<CStringUtf8> out;
+    for (const auto& range : componentRanges(path)) out.emplace_back(path.begin() + range.first, path.begin() + range.second);
     return out;
 }
 
@@ -168,29 +176,34 @@ CXmlElem CResLoader::walk(const CXmlElem& start, const CStringUtf8& path, bool r
         // the ones that cannot answer: a component whose tagged name is its
         // own name gives the path rebuilt from its components, which is the
         // plain path (answered below) or is walked once.
-        const std::vector<CStringUtf8> components = detail_resloader::pathComponents(path);
-        CStringUtf8 rebuilt;
-        for (const CStringUtf8& component : components) {
-            rebuilt += "/";
-            rebuilt += component;
+        const char* text = path.begin();
+        const auto ranges = detail_resloader::componentRanges(path);
+        std::string rebuilt;
+        for (const auto& range : ranges) {
+            rebuilt += '/';
+            rebuilt.append(text + range.first, range.second - range.first);
         }
-        bool rebuiltTried = rebuilt == path;
-        for (std::size_t i = 0; i < components.size(); ++i) {
-            const auto parts = detail_resloader::splitPredicate(components[i]);
-            const CStringUtf8 tagged = m_nlsTagProvider->getTaggedName(parts.first);
+        bool rebuiltTried = rebuilt.size() == path.size() && rebuilt.compare(0, rebuilt.size(), text, path.size()) == 0;
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            // The component's name is what comes before its predicate.
+            const char* first = text + ranges[i].first;
+            const char* last = text + ranges[i].second;
+            const char* bracket = std::find(first, last, '[');
+            const CStringUtf8 name(first, bracket);
+            const CStringUtf8 tagged = m_nlsTagProvider->getTaggedName(name);
             CStringUtf8 variant;
-            if (tagged == parts.first) {
+            if (tagged == name) {
                 if (rebuiltTried) continue;
                 rebuiltTried = true;
-                variant = rebuilt;
+                variant = CStringUtf8(rebuilt.c_str());
             } else {
-                for (std::size_t j = 0; j < components.size(); ++j) {
+                for (std::size_t j = 0; j < ranges.size(); ++j) {
                     variant += "/";
                     if (j == i) {
                         variant += tagged;
-                        variant += parts.second;
+                        variant += CStringUtf8(bracket, last);
                     } else {
-                        variant += components[j];
+                        variant += CStringUtf8(text + ranges[j].first, text + ranges[j].second);
                     }
                 }
                 if (variant == path) continue;  // the plain lookup below answers
