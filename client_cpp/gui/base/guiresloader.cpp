@@ -131,6 +131,8 @@ void CResLoader::adoptDocument(std::unique_ptr<TiXmlDocument> document) {
     m_document = std::move(document);
 }
 
+// The kept answers are those of the language set when they were walked: the
+// language, like the document, stays as it is while a scope is open.
 CResLoader::CNodeLookupScope::CNodeLookupScope(const CResLoader& loader) : m_loader(loader) {
     ++m_loader.m_lookupScopes;
 }
