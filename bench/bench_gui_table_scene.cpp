@@ -40,16 +40,21 @@ CSkins& skins() {
     return *shared;
 }
 
+void loadTenSeatTable(CSkins& s, const CTenSeatTable& table) {
+    CTableGraphicsData data(table, 0);
+    Poker::scl::CResizeInfo rule;
+    loadTableGraphics(nullptr, s.table, s.background, s.felt, s.cards, s.back, data, "/table", 10, "background", rule);
+    benchmark::DoNotOptimize(data.m_seats.data());
+}
+
+// A table opened after another: the pictures are drawn already. One load
+// before the timing fills the picture caches, so the first (cold) load does
+// not stand for the warm ones.
 void BM_LoadTenSeatTableGraphics(benchmark::State& state) {
     CSkins& s = skins();
     const CTenSeatTable table;
-    for (auto _ : state) {
-        CTableGraphicsData data(table, 0);
-        Poker::scl::CResizeInfo rule;
-        loadTableGraphics(nullptr, s.table, s.background, s.felt, s.cards, s.back, data, "/table", 10, "background",
-                          rule);
-        benchmark::DoNotOptimize(data.m_seats.data());
-    }
+    loadTenSeatTable(s, table);
+    for (auto _ : state) loadTenSeatTable(s, table);
 }
 BENCHMARK(BM_LoadTenSeatTableGraphics)->Unit(benchmark::kMillisecond);
 
@@ -61,11 +66,7 @@ void BM_LoadTenSeatTableGraphicsCold(benchmark::State& state) {
         state.PauseTiming();
         Poker::scl::CImage::clearCaches();
         state.ResumeTiming();
-        CTableGraphicsData data(table, 0);
-        Poker::scl::CResizeInfo rule;
-        loadTableGraphics(nullptr, s.table, s.background, s.felt, s.cards, s.back, data, "/table", 10, "background",
-                          rule);
-        benchmark::DoNotOptimize(data.m_seats.data());
+        loadTenSeatTable(s, table);
     }
 }
 BENCHMARK(BM_LoadTenSeatTableGraphicsCold)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -53,9 +54,10 @@ std::pair<CStringUtf8, CStringUtf8> splitPredicate(const CStringUtf8& component)
     return {CStringUtf8(component.begin(), bracket), CStringUtf8(bracket, component.end())};
 }
 
-std::vector<CStringUtf8> pathComponents(const CStringUtf8& path) {
+// The [first, last) offsets of the components of a path.
+std::vector<std::pair<std::size_t, std::size_t>> componentRanges(const CStringUtf8& path) {
     // Slashes inside a quoted predicate value belong to the value.
-    std::vector<CStringUtf8> out;
+    std::vector<std::pair<std::size_t, std::size_t>> out;
     const char* start = path.begin();
     bool inBrackets = false;
     bool inQuotes = false;
@@ -78,10 +80,16 @@ std::vector<CStringUtf8> pathComponents(const CStringUtf8& path) {
             if (*p == ']') inBrackets = false;
         }
         if (atEnd || (*p == '/' && !inBrackets)) {
-            if (p > start) out.emplace_back(start, p);
+            if (p > start) out.emplace_back(start - path.begin(), p - path.begin());
             start = p + 1;
         }
     }
+    return out;
+}
+
+std::vector<CStringUtf8> pathComponents(const CStringUtf8& path) {
+    std::vector<CStringUtf8> out;
+    for (const auto& range : componentRanges(path)) out.emplace_back(path.begin() + range.first, path.begin() + range.second);
     return out;
 }
 
@@ -116,7 +124,25 @@ std::unique_ptr<TiXmlDocument> CResLoader::parseDocument(const CStringUtf8& full
 
 void CResLoader::loadDocument(const CStringUtf8& fullPath) { adoptDocument(parseDocument(fullPath)); }
 
-void CResLoader::adoptDocument(std::unique_ptr<TiXmlDocument> document) { m_document = std::move(document); }
+void CResLoader::adoptDocument(std::unique_ptr<TiXmlDocument> document) {
+    // The kept answers point into the document being replaced.
+    m_lookupCache.clear();
+    m_prefixCache.clear();
+    m_document = std::move(document);
+}
+
+// The kept answers are those of the language set when they were walked: the
+// language, like the document, stays as it is while a scope is open.
+CResLoader::CNodeLookupScope::CNodeLookupScope(const CResLoader& loader) : m_loader(loader) {
+    ++m_loader.m_lookupScopes;
+}
+
+CResLoader::CNodeLookupScope::~CNodeLookupScope() {
+    if (--m_loader.m_lookupScopes == 0) {
+        m_loader.m_lookupCache.clear();
+        m_loader.m_prefixCache.clear();
+    }
+}
 
 bool CResLoader::hasDocument() const { return m_document != nullptr && m_document->RootElement() != nullptr; }
 
@@ -146,21 +172,141 @@ std::vector<CStringUtf8> CResLoader::pathVariants(const CStringUtf8& path) const
     return variants;
 }
 
-CXmlElem CResLoader::lookup(const CStringUtf8& path, bool raise) const {
-    const CXmlElem start = root();
-    if (start.isNull()) throw tvl::base::xml::EXmlNullNode();
+CXmlElem CResLoader::walk(const CXmlElem& start, const CStringUtf8& path, bool raise) const {
     if (m_nlsTagProvider != nullptr) {
-        for (const CStringUtf8& variant : pathVariants(path)) {
-            if (variant == path) continue;  // no language set: the plain lookup below answers
+        // The variants of pathVariants in the same order, without building
+        // the ones that cannot answer: a component whose tagged name is its
+        // own name gives the path rebuilt from its components, which is the
+        // plain path (answered below) or is walked once.
+        const char* text = path.begin();
+        const auto ranges = detail_resloader::componentRanges(path);
+        std::string rebuilt;
+        for (const auto& range : ranges) {
+            rebuilt += '/';
+            rebuilt.append(text + range.first, range.second - range.first);
+        }
+        bool rebuiltTried = rebuilt.size() == path.size() && rebuilt.compare(0, rebuilt.size(), text, path.size()) == 0;
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            // The component's name is what comes before its predicate.
+            const char* first = text + ranges[i].first;
+            const char* last = text + ranges[i].second;
+            const char* bracket = std::find(first, last, '[');
+            const CStringUtf8 name(first, bracket);
+            const CStringUtf8 tagged = m_nlsTagProvider->getTaggedName(name);
+            CStringUtf8 variant;
+            if (tagged == name) {
+                if (rebuiltTried) continue;
+                rebuiltTried = true;
+                variant = CStringUtf8(rebuilt.c_str());
+            } else {
+                for (std::size_t j = 0; j < ranges.size(); ++j) {
+                    variant += "/";
+                    if (j == i) {
+                        variant += tagged;
+                        variant += CStringUtf8(bracket, last);
+                    } else {
+                        variant += CStringUtf8(text + ranges[j].first, text + ranges[j].second);
+                    }
+                }
+                if (variant == path) continue;  // the plain lookup below answers
+            }
             try {
-                CXmlElem found = tvl::base::xml::CXmlParser::path(start, variant);
+                CXmlElem found = walkPath(start, variant);
                 if (!found.isNull()) return found;
             } catch (const tvl::base::xml::EXmlException&) {
             }
         }
     }
-    if (raise) return start.childByPath(path);
-    return tvl::base::xml::CXmlParser::path(start, path);
+    if (raise) {
+        const CXmlElem found = walkPath(start, path);
+        return found.isNull() ? start.childByPath(path) : found;
+    }
+    return walkPath(start, path);
+}
+
+CXmlElem CResLoader::walkPath(const CXmlElem& start, const CStringUtf8& path) const {
+    if (m_lookupScopes == 0) return tvl::base::xml::CXmlParser::path(start, path);
+    // The steps are cut the way CXmlParser::path cuts them; a path it would
+    // refuse is left to it, so it raises its own error.
+    struct CStep {
+        std::size_t end;  // of the prefix ending with this step
+        std::string name;
+        std::string attrName;
+        std::string attrValue;
+        bool hasPredicate;
+    };
+    std::vector<CStep> steps;
+    const char* s = path.c_str();
+    const std::size_t n = path.size();
+    std::size_t pos = 0;
+    while (pos < n) {
+        if (s[pos] != '/') return tvl::base::xml::CXmlParser::path(start, path);
+        ++pos;
+        if (pos == n) break;
+        CStep step{0, std::string(), std::string(), std::string(), false};
+        std::size_t from = pos;
+        while (pos < n && s[pos] != '[' && s[pos] != '/') ++pos;
+        if (pos == from) return tvl::base::xml::CXmlParser::path(start, path);
+        step.name.assign(s + from, pos - from);
+        if (pos < n && s[pos] == '[') {
+            from = ++pos;
+            while (pos < n && s[pos] != '=') ++pos;
+            if (pos == n || pos == from) return tvl::base::xml::CXmlParser::path(start, path);
+            step.attrName.assign(s + from, pos - from);
+            ++pos;
+            bool quoted = false;
+            for (;;) {
+                if (pos == n) return tvl::base::xml::CXmlParser::path(start, path);
+                const char c = s[pos++];
+                if (c == '"') {
+                    quoted = !quoted;
+                } else if (c == ']' && !quoted) {
+                    break;
+                } else {
+                    step.attrValue.push_back(c);
+                }
+            }
+            step.hasPredicate = true;
+        }
+        step.end = pos;
+        steps.push_back(std::move(step));
+    }
+    // The deepest prefix already walked, then the steps after it.
+    std::size_t done = steps.size();
+    TiXmlElement* current = start.get();
+    while (done > 0) {
+        const auto kept = m_prefixCache.find(std::string(s, steps[done - 1].end));
+        if (kept != m_prefixCache.end()) {
+            current = kept->second;
+            break;
+        }
+        --done;
+    }
+    for (std::size_t i = done; i < steps.size() && current != nullptr; ++i) {
+        const CStep& step = steps[i];
+        TiXmlElement* next = current->FirstChildElement(step.name.c_str());
+        while (next != nullptr && step.hasPredicate) {
+            const char* value = next->Attribute(step.attrName.c_str());
+            if (value != nullptr && step.attrValue == value) break;
+            next = next->NextSiblingElement(step.name.c_str());
+        }
+        current = next;
+        m_prefixCache.emplace(std::string(s, step.end), current);
+    }
+    return CXmlElem(current);
+}
+
+CXmlElem CResLoader::lookup(const CStringUtf8& path, bool raise) const {
+    const CXmlElem start = root();
+    if (start.isNull()) throw tvl::base::xml::EXmlNullNode();
+    if (m_lookupScopes == 0) return walk(start, path, raise);
+    const std::string key(path.c_str(), path.size());
+    auto kept = m_lookupCache.find(key);
+    // A malformed path raises here and is not kept.
+    if (kept == m_lookupCache.end()) kept = m_lookupCache.emplace(key, walk(start, path, false).get()).first;
+    // A missing node is reported by the walk that raises it.
+    if (kept->second == nullptr && raise) return walk(start, path, true);
+    return CXmlElem(kept->second);
 }
 
 CXmlElem CResLoader::getNode(const CStringUtf8& path) const {

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -117,6 +119,23 @@ public:
     bool hasNode(const CStringUtf8& path) const;
     // The variants of a path in lookup order (one component tagged in each).
     std::vector<CStringUtf8> pathVariants(const CStringUtf8& path) const;
+
+    // While one is open, the loader keeps the answer of every node lookup
+    // (getNode, hasNode and the readers built on them), so a load that asks
+    // for the same paths many times walks the document once per path. The
+    // answers are exactly those of a walk; they are dropped when the last
+    // scope closes and when a document is adopted. Nothing may edit the
+    // document while a scope is open. Scopes nest.
+    class CNodeLookupScope {
+    public:
+        explicit CNodeLookupScope(const CResLoader& loader);
+        ~CNodeLookupScope();
+        CNodeLookupScope(const CNodeLookupScope&) = delete;
+        CNodeLookupScope& operator=(const CNodeLookupScope&) = delete;
+
+    private:
+        const CResLoader& m_loader;
+    };
 
     // --- attributes ---------------------------------------------------------
     CStringUtf8 getAttribute(const CStringUtf8& path, const CStringUtf8& name) const;
@@ -469,6 +488,11 @@ private:
     // A position element read alone (no ancestors), scaled by the context.
     scl::CPosition parseLocalPosition(const CXmlElem& element) const;
     CXmlElem lookup(const CStringUtf8& path, bool raise) const;
+    // The lookup itself: language variants first, then the plain path.
+    CXmlElem walk(const CXmlElem& start, const CStringUtf8& path, bool raise) const;
+    // CXmlParser::path from the root; inside a scope the elements of the
+    // path's leading steps are kept, so a path walks only its new steps.
+    CXmlElem walkPath(const CXmlElem& start, const CStringUtf8& path) const;
     void applyCellOffsets(const CXmlElem& imageElement, scl::CImageMatrix& matrix) const;
     CStringUtf8 resolveTemplate(const CStringUtf8& scalingTemplate, const CXmlElem& element) const;
     CStringUtf8 prefixedSource(const CXmlElem& parent, const CStringUtf8& src) const;
@@ -482,6 +506,12 @@ private:
     scl::CSize m_designWindowSize;
     scl::CSize m_windowSize;
     CSafeAreaInsets m_safeAreaInsets;
+    // The answers of lookup (null: no such node) while a CNodeLookupScope is open.
+    mutable std::unordered_map<std::string, TiXmlElement*> m_lookupCache;
+    // The element of every path prefix walked while a scope is open (null:
+    // no such element), for walkPath.
+    mutable std::unordered_map<std::string, TiXmlElement*> m_prefixCache;
+    mutable std::int32_t m_lookupScopes = 0;
 };
 
 // Restores a loader's scaling context when it goes out of scope.

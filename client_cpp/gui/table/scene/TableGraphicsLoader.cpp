@@ -2184,6 +2184,13 @@ void loadTableGraphics(scl::IForm* form, CSkinsManagerBase& tableSkin, CSkinsMan
                        CTableGraphicsDataBase& data, const CStringUtf8& nodePath, std::uint32_t seatCount,
                        const CStringUtf8& backgroundName, scl::CResizeInfo& resizeRule) {
     CResLoader& loader = tableSkin.m_resLoader;
+    // The sections ask for the same nodes many times (every seat, every game
+    // variant of a name): each skin's document is walked once per path.
+    const CResLoader::CNodeLookupScope tableNodes(loader);
+    const CResLoader::CNodeLookupScope backgroundNodes(backgroundSkin.m_resLoader);
+    const CResLoader::CNodeLookupScope feltNodes(feltSkin.m_resLoader);
+    const CResLoader::CNodeLookupScope cardNodes(cardsSkin.m_resLoader);
+    const CResLoader::CNodeLookupScope cardBackNodes(cardBackSkin.m_resLoader);
     const CStringUtf8 background = nodePath + formatArg("/img[name=%1]", backgroundName);
     if (loader.hasNode(background)) {
         const CXmlElem img = loader.getNode(background);
