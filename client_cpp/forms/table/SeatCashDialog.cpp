@@ -1178,13 +1178,6 @@ gui::IPokerDialog* openSeatCashDialog(ITableDialogCommon& window, const CTableBu
     dialog->createTopLevelForm(form);
     // A skin that cannot be laid out closes the form at once.
     if (!dialog->isWindow()) return nullptr;
-    // The buy-in belongs to its table: it closes when the table's window goes.
-    auto* tableWindow = dynamic_cast<scl::IWindow*>(form);
-    if (tableWindow != nullptr && tableWindow->qObject() != nullptr)
-        QObject::connect(tableWindow->qObject(), &QObject::destroyed, dialog->qObject(), [dialog] {
-            if (gui::IPokerDialog::isPokerDialog(static_cast<gui::IPokerDialog*>(dialog)) && dialog->isWindow())
-                dialog->closeDialog(CSeatCashDialog::kCancelId);
-        });
     if (sitDownRange != nullptr) dialog->centerWindow();
     dialog->show(true);
     return dialog;
