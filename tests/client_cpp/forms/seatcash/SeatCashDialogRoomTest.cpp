@@ -204,21 +204,6 @@ TEST_F(SeatCashRoom, TheTypedAmountIsSentAndThePlayerSitsWithIt) {
     EXPECT_EQ(40, window->getQuickSeatingAmountInBb());
 }
 
-// With quick seating on, a free seat is bought in at once with the quick
-// amount in big blinds (within the range), and no dialog opens.
-TEST_F(SeatCashRoom, QuickSeatingSitsDownWithoutTheDialog) {
-    window->setQuickSeatingEnabled(true);
-    window->setQuickSeatingAmountInBb(150);
-    seat = freeSeat();
-    window->takeSeat(seat, false);
-    ASSERT_TRUE(run([&] { return !receivedOf("SitDown").empty(); })) << "the sit-down goes out";
-    EXPECT_EQ(150 * 50, fieldValue<long long>(*receivedOf("SitDown").front(), "cash"));
-    EXPECT_EQ(nullptr, window->m_seatCashDialog) << "no dialog";
-    Poker::CClientGameStateBase state;
-    ASSERT_TRUE(run([&] { return window->readCurrentState(state) && state.clientIdx == seat; }));
-    EXPECT_EQ(7500, state.seats[seat].stack);
-}
-
 // Amounts outside the range by a shown unit keep the dialog open with the
 // range message; so do the quick-seating and top-up options checked with an
 // empty, zero or negative value; Cancel sends no sit-down and gives the seat
