@@ -554,8 +554,10 @@ void ITableDialog::setupActionControls(bool quiet) {
         anyMove = true;
     }
     if (changed) m_common.requestAttention(!quiet);
-    if (container != nullptr) container->setVisible(editing);
-    focusAmountControls(editing);
+    if (container != nullptr) {
+        container->setVisible(editing);
+        if (editing) container->moveCursorToEnd();
+    }
     if (scl::IWindow* hint = controlWindow(EControl::DrawHint); live(hint)) hint->show(drawButton);
     for (gui::IActionButton* idle : spare) {
         m_common.showActionButton(*idle, false);

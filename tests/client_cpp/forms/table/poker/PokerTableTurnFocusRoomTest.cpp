@@ -1,8 +1,6 @@
 // The poker table window around the player's turn at the test room's
 // hold'em table, over both back ends, with a copy of the shipped table skin
 // that has side tabs and asks to hide them while the player acts:
-// - at a turn with an amount to choose the bet slider of the active window
-//   has the keyboard focus, so a real arrow key moves the amount;
 // - the side tabs' page gives way while the player acts and comes back
 //   when the play controls hide;
 // - the seat under the pointer, as the table base reports it, keeps the
@@ -155,38 +153,15 @@ struct BackendName {
 };
 TYPED_TEST_SUITE(PokerTableTurnFocusRoom, Windows, BackendName);
 
-TYPED_TEST(PokerTableTurnFocusRoom, ThePlayersTurnTakesTheKeysThePointerFlagAndTheTabs) {
+TYPED_TEST(PokerTableTurnFocusRoom, ThePlayersTurnHidesTheTabsAndThePointerKeepsTheFlag) {
     Poker::forms::ITableDialogCommon& common = *this->window;
     ASSERT_TRUE(common.m_tabButtons.isWindow()) << "the skin's side tabs";
     Poker::scl::IWindow* chat = Poker::scl::WIN(common.m_reChatEdit.get());
     ASSERT_TRUE(chat != nullptr && chat->isWindow());
-    this->activate();
-    // The X server is shared by the programs of a test run: another
-    // program's window may stay active for a while.
-    const bool active =
-        dlgtest::waitFor([&] { return this->window->dialogForm()->isActiveForm(false); }, 5000);
-
     Poker::gui::IActionButton* bet = this->waitForBetTurn();
     ASSERT_NE(nullptr, bet) << "a turn with a bet or raise to choose";
     EXPECT_FALSE(this->chatShownAtATurn) << "the tab page stays hidden at every turn";
     EXPECT_FALSE(shown(chat)) << "the chat tab's page gives way to the play controls";
-
-    Poker::forms::CTableStakeControlsContainer& stake = *this->window->stakeControls();
-    Poker::scl::IWindow* slider = Poker::scl::WIN(stake.slider());
-    ASSERT_TRUE(shown(slider));
-    if (!active || !this->window->dialogForm()->isActiveForm(false)) GTEST_SKIP() << "another window stays active";
-    ASSERT_TRUE(dlgtest::waitFor([&] { return slider->hasFocus(); }, 5000)) << "the slider takes the keys";
-
-    // A real key: the arrow goes to the focused slider, which moves the amount.
-    const std::int64_t before = stake.getAmount();
-    const std::int32_t position = stake.slider()->getValue();
-    if (QWidget* widget = this->formWidget())
-        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : widget, Qt::Key_Right);
-    else
-        QTest::keyClick(this->scene(), Qt::Key_Right);
-    QCoreApplication::processEvents();
-    EXPECT_GT(stake.slider()->getValue(), position) << "the slider stepped";
-    EXPECT_GT(stake.getAmount(), before) << "the amount followed";
 
     // The seat under the pointer: the client's own seat, dealt in, sets the
     // client-turn flag; another seat that can act leaves it; an empty seat
