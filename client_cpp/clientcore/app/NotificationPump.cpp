@@ -11,6 +11,7 @@
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
 #include "cdm/NotificationQueue.h"
+#include "clientcore/app/NotificationSink.h"
 #include "common/protocol/Message.h"
 #include "common/records/TableEventRecords.h"
 #include "tvl/Core/Exception.h"
@@ -48,6 +49,13 @@ CNotificationPumpBase::CNotificationPumpBase(cdm::CNotificationQueue* queue) : m
 
 CNotificationPumpBase::~CNotificationPumpBase() {
     detachFromModel();
+    {
+        // Sinks that outlive the pump must not reach back into it.
+        tvl::base::CMutexLocker lock(m_lock);
+        for (auto& entry : m_sinks)
+            if (auto* sink = qobject_cast<CNotificationSinkBase*>(entry.second.object.data()))
+                sink->onPumpGone();
+    }
     clearAll();
 }
 

@@ -119,6 +119,8 @@ void CNotificationSinkBase::handleCdmNotification() {
                      "CNotificationSinkBase::handleCdmNotification() called with detached sink, ignored.");
         return;
     }
+    if (m_ntfPump == nullptr)
+        return;
     NotificationPtr held = m_ntfPump->takeNotification(this);
     if (!held)
         return;

@@ -33,6 +33,9 @@ public:
     void attachNotifications(IQueuedNotificationSink* owner);
     void detachNotifications();
     bool isAttached() const { return m_attached; }
+    // The pump goes before the sink (a test or the program's end tearing
+    // down): a delivery it posted earlier finds no pump and does nothing.
+    void onPumpGone() { m_ntfPump = nullptr; }
     cdm::CClientDataModel* dataModelPtr() const { return m_model; }
     std::int32_t pendingRequests() const { return m_pendingRequests; }
     const tvl::base::CStringUtf8& lastErrorText() const { return m_lastErrorText; }

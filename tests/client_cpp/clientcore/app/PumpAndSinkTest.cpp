@@ -168,6 +168,25 @@ TEST_F(PumpTest, ASinkThatGoesAwayIsRemovedWithItsQueue) {
     EXPECT_TRUE(b.kinds.empty());
 }
 
+TEST_F(PumpTest, ASinkThatOutlivesItsPumpIgnoresADeliveryPostedBefore) {
+    COwner owner;
+    std::unique_ptr<CNotificationSinkBase> sink;
+    {
+        CNotificationPumpBase pump(model.get());
+        pump.resume();
+        sink = std::make_unique<CNotificationSinkBase>(model.get(), &pump, false);
+        sink->attachNotifications(&owner);
+        push(apptest::note(6));
+        // The pass posts the delivery; the pump goes before it runs.
+        pump.pumpNotifications();
+        EXPECT_EQ(pump.queuedFor(sink.get()), 1u);
+    }
+    apptest::spin(30);
+    EXPECT_TRUE(owner.kinds.empty()) << "nothing is delivered once the pump has gone";
+    // Detaching reaches no pump either.
+    sink.reset();
+}
+
 namespace {
 std::int64_t g_now = 1000;
 std::int64_t testClock() { return g_now; }
