@@ -25,6 +25,7 @@
 #include "PokerWindowRoom.h"
 #include "PokerWindowSkins.h"
 #include "PokerWindowSupport.h"
+#include "client_cpp/forms/table/window/CommonWindowConfigured.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/game/ClientGameState.h"
 #include "common/game/Combination.h"
@@ -76,6 +77,8 @@ protected:
         Poker::CTableInfo table = pokerwindowtest::pokerTable(id, gameType);
         table.PType = 'F';
         table.seats = 4;
+        // A hand is drawn only with a model a server has configured.
+        wintest::configureByServer(*this->m.model);
         auto window = this->template open<TWindow>(table);
         window->show(true);
         return window;

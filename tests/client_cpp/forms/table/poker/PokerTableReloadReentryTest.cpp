@@ -19,6 +19,7 @@
 #include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
 #include "client_cpp/cdm/RoomFixture.h"
+#include "client_cpp/forms/table/window/CommonWindowConfigured.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/game/ClientGameState.h"
 #include "common/protocol/Message.h"
@@ -88,6 +89,8 @@ std::size_t insuranceWindows(CWidgetTableDialog& window) {
 class PokerTableReload : public pokerwindowtest::CPokerWindowTest {
 protected:
     std::unique_ptr<CWidgetTableDialog> openInsuranceTable(std::uint32_t id) {
+        // A hand is drawn only with a model a server has configured.
+        wintest::configureByServer(*m.model);
         auto window = open(pokerwindowtest::realMoneyTable(id, 0x4000));
         window->show(true);
         window->dataHelper()->setDrawingState(allIn());
