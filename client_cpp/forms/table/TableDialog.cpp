@@ -624,7 +624,6 @@ void ITableDialog::hidePlayControls() {
                                  EControl::ToggleSortCards})
             showControl(control, false);
     showControl(EControl::DrawHint, false);
-    m_focusAmountOnActivation = false;
     showSideTabPageAfterAction();
 }
 

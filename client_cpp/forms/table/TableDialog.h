@@ -786,13 +786,6 @@ public:
     void onPointerSeatChanged(std::uint64_t seat);
     // A new game starts with the flag clear.
     void onGameStartedForPointer();
-    // Where the keyboard goes when the play controls offer an amount: the
-    // slider of an active window (not while the player types in the chat or
-    // plays by hot keys); an inactive window keeps the amount edit for its
-    // activation.
-    void focusAmountControls(bool editing);
-    // The window became active: the amount edit kept for it takes the focus.
-    void focusKeptControlOnActivation();
     // With the skin's "hide-tabs-on-action", the side tabs' pages give way
     // to the play controls while the player acts and come back after.
     void hideSideTabPagesForAction();
@@ -800,9 +793,6 @@ public:
     // The common part's refresh of its panels shows the pushed tab's page;
     // during the player's turn the pages stay hidden.
     void afterChildPanelsUpdate();
-
-private:
-    bool m_focusAmountOnActivation = false;
 };
 
 // Installs the poker table window's creator in the application's form

@@ -144,7 +144,6 @@ void ITableDialog::closeTransientPanels(bool resize) {
 
 void ITableDialog::onFormActivated(bool active) {
     if (!active) m_stakeTyping = false;
-    if (active) focusKeptControlOnActivation();
 }
 
 bool ITableDialog::onCancelRequest() {

@@ -57,38 +57,6 @@ void ITableDialog::onGameStartedForPointer() {
     if (gui::CGameDataHelper* helper = dataHelper()) helper->m_showCardsFlagA = false;
 }
 
-// --- the keyboard focus of a turn -------------------------------------------------------------------
-
-void ITableDialog::focusAmountControls(bool editing) {
-    CTableStakeControlsContainer* container = stakeControls();
-    if (container == nullptr) return;
-    m_focusAmountOnActivation = false;
-    if (!editing) return;
-    const bool hotKeys = m_base.m_tableHotKeys.m_useHotKeys;
-    const scl::IForm* form = m_dialog.dialogForm();
-    if (form != nullptr && form->isActiveForm(false)) {
-        // A chat input put away with the side tabs takes no typing, even
-        // where the back end leaves it the focus.
-        scl::IWindow* chat = liveWindow(m_common.m_reChatEdit);
-        const bool chatHasFocus = chat != nullptr && !chat->isHidden() && chat->hasFocus();
-        if (!chatHasFocus && !hotKeys) container->setFocus(false);
-    } else if (!hotKeys) {
-        m_focusAmountOnActivation = true;
-    }
-    container->moveCursorToEnd();
-}
-
-void ITableDialog::focusKeptControlOnActivation() {
-    if (!m_focusAmountOnActivation) return;
-    m_focusAmountOnActivation = false;
-    CTableStakeControlsContainer* container = stakeControls();
-    if (container == nullptr || !container->isAmountEditingEnabled()) return;
-    scl::IWindow* edit = liveWindow(container->edit());
-    if (edit == nullptr || edit->isHidden() || !edit->isEnabled() || edit->hasFocus()) return;
-    edit->setFocus();
-    container->moveCursorToEnd();
-}
-
 // --- side tabs while the player acts -----------------------------------------------------------------
 
 void ITableDialog::hideSideTabPagesForAction() {

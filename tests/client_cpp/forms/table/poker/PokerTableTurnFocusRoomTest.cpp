@@ -91,16 +91,6 @@ protected:
     QWidget* formWidget() const { return qobject_cast<QWidget*>(form()); }
     QQuickWindow* scene() const { return pokerwindowtest::sceneOf(form()); }
 
-    void activate() {
-        if (QWidget* widget = formWidget()) {
-            widget->window()->raise();
-            widget->window()->activateWindow();
-        } else if (QQuickWindow* quick = scene()) {
-            quick->raise();
-            quick->requestActivate();
-        }
-    }
-
     // The turn's moves that need no amount are played, so that the player
     // keeps his seat until a turn offers a bet or raise with an amount.
     Poker::gui::IActionButton* waitForBetTurn() {
