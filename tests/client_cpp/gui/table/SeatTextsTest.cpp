@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TableGraphicsStub.h"
 #include "TableTestSupport.h"
 #include "client_cpp/common/config/ConfigTestUtil.h"
 #include "client_cpp/clientcore/app/ProductSwitches.h"
@@ -26,20 +27,10 @@ using tvl::base::CStringUtf8;
 namespace {
 
 // The seat texts as the drawn table keeps them, per server seat.
-struct SeatGraphics : ITableGraphics {
+struct SeatGraphics : tabletest::CStubTableGraphics {
     std::size_t seats = 6;
 
     std::size_t seatCount() const override { return seats; }
-    std::uint32_t seatRotation() const override { return 0; }
-    void setSeatRotation(std::uint32_t) override {}
-    std::int32_t clientSeatPosition() const override { return -1; }
-    bool allowsAnimatedTurn() const override { return false; }
-    void setDisplayBetAmounts(bool) override {}
-    void refreshItems() override {}
-    void refreshFromState(const Poker::CClientGameStateBase&) override {}
-    void setSeatHighlighted(std::uint64_t, bool) override {}
-    void setSeatMarked(std::uint64_t, bool) override {}
-    void setSeatWinner(std::uint64_t) override {}
     bool isTimeBarVisible() const override { return timeBar; }
     void setTimeBarVisible(bool visible) override { timeBar = visible; }
 

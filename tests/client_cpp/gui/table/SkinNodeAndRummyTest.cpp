@@ -12,6 +12,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "TableGraphicsStub.h"
 #include "TableTestSupport.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "client_cpp/gui/base/SkinTestUtil.h"
@@ -368,20 +369,7 @@ TEST_F(SkinNodeTest, ThePrizePoolOfASpinAndGoTableIsWrittenWithTheSkinsCharacter
     texts.getTextTable().withBundle([](Poker::CStringBundle& bundle) {
         bundle.setString(CStringUtf8("dlg.table.tablegraphics.prize-pool"), CStringUtf8("Prize %1"));
     });
-    struct CInfoGraphics : Poker::gui::ITableGraphics {
-        std::size_t seatCount() const override { return 6; }
-        std::uint32_t seatRotation() const override { return 0; }
-        void setSeatRotation(std::uint32_t) override {}
-        std::int32_t clientSeatPosition() const override { return -1; }
-        bool allowsAnimatedTurn() const override { return false; }
-        void setDisplayBetAmounts(bool) override {}
-        void refreshItems() override {}
-        void refreshFromState(const Poker::CClientGameStateBase&) override {}
-        void setSeatHighlighted(std::uint64_t, bool) override {}
-        void setSeatMarked(std::uint64_t, bool) override {}
-        void setSeatWinner(std::uint64_t) override {}
-        bool isTimeBarVisible() const override { return false; }
-        void setTimeBarVisible(bool) override {}
+    struct CInfoGraphics : tabletest::CStubTableGraphics {
         void setTableInfoImage(const Poker::scl::CImageWithPoint& image) override {
             info = image;
             ++sets;

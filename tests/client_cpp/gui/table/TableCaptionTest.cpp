@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "TableGraphicsStub.h"
 #include "TableTestSupport.h"
 #include "client_cpp/clientcore/app/ProductSwitches.h"
 #include "common/config/PokerConfiguration.h"
@@ -26,20 +27,7 @@ using tvl::base::CStringUtf8;
 namespace {
 
 // Keeps the table's text items as the drawn table would.
-struct TextGraphics : Poker::gui::ITableGraphics {
-    std::size_t seatCount() const override { return 6; }
-    std::uint32_t seatRotation() const override { return 0; }
-    void setSeatRotation(std::uint32_t) override {}
-    std::int32_t clientSeatPosition() const override { return -1; }
-    bool allowsAnimatedTurn() const override { return false; }
-    void setDisplayBetAmounts(bool) override {}
-    void refreshItems() override {}
-    void refreshFromState(const Poker::CClientGameStateBase&) override {}
-    void setSeatHighlighted(std::uint64_t, bool) override {}
-    void setSeatMarked(std::uint64_t, bool) override {}
-    void setSeatWinner(std::uint64_t) override {}
-    bool isTimeBarVisible() const override { return false; }
-    void setTimeBarVisible(bool) override {}
+struct TextGraphics : tabletest::CStubTableGraphics {
     void setTableText(const char* item, const CStringUtf8& text) override { items[item] = text.c_str(); }
     std::map<std::string, std::string> items;
 };

@@ -10,6 +10,7 @@
 #include <QtCore/QTemporaryDir>
 #include <vector>
 
+#include "TableGraphicsStub.h"
 #include "cdm/MessageFields.h"
 #include "common/config/StringBundle.h"
 #include "common/game/ClientGameState.h"
@@ -296,20 +297,8 @@ TEST(TableDialogBaseImpl, LayoutNodeBackgroundPathAndWindowTitle) {
 
 namespace {
 
-struct CRecordingGraphics : Poker::gui::ITableGraphics {
+struct CRecordingGraphics : tabletest::CStubTableGraphics {
     std::size_t seatCount() const override { return 3; }
-    std::uint32_t seatRotation() const override { return 0; }
-    void setSeatRotation(std::uint32_t) override {}
-    std::int32_t clientSeatPosition() const override { return -1; }
-    bool allowsAnimatedTurn() const override { return false; }
-    void setDisplayBetAmounts(bool) override {}
-    void refreshItems() override {}
-    void refreshFromState(const Poker::CClientGameStateBase&) override {}
-    void setSeatHighlighted(std::uint64_t, bool) override {}
-    void setSeatMarked(std::uint64_t, bool) override {}
-    void setSeatWinner(std::uint64_t) override {}
-    bool isTimeBarVisible() const override { return false; }
-    void setTimeBarVisible(bool) override {}
     void setSeatBalloon(std::uint64_t seat, std::uint32_t action, const tvl::base::CStringUtf8&) override {
         balloons[seat] = action;
     }

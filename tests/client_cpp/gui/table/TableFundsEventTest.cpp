@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "TableGraphicsStub.h"
 #include "TableTestSupport.h"
 #include "gui/table/ITableDialogBase.h"
 
@@ -17,21 +18,7 @@ using Poker::gui::CGameDataHelperBase;
 using Poker::gui::ITableDialogBase;
 using tabletest::ModelFixture;
 
-struct CGraphics : Poker::gui::ITableGraphics {
-    std::size_t seatCount() const override { return 6; }
-    std::uint32_t seatRotation() const override { return 0; }
-    void setSeatRotation(std::uint32_t) override {}
-    std::int32_t clientSeatPosition() const override { return -1; }
-    bool allowsAnimatedTurn() const override { return false; }
-    void setDisplayBetAmounts(bool) override {}
-    void refreshItems() override {}
-    void refreshFromState(const Poker::CClientGameStateBase&) override {}
-    void setSeatHighlighted(std::uint64_t, bool) override {}
-    void setSeatMarked(std::uint64_t, bool) override {}
-    void setSeatWinner(std::uint64_t) override {}
-    bool isTimeBarVisible() const override { return false; }
-    void setTimeBarVisible(bool) override {}
-};
+struct CGraphics : tabletest::CStubTableGraphics {};
 
 // A scene that animates every event it is given and, while asked to, keeps
 // animating until the test ends the animation.
