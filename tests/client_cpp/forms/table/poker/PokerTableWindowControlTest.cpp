@@ -67,6 +67,16 @@ public:
     void closeWindows() {
         while (!pokerDialogs().empty()) {
             Poker::gui::IPokerDialog* dialog = pokerDialogs().begin()->second;
+            // A buy-in form the window opened goes first: it reads the model
+            // while it is open.
+            if (auto* common = dynamic_cast<Poker::forms::ITableDialogCommon*>(dialog)) {
+                Poker::gui::IPokerDialog* cash = common->m_seatCashDialog;
+                common->m_seatCashDialog = nullptr;
+                if (cash != nullptr && Poker::gui::IPokerDialog::isPokerDialog(cash)) {
+                    cash->setOwner(nullptr);
+                    delete cash;
+                }
+            }
             unregisterPokerDialog(dialog, pokerDialogs().begin()->first, -1);
             delete dialog;
         }
