@@ -127,7 +127,23 @@ public:
                 timers->startTimer(kTimerPlayerTexts, 1000, true);
         } catch (const std::exception& error) {
             this->HandleInitError(this->getText(error.what()), true, false);
+            return;
         }
+        drawStoredGameOnOpen();
+    }
+
+    // A live window opened while its table's game runs draws what the model
+    // already holds of that game once the window is up, instead of waiting
+    // for the game's next state: that may be the player's own move, which
+    // nobody sees to make until the action clock runs out.
+    void drawStoredGameOnOpen() {
+        if (!m_gameDataHelper || m_gameDataHelper->m_isReplay || m_gameDataHelper->m_isPreview)
+            return;
+        queueDialogCall([this] {
+            if (m_gameDataHelper && m_gameDataHelper->newestGameId() != 0 &&
+                m_gameDataHelper->drawingState().gameId == 0)
+                CheckAnimationNeeded(false);
+        });
     }
 
     void ReinitDialog(bool rescale) override {

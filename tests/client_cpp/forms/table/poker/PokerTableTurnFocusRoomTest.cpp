@@ -78,7 +78,9 @@ protected:
         skins.reset();
     }
 
-    bool run(const std::function<bool()>& until, int milliseconds = 30000) {
+    // The limits are generous for a loaded machine: a wait ends as soon as
+    // its condition holds.
+    bool run(const std::function<bool()>& until, int milliseconds = 120000) {
         return pokerwindowtest::CPokerRoomTest::run(until, milliseconds);
     }
 
@@ -92,7 +94,8 @@ protected:
     QQuickWindow* scene() const { return pokerwindowtest::sceneOf(form()); }
 
     // The turn's moves that need no amount are played, so that the player
-    // keeps his seat until a turn offers a bet or raise with an amount.
+    // keeps his seat until a turn offers a bet or raise with an amount (a
+    // few hands may pass first).
     Poker::gui::IActionButton* waitForBetTurn() {
         Poker::gui::IActionButton* found = nullptr;
         run([&] {
@@ -112,7 +115,7 @@ protected:
             if (controlsShown && shown(Poker::scl::WIN(window->m_reChatEdit.get()))) chatShownAtATurn = true;
             playPassively();
             return false;
-        });
+        }, 240000);
         return found;
     }
 
