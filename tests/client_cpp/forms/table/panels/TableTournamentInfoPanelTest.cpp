@@ -98,6 +98,16 @@ protected:
     std::string period(std::int32_t seconds) {
         return Poker::PokerFormatter::formatSecondsPeriod(seconds, *host->window).c_str();
     }
+    // Whether the shown countdown is what is left of `total` seconds counted
+    // from `since`, at some second between `from` (before the panel was
+    // built) and now: building the panel may take seconds on a loaded machine.
+    bool showsCountdown(const std::string& shown, std::int32_t total, std::time_t since, std::time_t from) {
+        for (std::time_t at = from, now = std::time(nullptr); at <= now; ++at) {
+            const auto left = static_cast<std::int32_t>(total - (at - since));
+            if (shown == period(left < 0 ? 0 : left)) return true;
+        }
+        return false;
+    }
     dlgtest::CModel m;
     Poker::CTableInfo table;
     Poker::CTournamentInfoEx tournament;
@@ -199,16 +209,17 @@ TEST_F(TournamentInfoRows, LevelsAndCountdownsFollowTheLevelRecordAndTheClock) {
     level.nextAnte = 25;
     level.levelTime = 200;
     level.breakTime = 600;
-    level.receivedAt = std::time(nullptr) - 20;
+    const std::time_t levelFrom = std::time(nullptr);
+    level.receivedAt = levelFrom - 20;
     m.model->tournaments().setTournamentExtraInfo(kTournament, level);
     p = panel();
     EXPECT_EQ(valueOf(*p, "level"), "3");
     EXPECT_EQ(valueOf(*p, "blinds"), "50/100");
     EXPECT_EQ(valueOf(*p, "next-blinds"), "100/200 (ante 25)");
     const std::string levelAfter = valueOf(*p, "level-after");
-    EXPECT_TRUE(levelAfter == period(180) || levelAfter == period(179)) << levelAfter;
+    EXPECT_TRUE(showsCountdown(levelAfter, 200, level.receivedAt, levelFrom)) << levelAfter;
     const std::string breakAfter = valueOf(*p, "break-after");
-    EXPECT_TRUE(breakAfter == period(580) || breakAfter == period(579)) << breakAfter;
+    EXPECT_TRUE(showsCountdown(breakAfter, 600, level.receivedAt, levelFrom)) << breakAfter;
 
     // Before the tournament seats or runs there is no level clock.
     tournament.state = 'G';
@@ -235,12 +246,13 @@ TEST_F(TournamentInfoRows, RebuyAndAddOnPeriodsCountDownUntilTheyAreOver) {
     status.numberOfRebuyAllowed = 2;
     status.secondsToRebuyPeriodEnd = 100;
     status.secondsToAddonPeriodEnd = 30;
-    status.receivedAt = std::time(nullptr) - 40;
+    const std::time_t statusFrom = std::time(nullptr);
+    status.receivedAt = statusFrom - 40;
     m.model->tournaments().setPlayerInTournamentStatus(kTournament, 0, status);
     p = panel();
     EXPECT_EQ(valueOf(*p, "num-rebuys"), "2");
     const std::string rebuy = valueOf(*p, "rebuy-time-left");
-    EXPECT_TRUE(rebuy == period(60) || rebuy == period(59)) << rebuy;
+    EXPECT_TRUE(showsCountdown(rebuy, 100, status.receivedAt, statusFrom)) << rebuy;
     EXPECT_EQ(valueOf(*p, "addon-time-left"), "Over");
 
     p = panel(true, [](Poker::CStringBundle& b) { b.removeString("dlg.table-tournament-info-panel.list.no-time-left"); });

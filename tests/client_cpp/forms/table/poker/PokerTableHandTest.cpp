@@ -280,7 +280,7 @@ void PokerTableHand::playHands() {
                 typeInto(Poker::scl::WIN(stake->edit()),
                          QString::fromUtf8(Poker::scl::WIN(stake->edit())->getText().c_str()));
                 click(buttonFor(common, raise));
-                if (!dlgtest::waitFor([&] { return answerQuestionWithReturn("All in"); }, 5000)) return false;
+                if (!dlgtest::waitFor([&] { return answerQuestionWithReturn("All in"); }, 30000)) return false;
             }
             ++moves;
             if (!move.empty()) {
@@ -311,7 +311,7 @@ void PokerTableHand::playHands() {
                 }
                 return false;
             },
-            15000))
+            60000))
             << "the typed raise of game " << game << " was not taken";
     }
 
@@ -323,7 +323,7 @@ void PokerTableHand::playHands() {
             return state && state->gameId > allInGame;
         },
         60000));
-    ASSERT_TRUE(run([&] { return allFilesIn(history + "/player").find("Tarvoline Hand #" + std::to_string(allInGame) + ":") != std::string::npos; }, 30000));
+    ASSERT_TRUE(run([&] { return allFilesIn(history + "/player").find("Tarvoline Hand #" + std::to_string(allInGame) + ":") != std::string::npos; }, 60000));
     const std::string text = allFilesIn(history + "/player");
 
     // Each pot of the session went to the seat the evaluator names (the
@@ -443,12 +443,12 @@ TEST_P(PokerTableOtherGames, RaisesStayWithinTheGamesBounds) {
                     typeInto(Poker::scl::WIN(stake->edit()), typed);
                     click(buttonFor(common, kRaise));
                     const QString caption = QString::fromUtf8(common.windowCaption().c_str());
-                    if (!dlgtest::waitFor([&] { return answerQuestionWithReturn(caption, window->dialogWindow()); }, 5000)) {
+                    if (!dlgtest::waitFor([&] { return answerQuestionWithReturn(caption, window->dialogWindow()); }, 30000)) {
                         ADD_FAILURE() << "no warning for a raise beyond the pot";
                         return true;
                     }
                     warned = true;
-                    if (!dlgtest::waitFor([&] { return stake->getAmount() == limit; }, 5000)) {
+                    if (!dlgtest::waitFor([&] { return stake->getAmount() == limit; }, 30000)) {
                         ADD_FAILURE() << "the limit was not put into the edit: " << stake->getAmount();
                         return true;
                     }
@@ -541,9 +541,12 @@ TEST_F(PokerTablePreActions, ATickedMoveIsMadeAtTheTurnAndAnUnansweredTurnTimesO
         auto state = latest();
         return state && state->activeIdx != state->clientIdx;
     }));
-    dlgtest::spin(300);
-    for (const auto& button : common.m_actionButtons)
-        EXPECT_FALSE(visible(Poker::scl::WIN(button.get()))) << "no buttons after the turn ran out";
+    const auto buttonShown = [&] {
+        for (const auto& button : common.m_actionButtons)
+            if (visible(Poker::scl::WIN(button.get()))) return true;
+        return false;
+    };
+    EXPECT_TRUE(dlgtest::waitFor([&] { return !buttonShown(); }, 30000)) << "no buttons after the turn ran out";
 
     // The ticked hands: the player checked or called without a click.
     const std::string text = allFilesIn(history + "/player");

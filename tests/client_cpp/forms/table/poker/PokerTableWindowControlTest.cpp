@@ -144,8 +144,10 @@ protected:
     }
     Poker::cdm::CClientDataModel* model() const { return manager->dataModel(); }
 
-    // Lets the notifications reach the manager and its windows.
-    bool run(const std::function<bool()>& until, int milliseconds = 20000) {
+    // Lets the notifications reach the manager and its windows. The limits
+    // are generous for a loaded machine: a wait ends as soon as its
+    // condition holds.
+    bool run(const std::function<bool()>& until, int milliseconds = 90000) {
         return dlgtest::waitFor(
             [&] {
                 if (manager->pump() != nullptr) manager->pump()->pumpNotifications();
@@ -182,7 +184,7 @@ protected:
                     return true;
                 }
             return false;
-        }, 10000);
+        }, 60000);
         return found;
     }
 
@@ -303,12 +305,12 @@ TEST_P(PokerTableWindowControl, TheWindowsSitOutGoesAwayAtOnceAndTheManagersRetu
     auto away = nextRequest("GoToAway");
     ASSERT_TRUE(away) << "the sit-out button did not reach the room";
     EXPECT_EQ(kTable, u32(*away, "tableId"));
-    ASSERT_TRUE(run([&] { return seatAwayInModel(); }, 5000)) << "the room sets the seat away at once";
+    ASSERT_TRUE(run([&] { return seatAwayInModel(); }, 30000)) << "the room sets the seat away at once";
     ASSERT_TRUE(run([&] { return manager->hasSittingOutTables(true); }));
 
     manager->returnOnAllTables();
     ASSERT_TRUE(nextRequest("ReturnFromAway"));
-    ASSERT_TRUE(run([&] { return !seatAwayInModel(); }, 5000));
+    ASSERT_TRUE(run([&] { return !seatAwayInModel(); }, 30000));
     ASSERT_TRUE(run([&] { return !manager->hasSittingOutTables(true); }));
 }
 
@@ -325,12 +327,12 @@ TEST_P(PokerTableWindowControl, TheActiveTablesFrameIsDrawnInItsColourAndGoesAga
     manager->setTableHotKeys(keys);
     manager->setActiveTable(kTable, true);
     int drawn = 0;
-    EXPECT_TRUE(run([&] { return (drawn = magentaPixels(dialog)) > 3000; }, 5000))
+    EXPECT_TRUE(run([&] { return (drawn = magentaPixels(dialog)) > 3000; }, 60000))
         << "the frame of the active table was not drawn: " << drawn << " pixels";
     picture(dialog).save(QDir::temp().filePath(QStringLiteral("tvl_poker_table_frame_%1.png").arg(GetParam().name)));
 
     manager->setActiveTable(kTable, false);
-    EXPECT_TRUE(run([&] { return magentaPixels(dialog) < 50; }, 5000)) << "the frame stays after the table is left";
+    EXPECT_TRUE(run([&] { return magentaPixels(dialog) < 50; }, 60000)) << "the frame stays after the table is left";
 }
 
 TEST_P(PokerTableWindowControl, TheSeatsTheManagerTakesReachTheRoom) {

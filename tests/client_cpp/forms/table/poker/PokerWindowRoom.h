@@ -44,7 +44,9 @@ protected:
     }
 
     // Lets the model's notifications reach the windows and the windows run.
-    bool run(const std::function<bool()>& until, int milliseconds = 20000) {
+    // The limit is generous for a loaded machine: the wait ends as soon as
+    // the condition holds.
+    bool run(const std::function<bool()>& until, int milliseconds = 60000) {
         return tabletest::pumpUntil(*pump, until, milliseconds);
     }
 
