@@ -37,31 +37,6 @@ Poker::CTableInfo tableOf(std::uint32_t id, std::uint32_t flags) {
     return info;
 }
 
-// All in on the turn: the client at seat 0 against seat 3.
-std::shared_ptr<Poker::CClientGameState> allIn() {
-    auto state = std::make_shared<Poker::CClientGameState>(6);
-    state->tableState = 1;
-    state->clientIdx = 0;
-    for (std::size_t seat : {0u, 3u}) {
-        state->seats[seat].playerId = 4242 + static_cast<std::uint32_t>(seat);
-        state->seats[seat].stack = 0;
-        state->seats[seat].status = Poker::SEAT_DEALT;
-    }
-    return state;
-}
-
-std::unique_ptr<Poker::cdm::CNotification> insuranceOffer(std::uint32_t table) {
-    Poker::CInsuranceOffer offer(0, 0, 1000, Poker::CCards{12, 25}, 200, 0.5);
-    offer.timeout = 30;
-    offer.bet = 200;
-    auto message = cdmtest::make("InsuranceOffer");
-    Poker::cdm::setField(*message, "tableId", static_cast<unsigned int>(table));
-    Poker::cdm::setRecordField(*message, "offer", offer);
-    auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::ntMessage, 0u);
-    n->setMessage(message);
-    return n;
-}
-
 std::string insuranceNote(Poker::forms::CWidgetTableDialog& window) {
     auto* graphics = dynamic_cast<Poker::gui::CTableGraphicsData*>(window.tableGraphics());
     if (graphics == nullptr) return "(no graphics)";
@@ -108,12 +83,12 @@ TEST_F(PokerTableFurtherOperations, NoEventIsAnimatedWhileAnInsurancePanelIsOpen
         SCOPED_TRACE(c.label);
         auto window = open(c.id, c.flags);
         ASSERT_TRUE(window->isWindow());
-        window->dataHelper()->setDrawingState(allIn());
+        window->dataHelper()->setDrawingState(pokerwindowtest::allInOnTheTurn(0, 4245, false));
         window->setAnimation(true);
         ASSERT_TRUE(window->isEventAnimated(pot)) << "animated without a panel";
         // A panel of the insurance kind, as the offer opens it.
         window->showInsurancePanel(Poker::cdm::recordField<Poker::CInsuranceOffer>(
-                                       *insuranceOffer(c.id)->getMessage(), "offer"),
+                                       *pokerwindowtest::insuranceOfferNotice(c.id)->getMessage(), "offer"),
                                    false, Poker::forms::CInsuranceDecision());
         ASSERT_NE(nullptr, window->openInsurancePanel());
         EXPECT_EQ(c.animatedWithPanel, window->isEventAnimated(pot));

@@ -44,35 +44,6 @@ std::function<void(QByteArray&)> without(const std::vector<std::string>& nodes) 
     };
 }
 
-// All in on the turn: the client at seat 0 and another player at seat 3.
-std::shared_ptr<CClientGameState> allIn() {
-    auto state = std::make_shared<CClientGameState>(6);
-    state->tableState = 1;
-    state->clientIdx = 0;
-    state->seats[0].playerId = 4242;
-    state->seats[0].stack = 0;
-    state->seats[0].status = Poker::SEAT_DEALT;
-    state->seats[0].addCard(0);
-    state->seats[0].addCard(13);
-    state->seats[3].playerId = 7;
-    state->seats[3].stack = 0;
-    state->seats[3].status = Poker::SEAT_DEALT;
-    return state;
-}
-
-std::unique_ptr<Poker::cdm::CNotification> insuranceOffer(std::uint32_t table, std::uint64_t seat, long long pot,
-                                                          std::uint32_t timeout) {
-    Poker::CInsuranceOffer offer(seat, 0, pot, Poker::CCards{12, 25}, pot / 5, 0.5);
-    offer.timeout = timeout;
-    offer.bet = pot / 5;
-    auto message = cdmtest::make("InsuranceOffer");
-    Poker::cdm::setField(*message, "tableId", static_cast<unsigned int>(table));
-    Poker::cdm::setRecordField(*message, "offer", offer);
-    auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::ntMessage, 0u);
-    n->setMessage(message);
-    return n;
-}
-
 std::unique_ptr<Poker::cdm::CNotification> runItTwiceOffer(std::uint32_t table, std::uint64_t seat) {
     Poker::CRunItTwiceOffer offer(seat, 1000, Poker::CCards{12, 25});
     offer.timeout = 20;
@@ -98,7 +69,7 @@ protected:
         wintest::configureByServer(*m.model);
         auto window = CPokerWindowTest::open(pokerwindowtest::realMoneyTable(id, 0x4000), true, skins);
         window->show(true);
-        window->dataHelper()->setDrawingState(allIn());
+        window->dataHelper()->setDrawingState(pokerwindowtest::allInOnTheTurn());
         return window;
     }
 };
@@ -106,7 +77,7 @@ protected:
 TEST_F(PokerTableOffers, TheClientsOwnOfferOpensTheSmallPanelAndANewerOfferUpdatesIt) {
     auto window = open(9601, QString(TVL_SOURCE_DIR) + "/skins/");
     ASSERT_TRUE(window->isWindow());
-    window->onNotification(insuranceOffer(9601, 0, 1000, 30).get());
+    window->onNotification(pokerwindowtest::insuranceOfferNotice(9601, 0, 1000, 30).get());
     Poker::forms::IInsuranceMiniPanel* panel = window->openInsurancePanel();
     ASSERT_NE(nullptr, panel);
     EXPECT_FALSE(panel->isFull());
@@ -124,7 +95,7 @@ TEST_F(PokerTableOffers, TheClientsOwnOfferOpensTheSmallPanelAndANewerOfferUpdat
     EXPECT_GT(colours.size(), 8u) << "the panel's skin and texts are drawn";
 
     // The newer offer takes the place of the one shown, with its own time.
-    window->onNotification(insuranceOffer(9601, 0, 2500, 45).get());
+    window->onNotification(pokerwindowtest::insuranceOfferNotice(9601, 0, 2500, 45).get());
     EXPECT_EQ(panel, window->openInsurancePanel()) << "no second panel";
     EXPECT_EQ(2500, panel->offer().pot);
     EXPECT_EQ(45u, panel->secondsLeft());
@@ -140,7 +111,7 @@ TEST_F(PokerTableOffers, TheClientsOwnOfferOpensTheSmallPanelAndANewerOfferUpdat
 TEST_F(PokerTableOffers, AnotherPlayersOfferOpensTheFullPanelThatOnlyCloses) {
     auto window = open(9602, QString(TVL_SOURCE_DIR) + "/skins/");
     ASSERT_TRUE(window->isWindow());
-    window->onNotification(insuranceOffer(9602, 3, 1000, 30).get());
+    window->onNotification(pokerwindowtest::insuranceOfferNotice(9602, 3, 1000, 30).get());
     Poker::forms::IInsuranceMiniPanel* panel = window->openInsurancePanel();
     ASSERT_NE(nullptr, panel);
     EXPECT_TRUE(panel->isFull());
@@ -179,9 +150,9 @@ TEST_F(PokerTableOffers, OffersThatCannotBeShownAreDeclinedOnlyForTheClient) {
         return requests.types;
     };
     sentAfter([] {});  // what the window sent on opening
-    EXPECT_EQ(std::vector<int>{}, sentAfter([&] { window->onNotification(insuranceOffer(9603, 3, 1000, 30).get()); }));
+    EXPECT_EQ(std::vector<int>{}, sentAfter([&] { window->onNotification(pokerwindowtest::insuranceOfferNotice(9603, 3, 1000, 30).get()); }));
     EXPECT_EQ(std::vector<int>{}, sentAfter([&] { window->onNotification(runItTwiceOffer(9603, 3).get()); }));
-    EXPECT_EQ(std::vector<int>{605}, sentAfter([&] { window->onNotification(insuranceOffer(9603, 0, 1000, 30).get()); }))
+    EXPECT_EQ(std::vector<int>{605}, sentAfter([&] { window->onNotification(pokerwindowtest::insuranceOfferNotice(9603, 0, 1000, 30).get()); }))
         << "the client's own insurance offer is declined";
     EXPECT_EQ(std::vector<int>{161}, sentAfter([&] { window->onNotification(runItTwiceOffer(9603, 0).get()); }))
         << "the client's own run-it-twice offer is refused";
@@ -218,7 +189,7 @@ TEST_F(PokerTableOffers, TheStatusPanelListsTheInsuredOpponentsDuringTheInsuranc
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        auto state = allIn();
+        auto state = pokerwindowtest::allInOnTheTurn();
         state->seats[3].setInsuranceState(c.seat3Insurance);
         state->tablePauseType = c.pause;
         state->pausedSec = 12;
@@ -236,7 +207,7 @@ TEST_F(PokerTableOffers, TheStatusPanelListsTheInsuredOpponentsDuringTheInsuranc
 TEST_F(PokerTableOffers, CountdownsRunOutASecondAtATime) {
     auto window = open(9605, QString(TVL_SOURCE_DIR) + "/skins/");
     ASSERT_TRUE(window->isWindow());
-    window->onNotification(insuranceOffer(9605, 0, 1000, 2).get());
+    window->onNotification(pokerwindowtest::insuranceOfferNotice(9605, 0, 1000, 2).get());
     Poker::forms::IInsuranceMiniPanel* panel = window->openInsurancePanel();
     ASSERT_NE(nullptr, panel);
     EXPECT_EQ(2u, panel->secondsLeft());
@@ -246,7 +217,7 @@ TEST_F(PokerTableOffers, CountdownsRunOutASecondAtATime) {
 
     Poker::forms::IInsuranceStatusPanel* status = window->insuranceStatusPanel();
     ASSERT_NE(nullptr, status);
-    auto state = allIn();
+    auto state = pokerwindowtest::allInOnTheTurn();
     state->seats[3].setInsuranceState(2);
     state->tablePauseType = 'I';
     state->pausedSec = 1;

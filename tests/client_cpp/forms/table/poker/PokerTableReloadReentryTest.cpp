@@ -41,36 +41,6 @@ using tvl::base::CStringUtf8;
 
 constexpr std::uint32_t kMe = 4242;
 
-// All in on the turn: the client at seat 0 and another player at seat 3.
-std::shared_ptr<Poker::CClientGameState> allIn(std::uint32_t gameId = 0) {
-    auto state = std::make_shared<Poker::CClientGameState>(6);
-    state->tableState = 1;
-    state->clientIdx = 0;
-    state->gameId = gameId;
-    state->seats[0].playerId = kMe;
-    state->seats[0].stack = 0;
-    state->seats[0].status = Poker::SEAT_DEALT;
-    state->seats[0].addCard(0);
-    state->seats[0].addCard(13);
-    state->seats[3].playerId = 7;
-    state->seats[3].stack = 0;
-    state->seats[3].status = Poker::SEAT_DEALT;
-    return state;
-}
-
-std::unique_ptr<Poker::cdm::CNotification> insuranceOffer(std::uint32_t table, std::uint64_t seat,
-                                                          std::uint32_t timeout) {
-    Poker::CInsuranceOffer offer(seat, 0, 1000, Poker::CCards{12, 25}, 200, 0.5);
-    offer.timeout = timeout;
-    offer.bet = 200;
-    auto message = cdmtest::make("InsuranceOffer");
-    Poker::cdm::setField(*message, "tableId", static_cast<unsigned int>(table));
-    Poker::cdm::setRecordField(*message, "offer", offer);
-    auto n = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::ntMessage, 0u);
-    n->setMessage(message);
-    return n;
-}
-
 // The insurance panels among the window's child panels and among the
 // toolkit windows over the table.
 std::size_t listedInsurancePanels(const CWidgetTableDialog& window) {
@@ -93,7 +63,7 @@ protected:
         wintest::configureByServer(*m.model);
         auto window = open(pokerwindowtest::realMoneyTable(id, 0x4000));
         window->show(true);
-        window->dataHelper()->setDrawingState(allIn());
+        window->dataHelper()->setDrawingState(pokerwindowtest::allInOnTheTurn());
         return window;
     }
 };
@@ -116,7 +86,7 @@ TEST_F(PokerTableReload, AnInsurancePanelIsShownAgainWithItsTimeAndDecision) {
         SCOPED_TRACE(c.label);
         auto window = openInsuranceTable(c.table);
         ASSERT_TRUE(window->isWindow());
-        window->onNotification(insuranceOffer(c.table, c.favouredSeat, 30).get());
+        window->onNotification(pokerwindowtest::insuranceOfferNotice(c.table, c.favouredSeat, 1000, 30).get());
         Poker::forms::IInsuranceMiniPanel* before = window->openInsurancePanel();
         ASSERT_NE(nullptr, before);
         ASSERT_EQ(c.full, before->isFull());
@@ -333,7 +303,7 @@ TEST_F(PokerTableReload, AFundsEventOfTheClientsSeatDropsTheKeptAmount) {
     ASSERT_TRUE(window->isWindow());
     Poker::forms::CTableStakeControlsContainer* stake = window->stakeControls();
     ASSERT_NE(nullptr, stake) << "the base skin has stake controls";
-    auto state = allIn(5150);
+    auto state = pokerwindowtest::allInOnTheTurn(5150);
     window->dataHelper()->setDrawingState(state);
     struct Case {
         const char* label;

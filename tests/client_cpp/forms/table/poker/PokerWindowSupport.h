@@ -26,9 +26,16 @@
 #include <memory>
 
 #include "PokerWindowSkins.h"
+#include "cdm/MessageFields.h"
+#include "cdm/Notification.h"
 #include "client_cpp/gui/DialogTestSupport.h"
 #include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
+#include "common/game/ClientGameState.h"
+#include "common/game/Seat.h"
+#include "common/protocol/Message.h"
+#include "common/protocol/MessageFactory.h"
+#include "common/records/OfferRecords.h"
 #include "forms/table/TableDialogImpl.h"
 #include "gui/base/guiskinenvironment.h"
 #include "scl/ui/iwindow.h"
@@ -200,5 +207,46 @@ private:
 inline void setWindowType(QByteArray& res, const QByteArray& type) {
     res.replace("<table resize=\"K\">", "<table resize=\"K\" windowType=\"" + type + "\">");
 }
+
+// ==== an all-in hand and the insurance offered in it =====================
+// All in on the turn: the client (player 4242) at seat 0 and another player
+// at seat 3, neither with chips behind; the client holds two cards unless
+// `clientCards` is false.
+inline std::shared_ptr<Poker::CClientGameState> allInOnTheTurn(std::uint32_t gameId = 0, std::uint32_t otherPlayer = 7,
+                                                               bool clientCards = true) {
+    auto state = std::make_shared<Poker::CClientGameState>(6);
+    state->tableState = 1;
+    state->clientIdx = 0;
+    state->gameId = gameId;
+    state->seats[0].playerId = 4242;
+    state->seats[3].playerId = otherPlayer;
+    for (std::size_t seat : {0u, 3u}) {
+        state->seats[seat].stack = 0;
+        state->seats[seat].status = Poker::SEAT_DEALT;
+    }
+    if (clientCards) {
+        state->seats[0].addCard(0);
+        state->seats[0].addCard(13);
+    }
+    return state;
+}
+
+// The room's insurance offer for the table as the model hands it on: the
+// favoured seat, the pot (its first), two outs, a fifth of the pot as the
+// price and the bet, even odds, the seconds to decide.
+inline std::unique_ptr<Poker::cdm::CNotification> insuranceOfferNotice(std::uint32_t table, std::uint64_t seat = 0,
+                                                                       long long pot = 1000,
+                                                                       std::uint32_t timeout = 30) {
+    Poker::CInsuranceOffer offer(seat, 0, pot, Poker::CCards{12, 25}, pot / 5, 0.5);
+    offer.timeout = timeout;
+    offer.bet = pot / 5;
+    auto message = Poker::CMessageFactory::instance().createInstance(tvl::base::CStringUtf8("InsuranceOffer"));
+    Poker::cdm::setField(*message, "tableId", static_cast<unsigned int>(table));
+    Poker::cdm::setRecordField(*message, "offer", offer);
+    auto notice = std::make_unique<Poker::cdm::CNotification>(Poker::cdm::ntMessage, 0u);
+    notice->setMessage(message);
+    return notice;
+}
+// ==== end of an all-in hand and the insurance offered in it ==============
 
 }  // namespace pokerwindowtest
