@@ -145,6 +145,13 @@ protected:
         return openAtRoomTable<TWindow>(kTable, [](TWindow& window) { window.setShowRatesSliderButtons(true); });
     }
 
+    // The model's newest state of the table as stored: the same object until
+    // a newer state comes.
+    Poker::cdm::CGameStatePtr newestStored() {
+        const std::uint32_t game = model->tables().findLastTableGameId(kTable, 0, false);
+        return game == 0 ? nullptr : model->games().getLatestGameState(game, false);
+    }
+
     std::shared_ptr<CClientGameState> latest() {
         const std::uint32_t game = model->tables().findLastTableGameId(kTable, 0, false);
         if (game == 0) return nullptr;
@@ -216,8 +223,14 @@ void PokerTableHand::playHands() {
     // and how many states the game had.
     std::int64_t typedTotal = 0, typedStack = 0;
     std::size_t typedStates = 0;
+    // The model's newest state when the last move was made: that move is on
+    // its way until a newer state comes, even once the room has answered (a
+    // second click on the turn's buttons would be refused as not the
+    // player's turn, and its error box would hold the window's input).
+    Poker::cdm::CGameStatePtr movedAt;
     const bool done = run(
         [&] {
+            const Poker::cdm::CGameStatePtr stored = newestStored();
             auto state = latest();
             if (!state) return false;
             lastGame = state->gameId;
@@ -235,6 +248,7 @@ void PokerTableHand::playHands() {
             if (state->tableState != 1 || state->activeIdx != state->clientIdx || state->clientIdx == 255)
                 return false;
             if (!window->dataHelper()->isClientTurnWithTimeLeft()) return false;
+            if (stored == movedAt || window->isPlayActionPending()) return false;
             const auto can = [&](std::int32_t a) { return state->availableActions.count(a) != 0; };
             const std::int32_t raise = can(kRaise) ? kRaise : can(kBet) ? kBet : 0;
             // Wait for the buttons of this turn.
@@ -283,6 +297,7 @@ void PokerTableHand::playHands() {
                 if (!dlgtest::waitFor([&] { return answerQuestionWithReturn("All in"); }, 30000)) return false;
             }
             ++moves;
+            movedAt = stored;
             if (!move.empty()) {
                 madeIn[move] = state->gameId;
                 wanted.erase(std::find(wanted.begin(), wanted.end(), move));
@@ -292,7 +307,13 @@ void PokerTableHand::playHands() {
             return false;
         },
         240000);
-    EXPECT_TRUE(done) << "moves left: " << wanted.size() << ", game " << lastGame;
+    const Poker::CClientGameStateBase& drawn = window->dataHelper()->drawingState();
+    EXPECT_TRUE(done) << "moves left: " << wanted.size() << ", game " << lastGame << "; the window draws game "
+                      << drawn.gameId << " (table state " << drawn.tableState << ", active seat " << drawn.activeIdx
+                      << ", client seat " << drawn.clientIdx << "), its scene "
+                      << (window->tableScene() != nullptr && window->tableScene()->isAnimating() ? "animating"
+                                                                                                  : "still")
+                      << ", an action " << (window->isPlayActionPending() ? "pending" : "not pending");
     EXPECT_TRUE(boardSeen);
     EXPECT_EQ(6u, madeIn.size()) << "each move once";
 
@@ -408,9 +429,13 @@ TEST_P(PokerTableOtherGames, RaisesStayWithinTheGamesBounds) {
     std::vector<std::string> wanted = {"passive", "raise", "fold"};
     std::uint32_t raiseGame = 0;
     bool warned = false;
+    // As for the hands above: one move per state of the model.
+    Poker::cdm::CGameStatePtr movedAt;
     const bool done = run(
         [&] {
             if (wanted.empty()) return true;
+            const Poker::cdm::CGameStatePtr stored = newestStored();
+            if (stored == movedAt || window->isPlayActionPending()) return false;
             auto state = latest();
             if (!state || state->tableState != 1 || state->activeIdx != state->clientIdx || state->clientIdx == 255)
                 return false;
@@ -460,6 +485,7 @@ TEST_P(PokerTableOtherGames, RaisesStayWithinTheGamesBounds) {
             } else {
                 click(passive);
             }
+            movedAt = stored;
             if (!move.empty()) wanted.erase(std::find(wanted.begin(), wanted.end(), move));
             return false;
         },
