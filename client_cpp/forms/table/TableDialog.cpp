@@ -21,6 +21,7 @@
 #include "gui/base/guiskinenvironment.h"
 #include "gui/table/GameDataHelper.h"
 #include "gui/table/ITableDialogBase.h"
+#include "gui/table/scene/TableGraphicsData.h"
 #include "gui/table/scene/TableGraphicsDataBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
 #include "gui/ui/iactionbutton.h"
@@ -306,6 +307,9 @@ void ITableDialog::bindControl(const CControlRow& row, gui::CResLoader& loader, 
 void ITableDialog::afterLoadSkin() {
     gui::CResLoader& loader = m_dialog.getResLoader();
     const CStringUtf8 base = m_dialog.getFormNodePath();
+    // The rows and the pointer over the table follow the game the skin was
+    // loaded for, not one the table switched to since.
+    if (gui::CTableGraphicsData* graphics = pokerGraphics()) graphics->setChineseGame(isChineseTable());
     loadJackpotDisplays();
     for (const CControlRow& row : controlRows()) {
         if (isConditionMet(row.when))

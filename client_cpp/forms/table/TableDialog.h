@@ -793,6 +793,12 @@ public:
     // The common part's refresh of its panels shows the pushed tab's page;
     // during the player's turn the pages stay hidden.
     void afterChildPanelsUpdate();
+    // ==== the Chinese panels over the table after a (re)initialisation ==========================
+public:
+    // The hand results panel and then the combinations panel, where they
+    // exist, go above everything the load put on the table.
+    void raiseChinesePanels();
+    // ==== end of the Chinese panels over the table ================================================
 };
 
 // Installs the poker table window's creator in the application's form

@@ -276,7 +276,8 @@ void ITableDialog::onChinesePointerReleased(const scl::CPoint& point) {
         m_dialog.forceEnableControls();
         return;
     }
-    if (m_chineseInputBlocked || !clientTakesPartInChineseHand() || !isChineseTable() || isChineseSeatReady()) return;
+    if (m_chineseInputBlocked || !clientTakesPartInChineseHand() || !graphics->isChineseGame() || isChineseSeatReady())
+        return;
     if (graphics->placedCardAt(point) != -1) return;
     const std::int32_t row = graphics->rowAtPoint(point);
     if (row < 0) return;
@@ -302,7 +303,7 @@ void ITableDialog::onChineseTableClicked(const scl::CPoint& point) {
     gui::CGameDataHelper* helper = dataHelper();
     const CClientGameState* state = gameState();
     if (graphics == nullptr || helper == nullptr || state == nullptr || !clientTakesPartInChineseHand() ||
-        !isChineseTable() || isChineseSeatReady())
+        !graphics->isChineseGame() || isChineseSeatReady())
         return;
     const Poker::CCardsSet& cards = state->seats[state->clientIdx].cards;
     const std::size_t placed = graphics->placedCardsCount();
@@ -337,7 +338,7 @@ void ITableDialog::onChinesePointerMoved(const scl::CPoint& point, const scl::CP
     gui::CGameDataHelper* helper = dataHelper();
     const CClientGameState* state = gameState();
     if (graphics == nullptr || helper == nullptr || state == nullptr || !clientTakesPartInChineseHand() ||
-        !isChineseTable() || isChineseSeatReady())
+        !graphics->isChineseGame() || isChineseSeatReady())
         return;
     if (graphics->m_draggedCard != -1) {
         redrawPlayersCards();
@@ -402,7 +403,8 @@ void ITableDialog::onClientCardClicked(const scl::CPoint& point) {
         drawMode = params.canDraw(static_cast<std::uint32_t>(state->roundN), true) &&
                    (drawsRemaining() != 0 || (params.isDrawRound(static_cast<std::uint32_t>(state->roundN)) && showConditions));
     }
-    const bool chineseMode = isGameOfFamily(EPokerGameFamily::Chinese, game) && isChineseTable() && !isChineseSeatReady();
+    const bool chineseMode =
+        isGameOfFamily(EPokerGameFamily::Chinese, game) && graphics->isChineseGame() && !isChineseSeatReady();
     if (!showMode && !drawMode && !chineseMode) return;
     bool everyOneCard = false;
     for (const Poker::CClientSeat& seat : state->seats) {
@@ -643,6 +645,16 @@ void ITableDialog::loadChineseCombinationsPanel() {
         b.button->reset(scl::IButton::createInstance(window->windowingSubsystem(), events, false, false));
         loader.loadButton(window, static_cast<std::uint32_t>(b.id), path, b.hiddenAtStart ? 0x41u : 0x01u,
                           CStringUtf8(), b.button->get(), text(b.key));
+    }
+}
+
+void ITableDialog::raiseChinesePanels() {
+    if (auto* results = dynamic_cast<gui::IPokerDialog*>(m_chineseHandsResultsPanel);
+        results != nullptr && liveChineseControl(results->dialogWindow()))
+        results->dialogWindow()->raise();
+    if (m_chineseCombinationsPanel != nullptr) {
+        scl::IWindow* panel = m_chineseCombinationsPanel->panelItself().dialogWindow();
+        if (liveChineseControl(panel)) panel->raise();
     }
 }
 

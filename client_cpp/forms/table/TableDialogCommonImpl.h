@@ -311,6 +311,9 @@ public:
     gui::IPokerDialog* createSeatCashDialog(const CTableBuyInRange& range) override {
         return openSeatCashDialog(*this, &range);
     }
+    // Quick seating (set in that dialog) buys in at once, without it.
+    bool isAutoBuyInEnabled() override { return this->isQuickSeatingEnabled(); }
+    std::int64_t autoBuyInBigBlinds() override { return this->getQuickSeatingAmountInBb(); }
     // ==== end of the seat cash dialog ============================================================
     // ==== the table statistics and closing =====================================================
     // The table is known: a new statistics processor over its game data

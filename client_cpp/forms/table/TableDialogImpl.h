@@ -182,6 +182,7 @@ public:
     void InitDialog() override {
         Base::InitDialog();
         if (this->isWindow()) initOptionBoxes();
+        if (this->isWindow()) raiseChinesePanels();
     }
     // The option and pre-action boxes keep their states across a rebuild.
     void ReinitDialog(bool rescale) override {
@@ -189,6 +190,7 @@ public:
         saveOptionBoxes(states);
         Base::ReinitDialog(rescale);
         if (this->isWindow()) restoreOptionBoxes(states);
+        if (this->isWindow()) raiseChinesePanels();
     }
     void EnableControls() override {
         if (!isEnableControlsDue()) return;

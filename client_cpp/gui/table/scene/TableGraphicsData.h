@@ -65,6 +65,11 @@ public:
     void updateSidePots(bool force) override;
 
     void setChineseLeavedCardsDisplayOption(std::uint32_t option) { m_chineseLeavedCardsDisplayOption = option; }
+    // Whether the table's current game is of the Chinese family, as the
+    // window found it at its last skin load: the rows take the client's
+    // cards only then.
+    void setChineseGame(bool chinese) { m_chineseGame = chinese; }
+    bool isChineseGame() const { return m_chineseGame; }
     // The Chinese labels of a player template; an unknown id gets the labels
     // of the lowest id. Needs the player templates loaded.
     const PlayerChineseSeatDesc& playerChineseSeatDesc(std::int32_t id) const;
@@ -135,6 +140,7 @@ public:
     const CCards& handSlotCards() const { return handSlotList(); }
 
     std::uint32_t m_chineseLeavedCardsDisplayOption = 0;
+    bool m_chineseGame = false;
     scl::CPosition m_chineseCardsExpandPos;
     scl::CPosition m_chineseDiscardCardsPos;
     std::int32_t m_chineseCardsExpandMaxWidth = 0;
