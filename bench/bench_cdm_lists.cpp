@@ -232,7 +232,8 @@ void BM_DecodeAndApplyTablesListShared(benchmark::State& state) {
     for (auto _ : state) {
         const std::shared_ptr<const Poker::CMessage> message = decode(bytes);
         const auto& tables = Poker::cdm::recordListField<Poker::CTableInfo>(*message, "tables");
-        store.applySharedTables(std::shared_ptr<const std::vector<Poker::CTableInfo>>(message, &tables), 'H', false);
+        store.applySharedTables(std::shared_ptr<const std::vector<Poker::CTableInfo>>(message, &tables), 'H', false,
+                                Poker::cdm::recordListDigests<Poker::CTableInfo>(*message, "tables"));
     }
     countBytes(state, bytes);
 }
@@ -248,9 +249,10 @@ void BM_ApplySharedTablesList(benchmark::State& state) {
         state.PauseTiming();
         std::shared_ptr<const Poker::CMessage> message = decode(bytes);
         const auto& tables = Poker::cdm::recordListField<Poker::CTableInfo>(*message, "tables");
+        const auto* digests = Poker::cdm::recordListDigests<Poker::CTableInfo>(*message, "tables");
         std::shared_ptr<const std::vector<Poker::CTableInfo>> list(std::move(message), &tables);
         state.ResumeTiming();
-        store.applySharedTables(list, 'H', false);
+        store.applySharedTables(list, 'H', false, digests);
     }
     countBytes(state, bytes);
 }

@@ -80,7 +80,7 @@ void CTablesStore::noteParts(CTableRecord& record) {
     record.clubTable = permanent.isClubTable;
 }
 
-void CTablesStore::noteListed(CTableRecord& record, const Poker::CTableInfo& listed) {
+void CTablesStore::noteListed(CTableRecord& record, const Poker::CTableListDigest& listed) {
     record.partsId = listed.tableId;
     record.tour = listed.tour;
     record.gameType = listed.GT;
@@ -459,7 +459,8 @@ void CTablesStore::applyTables(std::vector<Poker::CTableInfo>&& tables, std::int
 }
 
 void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& tables,
-                                     std::int32_t gameType, bool isTournament) {
+                                     std::int32_t gameType, bool isTournament,
+                                     const std::vector<Poker::CTableListDigest>* digests) {
     static const std::vector<Poker::CTableInfo> kNone;
     // Declared before the lock: the lists let go of are freed after it.
     std::vector<std::shared_ptr<const std::vector<Poker::CTableInfo>>> letGo;
@@ -487,9 +488,19 @@ void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Pok
         // ahead). Lists in another order soon stop trying.
         std::size_t next = 0;
         int misses = 0;
-        for (const Poker::CTableInfo& table : *tables) {
-            if (table.isUnchanged()) {
-                if (CTableRecord* record = findRecord(table.tableId)) {
+        // The entries themselves are long out of cache by now (a list of
+        // ten thousand takes megabytes): the digests gathered while they
+        // were read say what the loop needs, and an entry is only reached
+        // in the rare cases that read more of it.
+        const bool digested = digests && digests->size() == tables->size();
+        Poker::CTableListDigest made;
+        const std::size_t count = tables->size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Poker::CTableInfo& table = (*tables)[i];
+            const Poker::CTableListDigest& digest =
+                digested ? (*digests)[i] : (table.digestForList(made), made);
+            if (digest.updateKind == Poker::CTableInfo::kUnchanged) {
+                if (CTableRecord* record = findRecord(digest.tableId)) {
                     record->closed = false;
                     record->listPass = pass;
                 }
@@ -499,12 +510,12 @@ void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Pok
             if (misses < kGuessMisses && next < m_records.size()) {
                 if (next + kRecordsAhead < m_records.size()) __builtin_prefetch(m_records[next + kRecordsAhead]);
                 guess = m_records[next];
-                if (guess->tableId != table.tableId) {
+                if (guess->tableId != digest.tableId) {
                     guess = nullptr;
                     ++misses;
                 }
             }
-            CTableRecord& record = storeSharedTable(slot, table, anonymize, guess);
+            CTableRecord& record = storeSharedTable(slot, table, digest, anonymize, guess);
             record.closed = false;
             record.listPass = pass;
             next = record.place + 1;
@@ -514,14 +525,17 @@ void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Pok
     });
 }
 
-CTableRecord& CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& info, bool anonymize,
+CTableRecord& CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& info,
+                                             const Poker::CTableListDigest& digest, bool anonymize,
                                              CTableRecord* found) {
-    const std::uint32_t id = info.tableId;
+    const std::uint32_t id = digest.tableId;
     CTableRecord& record = found ? *found : obtainRecord(id);
-    const Poker::CTableInfoPermanent& held = permanentOf(record);
-    const bool keepBlinds = info.GT == detail_tables_store::kMixedGameType && held.tableId == id &&
-                            (held.blindsSmall != info.blindsSmall || held.blindsBig != info.blindsBig);
-    if (keepBlinds || (anonymize && !info.name.empty())) {
+    bool keepBlinds = false;
+    if (digest.GT == detail_tables_store::kMixedGameType) {
+        const Poker::CTableInfoPermanent& held = permanentOf(record);
+        keepBlinds = held.tableId == id && (held.blindsSmall != info.blindsSmall || held.blindsBig != info.blindsBig);
+    }
+    if (keepBlinds || (anonymize && digest.named)) {
         // The store keeps something other than the entry: a copy of its own.
         storeTable(info);
         return record;
@@ -532,12 +546,12 @@ CTableRecord& CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CT
         releaseListed(record);
         record.listed = &info;
         record.listSlot = slot;
-        noteListed(record, info);
+        noteListed(record, digest);
     }
     record.closed = false;
-    if (info.tour == 0 && info.club == 0) {
-        record.buyInMin = info.cash1;
-        record.buyInMax = info.cash2;
+    if (digest.tour == 0 && digest.club == 0) {
+        record.buyInMin = digest.cash1;
+        record.buyInMax = digest.cash2;
     }
     return record;
 }

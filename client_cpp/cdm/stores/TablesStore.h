@@ -143,8 +143,12 @@ public:
     // go of meanwhile (the previous one, once this one replaced its
     // entries) is freed after the store's lock is released: readers on
     // other threads do not wait for ten thousand records to be freed.
+    // `digests`, when given, are the list's digests as its reader gathered
+    // them (one per entry, in order): the store reads those instead of the
+    // entries. Digests of another length are not used.
     void applySharedTables(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& tables,
-                           std::int32_t gameType, bool isTournament);
+                           std::int32_t gameType, bool isTournament,
+                           const std::vector<Poker::CTableListDigest>* digests = nullptr);
     void applyClubTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
                          std::uint32_t clubId, bool keepAbsent);
     void updateTable(const Poker::CTableInfo& info);
@@ -198,8 +202,8 @@ private:
     void storeTable(Info&& received);
     // Stores one table of the shared list in that slot (not of kind 2) and
     // gives its record; `found` is that record when the caller has it.
-    CTableRecord& storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& received, bool anonymize,
-                                   CTableRecord* found);
+    CTableRecord& storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& received,
+                                   const Poker::CTableListDigest& digest, bool anonymize, CTableRecord* found);
     // A slot holding the list (a free one reused).
     std::uint32_t holdSharedList(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& list);
     // The record stops using its shared entry; a list no record uses any
@@ -222,7 +226,7 @@ private:
     static void noteParts(CTableRecord& record);
     // The same for a record that now uses that list entry, read through the
     // whole record (whose shared id lies at a known place).
-    static void noteListed(CTableRecord& record, const Poker::CTableInfo& listed);
+    static void noteListed(CTableRecord& record, const Poker::CTableListDigest& listed);
     // The open cash tables of a game type (0: all), only those of one club
     // when a club is given.
     std::vector<Poker::CTableInfo> listCashTables(std::int32_t gameType, const std::uint32_t* clubId);
