@@ -222,7 +222,8 @@ void BM_DecodeAndApplyTablesList(benchmark::State& state) {
 BENCHMARK(BM_DecodeAndApplyTablesList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The path the lobby handler takes: the message is shared with the window's
-// notifications, so the store shares the records it keeps with it (the
+// notifications, so the store shares the records it keeps with it, reading
+// the digests the list's reader gathered rather than the entries (the
 // previous list's message goes when its last record is replaced). In this
 // steady stream each list is read into the storage of the list freed while
 // the one before it was applied.

@@ -5,6 +5,7 @@
 // field; the message body is just the holders one after another.
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -306,14 +307,16 @@ public:
     const std::vector<T>& getValue() const { return m_values; }
     std::vector<T>& getValue() {
         // The caller may change the values: the digests may no longer match.
-        m_digestsCurrent = false;
+        // (A reader of a received message shared between threads may come
+        // here just to read: the mark is atomic.)
+        m_digestsCurrent.store(false, std::memory_order_relaxed);
         return m_values;
     }
     // The digest of every value, in the values' order, as the last complete
     // read gathered them; null when the values were not read whole from a
     // stream or may have changed since (or the kind has no digest).
     const std::vector<ListDigest>* getListDigests() const {
-        if (!m_digestsCurrent || m_digests.size() != m_values.size())
+        if (!m_digestsCurrent.load(std::memory_order_relaxed) || m_digests.size() != m_values.size())
             return nullptr;
         return &m_digests;
     }
@@ -327,13 +330,13 @@ public:
     }
 
     void setValue(const std::vector<T>& values) {
-        m_digestsCurrent = false;
+        m_digestsCurrent.store(false, std::memory_order_relaxed);
         m_values = values;
         m_setCount = m_values.size();
         m_isSet = true;
     }
     void addValue(const T& value) {
-        m_digestsCurrent = false;
+        m_digestsCurrent.store(false, std::memory_order_relaxed);
         m_values.push_back(value);
         ++m_setCount;
     }
@@ -359,7 +362,7 @@ public:
     void read(CInStream& stream) override {
         if (!isPresent(stream.m_protocolVersion))
             return;
-        m_digestsCurrent = false;
+        m_digestsCurrent.store(false, std::memory_order_relaxed);
         // A count above the limit raises before anything changes; one that the
         // remaining data cannot hold fails the stream instead of allocating.
         const uint32_t count = readElementCount(stream, CElementMinWireSize<S>::value);
@@ -427,7 +430,7 @@ public:
                 m_values[i].digestForList(m_digests.back());
             }
         }
-        m_digestsCurrent = CListDigestOf<T>::kGathered;
+        m_digestsCurrent.store(CListDigestOf<T>::kGathered, std::memory_order_relaxed);
     }
 
     uint64_t size(uint32_t protocolVersion) const override {
@@ -452,7 +455,7 @@ protected:
     std::vector<T> m_values;
     std::size_t m_setCount = 0;
     std::vector<ListDigest> m_digests;
-    bool m_digestsCurrent = false;
+    std::atomic<bool> m_digestsCurrent{false};
 
 private:
     template <class U, class = void>

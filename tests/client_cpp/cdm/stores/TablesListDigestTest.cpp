@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -29,6 +30,7 @@ constexpr std::uint32_t kVersion = 308;
 using Holder = Poker::CVecHolder<CTableInfo, Poker::CSerializer<Poker::ISerializable>>;
 using Digests = std::vector<CTableListDigest>;
 using SharedList = std::shared_ptr<const std::vector<CTableInfo>>;
+using Range = std::pair<std::int64_t, std::int64_t>;
 
 CTableInfo table(std::uint32_t id, std::int32_t gameType) {
     CTableInfo info;
@@ -219,4 +221,66 @@ TEST(TablesListDigest, StoreAppliesDigestedListsAsItAppliesTheirEntries) {
     // The list dropped tables and kept mixed-game blinds as the store had them.
     EXPECT_LT(digested.getTables(72).size(), plain.getTableIds().size());
     EXPECT_EQ(5, digested.getTableInfoPermanent(106).blindsSmall);
+}
+
+// Erasing a table moves the last record (and what the store keeps of it for
+// the lists) into the erased one's place: every table must keep its own
+// closed mark, buy-in range and listed entry through erases at the front,
+// middle and end, and the lists that follow must close and reopen the right
+// ones.
+TEST(TablesListDigest, ErasedTablesLeaveEveryOtherTableAsItWas) {
+    CTablesStore store(nullptr);
+    std::vector<CTableInfo> tables;
+    for (std::uint32_t id = 1; id <= 8; ++id) {
+        CTableInfo t = table(id, 72);
+        t.cash1 = 10 * id;
+        t.cash2 = 100 * id;
+        t.name = CStringUtf8(("T" + std::to_string(id)).c_str());
+        tables.push_back(t);
+    }
+    const auto first = std::make_shared<const std::vector<CTableInfo>>(tables);
+    store.applySharedTables(first, 72, false);
+    store.markTableClosed(5);
+    for (const std::uint32_t id : {1u, 4u, 8u}) store.eraseTable(id);
+
+    const auto expectTable = [&store](std::uint32_t id, bool open, std::int64_t min, const char* name) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(id, store.getTableInfo(id).tableId);
+        EXPECT_EQ(Range(min, 10 * min), store.getTableBuyInRange(id));
+        EXPECT_EQ(name, std::string(store.getTableInfoPermanent(id).name.c_str()));
+        bool listedOpen = false;
+        for (const CTableInfo& t : store.getTables(72)) listedOpen = listedOpen || t.tableId == id;
+        EXPECT_EQ(open, listedOpen);
+    };
+    for (const std::uint32_t id : {1u, 4u, 8u}) EXPECT_EQ(0u, store.getTableInfo(id).tableId) << id;
+    expectTable(2, true, 20, "T2");
+    expectTable(3, true, 30, "T3");
+    expectTable(5, false, 50, "T5");
+    expectTable(7, true, 70, "T7");
+
+    // The next list names 2 (changed), 5 and 9 (new) in another order: 3, 6
+    // and 7 vanish and close, 5 reopens.
+    std::vector<CTableInfo> next = {tables[4], table(9, 72), tables[1]};
+    next[2].cash1 = 21;
+    next[2].cash2 = 210;
+    next[2].name = "T2b";
+    next[1].cash1 = 90;
+    next[1].cash2 = 900;
+    next[1].name = "T9";
+    store.applySharedTables(std::make_shared<const std::vector<CTableInfo>>(next), 72, false);
+    expectTable(2, true, 21, "T2b");
+    expectTable(3, false, 30, "T3");
+    expectTable(5, true, 50, "T5");
+    expectTable(6, false, 60, "T6");
+    expectTable(7, false, 70, "T7");
+    expectTable(9, true, 90, "T9");
+    store.eraseTable(9);
+    store.eraseTable(2);
+    expectTable(5, true, 50, "T5");
+    expectTable(6, false, 60, "T6");
+    EXPECT_EQ((std::vector<std::uint32_t>{5}), [&store] {
+        std::vector<std::uint32_t> ids;
+        for (const CTableInfo& t : store.getTables(0)) ids.push_back(t.tableId);
+        return ids;
+    }());
 }
