@@ -63,7 +63,13 @@ CTableRecord& CTablesStore::obtainRecord(std::uint32_t tableId) {
         auto record = std::make_unique<CTableRecord>(tableId);
         record->place = static_cast<std::uint32_t>(m_records.size());
         m_records.push_back(record.get());
-        m_heads.emplace_back();
+        try {
+            m_heads.emplace_back();
+        } catch (...) {
+            // The arrays keep one length: the record is not kept either.
+            m_records.pop_back();
+            throw;
+        }
         m_heads.back().tableId = tableId;
         noteParts(*record);
         slot = std::move(record);
