@@ -222,7 +222,8 @@ void BM_DecodeAndApplyTablesList(benchmark::State& state) {
 BENCHMARK(BM_DecodeAndApplyTablesList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The path the lobby handler takes: the message is shared with the window's
-// notifications, so the store shares the records it keeps with it (the
+// notifications, so the store shares the records it keeps with it, reading
+// the digests the list's reader gathered rather than the entries (the
 // previous list's message goes when its last record is replaced). In this
 // steady stream each list is read into the storage of the list freed while
 // the one before it was applied.
@@ -232,7 +233,8 @@ void BM_DecodeAndApplyTablesListShared(benchmark::State& state) {
     for (auto _ : state) {
         const std::shared_ptr<const Poker::CMessage> message = decode(bytes);
         const auto& tables = Poker::cdm::recordListField<Poker::CTableInfo>(*message, "tables");
-        store.applySharedTables(std::shared_ptr<const std::vector<Poker::CTableInfo>>(message, &tables), 'H', false);
+        store.applySharedTables(std::shared_ptr<const std::vector<Poker::CTableInfo>>(message, &tables), 'H', false,
+                                Poker::cdm::recordListDigests<Poker::CTableInfo>(*message, "tables"));
     }
     countBytes(state, bytes);
 }
@@ -248,9 +250,10 @@ void BM_ApplySharedTablesList(benchmark::State& state) {
         state.PauseTiming();
         std::shared_ptr<const Poker::CMessage> message = decode(bytes);
         const auto& tables = Poker::cdm::recordListField<Poker::CTableInfo>(*message, "tables");
+        const auto* digests = Poker::cdm::recordListDigests<Poker::CTableInfo>(*message, "tables");
         std::shared_ptr<const std::vector<Poker::CTableInfo>> list(std::move(message), &tables);
         state.ResumeTiming();
-        store.applySharedTables(list, 'H', false);
+        store.applySharedTables(list, 'H', false, digests);
     }
     countBytes(state, bytes);
 }

@@ -38,6 +38,13 @@ const std::vector<R>& recordListField(const CMessage& message, const char* name)
     return message.getHolder<CVecHolder<R, CSerializer<ISerializable>>>(name).getValue();
 }
 
+// The digests the list's reader gathered of its records (see CListDigestOf),
+// null when it has none that match the list.
+template <class R>
+const std::vector<typename CListDigestOf<R>::type>* recordListDigests(const CMessage& message, const char* name) {
+    return message.getHolder<CVecHolder<R, CSerializer<ISerializable>>>(name).getListDigests();
+}
+
 template <class R>
 void addRecordListItem(CMessage& message, const char* name, const R& value) {
     message.getHolder<CVecHolder<R, CSerializer<ISerializable>>>(name).addValue(value);

@@ -63,7 +63,8 @@ void CClientDataModel::handleGetTablesListResponse(CServerCB& /*server*/, const 
     // it whole: the store shares its entries (the reply is only read from
     // here on) instead of copying them.
     const std::vector<Poker::CTableInfo>& tables = recordListField<Poker::CTableInfo>(*reply, "tables");
-    m_tables.applySharedTables(std::shared_ptr<const std::vector<Poker::CTableInfo>>(reply, &tables), gameType, false);
+    m_tables.applySharedTables(std::shared_ptr<const std::vector<Poker::CTableInfo>>(reply, &tables), gameType, false,
+                               recordListDigests<Poker::CTableInfo>(*reply, "tables"));
     auto updated = std::make_unique<CNotification>(ntTablesListUpdated, 0);
     updated->setIntParam(gameType);
     pushNotification(std::move(updated));

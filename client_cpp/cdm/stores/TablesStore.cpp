@@ -20,8 +20,6 @@ tvl::base::logging::CLogger g_tablesLogger("CDM.Tables");
 
 constexpr std::int32_t kMixedGameType = 35;
 constexpr std::uint32_t kFastFoldFlag = 0x100;
-// How far ahead a pass over every record asks for the record it reads later.
-constexpr std::size_t kRecordsAhead = 8;
 // Wrong guesses of a list's next record after which a list stops guessing.
 constexpr int kGuessMisses = 8;
 
@@ -44,7 +42,6 @@ decltype(auto) partOf(Info&& received) {
 
 using detail_tables_store::g_tablesLogger;
 using detail_tables_store::kGuessMisses;
-using detail_tables_store::kRecordsAhead;
 
 CTablesStore::CTablesStore(CNotificationQueue* queue) : m_queue(queue) { m_tables.max_load_factor(1.0f); }
 
@@ -64,9 +61,17 @@ CTableRecord& CTablesStore::obtainRecord(std::uint32_t tableId) {
     std::unique_ptr<CTableRecord>& slot = m_tables[tableId];
     if (!slot) {
         auto record = std::make_unique<CTableRecord>(tableId);
-        noteParts(*record);
         record->place = static_cast<std::uint32_t>(m_records.size());
         m_records.push_back(record.get());
+        try {
+            m_heads.emplace_back();
+        } catch (...) {
+            // The arrays keep one length: the record is not kept either.
+            m_records.pop_back();
+            throw;
+        }
+        m_heads.back().tableId = tableId;
+        noteParts(*record);
         slot = std::move(record);
     }
     return *slot;
@@ -74,38 +79,40 @@ CTableRecord& CTablesStore::obtainRecord(std::uint32_t tableId) {
 
 void CTablesStore::noteParts(CTableRecord& record) {
     const Poker::CTableInfoPermanent& permanent = permanentOf(record);
-    record.partsId = permanent.tableId;
-    record.tour = permanent.tour;
-    record.gameType = permanent.GT;
-    record.clubTable = permanent.isClubTable;
+    CTableHead& head = headOf(record);
+    head.partsId = permanent.tableId;
+    head.tour = permanent.tour;
+    head.gameType = permanent.GT;
+    head.clubTable = permanent.isClubTable;
 }
 
-void CTablesStore::noteListed(CTableRecord& record, const Poker::CTableInfo& listed) {
-    record.partsId = listed.tableId;
-    record.tour = listed.tour;
-    record.gameType = listed.GT;
-    record.clubTable = listed.isClubTable;
+void CTablesStore::noteListed(CTableHead& head, const Poker::CTableListDigest& listed) {
+    head.partsId = listed.tableId;
+    head.tour = listed.tour;
+    head.gameType = listed.GT;
+    head.clubTable = listed.isClubTable;
 }
 
-const Poker::CTableInfoPermanent& CTablesStore::permanentOf(const CTableRecord& record) {
-    return record.listed ? *record.listed : record.permanent;
+const Poker::CTableInfoPermanent& CTablesStore::permanentOf(const CTableRecord& record) const {
+    const Poker::CTableInfo* const listed = headOf(record).listed;
+    return listed ? *listed : record.permanent;
 }
 
-Poker::CTableInfoState CTablesStore::stateOf(const CTableRecord& record) {
-    if (!record.listed) return record.state;
-    Poker::CTableInfoState state = *record.listed;
+Poker::CTableInfoState CTablesStore::stateOf(const CTableRecord& record) const {
+    if (!headOf(record).listed) return record.state;
+    Poker::CTableInfoState state = *headOf(record).listed;
     state.cash1 = record.state.cash1;
     state.cash2 = record.state.cash2;
     state.cash3 = record.state.cash3;
     return state;
 }
 
-const Poker::CAttributesMixin& CTablesStore::attributesOf(const CTableRecord& record) {
-    return record.listed ? *record.listed : record.attributes;
+const Poker::CAttributesMixin& CTablesStore::attributesOf(const CTableRecord& record) const {
+    return headOf(record).listed ? *headOf(record).listed : record.attributes;
 }
 
-const Poker::CTableInfoGroupActivity& CTablesStore::groupActivityOf(const CTableRecord& record) {
-    return record.listed ? *record.listed : record.groupActivity;
+const Poker::CTableInfoGroupActivity& CTablesStore::groupActivityOf(const CTableRecord& record) const {
+    return headOf(record).listed ? *headOf(record).listed : record.groupActivity;
 }
 
 std::uint32_t CTablesStore::holdSharedList(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& list) {
@@ -119,10 +126,10 @@ std::uint32_t CTablesStore::holdSharedList(const std::shared_ptr<const std::vect
     return static_cast<std::uint32_t>(m_sharedLists.size() - 1);
 }
 
-void CTablesStore::releaseListed(CTableRecord& record) {
-    if (!record.listed) return;
-    record.listed = nullptr;
-    if (--m_sharedLists[record.listSlot].users == 0) dropSharedList(record.listSlot);
+void CTablesStore::releaseListed(CTableHead& head) {
+    if (!head.listed) return;
+    head.listed = nullptr;
+    if (--m_sharedLists[head.listSlot].users == 0) dropSharedList(head.listSlot);
 }
 
 void CTablesStore::dropSharedList(std::uint32_t slot) {
@@ -134,8 +141,8 @@ void CTablesStore::dropSharedList(std::uint32_t slot) {
 }
 
 void CTablesStore::ownParts(CTableRecord& record) {
-    if (!record.listed) return;
-    const Poker::CTableInfo* const listed = record.listed;
+    if (!headOf(record).listed) return;
+    const Poker::CTableInfo* const listed = headOf(record).listed;
     record.permanent = *listed;
     const std::int64_t cash1 = record.state.cash1, cash2 = record.state.cash2, cash3 = record.state.cash3;
     record.state = *listed;
@@ -145,16 +152,16 @@ void CTablesStore::ownParts(CTableRecord& record) {
     record.groupActivity.gaFlags = listed->gaFlags;
     record.groupActivity.gactivities = listed->gactivities;
     record.attributes = *listed;
-    releaseListed(record);
+    releaseListed(headOf(record));
 }
 
-Poker::CTableInfo CTablesStore::assembleInfo(const CTableRecord& record) {
+Poker::CTableInfo CTablesStore::assembleInfo(const CTableRecord& record) const {
     Poker::CTableInfo info;
     static_cast<Poker::CTableInfoPermanent&>(info) = permanentOf(record);
     // The state part shares the virtual base: keep the permanent part's id.
     const std::uint32_t id = info.tableId;
-    if (record.listed) {
-        static_cast<Poker::CTableInfoState&>(info) = *record.listed;
+    if (headOf(record).listed) {
+        static_cast<Poker::CTableInfoState&>(info) = *headOf(record).listed;
         info.cash1 = record.state.cash1;
         info.cash2 = record.state.cash2;
         info.cash3 = record.state.cash3;
@@ -174,7 +181,7 @@ std::vector<Poker::CTableInfo> CTablesStore::listCashTables(std::int32_t gameTyp
     for (const auto& entry : m_tables) {
         const CTableRecord& record = *entry.second;
         const Poker::CTableInfoPermanent& permanent = permanentOf(record);
-        if (record.closed || permanent.tour != 0) continue;
+        if (headOf(record).closed || permanent.tour != 0) continue;
         if (gameType != 0 && permanent.GT != gameType) continue;
         if (clubId && (!permanent.isClubTable || permanent.club != *clubId)) continue;
         result.push_back(assembleInfo(record));
@@ -251,7 +258,7 @@ std::pair<std::int64_t, std::int64_t> CTablesStore::getTableBuyInRange(std::uint
     if (!record) return {0, 0};
     const Poker::CTableInfoPermanent& permanent = permanentOf(*record);
     if (permanent.club != 0) return {permanent.minBuyinAmount, permanent.maxBuyinAmount};
-    return {record->buyInMin, record->buyInMax};
+    return {headOf(*record).buyInMin, headOf(*record).buyInMax};
 }
 
 bool CTablesStore::isPlayerSeated(std::uint32_t tableId, std::uint32_t playerId) {
@@ -391,41 +398,48 @@ void CTablesStore::applyList(const std::vector<Poker::CTableInfo>& tables, std::
     // their parts carry); those that the list does not name are closed once
     // it is stored. Storing marks every record that a listed id reaches, so
     // no set of the listed ids is built.
-    // (id, the record when that id is its own key).
-    std::vector<std::pair<std::uint32_t, CTableRecord*>> open;
+    // (id, the record's place when that id is its own key, else kNoPlace).
+    constexpr std::uint32_t kNoPlace = ~std::uint32_t{0};
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> open;
     if (!isTournament) {
         std::uint64_t existing = 0;
         open.reserve(m_tables.size());
-        // The records lie apart from each other: the pass asks for the head
-        // of a record a few places on before it reads it.
-        const std::size_t count = m_records.size();
+        // The pass walks the heads; a record itself is reached only to take
+        // a copy of its entry.
+        const std::size_t count = m_heads.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (i + kRecordsAhead < count) __builtin_prefetch(m_records[i + kRecordsAhead]);
-            CTableRecord& record = *m_records[i];
+            const CTableHead& head = m_heads[i];
             // A shared list that fewer than an eighth of its entries still
             // use is not kept for them: they take copies and it goes.
-            if (record.listed) {
-                const CSharedList& shared = m_sharedLists[record.listSlot];
-                if (shared.users * 8 < shared.list->size()) ownParts(record);
+            if (head.listed) {
+                const CSharedList& shared = m_sharedLists[head.listSlot];
+                if (shared.users * 8 < shared.list->size()) ownParts(*m_records[i]);
             }
-            if (record.closed || record.tour != 0) continue;
-            if (gameType != 0 && record.gameType != gameType) continue;
+            if (head.closed || head.tour != 0) continue;
+            if (gameType != 0 && head.gameType != gameType) continue;
             ++existing;
-            if (!record.clubTable) open.emplace_back(record.partsId, record.partsId == record.tableId ? &record : nullptr);
+            if (!head.clubTable)
+                open.emplace_back(head.partsId, head.partsId == head.tableId ? static_cast<std::uint32_t>(i) : kNoPlace);
         }
         TVL_LOG_INFO(g_tablesLogger, "Checking existing cash tables, size = " + CStringUtf8::fromUInt64(existing));
     }
     const std::uint32_t pass = ++m_listPass;
     store(pass);
-    // Storing may add records but drops none, and a record never moves.
+    // Storing may add records but drops none, and a record keeps its place.
     for (const auto& candidate : open) {
         const std::uint32_t id = candidate.first;
-        CTableRecord* record = candidate.second ? candidate.second : findRecord(id);
-        if (!record || record->closed || record->listPass == pass) continue;
+        std::uint32_t place = candidate.second;
+        if (place == kNoPlace) {
+            const CTableRecord* record = findRecord(id);
+            if (!record) continue;
+            place = record->place;
+        }
+        CTableHead& head = m_heads[place];
+        if (head.closed || head.listPass == pass) continue;
         TVL_LOG_WARN(g_tablesLogger, "Cash table with ID = " + CStringUtf8::fromUInt32(id) + " removed");
-        record->closed = true;
+        head.closed = true;
         // A closed table keeps its own copy: no list stays alive for it.
-        ownParts(*record);
+        ownParts(*m_records[place]);
     }
 }
 
@@ -436,8 +450,8 @@ void CTablesStore::applyTables(const std::vector<Poker::CTableInfo>& tables, std
         for (const Poker::CTableInfo& table : tables) {
             storeTable(table);
             if (CTableRecord* record = findRecord(table.tableId)) {
-                record->closed = false;
-                record->listPass = pass;
+                headOf(*record).closed = false;
+                headOf(*record).listPass = pass;
             }
         }
     });
@@ -450,8 +464,8 @@ void CTablesStore::applyTables(std::vector<Poker::CTableInfo>&& tables, std::int
             const std::uint32_t id = table.tableId;
             storeTable(std::move(table));
             if (CTableRecord* record = findRecord(id)) {
-                record->closed = false;
-                record->listPass = pass;
+                headOf(*record).closed = false;
+                headOf(*record).listPass = pass;
             }
         }
     });
@@ -459,7 +473,8 @@ void CTablesStore::applyTables(std::vector<Poker::CTableInfo>&& tables, std::int
 }
 
 void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& tables,
-                                     std::int32_t gameType, bool isTournament) {
+                                     std::int32_t gameType, bool isTournament,
+                                     const std::vector<Poker::CTableListDigest>* digests) {
     static const std::vector<Poker::CTableInfo> kNone;
     // Declared before the lock: the lists let go of are freed after it.
     std::vector<std::shared_ptr<const std::vector<Poker::CTableInfo>>> letGo;
@@ -487,59 +502,73 @@ void CTablesStore::applySharedTables(const std::shared_ptr<const std::vector<Pok
         // ahead). Lists in another order soon stop trying.
         std::size_t next = 0;
         int misses = 0;
-        for (const Poker::CTableInfo& table : *tables) {
-            if (table.isUnchanged()) {
-                if (CTableRecord* record = findRecord(table.tableId)) {
-                    record->closed = false;
-                    record->listPass = pass;
+        // The entries themselves are long out of cache by now (a list of
+        // ten thousand takes megabytes): the digests gathered while they
+        // were read say what the loop needs, and an entry is only reached
+        // in the rare cases that read more of it.
+        const bool digested = digests && digests->size() == tables->size();
+        Poker::CTableListDigest made;
+        const std::size_t count = tables->size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Poker::CTableInfo& table = (*tables)[i];
+            const Poker::CTableListDigest& digest =
+                digested ? (*digests)[i] : (table.digestForList(made), made);
+            if (digest.updateKind == Poker::CTableInfo::kUnchanged) {
+                if (CTableRecord* record = findRecord(digest.tableId)) {
+                    headOf(*record).closed = false;
+                    headOf(*record).listPass = pass;
                 }
                 continue;
             }
-            CTableRecord* guess = nullptr;
-            if (misses < kGuessMisses && next < m_records.size()) {
-                if (next + kRecordsAhead < m_records.size()) __builtin_prefetch(m_records[next + kRecordsAhead]);
-                guess = m_records[next];
-                if (guess->tableId != table.tableId) {
-                    guess = nullptr;
+            std::int64_t guess = -1;
+            if (misses < kGuessMisses && next < m_heads.size()) {
+                if (m_heads[next].tableId == digest.tableId) {
+                    guess = static_cast<std::int64_t>(next);
+                } else {
                     ++misses;
                 }
             }
-            CTableRecord& record = storeSharedTable(slot, table, anonymize, guess);
-            record.closed = false;
-            record.listPass = pass;
-            next = record.place + 1;
+            const std::uint32_t place = storeSharedTable(slot, table, digest, anonymize, guess);
+            CTableHead& head = m_heads[place];
+            head.closed = false;
+            head.listPass = pass;
+            next = place + 1;
         }
         // Every entry was copied (or of kind 2): the list is not kept.
         if (m_sharedLists[slot].users == 0) dropSharedList(slot);
     });
 }
 
-CTableRecord& CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& info, bool anonymize,
-                                             CTableRecord* found) {
-    const std::uint32_t id = info.tableId;
-    CTableRecord& record = found ? *found : obtainRecord(id);
-    const Poker::CTableInfoPermanent& held = permanentOf(record);
-    const bool keepBlinds = info.GT == detail_tables_store::kMixedGameType && held.tableId == id &&
-                            (held.blindsSmall != info.blindsSmall || held.blindsBig != info.blindsBig);
-    if (keepBlinds || (anonymize && !info.name.empty())) {
+std::uint32_t CTablesStore::storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& info,
+                                             const Poker::CTableListDigest& digest, bool anonymize,
+                                             std::int64_t found) {
+    const std::uint32_t id = digest.tableId;
+    const std::uint32_t place = found >= 0 ? static_cast<std::uint32_t>(found) : obtainRecord(id).place;
+    bool keepBlinds = false;
+    if (digest.GT == detail_tables_store::kMixedGameType) {
+        const Poker::CTableInfoPermanent& held = permanentOf(*m_records[place]);
+        keepBlinds = held.tableId == id && (held.blindsSmall != info.blindsSmall || held.blindsBig != info.blindsBig);
+    }
+    if (keepBlinds || (anonymize && digest.named)) {
         // The store keeps something other than the entry: a copy of its own.
         storeTable(info);
-        return record;
+        return place;
     }
-    if (record.listed != &info) {
+    CTableHead& head = m_heads[place];
+    if (head.listed != &info) {
         // Taken first: the record may be the last user of the list it leaves.
         ++m_sharedLists[slot].users;
-        releaseListed(record);
-        record.listed = &info;
-        record.listSlot = slot;
-        noteListed(record, info);
+        releaseListed(head);
+        head.listed = &info;
+        head.listSlot = slot;
+        noteListed(head, digest);
     }
-    record.closed = false;
-    if (info.tour == 0 && info.club == 0) {
-        record.buyInMin = info.cash1;
-        record.buyInMax = info.cash2;
+    head.closed = false;
+    if (digest.tour == 0 && digest.club == 0) {
+        head.buyInMin = digest.cash1;
+        head.buyInMax = digest.cash2;
     }
-    return record;
+    return place;
 }
 
 void CTablesStore::applyClubTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
@@ -553,12 +582,12 @@ void CTablesStore::applyClubTables(const std::vector<Poker::CTableInfo>& tables,
                                             [id](const Poker::CTableInfo& t) { return t.tableId == id; });
             if (listed) continue;
             const CTableRecord* record = findRecord(id);
-            if (record && !record->closed) eraseTable(id);
+            if (record && !headOf(*record).closed) eraseTable(id);
         }
     }
     for (const Poker::CTableInfo& table : tables) {
         updateTable(table);
-        if (CTableRecord* record = findRecord(table.tableId)) record->closed = false;
+        if (CTableRecord* record = findRecord(table.tableId)) headOf(*record).closed = false;
     }
 }
 
@@ -586,7 +615,7 @@ void CTablesStore::storeTable(Info&& received) {
     const long long blindsSmall = keepBlinds ? held.blindsSmall : received.blindsSmall;
     const long long blindsBig = keepBlinds ? held.blindsBig : received.blindsBig;
     // Every shared part is replaced below.
-    releaseListed(record);
+    releaseListed(headOf(record));
 
     record.permanent = partOf<Poker::CTableInfoPermanent>(std::forward<Info>(received));
     record.permanent.blindsSmall = blindsSmall;
@@ -601,21 +630,21 @@ void CTablesStore::storeTable(Info&& received) {
     record.state.cash1 = keptCash1;
     record.state.cash2 = keptCash2;
     record.state.cash3 = keptCash3;
-    record.closed = false;
+    headOf(record).closed = false;
 
     record.attributes = partOf<Poker::CAttributesMixin>(std::forward<Info>(received));
     record.groupActivity.gaFlags = received.gaFlags;
     record.groupActivity.gactivities = partOf<Poker::CTableInfoGroupActivity>(std::forward<Info>(received)).gactivities;
     if (tour == 0 && club == 0) {
-        record.buyInMin = cash1;
-        record.buyInMax = cash2;
+        headOf(record).buyInMin = cash1;
+        headOf(record).buyInMax = cash2;
     }
 }
 
 void CTablesStore::updateTableSetClosed(const Poker::CTableInfo& info, bool closed) {
     CMutexLocker lock(m_mutex);
     updateTable(info);
-    if (CTableRecord* record = findRecord(info.tableId)) record->closed = closed;
+    if (CTableRecord* record = findRecord(info.tableId)) headOf(*record).closed = closed;
 }
 
 void CTablesStore::addHistoryTable(std::uint32_t gameId, const Poker::CTableInfo& info) {
@@ -623,11 +652,11 @@ void CTablesStore::addHistoryTable(std::uint32_t gameId, const Poker::CTableInfo
     if (CTableRecord* record = findRecord(info.tableId)) {
         if (permanentOf(*record).GT == 0) {
             updateTable(info);
-            record->closed = true;
+            headOf(*record).closed = true;
         }
     } else {
         updateTable(info);
-        if (CTableRecord* created = findRecord(info.tableId)) created->closed = true;
+        if (CTableRecord* created = findRecord(info.tableId)) headOf(*created).closed = true;
     }
     addTableGame(info.tableId, 0, gameId);
 }
@@ -638,7 +667,7 @@ void CTablesStore::updateTableInfoPermanent(const Poker::CTableInfoPermanent& pe
     ownParts(record);
     record.permanent = permanent;
     noteParts(record);
-    record.closed = false;
+    headOf(record).closed = false;
     if (detail_tables_store::anonymizeTableNames()) record.permanent.name.clear();
 }
 
@@ -651,7 +680,7 @@ void CTablesStore::updateTableInfoState(const Poker::CTableInfoState& state) {
     record.state.cash1 = cash1;
     record.state.cash2 = cash2;
     record.state.cash3 = cash3;
-    record.closed = false;
+    headOf(record).closed = false;
 }
 
 void CTablesStore::updateTableAttributes(const Poker::CTableInfo& info) {
@@ -673,8 +702,8 @@ void CTablesStore::updateTableGroupActivity(const Poker::CTableInfoGroupActivity
 void CTablesStore::setTableBuyInRange(std::uint32_t tableId, std::int64_t minimum, std::int64_t maximum) {
     CMutexLocker lock(m_mutex);
     CTableRecord& record = obtainRecord(tableId);
-    record.buyInMin = minimum;
-    record.buyInMax = maximum;
+    headOf(record).buyInMin = minimum;
+    headOf(record).buyInMax = maximum;
     if (permanentOf(record).club != 0) {
         ownParts(record);
         record.permanent.minBuyinAmount = minimum;
@@ -788,7 +817,7 @@ void CTablesStore::clearTableGames(std::uint32_t tableId) {
 
 void CTablesStore::markTableClosed(std::uint32_t tableId) {
     CMutexLocker lock(m_mutex);
-    if (CTableRecord* record = findRecord(tableId)) record->closed = true;
+    if (CTableRecord* record = findRecord(tableId)) headOf(*record).closed = true;
 }
 
 void CTablesStore::eraseTable(std::uint32_t tableId) {
@@ -796,12 +825,14 @@ void CTablesStore::eraseTable(std::uint32_t tableId) {
     const auto it = m_tables.find(tableId);
     if (it != m_tables.end()) {
         if (CTableRecord* record = it->second.get()) {
-            releaseListed(*record);
-            // The last record of the array takes the place of this one.
+            releaseListed(headOf(*record));
+            // The last record of the arrays takes the place of this one.
             CTableRecord* last = m_records.back();
             m_records[record->place] = last;
+            m_heads[record->place] = m_heads.back();
             last->place = record->place;
             m_records.pop_back();
+            m_heads.pop_back();
         }
         m_tables.erase(it);
     }

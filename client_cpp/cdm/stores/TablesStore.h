@@ -30,39 +30,46 @@ namespace cdm {
 class CGames;
 class CNotificationQueue;
 
-// Aligned to a cache line: the head fields below (up to the buy-in range)
-// fill one, which is all a list's passes over the store read of a record.
-struct alignas(64) CTableRecord {
+// What a list's passes over the store read and write of a record, kept
+// apart from the records in one array (the store's m_heads, at the record's
+// place): a pass walks that array instead of visiting ten thousand records
+// that lie a kilobyte apart, and storing a listed table touches only its head.
+struct CTableHead {
+    // The table as a shared list last gave it: the entry in the received
+    // message itself, which is only read, instead of a copy of it; the store
+    // holds that list (in its slot `listSlot`) while records use entries of
+    // it. While set it stands for the permanent, state, group-activity and
+    // attribute parts of the record, except the state part's cash columns,
+    // which are always the store's own. Any change of those parts first
+    // takes a copy.
+    const Poker::CTableInfo* listed = nullptr;
+    // The buy-in range of a cash table (written with every list entry).
+    std::int64_t buyInMin = 0;
+    std::int64_t buyInMax = 0;
+    std::uint32_t tableId = 0;
+    std::uint32_t listSlot = 0;
+    // The last list that named the table (the store's own count of lists).
+    std::uint32_t listPass = 0;
+    // The permanent part's id, tournament, game type and club mark: a list's
+    // pass over the whole store reads these instead of reaching into the
+    // parts.
+    std::uint32_t partsId = 0;
+    std::uint32_t tour = 0;
+    std::int32_t gameType = 0;
+    bool closed = false;
+    bool clubTable = false;
+};
+
+struct CTableRecord {
     explicit CTableRecord(std::uint32_t id) : tableId(id) {}
 
     // (game id, player entry index), sorted by game id then entry index.
     using GameEntry = std::pair<std::uint32_t, std::uint32_t>;
 
     std::uint32_t tableId;
-    // The record's place in the store's list of records (see m_records).
+    // The record's place in the store's list of records and of heads (see
+    // m_records).
     std::uint32_t place = 0;
-    bool closed = false;
-    // The last list that named the table (the store's own count of lists).
-    std::uint32_t listPass = 0;
-    // The table as a shared list last gave it: the entry in the received
-    // message itself, which is only read, instead of a copy of it; the store
-    // holds that list (in its slot `listSlot`) while records use entries of
-    // it. While set it stands for the permanent, state, group-activity and
-    // attribute parts below, except the state part's cash columns, which are
-    // always the store's own. Any change of those parts first takes a copy.
-    const Poker::CTableInfo* listed = nullptr;
-    std::uint32_t listSlot = 0;
-    // The permanent part's id, tournament, game type and club mark, kept
-    // at the record's head: a list's pass over the whole store reads these
-    // alone instead of reaching into the parts.
-    std::uint32_t partsId = 0;
-    std::uint32_t tour = 0;
-    std::int32_t gameType = 0;
-    bool clubTable = false;
-    // The buy-in range of a cash table (written with every list entry, so
-    // kept at the head too).
-    std::int64_t buyInMin = 0;
-    std::int64_t buyInMax = 0;
     Poker::CTableInfoPermanent permanent;
     Poker::CTableInfoState state;
     Poker::CTableInfoGroupActivity groupActivity;
@@ -143,8 +150,12 @@ public:
     // go of meanwhile (the previous one, once this one replaced its
     // entries) is freed after the store's lock is released: readers on
     // other threads do not wait for ten thousand records to be freed.
+    // `digests`, when given, are the list's digests as its reader gathered
+    // them (one per entry, in order): the store reads those instead of the
+    // entries. Digests of another length are not used.
     void applySharedTables(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& tables,
-                           std::int32_t gameType, bool isTournament);
+                           std::int32_t gameType, bool isTournament,
+                           const std::vector<Poker::CTableListDigest>* digests = nullptr);
     void applyClubTables(const std::vector<Poker::CTableInfo>& tables, std::int32_t gameType,
                          std::uint32_t clubId, bool keepAbsent);
     void updateTable(const Poker::CTableInfo& info);
@@ -197,32 +208,35 @@ private:
     template <class Info>
     void storeTable(Info&& received);
     // Stores one table of the shared list in that slot (not of kind 2) and
-    // gives its record; `found` is that record when the caller has it.
-    CTableRecord& storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& received, bool anonymize,
-                                   CTableRecord* found);
+    // gives the place of its record; `found` is that place when the caller
+    // knows it, else a negative number.
+    std::uint32_t storeSharedTable(std::uint32_t slot, const Poker::CTableInfo& received,
+                                   const Poker::CTableListDigest& digest, bool anonymize, std::int64_t found);
     // A slot holding the list (a free one reused).
     std::uint32_t holdSharedList(const std::shared_ptr<const std::vector<Poker::CTableInfo>>& list);
     // The record stops using its shared entry; a list no record uses any
     // more is let go.
-    void releaseListed(CTableRecord& record);
+    void releaseListed(CTableHead& head);
     // Lets a slot's list go: at once, or kept in m_letGo while a list is
     // applied.
     void dropSharedList(std::uint32_t slot);
-    static Poker::CTableInfo assembleInfo(const CTableRecord& record);
+    // The head of a record (valid until a record is made or erased).
+    CTableHead& headOf(const CTableRecord& record) { return m_heads[record.place]; }
+    const CTableHead& headOf(const CTableRecord& record) const { return m_heads[record.place]; }
+    Poker::CTableInfo assembleInfo(const CTableRecord& record) const;
     // The parts of a record, from the shared entry when it has one.
-    static const Poker::CTableInfoPermanent& permanentOf(const CTableRecord& record);
-    static Poker::CTableInfoState stateOf(const CTableRecord& record);
-    static const Poker::CAttributesMixin& attributesOf(const CTableRecord& record);
-    static const Poker::CTableInfoGroupActivity& groupActivityOf(const CTableRecord& record);
+    const Poker::CTableInfoPermanent& permanentOf(const CTableRecord& record) const;
+    Poker::CTableInfoState stateOf(const CTableRecord& record) const;
+    const Poker::CAttributesMixin& attributesOf(const CTableRecord& record) const;
+    const Poker::CTableInfoGroupActivity& groupActivityOf(const CTableRecord& record) const;
     // Copies a shared entry into the record's own parts (before they change)
     // and lets it go.
     void ownParts(CTableRecord& record);
     // Copies the permanent part's summary to the record's head (after the
     // part changed).
-    static void noteParts(CTableRecord& record);
-    // The same for a record that now uses that list entry, read through the
-    // whole record (whose shared id lies at a known place).
-    static void noteListed(CTableRecord& record, const Poker::CTableInfo& listed);
+    void noteParts(CTableRecord& record);
+    // The same for a record that now uses a list entry, from its digest.
+    static void noteListed(CTableHead& head, const Poker::CTableListDigest& listed);
     // The open cash tables of a game type (0: all), only those of one club
     // when a club is given.
     std::vector<Poker::CTableInfo> listCashTables(std::int32_t gameType, const std::uint32_t* clubId);
@@ -235,9 +249,10 @@ private:
     std::uint32_t m_listPass = 0;
     CGames* m_games = nullptr;
     std::unordered_map<std::uint32_t, std::unique_ptr<CTableRecord>> m_tables;
-    // Every record of m_tables, in one array: a pass over all of them walks
-    // it instead of the map's nodes (a record's `place` is its index).
+    // Every record of m_tables, in one array, and their heads in another
+    // beside it (a record's `place` is its index in both).
     std::vector<CTableRecord*> m_records;
+    std::vector<CTableHead> m_heads;
     // The shared lists whose entries records use, and how many records do.
     // A count kept under the store's lock instead of a reference count per
     // record: no atomic step per table, and a list that few records still

@@ -5,6 +5,7 @@
 // field; the message body is just the holders one after another.
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -264,6 +265,24 @@ private:
     }
 };
 
+// What a list's reader gathers of each record of a kind that declares a
+// digest (`ListDigest` and `digestForList`): the few fields that whoever
+// applies the list reads of every entry, taken while the record just read is
+// still in cache and kept in one small array beside the list. Kinds without
+// one get an empty digest that is never gathered.
+struct CNoListDigest {};
+template <class T, class = void>
+struct CListDigestOf {
+    using type = CNoListDigest;
+    static constexpr bool kGathered = false;
+};
+template <class T>
+struct CListDigestOf<T, std::enable_if_t<std::is_same<decltype(&T::digestForList),
+                                                      void (T::*)(typename T::ListDigest&) const>::value>> {
+    using type = typename T::ListDigest;
+    static constexpr bool kGathered = true;
+};
+
 // A vector of records or scalars; S is the element serializer. Each element
 // has a set flag: true once it was added, set or read. Elements are flagged
 // from the front only, so the flags are kept as the count of flagged ones.
@@ -273,16 +292,34 @@ public:
     using ValueType = std::vector<T>;
     using ElementType = T;
 
+    using ListDigest = typename CListDigestOf<T>::type;
+
     CVecHolder(bool deleted, uint32_t version) : CVecHolderBase(deleted, version) {}
     ~CVecHolder() override {
         // Nobody else can reach the values now: their storage may serve the
         // next list of this kind.
         if constexpr (kReusesStorage)
             CSpareListStorage<T>::give(m_values);
+        if constexpr (CListDigestOf<T>::kGathered)
+            CSpareListStorage<ListDigest>::give(m_digests);
     }
 
     const std::vector<T>& getValue() const { return m_values; }
-    std::vector<T>& getValue() { return m_values; }
+    std::vector<T>& getValue() {
+        // The caller may change the values: the digests may no longer match.
+        // (A reader of a received message shared between threads may come
+        // here just to read: the mark is atomic.)
+        m_digestsCurrent.store(false, std::memory_order_relaxed);
+        return m_values;
+    }
+    // The digest of every value, in the values' order, as the last complete
+    // read gathered them; null when the values were not read whole from a
+    // stream or may have changed since (or the kind has no digest).
+    const std::vector<ListDigest>* getListDigests() const {
+        if (!m_digestsCurrent.load(std::memory_order_relaxed) || m_digests.size() != m_values.size())
+            return nullptr;
+        return &m_digests;
+    }
     std::vector<bool> getSetFlags() const {
         // Built by assign: the counted constructor of an empty bit vector
         // offsets a null pointer inside the library.
@@ -293,11 +330,13 @@ public:
     }
 
     void setValue(const std::vector<T>& values) {
+        m_digestsCurrent.store(false, std::memory_order_relaxed);
         m_values = values;
         m_setCount = m_values.size();
         m_isSet = true;
     }
     void addValue(const T& value) {
+        m_digestsCurrent.store(false, std::memory_order_relaxed);
         m_values.push_back(value);
         ++m_setCount;
     }
@@ -323,6 +362,7 @@ public:
     void read(CInStream& stream) override {
         if (!isPresent(stream.m_protocolVersion))
             return;
+        m_digestsCurrent.store(false, std::memory_order_relaxed);
         // A count above the limit raises before anything changes; one that the
         // remaining data cannot hold fails the stream instead of allocating.
         const uint32_t count = readElementCount(stream, CElementMinWireSize<S>::value);
@@ -359,6 +399,11 @@ public:
                 : static_cast<std::size_t>(std::min<uint64_t>(count, stream.getRemainingSize()));
         m_values.reserve(room);
         m_setCount = std::min(m_setCount, m_values.size());
+        if constexpr (CListDigestOf<T>::kGathered) {
+            CSpareListStorage<ListDigest>::take(m_digests, count);
+            m_digests.clear();
+            m_digests.reserve(room);
+        }
         const S& serializer = serializerInstance<S>();
         CFreshReads fresh;
         for (std::size_t i = 0; i < count; ++i) {
@@ -380,7 +425,12 @@ public:
                 m_setCount = i + 1;
                 return;
             }
+            if constexpr (CListDigestOf<T>::kGathered) {
+                m_digests.emplace_back();
+                m_values[i].digestForList(m_digests.back());
+            }
         }
+        m_digestsCurrent.store(CListDigestOf<T>::kGathered, std::memory_order_relaxed);
     }
 
     uint64_t size(uint32_t protocolVersion) const override {
@@ -404,6 +454,8 @@ public:
 protected:
     std::vector<T> m_values;
     std::size_t m_setCount = 0;
+    std::vector<ListDigest> m_digests;
+    std::atomic<bool> m_digestsCurrent{false};
 
 private:
     template <class U, class = void>

@@ -208,6 +208,22 @@ public:
     }
 };
 
+// The fields of a table that applying a lobby list reads of every entry,
+// gathered by the list's reader as each record is read (see CListDigestOf):
+// the apply then walks these instead of reaching into every record.
+struct CTableListDigest {
+    long long cash1 = 0;
+    long long cash2 = 0;
+    std::uint32_t tableId = 0;
+    std::uint32_t tour = 0;
+    std::uint32_t club = 0;
+    std::int32_t GT = 0;
+    std::int32_t updateKind = 0;
+    bool isClubTable = false;
+    // The name is not empty.
+    bool named = false;
+};
+
 // Final: with no class below it, the shared id in the virtual base lies at a
 // known place, and reaching it takes no look into the vtable (a list's pass
 // over its tables reads the id of each).
@@ -243,6 +259,19 @@ public:
     tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
 
     bool isUnchanged() const { return updateKind == kUnchanged; }
+
+    using ListDigest = CTableListDigest;
+    void digestForList(CTableListDigest& digest) const {
+        digest.cash1 = cash1;
+        digest.cash2 = cash2;
+        digest.tableId = tableId;
+        digest.tour = tour;
+        digest.club = club;
+        digest.GT = GT;
+        digest.updateKind = updateKind;
+        digest.isClubTable = isClubTable;
+        digest.named = !name.empty();
+    }
     // Seconds of play left, -1 when the table has no play-time limit.
     std::int32_t getRemainingPlayTime() const;
     bool isFixedRakePerHandUsed(bool whenUnset) const;
