@@ -554,6 +554,9 @@ void ITableDialog::setupActionControls(bool quiet) {
         anyMove = true;
     }
     if (changed) m_common.requestAttention(!quiet);
+    // The play controls show the client's turn: the turn is noticed for
+    // the rest of this hand (a new game clears the mark).
+    if (anyMove && helper->isClientTurnWithTimeLeft()) helper->m_clientTurnNoticed = true;
     if (container != nullptr) {
         container->setVisible(editing);
         if (editing) container->moveCursorToEnd();
