@@ -396,7 +396,7 @@ void ITableDialog::setupActionControls(bool quiet) {
     const CClientGameState* state = gameState();
     gui::CGameDataHelper* helper = dataHelper();
     if (state == nullptr || helper == nullptr) return;
-    if (m_base.isPlayActionPending()) return;
+    if (m_base.isPlayActionPending() || isTurnAnswered()) return;
     CTableStakeControlsContainer* container = stakeControls();
     if (container != nullptr) {
         container->setAmountEditingEnabled(false);
@@ -558,10 +558,11 @@ void ITableDialog::setupActionControls(bool quiet) {
         anyMove = true;
     }
     if (changed) m_common.requestAttention(!quiet);
-    if (container != nullptr) {
-        container->setVisible(editing);
-        if (editing) container->moveCursorToEnd();
-    }
+    // The play controls show the client's turn: the turn is noticed for
+    // the rest of this hand (a new game clears the mark).
+    if (anyMove && helper->isClientTurnWithTimeLeft()) helper->m_clientTurnNoticed = true;
+    if (container != nullptr) container->setVisible(editing);
+    focusAmountControls(editing);
     if (scl::IWindow* hint = controlWindow(EControl::DrawHint); live(hint)) hint->show(drawButton);
     for (gui::IActionButton* idle : spare) {
         m_common.showActionButton(*idle, false);
@@ -628,6 +629,10 @@ void ITableDialog::hidePlayControls() {
                                  EControl::ToggleSortCards})
             showControl(control, false);
     showControl(EControl::DrawHint, false);
+    m_focusAmountOnActivation = false;
+    // An amount typed at the table belongs to its turn: the next turn's
+    // first digit starts a new one.
+    m_stakeTyping = false;
     showSideTabPageAfterAction();
 }
 
@@ -813,6 +818,7 @@ void ITableDialog::sendMove(std::int32_t action, std::int64_t amount) {
             graphics->m_highlightOwnTurn = false;
         updateTableOptionCheckBoxes();
         hidePlayControls();
+        m_answeredState = helper->m_drawingState;
     }
     const std::vector<std::uint64_t> cards = moveCardIndexes(action);
     if (cdm::CClientDataModel* model = m_dialog.dataModelPtr())

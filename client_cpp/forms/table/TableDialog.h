@@ -799,6 +799,31 @@ public:
     // exist, go above everything the load put on the table.
     void raiseChinesePanels();
     // ==== end of the Chinese panels over the table ================================================
+
+    // ==== the keyboard focus of a turn and the answered turn =====================================
+    // Where the keyboard goes when the play controls offer an amount: the
+    // slider of an active window (not while the player types in the chat or
+    // plays by hot keys); an inactive window keeps the amount edit for its
+    // activation.
+    void focusAmountControls(bool editing);
+    // The window became active: the amount edit kept for it takes the focus.
+    void focusKeptControlOnActivation();
+
+    // The answered turn: once a move of the turn on the screen is sent, the
+    // turn's play controls stay hidden until another game state is drawn or
+    // the server refuses the move. The reply to a move comes before the
+    // state that ends the turn, and the turn it answered must not be
+    // offered again in between (a second move would go out for it).
+    bool isTurnAnswered() const;
+    // A reply to this window's move: a refused move offers the turn again.
+    void onPlayActionReplied(const cdm::CNotification& notification);
+
+private:
+    bool m_focusAmountOnActivation = false;
+    // The drawing state the last move answered; expired or another state:
+    // no turn answered.
+    std::weak_ptr<const Poker::CClientGameStateBase> m_answeredState;
+    // ==== end of the keyboard focus of a turn and the answered turn ==============================
 };
 
 // Installs the poker table window's creator in the application's form

@@ -144,6 +144,7 @@ void ITableDialog::closeTransientPanels(bool resize) {
 
 void ITableDialog::onFormActivated(bool active) {
     if (!active) m_stakeTyping = false;
+    if (active) focusKeptControlOnActivation();
 }
 
 bool ITableDialog::onCancelRequest() {
@@ -191,12 +192,13 @@ bool ITableDialog::onTableKeyPress(int key, unsigned modifiers, const CStringUtf
             // The first digit starts a new amount, the next ones add to it.
             const CStringUtf8 typed = m_stakeTyping ? edit->getText() + text : text;
             m_stakeTyping = true;
+            // The edit takes the focus before the amount is written: taking
+            // it moves the text shown into the edit's placeholder, which
+            // would swallow the digit just typed.
+            if (active) edit->setFocus();
             container->setAmountText(typed);
             container->updateSliderFromAmount();
-            if (active) {
-                edit->setFocus();
-                container->moveCursorToEnd();
-            }
+            if (active) container->moveCursorToEnd();
             return true;
         }
     }

@@ -81,6 +81,7 @@ public:
         // the common level only while the window lives.
         if (this->isWindow()) onPokerNotification(*notification);
         if (guard.isNull()) return;
+        if (this->isWindow()) onPlayActionReplied(*notification);
         Base::onNotification(notification);
         if (guard.isNull() || !this->gameDataHelper()) return;
         // The common part plays the steps of a game update; the other game
@@ -373,6 +374,12 @@ public:
         Base::onPlayerFundsEvent(state, event);
     }
     // ==== end of child panels placed again, the re-entry and the client's funds ===================
+
+    // ==== the moves of an answered turn are not offered again ====================================
+    void updateActionButtons(bool silent) override {
+        if (isTurnAnswered()) return;
+        Base::updateActionButtons(silent);
+    }
 
     // ==== the pointer over the client's seat, the side tabs while the player acts ================
     void onActiveSeatChanged(std::uint64_t seat, const scl::CPoint& point) override {

@@ -1,9 +1,13 @@
 // The poker table window around the player's turn: the helper's
 // client-turn flag that follows the pointer over the client's own seat,
-// where the keyboard goes when the play controls offer an amount, and the
-// side tabs that give way to the play controls while the player acts.
+// where the keyboard goes when the play controls offer an amount, the turn
+// the player answered that is not offered again, and the side tabs that
+// give way to the play controls while the player acts.
 
+#include "cdm/MessageFields.h"
+#include "cdm/Notification.h"
 #include "common/game/ClientGameState.h"
+#include "common/protocol/Message.h"
 #include "common/game/Seat.h"
 #include "forms/table/ITableDialogCommon.h"
 #include "forms/table/TableControls.h"
@@ -55,6 +59,61 @@ void ITableDialog::onPointerSeatChanged(std::uint64_t seat) {
 
 void ITableDialog::onGameStartedForPointer() {
     if (gui::CGameDataHelper* helper = dataHelper()) helper->m_showCardsFlagA = false;
+}
+
+// --- the keyboard focus of a turn -------------------------------------------------------------------
+
+void ITableDialog::focusAmountControls(bool editing) {
+    CTableStakeControlsContainer* container = stakeControls();
+    if (container == nullptr) return;
+    m_focusAmountOnActivation = false;
+    if (!editing) return;
+    const bool hotKeys = m_base.m_tableHotKeys.m_useHotKeys;
+    const scl::IForm* form = m_dialog.dialogForm();
+    if (form != nullptr && form->isActiveForm(false)) {
+        // A chat input put away with the side tabs takes no typing, even
+        // where the back end leaves it the focus.
+        scl::IWindow* chat = liveWindow(m_common.m_reChatEdit);
+        const bool chatHasFocus = chat != nullptr && !chat->isHidden() && chat->hasFocus();
+        if (!chatHasFocus && !hotKeys) container->setFocus(false);
+    } else if (!hotKeys) {
+        m_focusAmountOnActivation = true;
+    }
+    container->moveCursorToEnd();
+}
+
+void ITableDialog::focusKeptControlOnActivation() {
+    if (!m_focusAmountOnActivation) return;
+    m_focusAmountOnActivation = false;
+    CTableStakeControlsContainer* container = stakeControls();
+    if (container == nullptr || !container->isAmountEditingEnabled()) return;
+    scl::IWindow* edit = liveWindow(container->edit());
+    if (edit == nullptr || edit->isHidden() || !edit->isEnabled() || edit->hasFocus()) return;
+    edit->setFocus();
+    container->moveCursorToEnd();
+}
+
+// --- the answered turn -------------------------------------------------------------------------------
+
+bool ITableDialog::isTurnAnswered() const {
+    const gui::CGameDataHelper* helper = dataHelper();
+    const std::shared_ptr<const Poker::CClientGameStateBase> answered = m_answeredState.lock();
+    return helper != nullptr && answered != nullptr && answered == helper->m_drawingState;
+}
+
+void ITableDialog::onPlayActionReplied(const cdm::CNotification& notification) {
+    constexpr std::uint32_t kReplyNotification = 10;
+    constexpr std::uint32_t kPlayActionRequest = 307;
+    constexpr std::uint32_t kResultReply = 1;
+    const std::uint64_t ownRequester = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&m_dialog));
+    const std::shared_ptr<Poker::CMessage>& request = notification.getRequest();
+    if (notification.getKind() != kReplyNotification || notification.getRequester() != ownRequester || !request ||
+        request->getType().getId() != kPlayActionRequest)
+        return;
+    const std::shared_ptr<Poker::CMessage>& reply = notification.getMessage();
+    const bool accepted =
+        reply && reply->getType().getId() == kResultReply && cdm::fieldValue<int>(*reply, "resultCode") == 0;
+    if (!accepted) m_answeredState.reset();
 }
 
 // --- side tabs while the player acts -----------------------------------------------------------------

@@ -30,31 +30,37 @@ tvl::base::CStringUtf8 CGameDataHelper::formatStakes(const CSkinLS& skin) const 
     return text;
 }
 
-bool CGameDataHelper::isShowCardsAvailable(std::uint64_t seatIdx, bool query) const {
+bool CGameDataHelper::showCardsAnswer(std::uint64_t seatIdx, bool query) const {
     const bool inDelay = m_delayArmed && static_cast<double>(nowMicroseconds() - m_delayStart) / 1e6 <
                                              static_cast<double>(m_delaySeconds);
+    if (isChineseGameType(static_cast<std::int32_t>(m_gameParameters.m_gameType)) ||
+        !(query || m_showCardsFlagA || inDelay))
+        return false;
     const Poker::CClientGameStateBase& state = drawingState();
-    bool available = false;
-    if (!isChineseGameType(static_cast<std::int32_t>(m_gameParameters.m_gameType)) &&
-        (query || m_showCardsFlagA || inDelay) && state.clientIdx < state.seats.size() && isClientSeat(seatIdx)) {
-        const Poker::CClientSeat& seat = state.seats[state.clientIdx];
-        if ((seat.status & Poker::SEAT_DEALT) == 0)
-            available = seat.cards.empty() || hasClientGameSeatAction(state.clientIdx, 1);
-    }
+    if (state.clientIdx >= state.seats.size() || !isClientSeat(seatIdx))
+        return false;
+    const Poker::CClientSeat& seat = state.seats[state.clientIdx];
+    if ((seat.status & Poker::SEAT_DEALT) != 0)
+        return false;
+    return seat.cards.empty() || hasClientGameSeatAction(state.clientIdx, 1);
+}
+
+bool CGameDataHelper::isShowCardsAvailable(std::uint64_t seatIdx, bool query) {
+    const bool available = showCardsAnswer(seatIdx, query);
     if (query)
         return available;
-    // The bookkeeping of the pointer's while belongs to the asking itself.
-    auto& self = const_cast<CGameDataHelper&>(*this);
+    // The pointer's while: the answer turning false after it was true under
+    // the pointer arms the short delay during which the check still runs.
     if (!available) {
         if (m_showCardsFlagC && !m_delayArmed) {
-            self.m_delayArmed = true;
-            self.m_delayStart = nowMicroseconds();
+            m_delayArmed = true;
+            m_delayStart = nowMicroseconds();
         }
-        self.m_showCardsFlagC = false;
+        m_showCardsFlagC = false;
     } else if (m_showCardsFlagA && !m_showCardsFlagB) {
-        self.m_showCardsFlagC = true;
+        m_showCardsFlagC = true;
     }
-    self.m_showCardsFlagB = available;
+    m_showCardsFlagB = available;
     return available;
 }
 

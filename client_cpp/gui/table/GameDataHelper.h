@@ -43,9 +43,11 @@ public:
     // the pointer is over the client's seat (the client-turn flag the table
     // window keeps), a little while after, or when `query` asks regardless;
     // without `query` the answer is remembered for that while.
-    bool isShowCardsAvailable(std::uint64_t seatIdx, bool query) const override;
+    bool isShowCardsAvailable(std::uint64_t seatIdx, bool query) override;
 
 private:
+    // The answer of the show-cards check, without its bookkeeping.
+    bool showCardsAnswer(std::uint64_t seatIdx, bool query) const;
     // The drawing state's place in the mixed-game batch: current, total.
     std::pair<std::uint64_t, std::uint64_t> mixedBatch() const;
 };

@@ -110,7 +110,7 @@ bool CGameDataHelperBase::isClientInHand(const Poker::CClientGameStateBase& stat
     return (status & Poker::SEAT_DEALT) != 0 && (status & Poker::SEAT_AWAY) == 0;
 }
 
-bool CGameDataHelperBase::isShowCardsAvailable(std::uint64_t /*seatIdx*/, bool /*query*/) const {
+bool CGameDataHelperBase::isShowCardsAvailable(std::uint64_t /*seatIdx*/, bool /*query*/) {
     return false;
 }
 

@@ -101,7 +101,9 @@ public:
     // states 1 to 3); else whether the client's seat is dealt in (flag bit 1)
     // and not away (flag bit 0).
     virtual bool isClientInHand(const Poker::CClientGameStateBase& state, bool excludeFolded) const;
-    virtual bool isShowCardsAvailable(std::uint64_t seatIdx, bool query) const;
+    // Not const: without `query` the answer updates the show-cards
+    // bookkeeping of the pointer's while (the flags below).
+    virtual bool isShowCardsAvailable(std::uint64_t seatIdx, bool query);
     virtual void getCombinationTexts(tvl::base::CStringUtf8& upper, tvl::base::CStringUtf8& lower) const;
     // The table's blinds as money of its money type, in the skin's stakes text.
     virtual tvl::base::CStringUtf8 formatStakes(const CSkinLS& skin) const;

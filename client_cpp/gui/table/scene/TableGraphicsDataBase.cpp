@@ -104,6 +104,28 @@ void CTableGraphicsDataBase::startDrag(std::int32_t cardIndex, const scl::CPoint
 
 void CTableGraphicsDataBase::cancelDrag() { m_draggedCard = -1; }
 
+namespace {
+
+// A place the skin gave with an area; a place it did not give, or one
+// without width or height, holds no point.
+bool placeContains(const scl::CPosition& place, const scl::CPoint& point) {
+    if (place.x == kPositionNotGiven || place.y == kPositionNotGiven || place.width <= 0 || place.height <= 0)
+        return false;
+    return place.contains(point);
+}
+
+}  // namespace
+
+bool CTableGraphicsDataBase::seatContains(std::uint64_t drawnSeat, const scl::CPoint& point, bool occupied,
+                                          bool ownSeat, bool clientSeated) const {
+    if (drawnSeat >= m_seats.size()) return false;
+    const CSeatGraphicsData& seat = m_seats[drawnSeat];
+    if (!occupied) return placeContains(clientSeated ? seat.m_emptySeatAltPos : seat.m_emptySeatPos, point);
+    const SeatLayout& layout = seat.layout(ownSeat);
+    return placeContains(seat.m_pos, point) || placeContains(layout.avatarPos, point) ||
+           placeContains(layout.hiddenCardsPos, point);
+}
+
 bool CTableGraphicsDataBase::isClientSeat(std::int32_t serverSeat) const {
     return static_cast<std::uint32_t>(serverSeat) == m_dataHelper.clientSeat();
 }

@@ -248,6 +248,12 @@ public:
     void setSeatWinner(std::uint64_t drawnSeat) override;
     // The drawn seat last marked as the winner, negative for none.
     std::int64_t winnerSeat() const { return m_winnerSeat; }
+    // The seat hit test: an occupied seat answers for its seat place, its
+    // avatar and its face-down cards (the client's own variants at the
+    // client's seat), an empty seat for its empty-seat picture (the variant
+    // for a seated client while the client sits at the table).
+    bool seatContains(std::uint64_t drawnSeat, const scl::CPoint& point, bool occupied, bool ownSeat,
+                      bool clientSeated) const override;
     bool isTimeBarVisible() const override { return m_timeBarVisible; }
     void setTimeBarVisible(bool visible) override { m_timeBarVisible = visible; }
     void setGameStateFlags(std::uint32_t flags) override { m_gameStateFlags = flags; }

@@ -267,7 +267,7 @@ const char* const kSideBySide[] = {
 TEST_F(ShippedSeatLayoutTest, TheWindowsControlsLieClearOfEverySeatAtEveryTableSize) {
     const auto control = [this](const std::string& name) {
         CPosition place;
-        EXPECT_TRUE(m_skin.m_resLoader.readPosition(CStringUtf8(("/table/" + name).c_str()), place, "pos")) << name;
+        EXPECT_TRUE(m_skin.m_resLoader.readPosition(tvl::base::CStringUtf8(("/table/" + name).c_str()), place, "pos")) << name;
         return boxOf(name, place);
     };
     for (std::uint32_t seats = 2; seats <= 10; ++seats) {
