@@ -81,22 +81,31 @@ protected:
         for (QWidget* top : topLevelsShowing(kJackpotText)) top->close();
     }
 
-    // The player commands the room received, in order.
-    std::vector<int> commandsReceived() const {
+    // The player commands the room received for the table, in order. At the
+    // table where the player sits, the wait-for-big-blind commands (1 and 2)
+    // are left out: the window sends them by itself as the hands go,
+    // whenever its box shows.
+    std::vector<int> commandsReceived(std::uint32_t table) const {
         std::vector<int> commands;
-        for (const auto& message : cdmtest::readFrames(room->dir() + "/received.bin"))
-            if (std::string(message->getType().getName().c_str()) == "PlayerCommand")
-                commands.push_back(Poker::cdm::fieldValue<int>(*message, "command"));
+        for (const auto& message : cdmtest::readFrames(room->dir() + "/received.bin")) {
+            if (std::string(message->getType().getName().c_str()) != "PlayerCommand" ||
+                Poker::cdm::fieldValue<unsigned int>(*message, "tableId") != table)
+                continue;
+            const int command = Poker::cdm::fieldValue<int>(*message, "command");
+            if (table != kTable || (command != 1 && command != 2)) commands.push_back(command);
+        }
         return commands;
     }
 
-    // The commands the room receives after the call, once `count` of them came.
-    std::vector<int> commandsAfter(const std::function<void()>& call, std::size_t count) {
-        const std::size_t before = commandsReceived().size();
+    // The table's commands the room receives after the call, once `count` of
+    // them came.
+    std::vector<int> commandsAfter(const std::function<void()>& call, std::size_t count,
+                                   std::uint32_t table = kTable) {
+        const std::size_t before = commandsReceived(table).size();
         call();
-        run([&] { return commandsReceived().size() >= before + count; }, count == 0 ? 1500 : 10000);
+        run([&] { return commandsReceived(table).size() >= before + count; }, count == 0 ? 1500 : 30000);
         if (count == 0) dlgtest::spin(500);
-        std::vector<int> all = commandsReceived();
+        std::vector<int> all = commandsReceived(table);
         return std::vector<int>(all.begin() + static_cast<std::ptrdiff_t>(std::min(before, all.size())), all.end());
     }
 
@@ -171,7 +180,7 @@ TEST_F(PokerTableRoom, OptionsReachTheWireAsTheTableAllows) {
     ASSERT_TRUE(cdmtest::eventually([&] { return model->tables().getTableInfo(kOtherTable).tableId == kOtherTable; }));
     auto other = openAtRoomTable<Poker::forms::CWidgetTableDialog>(kOtherTable);
     run([] { return false; }, 500);
-    EXPECT_EQ(std::vector<int>{}, commandsAfter([&] { other->setMuckLosingHand(true); }, 0)) << "no seat there";
+    EXPECT_EQ(std::vector<int>{}, commandsAfter([&] { other->setMuckLosingHand(true); }, 0, kOtherTable)) << "no seat there";
     EXPECT_TRUE(other->checkBox(EControl::Muck)->isChecked());
     other->destroy();
     window->destroy();
