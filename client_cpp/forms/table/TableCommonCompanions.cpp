@@ -206,7 +206,18 @@ void ITableDialogCommon::initTableDialog() {
     }
 
     afterTableDialogInitialised();
+    // A game already running is drawn as the window opens.
+    if (gui::CGameDataHelperBase* helper = gameData()) {
+        Poker::CClientGameStateBase state;
+        if (helper->getCurrentGameState(state) && state.gameId != 0) base->parseGraphicData(true);
+    }
+    if (!isWindowAlive()) return;
     m_chatTabButtons.pushByDlgCtlId(kChatTabTable);
+    updateLobbyChatMessages();
+    if (liveWindow(m_reLobbyChat) != nullptr) m_reLobbyChat->scrollToBottom();
+    if (liveWindow(m_btnExpandChat) != nullptr) expandChatButtonClicked(false, true, false, -1);
+    if (!isWindowAlive()) return;
+    if (m_tabButtons.isWindow()) selectSideTab(-1);
 
     gui::CGameDataHelperBase* helper = gameData();
     if (helper != nullptr && helper->m_isReplay && isLoggedIn() && model != nullptr)
