@@ -435,29 +435,6 @@ public:
     // The offer, taken out of the model; an empty offer when none waits.
     CRematchOffer takeRematchOffer(std::uint32_t tournamentId);
 
-    // --- the fast-fold re-entry ----------------------------------------------
-    // The table and the entry index at which the poker window re-enters a
-    // fast-fold table, written before its select-table request; read from
-    // any thread.
-    class CFastFoldReentry {
-    public:
-        void set(std::uint32_t tableId, std::uint64_t entryIdx) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_tableId = tableId;
-            m_entryIdx = entryIdx;
-        }
-        std::pair<std::uint32_t, std::uint64_t> get() const {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            return {m_tableId, m_entryIdx};
-        }
-
-    private:
-        mutable std::mutex m_mutex;
-        std::uint32_t m_tableId = 0;
-        std::uint64_t m_entryIdx = 0;
-    };
-    CFastFoldReentry fastFoldReentry;
-
 private:
     void registerHandlers();
     // Store-side steps of the session resets and of the message step; each

@@ -103,6 +103,8 @@ CStringUtf8 formatDuration(std::int32_t seconds) {
     return CStringUtf8(text.c_str());
 }
 
+CStringUtf8 secondsToDurationText(std::int32_t seconds) { return formatDuration(seconds); }
+
 CStringUtf8 formatDurationShort(std::int32_t seconds) {
     std::string text = formatDuration(seconds).c_str();
     while (text.compare(0, 3, "00:") == 0) text.erase(0, 3);

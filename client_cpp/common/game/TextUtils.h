@@ -32,6 +32,8 @@ tvl::base::CStringUtf8 replaceNonBmpChars(const tvl::base::CStringUtf8& text);
 
 // "-" for a negative value, "Nd " for whole days, then hh:mm:ss.
 tvl::base::CStringUtf8 formatDuration(std::int32_t seconds);
+// The same text under the name the seat dialogs' countdowns use.
+tvl::base::CStringUtf8 secondsToDurationText(std::int32_t seconds);
 // formatDuration without leading zero fields: 65 gives "1:05".
 tvl::base::CStringUtf8 formatDurationShort(std::int32_t seconds);
 

@@ -1766,7 +1766,42 @@ public:
     // An object that lives exactly as long as the window: a panel that may
     // outlive the window watches it.
     QObject* lifetimeToken() const { return m_stepToken.get(); }
+
+    // ==== the window's set-up: table known, dialog initialised =================================
+public:
+    // The table is known: the human check's waiting period starts with the
+    // first hand the client plays here, not with the window, and the chat
+    // history takes the skin's one-line format.
+    void setUpForTable();
+    // The application's table options as a new window takes them over,
+    // each through the window's own setter (so that its controls follow),
+    // in the order the options page lists them. The top-up options go
+    // through their single setters: taking them over sends nothing.
+    void takeOverTableOptions(const gui::CGameOptionsHolder& application);
+    // The rest of the dialog's initialisation after the table base's:
+    // the options, the tournament's subscriptions or the table's
+    // information text, the first drawing of a running game, the chat
+    // area, the hand history of a replay and a club owner's participation
+    // requests.
+    void initTableDialog();
+    // Runs after the dialog's own initialisation, before the first drawing;
+    // the poker and rummy windows may add to it.
+    virtual void afterTableDialogInitialised() {}
+    // Whether the player may see the participation requests of this club
+    // table: a club manager, or the owner of a table of a club outside any
+    // union, or a manager of the union's owner club.
+    bool mayManageClubTable();
+    // ==== end of the window's set-up ===========================================================
 };
+
+// ==== the fast-messages panel =================================================================
+// The panel of ready-made chat lines; any click of the table window closes
+// it, as it closes the table menus and the emoticons.
+class IFastMessagesPanel {
+public:
+    virtual ~IFastMessagesPanel() = default;
+};
+// ==== end of the fast-messages panel ==========================================================
 
 }  // namespace forms
 }  // namespace Poker

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 
 #include <QtCore/QSignalBlocker>
@@ -19,6 +18,7 @@
 #include "common/game/ClientGameStateBase.h"
 #include "common/game/GameParameters.h"
 #include "common/game/Money.h"
+#include "common/game/TextUtils.h"
 #include "forms/table/TablePanelInterfaces.h"
 #include "gui/base/guiresloader.h"
 #include "gui/ui/gameoptionsholder.h"
@@ -426,7 +426,7 @@ void CSeatCashDialog::LoadSkin() {
     if (hasControlNode(CStringUtf8("/st-reserverd-seat-timeout"), m_stReservedSeatTimeout.get()) &&
         !dsc::isNullTime(m_seatReservedAt) && dsc::reservedSeatTimeout(dataModelPtr()) > 0) {
         const std::int32_t full = static_cast<std::int32_t>(dsc::reservedSeatTimeout(dataModelPtr())) - 1;
-        staticAt(dsc::kNoId, "/st-reserverd-seat-timeout", 0, secondsToDurationText(full),
+        staticAt(dsc::kNoId, "/st-reserverd-seat-timeout", 0, Poker::secondsToDurationText(full),
                  m_stReservedSeatTimeout.get());
     }
     updateAmounts();
@@ -912,16 +912,6 @@ void CSeatCashDialog::focusDefaultControl() {
     if (m_edtMoney->isWindow()) m_edtMoney->deselect();
 }
 
-CStringUtf8 CSeatCashDialog::secondsToDurationText(std::int32_t seconds) {
-    if (seconds < 0) seconds = 0;
-    const std::int32_t days = seconds / 86400;
-    const std::int32_t rest = seconds % 86400;
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", rest / 3600, (rest / 60) % 60, rest % 60);
-    CStringUtf8 text(buffer);
-    return days > 0 ? CStringUtf8::fromInt32(days) + "d " + text : text;
-}
-
 // --- controls ----------------------------------------------------------------------------
 
 bool CSeatCashDialog::shows(scl::IWindow* control) {
@@ -1115,7 +1105,7 @@ void CSeatCashDialog::onTimerFired(scl::CTimer* timer) {
             closeDialog(kCancelId);
             return;
         }
-        m_stReservedSeatTimeout->setText(secondsToDurationText(left));
+        m_stReservedSeatTimeout->setText(Poker::secondsToDurationText(left));
     }
     gui::CWidgetPokerDialog::onTimerFired(timer);
 }

@@ -148,8 +148,6 @@ public:
     // Whether the server's range holds now, and its seconds left (0 when not).
     bool isRangeInForce() const;
     std::int32_t getSecondsLeft() const;
-    // "1d 02:03:04" from one day on, else "02:03:04".
-    static tvl::base::CStringUtf8 secondsToDurationText(std::int32_t seconds);
 
     // --- read by tests ---------------------------------------------------------------------
     bool isAddMoney() const { return m_isAddMoney; }

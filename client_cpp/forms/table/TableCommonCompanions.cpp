@@ -1,13 +1,21 @@
 // The windows that live beside a table window (a tournament table's
 // companion dialog, the tournament's lobby), the window's answer to a change
-// of the log-in state, and the resynchronisation of its game state.
+// of the log-in state, the resynchronisation of its game state, and the
+// window's set-up once the table is known and once the dialog is up.
 
+#include "cdm/ClientDataModel.h"
 #include "clientcore/app/AppManager.h"
+#include "common/config/PokerConfiguration.h"
 #include "forms/table/ITableDialogCommon.h"
+#include "forms/table/TableControls.h"
 #include "gui/guipokerdialogsholder.h"
+#include "gui/table/GameDataHelperBase.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
+#include "gui/ui/gameoptionsholder.h"
+#include "scl/ui/ibutton.h"
 #include "scl/ui/iform.h"
+#include "scl/ui/irichedit.h"
 #include "scl/ui/iwindow.h"
 
 namespace Poker {
@@ -70,6 +78,153 @@ void ITableDialogCommon::onTableGameUpdated() {
     if (commonTableRecord().tour != 0) updateTournamentTexts();
     resyncGameState();
     if (gui::ITableDialogBase* base = tableBase()) base->CheckAnimationNeeded(false);
+}
+
+// --- the window's set-up ------------------------------------------------------------------
+
+namespace {
+
+using TOptionsHolder = gui::CGameOptionsHolder;
+
+// One switch of the player's table options: how it is read from the
+// application's holder and set on the window's.
+struct SSwitchOption {
+    bool (TOptionsHolder::*get)() const;
+    void (TOptionsHolder::*set)(bool);
+};
+
+// Taken over by every window, in this order.
+constexpr SSwitchOption kWindowSwitches[] = {
+    {&TOptionsHolder::isAnimation, &TOptionsHolder::setAnimation},
+    {&TOptionsHolder::isSound, &TOptionsHolder::setSound},
+    {&TOptionsHolder::isAutoOpenTable, &TOptionsHolder::setAutoOpenTable},
+    {&TOptionsHolder::isDisplayBetAmounts, &TOptionsHolder::setDisplayBetAmounts},
+    {&TOptionsHolder::isBetOnEnterPressed, &TOptionsHolder::setBetOnEnterPressed},
+    {&TOptionsHolder::isDisableStatistics, &TOptionsHolder::setDisableStatistics},
+    {&TOptionsHolder::isMuckLosingHand, &TOptionsHolder::setMuckLosingHand},
+    {&TOptionsHolder::isAutoPostAnte, &TOptionsHolder::setAutoPostAnte},
+    {&TOptionsHolder::isRunItTwice, &TOptionsHolder::setRunItTwice},
+    {&TOptionsHolder::isBankUp, &TOptionsHolder::setBankUp},
+    {&TOptionsHolder::isHideOtherPlayersBankUp, &TOptionsHolder::setHideOtherPlayersBankUp},
+    {&TOptionsHolder::isDisablePopUpChatMessages, &TOptionsHolder::setDisablePopUpChatMessages},
+    {&TOptionsHolder::isDisableDealerChatMessages, &TOptionsHolder::setDisableDealerChatMessages},
+    {&TOptionsHolder::isAutoStraddle, &TOptionsHolder::setAutoStraddle},
+    {&TOptionsHolder::isLockTableOrientation, &TOptionsHolder::setLockTableOrientation},
+};
+
+// Taken over only where the product shows the bet-size buttons.
+constexpr SSwitchOption kChangeCashSwitches[] = {
+    {&TOptionsHolder::isActivateWheelEventForRatesSlider, &TOptionsHolder::setActivateWheelEventForRatesSlider},
+    {&TOptionsHolder::isRatesSliderWheelStepEqualBB, &TOptionsHolder::setRatesSliderWheelStepEqualBB},
+    {&TOptionsHolder::isShowRatesSliderButtons, &TOptionsHolder::setShowRatesSliderButtons},
+};
+
+// The per-player lists of a holder, whole (entries set to false included):
+// the holder keeps them to itself, a copy of it hands them out.
+class COptionPlayerLists : public TOptionsHolder {
+public:
+    explicit COptionPlayerLists(const TOptionsHolder& from) : TOptionsHolder(from) {}
+    const std::map<std::uint32_t, bool>& hiddenAvatars() const { return m_hiddenAvatars; }
+    const std::map<std::uint32_t, bool>& hiddenPopupChat() const { return m_hiddenPopupChat; }
+    const std::map<std::uint32_t, bool>& blockedChat() const { return m_blockedChat; }
+    const std::map<std::uint32_t, std::uint32_t>& backlights() const { return m_avatarBacklights; }
+};
+
+// The Chinese pocket-card order "none" stored by older clients shows the
+// cards by value.
+constexpr std::uint32_t kSetUpChineseSortNone = 0;
+constexpr std::uint32_t kSetUpChineseSortByValue = 2;
+
+}  // namespace
+
+void ITableDialogCommon::setUpForTable() {
+    clearAntiBotStamp();
+    const tvl::base::CStringUtf8 key("dlg.table.chat-history-one-message-format");
+    // A skin without the format keeps the built-in one: a report must
+    // never go out without the chat it is about.
+    if (hasCommonText(key)) {
+        const tvl::base::CStringUtf8 format = commonText(key);
+        if (!format.empty()) m_chatHistoryFormat = format;
+    }
+    refreshTournamentExtraInfo(true);
+}
+
+void ITableDialogCommon::takeOverTableOptions(const gui::CGameOptionsHolder& application) {
+    gui::ITableDialogBase* base = tableBase();
+    if (base == nullptr) return;
+    TOptionsHolder& window = *base;
+    const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
+    for (const SSwitchOption& option : kWindowSwitches) (window.*option.set)((application.*option.get)());
+    if (config.useChangeCashButtons()) {
+        for (const SSwitchOption& option : kChangeCashSwitches) (window.*option.set)((application.*option.get)());
+        window.setChangeCashButtons(application.getChangeCashButtons());
+    }
+    const COptionPlayerLists lists(application);
+    for (const auto& entry : lists.hiddenAvatars()) window.setHidePlayerAvatar(entry.first, entry.second);
+    for (const auto& entry : lists.backlights()) window.setPlayerAvatarBacklight(entry.first, entry.second);
+    for (const auto& entry : lists.blockedChat()) window.setBlockPlayerChatMessages(entry.first, entry.second);
+    if (config.useChatMessagePopups())
+        for (const auto& entry : lists.hiddenPopupChat())
+            window.setHidePlayerPopupChatMessages(entry.first, entry.second);
+    window.setUseFoldAsFastFold(application.isUseFoldAsFastFold());
+    const std::uint32_t order = application.m_chinesePocketCardsSortOrder;
+    window.setChinesePocketCardsSortOrder(order == kSetUpChineseSortNone ? kSetUpChineseSortByValue : order);
+    window.setQuickSeatingEnabled(application.isQuickSeatingEnabled());
+    window.setQuickSeatingAmountInBb(application.getQuickSeatingAmountInBb());
+    window.setAutoRebuyEnabled(application.isAutoRebuyEnabled());
+    window.setAutoRebuyMinLimitInBb(application.getAutoRebuyMinLimitInBb());
+    window.setAutoRebuyAmountInBb(application.getAutoRebuyAmountInBb());
+}
+
+bool ITableDialogCommon::mayManageClubTable() {
+    gui::CGameDataHelperBase* helper = gameData();
+    cdm::CClientDataModel* model = dataModel();
+    const Poker::CTableInfoPermanent& table = commonTableRecord();
+    if (helper == nullptr || model == nullptr || table.club == 0 || !model->credentials().isAuthorised()) return false;
+    const char role = helper->m_clubInfo.playerRole;
+    if (role == 'M' || role == 'O') return true;
+    return helper->m_clubInfo.unionId != 0 ? helper->isClubManagerOrOwner(true) : helper->isClientTableOwner();
+}
+
+void ITableDialogCommon::initTableDialog() {
+    gui::ITableDialogBase* base = tableBase();
+    gui::IPokerDialog* dialog = pokerDialog();
+    cdm::CClientDataModel* model = dataModel();
+    if (base == nullptr || dialog == nullptr) return;
+    if (const gui::CGameOptionsHolder* application = applicationOptions()) takeOverTableOptions(*application);
+
+    const Poker::CTableInfoPermanent& table = commonTableRecord();
+    if (table.tour != 0) {
+        updateTournamentTexts();
+        base->updateCaption();
+        if (model != nullptr) {
+            model->requestSubscribeTournament(table.tour, requester(), false);
+            model->requestPlayerInTournamentStatus(table.tour, entryIdx(), requester());
+        }
+    } else {
+        buildTableInfoText();
+    }
+
+    afterTableDialogInitialised();
+    // A game already running is drawn as the window opens.
+    if (gui::CGameDataHelperBase* helper = gameData()) {
+        Poker::CClientGameStateBase state;
+        if (helper->getCurrentGameState(state) && state.gameId != 0) base->parseGraphicData(true);
+    }
+    if (!isWindowAlive()) return;
+    m_chatTabButtons.pushByDlgCtlId(kChatTabTable);
+    updateLobbyChatMessages();
+    if (liveWindow(m_reLobbyChat) != nullptr) m_reLobbyChat->scrollToBottom();
+    if (liveWindow(m_btnExpandChat) != nullptr) expandChatButtonClicked(false, true, false, -1);
+    if (!isWindowAlive()) return;
+    if (m_tabButtons.isWindow()) selectSideTab(-1);
+
+    gui::CGameDataHelperBase* helper = gameData();
+    if (helper != nullptr && helper->m_isReplay && isLoggedIn() && model != nullptr)
+        model->requestTableHandsHistory(table.tableId, requester());
+
+    if (table.isClubTable && model != nullptr && mayManageClubTable())
+        model->requestClubTableParticipationRequestList(table.club, table.tableId, requester());
 }
 
 }  // namespace forms

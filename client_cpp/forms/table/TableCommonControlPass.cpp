@@ -8,9 +8,13 @@
 #include "common/game/ClientGameStateBase.h"
 #include "common/protocol/MessageFactory.h"
 #include "forms/table/TableCommonLoader.h"
+#include "forms/table/TablePanelInterfaces.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
+#include "scl/ui/ibutton.h"
+#include "scl/ui/icontrol.h"
+#include "scl/ui/irichedit.h"
 #include "scl/ui/iwindow.h"
 #include "utils/PokerFormatter.h"
 
@@ -165,6 +169,19 @@ void CTableControlPass::run(ITableDialogCommon& common, gui::ITableDialogBase& b
     const bool full = hasState && table.seats <= state.countOccupiedSeats();
     gui::CGameDataHelperBase* helper = base.gameDataHelper();
     const std::uint32_t entry = helper != nullptr ? helper->m_playerEntryIdx : 0;
+
+    // The chat input, enabled by the chat's rules.
+    if (ITableChatViewProvider* chat = common.chatViewProvider()) {
+        scl::IWindow* edit = scl::WIN(common.m_reChatEdit.get());
+        scl::IButton* emoticons = liveControl(scl::WIN(common.m_btnEmoticons.get())) ? common.m_btnEmoticons.get() : nullptr;
+        scl::IButton* special = liveControl(scl::WIN(common.m_btnSpecialChatFeaturesSeatedOnly.get()))
+                                    ? common.m_btnSpecialChatFeaturesSeatedOnly.get()
+                                : liveControl(scl::WIN(common.m_btnSpecialChatFeatures.get()))
+                                    ? common.m_btnSpecialChatFeatures.get()
+                                    : nullptr;
+        auto* input = liveControl(edit) ? dynamic_cast<scl::IControl*>(common.m_reChatEdit.get()) : nullptr;
+        chat->enableControls(input, nullptr, emoticons, special);
+    }
 
     // Emoticons and the seated players' chat features.
     if (CTableCommonSkinLoader::isEmoticonsEnabled()) showIfLive(scl::WIN(common.m_btnEmoticons.get()), true);

@@ -85,7 +85,8 @@ void ITableDialogCommon::closeSmallPanels() {
     // Closing takes the panel out of the list once it has gone.
     const std::vector<gui::IPokerPanel*> panels = m_floatingPanels;
     for (gui::IPokerPanel* panel : panels)
-        if (dynamic_cast<ITableMenuPanel*>(panel) != nullptr || dynamic_cast<IEmoticonsPanel*>(panel) != nullptr)
+        if (dynamic_cast<ITableMenuPanel*>(panel) != nullptr || dynamic_cast<IEmoticonsPanel*>(panel) != nullptr ||
+            dynamic_cast<IFastMessagesPanel*>(panel) != nullptr)
             panel->closePanel(0);
 }
 

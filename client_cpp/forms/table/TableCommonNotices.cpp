@@ -90,7 +90,11 @@ void ITableDialogCommon::refreshTournamentExtraInfo(bool force) {
     if (tournament == 0 || model == nullptr || (m_tournamentLevelCopied && !force)) return;
     m_tournamentLevelBlock = model->tournaments().getTournamentExtraInfo(tournament);
     m_tournamentLevelCopied = true;
-    if (m_lastAnnouncedLevel < 0) m_lastAnnouncedLevel = m_tournamentLevelBlock.level;
+    // A block the store does not hold yet (the window is set up before the
+    // tournament's state arrives) names no level: the first real level
+    // must not count as a raise over it.
+    if (m_lastAnnouncedLevel < 0 && !m_tournamentLevelBlock.isZero())
+        m_lastAnnouncedLevel = m_tournamentLevelBlock.level;
 }
 
 void ITableDialogCommon::onTournamentUpdated(const cdm::CNotification& notification) {

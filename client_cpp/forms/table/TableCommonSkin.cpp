@@ -128,6 +128,7 @@ enum class EStep {
     refresh,
     sitOutPanel,      // the sit-out panel made anew with its state
     takeRandomSeatSwitch,  // the graphics data learns whether the button is there
+    renewChatView,    // the web chat view made anew below the sit-out button
     childPanels,      // the open child panels placed again
     // steps around a control
     connectionMatrix,
@@ -198,6 +199,7 @@ const std::vector<SSkinRow>& skinRows() {
         {"/btn-take-random-seat", &C::m_btnTakeRandomSeat, 11729, 0x40, W::chineseCashFixedSeat, D, G::ifNodeElseDestroy, T::caption, "dlg.table.btn-take-random-seat", ETip::none, nullptr, S::none, {}},
         step(S::takeRandomSeatSwitch),
         {"/btn-sit-out", &C::m_btnSitOut, 11706, 0x40, W::always, K, G::required, T::caption, "dlg.table.btn-sit-out", ETip::none, nullptr, S::none, {}},
+        step(S::renewChatView),
         // chat, notes, statistics and information
         {"/lobbychatwindow", &C::m_reLobbyChat, 11769, 0x40, W::always, K, G::ifNodeElseDestroy, T::none, nullptr, ETip::none, nullptr, S::lobbyChatView, {"player", "admin", "system"}},
         {"/chatedit", &C::m_reChatEdit, 11604, 0, W::always, K, G::ifNodeElseDestroy, T::none, nullptr, ETip::none, nullptr, S::chatInput, {}},
@@ -649,6 +651,10 @@ private:
                     graphics->m_takeRandomSeat = live(scl::WIN(o.m_common.m_btnTakeRandomSeat.get()));
                 break;
             case EStep::childPanels: o.m_common.relayoutChildPanels(); break;
+            case EStep::renewChatView:
+                if (ITableChatViewProvider* chat = o.m_common.chatViewProvider())
+                    chat->renewChatView(scl::WIN(o.m_common.m_btnSitOut.get()));
+                break;
             default: break;
         }
     }

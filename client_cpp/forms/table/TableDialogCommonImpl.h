@@ -144,21 +144,21 @@ public:
         B::onTimerFired(timer);
     }
 
-    // The base's set-up, then the account caption once the dialog is up,
-    // the table chat tab, and the connection watch.
+    // The application's hot keys before the base's set-up; then the common
+    // part's set-up, the account caption once the dialog is up, the
+    // buttons a table does without, and the connection watch.
     void InitDialog() override {
+        if (const gui::CGameOptionsHolder* application = this->applicationOptions())
+            this->gui::CGameOptionsHolder::setTableHotKeys(application->m_tableHotKeys);
         B::InitDialog();
         if (!this->isWindow()) return;
+        QPointer<QObject> guard = this->qObject();
+        this->initTableDialog();
+        if (guard.isNull() || !this->isWindow()) return;
         const Poker::CTableInfoPermanent& table = this->tableRecord();
-        if (table.tour != 0)
-            if (cdm::CClientDataModel* model = this->dataModel()) {
-                model->requestSubscribeTournament(table.tour, this->requester(), false);
-                model->requestPlayerInTournamentStatus(table.tour, this->getPlayerEntryIdx(), this->requester());
-            }
         ITableDialogCommon* common = this;
         gui::IPokerDialog* dialog = this;
         this->invokeLater([common, dialog] { onTableAuthorizationState(*common, *dialog); }, true);
-        this->m_chatTabButtons.pushByDlgCtlId(11765);
         for (scl::IButton* hidden : {this->m_btnRabbitHunting.get(), this->m_btnReturnPoints.get()}) {
             scl::IWindow* window = scl::WIN(hidden);
             const bool returnPoints = hidden == this->m_btnReturnPoints.get();
@@ -321,6 +321,7 @@ public:
     void initTable(const Poker::CTableInfo& table, std::uint32_t playerEntryIdx, bool isReplay) override {
         B::initTable(table, playerEntryIdx, isReplay);
         this->renewStatProcessor();
+        this->setUpForTable();
     }
     void updateStatisticsViews() override {
         if (this->m_statProcessor) this->m_statProcessor->update();

@@ -36,7 +36,6 @@ void ITableDialog::reenterFastFoldTable() {
     std::uint64_t entry = 0;
     if (!m_common.getClientFirstLeftEntryIndex(entry) && !m_common.getClientExtraEntryIndex(entry)) return;
     if (!(entry < table.ffMaxEntries)) return;
-    model->fastFoldReentry.set(table.tableId, entry);
     model->requestSelectTable(table.tableId, static_cast<std::uint32_t>(entry), model->tables().getTableText(table.tableId),
                               m_common.requester());
 }

@@ -30,6 +30,11 @@ class IPokerDialog;
 class IPokerPanel;
 class ITableDialogBase;
 }  // namespace gui
+namespace scl {
+class IButton;
+class IControl;
+class IWindow;
+}  // namespace scl
 
 namespace forms {
 
@@ -154,6 +159,19 @@ public:
     virtual void addMessage(const Poker::CChatMessageInfo& record) = 0;
     virtual void clearQueuedItems() = 0;
     virtual void rebuildFromStoredMessages() = 0;
+    // The table chat's processor takes the window's chat input controls
+    // (each may be null; the second is reserved and always null) and
+    // enables them by the chat's rules.
+    virtual void enableControls(scl::IControl* edit, scl::IControl* reserved, scl::IButton* emoticons,
+                                scl::IButton* specialFeatures) {
+        static_cast<void>(edit);
+        static_cast<void>(reserved);
+        static_cast<void>(emoticons);
+        static_cast<void>(specialFeatures);
+    }
+    // A skin load renews the web chat view: a live one is destroyed and the
+    // view is made again, stacked below the given window.
+    virtual void renewChatView(scl::IWindow* below) { static_cast<void>(below); }
     // The view of the window's table; null until the chat view exists.
     static ITableChatViewProvider* create(ITableDialogCommon& window);
 };

@@ -279,9 +279,6 @@ TEST_F(PokerTableReentry, AFastFoldCashTableIsOpenedAgainAtTheClientsNextEntry) 
         if (!c.sent) continue;
         EXPECT_TRUE(m.model->isTableEntryRequestPending(kSelectTable, table, static_cast<std::uint32_t>(c.entry)))
             << "the select-table request names the entry";
-        const auto reentry = m.model->fastFoldReentry.get();
-        EXPECT_EQ(table, reentry.first);
-        EXPECT_EQ(c.entry, reentry.second);
     }
 
     // The extra-entry hot key asks for the same re-entry.

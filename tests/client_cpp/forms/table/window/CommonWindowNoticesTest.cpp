@@ -256,9 +256,10 @@ TEST_F(CommonWindowNotices, NoticesFollowTheGamesWayOfNamingStakes) {
         {82, 0, "The blinds are raised: Stakes " + std::string(chips(20).c_str()) + "/" + chips(40).c_str()},
     };
     for (const SCase& c : cases) {
-        open(kNoticeTournament, c.gameType);
+        // The window is set up while the tournament plays level 1: it takes
+        // that level over as the one it has seen.
         setLevel(1, 10, 0);
-        m_window->refreshTournamentExtraInfo(true);
+        open(kNoticeTournament, c.gameType);
         setLevel(2, 20, c.ante);
         send(note(Poker::cdm::ntTournamentLevelUpdate, kNoticeTournament));
         EXPECT_STREQ(pendingNotice().c_str(), c.expected.c_str()) << "game " << c.gameType << " ante " << c.ante;
