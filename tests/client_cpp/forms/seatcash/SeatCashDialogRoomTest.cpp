@@ -49,52 +49,14 @@ constexpr std::uint32_t kPlayerId = 4343;
 // range for a sit-down is its buy-in (50.00) up to four times it. Between
 // hands it pauses long enough for a buy-in.
 constexpr std::uint32_t kTable = 3;
+static_assert(kTable == pokerwindowtest::CNineSeatTableBetweenHandsTest::kNineSeatTable &&
+                  kPlayerId == pokerwindowtest::CNineSeatTableBetweenHandsTest::kNineSeatPlayerId,
+              "the fixture's table and player");
 constexpr std::int64_t kRangeMin = 5000;
 constexpr std::int64_t kRangeMax = 20000;
 
-class SeatCashRoom : public pokerwindowtest::CPokerRoomTest {
+class SeatCashRoom : public pokerwindowtest::CNineSeatTableBetweenHandsTest {
 protected:
-    void SetUp() override {
-        startRoom("credentials player secret " + std::to_string(kPlayerId) + "\nrecord received.bin\ntable " +
-                      std::to_string(kTable) + " nl9 2\nhand-pause 60000\n",
-                  {kTable});
-        ASSERT_TRUE(cdmtest::eventually([&] { return model->playerData().getPlayerId() == kPlayerId; }));
-        window = openAtRoomTable<CWidgetTableDialog>(kTable);
-        model->requestSubscribeTable(kTable, 0, CStringUtf8(), window->requester());
-        Poker::CClientGameStateBase state;
-        // The bots' first hand ends, and the room then waits a minute: no
-        // game update reaches the dialogs meanwhile (the room does not show
-        // a reserved seat as the player's, so an update would close a
-        // sit-down as a seat lost).
-        ASSERT_TRUE(run([&] {
-            return window->readCurrentState(state) && state.countOccupiedSeats() == 2 && state.tableState == 3;
-        }, 60000))
-            << "the table with its two bots, between hands";
-    }
-
-    void TearDown() override {
-        if (window) window->destroy();
-        window.reset();
-    }
-
-    std::vector<std::shared_ptr<CMessage>> received() const {
-        return cdmtest::readFrames(room->dir() + "/received.bin");
-    }
-    std::vector<std::shared_ptr<CMessage>> receivedOf(const std::string& type) const {
-        std::vector<std::shared_ptr<CMessage>> found;
-        for (const auto& message : received())
-            if (message->getType().getName().c_str() == type) found.push_back(message);
-        return found;
-    }
-
-    std::uint64_t freeSeat() {
-        Poker::CClientGameStateBase state;
-        window->readCurrentState(state);
-        std::uint64_t seat = 0;
-        while (seat < state.seats.size() && state.seats[seat].isOccupied()) ++seat;
-        return seat;
-    }
-
     // The dialog the window has open, once it is shown and the currency
     // lists it asked for have come (their arrival renews the amounts).
     CSeatCashDialog* openDialog() {

@@ -117,15 +117,7 @@ protected:
     }
 };
 
-using BackEnds = ::testing::Types<Poker::forms::CWidgetTableDialog, Poker::forms::CQuickTableDialog>;
-// The back end in the cases' names.
-struct NameOfBackEnd {
-    template <class T>
-    static std::string GetName(int) {
-        return std::is_same<T, Poker::forms::CWidgetTableDialog>::value ? "Widgets" : "Quick";
-    }
-};
-TYPED_TEST_SUITE(ChineseCombinationsPanel, BackEnds, NameOfBackEnd);
+TYPED_TEST_SUITE(ChineseCombinationsPanel, pokerwindowtest::BothPokerWindows, pokerwindowtest::PokerWindowName<true>);
 
 TYPED_TEST(ChineseCombinationsPanel, PicksTheCombinationsOfTheUnplacedCardsStrongestFirst) {
     auto window = this->openChinese(901);

@@ -130,14 +130,7 @@ protected:
     }
 };
 
-using BackEnds = ::testing::Types<Poker::forms::CWidgetTableDialog, Poker::forms::CQuickTableDialog>;
-struct NameOfBackEnd {
-    template <class T>
-    static std::string GetName(int) {
-        return std::is_same<T, Poker::forms::CWidgetTableDialog>::value ? "Widgets" : "Quick";
-    }
-};
-TYPED_TEST_SUITE(PokerTableChineseLoadSteps, BackEnds, NameOfBackEnd);
+TYPED_TEST_SUITE(PokerTableChineseLoadSteps, pokerwindowtest::BothPokerWindows, pokerwindowtest::PokerWindowName<true>);
 
 // Each load tells the graphics data the game's family; a load puts back a
 // flag that went astray.

@@ -31,14 +31,7 @@ namespace pokertablelandscapestake {
 template <class TWindow>
 class PokerTableLandscapeStakeControls : public pokerwindowtest::CPokerWindowTest {};
 
-using BackEnds = ::testing::Types<Poker::forms::CWidgetTableDialog, Poker::forms::CQuickTableDialog>;
-struct NameOfBackEnd {
-    template <class T>
-    static std::string GetName(int) {
-        return std::is_same<T, Poker::forms::CWidgetTableDialog>::value ? "Widgets" : "Quick";
-    }
-};
-TYPED_TEST_SUITE(PokerTableLandscapeStakeControls, BackEnds, NameOfBackEnd);
+TYPED_TEST_SUITE(PokerTableLandscapeStakeControls, pokerwindowtest::BothPokerWindows, pokerwindowtest::PokerWindowName<true>);
 
 TYPED_TEST(PokerTableLandscapeStakeControls, ABetDecisionShowsTheEditSliderAndButtonsLaidOutOnTheTable) {
     const bool widgets = std::is_same<TypeParam, Poker::forms::CWidgetTableDialog>::value;

@@ -22,52 +22,20 @@ namespace pokertablequickseatingroom {
 using Poker::CMessage;
 using Poker::cdm::fieldValue;
 using Poker::forms::CWidgetTableDialog;
-using tvl::base::CStringUtf8;
 
 constexpr std::uint32_t kPlayerId = 4343;
 // A nine-seat no-limit table at 25/50 where two bots play; the room's range
 // for a sit-down is 5000 to 20000. Between hands it pauses long enough for a
 // sit-down.
 constexpr std::uint32_t kTable = 3;
+static_assert(kTable == pokerwindowtest::CNineSeatTableBetweenHandsTest::kNineSeatTable &&
+                  kPlayerId == pokerwindowtest::CNineSeatTableBetweenHandsTest::kNineSeatPlayerId,
+              "the fixture's table and player");
 constexpr std::int64_t kBigBlind = 50;
 constexpr std::int64_t kRangeMax = 20000;
 
-class PokerTableQuickSeatingRoom : public pokerwindowtest::CPokerRoomTest {
+class PokerTableQuickSeatingRoom : public pokerwindowtest::CNineSeatTableBetweenHandsTest {
 protected:
-    void SetUp() override {
-        startRoom("credentials player secret " + std::to_string(kPlayerId) + "\nrecord received.bin\ntable " +
-                      std::to_string(kTable) + " nl9 2\nhand-pause 60000\n",
-                  {kTable});
-        ASSERT_TRUE(cdmtest::eventually([&] { return model->playerData().getPlayerId() == kPlayerId; }));
-        window = openAtRoomTable<CWidgetTableDialog>(kTable);
-        model->requestSubscribeTable(kTable, 0, CStringUtf8(), window->requester());
-        Poker::CClientGameStateBase state;
-        ASSERT_TRUE(run([&] {
-            return window->readCurrentState(state) && state.countOccupiedSeats() == 2 && state.tableState == 3;
-        }, 60000))
-            << "the table with its two bots, between hands";
-    }
-
-    void TearDown() override {
-        if (window) window->destroy();
-        window.reset();
-    }
-
-    std::vector<std::shared_ptr<CMessage>> receivedOf(const std::string& type) const {
-        std::vector<std::shared_ptr<CMessage>> found;
-        for (const auto& message : cdmtest::readFrames(room->dir() + "/received.bin"))
-            if (message->getType().getName().c_str() == type) found.push_back(message);
-        return found;
-    }
-
-    std::uint64_t freeSeat() {
-        Poker::CClientGameStateBase state;
-        window->readCurrentState(state);
-        std::uint64_t seat = 0;
-        while (seat < state.seats.size() && state.seats[seat].isOccupied()) ++seat;
-        return seat;
-    }
-
     // Takes a free seat with the quick amount; true when the room seated
     // the player, with the stack it gave.
     bool sitQuickly(std::int64_t bigBlinds, std::int64_t& cashSent, std::int64_t& stack) {
@@ -82,8 +50,6 @@ protected:
         stack = state.seats[seat].stack;
         return true;
     }
-
-    std::unique_ptr<CWidgetTableDialog> window;
 };
 
 // The quick amount in big blinds goes out with the sit-down; no dialog.

@@ -167,14 +167,7 @@ protected:
     std::unique_ptr<TWindow> window;
 };
 
-using Windows = ::testing::Types<Poker::forms::CWidgetTableDialog, Poker::forms::CQuickTableDialog>;
-struct BackendName {
-    template <class T>
-    static std::string GetName(int) {
-        return std::is_same<T, Poker::forms::CWidgetTableDialog>::value ? "widget" : "quick";
-    }
-};
-TYPED_TEST_SUITE(PokerTableSeatPointerRoom, Windows, BackendName);
+TYPED_TEST_SUITE(PokerTableSeatPointerRoom, pokerwindowtest::BothPokerWindows, pokerwindowtest::PokerWindowName<false>);
 
 TYPED_TEST(PokerTableSeatPointerRoom, ThePointerOverTheSeatsAndTheNoticedTurnFollowTheClientsTurn) {
     ASSERT_TRUE(this->waitForTurn()) << "the client's turn";

@@ -96,14 +96,7 @@ protected:
     std::unique_ptr<TWindow> window;
 };
 
-using Windows = ::testing::Types<Poker::forms::CWidgetTableDialog, Poker::forms::CQuickTableDialog>;
-struct BackendName {
-    template <class T>
-    static std::string GetName(int) {
-        return std::is_same<T, Poker::forms::CWidgetTableDialog>::value ? "widget" : "quick";
-    }
-};
-TYPED_TEST_SUITE(PokerTableStakePanelRoom, Windows, BackendName);
+TYPED_TEST_SUITE(PokerTableStakePanelRoom, pokerwindowtest::BothPokerWindows, pokerwindowtest::PokerWindowName<false>);
 
 TYPED_TEST(PokerTableStakePanelRoom, ARaiseGoesThroughThePanelToTheRoom) {
     using Panel = Poker::forms::CTableStakeControlsPanelImpl<typename TestFixture::PanelBase>;

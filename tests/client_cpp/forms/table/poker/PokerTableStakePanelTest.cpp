@@ -124,14 +124,7 @@ protected:
     bool accept = false;
 };
 
-using Windows = ::testing::Types<Poker::forms::CWidgetTableDialog, Poker::forms::CQuickTableDialog>;
-struct BackendName {
-    template <class T>
-    static std::string GetName(int) {
-        return std::is_same<T, Poker::forms::CWidgetTableDialog>::value ? "widget" : "quick";
-    }
-};
-TYPED_TEST_SUITE(PokerTableStakePanel, Windows, BackendName);
+TYPED_TEST_SUITE(PokerTableStakePanel, pokerwindowtest::BothPokerWindows, pokerwindowtest::PokerWindowName<false>);
 
 TYPED_TEST(PokerTableStakePanel, OpensForABetOrRaiseAndIsDrawnOnTheTable) {
     ASSERT_FALSE(this->shown());

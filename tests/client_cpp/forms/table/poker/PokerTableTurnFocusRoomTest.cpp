@@ -137,14 +137,7 @@ protected:
     bool chatShownAtATurn = false;
 };
 
-using Windows = ::testing::Types<Poker::forms::CWidgetTableDialog, Poker::forms::CQuickTableDialog>;
-struct BackendName {
-    template <class T>
-    static std::string GetName(int) {
-        return std::is_same<T, Poker::forms::CWidgetTableDialog>::value ? "widget" : "quick";
-    }
-};
-TYPED_TEST_SUITE(PokerTableTurnFocusRoom, Windows, BackendName);
+TYPED_TEST_SUITE(PokerTableTurnFocusRoom, pokerwindowtest::BothPokerWindows, pokerwindowtest::PokerWindowName<false>);
 
 TYPED_TEST(PokerTableTurnFocusRoom, ThePlayersTurnHidesTheTabsAndThePointerKeepsTheFlag) {
     Poker::forms::ITableDialogCommon& common = *this->window;

@@ -16,6 +16,8 @@
 #include "cdm/ClientDataModel.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/forms/table/TableRoomSession.h"
+#include "common/game/ClientGameStateBase.h"
+#include "common/protocol/Message.h"
 
 namespace pokerwindowtest {
 
@@ -66,6 +68,59 @@ protected:
     std::unique_ptr<cdmtest::CNotificationLog> log;
     std::unique_ptr<Poker::cc::CNotificationPump> pump;
     std::string history;
+};
+
+// A widget window at the room's nine-seat no-limit table 3 (25/50, two bots
+// playing, a minute's pause after each hand, what the room receives
+// recorded), logged in as player 4343, open and subscribed once the bots'
+// first hand has ended: the room then waits a minute and no game update
+// reaches the window meanwhile (the room does not show a reserved seat as
+// the player's, so an update would close a sit-down as a seat lost).
+class CNineSeatTableBetweenHandsTest : public CPokerRoomTest {
+public:
+    static constexpr std::uint32_t kNineSeatPlayerId = 4343;
+    static constexpr std::uint32_t kNineSeatTable = 3;
+
+protected:
+    void SetUp() override {
+        startRoom("credentials player secret " + std::to_string(kNineSeatPlayerId) +
+                      "\nrecord received.bin\ntable " + std::to_string(kNineSeatTable) + " nl9 2\nhand-pause 60000\n",
+                  {kNineSeatTable});
+        ASSERT_TRUE(cdmtest::eventually([&] { return model->playerData().getPlayerId() == kNineSeatPlayerId; }));
+        window = openAtRoomTable<Poker::forms::CWidgetTableDialog>(kNineSeatTable);
+        model->requestSubscribeTable(kNineSeatTable, 0, tvl::base::CStringUtf8(), window->requester());
+        Poker::CClientGameStateBase state;
+        ASSERT_TRUE(run([&] {
+            return window->readCurrentState(state) && state.countOccupiedSeats() == 2 && state.tableState == 3;
+        }, 60000))
+            << "the table with its two bots, between hands";
+    }
+
+    void TearDown() override {
+        if (window) window->destroy();
+        window.reset();
+    }
+
+    std::vector<std::shared_ptr<Poker::CMessage>> received() const {
+        return cdmtest::readFrames(room->dir() + "/received.bin");
+    }
+    std::vector<std::shared_ptr<Poker::CMessage>> receivedOf(const std::string& type) const {
+        std::vector<std::shared_ptr<Poker::CMessage>> found;
+        for (const auto& message : received())
+            if (message->getType().getName().c_str() == type) found.push_back(message);
+        return found;
+    }
+
+    // The first seat nobody holds.
+    std::uint64_t freeSeat() {
+        Poker::CClientGameStateBase state;
+        window->readCurrentState(state);
+        std::uint64_t seat = 0;
+        while (seat < state.seats.size() && state.seats[seat].isOccupied()) ++seat;
+        return seat;
+    }
+
+    std::unique_ptr<Poker::forms::CWidgetTableDialog> window;
 };
 
 }  // namespace pokerwindowtest

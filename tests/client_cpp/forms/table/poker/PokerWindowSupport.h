@@ -24,6 +24,8 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <type_traits>
 
 #include "PokerWindowSkins.h"
 #include "cdm/MessageFields.h"
@@ -41,6 +43,20 @@
 #include "scl/ui/iwindow.h"
 
 namespace pokerwindowtest {
+
+// The two poker table windows a typed test runs over, and the back end in
+// its cases' names: "widget"/"quick", or "Widgets"/"Quick" where a suite was
+// named so from the start.
+using BothPokerWindows = ::testing::Types<Poker::forms::CWidgetTableDialog, Poker::forms::CQuickTableDialog>;
+template <bool Capitalised>
+struct PokerWindowName {
+    template <class T>
+    static std::string GetName(int) {
+        const bool widget = std::is_same<T, Poker::forms::CWidgetTableDialog>::value;
+        if (Capitalised) return widget ? "Widgets" : "Quick";
+        return widget ? "widget" : "quick";
+    }
+};
 
 // The checkout as the content folder the skins are read from.
 inline void useCheckoutContent() {
