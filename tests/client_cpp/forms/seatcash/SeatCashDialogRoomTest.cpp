@@ -95,7 +95,6 @@ protected:
     static QString labelText(Poker::scl::CWidgetStatic* label) { return QString::fromUtf8(label->getText().c_str()); }
     static bool shown(Poker::scl::IWindow* control) { return control->isWindow() && !control->isHidden(); }
 
-    std::unique_ptr<CWidgetTableDialog> window;
     std::uint64_t seat = 0;
 };
 
