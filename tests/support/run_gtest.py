@@ -8,7 +8,10 @@ kept here:
   the program is then started again on the cases that have not run yet;
 - a report made when the program ends (LeakSanitizer) is put on the cases
   whose code its stacks show, or on the program when none does;
-- a display-bound program whose X connection was refused runs again.
+- a display-bound program whose X connection was refused runs again;
+- a program whose cases all passed but whose leak check itself failed at
+  exit (the checker's tracer crashed, no leak reported) runs again once, so
+  that its leaks are checked after all.
 
 The counts go to <results>/<name>.txt as "passed failed skipped" followed by
 the failed cases, one a line; scripts/test.sh adds them up. That file says
@@ -36,6 +39,9 @@ START = re.compile(r"^\[==========\] Running (\d+) tests? from")
 SANITIZER = re.compile(r"ERROR: (?:Address|Leak|Memory|Thread)Sanitizer|runtime error:|^SUMMARY: \w+Sanitizer")
 # TEST, TEST_F, TEST_P: Suite_Name_Test::TestBody; TYPED_TEST: gtest_suite_Suite_::Name<T>::TestBody.
 TEST_BODY = re.compile(r"(\w+)_Test::TestBody\(\)|gtest_suite_(\w+)_::(\w+)<.*?>::TestBody\(\)")
+# LeakSanitizer's own failure at exit: its tracer crashed before it could
+# look for leaks, so nothing was reported (and nothing checked).
+LEAK_CHECKER_FAILED = re.compile(r"LeakSanitizer has encountered a fatal error")
 DISPLAY_REFUSED = re.compile(r"could not connect to display|cannot open display|Xvfb failed to start", re.I)
 
 
@@ -221,6 +227,7 @@ def main():
     total = None
     extra_failures = 0
     display_retries = args.display_retries
+    leak_check_retries = 1
     restarts = 0
     while True:
         excluded = negative + list(judged)
@@ -278,6 +285,15 @@ def main():
         left = 0 if total is None else total - len(judged)
         if failed_in_run and not left and not run.timed_out and not any(SANITIZER.search(line) for line in tail):
             break  # GoogleTest's own failures, already counted
+        if leak_check_retries > 0 and not failures and not left and not run.timed_out and \
+                any(LEAK_CHECKER_FAILED.search(line) for line in tail) and \
+                not any(SANITIZER.search(line) for line in tail):
+            leak_check_retries -= 1
+            out.write("%s: the leak checker itself failed at exit; running the program again\n" % args.name)
+            judged = {}
+            total = None
+            restarts = 0
+            continue
         # A report at exit (leaks), a fault or hang in a suite's or the
         # program's set-up or tear-down.
         why = reason_of(run, tail)

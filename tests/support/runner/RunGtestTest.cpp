@@ -210,4 +210,18 @@ TEST_F(RunGtestTest, ARefusedDisplayRunsTheProgramAgainWhenAllowed) {
     EXPECT_NE(std::string::npos, notRetried.output.find("failed before its cases ran")) << indented(notRetried.output);
 }
 
+TEST_F(RunGtestTest, ALeakCheckThatItselfFailedAtExitRunsTheProgramOnceMore) {
+    const std::string flag = m_dir.filePath("leak-check").toStdString();
+    const Outcome retried = run("TVL_FIXTURE_LEAK_CHECK_FAILS=" + quoted(flag), "", "--gtest_filter=Fixture.Passes");
+    EXPECT_EQ(0, retried.status) << indented(retried.output);
+    EXPECT_EQ("1 0 0", retried.counts);
+    EXPECT_NE(std::string::npos, retried.output.find("the leak checker itself failed")) << indented(retried.output);
+
+    // Once more only: a checker that fails again fails the program.
+    const Outcome failing = run("TVL_FIXTURE_LEAK_CHECK_FAILS=always", "", "--gtest_filter=Fixture.Passes");
+    EXPECT_EQ(1, failing.status) << indented(failing.output);
+    EXPECT_EQ("1 1 0", failing.counts) << indented(failing.output);
+    EXPECT_TRUE(blames(failing, "(fixture)", "outside the cases")) << indented(failing.output);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include <sys/stat.h>
@@ -94,5 +95,18 @@ int main(int argc, char** argv) {
         std::abort();
     }
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // With TVL_FIXTURE_LEAK_CHECK_FAILS naming a file that does not exist
+    // yet (or "always"), the program ends the way it does when the leak
+    // checker's own tracer crashes at exit: its cases done, no leak reported.
+    const char* leakCheck = std::getenv("TVL_FIXTURE_LEAK_CHECK_FAILS");
+    if (result == 0 && leakCheck != nullptr && *leakCheck != '\0' &&
+        (std::string(leakCheck) == "always" || stat(leakCheck, &info) != 0)) {
+        if (std::string(leakCheck) != "always")
+            if (std::FILE* file = std::fopen(leakCheck, "w")) std::fclose(file);
+        std::fprintf(stderr, "Tracer caught signal 11: addr=0x90b0 pc=0x55acbd72cefa sp=0x7f9fd12a0d40\n"
+                             "==1365==LeakSanitizer has encountered a fatal error.\n");
+        return 1;
+    }
+    return result;
 }
