@@ -408,7 +408,22 @@ void ITableDialog::setupActionControls(bool quiet) {
         m_common.clearActionButtonTag(*button);
     }
     if (spare.empty()) return;
-    const Poker::CClientSeat& seat = state->seats.at(state->clientIdx);
+    const auto idleButtons = [this](const std::vector<gui::IActionButton*>& idle) {
+        for (gui::IActionButton* button : idle) {
+            m_common.showActionButton(*button, false);
+            button->m_action = 0;
+            m_common.setActionButtonText(*button, CStringUtf8());
+        }
+        for (const auto& button : m_common.m_actionButtons) updateActionButtonState(*button);
+    };
+    // A window set up before a state names the client's seat, or a watcher's
+    // window, has no move to offer.
+    if (state->clientIdx >= state->seats.size()) {
+        if (container != nullptr) container->setVisible(false);
+        idleButtons(spare);
+        return;
+    }
+    const Poker::CClientSeat& seat = state->seats[state->clientIdx];
     const Poker::CTableInfoPermanent& table = helper->tableInfo();
     const bool fastFold = (table.tableFlags & kTableFlagFastFold) != 0;
     const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
@@ -564,12 +579,7 @@ void ITableDialog::setupActionControls(bool quiet) {
     if (container != nullptr) container->setVisible(editing);
     focusAmountControls(editing);
     if (scl::IWindow* hint = controlWindow(EControl::DrawHint); live(hint)) hint->show(drawButton);
-    for (gui::IActionButton* idle : spare) {
-        m_common.showActionButton(*idle, false);
-        idle->m_action = 0;
-        m_common.setActionButtonText(*idle, CStringUtf8());
-    }
-    for (const auto& button : m_common.m_actionButtons) updateActionButtonState(*button);
+    idleButtons(spare);
     if (anyMove) showChineseArrangementControls();
     if (anyMove) {
         if (auto* graphics = dynamic_cast<gui::CTableGraphicsDataBase*>(m_base.tableGraphics()))
