@@ -83,16 +83,6 @@ protected:
         window->show(true);
         return window;
     }
-    // The state on the screen, followed as a new state is.
-    static void showState(TWindow& window, const std::shared_ptr<Poker::CClientGameState>& state) {
-        window.dataHelper()->setDrawingState(state);
-        window.tableGraphics()->updateChineseRows();
-        window.onDrawingGameStateChanged(false);
-        window.forceEnableControls();
-    }
-    static Poker::gui::CTableGraphicsData& graphics(TWindow& window) {
-        return dynamic_cast<Poker::gui::CTableGraphicsData&>(*window.tableGraphics());
-    }
     static bool enabled(ITableChineseCombinationsPanel& panel, int kind) {
         Poker::scl::IButton* button = panel.combinationButton(kind);
         return button != nullptr && Poker::scl::WIN(button)->isEnabled();
@@ -106,7 +96,7 @@ protected:
     }
     static std::set<std::int32_t> click(ITableChineseCombinationsPanel& panel, TWindow& window, int kind) {
         panel.buttonClicked(panel.combinationButton(kind));
-        return graphics(window).selectedCards();
+        return pokerwindowtest::chineseGraphics(window).selectedCards();
     }
     // The window's picture with the panel shown, for a look at it.
     static void savePicture(TWindow& window, const char* name) {
@@ -127,7 +117,7 @@ TYPED_TEST(ChineseCombinationsPanel, PicksTheCombinationsOfTheUnplacedCardsStron
 
     // 7h 7s 7c Kh Kc: the show button comes up; pressing it shows the panel
     // and puts the window's hide button up instead.
-    this->showState(*window, dealt(kClassicChinese, {k7h, k7s, k7c, kKh, kKc}));
+    pokerwindowtest::showChineseState(*window, dealt(kClassicChinese, {k7h, k7s, k7c, kKh, kKc}));
     ASSERT_TRUE(this->shown(window->showChineseCombButton()));
     EXPECT_FALSE(this->shown(window->hideChineseCombButton()));
     window->buttonClicked(window->showChineseCombButton());
@@ -166,7 +156,7 @@ TYPED_TEST(ChineseCombinationsPanel, PicksTheCombinationsOfTheUnplacedCardsStron
     // click starts again from the strongest pair.
     this->click(*panel, *window, 1);
     this->click(*panel, *window, 1);
-    this->showState(*window, dealt(kClassicChinese, {k7h, k7s, k7c, kKh, kKc, kAh, kAc}));
+    pokerwindowtest::showChineseState(*window, dealt(kClassicChinese, {k7h, k7s, k7c, kKh, kKc, kAh, kAc}));
     EXPECT_EQ((std::set<std::int32_t>{kAh, kAc}), this->click(*panel, *window, 1));
     // Two pairs of aces, kings and sevens: one of aces and kings, three each
     // of aces or kings with sevens; aces and kings first.
@@ -174,7 +164,7 @@ TYPED_TEST(ChineseCombinationsPanel, PicksTheCombinationsOfTheUnplacedCardsStron
     EXPECT_EQ((std::set<std::int32_t>{kAh, kAc, kKh, kKc}), this->click(*panel, *window, 2));
 
     // Cards placed into the rows leave the examples at the window's refresh.
-    Poker::gui::CTableGraphicsData& g = this->graphics(*window);
+    Poker::gui::CTableGraphicsData& g = pokerwindowtest::chineseGraphics(*window);
     for (int c : {k7h, k7s, k7c, kAh, kAc}) ASSERT_TRUE(g.placeCardInRow(c, 2));
     window->refreshChineseCombinationsPanel();
     EXPECT_TRUE(this->enabled(*panel, 1)) << "the kings are left";
@@ -196,7 +186,7 @@ TYPED_TEST(ChineseCombinationsPanel, HidesOnItsOwnButtonAndOnTheWindowsButton) {
     auto window = this->openChinese(902);
     ITableChineseCombinationsPanel* panel = window->chineseCombinationsPanel();
     ASSERT_NE(nullptr, panel);
-    this->showState(*window, dealt(kClassicChinese, {k7h, k7s, kKh, kKc, kAh}));
+    pokerwindowtest::showChineseState(*window, dealt(kClassicChinese, {k7h, k7s, kKh, kKc, kAh}));
     window->buttonClicked(window->showChineseCombButton());
     ASSERT_TRUE(dlgtest::waitFor([&] { return this->panelUp(*panel); }, 5000));
 
@@ -227,11 +217,11 @@ TYPED_TEST(ChineseCombinationsPanel, AnOpenFaceSeatWithoutAllItsCardsAtOnceGetsN
     ITableChineseCombinationsPanel* panel = window->chineseCombinationsPanel();
     ASSERT_NE(nullptr, panel);
     // Street by street (no "L" flag): no show button, nothing to pick.
-    this->showState(*window, dealt(kPineapple, {k7h, k7s, kKh}));
+    pokerwindowtest::showChineseState(*window, dealt(kPineapple, {k7h, k7s, kKh}));
     EXPECT_FALSE(this->shown(window->showChineseCombButton()));
     EXPECT_FALSE(Poker::forms::hasChineseCardsToArrange(*window->dataHelper()));
     // All cards at once: the pair of sevens.
-    this->showState(*window, dealt(kPineapple, {k7h, k7s, kKh}, Poker::SEAT_L & 0x400000u));
+    pokerwindowtest::showChineseState(*window, dealt(kPineapple, {k7h, k7s, kKh}, Poker::SEAT_L & 0x400000u));
     EXPECT_TRUE(Poker::forms::hasChineseCardsToArrange(*window->dataHelper()));
     ASSERT_TRUE(this->shown(window->showChineseCombButton()));
     window->buttonClicked(window->showChineseCombButton());
@@ -240,7 +230,7 @@ TYPED_TEST(ChineseCombinationsPanel, AnOpenFaceSeatWithoutAllItsCardsAtOnceGetsN
     EXPECT_FALSE(this->enabled(*panel, 3));
     // The flag gone again: the panel keeps its examples and hides itself at
     // its next control update.
-    this->showState(*window, dealt(kPineapple, {k7h, k7s, kKh}));
+    pokerwindowtest::showChineseState(*window, dealt(kPineapple, {k7h, k7s, kKh}));
     panel->panelItself().EnableControls();
     ASSERT_TRUE(dlgtest::waitFor([&] { return panel->isPanelHidden(); }, 5000));
     EXPECT_EQ(1u, panel->combinationExamples().count(1));

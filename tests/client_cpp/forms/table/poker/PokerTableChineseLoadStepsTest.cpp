@@ -119,15 +119,6 @@ protected:
         window->show(true);
         return window;
     }
-    static void showState(TWindow& window, const std::shared_ptr<Poker::CClientGameState>& state) {
-        window.dataHelper()->setDrawingState(state);
-        window.tableGraphics()->updateChineseRows();
-        window.onDrawingGameStateChanged(false);
-        window.forceEnableControls();
-    }
-    static Poker::gui::CTableGraphicsData& graphics(TWindow& window) {
-        return dynamic_cast<Poker::gui::CTableGraphicsData&>(*window.tableGraphics());
-    }
 };
 
 TYPED_TEST_SUITE(PokerTableChineseLoadSteps, pokerwindowtest::BothPokerWindows, pokerwindowtest::PokerWindowName<true>);
@@ -137,15 +128,15 @@ TYPED_TEST_SUITE(PokerTableChineseLoadSteps, pokerwindowtest::BothPokerWindows, 
 TYPED_TEST(PokerTableChineseLoadSteps, EachSkinLoadTellsTheGraphicsDataTheGamesFamily) {
     auto holdem = this->openAt(7101, kHoldem);
     ASSERT_TRUE(holdem->isWindow());
-    EXPECT_FALSE(this->graphics(*holdem).isChineseGame());
+    EXPECT_FALSE(pokerwindowtest::chineseGraphics(*holdem).isChineseGame());
     holdem->destroy();
 
     auto chinese = this->openAt(7102, kClassicChinese);
     ASSERT_TRUE(chinese->isWindow());
-    EXPECT_TRUE(this->graphics(*chinese).isChineseGame());
-    this->graphics(*chinese).setChineseGame(false);
+    EXPECT_TRUE(pokerwindowtest::chineseGraphics(*chinese).isChineseGame());
+    pokerwindowtest::chineseGraphics(*chinese).setChineseGame(false);
     chinese->ReinitDialog(false);
-    EXPECT_TRUE(this->graphics(*chinese).isChineseGame()) << "recomputed at the reload";
+    EXPECT_TRUE(pokerwindowtest::chineseGraphics(*chinese).isChineseGame()) << "recomputed at the reload";
     chinese->destroy();
 }
 
@@ -156,7 +147,7 @@ TYPED_TEST(PokerTableChineseLoadSteps, EachSkinLoadTellsTheGraphicsDataTheGamesF
 TYPED_TEST(PokerTableChineseLoadSteps, ThePointerArrangesCardsOnlyUnderTheChineseFlag) {
     auto window = this->openAt(7103, kClassicChinese);
     ASSERT_TRUE(window->isWindow());
-    Poker::gui::CTableGraphicsData& g = this->graphics(*window);
+    Poker::gui::CTableGraphicsData& g = pokerwindowtest::chineseGraphics(*window);
 
     struct Case {
         const char* label;
@@ -168,7 +159,7 @@ TYPED_TEST(PokerTableChineseLoadSteps, ThePointerArrangesCardsOnlyUnderTheChines
         SCOPED_TRACE(c.label);
         // The same deal each time, the rows empty again.
         g.clearChineseRows();
-        this->showState(*window, dealtThirteen());
+        pokerwindowtest::showChineseState(*window, dealtThirteen());
         ASSERT_EQ(13u, g.undistributedCards().size());
         g.setChineseGame(c.flag);
         const Poker::scl::CPosition slot = g.handSlotRects().at(0);
@@ -223,7 +214,7 @@ TYPED_TEST(PokerTableChineseLoadSteps, TheCombinationsPanelStaysAboveTheTableAcr
     ASSERT_EQ(560, edit.x) << "the amount edit where the panel lies";
     EXPECT_TRUE(coveringSiblings(panelWindow).empty()) << "after the initialisation: " << joined(coveringSiblings(panelWindow));
 
-    this->showState(*window, dealtThirteen());
+    pokerwindowtest::showChineseState(*window, dealtThirteen());
     window->buttonClicked(window->showChineseCombButton());
     ASSERT_TRUE(dlgtest::waitFor([&] { return !panel->isPanelHidden() && !panel->isPanelClosing(); }, 5000));
 

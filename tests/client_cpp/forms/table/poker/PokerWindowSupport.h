@@ -39,6 +39,7 @@
 #include "common/protocol/MessageFactory.h"
 #include "common/records/OfferRecords.h"
 #include "forms/table/TableDialogImpl.h"
+#include "gui/table/scene/TableGraphicsData.h"
 #include "gui/base/guiskinenvironment.h"
 #include "scl/ui/iwindow.h"
 
@@ -264,5 +265,21 @@ inline std::unique_ptr<Poker::cdm::CNotification> insuranceOfferNotice(std::uint
     return notice;
 }
 // ==== end of an all-in hand and the insurance offered in it ==============
+
+// A Chinese poker window's graphics data.
+template <class TWindow>
+Poker::gui::CTableGraphicsData& chineseGraphics(TWindow& window) {
+    return dynamic_cast<Poker::gui::CTableGraphicsData&>(*window.tableGraphics());
+}
+
+// A state shown at a Chinese poker window as a new state is: its rows, the
+// window's follow-up and its controls.
+template <class TWindow>
+void showChineseState(TWindow& window, const std::shared_ptr<Poker::CClientGameState>& state) {
+    window.dataHelper()->setDrawingState(state);
+    window.tableGraphics()->updateChineseRows();
+    window.onDrawingGameStateChanged(false);
+    window.forceEnableControls();
+}
 
 }  // namespace pokerwindowtest
