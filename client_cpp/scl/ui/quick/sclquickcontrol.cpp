@@ -13,6 +13,23 @@ namespace scl {
 
 using tvl::base::CStringUtf8;
 
+namespace detail_quickcontrol {
+
+// Clears the focus that a control's component declares on its items (the
+// rich edit's text area, the touched list's list), down to the control's
+// own focus scopes: an item declared focused would take the keys of the
+// window it is put in at once. A control gets the keyboard only when it is
+// asked to (setFocus) or clicked, as a widget control does.
+void dropDeclaredFocus(QQuickItem* item) {
+    if (item->hasFocus()) item->setFocus(false);
+    // A scope inside the control keeps which of its items takes the keys
+    // once the scope itself has the focus.
+    if (item->isFocusScope()) return;
+    for (QQuickItem* child : item->childItems()) dropDeclaredFocus(child);
+}
+
+}  // namespace detail_quickcontrol
+
 void CQuickControl::setItemPadding(QObject* item, const CTextOffsets& offsets) {
     item->setProperty("leftPadding", static_cast<qreal>(offsets.left));
     item->setProperty("topPadding", static_cast<qreal>(offsets.top));
@@ -70,6 +87,7 @@ bool CQuickControl::createQuickItem(QtQuickControl* fresh, IWindow* parent, int 
     m_quickControl = fresh;
     QObject* parentObject = parent != nullptr && parent->isWindow() ? parent->qObject() : nullptr;
     if (fresh->createItem(parentObject)) {
+        if (QQuickItem* item = fresh->item()) detail_quickcontrol::dropDeclaredFocus(item);
         postCreateControlAndRestoreParams(fresh->item(), ctrlId, params);
     } else {
         m_quickControl = nullptr;

@@ -527,7 +527,8 @@ void CQuickRichEdit::setTabStop(bool tabStop) {
 }
 
 void CQuickRichEdit::setFocus() {
-    if (isWindow()) qRichEditItem()->setFocus(true, Qt::MouseFocusReason);
+    // As for every item: the text area and every enclosing focus scope.
+    if (isWindow()) qRichEditItem()->forceActiveFocus(Qt::MouseFocusReason);
 }
 
 void CQuickRichEdit::setQFont(const QFont& font) {

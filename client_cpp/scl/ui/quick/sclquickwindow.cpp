@@ -81,7 +81,10 @@ void CQuickWindow::setFocus() {
     if (isTopLevel()) {
         qWindow()->requestActivate();
     } else {
-        qItem()->setFocus(true, Qt::MouseFocusReason);
+        // Focus on the item alone is only its focus within the nearest
+        // focus scope; every enclosing scope gets the focus too, so that the
+        // item holds the active focus and takes the keys of its window.
+        qItem()->forceActiveFocus(Qt::MouseFocusReason);
     }
 }
 

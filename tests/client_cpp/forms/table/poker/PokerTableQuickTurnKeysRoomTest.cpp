@@ -1,0 +1,146 @@
+// The Qt Quick poker table window at the test room's hold'em table, at a
+// turn whose play controls offer an amount, with the keys as the windowing
+// system delivers them (to the window, which hands them to the item with
+// the active focus):
+// - in the active window the slider holds the active focus, an arrow key
+//   moves it and raises the amount, and digits typed at the table make the
+//   amount in the edit;
+// - a window that is not active at the turn keeps the amount edit and gives
+//   it the focus once the window is activated; digits then go into the edit.
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QGuiApplication>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "PokerWindowRoom.h"
+#include "PokerWindowSupport.h"
+#include "common/game/ClientGameState.h"
+#include "forms/table/TableDialogImpl.h"
+#include "forms/table/TableStakeControls.h"
+#include "gui/table/GameDataHelper.h"
+#include "scl/ui/iwindow.h"
+
+namespace pokerquickturnkeysroom {
+
+constexpr std::uint32_t kPlayerId = 4949;
+constexpr std::uint32_t kTable = 1;
+
+class PokerTableQuickTurnKeysRoom : public pokerwindowtest::CPokerRoomTest {
+protected:
+    void SetUp() override {
+        startRoom("credentials player secret " + std::to_string(kPlayerId) +
+                      "\nseed 5\ntable 1 nl6 2\nseat-at-login 1 0 100000\n"
+                      "hand-pause 300\nlifetime 600\naction-clock 30000\nbot-delay 100\n",
+                  {kTable});
+        window = openAtRoomTable<Poker::forms::CQuickTableDialog>(kTable);
+        ASSERT_TRUE(window->isWindow());
+        ASSERT_NE(nullptr, scene());
+    }
+    void TearDown() override {
+        if (window && window->isWindow()) window->destroy();
+        window.reset();
+    }
+
+    // The limits are generous for a loaded machine: a wait ends as soon as
+    // its condition holds.
+    bool run(const std::function<bool()>& until, int milliseconds = 120000) {
+        return pokerwindowtest::CPokerRoomTest::run(until, milliseconds);
+    }
+
+    Poker::gui::CGameDataHelper& helper() const { return *window->dataHelper(); }
+    const Poker::CClientGameState* state() const {
+        return dynamic_cast<const Poker::CClientGameState*>(&helper().drawingState());
+    }
+    QQuickWindow* scene() const { return pokerwindowtest::sceneOf(window->dialogWindow()->qObject()); }
+    Poker::forms::CTableStakeControlsContainer& stake() const { return *window->stakeControls(); }
+    Poker::scl::IWindow* edit() const { return Poker::scl::WIN(stake().edit()); }
+    Poker::scl::IWindow* slider() const { return Poker::scl::WIN(stake().slider()); }
+    QQuickItem* itemOf(Poker::scl::IWindow* control) const { return qobject_cast<QQuickItem*>(control->qObject()); }
+
+    static bool activate(QWindow* target) {
+        target->requestActivate();
+        return QTest::qWaitForWindowActive(target, 10000);
+    }
+    // A key as the player presses it: to the window, as the windowing
+    // system sends it.
+    void press(Qt::Key key) {
+        QTest::keyClick(scene(), key);
+        QCoreApplication::processEvents();
+    }
+
+    // At the client's turn: check, call or fold.
+    void playPassively() {
+        const Poker::CClientGameState* now = state();
+        if (now == nullptr || !helper().isClientTurnWithTimeLeft() || window->isPlayActionPending()) return;
+        for (std::int32_t passive : {2, 3, 1})
+            if (now->availableActions.count(passive) != 0) {
+                window->performPlayerAction(passive, false, false);
+                return;
+            }
+    }
+    // A turn whose play controls offer an amount to type; the turns before
+    // it are played passively (a few hands may pass first).
+    bool waitForBetTurn() {
+        return run([&] {
+            if (state() == nullptr || !helper().isClientTurnWithTimeLeft() || window->isPlayActionPending())
+                return false;
+            if (window->stakeControls() != nullptr && stake().isAmountEditingEnabled() && stake().isShown()) return true;
+            playPassively();
+            return false;
+        }, 240000);
+    }
+
+    std::unique_ptr<Poker::forms::CQuickTableDialog> window;
+};
+
+TEST_F(PokerTableQuickTurnKeysRoom, TheSliderOfTheActiveWindowTakesTheArrowKeysAndDigitsGoIntoTheEdit) {
+    if (!activate(scene())) GTEST_SKIP() << "the X server activates no window";
+    ASSERT_TRUE(waitForBetTurn()) << "a turn with an amount to type";
+    ASSERT_TRUE(scene()->isActive());
+    EXPECT_TRUE(slider()->hasFocus()) << "the slider of the active window takes the keys";
+    EXPECT_EQ(itemOf(slider()), scene()->activeFocusItem()) << "the window hands its keys to the slider";
+    EXPECT_FALSE(edit()->hasFocus());
+
+    // The arrow key reaches the slider and raises the amount.
+    const std::int64_t before = stake().getAmount();
+    const int position = slider()->qObject()->property("value").toInt();
+    press(Qt::Key_Right);
+    EXPECT_GT(slider()->qObject()->property("value").toInt(), position) << "the slider moved";
+    EXPECT_GT(stake().getAmount(), before) << "the amount follows the slider";
+    EXPECT_TRUE(slider()->hasFocus());
+
+    // Digits typed at the table: the edit takes them all.
+    press(Qt::Key_3);
+    press(Qt::Key_0);
+    EXPECT_TRUE(edit()->hasFocus());
+    EXPECT_EQ(itemOf(edit()), scene()->activeFocusItem());
+    EXPECT_STREQ("30", edit()->getText().c_str()) << "both digits, the first one kept";
+}
+
+TEST_F(PokerTableQuickTurnKeysRoom, AnInactiveWindowKeepsTheEditForItsActivation) {
+    // Another window holds the keyboard while the turn comes.
+    QQuickWindow other;
+    other.resize(120, 80);
+    other.show();
+    if (!activate(&other)) GTEST_SKIP() << "the X server activates no window";
+    ASSERT_TRUE(waitForBetTurn()) << "a turn with an amount to type";
+    ASSERT_FALSE(scene()->isActive()) << "the turn does not take the keyboard from the other window";
+    EXPECT_FALSE(slider()->hasFocus());
+    EXPECT_FALSE(edit()->hasFocus());
+
+    ASSERT_TRUE(activate(scene()));
+    EXPECT_TRUE(run([&] { return edit()->hasFocus(); }, 10000)) << "the edit kept for the activation";
+    EXPECT_EQ(itemOf(edit()), scene()->activeFocusItem());
+    press(Qt::Key_5);
+    press(Qt::Key_0);
+    EXPECT_STREQ("50", edit()->getText().c_str()) << "the digits go into the edit";
+}
+
+}  // namespace pokerquickturnkeysroom
