@@ -16,6 +16,7 @@
 #include "scl/ui/iedit.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/irichedit.h"
+#include "scl/ui/itouchedlistview.h"
 #include "scl/ui/itrackbar.h"
 #include "scl/ui/quick/sclquickform.h"
 
@@ -177,6 +178,31 @@ TEST_F(QuickFocusTest, ARichEditTakesNoKeysUntilItIsAsked) {
         type(Qt::Key_2);
         EXPECT_STREQ("2", rich.getPlainText().c_str()) << "typed into the rich edit once asked";
         m_rich.reset();
+        m_edit.reset();
+    }
+}
+
+TEST_F(QuickFocusTest, AKineticListMadeInTheFormLeavesTheKeysWhereTheyWere) {
+    if (!m_active) GTEST_SKIP() << "the X server activates no window";
+    struct CEmptyList : ITouchedListViewEvents {
+        int listViewCellCount(ITouchedListView*) override { return 0; }
+    } owner;
+    for (bool editFocusedFirst : {false, true}) {
+        SCOPED_TRACE(editFocusedFirst ? "made while the edit types" : "made with no control focused");
+        IWindow* edit = WIN(&makeEdit(m_form.get(), 10));
+        if (editFocusedFirst) edit->setFocus();
+        std::unique_ptr<ITouchedListView> list(
+            ITouchedListView::createInstance(WindowingSubsystem::wsQuick, &owner, false));
+        ASSERT_NE(nullptr, list);
+        list->create(m_form.get(), CPosition(10, 50, 200, 120, 0, 0), CFont(), 0, 4);
+        QQuickItem* listItem = itemOf(WIN(list.get()));
+        ASSERT_NE(nullptr, listItem);
+        QQuickItem* focused = m_window->activeFocusItem();
+        EXPECT_FALSE(focused == listItem || listItem->isAncestorOf(focused)) << "the list takes no keys";
+        EXPECT_EQ(editFocusedFirst, edit->hasFocus());
+        type(Qt::Key_1);
+        EXPECT_STREQ(editFocusedFirst ? "1" : "", edit->getText().c_str());
+        list.reset();
         m_edit.reset();
     }
 }
