@@ -279,8 +279,9 @@ TEST_F(PokerTableAnsweredTurnRoom, AnAnsweredTurnIsNotOfferedAgainUntilTheNextSt
     EXPECT_FALSE(window->isTurnAnswered()) << "the refusal offers the turn again";
 }
 
-// The widget window: in the Qt Quick form the toolkit's focus request on a
-// control item leaves the active focus where it is.
+// The widget window; the Qt Quick window's turn keys have their own cases
+// (PokerTableQuickTurnKeysRoomTest.cpp), which look at the Quick window's
+// active focus item.
 class PokerTableTurnKeysRoom : public PokerTableSeatPointerRoom<Poker::forms::CWidgetTableDialog> {};
 
 TEST_F(PokerTableTurnKeysRoom, AtATurnTheSliderTakesTheKeysAndDigitsTypedAtTheTableMakeANewAmount) {
