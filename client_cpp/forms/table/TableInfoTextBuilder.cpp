@@ -48,8 +48,8 @@ private:
 
 }  // namespace detail_infotext
 
-CTableInfoTextBuilder::CTableInfoTextBuilder(gui::CGameDataHelperBase* helper, gui::CResLoader* loader,
-                                             gui::CSkinLSBase* texts, scl::IRichEdit* window)
+CTableInfoTextBuilder::CTableInfoTextBuilder(gui::CGameDataHelperBase* helper, const gui::CResLoader* loader,
+                                             const gui::CSkinLSBase* texts, scl::IRichEdit* window)
     : m_helper(helper), m_loader(loader), m_texts(texts), m_window(window) {}
 
 CTableInfoTextBuilder::~CTableInfoTextBuilder() = default;
@@ -172,8 +172,8 @@ void CTableInfoTextBuilder::writeCashLines(std::uint32_t timeout) {
         const std::vector<CStringUtf8> lines = m_loader->readTextResource(CStringUtf8(kTextNode), placeholder);
         for (const CStringUtf8& read : lines) {
             CStringUtf8 line = read + "\n";
-            const char* at = placeholder.empty() ? nullptr : line.find(placeholder);
-            if (at != nullptr) {
+            const char* at = placeholder.empty() ? line.end() : line.find(placeholder);
+            if (at != line.end()) {
                 if (timeout == 0) continue;
                 CStringUtf8 filled;
                 filled.append(line.begin(), at);

@@ -34,8 +34,8 @@ public:
 
     // None of the pointers is owned; each may be null (nothing is written
     // without a window, nothing is read without the helper).
-    CTableInfoTextBuilder(gui::CGameDataHelperBase* helper, gui::CResLoader* loader, gui::CSkinLSBase* texts,
-                          scl::IRichEdit* window);
+    CTableInfoTextBuilder(gui::CGameDataHelperBase* helper, const gui::CResLoader* loader,
+                          const gui::CSkinLSBase* texts, scl::IRichEdit* window);
     virtual ~CTableInfoTextBuilder();
     CTableInfoTextBuilder(const CTableInfoTextBuilder&) = delete;
     CTableInfoTextBuilder& operator=(const CTableInfoTextBuilder&) = delete;
@@ -44,6 +44,9 @@ public:
     // At a cash table a skin text that cannot be read leaves the lines read
     // so far; at a tournament table errors reach the caller.
     void buildTableInfoText();
+
+    // The skin loader the cash table's lines are read from.
+    const gui::CResLoader* resLoader() const { return m_loader; }
 
 protected:
     // Seconds since the epoch, the clock of the level updates' stamps; tests
@@ -66,8 +69,8 @@ private:
     std::uint32_t disconnectTimeout() const;
 
     gui::CGameDataHelperBase* m_helper;
-    gui::CResLoader* m_loader;
-    gui::CSkinLSBase* m_texts;
+    const gui::CResLoader* m_loader;
+    const gui::CSkinLSBase* m_texts;
     scl::IRichEdit* m_window;
 };
 
