@@ -1606,16 +1606,20 @@ INFO_TAB_Y = 64
 INFO_WINDOW = (200, 88, 176, 92)
 TABLE_INFO_PLACEHOLDER = "{seconds}"
 TABLE_INFO_LINES = [
-    "Welcome to the table. Good luck!",
-    "A player who loses the connection keeps the seat for {seconds} seconds.",
-    "Please keep the chat friendly.",
+    "Welcome! Good luck.",
+    "A disconnected player keeps the seat {seconds} s.",
+    "Keep the chat friendly.",
+]
+INFO_TAB_TEXTS = [
+    ("dlg.table.btn-chat", "Chat"),
+    ("dlg.table.btn-info", "Info"),
 ]
 
 
 def info_window_nodes(text):
     """Adds the side tabs and the information view to the table node and the
-    table information text to the skin (replacing an earlier copy), and
-    writes the text's file."""
+    table information text to the skin (replacing an earlier copy), writes
+    the text's file and adds the tabs' captions."""
     table_end = text.index("  </table>\n", text.index("  <table resize="))
     nodes = "".join(common_control(name, x, INFO_TAB_Y, 60, 20, COMMON_BUTTON, ' useText="true"') + "\n"
                     for name, x in INFO_TABS)
@@ -1625,6 +1629,7 @@ def info_window_nodes(text):
     text = text.replace("</res>", '  <texts><text type="table-info" text="table_info.txt" main="%s"/></texts>\n</res>'
                         % TABLE_INFO_PLACEHOLDER)
     write("table_info.txt", "\n".join(TABLE_INFO_LINES) + "\n")
+    add_skin_texts(INFO_TAB_TEXTS)
     return text
 
 
