@@ -134,9 +134,12 @@ bool CTableInfoTextBuilder::writeTournamentLines(CStringUtf8& mixedGameName) {
         if (state.clientIdx != Poker::CClientGameStateBase::NO_SEAT) {
             const cdm::CClientDataModel::CTournamentSummary statistics =
                 model->getTournamentSummary(tournamentId, m_helper->m_playerEntryIdx);
-            appendLine(formatArg(string("dlg.table.info.tourn-curr-place"),
-                                 CStringUtf8::fromInt64(statistics.clientPlace),
-                                 CStringUtf8::fromUInt64(statistics.playersLeft)));
+            // Before the tournament's player list names the client's entry
+            // there is no place to show (not "-1 of 0").
+            if (statistics.clientPlace > 0)
+                appendLine(formatArg(string("dlg.table.info.tourn-curr-place"),
+                                     CStringUtf8::fromInt64(statistics.clientPlace),
+                                     CStringUtf8::fromUInt64(statistics.playersLeft)));
         }
 
         const std::uint32_t timeout = disconnectTimeout();

@@ -190,12 +190,14 @@ protected:
         m_model.tournaments().setTournamentExtraInfo(kTournament, l);
     }
 
-    // Three players in; the client second by chips; seated at seat 1 of
-    // the table's current hand.
-    void seatClient() {
+    // The client seated at seat 1 of the table's current hand; with the
+    // tournament's players listed, three players in and the client second
+    // by chips.
+    void seatClient(bool listed) {
         const std::pair<std::uint32_t, long long> players[] = {{kClient + 1, 3000}, {kClient, 2000}, {kClient + 2, 900}};
         std::vector<Poker::CPlayerInTournamentInfo> entries;
         for (const auto& p : players) {
+            if (!listed && p.first == kClient) continue;
             Poker::CPlayerInTournamentInfo entry;
             entry.id = p.first;
             entry.cash = p.second;
@@ -316,8 +318,13 @@ TEST_F(TableInfoTextBuilderTest, RunningTournamentLines) {
               (Lines{"Stakes B(" + chips(100) + "/" + chips(200) + ")\n", "Reconnect 30\n",
                      next + "B(" + chips(200) + "/" + chips(400) + ",a" + chips(25) + ")\n", "See the lobby\n"}));
 
-    // Seated: the client's place among the players still in.
-    seatClient();
+    // Seated: the client's place among the players still in; none while
+    // the tournament's player list does not name the client's entry.
+    seatClient(false);
+    EXPECT_EQ(lines(table(kTournament, 72)),
+              (Lines{"Stakes B(" + chips(100) + "/" + chips(200) + ")\n", "Reconnect 30\n",
+                     next + "B(" + chips(200) + "/" + chips(400) + ",a" + chips(25) + ")\n", "See the lobby\n"}));
+    seatClient(true);
     configure(0, "");
     EXPECT_EQ(lines(table(kTournament, 72)),
               (Lines{"Stakes B(" + chips(100) + "/" + chips(200) + ")\n", "Place 2 of 3\n",
