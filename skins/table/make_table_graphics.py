@@ -1596,6 +1596,43 @@ def chinese_combinations_and_sit_out_panels(text):
     return text
 
 
+# The side area of the table window: two tabs (the chat and the table's
+# information) with the information view under them, over the upper left
+# of the felt, right of the window's buttons and left of the top seat; and the table information text that
+# the view shows at a cash table, whose placeholder takes the seconds a
+# disconnected player keeps the seat.
+INFO_TABS = [("btntabchat", 200), ("btntabinfo", 264)]
+INFO_TAB_Y = 64
+INFO_WINDOW = (200, 88, 176, 92)
+TABLE_INFO_PLACEHOLDER = "{seconds}"
+TABLE_INFO_LINES = [
+    "Welcome! Good luck.",
+    "A disconnected player keeps the seat {seconds} s.",
+    "Keep the chat friendly.",
+]
+INFO_TAB_TEXTS = [
+    ("dlg.table.btn-chat", "Chat"),
+    ("dlg.table.btn-info", "Info"),
+]
+
+
+def info_window_nodes(text):
+    """Adds the side tabs and the information view to the table node and the
+    table information text to the skin (replacing an earlier copy), writes
+    the text's file and adds the tabs' captions."""
+    table_end = text.index("  </table>\n", text.index("  <table resize="))
+    nodes = "".join(common_control(name, x, INFO_TAB_Y, 60, 20, COMMON_BUTTON, ' useText="true"') + "\n"
+                    for name, x in INFO_TABS)
+    nodes += common_control("infowindow", *INFO_WINDOW, COMMON_LABEL) + "\n"
+    text = text[:table_end] + nodes + text[table_end:]
+    text = re.sub(r"  <texts>.*?</texts>\n", "", text, flags=re.S)
+    text = text.replace("</res>", '  <texts><text type="table-info" text="table_info.txt" main="%s"/></texts>\n</res>'
+                        % TABLE_INFO_PLACEHOLDER)
+    write("table_info.txt", "\n".join(TABLE_INFO_LINES) + "\n")
+    add_skin_texts(INFO_TAB_TEXTS)
+    return text
+
+
 def main():
     res_path = os.path.join(BASE, "res.xml")
     with open(res_path, encoding="utf-8") as source:
@@ -1614,6 +1651,7 @@ def main():
     text = jackpot_nodes(text)
     text = chinese_combinations_and_sit_out_panels(text)
     text = quick_bet_buttons_and_sound_box(text)
+    text = info_window_nodes(text)
     with open(res_path, "w", encoding="utf-8") as out:
         out.write(text)
 

@@ -38,6 +38,7 @@
 #include "scl/ui/icombobox.h"
 #include "scl/ui/iedit.h"
 #include "scl/ui/irichedit.h"
+#include "forms/table/TableInfoTextBuilder.h"
 #include "forms/table/TableStatProcessor.h"
 #include "tvl/Core/StringUtf8.h"
 
@@ -915,8 +916,9 @@ public:
     // The key's text with the period in place of "%1", or after it.
     void setCountdownText(scl::IWindow* label, const tvl::base::CStringUtf8& key, std::int64_t seconds);
     tvl::base::CStringUtf8 periodText(std::int64_t seconds);
-    // The information text of a cash table's side area.
-    virtual void buildTableInfoText() {}
+    // The table's information text in the side area's information view
+    // (see the table information text below).
+    virtual void buildTableInfoText();
     // Seconds since the epoch; tests fix the clock.
     virtual std::int64_t nowSeconds();
     static constexpr unsigned kTournamentTextsMs = 1000;
@@ -1792,6 +1794,15 @@ public:
     // union, or a manager of the union's owner club.
     bool mayManageClubTable();
     // ==== end of the window's set-up ===========================================================
+
+    // ==== the table information text ==========================================================
+public:
+    // Writes the information view ("/infowindow"); made anew for each table
+    // the window is set up for, from the game data helper, the table skin's
+    // loader, the window's texts and the view.
+    std::unique_ptr<utils::CTableInfoTextBuilder> m_infoTextBuilder;
+    void renewInfoTextBuilder();
+    // ==== end of the table information text ===================================================
 };
 
 // ==== the fast-messages panel =================================================================

@@ -50,6 +50,24 @@ void ITableDialogCommon::renewStatProcessor() {
         base != nullptr ? base->gameDataHelper() : nullptr, dialog, m_reStatistics.get(), m_lvStatistics.get());
 }
 
+void ITableDialogCommon::renewInfoTextBuilder() {
+    gui::ITableDialogBase* base = tableBase();
+    gui::IPokerDialog* dialog = pokerDialog();
+    m_infoTextBuilder = std::make_unique<utils::CTableInfoTextBuilder>(
+        base != nullptr ? base->gameDataHelper() : nullptr, dialog != nullptr ? &dialog->getResLoader() : nullptr,
+        dialog, m_reInfo.get());
+}
+
+void ITableDialogCommon::buildTableInfoText() {
+    if (!m_infoTextBuilder) return;
+    // A skin applied to this table after it was set up has a loader of its
+    // own (and the one the builder was made with may be gone): the text is
+    // read from the skin the window shows now.
+    gui::IPokerDialog* dialog = pokerDialog();
+    if (dialog != nullptr && m_infoTextBuilder->resLoader() != &dialog->getResLoader()) renewInfoTextBuilder();
+    m_infoTextBuilder->buildTableInfoText();
+}
+
 void CTableGameStart::onGameNewRound(ITableDialogCommon& common, gui::ITableDialogBase& base) {
     base.updateSeats(false, false);
     common.updateBetControls();

@@ -317,10 +317,12 @@ public:
     // ==== end of the seat cash dialog ============================================================
     // ==== the table statistics and closing =====================================================
     // The table is known: a new statistics processor over its game data
-    // and the window's statistics views.
+    // and the window's statistics views, a new information text builder
+    // over the same data and the information view.
     void initTable(const Poker::CTableInfo& table, std::uint32_t playerEntryIdx, bool isReplay) override {
         B::initTable(table, playerEntryIdx, isReplay);
         this->renewStatProcessor();
+        this->renewInfoTextBuilder();
         this->setUpForTable();
     }
     void updateStatisticsViews() override {
