@@ -206,6 +206,15 @@ void ITableDialogCommon::initTableDialog() {
     }
 
     afterTableDialogInitialised();
+    // The first step run: the add-money command stays off while it draws,
+    // as while a buy-in dialog is open.
+    if (gameData() != nullptr) {
+        const bool buyInOpen = m_seatCashDialogOpen;
+        m_seatCashDialogOpen = true;
+        base->CheckAnimationNeeded(false);
+        m_seatCashDialogOpen = buyInOpen;
+    }
+    if (!isWindowAlive()) return;
     // A game already running is drawn as the window opens.
     if (gui::CGameDataHelperBase* helper = gameData()) {
         Poker::CClientGameStateBase state;
