@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
+
 #include <memory>
 #include <string>
 
@@ -146,6 +148,32 @@ TYPED_TEST(CommonWindowLobbyChat, ARebuildPutsTheLobbyTableBackAndRestartsTheHum
     EXPECT_EQ(0, common.m_antiBotCheckTime);
     // The pushed side tab shows its page: the chat tab with the table chat.
     EXPECT_FALSE(Poker::scl::WIN(common.m_reChatEdit.get())->isHidden());
+}
+
+// The time column: the line's creation time as a local time of day in the
+// column's colour, not the server's text.
+TEST(CommonWindowLobbyChatTime, TheTimeColumnShowsTheLocalTimeOfTheLine) {
+    dlgtest::CModel model;
+    const std::uint32_t table = kTable + 1;
+    wintest::useCheckoutSkins(table);
+    wintest::CSkinCopy skin([](QString& res) {
+        QString node = lobbyChatNode();
+        node.replace("<col id=\"extra\" width=\"5%\"/>",
+                     "<col id=\"time\" width=\"5%\" align=\"center\" textColor=\"#ABCDEF\"/>");
+        wintest::addNode(res, node);
+    });
+    Poker::gui::applySkinToTable(Poker::gui::CClientTableSkinsManager::instance(), table, skin.path());
+    model.model->chat().addMessage(line(3723, 77, "Al", "hi"));
+    auto window = wintest::openWindow<wintest::CWidgetWindow>(model, wintest::table(table));
+    const QString html = window->m_lobbyChatProcessor->html().c_str();
+    const QRegularExpression cell("<td width=\"5%\" align=\"center\" style=\"color:#ABCDEF\">([^<]*)</td>");
+    const QRegularExpressionMatch match = cell.match(html);
+    ASSERT_TRUE(match.hasMatch()) << html.toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d{1,2}:\\d{2}").match(match.captured(1)).hasMatch())
+        << match.captured(1).toStdString();
+    EXPECT_NE(std::string::npos, std::string(window->m_reLobbyChat->getPlainText().c_str())
+                                     .find(match.captured(1).toStdString()));
+    window->destroy();
 }
 
 }  // namespace
