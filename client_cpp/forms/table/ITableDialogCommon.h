@@ -633,7 +633,7 @@ public:
     // A lobby-wide chat line: read at once while the lobby chat shows.
     virtual void onLobbyChatMessage();
     // The lobby chat view takes the new lines.
-    virtual void updateLobbyChatMessages() {}
+    virtual void updateLobbyChatMessages();
     virtual bool showSeatEmoji(const Poker::CChatMessageInfo& record) {
         static_cast<void>(record);
         return false;
@@ -1803,6 +1803,21 @@ public:
     std::unique_ptr<utils::CTableInfoTextBuilder> m_infoTextBuilder;
     void renewInfoTextBuilder();
     // ==== end of the table information text ===================================================
+    // ==== the window rebuilt (skin or layout changed) ==========================================
+public:
+    // Whether the side area's chat panel (the selector or the plain chat
+    // panel, whichever the window uses) is shown and not collapsed; false
+    // for a skin without "/btnexpandchat".
+    bool isChatPanelExpanded();
+    // The rest of a rebuild after the table base's: a scene that was not
+    // animating leaves the human check's waiting state as at a log-out;
+    // the statistics, the table's information text and the chat panels
+    // follow the new skin; the chat keeps its expansion; the lobby chat,
+    // the shown child panels and the chat view are laid out again; a
+    // tournament table's caption and rebuy texts are rebuilt; the pushed
+    // side tab shows.
+    void reinitTableDialog(bool sceneWasAnimating, bool chatWasExpanded);
+    // ==== end of the window rebuilt =============================================================
 };
 
 // ==== the fast-messages panel =================================================================

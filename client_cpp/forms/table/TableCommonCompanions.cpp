@@ -206,6 +206,15 @@ void ITableDialogCommon::initTableDialog() {
     }
 
     afterTableDialogInitialised();
+    // The first step run: the add-money command stays off while it draws,
+    // as while a buy-in dialog is open.
+    if (gameData() != nullptr) {
+        const bool buyInOpen = m_seatCashDialogOpen;
+        m_seatCashDialogOpen = true;
+        base->CheckAnimationNeeded(false);
+        m_seatCashDialogOpen = buyInOpen;
+    }
+    if (!isWindowAlive()) return;
     // A game already running is drawn as the window opens.
     if (gui::CGameDataHelperBase* helper = gameData()) {
         Poker::CClientGameStateBase state;
@@ -213,7 +222,7 @@ void ITableDialogCommon::initTableDialog() {
     }
     if (!isWindowAlive()) return;
     m_chatTabButtons.pushByDlgCtlId(kChatTabTable);
-    updateLobbyChatMessages();
+    if (m_lobbyChatProcessor) m_lobbyChatProcessor->init();
     if (liveWindow(m_reLobbyChat) != nullptr) m_reLobbyChat->scrollToBottom();
     if (liveWindow(m_btnExpandChat) != nullptr) expandChatButtonClicked(false, true, false, -1);
     if (!isWindowAlive()) return;
@@ -225,6 +234,43 @@ void ITableDialogCommon::initTableDialog() {
 
     if (table.isClubTable && model != nullptr && mayManageClubTable())
         model->requestClubTableParticipationRequestList(table.club, table.tableId, requester());
+}
+
+void ITableDialogCommon::updateLobbyChatMessages() {
+    if (m_lobbyChatProcessor) m_lobbyChatProcessor->updateMessages();
+}
+
+bool ITableDialogCommon::isChatPanelExpanded() {
+    if (liveWindow(m_btnExpandChat) == nullptr) return false;
+    gui::IPokerPanel* panel = findSidePanel(m_lobbyChatInSideArea ? ESidePanel::chatSelector : ESidePanel::chat);
+    return panel != nullptr && panel->hasWindow() && !panel->dialogWindow()->isHidden() && !panel->isCollapsed();
+}
+
+void ITableDialogCommon::reinitTableDialog(bool sceneWasAnimating, bool chatWasExpanded) {
+    if (!sceneWasAnimating) {
+        clearAntiBotStamp();
+        m_antiBotAttemptsLeft = 3;
+    }
+    updateStatisticsViews();
+    buildTableInfoText();
+    updateChatPanels();
+    if (!isWindowAlive()) return;
+    // The chat keeps the expansion it had before the rebuild: the button's
+    // handler is asked for the other state only when the rebuild changed
+    // it (asked unconditionally, it would fold an expanded chat away).
+    if (liveWindow(m_btnExpandChat) != nullptr && isChatPanelExpanded() != chatWasExpanded)
+        expandChatButtonClicked(!chatWasExpanded, true, false, -1);
+    if (!isWindowAlive()) return;
+    // The skin load has placed the child panels again already.
+    if (m_lobbyChatProcessor) m_lobbyChatProcessor->applyToView();
+    if (m_chatViewProvider) m_chatViewProvider->rebuildFromStoredMessages();
+    if (commonTableRecord().tour != 0) {
+        updateTournamentTexts();
+        if (gui::ITableDialogBase* base = tableBase()) base->updateCaption();
+        updateRebuyInfo();
+    }
+    if (!isWindowAlive()) return;
+    if (m_tabButtons.isWindow()) selectSideTab(-1);
 }
 
 }  // namespace forms

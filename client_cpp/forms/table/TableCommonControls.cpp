@@ -1,8 +1,17 @@
 #include "forms/table/TableCommonControls.h"
 
+#include <QtCore/QSettings>
+
+#include <cassert>
+#include <string>
+
+#include "cdm/ClientDataModel.h"
+#include "cdm/stores/ChatFloodControl.h"
+#include "clientcore/app/AppManager.h"
 #include "forms/table/ITableDialogCommon.h"
 #include "gui/base/guiresloader.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
+#include "scl/base/sclcolor.h"
 #include "scl/ui/icontrol.h"
 #include "scl/ui/iwindow.h"
 
@@ -112,10 +121,30 @@ namespace utils {
 
 using tvl::base::CStringUtf8;
 
-LobbyChatProcessor::LobbyChatProcessor(gui::IPokerDialog* parent, scl::IRichEdit* chatView)
-    : m_parent(parent), m_chatView(chatView) {
-    m_buffer.reserve(256);
+namespace {
+
+const char kTableOpening[] = "<table width=\"100%\" cellspacing=\"5\">\n";
+
+// A player's text in the table: markup characters written as entities.
+CStringUtf8 escapedHtml(const CStringUtf8& text) {
+    std::string out;
+    for (const char c : std::string(text.c_str())) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
+            default: out += c; break;
+        }
+    }
+    return CStringUtf8(out.c_str());
 }
+
+}  // namespace
+
+LobbyChatProcessor::LobbyChatProcessor(gui::IPokerDialog* parent, scl::IRichEdit* chatView)
+    : m_parent(parent), m_chatView(chatView) {}
 
 LobbyChatProcessor::~LobbyChatProcessor() = default;
 
@@ -124,15 +153,117 @@ void LobbyChatProcessor::loadColumns(const gui::CResLoader& loader, const CStrin
     if (!loader.hasNode(path)) return;
     std::vector<tvl::base::xml::CXmlElem> cols;
     loader.getNode(path).children("col", cols);
-    for (const tvl::base::xml::CXmlElem& col : cols) {
-        SColumn column;
-        if (col.hasAttribute("id")) column.id = col.attribute("id").text();
-        if (col.hasAttribute("width")) column.width = col.attribute("width").asInt32();
-        if (col.hasAttribute("align")) column.align = col.attribute("align").text();
-        if (col.hasAttribute("textColor"))
-            column.textColor = gui::CResLoader::parseColorText(col.attribute("textColor").text());
-        m_columns.push_back(column);
+    const auto text = [](const tvl::base::xml::CXmlElem& col, const char* name) {
+        return col.hasAttribute(name) ? col.attribute(name).text() : CStringUtf8();
+    };
+    for (const tvl::base::xml::CXmlElem& col : cols)
+        m_columns.push_back({text(col, "id"), text(col, "width"), text(col, "textColor"), text(col, "align")});
+}
+
+scl::IWindow* LobbyChatProcessor::liveView() const {
+    scl::IWindow* view = scl::WIN(m_chatView);
+    return view != nullptr && view->isWindow() ? view : nullptr;
+}
+
+void LobbyChatProcessor::init() {
+    assert(m_parent != nullptr);
+    m_html = CStringUtf8(kTableOpening);
+    m_nextMessage = 0;
+    m_rowMessages.clear();
+    loadFont();
+    updateMessages();
+}
+
+void LobbyChatProcessor::loadFont() {
+    scl::IWindow* view = liveView();
+    if (view == nullptr) return;
+    QSettings settings;
+    const double size = settings.value(QStringLiteral("Settings/Chat/Player/TextSize"), -1.0).toDouble();
+    const QString weight = settings.value(QStringLiteral("Settings/Chat/Player/TextWeight"), QStringLiteral("Normal")).toString();
+    m_font = view->getFont();
+    if (size != -1.0) m_font.setSize(size);
+    const QString lower = weight.toLower();
+    if (!lower.contains(QLatin1String("normal")) && !lower.contains(QLatin1String("regular")))
+        m_font.setFace(m_font.getBaseFace() + CStringUtf8(" ") + CStringUtf8(weight.toUtf8().constData()));
+    view->setFont(m_font);
+    m_fontLoaded = true;
+}
+
+void LobbyChatProcessor::updateMessages() {
+    cdm::CClientDataModel* model = m_parent != nullptr ? m_parent->dataModelPtr() : nullptr;
+    if (model == nullptr) return;
+    cdm::CChatFloodControl& store = model->chat();
+    const std::uint64_t count = store.getMessageCount();
+    if (count <= static_cast<std::uint64_t>(m_nextMessage)) return;
+    if (count > kMaxRows) {
+        m_html = CStringUtf8(kTableOpening);
+        m_rowMessages.clear();
+        m_nextMessage = static_cast<std::int32_t>(count - kMaxRows);
     }
+    const std::vector<Poker::CChatMessageInfo> lines = store.getMessagesFrom(static_cast<std::uint64_t>(m_nextMessage));
+    const gui::CGameOptionsHolder* options = cc::g_appManager;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Poker::CChatMessageInfo& line = lines[i];
+        if (line.authorId != 0 && options != nullptr && options->isPlayerChatMessagesBlocked(line.authorId)) continue;
+        m_rowMessages.push_back(m_nextMessage + static_cast<std::int32_t>(i));
+        appendRow(line);
+    }
+    // The lines copied, not the count read before: a line stored meanwhile
+    // is not skipped.
+    m_nextMessage += static_cast<std::int32_t>(lines.size());
+    if (liveView() != nullptr) m_chatView->setFormattedText(m_html);
+}
+
+void LobbyChatProcessor::appendRow(const Poker::CChatMessageInfo& line) {
+    const bool player = line.authorId != 0;
+    const auto own = [player](const CStringUtf8& text) { return player ? escapedHtml(text) : text; };
+    std::string row = "<tr>";
+    for (const SColumn& column : m_columns) {
+        row += "<td width=\"";
+        row += column.width.c_str();
+        row += "\" align=\"";
+        row += column.align.c_str();
+        row += "\" style=\"color:";
+        CStringUtf8 content;
+        if (column.id == "nick" || column.id == "time") {
+            row += column.textColor.c_str();
+        } else if (column.id == "text") {
+            if (!player || line.mColor.empty()) {
+                const std::uint32_t colour = m_chatView != nullptr ? m_chatView->getTextColorAt(player ? 0 : 1) : 0;
+                row += colorToHexString(colour, false).c_str();
+            } else {
+                row += own(line.mColor).c_str();
+            }
+        }
+        row += "\">";
+        if (column.id == "nick") {
+            row += own(line.author).c_str();
+            row += ":";
+        } else if (column.id == "text") {
+            row += own(line.message).c_str();
+        } else if (column.id == "time" && m_parent != nullptr) {
+            row += m_parent->formatDateTime(line.creationTime, m_parent->getText("dlg.lobby-chat.time-format")).c_str();
+        }
+        row += "</td>";
+    }
+    row += "</tr>\n";
+    m_html = m_html + CStringUtf8(row.c_str());
+}
+
+void LobbyChatProcessor::applyToView() {
+    scl::IWindow* view = liveView();
+    if (view == nullptr) return;
+    m_chatView->setFormattedText(m_html);
+    // A view that came with a later skin has no kept font yet.
+    if (m_fontLoaded)
+        view->setFont(m_font);
+    else
+        loadFont();
+}
+
+std::int32_t LobbyChatProcessor::getMessageIndex(std::int32_t row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rowMessages.size()) return -1;
+    return m_rowMessages[static_cast<std::size_t>(row)];
 }
 
 }  // namespace utils

@@ -6,13 +6,13 @@
 // edits and combo boxes. The controls themselves are members of the common
 // part (ITableDialogCommon); the window template makes them.
 
-#include <QtGui/QFont>
-
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "common/records/ChatMessageInfo.h"
+#include "scl/base/sclfont.h"
 #include "scl/base/sclimage.h"
 #include "scl/sclbuttonsgroup.h"
 #include "scl/ui/ibutton.h"
@@ -140,12 +140,15 @@ namespace utils {
 // skin and the messages written into the window's lobby chat view.
 class LobbyChatProcessor {
 public:
+    // The skin's column texts, as the skin writes them.
     struct SColumn {
         tvl::base::CStringUtf8 id;
-        std::int32_t width = 0;
+        tvl::base::CStringUtf8 width;
+        tvl::base::CStringUtf8 textColor;
         tvl::base::CStringUtf8 align;
-        std::uint32_t textColor = 0;
     };
+    // At most this many of the newest lines are in the table.
+    static constexpr std::uint64_t kMaxRows = 300;
 
     LobbyChatProcessor(gui::IPokerDialog* parent, scl::IRichEdit* chatView);
     ~LobbyChatProcessor();
@@ -153,19 +156,37 @@ public:
     LobbyChatProcessor& operator=(const LobbyChatProcessor&) = delete;
 
     // Clears the columns and reads each "col" child of the node ("id",
-    // "width", "align", "textColor").
+    // "width", "align", "textColor"; a missing one stays empty).
     void loadColumns(const gui::CResLoader& loader, const tvl::base::CStringUtf8& path);
     const std::vector<SColumn>& columns() const { return m_columns; }
     gui::IPokerDialog* parent() const { return m_parent; }
     scl::IRichEdit* chatView() const { return m_chatView; }
 
+    // A new table: no rows, the player's chat font, then every stored line.
+    void init();
+    // The view's font with the player's chat text size and weight.
+    void loadFont();
+    // Rows for the lines stored since the last call; the view shows them.
+    void updateMessages();
+    // The table and the font put on the view again (after its layout
+    // changed).
+    void applyToView();
+    // The store index of the line in a row; -1 for a row not in the table.
+    std::int32_t getMessageIndex(std::int32_t row) const;
+    const tvl::base::CStringUtf8& html() const { return m_html; }
+
 private:
+    scl::IWindow* liveView() const;
+    void appendRow(const Poker::CChatMessageInfo& line);
+
     gui::IPokerDialog* m_parent;
     scl::IRichEdit* m_chatView;
-    QFont m_font;
+    scl::CFont m_font;
+    bool m_fontLoaded = false;
     std::vector<SColumn> m_columns;
-    std::vector<char> m_buffer;
-    std::vector<tvl::base::CStringUtf8> m_messages;
+    tvl::base::CStringUtf8 m_html;
+    std::int32_t m_nextMessage = 0;
+    std::vector<std::int32_t> m_rowMessages;
 };
 
 }  // namespace utils

@@ -169,6 +169,18 @@ public:
             timers->startTimer(CTableConnectionWatch::kTimerId, CTableConnectionWatch::kIntervalMs, true);
     }
 
+    // A rebuild over the same controls: what ran before the base's rebuild
+    // decides what the common part restores after it.
+    void ReinitDialog(bool rescale) override {
+        const gui::ITableScene* scene = this->tableScene();
+        const bool sceneWasAnimating = scene != nullptr && scene->isAnimating();
+        const bool chatWasExpanded = this->isChatPanelExpanded();
+        QPointer<QObject> guard = this->isWindow() ? this->qObject() : nullptr;
+        B::ReinitDialog(rescale);
+        if (guard.isNull() || !this->isWindow()) return;
+        this->reinitTableDialog(sceneWasAnimating, chatWasExpanded);
+    }
+
     // Handlers that derived windows extend.
     virtual void onNTPlayerSeated(const cdm::CNotification& notification) { this->onOwnPlayerSeated(notification); }
     virtual void onNTGameNew(const cdm::CNotification& notification) {

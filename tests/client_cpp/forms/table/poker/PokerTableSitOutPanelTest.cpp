@@ -182,7 +182,11 @@ TEST_F(TableSitOutPanel, ASkinLoadMakesANewPanelThatKeepsCounting) {
     CTableSitOutPanelBase* first = makePanel(*window, awayState(37, true));
     ASSERT_NE(nullptr, first);
     QPointer<QObject> firstWindow = dynamic_cast<Poker::scl::IWindow*>(first)->qObject();
-    window->ReinitDialog(false);
+    // The table base's rebuild, which loads the skin again: the away seat
+    // here is only in the drawing state of a model that never connected,
+    // and the common window's own rebuild steps keep the away controls in
+    // step with the model (they would drop the panel).
+    window->Poker::gui::CTableDialogBaseImpl<Poker::gui::CWidgetPokerDialog>::ReinitDialog(false);
     ITableDialogCommon& common = *window;
     auto* second = dynamic_cast<CTableSitOutPanelBase*>(common.m_sitOutPanel);
     ASSERT_NE(nullptr, second);

@@ -58,6 +58,12 @@ protected:
                   {kTable});
         window = this->template openAtRoomTable<TWindow>(kTable, [](TWindow& w) { w.setOrientation(kPortrait); });
         ASSERT_TRUE(window->isWindow());
+        // The pictures below are of the window as drawn: it is on the screen
+        // first. (The window draws a running hand as it opens, so the wait
+        // for a turn may hold before the event loop ever ran; a Qt Quick
+        // window grabbed before its first exposure crashes in Qt.)
+        ASSERT_TRUE(dlgtest::waitFor([&] { return pokerwindowtest::isExposed(window->dialogWindow()); }, 60000))
+            << "the window on the screen";
     }
 
     void TearDown() override {
