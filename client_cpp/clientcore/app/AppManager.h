@@ -441,7 +441,25 @@ protected:
     // The system's location privacy settings; this platform has none to open.
     virtual void openLocationSettings() {}
 
+public:
+    // --- closing the application while table windows ask --------------------
+    // The quit-pending flag: the application is being closed through the
+    // main lobby. A table window asking its leave question meanwhile clears
+    // it on No and, on Yes when no other window still asks, closes the
+    // lobby. The count is the number of table windows showing their leave
+    // question at this moment; it never drops below zero.
+    bool isQuitPending() const { return m_quitPending; }
+    void setQuitPending(bool pending) { m_quitPending = pending; }
+    int leaveQuestionCount() const { return m_leaveQuestionCount; }
+    void leaveQuestionOpened() { ++m_leaveQuestionCount; }
+    void leaveQuestionClosed() {
+        if (m_leaveQuestionCount > 0) --m_leaveQuestionCount;
+    }
+
 private:
+    bool m_quitPending = false;
+    int m_leaveQuestionCount = 0;
+
     enum EAlert { alInfo, alWarning, alError, alQuestion };
     void showAlert(EAlert kind, const tvl::base::CStringUtf8& text, const tvl::base::CStringUtf8& caption,
                    const std::function<void(bool)>& callback, const tvl::base::CStringUtf8& yesText,

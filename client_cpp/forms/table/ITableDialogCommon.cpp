@@ -1,5 +1,10 @@
 #include "forms/table/ITableDialogCommon.h"
 
+#include <QtCore/QTimer>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtQuick/QQuickWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -9,10 +14,13 @@
 #include <string>
 
 #include "cdm/ClientDataModel.h"
+#include "clientcore/app/AppManager.h"
 #include "clientcore/app/Placeholders.h"
+#include "common/config/PokerConfiguration.h"
 #include "common/config/ValueTextConverter.h"
 #include "common/game/Seat.h"
 #include "common/records/CurrencyInfo.h"
+#include "forms/table/TableEmoticonPicker.h"
 #include "gui/table/GameDataHelperBase.h"
 #include "gui/table/ITableDialogBase.h"
 #include "gui/ui/dialogs/ipokerdialog.h"
@@ -585,6 +593,202 @@ bool ITableDialogCommon::isClubMoneyEnabled() {
     cdm::CClientDataModel* model = dataModel();
     return model != nullptr && model->isClubMoneyEnabled();
 }
+
+// ==== the closing question, activation, front and the windows beside the table ================
+
+namespace {
+
+// The native window of a top-level form, whichever the back end.
+QWindow* formHandle(const scl::IForm& form) {
+    const scl::IWindow& window = scl::WIN(const_cast<scl::IForm&>(form));
+    if (!window.isWindow()) return nullptr;
+    QObject* object = window.qObject();
+    if (auto* quick = qobject_cast<QQuickWindow*>(object)) return quick;
+    if (auto* widget = qobject_cast<QWidget*>(object)) return widget->window()->windowHandle();
+    return nullptr;
+}
+
+cc::CAppManager* closingManager() { return dynamic_cast<cc::CAppManager*>(cc::g_appManager); }
+
+}  // namespace
+
+bool ITableDialogCommon::mayCloseTableWindow(int reason, const std::function<bool()>& baseAnswer) {
+    onSeatStateChanged();
+    const bool confirmQuit = common::CPokerConfiguration::instance()->alwaysConfirmClosingApp();
+    if (reason == kCloseResult && confirmQuit) return true;
+    if (reason == -1 || !isClientSeated()) return baseAnswer();
+    if (confirmQuit) {
+        if (cc::CAppManager* manager = closingManager()) {
+            if (manager->isQuitPending()) return false;
+            manager->leaveQuestionOpened();
+        }
+    }
+    scl::IForm* form = tableForm();
+    gui::IPokerDialog* dialog = pokerDialog();
+    gui::ITableDialogBase* base = tableBase();
+    const CStringUtf8 caption = base != nullptr ? base->windowTitle() : CStringUtf8();
+    // The window may be closed while its question is open; it is deleted
+    // only once the question has returned and the event loop is back.
+    QPointer<QObject> alive = m_stepToken.get();
+    bool deleteOnClose = false;
+    if (form != nullptr) {
+        form->bringToFront();
+        setCloseButtonEnabled(*form, false);
+        deleteOnClose = form->m_deleteOnClose;
+        form->m_deleteOnClose = false;
+    }
+    const bool leave = askLeaveQuestion(caption);
+    cc::CAppManager* manager = confirmQuit ? closingManager() : nullptr;
+    if (manager != nullptr) {
+        manager->leaveQuestionClosed();
+        if (!leave) manager->setQuitPending(false);
+    }
+    if (alive.isNull()) return false;
+    bool closedMeanwhile = false;
+    if (form != nullptr) {
+        form->m_deleteOnClose = deleteOnClose;
+        if (scl::WIN(form)->isWindow()) {
+            setCloseButtonEnabled(*form, true);
+        } else {
+            closedMeanwhile = true;
+            if (deleteOnClose && dialog != nullptr)
+                QTimer::singleShot(0, alive.data(), [dialog] {
+                    if (gui::IPokerDialog::isPokerDialog(dialog)) delete dialog;
+                });
+        }
+    }
+    if (!leave || closedMeanwhile) return false;
+    if (manager != nullptr && manager->isQuitPending() && manager->leaveQuestionCount() == 0) {
+        if (gui::IPokerDialog* lobby = manager->mainLobby()) lobby->closeDialog(kCloseResult);
+        return true;
+    }
+    return baseAnswer();
+}
+
+bool ITableDialogCommon::askLeaveQuestion(const CStringUtf8& caption) {
+    scl::IForm* form = tableForm();
+    if (form == nullptr || !scl::WIN(form)->isWindow()) return false;
+    return form->askQuestion(getLeaveConfirmationText(pokerDialog()), caption);
+}
+
+void ITableDialogCommon::onTableWindowActivated(bool active, bool second) {
+    scl::IForm* form = tableForm();
+    if (second) {
+        if (m_focusTarget != nullptr) {
+            if (m_focusTarget->isWindow()) m_focusTarget->setFocus();
+            m_focusTarget = nullptr;
+        }
+        if (form != nullptr) showWithActivation(*form);
+    }
+    if (active) {
+        if (gui::IPokerDialog* games = m_miniGamesWindow) {
+            if (gui::IPokerDialog::isPokerDialog(games) && games->hasWindow()) games->dialogWindow()->raise();
+        }
+        gui::ITableDialogBase* base = tableBase();
+        gui::CGameDataHelperBase* data = gameData();
+        if (base != nullptr && data != nullptr) base->reportTableNeedsPlayer(data->isClientInHand(true));
+        return;
+    }
+    if (QApplication::activeModalWidget() != nullptr || QGuiApplication::modalWindow() != nullptr) return;
+    QWindow* focus = QGuiApplication::focusWindow();
+    if (focus == nullptr || form == nullptr) return;
+    // A window of the table itself (its boxes and panels) is not another one.
+    QWindow* own = formHandle(*form);
+    for (QWindow* w = focus; w != nullptr; w = w->transientParent())
+        if (w == own) return;
+    for (gui::IPokerPanel* panel : m_floatingPanels) {
+        scl::IForm* panelForm = panel != nullptr && panel->hasWindow() ? panel->dialogForm() : nullptr;
+        if (panelForm != nullptr && formHandle(*panelForm) == focus) return;
+    }
+    closePopupPanels();
+}
+
+void ITableDialogCommon::closePopupPanels() {
+    // Closing takes the panel out of the list once it has gone.
+    const std::vector<gui::IPokerPanel*> panels = m_floatingPanels;
+    for (gui::IPokerPanel* panel : panels)
+        if (dynamic_cast<ITableMenuPanel*>(panel) != nullptr || dynamic_cast<IFastMessagesPanel*>(panel) != nullptr ||
+            dynamic_cast<IEmoticonsPanel*>(panel) != nullptr || dynamic_cast<ITableChatPanel*>(panel) != nullptr ||
+            dynamic_cast<ITableChatSelectorPanel*>(panel) != nullptr)
+            panel->closePanel(0);
+}
+
+void ITableDialogCommon::movePointerIntoWindow() {
+    scl::IForm* form = tableForm();
+    gui::ITableDialogBase* base = tableBase();
+    if (form == nullptr || base == nullptr || form->isActiveForm(false)) return;
+    if (!base->m_tableHotKeys.m_useMoveCursorOnActiveTable) return;
+    QWindow* handle = formHandle(*form);
+    if (handle == nullptr) return;
+    const QRect frame = handle->frameGeometry();
+    if (frame.contains(QCursor::pos())) return;
+    scl::IWindow::setCursorPos(frame.center().x(), frame.center().y());
+}
+
+void ITableDialogCommon::followMiniGamesWindow(bool raise) {
+    gui::IPokerDialog* games = m_miniGamesWindow;
+    if (games == nullptr || !gui::IPokerDialog::isPokerDialog(games) || !games->hasWindow()) return;
+    placeMiniGamesWindow(*games, raise);
+}
+
+void ITableDialogCommon::placeMiniGamesWindow(gui::IPokerDialog& window, bool raise) {
+    scl::IForm* table = tableForm();
+    scl::IForm* games = window.dialogForm();
+    if (table == nullptr || games == nullptr) return;
+    QWindow* tableHandle = formHandle(*table);
+    QWindow* gamesHandle = formHandle(*games);
+    if (tableHandle == nullptr || gamesHandle == nullptr) return;
+    const QRect frame = tableHandle->frameGeometry();
+    gamesHandle->setFramePosition(QPoint(frame.right() + 1, frame.top()));
+    if (raise) window.dialogWindow()->raise();
+}
+
+void ITableDialogCommon::applyOrientationToBuyInDialog(std::uint32_t orientation) {
+    gui::IPokerDialog* dialog = m_seatCashDialog;
+    if (!m_seatCashDialogOpen || dialog == nullptr || !gui::IPokerDialog::isPokerDialog(dialog)) return;
+    dialog->ApplyDeviceOrientation(orientation);
+}
+
+void ITableDialogCommon::setCloseButtonEnabled(scl::IForm& form, bool enabled) {
+    if (form.m_isPanel || !scl::WIN(form).isWindow()) return;
+    QObject* object = scl::WIN(form).qObject();
+    auto* widget = qobject_cast<QWidget*>(object);
+    QWindow* handle = formHandle(form);
+    Qt::WindowFlags flags = widget != nullptr ? widget->window()->windowFlags()
+                            : handle != nullptr ? handle->flags()
+                                                : Qt::WindowFlags();
+    // The close hint counts only with customised hints; the other hints of
+    // a plain window are kept.
+    if (!flags.testFlag(Qt::CustomizeWindowHint))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint;
+    flags.setFlag(Qt::WindowCloseButtonHint, enabled);
+    // Told to the window system without re-creating (and hiding) the window.
+    if (widget != nullptr) widget->window()->overrideWindowFlags(flags);
+    if (handle != nullptr) handle->setFlags(flags);
+}
+
+bool ITableDialogCommon::isCloseButtonEnabled(const scl::IForm& form) {
+    if (!scl::WIN(const_cast<scl::IForm&>(form)).isWindow()) return false;
+    QObject* object = scl::WIN(const_cast<scl::IForm&>(form)).qObject();
+    Qt::WindowFlags flags;
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        flags = widget->window()->windowFlags();
+    else if (QWindow* handle = formHandle(form))
+        flags = handle->flags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
+}
+
+void ITableDialogCommon::showWithActivation(scl::IForm& form) {
+    if (form.m_isPanel || !scl::WIN(form).isWindow()) return;
+    QObject* object = scl::WIN(form).qObject();
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        widget->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    else if (qobject_cast<QQuickWindow*>(object) != nullptr)
+        object->setProperty("_q_showWithoutActivating", false);
+}
+
+// ==== end of the closing question, activation, front and the windows beside the table =========
 
 }  // namespace forms
 }  // namespace Poker

@@ -1818,6 +1818,51 @@ public:
     // side tab shows.
     void reinitTableDialog(bool sceneWasAnimating, bool chatWasExpanded);
     // ==== end of the window rebuilt =============================================================
+    // ==== the closing question, activation, front and the windows beside the table =============
+public:
+    // Whether the window may close for the reason (7: the application
+    // quits, -1: the program closes it). A seated player is asked whether
+    // to leave, over the window with its caption as title and its close
+    // button off while the question is open. With "alwaysConfirmClosingApp"
+    // the application manager counts the open question and its quit-pending
+    // flag decides: no question while the quit is pending, No cancels the
+    // quit, Yes of the last asking window closes the main lobby. `baseAnswer`
+    // is the dialog's own answer where the window has nothing against
+    // closing. When the window closed while its question was open the answer
+    // is no; the window object then stays until the event loop is back, so
+    // that whoever asked does not hold a dangling window.
+    bool mayCloseTableWindow(int reason, const std::function<bool()>& baseAnswer);
+    // The modal leave question over the window's form: true on Yes.
+    virtual bool askLeaveQuestion(const tvl::base::CStringUtf8& caption);
+    // The window became active or inactive; `second` is the form's own
+    // activation (the chat input that waited for it takes the focus, and
+    // the form shows with activation again). An active window raises its
+    // mini-games window and tells the application manager it is the active
+    // table and whether the client may act; a window left for another one
+    // (no modal dialog open) closes its popup panels.
+    void onTableWindowActivated(bool active, bool second);
+    // The popup panels of the window: table menus, fast messages,
+    // emoticons and the chat panels.
+    void closePopupPanels();
+    // After the window was brought to the front: a window that is not the
+    // active one, with the move-pointer option on, brings the pointer to its
+    // centre when the pointer lies outside its frame.
+    void movePointerIntoWindow();
+    // The open mini-games window is placed beside the table again (after a
+    // move, a resize or a show of the table window), raised when asked.
+    void followMiniGamesWindow(bool raise);
+    // Places the mini-games window beside the table window's frame: at its
+    // right edge, top aligned.
+    virtual void placeMiniGamesWindow(gui::IPokerDialog& window, bool raise);
+    // The open buy-in dialog takes the window's new orientation too.
+    void applyOrientationToBuyInDialog(std::uint32_t orientation);
+    // The close button of the form's title bar, on or off, without hiding
+    // the window (the window system is told; the form's flags follow).
+    static void setCloseButtonEnabled(scl::IForm& form, bool enabled);
+    static bool isCloseButtonEnabled(const scl::IForm& form);
+    // The form shows again with activation (undoes a show without it).
+    static void showWithActivation(scl::IForm& form);
+    // ==== end of the closing question, activation, front and the windows beside the table ======
 };
 
 // ==== the fast-messages panel =================================================================

@@ -347,6 +347,43 @@ public:
         B::formClosing(result);
     }
     // ==== end of the table statistics and closing ===============================================
+    // ==== the closing question, activation, front, orientation and geometry ====================
+    // A seated player is asked before the window closes (see
+    // mayCloseTableWindow); the dialog's own answer counts otherwise.
+    bool formMayClose(int reason) override {
+        return this->mayCloseTableWindow(reason, [this, reason] { return B::formMayClose(reason); });
+    }
+    // The focus the chat input waited for, the mini-games window, the
+    // application's active table and the popup panels; then the base.
+    void formActivated(bool active, bool activeForm) override {
+        this->onTableWindowActivated(active, activeForm);
+        B::formActivated(active, activeForm);
+    }
+    void bringToFront() override {
+        B::bringToFront();
+        this->movePointerIntoWindow();
+    }
+    // The open buy-in dialog turns with the window.
+    bool ApplyDeviceOrientation(std::uint32_t orientation) override {
+        if (!B::ApplyDeviceOrientation(orientation)) return false;
+        this->applyOrientationToBuyInDialog(orientation);
+        return true;
+    }
+    // The mini-games window stays beside the table: raised after a move,
+    // not after a resize or a show.
+    void formMoved(const QPoint& oldPos, const QPoint& newPos) override {
+        B::formMoved(oldPos, newPos);
+        this->followMiniGamesWindow(true);
+    }
+    void formResized(const QSize& oldSize, const QSize& newSize) override {
+        B::formResized(oldSize, newSize);
+        this->followMiniGamesWindow(false);
+    }
+    void show(bool visible) override {
+        B::show(visible);
+        if (visible) this->followMiniGamesWindow(false);
+    }
+    // ==== end of the closing question, activation, front, orientation and geometry =============
 
     // ==== the game state a step run applied ======================================================
     // The action buttons give way and the pushed side tab is shown again.
