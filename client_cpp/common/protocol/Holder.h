@@ -225,7 +225,9 @@ public:
 
     // Takes the vector's storage when worth keeping (the vector is left
     // empty then); whatever it displaces is freed outside the lock.
-    static void give(std::vector<T>& values) {
+    // `asRead`: nothing changed the records since the list's reader wrote
+    // them (see resetForReuse).
+    static void give(std::vector<T>& values, bool asRead = false) {
         if (values.capacity() < kMinRecords)
             return;
         std::vector<T> displaced;
@@ -236,12 +238,14 @@ public:
                 return;
             displaced.swap(slot.values);
             slot.values.swap(values);
+            slot.asRead = asRead;
         }
     }
 
     // Swaps the kept storage into an empty vector that is to hold `count`
-    // records; false when none is kept or the list is short.
-    static bool take(std::vector<T>& values, std::size_t count) {
+    // records; false when none is kept or the list is short. `asRead` (when
+    // given) tells whether the records are as their list's reader left them.
+    static bool take(std::vector<T>& values, std::size_t count, bool* asRead = nullptr) {
         if (count < kMinRecords || values.capacity() != 0)
             return false;
         CSlot& slot = instance();
@@ -249,6 +253,9 @@ public:
         if (slot.values.capacity() == 0)
             return false;
         values.swap(slot.values);
+        if (asRead != nullptr)
+            *asRead = slot.asRead;
+        slot.asRead = false;
         return true;
     }
 
@@ -256,6 +263,7 @@ private:
     struct CSlot {
         std::mutex mutex;
         std::vector<T> values;
+        bool asRead = false;
     };
     // Never destroyed: holders freed late in the program's exit still give
     // to it.
@@ -299,7 +307,7 @@ public:
         // Nobody else can reach the values now: their storage may serve the
         // next list of this kind.
         if constexpr (kReusesStorage)
-            CSpareListStorage<T>::give(m_values);
+            CSpareListStorage<T>::give(m_values, m_valuesAsRead.load(std::memory_order_relaxed));
         if constexpr (CListDigestOf<T>::kGathered)
             CSpareListStorage<ListDigest>::give(m_digests);
     }
@@ -310,6 +318,7 @@ public:
         // (A reader of a received message shared between threads may come
         // here just to read: the mark is atomic.)
         m_digestsCurrent.store(false, std::memory_order_relaxed);
+        m_valuesAsRead.store(false, std::memory_order_relaxed);
         return m_values;
     }
     // The digest of every value, in the values' order, as the last complete
@@ -331,12 +340,14 @@ public:
 
     void setValue(const std::vector<T>& values) {
         m_digestsCurrent.store(false, std::memory_order_relaxed);
+        m_valuesAsRead.store(false, std::memory_order_relaxed);
         m_values = values;
         m_setCount = m_values.size();
         m_isSet = true;
     }
     void addValue(const T& value) {
         m_digestsCurrent.store(false, std::memory_order_relaxed);
+        m_valuesAsRead.store(false, std::memory_order_relaxed);
         m_values.push_back(value);
         ++m_setCount;
     }
@@ -363,6 +374,7 @@ public:
         if (!isPresent(stream.m_protocolVersion))
             return;
         m_digestsCurrent.store(false, std::memory_order_relaxed);
+        m_valuesAsRead.store(false, std::memory_order_relaxed);
         // A count above the limit raises before anything changes; one that the
         // remaining data cannot hold fails the stream instead of allocating.
         const uint32_t count = readElementCount(stream, CElementMinWireSize<S>::value);
@@ -380,8 +392,9 @@ public:
         // Records of a list freed earlier, reset to their defaults one by
         // one before being read as new ones (the first `reused` elements).
         std::size_t reused = 0;
+        bool reusedAsRead = false;
         if constexpr (kReusesStorage) {
-            if (CSpareListStorage<T>::take(m_values, count))
+            if (CSpareListStorage<T>::take(m_values, count, &reusedAsRead))
                 reused = std::min<std::size_t>(m_values.size(), count);
         }
         // Surplus elements go first; new ones are made only as they are read,
@@ -411,8 +424,15 @@ public:
                 m_values.emplace_back();
                 readNewElement(serializer, stream, m_values[i], fresh);
             } else if (i < reused) {
-                if constexpr (kReusesStorage)
-                    m_values[i].resetForReuse();
+                if constexpr (kReusesStorage) {
+                    // The next record is brought in while this one is read:
+                    // a freed list's storage is long out of cache, and a
+                    // sparse record's reset and read touch too few of its
+                    // lines for the processor to stream them in.
+                    if (i + 1 < reused)
+                        prefetchForWrite(&m_values[i + 1]);
+                    m_values[i].resetForReuse(reusedAsRead);
+                }
                 readNewElement(serializer, stream, m_values[i], fresh);
             } else {
                 serializer.read(stream, &m_values[i]);
@@ -431,6 +451,7 @@ public:
             }
         }
         m_digestsCurrent.store(CListDigestOf<T>::kGathered, std::memory_order_relaxed);
+        m_valuesAsRead.store(true, std::memory_order_relaxed);
     }
 
     uint64_t size(uint32_t protocolVersion) const override {
@@ -456,12 +477,15 @@ protected:
     std::size_t m_setCount = 0;
     std::vector<ListDigest> m_digests;
     std::atomic<bool> m_digestsCurrent{false};
+    // The values are as the last complete read left them: not handed out
+    // for change since.
+    std::atomic<bool> m_valuesAsRead{false};
 
 private:
     template <class U, class = void>
     struct CResetsForReuse : std::false_type {};
     template <class U>
-    struct CResetsForReuse<U, std::enable_if_t<std::is_same<decltype(&U::resetForReuse), void (U::*)()>::value>>
+    struct CResetsForReuse<U, std::enable_if_t<std::is_same<decltype(&U::resetForReuse), void (U::*)(bool)>::value>>
         : std::true_type {};
     // Records that can be put back to their defaults in place keep the
     // storage of freed lists for the next one (see CSpareListStorage).
@@ -483,6 +507,13 @@ private:
         static constexpr unsigned kProbeEvery = 64;
         unsigned plainLeft = 0;
     };
+
+    // Asks for every cache line of a record, to be written.
+    static void prefetchForWrite(const T* element) {
+        const char* const bytes = reinterpret_cast<const char*>(element);
+        for (std::size_t offset = 0; offset < sizeof(T); offset += 64)
+            __builtin_prefetch(bytes + offset, 1, 3);
+    }
 
     static void readNewElement(const S& serializer, CInStream& stream, T& element, CFreshReads& fresh) {
         if constexpr (std::is_same<S, CSerializer<ISerializable>>::value && CReadsFresh<T>::value) {

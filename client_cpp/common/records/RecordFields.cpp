@@ -521,8 +521,66 @@ void CRecordLayout::readFrom(void* record, CInStream& stream, std::size_t first)
     }
 }
 
-std::size_t CRecordLayout::readFresh(void* record, CInStream& stream) const {
+namespace {
+
+// The bit of field `index` in a mask of written fields.
+inline std::uint64_t fieldBit(std::size_t index) { return std::uint64_t{1} << (index < 63 ? index : 63); }
+
+// The bits of the fields from `first` on that a read at this version stores
+// into (all but those the version leaves out and keeps as they are).
+std::uint64_t storingFieldsFrom(const std::vector<CFieldDesc>& fields, std::size_t first, std::uint32_t version) {
+    std::uint64_t bits = 0;
+    for (std::size_t k = first; k < fields.size(); ++k) {
+        const CFieldDesc& f = fields[k];
+        if (f.gate.open(version) || (f.closedKind != Closed::Keep && f.codec != ECodec::Zero32)) bits |= fieldBit(k);
+    }
+    return bits;
+}
+
+}  // namespace
+
+namespace {
+
+// Gives one field of `record` its value in `defaults`.
+void restoreField(void* record, const void* defaults, const CFieldDesc& f) {
+    switch (f.mem) {
+        case EMem::Text: at<CStringUtf8>(record, f.offset) = at<CStringUtf8>(defaults, f.offset); break;
+        case EMem::SetU32:
+            at<std::set<std::uint32_t>>(record, f.offset) = at<std::set<std::uint32_t>>(defaults, f.offset);
+            break;
+        case EMem::Attributes: at<CAttributesMixin>(record, f.offset) = at<CAttributesMixin>(defaults, f.offset); break;
+        case EMem::None: break;
+        default: storeNumber(record, f.offset, f.mem, detail::loadNumber(defaults, f.offset, f.mem)); break;
+    }
+}
+
+}  // namespace
+
+void CRecordLayout::restoreFields(void* record, const void* defaults, std::uint64_t fields) const {
+    const std::size_t count = m_fields.size();
+    // One step per bit set (a sparse record has a few); bit 63 stands for
+    // every field from the 64th on.
+    while (fields != 0) {
+        const std::size_t bit = static_cast<std::size_t>(__builtin_ctzll(fields));
+        fields &= fields - 1;
+        const std::size_t last = bit == 63 ? count : bit + 1;
+        for (std::size_t k = bit; k < last && k < count; ++k) restoreField(record, defaults, m_fields[k]);
+    }
+}
+
+std::uint64_t CRecordLayout::sameMemberFields(std::uint64_t fields) const {
+    std::uint64_t same = fields;
+    while (fields != 0) {
+        const std::size_t bit = static_cast<std::size_t>(__builtin_ctzll(fields));
+        fields &= fields - 1;
+        if (bit < m_sameMember.size()) same |= m_sameMember[bit];
+    }
+    return same;
+}
+
+std::size_t CRecordLayout::readFresh(void* record, CInStream& stream, std::uint64_t* written) const {
     if (m_freshPlans.empty() || stream.peek(0) == nullptr) {
+        if (written != nullptr) *written |= storingFieldsFrom(m_fields, 0, stream.m_protocolVersion);
         read(record, stream);
         return 0;
     }
@@ -543,6 +601,7 @@ std::size_t CRecordLayout::readFresh(void* record, CInStream& stream) const {
     while (i < count) {
         const CFreshStep& step = steps[i];
         if (step.storeClosed) {
+            if (written != nullptr) *written |= fieldBit(step.field);
             storeClosed(record, m_fields[step.field]);
             ++i;
             continue;
@@ -550,6 +609,7 @@ std::size_t CRecordLayout::readFresh(void* record, CInStream& stream) const {
         if (misses == kFreshMissesBeforeGivingUp) {
             // Fields away from their defaults one after the other: the rest
             // of the record is read field by field, as read() does.
+            if (written != nullptr) *written |= storingFieldsFrom(m_fields, step.field, version);
             readFrom(record, stream, step.field);
             return passed;
         }
@@ -572,7 +632,13 @@ std::size_t CRecordLayout::readFresh(void* record, CInStream& stream) const {
             }
             ++misses;
         }
-        if (!readOneField(record, m_fields[step.field], stream)) return passed;
+        // Marked once stored: a field whose read failed or threw holds what
+        // it held.
+        if (!readOneField(record, m_fields[step.field], stream)) {
+            if (written != nullptr && !stream.hasError()) *written |= fieldBit(step.field);
+            return passed;
+        }
+        if (written != nullptr) *written |= fieldBit(step.field);
         ++i;
     }
     return passed;
@@ -580,6 +646,15 @@ std::size_t CRecordLayout::readFresh(void* record, CInStream& stream) const {
 
 void CRecordLayout::prepareFresh(const void* probe) {
     m_freshPlans.clear();
+    m_storedWholeFields = 0;
+    m_sameMember.assign(std::min<std::size_t>(m_fields.size(), 63), 0);
+    for (std::size_t k = 0; k < m_fields.size(); ++k) {
+        const CFieldDesc& f = m_fields[k];
+        if (f.mem == EMem::Text || isNumeric(f.mem)) m_storedWholeFields |= fieldBit(k);
+        if (k >= m_sameMember.size() || f.mem == EMem::None) continue;
+        for (std::size_t j = 0; j < m_fields.size(); ++j)
+            if (m_fields[j].mem != EMem::None && m_fields[j].offset == f.offset) m_sameMember[k] |= fieldBit(j);
+    }
     // A plan for each range of versions in which the same fields travel.
     std::vector<std::uint32_t> starts = {0u};
     for (const CFieldDesc& f : m_fields) {

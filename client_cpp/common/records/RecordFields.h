@@ -213,8 +213,18 @@ public:
     // rules, but a run of fields whose bytes are exactly those of their
     // defaults is passed over at once instead of decoded field by field
     // (most of a sparse record). Over a standard stream it is read().
-    // Returns the number of fields passed over.
-    std::size_t readFresh(void* record, CInStream& stream) const;
+    // Returns the number of fields passed over. When `written` is given,
+    // the bit of each field it stored anything into is set there (fields
+    // from the 64th on share bit 63); every other field still holds its
+    // default.
+    std::size_t readFresh(void* record, CInStream& stream, std::uint64_t* written = nullptr) const;
+    // Gives the fields whose bits are set in `fields` (numbered as
+    // readFresh's `written`) the values they have in `defaults`, a record
+    // of the same class; the other fields are not touched.
+    void restoreFields(void* record, const void* defaults, std::uint64_t fields) const;
+    // The bits of every field on the same member as one of `fields` (those
+    // included): a field that travels in another form at other versions.
+    std::uint64_t sameMemberFields(std::uint64_t fields) const;
     // Builds the plans of readFresh from a default-made record.
     void prepareFresh(const void* probe);
     std::uint64_t size(const void* record, std::uint32_t protocolVersion) const;
@@ -240,6 +250,12 @@ public:
     std::vector<CTextItem> m_text;
     // By ascending fromVersion; empty when readFresh is read().
     std::vector<CFreshPlan> m_freshPlans;
+    // Bits (as readFresh's `written`) of the fields a read stores whole,
+    // numbers and texts (a set's read adds to what it holds), and for each
+    // of the first 63 fields the bits of the fields on its member; built
+    // with the fresh plans.
+    std::uint64_t m_storedWholeFields = 0;
+    std::vector<std::uint64_t> m_sameMember;
     std::int32_t m_unchangedOffset = -1;  // the update kind, when the record has one
     EMem m_unchangedMem = EMem::None;
 };
