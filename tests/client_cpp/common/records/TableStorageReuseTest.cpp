@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RecordTestHelpers.h"
@@ -37,6 +38,10 @@ Bytes listBytes(const std::vector<CTableInfo>& tables, std::uint32_t version) {
     const std::string data = out.str();
     return Bytes(data.begin(), data.end());
 }
+
+// The list as its readers see it: looking at it this way does not hand its
+// tables out for change.
+const TableList& view(const std::unique_ptr<TableList>& list) { return *list; }
 
 // Reads a list; `complete` says whether the bytes are expected to be whole.
 std::unique_ptr<TableList> readList(const Bytes& bytes, std::uint32_t version, bool complete = true) {
@@ -114,13 +119,13 @@ void expectLaterListReadsAsNew(const Bytes& oldBytes, std::uint32_t oldVersion, 
     const auto drain = readList(oldBytes, oldVersion);
     auto old = readList(oldBytes, oldVersion);
     change(*old);
-    const CTableInfo* oldStorage = old->getValue().data();
+    const CTableInfo* oldStorage = view(old).getValue().data();
     old.reset();
     const auto later = readList(laterBytes, laterVersion);
-    EXPECT_EQ(oldStorage, later->getValue().data());
+    EXPECT_EQ(oldStorage, view(later).getValue().data());
     const auto fresh = readList(laterBytes, laterVersion);
-    EXPECT_NE(later->getValue().data(), fresh->getValue().data());
-    expectSameTables(fresh->getValue(), later->getValue(), laterVersion);
+    EXPECT_NE(view(later).getValue().data(), view(fresh).getValue().data());
+    expectSameTables(view(fresh).getValue(), view(later).getValue(), laterVersion);
 }
 
 void leaveAsRead(TableList&) {}
@@ -169,7 +174,7 @@ TEST(TableStorageReuse, TablesChangedAfterTheirReadArePutBackWhole) {
         }
     });
     expectLaterListReadsAsNew(oldBytes, version, laterBytes, version, [](TableList& list) {
-        std::vector<CTableInfo> tables = list.getValue();
+        std::vector<CTableInfo> tables = std::as_const(list).getValue();
         for (CTableInfo& t : tables) t.ante = 5;
         list.setValue(tables);
     });
@@ -189,7 +194,7 @@ TEST(TableStorageReuse, AFailedListLeavesNothingOfTheOldTablesBehind) {
         const auto drain = readList(fullBytes, version);
         readList(fullBytes, version).reset();
         const auto failed = readList(cut, version, false);
-        const std::vector<CTableInfo>& tables = failed->getValue();
+        const std::vector<CTableInfo>& tables = view(failed).getValue();
         failedStorage = tables.data();
         ASSERT_FALSE(tables.empty());
         // Every table before the cut is whole; the one cut holds defaults
@@ -205,9 +210,9 @@ TEST(TableStorageReuse, AFailedListLeavesNothingOfTheOldTablesBehind) {
     }
     {
         const auto later = readList(laterBytes, version);
-        EXPECT_EQ(failedStorage, later->getValue().data());
+        EXPECT_EQ(failedStorage, view(later).getValue().data());
         const auto fresh = readList(laterBytes, version);
-        expectSameTables(fresh->getValue(), later->getValue(), version);
+        expectSameTables(view(fresh).getValue(), view(later).getValue(), version);
     }
 
     // A table name of bytes that are not UTF-8 throws out of the read.
@@ -231,5 +236,5 @@ TEST(TableStorageReuse, AFailedListLeavesNothingOfTheOldTablesBehind) {
     }
     const auto later = readList(laterBytes, version);
     const auto fresh = readList(laterBytes, version);
-    expectSameTables(fresh->getValue(), later->getValue(), version);
+    expectSameTables(view(fresh).getValue(), view(later).getValue(), version);
 }
