@@ -419,36 +419,47 @@ public:
         }
         const S& serializer = serializerInstance<S>();
         CFreshReads fresh;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i == m_values.size()) {
-                m_values.emplace_back();
-                readNewElement(serializer, stream, m_values[i], fresh);
-            } else if (i < reused) {
-                if constexpr (kReusesStorage) {
-                    // The next record is brought in while this one is read:
-                    // a freed list's storage is long out of cache, and a
-                    // sparse record's reset and read touch too few of its
-                    // lines for the processor to stream them in.
-                    if (i + 1 < reused)
-                        prefetchForWrite(&m_values[i + 1]);
-                    m_values[i].resetForReuse(reusedAsRead);
+        std::size_t i = 0;
+        try {
+            for (; i < count; ++i) {
+                if (i == m_values.size()) {
+                    m_values.emplace_back();
+                    readNewElement(serializer, stream, m_values[i], fresh);
+                } else if (i < reused) {
+                    if constexpr (kReusesStorage) {
+                        // The next record is brought in while this one is read:
+                        // a freed list's storage is long out of cache, and a
+                        // sparse record's reset and read touch too few of its
+                        // lines for the processor to stream them in.
+                        if (i + 1 < reused)
+                            prefetchForWrite(&m_values[i + 1]);
+                        m_values[i].resetForReuse(reusedAsRead);
+                    }
+                    readNewElement(serializer, stream, m_values[i], fresh);
+                } else {
+                    serializer.read(stream, &m_values[i]);
                 }
-                readNewElement(serializer, stream, m_values[i], fresh);
-            } else {
-                serializer.read(stream, &m_values[i]);
+                m_setCount = std::max(m_setCount, i + 1);
+                if (stream.hasError()) {
+                    // The data ran out: whatever follows would be garbage, and
+                    // the caller rejects the message anyway.
+                    m_values.resize(i + 1);
+                    m_setCount = i + 1;
+                    return;
+                }
+                if constexpr (CListDigestOf<T>::kGathered) {
+                    m_digests.emplace_back();
+                    m_values[i].digestForList(m_digests.back());
+                }
             }
-            m_setCount = std::max(m_setCount, i + 1);
-            if (stream.hasError()) {
-                // The data ran out: whatever follows would be garbage, and
-                // the caller rejects the message anyway.
+        } catch (...) {
+            // As when the data runs out: the elements after the one whose
+            // read threw go (a reused list's old records among them).
+            if (i < m_values.size()) {
                 m_values.resize(i + 1);
-                m_setCount = i + 1;
-                return;
+                m_setCount = std::min(m_setCount, i + 1);
             }
-            if constexpr (CListDigestOf<T>::kGathered) {
-                m_digests.emplace_back();
-                m_values[i].digestForList(m_digests.back());
-            }
+            throw;
         }
         m_digestsCurrent.store(CListDigestOf<T>::kGathered, std::memory_order_relaxed);
         m_valuesAsRead.store(true, std::memory_order_relaxed);

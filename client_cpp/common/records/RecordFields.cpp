@@ -526,21 +526,6 @@ namespace {
 // The bit of field `index` in a mask of written fields.
 inline std::uint64_t fieldBit(std::size_t index) { return std::uint64_t{1} << (index < 63 ? index : 63); }
 
-// The bits of the fields from `first` on that a read at this version stores
-// into (all but those the version leaves out and keeps as they are).
-std::uint64_t storingFieldsFrom(const std::vector<CFieldDesc>& fields, std::size_t first, std::uint32_t version) {
-    std::uint64_t bits = 0;
-    for (std::size_t k = first; k < fields.size(); ++k) {
-        const CFieldDesc& f = fields[k];
-        if (f.gate.open(version) || (f.closedKind != Closed::Keep && f.codec != ECodec::Zero32)) bits |= fieldBit(k);
-    }
-    return bits;
-}
-
-}  // namespace
-
-namespace {
-
 // Gives one field of `record` its value in `defaults`.
 void restoreField(void* record, const void* defaults, const CFieldDesc& f) {
     switch (f.mem) {
@@ -554,7 +539,39 @@ void restoreField(void* record, const void* defaults, const CFieldDesc& f) {
     }
 }
 
+
+// Before field `index` is read: when it (or a field on its member) holds an
+// earlier read's value, the member gets its default first; the field is
+// marked as stored.
+inline void beforeFieldRead(const std::vector<std::uint64_t>& sameMember, const CFieldDesc& f, std::size_t index,
+                            void* record, CFreshMarks& marks) {
+    const std::uint64_t member = index < sameMember.size() ? sameMember[index] : fieldBit(index);
+    if ((marks.stale & member) != 0) {
+        restoreField(record, marks.defaults, f);
+        marks.stale &= ~member;
+    }
+    marks.written |= fieldBit(index);
+}
+
+// readFrom(), keeping the marks.
+void readFromMarking(const CRecordLayout& layout, void* record, CInStream& stream, std::size_t first,
+                     CFreshMarks& marks) {
+    const std::uint32_t version = stream.m_protocolVersion;
+    for (std::size_t k = first; k < layout.m_fields.size(); ++k) {
+        const CFieldDesc& f = layout.m_fields[k];
+        if (!f.gate.open(version)) {
+            if (f.closedKind == Closed::Keep || f.codec == ECodec::Zero32) continue;
+            beforeFieldRead(layout.m_sameMember, f, k, record, marks);
+            storeClosed(record, f);
+            continue;
+        }
+        beforeFieldRead(layout.m_sameMember, f, k, record, marks);
+        if (!readOneField(record, f, stream)) return;
+    }
+}
+
 }  // namespace
+
 
 void CRecordLayout::restoreFields(void* record, const void* defaults, std::uint64_t fields) const {
     const std::size_t count = m_fields.size();
@@ -578,10 +595,13 @@ std::uint64_t CRecordLayout::sameMemberFields(std::uint64_t fields) const {
     return same;
 }
 
-std::size_t CRecordLayout::readFresh(void* record, CInStream& stream, std::uint64_t* written) const {
+std::size_t CRecordLayout::readFresh(void* record, CInStream& stream, CFreshMarks* marks) const {
     if (m_freshPlans.empty() || stream.peek(0) == nullptr) {
-        if (written != nullptr) *written |= storingFieldsFrom(m_fields, 0, stream.m_protocolVersion);
-        read(record, stream);
+        if (marks != nullptr) {
+            readFromMarking(*this, record, stream, 0, *marks);
+        } else {
+            read(record, stream);
+        }
         return 0;
     }
     const std::uint32_t version = stream.m_protocolVersion;
@@ -601,7 +621,7 @@ std::size_t CRecordLayout::readFresh(void* record, CInStream& stream, std::uint6
     while (i < count) {
         const CFreshStep& step = steps[i];
         if (step.storeClosed) {
-            if (written != nullptr) *written |= fieldBit(step.field);
+            if (marks != nullptr) beforeFieldRead(m_sameMember, m_fields[step.field], step.field, record, *marks);
             storeClosed(record, m_fields[step.field]);
             ++i;
             continue;
@@ -609,8 +629,11 @@ std::size_t CRecordLayout::readFresh(void* record, CInStream& stream, std::uint6
         if (misses == kFreshMissesBeforeGivingUp) {
             // Fields away from their defaults one after the other: the rest
             // of the record is read field by field, as read() does.
-            if (written != nullptr) *written |= storingFieldsFrom(m_fields, step.field, version);
-            readFrom(record, stream, step.field);
+            if (marks != nullptr) {
+                readFromMarking(*this, record, stream, step.field, *marks);
+            } else {
+                readFrom(record, stream, step.field);
+            }
             return passed;
         }
         if (step.passable) {
@@ -632,13 +655,8 @@ std::size_t CRecordLayout::readFresh(void* record, CInStream& stream, std::uint6
             }
             ++misses;
         }
-        // Marked once stored: a field whose read failed or threw holds what
-        // it held.
-        if (!readOneField(record, m_fields[step.field], stream)) {
-            if (written != nullptr && !stream.hasError()) *written |= fieldBit(step.field);
-            return passed;
-        }
-        if (written != nullptr) *written |= fieldBit(step.field);
+        if (marks != nullptr) beforeFieldRead(m_sameMember, m_fields[step.field], step.field, record, *marks);
+        if (!readOneField(record, m_fields[step.field], stream)) return passed;
         ++i;
     }
     return passed;

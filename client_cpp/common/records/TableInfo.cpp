@@ -493,43 +493,46 @@ std::size_t CTableInfo::readParts(CInStream& stream, bool fresh) {
         for (int part = 0; part < 3; ++part) m_readFields[part] = info.allFields[part];
         return readPartsInto(stream, false, nullptr);
     }
-    std::uint64_t written[3] = {0, 0, 0};
+    const CTableInfo& defaults = tableDefaults();
+    CFreshMarks marks[3];
+    marks[0].defaults = static_cast<const CTableInfoPermanent*>(&defaults);
+    marks[1].defaults = static_cast<const CTableInfoState*>(&defaults);
+    marks[2].defaults = static_cast<const CTableInfoGroupActivity*>(&defaults);
     if (!m_restorePending) {
-        const std::size_t passed = readPartsInto(stream, true, written);
-        for (int part = 0; part < 3; ++part) m_readFields[part] |= written[part];
+        const std::size_t passed = readPartsInto(stream, true, marks);
+        for (int part = 0; part < 3; ++part) m_readFields[part] |= marks[part].written;
         return passed;
     }
-    // The fields stored before the reset and not by this read go back to
-    // their defaults, whether the read ends, fails or throws.
+    // The fields stored before the reset go back to their defaults before
+    // their own read; those this read does not reach, after it, whether it
+    // ends, fails or throws.
+    for (int part = 0; part < 3; ++part) marks[part].stale = m_readFields[part];
     std::size_t passed = 0;
     try {
-        passed = readPartsInto(stream, true, written);
+        passed = readPartsInto(stream, true, marks);
     } catch (...) {
-        settleRestore(written);
+        settleRestore(marks);
         throw;
     }
-    // Mostly the read stored again what was stored before: nothing to put back.
-    if (((m_readFields[0] & ~written[0]) | (m_readFields[1] & ~written[1]) | (m_readFields[2] & ~written[2])) != 0) {
-        settleRestore(written);
-    } else {
-        for (int part = 0; part < 3; ++part) m_readFields[part] = written[part];
-        m_restorePending = false;
-    }
+    settleRestore(marks);
     return passed;
 }
 
-void CTableInfo::settleRestore(const std::uint64_t (&written)[3]) {
-    // Not the fields on a member this read stored in another form.
-    const CReuseInfo& info = reuseInfo();
-    const std::uint64_t unwritten[3] = {m_readFields[0] & ~info.layouts[0]->sameMemberFields(written[0]),
-                                        m_readFields[1] & ~info.layouts[1]->sameMemberFields(written[1]),
-                                        m_readFields[2] & ~info.layouts[2]->sameMemberFields(written[2])};
-    restoreReadFields(unwritten);
-    for (int part = 0; part < 3; ++part) m_readFields[part] = written[part];
+void CTableInfo::settleRestore(const CFreshMarks (&marks)[3]) {
+    // Mostly the read stored again what was stored before: nothing to put
+    // back. Not the fields on a member this read stored in another form.
+    if ((marks[0].stale | marks[1].stale | marks[2].stale) != 0) {
+        const CReuseInfo& info = reuseInfo();
+        std::uint64_t unwritten[3];
+        for (int part = 0; part < 3; ++part)
+            unwritten[part] = marks[part].stale & ~info.layouts[part]->sameMemberFields(marks[part].written);
+        restoreReadFields(unwritten);
+    }
+    for (int part = 0; part < 3; ++part) m_readFields[part] = marks[part].written;
     m_restorePending = false;
 }
 
-std::size_t CTableInfo::readPartsInto(CInStream& stream, bool fresh, std::uint64_t* written) {
+std::size_t CTableInfo::readPartsInto(CInStream& stream, bool fresh, CFreshMarks* marks) {
     readId(stream, tableId);
     const std::int8_t kind = static_cast<std::int8_t>(detail::readLE<std::uint8_t>(stream));
     if (stream.hasError()) return 0;
@@ -540,11 +543,11 @@ std::size_t CTableInfo::readPartsInto(CInStream& stream, bool fresh, std::uint64
     auto* activity = static_cast<CTableInfoGroupActivity*>(this);
     std::size_t passed = 0;
     if (fresh) {
-        passed += CTableInfoPermanent::layout().readFresh(permanent, stream, &written[0]);
+        passed += CTableInfoPermanent::layout().readFresh(permanent, stream, &marks[0]);
         if (stream.hasError()) return passed;
-        passed += CTableInfoState::layout().readFresh(state, stream, &written[1]);
+        passed += CTableInfoState::layout().readFresh(state, stream, &marks[1]);
         if (stream.hasError()) return passed;
-        passed += groupActivityLayout().readFresh(activity, stream, &written[2]);
+        passed += groupActivityLayout().readFresh(activity, stream, &marks[2]);
     } else {
         CTableInfoPermanent::layout().read(permanent, stream);
         if (stream.hasError()) return 0;

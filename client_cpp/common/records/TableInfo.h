@@ -288,16 +288,16 @@ public:
 private:
     // The number of fields passed over (fresh reads only).
     std::size_t readParts(CInStream& stream, bool fresh);
-    // readParts without the bookkeeping of m_readFields; `written` gets the
-    // fields a fresh read stored.
-    std::size_t readPartsInto(CInStream& stream, bool fresh, std::uint64_t* written);
+    // readParts without the bookkeeping of m_readFields; a fresh read keeps
+    // its marks (one per part) in `marks`.
+    std::size_t readPartsInto(CInStream& stream, bool fresh, CFreshMarks* marks);
     // Puts every field of the parts back to its default.
     void resetParts();
     // Puts the fields of these bits (per part) back to their defaults.
     void restoreReadFields(const std::uint64_t (&fields)[3]);
     // After a fresh read that followed resetForReuse(true): the fields
-    // stored before and not by this read go back to their defaults.
-    void settleRestore(const std::uint64_t (&written)[3]);
+    // stored before and not reached by this read go back to their defaults.
+    void settleRestore(const CFreshMarks (&marks)[3]);
 
     // The fields of the permanent, state and group-activity parts that the
     // reads since the record was made or last reset stored into (the bits

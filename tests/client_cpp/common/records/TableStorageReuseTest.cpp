@@ -238,3 +238,61 @@ TEST(TableStorageReuse, AFailedListLeavesNothingOfTheOldTablesBehind) {
     const auto fresh = readList(laterBytes, version);
     expectSameTables(view(fresh).getValue(), view(later).getValue(), version);
 }
+
+// Broken bytes of every kind (cut anywhere, a byte changed anywhere): read
+// into the storage of a list of full tables left as read, a list fails or
+// throws as it does into new storage, and the tables it leaves are the same.
+TEST(TableStorageReuse, BrokenListsLeaveTheSameTablesAsInNewStorage) {
+    const std::uint32_t version = 308;
+    const Bytes fullBytes = listBytes(fullTables(1), version);
+    const Bytes sparseBytes = listBytes(sparseTables(5000, 0), version);
+    struct Outcome {
+        bool threw = false;
+        bool failed = false;
+        std::vector<CTableInfo> tables;
+    };
+    auto readInto = [&](const Bytes& bytes, bool reused) {
+        // Takes whatever storage earlier lists left; the list then reads
+        // into storage of its own, or into that of a freed list of full
+        // tables left as read.
+        const auto drain = readList(fullBytes, version);
+        if (reused) readList(fullBytes, version).reset();
+        Outcome outcome;
+        TableList list(false, 0);
+        CInStream in(bytes.data(), bytes.size(), version);
+        try {
+            list.read(in);
+        } catch (const std::exception&) {
+            outcome.threw = true;
+        }
+        outcome.failed = in.hasError();
+        outcome.tables = std::as_const(list).getValue();
+        return outcome;
+    };
+    int checked = 0;
+    for (std::size_t position = 0; position < sparseBytes.size(); position += 1499) {
+        for (const int edit : {-1, 0x01, 0x80}) {
+            Bytes bytes = sparseBytes;
+            if (edit < 0) {
+                bytes.resize(position);
+            } else {
+                bytes[position] = static_cast<std::uint8_t>(bytes[position] ^ edit);
+            }
+            SCOPED_TRACE(std::to_string(position) + " edit " + std::to_string(edit));
+            const Outcome fresh = readInto(bytes, false);
+            const Outcome reused = readInto(bytes, true);
+            EXPECT_EQ(fresh.threw, reused.threw);
+            EXPECT_EQ(fresh.failed, reused.failed);
+            ASSERT_EQ(fresh.tables.size(), reused.tables.size());
+            for (std::size_t i = 0; i < fresh.tables.size(); ++i) {
+                SCOPED_TRACE(i);
+                ASSERT_TRUE(fresh.tables[i] == reused.tables[i])
+                    << fresh.tables[i].toString(version).c_str() << "\n"
+                    << reused.tables[i].toString(version).c_str();
+                ASSERT_EQ(fresh.tables[i].updateKind, reused.tables[i].updateKind);
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
+}
