@@ -225,9 +225,7 @@ public:
 
     // Takes the vector's storage when worth keeping (the vector is left
     // empty then); whatever it displaces is freed outside the lock.
-    // `asRead`: nothing changed the records since the list's reader wrote
-    // them (see resetForReuse).
-    static void give(std::vector<T>& values, bool asRead = false) {
+    static void give(std::vector<T>& values) {
         if (values.capacity() < kMinRecords)
             return;
         std::vector<T> displaced;
@@ -238,14 +236,12 @@ public:
                 return;
             displaced.swap(slot.values);
             slot.values.swap(values);
-            slot.asRead = asRead;
         }
     }
 
     // Swaps the kept storage into an empty vector that is to hold `count`
-    // records; false when none is kept or the list is short. `asRead` (when
-    // given) tells whether the records are as their list's reader left them.
-    static bool take(std::vector<T>& values, std::size_t count, bool* asRead = nullptr) {
+    // records; false when none is kept or the list is short.
+    static bool take(std::vector<T>& values, std::size_t count) {
         if (count < kMinRecords || values.capacity() != 0)
             return false;
         CSlot& slot = instance();
@@ -253,9 +249,6 @@ public:
         if (slot.values.capacity() == 0)
             return false;
         values.swap(slot.values);
-        if (asRead != nullptr)
-            *asRead = slot.asRead;
-        slot.asRead = false;
         return true;
     }
 
@@ -263,7 +256,6 @@ private:
     struct CSlot {
         std::mutex mutex;
         std::vector<T> values;
-        bool asRead = false;
     };
     // Never destroyed: holders freed late in the program's exit still give
     // to it.
@@ -307,7 +299,7 @@ public:
         // Nobody else can reach the values now: their storage may serve the
         // next list of this kind.
         if constexpr (kReusesStorage)
-            CSpareListStorage<T>::give(m_values, m_valuesAsRead.load(std::memory_order_relaxed));
+            CSpareListStorage<T>::give(m_values);
         if constexpr (CListDigestOf<T>::kGathered)
             CSpareListStorage<ListDigest>::give(m_digests);
     }
@@ -318,7 +310,6 @@ public:
         // (A reader of a received message shared between threads may come
         // here just to read: the mark is atomic.)
         m_digestsCurrent.store(false, std::memory_order_relaxed);
-        m_valuesAsRead.store(false, std::memory_order_relaxed);
         return m_values;
     }
     // The digest of every value, in the values' order, as the last complete
@@ -340,14 +331,12 @@ public:
 
     void setValue(const std::vector<T>& values) {
         m_digestsCurrent.store(false, std::memory_order_relaxed);
-        m_valuesAsRead.store(false, std::memory_order_relaxed);
         m_values = values;
         m_setCount = m_values.size();
         m_isSet = true;
     }
     void addValue(const T& value) {
         m_digestsCurrent.store(false, std::memory_order_relaxed);
-        m_valuesAsRead.store(false, std::memory_order_relaxed);
         m_values.push_back(value);
         ++m_setCount;
     }
@@ -374,7 +363,6 @@ public:
         if (!isPresent(stream.m_protocolVersion))
             return;
         m_digestsCurrent.store(false, std::memory_order_relaxed);
-        m_valuesAsRead.store(false, std::memory_order_relaxed);
         // A count above the limit raises before anything changes; one that the
         // remaining data cannot hold fails the stream instead of allocating.
         const uint32_t count = readElementCount(stream, CElementMinWireSize<S>::value);
@@ -392,9 +380,8 @@ public:
         // Records of a list freed earlier, reset to their defaults one by
         // one before being read as new ones (the first `reused` elements).
         std::size_t reused = 0;
-        bool reusedAsRead = false;
         if constexpr (kReusesStorage) {
-            if (CSpareListStorage<T>::take(m_values, count, &reusedAsRead))
+            if (CSpareListStorage<T>::take(m_values, count))
                 reused = std::min<std::size_t>(m_values.size(), count);
         }
         // Surplus elements go first; new ones are made only as they are read,
@@ -426,15 +413,8 @@ public:
                     m_values.emplace_back();
                     readNewElement(serializer, stream, m_values[i], fresh);
                 } else if (i < reused) {
-                    if constexpr (kReusesStorage) {
-                        // The next record is brought in while this one is read:
-                        // a freed list's storage is long out of cache, and a
-                        // sparse record's reset and read touch too few of its
-                        // lines for the processor to stream them in.
-                        if (i + 1 < reused)
-                            prefetchForWrite(&m_values[i + 1]);
-                        m_values[i].resetForReuse(reusedAsRead);
-                    }
+                    if constexpr (kReusesStorage)
+                        m_values[i].resetForReuse();
                     readNewElement(serializer, stream, m_values[i], fresh);
                 } else {
                     serializer.read(stream, &m_values[i]);
@@ -454,7 +434,7 @@ public:
             }
         } catch (...) {
             // As when the data runs out: the elements after the one whose
-            // read threw go (a reused list's old records among them).
+            // read threw go (a freed list's old records among them).
             if (i < m_values.size()) {
                 m_values.resize(i + 1);
                 m_setCount = std::min(m_setCount, i + 1);
@@ -462,7 +442,6 @@ public:
             throw;
         }
         m_digestsCurrent.store(CListDigestOf<T>::kGathered, std::memory_order_relaxed);
-        m_valuesAsRead.store(true, std::memory_order_relaxed);
     }
 
     uint64_t size(uint32_t protocolVersion) const override {
@@ -488,15 +467,12 @@ protected:
     std::size_t m_setCount = 0;
     std::vector<ListDigest> m_digests;
     std::atomic<bool> m_digestsCurrent{false};
-    // The values are as the last complete read left them: not handed out
-    // for change since.
-    std::atomic<bool> m_valuesAsRead{false};
 
 private:
     template <class U, class = void>
     struct CResetsForReuse : std::false_type {};
     template <class U>
-    struct CResetsForReuse<U, std::enable_if_t<std::is_same<decltype(&U::resetForReuse), void (U::*)(bool)>::value>>
+    struct CResetsForReuse<U, std::enable_if_t<std::is_same<decltype(&U::resetForReuse), void (U::*)()>::value>>
         : std::true_type {};
     // Records that can be put back to their defaults in place keep the
     // storage of freed lists for the next one (see CSpareListStorage).
@@ -518,13 +494,6 @@ private:
         static constexpr unsigned kProbeEvery = 64;
         unsigned plainLeft = 0;
     };
-
-    // Asks for every cache line of a record, to be written.
-    static void prefetchForWrite(const T* element) {
-        const char* const bytes = reinterpret_cast<const char*>(element);
-        for (std::size_t offset = 0; offset < sizeof(T); offset += 64)
-            __builtin_prefetch(bytes + offset, 1, 3);
-    }
 
     static void readNewElement(const S& serializer, CInStream& stream, T& element, CFreshReads& fresh) {
         if constexpr (std::is_same<S, CSerializer<ISerializable>>::value && CReadsFresh<T>::value) {

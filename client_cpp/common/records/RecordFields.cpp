@@ -521,87 +521,9 @@ void CRecordLayout::readFrom(void* record, CInStream& stream, std::size_t first)
     }
 }
 
-namespace {
-
-// The bit of field `index` in a mask of written fields.
-inline std::uint64_t fieldBit(std::size_t index) { return std::uint64_t{1} << (index < 63 ? index : 63); }
-
-// Gives one field of `record` its value in `defaults`.
-void restoreField(void* record, const void* defaults, const CFieldDesc& f) {
-    switch (f.mem) {
-        case EMem::Text: at<CStringUtf8>(record, f.offset) = at<CStringUtf8>(defaults, f.offset); break;
-        case EMem::SetU32:
-            at<std::set<std::uint32_t>>(record, f.offset) = at<std::set<std::uint32_t>>(defaults, f.offset);
-            break;
-        case EMem::Attributes: at<CAttributesMixin>(record, f.offset) = at<CAttributesMixin>(defaults, f.offset); break;
-        case EMem::None: break;
-        default: storeNumber(record, f.offset, f.mem, detail::loadNumber(defaults, f.offset, f.mem)); break;
-    }
-}
-
-
-// Before field `index` is read: when it (or a field on its member) holds an
-// earlier read's value, the member gets its default first; the field is
-// marked as stored.
-inline void beforeFieldRead(const std::vector<std::uint64_t>& sameMember, const CFieldDesc& f, std::size_t index,
-                            void* record, CFreshMarks& marks) {
-    const std::uint64_t member = index < sameMember.size() ? sameMember[index] : fieldBit(index);
-    if ((marks.stale & member) != 0) {
-        restoreField(record, marks.defaults, f);
-        marks.stale &= ~member;
-    }
-    marks.written |= fieldBit(index);
-}
-
-// readFrom(), keeping the marks.
-void readFromMarking(const CRecordLayout& layout, void* record, CInStream& stream, std::size_t first,
-                     CFreshMarks& marks) {
-    const std::uint32_t version = stream.m_protocolVersion;
-    for (std::size_t k = first; k < layout.m_fields.size(); ++k) {
-        const CFieldDesc& f = layout.m_fields[k];
-        if (!f.gate.open(version)) {
-            if (f.closedKind == Closed::Keep || f.codec == ECodec::Zero32) continue;
-            beforeFieldRead(layout.m_sameMember, f, k, record, marks);
-            storeClosed(record, f);
-            continue;
-        }
-        beforeFieldRead(layout.m_sameMember, f, k, record, marks);
-        if (!readOneField(record, f, stream)) return;
-    }
-}
-
-}  // namespace
-
-
-void CRecordLayout::restoreFields(void* record, const void* defaults, std::uint64_t fields) const {
-    const std::size_t count = m_fields.size();
-    // One step per bit set (a sparse record has a few); bit 63 stands for
-    // every field from the 64th on.
-    while (fields != 0) {
-        const std::size_t bit = static_cast<std::size_t>(__builtin_ctzll(fields));
-        fields &= fields - 1;
-        const std::size_t last = bit == 63 ? count : bit + 1;
-        for (std::size_t k = bit; k < last && k < count; ++k) restoreField(record, defaults, m_fields[k]);
-    }
-}
-
-std::uint64_t CRecordLayout::sameMemberFields(std::uint64_t fields) const {
-    std::uint64_t same = fields;
-    while (fields != 0) {
-        const std::size_t bit = static_cast<std::size_t>(__builtin_ctzll(fields));
-        fields &= fields - 1;
-        if (bit < m_sameMember.size()) same |= m_sameMember[bit];
-    }
-    return same;
-}
-
-std::size_t CRecordLayout::readFresh(void* record, CInStream& stream, CFreshMarks* marks) const {
+std::size_t CRecordLayout::readFresh(void* record, CInStream& stream) const {
     if (m_freshPlans.empty() || stream.peek(0) == nullptr) {
-        if (marks != nullptr) {
-            readFromMarking(*this, record, stream, 0, *marks);
-        } else {
-            read(record, stream);
-        }
+        read(record, stream);
         return 0;
     }
     const std::uint32_t version = stream.m_protocolVersion;
@@ -621,7 +543,6 @@ std::size_t CRecordLayout::readFresh(void* record, CInStream& stream, CFreshMark
     while (i < count) {
         const CFreshStep& step = steps[i];
         if (step.storeClosed) {
-            if (marks != nullptr) beforeFieldRead(m_sameMember, m_fields[step.field], step.field, record, *marks);
             storeClosed(record, m_fields[step.field]);
             ++i;
             continue;
@@ -629,11 +550,7 @@ std::size_t CRecordLayout::readFresh(void* record, CInStream& stream, CFreshMark
         if (misses == kFreshMissesBeforeGivingUp) {
             // Fields away from their defaults one after the other: the rest
             // of the record is read field by field, as read() does.
-            if (marks != nullptr) {
-                readFromMarking(*this, record, stream, step.field, *marks);
-            } else {
-                readFrom(record, stream, step.field);
-            }
+            readFrom(record, stream, step.field);
             return passed;
         }
         if (step.passable) {
@@ -655,7 +572,6 @@ std::size_t CRecordLayout::readFresh(void* record, CInStream& stream, CFreshMark
             }
             ++misses;
         }
-        if (marks != nullptr) beforeFieldRead(m_sameMember, m_fields[step.field], step.field, record, *marks);
         if (!readOneField(record, m_fields[step.field], stream)) return passed;
         ++i;
     }
@@ -664,15 +580,6 @@ std::size_t CRecordLayout::readFresh(void* record, CInStream& stream, CFreshMark
 
 void CRecordLayout::prepareFresh(const void* probe) {
     m_freshPlans.clear();
-    m_storedWholeFields = 0;
-    m_sameMember.assign(std::min<std::size_t>(m_fields.size(), 63), 0);
-    for (std::size_t k = 0; k < m_fields.size(); ++k) {
-        const CFieldDesc& f = m_fields[k];
-        if (f.mem == EMem::Text || isNumeric(f.mem)) m_storedWholeFields |= fieldBit(k);
-        if (k >= m_sameMember.size() || f.mem == EMem::None) continue;
-        for (std::size_t j = 0; j < m_fields.size(); ++j)
-            if (m_fields[j].mem != EMem::None && m_fields[j].offset == f.offset) m_sameMember[k] |= fieldBit(j);
-    }
     // A plan for each range of versions in which the same fields travel.
     std::vector<std::uint32_t> starts = {0u};
     for (const CFieldDesc& f : m_fields) {

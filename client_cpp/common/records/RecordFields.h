@@ -203,20 +203,6 @@ struct CFreshPlan {
     std::vector<std::uint32_t> stepAt;
 };
 
-// What readFresh keeps note of, field by field (the bit of a field is its
-// index; fields from the 64th on share bit 63).
-struct CFreshMarks {
-    // Set for each field the read stored into, or tried to: every other
-    // field keeps what it held.
-    std::uint64_t written = 0;
-    // Fields that hold the values of an earlier read rather than their
-    // defaults: each is given its value in `defaults` (a record of the same
-    // class) before its own read, so that it reads as into a new record;
-    // its bit then goes, and those left are the caller's to put back.
-    std::uint64_t stale = 0;
-    const void* defaults = nullptr;
-};
-
 // The compiled declaration of one record class: the engine's input.
 class CRecordLayout {
 public:
@@ -227,15 +213,8 @@ public:
     // rules, but a run of fields whose bytes are exactly those of their
     // defaults is passed over at once instead of decoded field by field
     // (most of a sparse record). Over a standard stream it is read().
-    // Returns the number of fields passed over. With `marks`, see there.
-    std::size_t readFresh(void* record, CInStream& stream, CFreshMarks* marks = nullptr) const;
-    // Gives the fields whose bits are set in `fields` (numbered as
-    // CFreshMarks) the values they have in `defaults`, a record
-    // of the same class; the other fields are not touched.
-    void restoreFields(void* record, const void* defaults, std::uint64_t fields) const;
-    // The bits of every field on the same member as one of `fields` (those
-    // included): a field that travels in another form at other versions.
-    std::uint64_t sameMemberFields(std::uint64_t fields) const;
+    // Returns the number of fields passed over.
+    std::size_t readFresh(void* record, CInStream& stream) const;
     // Builds the plans of readFresh from a default-made record.
     void prepareFresh(const void* probe);
     std::uint64_t size(const void* record, std::uint32_t protocolVersion) const;
@@ -261,12 +240,6 @@ public:
     std::vector<CTextItem> m_text;
     // By ascending fromVersion; empty when readFresh is read().
     std::vector<CFreshPlan> m_freshPlans;
-    // Bits (as in CFreshMarks) of the fields a read stores whole,
-    // numbers and texts (a set's read adds to what it holds), and for each
-    // of the first 63 fields the bits of the fields on its member; built
-    // with the fresh plans.
-    std::uint64_t m_storedWholeFields = 0;
-    std::vector<std::uint64_t> m_sameMember;
     std::int32_t m_unchangedOffset = -1;  // the update kind, when the record has one
     EMem m_unchangedMem = EMem::None;
 };

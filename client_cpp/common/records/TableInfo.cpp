@@ -381,158 +381,20 @@ bool CTableInfo::readFresh(CInStream& stream) {
     return isUnchanged() || passed * 4 >= fields;
 }
 
-namespace {
-
-const CTableInfo& tableDefaults() {
+void CTableInfo::resetForReuse() {
     static const CTableInfo defaults;
-    return defaults;
-}
-
-// Whether a part's fields may be put back after the next read rather than
-// before: not when a field's presence depends on another field's value
-// (which would be looked at before it is put back), nor when fields share
-// a bit.
-bool restorableAfterRead(const CRecordLayout& layout) {
-    if (layout.m_fields.size() > 63) return false;
-    for (const CFieldDesc& f : layout.m_fields)
-        if (f.condOffset >= 0) return false;
-    return true;
-}
-
-// What a reused record's reset and read look up, gathered once.
-struct CReuseInfo {
-    const CRecordLayout* layouts[3];
-    std::uint64_t storedWhole[3];
-    // The bits of every field of each part (what a plain read stores).
-    std::uint64_t allFields[3];
-    bool restoresAfterRead;
-};
-
-const CReuseInfo& reuseInfo() {
-    static const CReuseInfo info = [] {
-        CReuseInfo i{{&CTableInfoPermanent::layout(), &CTableInfoState::layout(), &groupActivityLayout()}, {}, {}, true};
-        for (int part = 0; part < 3; ++part) {
-            i.storedWhole[part] = i.layouts[part]->m_storedWholeFields;
-            const std::size_t count = i.layouts[part]->m_fields.size();
-            i.allFields[part] = count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
-            i.restoresAfterRead = i.restoresAfterRead && restorableAfterRead(*i.layouts[part]);
-        }
-        return i;
-    }();
-    return info;
-}
-
-}  // namespace
-
-void CTableInfo::resetForReuse(bool asRead) {
-    const CTableInfo& defaults = tableDefaults();
-    // Every read stores the id and the update kind, and the attributes at
-    // their versions; they go back at once (their cache lines are written
-    // anyway).
-    tableId = defaults.tableId;
-    if (!attributesEmpty()) clearAttributes();
-    updateKind = defaults.updateKind;
-    if (asRead) {
-        // Only the fields the reads stored. The next fresh read stores most
-        // of them again (a stream of lists tends to set the same fields of
-        // a table), so it puts back only those it did not store.
-        const CReuseInfo& info = reuseInfo();
-        if (info.restoresAfterRead) {
-            // A set's read adds to what it holds: such fields go back now.
-            const std::uint64_t now[3] = {m_readFields[0] & ~info.storedWhole[0], m_readFields[1] & ~info.storedWhole[1],
-                                          m_readFields[2] & ~info.storedWhole[2]};
-            if ((now[0] | now[1] | now[2]) != 0) {
-                restoreReadFields(now);
-                for (int part = 0; part < 3; ++part) m_readFields[part] &= ~now[part];
-            }
-            m_restorePending = true;
-        } else {
-            restoreReadFields(m_readFields);
-            m_readFields[0] = m_readFields[1] = m_readFields[2] = 0;
-        }
-        return;
-    }
-    resetParts();
-}
-
-void CTableInfo::resetParts() {
-    const CTableInfo& defaults = tableDefaults();
     // The parts' own assignments copy the numbers and texts (the shared id
-    // with them); the set, empty by default, is only cleared when it holds
-    // something.
+    // with them); the set and the attributes, empty by default, are only
+    // cleared when they hold something.
     static_cast<CTableInfoPermanent&>(*this) = defaults;
     static_cast<CTableInfoState&>(*this) = defaults;
     gaFlags = defaults.gaFlags;
     if (!gactivities.empty()) gactivities.clear();
-    m_readFields[0] = m_readFields[1] = m_readFields[2] = 0;
-    m_restorePending = false;
-}
-
-void CTableInfo::restoreReadFields(const std::uint64_t (&fields)[3]) {
-    const CTableInfo& defaults = tableDefaults();
-    const CReuseInfo& info = reuseInfo();
-    if (fields[0] != 0)
-        info.layouts[0]->restoreFields(static_cast<CTableInfoPermanent*>(this),
-                                       static_cast<const CTableInfoPermanent*>(&defaults), fields[0]);
-    if (fields[1] != 0)
-        info.layouts[1]->restoreFields(static_cast<CTableInfoState*>(this),
-                                       static_cast<const CTableInfoState*>(&defaults), fields[1]);
-    if (fields[2] != 0)
-        info.layouts[2]->restoreFields(static_cast<CTableInfoGroupActivity*>(this),
-                                       static_cast<const CTableInfoGroupActivity*>(&defaults), fields[2]);
+    if (!attributesEmpty()) clearAttributes();
+    updateKind = defaults.updateKind;
 }
 
 std::size_t CTableInfo::readParts(CInStream& stream, bool fresh) {
-    if (m_restorePending && !fresh) {
-        // A plain read (of a full table, mostly) may leave fields alone:
-        // everything goes back first, at once.
-        resetParts();
-    }
-    if (!fresh) {
-        const CReuseInfo& info = reuseInfo();
-        for (int part = 0; part < 3; ++part) m_readFields[part] = info.allFields[part];
-        return readPartsInto(stream, false, nullptr);
-    }
-    const CTableInfo& defaults = tableDefaults();
-    CFreshMarks marks[3];
-    marks[0].defaults = static_cast<const CTableInfoPermanent*>(&defaults);
-    marks[1].defaults = static_cast<const CTableInfoState*>(&defaults);
-    marks[2].defaults = static_cast<const CTableInfoGroupActivity*>(&defaults);
-    if (!m_restorePending) {
-        const std::size_t passed = readPartsInto(stream, true, marks);
-        for (int part = 0; part < 3; ++part) m_readFields[part] |= marks[part].written;
-        return passed;
-    }
-    // The fields stored before the reset go back to their defaults before
-    // their own read; those this read does not reach, after it, whether it
-    // ends, fails or throws.
-    for (int part = 0; part < 3; ++part) marks[part].stale = m_readFields[part];
-    std::size_t passed = 0;
-    try {
-        passed = readPartsInto(stream, true, marks);
-    } catch (...) {
-        settleRestore(marks);
-        throw;
-    }
-    settleRestore(marks);
-    return passed;
-}
-
-void CTableInfo::settleRestore(const CFreshMarks (&marks)[3]) {
-    // Mostly the read stored again what was stored before: nothing to put
-    // back. Not the fields on a member this read stored in another form.
-    if ((marks[0].stale | marks[1].stale | marks[2].stale) != 0) {
-        const CReuseInfo& info = reuseInfo();
-        std::uint64_t unwritten[3];
-        for (int part = 0; part < 3; ++part)
-            unwritten[part] = marks[part].stale & ~info.layouts[part]->sameMemberFields(marks[part].written);
-        restoreReadFields(unwritten);
-    }
-    for (int part = 0; part < 3; ++part) m_readFields[part] = marks[part].written;
-    m_restorePending = false;
-}
-
-std::size_t CTableInfo::readPartsInto(CInStream& stream, bool fresh, CFreshMarks* marks) {
     readId(stream, tableId);
     const std::int8_t kind = static_cast<std::int8_t>(detail::readLE<std::uint8_t>(stream));
     if (stream.hasError()) return 0;
@@ -543,11 +405,11 @@ std::size_t CTableInfo::readPartsInto(CInStream& stream, bool fresh, CFreshMarks
     auto* activity = static_cast<CTableInfoGroupActivity*>(this);
     std::size_t passed = 0;
     if (fresh) {
-        passed += CTableInfoPermanent::layout().readFresh(permanent, stream, &marks[0]);
+        passed += CTableInfoPermanent::layout().readFresh(permanent, stream);
         if (stream.hasError()) return passed;
-        passed += CTableInfoState::layout().readFresh(state, stream, &marks[1]);
+        passed += CTableInfoState::layout().readFresh(state, stream);
         if (stream.hasError()) return passed;
-        passed += groupActivityLayout().readFresh(activity, stream, &marks[2]);
+        passed += groupActivityLayout().readFresh(activity, stream);
     } else {
         CTableInfoPermanent::layout().read(permanent, stream);
         if (stream.hasError()) return 0;

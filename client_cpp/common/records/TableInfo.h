@@ -253,12 +253,8 @@ public:
     bool readFresh(CInStream& stream);
     // Puts every field and part back to a default-made record's values,
     // keeping the storage it has (text buffers): a list reads a record of a
-    // freed list through readFresh after this. With `asRead` the caller
-    // vouches that nothing changed the record since it was made or last
-    // read (its reads keep note of the fields they stored): only those
-    // fields are put back, so a sparse record's reset touches a few of its
-    // cache lines rather than all of them.
-    void resetForReuse(bool asRead = false);
+    // freed list through readFresh after this.
+    void resetForReuse();
     std::uint64_t size(std::uint32_t protocolVersion) const override;
     tvl::base::CStringUtf8 toString(std::uint32_t protocolVersion) const override;
 
@@ -288,25 +284,6 @@ public:
 private:
     // The number of fields passed over (fresh reads only).
     std::size_t readParts(CInStream& stream, bool fresh);
-    // readParts without the bookkeeping of m_readFields; a fresh read keeps
-    // its marks (one per part) in `marks`.
-    std::size_t readPartsInto(CInStream& stream, bool fresh, CFreshMarks* marks);
-    // Puts every field of the parts back to its default.
-    void resetParts();
-    // Puts the fields of these bits (per part) back to their defaults.
-    void restoreReadFields(const std::uint64_t (&fields)[3]);
-    // After a fresh read that followed resetForReuse(true): the fields
-    // stored before and not reached by this read go back to their defaults.
-    void settleRestore(const CFreshMarks (&marks)[3]);
-
-    // The fields of the permanent, state and group-activity parts that the
-    // reads since the record was made or last reset stored into (the bits
-    // of CRecordLayout::readFresh); a plain read sets them all. Only
-    // resetForReuse(true) trusts them.
-    std::uint64_t m_readFields[3] = {0, 0, 0};
-    // Set by resetForReuse(true) until the next read: the fields of
-    // m_readFields still hold what the reads before the reset stored.
-    bool m_restorePending = false;
 };
 
 inline CTableInfoPermanent::CTableInfoPermanent() = default;

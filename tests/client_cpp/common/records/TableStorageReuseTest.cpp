@@ -1,8 +1,8 @@
-// A large list of tables read into the storage of a freed list puts back only
-// the fields the old tables' reads stored, and only when nothing changed
-// them since: whatever the versions, the changes made to the old tables, the
-// group activities, attributes or a broken list, the new list reads as it
-// would into new storage.
+// A large list of tables read into the storage of a freed list reads as it
+// would into new storage: whatever the versions and the fields the old and
+// the new tables set, the changes made to the old tables after their read,
+// and whether the new list is broken (cut, a byte changed, a text that is
+// not UTF-8, so that its read fails or throws).
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,7 @@ Bytes listBytes(const std::vector<CTableInfo>& tables, std::uint32_t version) {
     return Bytes(data.begin(), data.end());
 }
 
-// The list as its readers see it: looking at it this way does not hand its
-// tables out for change.
+// The list as its readers see it (not handed out for change).
 const TableList& view(const std::unique_ptr<TableList>& list) { return *list; }
 
 // Reads a list; `complete` says whether the bytes are expected to be whole.
@@ -158,10 +157,9 @@ TEST(TableStorageReuse, ALaterListReadsAsNewAcrossVersionsAndShapes) {
     }
 }
 
-// Tables changed after the read (through the list handed out for change, or
-// a list set whole) no longer show what their reads stored: their storage
-// is put back whole.
-TEST(TableStorageReuse, TablesChangedAfterTheirReadArePutBackWhole) {
+// Tables changed after their read (through the list handed out for change,
+// or a list set whole) leave nothing of the changes behind.
+TEST(TableStorageReuse, TablesChangedAfterTheirReadLeaveNothingBehind) {
     const std::uint32_t version = 308;
     const Bytes oldBytes = listBytes(sparseTables(1, 3), version);
     const Bytes laterBytes = listBytes(sparseTables(5000, 0), version);
@@ -182,8 +180,8 @@ TEST(TableStorageReuse, TablesChangedAfterTheirReadArePutBackWhole) {
 
 // A list cut inside a table, or one whose text is not UTF-8, fails; the
 // table it was reading shows nothing of the old table in its untouched
-// fields, and the next list, read into the storage the failed one leaves,
-// reads as new.
+// fields, no old table stays behind the failing one, and the next list,
+// read into the storage the failed one leaves, reads as new.
 TEST(TableStorageReuse, AFailedListLeavesNothingOfTheOldTablesBehind) {
     const std::uint32_t version = 308;
     const Bytes fullBytes = listBytes(fullTables(1), version);
@@ -239,9 +237,10 @@ TEST(TableStorageReuse, AFailedListLeavesNothingOfTheOldTablesBehind) {
     expectSameTables(view(fresh).getValue(), view(later).getValue(), version);
 }
 
-// Broken bytes of every kind (cut anywhere, a byte changed anywhere): read
-// into the storage of a list of full tables left as read, a list fails or
-// throws as it does into new storage, and the tables it leaves are the same.
+// Broken bytes (cut anywhere, a byte changed anywhere): read into the
+// storage of a freed list of full tables, a list fails or throws as it does
+// into new storage, and leaves the same tables (a read that threw used to
+// leave the freed list's old tables after the failing one).
 TEST(TableStorageReuse, BrokenListsLeaveTheSameTablesAsInNewStorage) {
     const std::uint32_t version = 308;
     const Bytes fullBytes = listBytes(fullTables(1), version);
