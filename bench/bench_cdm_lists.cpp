@@ -287,7 +287,9 @@ void BM_TableRecordsMadeAndDropped(benchmark::State& state) {
 }
 BENCHMARK(BM_TableRecordsMadeAndDropped)->Unit(benchmark::kMillisecond);
 
-// The same tables as a proto2 message, parsed into a fresh message each time.
+// The same tables as a proto2 message, parsed into a fresh message each time
+// (its 10,000 table messages made and freed each time, in memory the
+// allocator hands back warm from the last round).
 void BM_ProtobufDecodeTablesList(benchmark::State& state) {
     const std::string& bytes = protoBytes(state.range(0) != 0);
     for (auto _ : state) {
@@ -298,5 +300,21 @@ void BM_ProtobufDecodeTablesList(benchmark::State& state) {
     countBytes(state, bytes);
 }
 BENCHMARK(BM_ProtobufDecodeTablesList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same, parsed into one message kept across rounds, as a lobby that
+// keeps its list message would: ParseFromArray clears it first, and the
+// cleared table messages of the last round are parsed over again (protobuf
+// keeps them for reuse), so nothing is allocated in the steady state and the
+// storage read into is the one the last round wrote.
+void BM_ProtobufDecodeTablesListReused(benchmark::State& state) {
+    const std::string& bytes = protoBytes(state.range(0) != 0);
+    tvlbench::TablesList list;
+    for (auto _ : state) {
+        if (!list.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(list.tables_size());
+    }
+    countBytes(state, bytes);
+}
+BENCHMARK(BM_ProtobufDecodeTablesListReused)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -406,29 +406,40 @@ public:
         }
         const S& serializer = serializerInstance<S>();
         CFreshReads fresh;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i == m_values.size()) {
-                m_values.emplace_back();
-                readNewElement(serializer, stream, m_values[i], fresh);
-            } else if (i < reused) {
-                if constexpr (kReusesStorage)
-                    m_values[i].resetForReuse();
-                readNewElement(serializer, stream, m_values[i], fresh);
-            } else {
-                serializer.read(stream, &m_values[i]);
+        std::size_t i = 0;
+        try {
+            for (; i < count; ++i) {
+                if (i == m_values.size()) {
+                    m_values.emplace_back();
+                    readNewElement(serializer, stream, m_values[i], fresh);
+                } else if (i < reused) {
+                    if constexpr (kReusesStorage)
+                        m_values[i].resetForReuse();
+                    readNewElement(serializer, stream, m_values[i], fresh);
+                } else {
+                    serializer.read(stream, &m_values[i]);
+                }
+                m_setCount = std::max(m_setCount, i + 1);
+                if (stream.hasError()) {
+                    // The data ran out: whatever follows would be garbage, and
+                    // the caller rejects the message anyway.
+                    m_values.resize(i + 1);
+                    m_setCount = i + 1;
+                    return;
+                }
+                if constexpr (CListDigestOf<T>::kGathered) {
+                    m_digests.emplace_back();
+                    m_values[i].digestForList(m_digests.back());
+                }
             }
-            m_setCount = std::max(m_setCount, i + 1);
-            if (stream.hasError()) {
-                // The data ran out: whatever follows would be garbage, and
-                // the caller rejects the message anyway.
+        } catch (...) {
+            // As when the data runs out: the elements after the one whose
+            // read threw go (a freed list's old records among them).
+            if (i < m_values.size()) {
                 m_values.resize(i + 1);
-                m_setCount = i + 1;
-                return;
+                m_setCount = std::min(m_setCount, i + 1);
             }
-            if constexpr (CListDigestOf<T>::kGathered) {
-                m_digests.emplace_back();
-                m_values[i].digestForList(m_digests.back());
-            }
+            throw;
         }
         m_digestsCurrent.store(CListDigestOf<T>::kGathered, std::memory_order_relaxed);
     }
