@@ -84,7 +84,7 @@ constexpr std::uint32_t ITableDialogCommon::kAttentionSound;
 
 // --- cross-casts ----------------------------------------------------------------------------
 
-gui::ITableDialogBase* ITableDialogCommon::tableBase() {
+gui::ITableDialogBase* ITableDialogCommon::getTableBase() {
     return crossCast<gui::ITableDialogBase>(this, "TABLE_BASE");
 }
 
@@ -97,25 +97,25 @@ cdm::CClientDataModel* ITableDialogCommon::dataModel() {
     return dialog ? dialog->dataModelPtr() : nullptr;
 }
 
-gui::CGameDataHelperBase* ITableDialogCommon::gameData() {
-    gui::ITableDialogBase* base = tableBase();
+gui::CGameDataHelperBase* ITableDialogCommon::getGameDataHelper() {
+    gui::ITableDialogBase* base = getTableBase();
     return base ? base->gameDataHelper() : nullptr;
 }
 
 const Poker::CTableInfoPermanent& ITableDialogCommon::commonTableRecord() {
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     return data ? data->tableInfo() : m_tableAtConstruction;
 }
 
 std::uint32_t ITableDialogCommon::tableId() { return commonTableRecord().tableId; }
 
 std::uint32_t ITableDialogCommon::entryIdx() {
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     return data ? data->m_playerEntryIdx : 0;
 }
 
 bool ITableDialogCommon::readCurrentState(Poker::CClientGameStateBase& out) {
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     if (!data) return false;
     if (data->getCurrentGameState(out)) return true;
     out = data->drawingState();
@@ -162,7 +162,7 @@ void ITableDialogCommon::requestTablePassword(const std::function<void(const CSt
 
 void ITableDialogCommon::requestAttention(bool withSound) {
     // Sound 8 calls the player.
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     if (base != nullptr && withSound && base->isSound()) base->playGameSound(kAttentionSound);
     gui::IPokerDialog* dialog = pokerDialog();
     scl::IForm* form = dynamic_cast<scl::IForm*>(this);
@@ -183,12 +183,12 @@ void ITableDialogCommon::bringWindowToFront() {
 }
 
 CStringUtf8 ITableDialogCommon::commonText(const CStringUtf8& key) {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     return base ? base->tableText(key) : key;
 }
 
 CStringUtf8 ITableDialogCommon::windowCaption() {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     return base ? base->windowTitle() : CStringUtf8();
 }
 
@@ -209,11 +209,11 @@ bool ITableDialogCommon::takePendingTournamentSitDown(std::uint32_t tableId, std
 }
 
 void ITableDialogCommon::applyAutoRebuySettings(bool enabled, std::int64_t minLimitInBb, std::int64_t amountInBb) {
-    if (gui::ITableDialogBase* base = tableBase()) base->setAutoRebuy(enabled, minLimitInBb, amountInBb);
+    if (gui::ITableDialogBase* base = getTableBase()) base->setAutoRebuy(enabled, minLimitInBb, amountInBb);
 }
 
 void ITableDialogCommon::queueCall(const std::function<void()>& call) {
-    if (gui::ITableDialogBase* base = tableBase()) base->queueDialogCall(call);
+    if (gui::ITableDialogBase* base = getTableBase()) base->queueDialogCall(call);
 }
 
 // --- calls of the application manager --------------------------------------------------------
@@ -230,7 +230,7 @@ void ITableDialogCommon::showTournamentEndWithoutPrize(const CStringUtf8& text, 
 
 void ITableDialogCommon::bindTournamentEntry(std::uint32_t entry) {
     closeAllMessageBoxes();
-    if (gui::CGameDataHelperBase* data = gameData()) data->m_playerEntryIdx = entry;
+    if (gui::CGameDataHelperBase* data = getGameDataHelper()) data->m_playerEntryIdx = entry;
     m_reentryQuestionOpen = false;
     m_addonPromptArmed = true;
     m_rebuyPromptArmed = true;
@@ -393,7 +393,7 @@ void ITableDialogCommon::sitDownWithBuyIn(std::int64_t amount, bool returnAfterL
     model->requestSitDown(tableId(), 1, static_cast<std::int32_t>(m_seatIndex), amount, password, convert,
                           convert ? rate.cf : 0, convert ? rate.er : 0, convert ? rate.prec : 0, returnAfterLeave, 0,
                           getChildPanels(), requester());
-    if (gui::ITableDialogBase* base = tableBase())
+    if (gui::ITableDialogBase* base = getTableBase())
         applyAutoRebuySettings(base->isAutoRebuyEnabled(), base->getAutoRebuyMinLimitInBb(),
                                base->getAutoRebuyAmountInBb());
     m_seatCashDialogOpen = false;
@@ -464,7 +464,7 @@ void ITableDialogCommon::standUpFromTable(char leaveMethod) {
     if ((table.tableFlags & kTableFlagTimeBased) != 0) m_leaveMethod = leaveMethod;
     hideSeatMoneyButtons();
     if ((table.tableFlags & kTableFlagFast) != 0) {
-        if (gui::ITableDialogBase* base = tableBase()) base->closeTableDialog(kCloseResult);
+        if (gui::ITableDialogBase* base = getTableBase()) base->closeTableDialog(kCloseResult);
         return;
     }
     if (cdm::CClientDataModel* model = dataModel())
@@ -532,7 +532,7 @@ void ITableDialogCommon::onSeatCashDialogClosed(ISeatCashDialog& dialog, int res
             Poker::CClientGameStateBase state;
             if (fast && readCurrentState(state) && state.clientIdx < state.seats.size() &&
                 state.seats[state.clientIdx].stack == 0)
-                if (gui::ITableDialogBase* base = tableBase()) base->closeTableDialog(kCloseResult);
+                if (gui::ITableDialogBase* base = getTableBase()) base->closeTableDialog(kCloseResult);
             return;
         }
         if (!canAddMoney()) {
@@ -552,7 +552,7 @@ void ITableDialogCommon::onSeatCashDialogClosed(ISeatCashDialog& dialog, int res
     if (result != 1) {
         model->requestUnreserve(tableId(), requester());
         if (fast)
-            if (gui::ITableDialogBase* base = tableBase()) base->closeTableDialog(kCloseResult);
+            if (gui::ITableDialogBase* base = getTableBase()) base->closeTableDialog(kCloseResult);
         m_sittingDown = false;
         return;
     }
@@ -625,7 +625,7 @@ bool ITableDialogCommon::mayCloseTableWindow(int reason, const std::function<boo
     }
     scl::IForm* form = tableForm();
     gui::IPokerDialog* dialog = pokerDialog();
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     const CStringUtf8 caption = base != nullptr ? base->windowTitle() : CStringUtf8();
     // The window may be closed while its question is open; it is deleted
     // only once the question has returned and the event loop is back.
@@ -684,8 +684,8 @@ void ITableDialogCommon::onTableWindowActivated(bool active, bool second) {
         if (gui::IPokerDialog* games = m_miniGamesWindow) {
             if (gui::IPokerDialog::isPokerDialog(games) && games->hasWindow()) games->dialogWindow()->raise();
         }
-        gui::ITableDialogBase* base = tableBase();
-        gui::CGameDataHelperBase* data = gameData();
+        gui::ITableDialogBase* base = getTableBase();
+        gui::CGameDataHelperBase* data = getGameDataHelper();
         if (base != nullptr && data != nullptr) base->reportTableNeedsPlayer(data->isClientInHand(true));
         return;
     }
@@ -715,7 +715,7 @@ void ITableDialogCommon::closePopupPanels() {
 
 void ITableDialogCommon::movePointerIntoWindow() {
     scl::IForm* form = tableForm();
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     if (form == nullptr || base == nullptr || form->isActiveForm(false)) return;
     if (!base->m_tableHotKeys.m_useMoveCursorOnActiveTable) return;
     QWindow* handle = formHandle(*form);

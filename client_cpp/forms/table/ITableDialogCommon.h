@@ -1040,11 +1040,11 @@ public:
     static constexpr int kSharedPrizeIcmId = 11782;
 
     // --- cross-casts of the complete object ------------------------------------------------
-    gui::ITableDialogBase* tableBase();
+    gui::ITableDialogBase* getTableBase();
     gui::IPokerDialog* pokerDialog();
     scl::IForm* tableForm();
     cdm::CClientDataModel* dataModel();
-    gui::CGameDataHelperBase* gameData();
+    gui::CGameDataHelperBase* getGameDataHelper();
     std::uint32_t tableId();
     std::uint32_t entryIdx();
     const Poker::CTableInfoPermanent& commonTableRecord();

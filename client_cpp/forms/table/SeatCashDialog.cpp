@@ -1159,7 +1159,7 @@ gui::IPokerDialog* openSeatCashDialog(ITableDialogCommon& window, const CTableBu
     gui::IPokerDialog* table = window.pokerDialog();
     scl::IForm* form = window.tableForm();
     if (model == nullptr || table == nullptr || form == nullptr) return nullptr;
-    gui::CGameOptionsHolder* options = window.tableBase();
+    gui::CGameOptionsHolder* options = window.getTableBase();
     CSeatCashDialog* dialog =
         sitDownRange != nullptr
             ? new CSeatCashDialog(model, table->pumpPtr(), &window, window.tableId(), window.entryIdx(), *sitDownRange,

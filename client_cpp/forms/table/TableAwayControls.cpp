@@ -56,7 +56,7 @@ int ITableDialogCommon::tablesWherePlayerIsAway() {
 }
 
 bool ITableDialogCommon::bringsTablesForward() {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     return common::CPokerConfiguration::instance()->bringTableToFrontWhileAutoOpenOptionDisabled() ||
            (base != nullptr && base->isAutoOpenTable());
 }
@@ -104,7 +104,7 @@ void ITableDialogCommon::checkAwayControlsVisibility() {
                 if (panel != nullptr && panel->hasWindow()) m_sitOutPanel->stackUnder(panel->dialogWindow());
         }
         showControl(m_btnBack, !hideButton);
-        if (gui::ITableDialogBase* base = tableBase())
+        if (gui::ITableDialogBase* base = getTableBase())
             if (base->CGameOptionsHolder::isSound()) playTableSound(kSitOutSound);
     }
     showControl(m_btnBackAnywhere, tablesWherePlayerIsAway() > 1);

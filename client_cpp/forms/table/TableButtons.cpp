@@ -35,7 +35,7 @@ void ITableDialogCommon::backButtonClicked(int controlId) {
 }
 
 void ITableDialogCommon::sitDownButtonClicked(std::uint64_t seat) {
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     if (seat != kNoSeat && data != nullptr && seat < data->drawingState().seats.size() && data->canTakeSeat(seat)) {
         if (isLoggedIn()) {
             takeSeat(seat, false);

@@ -61,7 +61,7 @@ void ITableDialogCommon::setCheckBoxStates(const SCheckBoxStates& states) {
     };
     for (const SBox& b : boxes)
         if (liveWindow(b.box)) b.box->setChecked(b.state);
-    if (gui::ITableDialogBase* base = tableBase()) base->setSound(states.sound);
+    if (gui::ITableDialogBase* base = getTableBase()) base->setSound(states.sound);
     if (liveWindow(m_chkSharePrize)) {
         m_chkSharePrize->setChecked(states.sharePrize);
         sharePrizeCheckBoxClicked();
@@ -104,7 +104,7 @@ void ITableDialogCommon::commonCheckBoxClicked(scl::ICheckBox* checkBox) {
             autoAddonCheckBoxClicked();
             break;
         case kSoundBoxId:
-            if (gui::ITableDialogBase* base = tableBase()) base->setSound(checkBox->isChecked());
+            if (gui::ITableDialogBase* base = getTableBase()) base->setSound(checkBox->isChecked());
             break;
         default:
             break;
@@ -117,7 +117,7 @@ void ITableDialogCommon::sitOutCheckBoxClicked(scl::ICheckBox* checkBox, bool ch
 }
 
 void ITableDialogCommon::dealerChatCheckBoxClicked() {
-    if (gui::ITableDialogBase* base = tableBase())
+    if (gui::ITableDialogBase* base = getTableBase())
         base->setDisableDealerChatMessages(!base->isDisableDealerChatMessages());
 }
 

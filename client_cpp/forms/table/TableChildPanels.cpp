@@ -21,7 +21,7 @@ namespace forms {
 
 gui::IPokerPanel* ITableDialogCommon::makeChildPanel(EChildPanel kind) {
     if (kind == EChildPanel::tableInfo)
-        if (auto* panel = dynamic_cast<gui::IPokerPanel*>(ITableInfoPanel::create(tableBase()))) return panel;
+        if (auto* panel = dynamic_cast<gui::IPokerPanel*>(ITableInfoPanel::create(getTableBase()))) return panel;
     // The other panel forms live with the side panels; without them nothing opens.
     TVL_LOG_WARN(tableCommonLogger(), "makeChildPanel(): no panel form of this kind");
     return nullptr;
@@ -130,7 +130,7 @@ void ITableDialogCommon::closeMiniGamesWindow(gui::IPokerDialog* window) {
 std::int32_t ITableDialogCommon::miniGamesMoneyType() {
     const Poker::CTableInfoPermanent& table = commonTableRecord();
     if (table.tour == 0) return table.MT;
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     return data ? data->getTournamentInfo().MT : table.MT;
 }
 

@@ -77,7 +77,7 @@ void ITableDialogCommon::resyncGameState() { checkSeatReconnect(); }
 void ITableDialogCommon::onTableGameUpdated() {
     if (commonTableRecord().tour != 0) updateTournamentTexts();
     resyncGameState();
-    if (gui::ITableDialogBase* base = tableBase()) base->CheckAnimationNeeded(false);
+    if (gui::ITableDialogBase* base = getTableBase()) base->CheckAnimationNeeded(false);
 }
 
 // --- the window's set-up ------------------------------------------------------------------
@@ -150,7 +150,7 @@ void ITableDialogCommon::setUpForTable() {
 }
 
 void ITableDialogCommon::takeOverTableOptions(const gui::CGameOptionsHolder& application) {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     if (base == nullptr) return;
     TOptionsHolder& window = *base;
     const common::CPokerConfiguration& config = *common::CPokerConfiguration::instance();
@@ -177,7 +177,7 @@ void ITableDialogCommon::takeOverTableOptions(const gui::CGameOptionsHolder& app
 }
 
 bool ITableDialogCommon::mayManageClubTable() {
-    gui::CGameDataHelperBase* helper = gameData();
+    gui::CGameDataHelperBase* helper = getGameDataHelper();
     cdm::CClientDataModel* model = dataModel();
     const Poker::CTableInfoPermanent& table = commonTableRecord();
     if (helper == nullptr || model == nullptr || table.club == 0 || !model->credentials().isAuthorised()) return false;
@@ -187,7 +187,7 @@ bool ITableDialogCommon::mayManageClubTable() {
 }
 
 void ITableDialogCommon::initTableDialog() {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     gui::IPokerDialog* dialog = pokerDialog();
     cdm::CClientDataModel* model = dataModel();
     if (base == nullptr || dialog == nullptr) return;
@@ -208,7 +208,7 @@ void ITableDialogCommon::initTableDialog() {
     afterTableDialogInitialised();
     // The first step run: the add-money command stays off while it draws,
     // as while a buy-in dialog is open.
-    if (gameData() != nullptr) {
+    if (getGameDataHelper() != nullptr) {
         const bool buyInOpen = m_seatCashDialogOpen;
         m_seatCashDialogOpen = true;
         base->CheckAnimationNeeded(false);
@@ -216,7 +216,7 @@ void ITableDialogCommon::initTableDialog() {
     }
     if (!isWindowAlive()) return;
     // A game already running is drawn as the window opens.
-    if (gui::CGameDataHelperBase* helper = gameData()) {
+    if (gui::CGameDataHelperBase* helper = getGameDataHelper()) {
         Poker::CClientGameStateBase state;
         if (helper->getCurrentGameState(state) && state.gameId != 0) base->parseGraphicData(true);
     }
@@ -228,7 +228,7 @@ void ITableDialogCommon::initTableDialog() {
     if (!isWindowAlive()) return;
     if (m_tabButtons.isWindow()) selectSideTab(-1);
 
-    gui::CGameDataHelperBase* helper = gameData();
+    gui::CGameDataHelperBase* helper = getGameDataHelper();
     if (helper != nullptr && helper->m_isReplay && isLoggedIn() && model != nullptr)
         model->requestTableHandsHistory(table.tableId, requester());
 
@@ -266,7 +266,7 @@ void ITableDialogCommon::reinitTableDialog(bool sceneWasAnimating, bool chatWasE
     if (m_chatViewProvider) m_chatViewProvider->rebuildFromStoredMessages();
     if (commonTableRecord().tour != 0) {
         updateTournamentTexts();
-        if (gui::ITableDialogBase* base = tableBase()) base->updateCaption();
+        if (gui::ITableDialogBase* base = getTableBase()) base->updateCaption();
         updateRebuyInfo();
     }
     if (!isWindowAlive()) return;

@@ -100,7 +100,7 @@ bool ITableDialogCommon::clubPauseInfo(const Poker::CClientGameStateBase& state,
             text = commonText("info-message.table.paused.timed-based-pause");
         return true;
     }
-    gui::CGameDataHelperBase* helper = gameData();
+    gui::CGameDataHelperBase* helper = getGameDataHelper();
     bool privileged = false;
     if (helper != nullptr) {
         if (helper->m_clubInfo.unionId == 0)
@@ -164,7 +164,7 @@ std::int64_t ITableDialogCommon::topUpBalance(std::int64_t minimum) {
 
 void ITableDialogCommon::sendAutoTopUp(const SAutoTopUp& topUp) {
     cdm::CClientDataModel* model = dataModel();
-    gui::CGameDataHelperBase* helper = gameData();
+    gui::CGameDataHelperBase* helper = getGameDataHelper();
     if (model == nullptr || helper == nullptr) return;
     Poker::CClientGameStateBase state;
     if (helper->getCurrentGameState(state) && state.clientIdx == kNoSeat) return;
@@ -184,7 +184,7 @@ void ITableDialogCommon::followSoundOption(bool on) {
 }
 
 void ITableDialogCommon::followDealerChatOption(bool disabledBefore) {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     if (base == nullptr) return;
     const bool disabled = base->isDisableDealerChatMessages();
     if (scl::IWindow* box = scl::WIN(m_chkDealerChat.get()); box != nullptr && box->isWindow())
@@ -200,7 +200,7 @@ void ITableDialogCommon::followDrawingGameState(bool flag) {
     // Without a server ever configured there is no game to show: the table
     // is drawn empty.
     if (model != nullptr && !model->isConfiguredOnce())
-        if (gui::CGameDataHelperBase* helper = gameData()) helper->resetDrawingState();
+        if (gui::CGameDataHelperBase* helper = getGameDataHelper()) helper->resetDrawingState();
     scl::IWindow* back = liveWindow(m_btnBack);
     const bool backHiddenBefore = back != nullptr && back->isHidden();
     popFromForegroundQueue(true, flag);
@@ -218,7 +218,7 @@ void ITableDialogCommon::followDrawingGameState(bool flag) {
 }
 
 std::int64_t ITableDialogCommon::noFundsThreshold() {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     std::int64_t threshold = (base != nullptr ? base->getNoFundsThreshold() : 1) - 1;
     const Poker::CTableInfoPermanent& table = commonTableRecord();
     // The client knows no switch for tables that leave the fixed rake unset
@@ -248,7 +248,7 @@ void ITableDialogCommon::hidePlayerBubble(std::uint32_t playerId) {
 void ITableDialogCommon::redrawPlayerSeat(std::uint32_t playerId) {
     Poker::CClientGameStateBase state;
     if (!readCurrentState(state) || state.getSeatIndexByPlayerId(playerId) >= state.seats.size()) return;
-    if (gui::ITableDialogBase* base = tableBase()) base->updateSeats(false, false);
+    if (gui::ITableDialogBase* base = getTableBase()) base->updateSeats(false, false);
 }
 
 }  // namespace forms

@@ -42,7 +42,7 @@ void CTableGameStart::onGameNew(ITableDialogCommon& common, gui::ITableDialogBas
 }
 
 void ITableDialogCommon::renewStatProcessor() {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     gui::IPokerDialog* dialog = pokerDialog();
     // The old processor lets go of the list before the new one takes it.
     m_statProcessor.reset();
@@ -51,7 +51,7 @@ void ITableDialogCommon::renewStatProcessor() {
 }
 
 void ITableDialogCommon::renewInfoTextBuilder() {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     gui::IPokerDialog* dialog = pokerDialog();
     m_infoTextBuilder = std::make_unique<utils::CTableInfoTextBuilder>(
         base != nullptr ? base->gameDataHelper() : nullptr, dialog != nullptr ? &dialog->getResLoader() : nullptr,

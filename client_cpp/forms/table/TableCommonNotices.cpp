@@ -193,7 +193,7 @@ void ITableDialogCommon::onRebuyNotification(const cdm::CNotification& notificat
     bringForwardForRebuyResult();
     const std::uint32_t kind = notification.getKind();
     const CStringUtf8 caption = [this] {
-        gui::ITableDialogBase* base = tableBase();
+        gui::ITableDialogBase* base = getTableBase();
         return base != nullptr ? base->getCaptionTemplate() : CStringUtf8();
     }();
     switch (notification.getIntParam()) {
@@ -330,7 +330,7 @@ void ITableDialogCommon::onPocketCardsPrizeText(const cdm::CNotification& notifi
 }
 
 gui::IPokerPanel* ITableDialogCommon::makeWelcomePanel() {
-    return dynamic_cast<gui::IPokerPanel*>(ITableWelcomePanel::create(tableBase()));
+    return dynamic_cast<gui::IPokerPanel*>(ITableWelcomePanel::create(getTableBase()));
 }
 
 CStringUtf8 ITableDialogCommon::welcomePanelNode(gui::IPokerPanel* panel) {

@@ -99,7 +99,7 @@ std::int32_t typeOf(const std::shared_ptr<Poker::CMessage>& message) {
 
 ETableNotification findTableNotificationHandler(ITableDialogCommon& common, const cdm::CNotification& notification) {
     const std::uint32_t kind = notification.getKind();
-    gui::ITableDialogBase* base = common.tableBase();
+    gui::ITableDialogBase* base = common.getTableBase();
     gui::CGameDataHelperBase* helper = base != nullptr ? base->gameDataHelper() : nullptr;
     const Poker::CTableInfoPermanent& table = helper != nullptr ? helper->tableInfo() : common.commonTableRecord();
     for (const SRoute& route : kRoutes) {
@@ -151,7 +151,7 @@ void onTableClubParticipationRequest(ITableDialogCommon& common, gui::IPokerDial
 }
 
 void onTableGameStepsStored(ITableDialogCommon& common, const cdm::CNotification& notification) {
-    gui::ITableDialogBase* base = common.tableBase();
+    gui::ITableDialogBase* base = common.getTableBase();
     gui::CGameDataHelperBase* helper = base != nullptr ? base->gameDataHelper() : nullptr;
     if (helper == nullptr || notification.getIntParam() == 0) return;
     // The helper walks the stored game itself: new steps of the game it

@@ -46,7 +46,7 @@ void ITableDialogCommon::setTableCursor(int kind) {
 }
 
 bool ITableDialogCommon::canTakeSeatAt(std::uint64_t seat) {
-    gui::CGameDataHelperBase* helper = gameData();
+    gui::CGameDataHelperBase* helper = getGameDataHelper();
     return seat != kNoSeat && helper != nullptr && helper->canTakeSeat(seat);
 }
 
@@ -66,7 +66,7 @@ void ITableDialogCommon::onPointerDown(const scl::CPoint& point, bool left, bool
     if (!left) return;
     m_pressPoint = point;
     if (isClientSeated()) onTableHook4(point, true, false);
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     gui::IPokerDialog* dialog = pokerDialog();
     if (base != nullptr && base->m_tableHotKeys.m_useHotKeys && dialog != nullptr && dialog->hasWindow())
         dialog->dialogWindow()->setFocus();
@@ -186,12 +186,12 @@ bool ITableDialogCommon::onTableContextMenu(const scl::CPoint& globalPoint, cons
 bool ITableDialogCommon::addChipsSpotCounts() {
     if (!isClientSeated()) return false;
     if (commonTableRecord().tour == 0) return true;
-    gui::CGameDataHelperBase* helper = gameData();
+    gui::CGameDataHelperBase* helper = getGameDataHelper();
     return helper != nullptr && (helper->getTournamentInfo().flags & kTournamentFlagRebuys) != 0;
 }
 
 bool ITableDialogCommon::isOnAddChipsSpot(const scl::CPoint& point) {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     if (base == nullptr) return false;
     const auto* graphics = dynamic_cast<const gui::CTableGraphicsDataBase*>(base->tableGraphics());
     if (graphics == nullptr) return false;
@@ -244,7 +244,7 @@ void ITableDialogCommon::activateTableWindow(bool moveCursor) {
 }
 
 void ITableDialogCommon::activateUnderPointer() {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     scl::IForm* form = tableForm();
     if (base == nullptr || form == nullptr || !base->m_tableHotKeys.m_activateTableOnMouseMove) return;
     if (form->isActiveForm(false)) return;

@@ -165,7 +165,7 @@ public:
     ITableDialog& operator=(const ITableDialog&) = delete;
 
     ITableDialogCommon& common() const { return m_common; }
-    gui::ITableDialogBase& tableBase() const { return m_base; }
+    gui::ITableDialogBase& getTableBase() const { return m_base; }
     gui::IPokerDialog& pokerDialog() const { return m_dialog; }
     gui::CGameDataHelper* dataHelper() const;
 

@@ -92,7 +92,7 @@ void CTableWindowControl::showSpinAndGoSlotMachinePanel(std::int64_t prize,
 }
 
 void CTableWindowControl::setDeferSpinAndGoPrize(bool defer) {
-    if (gui::CGameDataHelperBase* data = m_common.gameData()) data->m_deferSpinAndGoPrize = defer;
+    if (gui::CGameDataHelperBase* data = m_common.getGameDataHelper()) data->m_deferSpinAndGoPrize = defer;
 }
 
 void CTableWindowControl::showTournamentEndMessage(const CStringUtf8& text, bool withPrize, bool proposeRematch) {
@@ -105,7 +105,7 @@ void CTableWindowControl::showTournamentEndMessage(const CStringUtf8& text, bool
 // --- the frame --------------------------------------------------------------------------------------
 
 void CTableWindowControl::setFrameColor(std::uint32_t argb) {
-    gui::ITableDialogBase* base = m_common.tableBase();
+    gui::ITableDialogBase* base = m_common.getTableBase();
     if (base == nullptr || base->tableGraphics() == nullptr) return;
     // The scene keeps the colour it draws and repaints only a new one.
     if (auto* scene = dynamic_cast<gui::CTableQuickSceneBase*>(base->tableScene())) scene->updateColoredFrames(argb);
@@ -116,12 +116,12 @@ void CTableWindowControl::setFrameColor(std::uint32_t argb) {
 bool CTableWindowControl::isPokerTable() const { return poker() != nullptr; }
 
 std::int32_t CTableWindowControl::gameType() const {
-    const gui::CGameDataHelperBase* data = m_common.gameData();
+    const gui::CGameDataHelperBase* data = m_common.getGameDataHelper();
     return data != nullptr ? data->tableInfo().GT : 0;
 }
 
 std::int32_t CTableWindowControl::potType() const {
-    const gui::CGameDataHelperBase* data = m_common.gameData();
+    const gui::CGameDataHelperBase* data = m_common.getGameDataHelper();
     return data != nullptr ? data->tableInfo().PType : 0;
 }
 
@@ -174,7 +174,7 @@ void CTableWindowControl::updateActionControls(const cc::TableOptionStates& stat
     // stays as it is (the option itself, not the sound of an active window).
     detail_windowcontrol::SStates common;
     m_common.getCheckBoxStates(common);
-    if (gui::ITableDialogBase* base = m_common.tableBase()) common.sound = base->CGameOptionsHolder::isSound();
+    if (gui::ITableDialogBase* base = m_common.getTableBase()) common.sound = base->CGameOptionsHolder::isSound();
     for (const detail_windowcontrol::SCommonBox& row : detail_windowcontrol::kCommonBoxes)
         if (const bool* state = detail_windowcontrol::findState(states, row.node)) common.*row.field = *state;
     for (const detail_windowcontrol::SChoiceBox& row : detail_windowcontrol::kChoiceBoxes)
@@ -184,7 +184,7 @@ void CTableWindowControl::updateActionControls(const cc::TableOptionStates& stat
 
     ITableDialog* window = poker();
     if (window == nullptr) return;
-    gui::ITableDialogBase* base = m_common.tableBase();
+    gui::ITableDialogBase* base = m_common.getTableBase();
     for (const ITableDialog::CControlRow& row : ITableDialog::controlRows()) {
         if (row.kind != ITableDialog::EKind::CheckBox) continue;
         const bool* state = detail_windowcontrol::findState(states, row.node);
@@ -213,7 +213,7 @@ void CTableWindowControl::updateActionControls(const cc::TableOptionStates& stat
 }
 
 bool CTableWindowControl::canStraddle() const {
-    const gui::CGameDataHelperBase* data = m_common.gameData();
+    const gui::CGameDataHelperBase* data = m_common.getGameDataHelper();
     if (data == nullptr) return false;
     const Poker::CTableInfoPermanent& table = data->tableInfo();
     const Poker::CClientGameStateBase& state = data->drawingState();

@@ -42,19 +42,19 @@ std::uint32_t ITableDialogCommon::storedFavoriteSeat(std::uint32_t seatCount) {
 }
 
 bool ITableDialogCommon::isClientSeatPlaceFixed() {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     gui::ITableGraphics* graphics = base ? base->tableGraphics() : nullptr;
     return graphics != nullptr && graphics->clientSeatPosition() >= 0;
 }
 
 std::uint32_t ITableDialogCommon::currentSeatRotation() {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     gui::ITableGraphics* graphics = base ? base->tableGraphics() : nullptr;
     return graphics ? graphics->seatRotation() : 0;
 }
 
 void ITableDialogCommon::turnSeats(std::uint32_t rotation) {
-    if (gui::ITableDialogBase* base = tableBase()) base->setSeatsRotation(rotation, true);
+    if (gui::ITableDialogBase* base = getTableBase()) base->setSeatsRotation(rotation, true);
 }
 
 std::uint32_t ITableDialogCommon::wantedSeatRotation(const Poker::CClientGameStateBase& state) {
@@ -122,7 +122,7 @@ bool ITableDialogCommon::isRabbitHuntingWanted(const Poker::CClientGameStateBase
 }
 
 void ITableDialogCommon::popFromForegroundQueue(bool forward, bool flag) {
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     Poker::CClientGameStateBase state;
     const bool haveState = readCurrentState(state);
 
@@ -136,7 +136,7 @@ void ITableDialogCommon::popFromForegroundQueue(bool forward, bool flag) {
     updateStandUpButton();
 
     if (forward)
-        if (gui::ITableDialogBase* base = tableBase()) base->gui::ITableDialogBase::onDrawingGameStateChanged(flag);
+        if (gui::ITableDialogBase* base = getTableBase()) base->gui::ITableDialogBase::onDrawingGameStateChanged(flag);
 
     const bool inHand = data != nullptr && haveState && data->isClientInHand(state, true);
     if (!inHand) {
@@ -269,7 +269,7 @@ void ITableDialogCommon::setFollowedControlText(EFollowedControl which, const CS
 namespace {
 
 gui::CTableGraphicsDataBase* graphicsData(ITableDialogCommon& window) {
-    gui::ITableDialogBase* base = window.tableBase();
+    gui::ITableDialogBase* base = window.getTableBase();
     return base ? dynamic_cast<gui::CTableGraphicsDataBase*>(base->tableGraphics()) : nullptr;
 }
 

@@ -178,7 +178,7 @@ void ITableDialogCommon::favoriteSeatMenuItemClicked(std::uint64_t seat) {
 // --- options and statistics ------------------------------------------------------------------
 
 void ITableDialogCommon::optionMenuItemClicked(int commandId) {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     if (base == nullptr) return;
     switch (commandId) {
         case kCmdAutoOpenTable: {

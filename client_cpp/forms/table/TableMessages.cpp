@@ -84,7 +84,7 @@ void ITableDialogCommon::showServerBox(EBoxKind kind, const CStringUtf8& text, c
 }
 
 void ITableDialogCommon::playTableSound(std::uint32_t sound) {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     if (base && base->CGameOptionsHolder::isSound()) base->playGameSound(sound);
 }
 
@@ -92,7 +92,7 @@ void ITableDialogCommon::bringToFrontForServer() { bringWindowToFront(); }
 
 void ITableDialogCommon::closeWindowAfterBox() {
     closeAllMessageBoxes();
-    if (gui::ITableDialogBase* base = tableBase()) base->closeTableDialog(-1);
+    if (gui::ITableDialogBase* base = getTableBase()) base->closeTableDialog(-1);
 }
 
 void ITableDialogCommon::handleTableEventMessage(const CMessage& message) {
@@ -229,7 +229,7 @@ void ITableDialogCommon::onChatMessage(const CMessage& message) {
 
 void ITableDialogCommon::showChatPopup(const Poker::CChatMessageInfo& record) {
     if (!common::CPokerConfiguration::instance()->useChatMessagePopups()) return;
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     auto* graphics = base ? dynamic_cast<gui::CTableGraphicsDataBase*>(base->tableGraphics()) : nullptr;
     auto* scene = base ? dynamic_cast<gui::CTableQuickSceneBase*>(base->tableScene()) : nullptr;
     if (record.authorId == 0) {
@@ -283,7 +283,7 @@ void ITableDialogCommon::onInfoMessage(const CMessage& message) {
     const Poker::CTableInfo info = cdm::recordField<Poker::CTableInfo>(message, "info");
     if (info.tableId != tableId()) return;
     reloadChatView();
-    if (gui::ITableDialogBase* base = tableBase()) base->hideInfoTip();
+    if (gui::ITableDialogBase* base = getTableBase()) base->hideInfoTip();
 }
 
 void ITableDialogCommon::refreshStatistics() {

@@ -65,12 +65,12 @@ void ITableDialogCommon::returnMoneyMenuItemClicked() {
 }
 
 bool ITableDialogCommon::isRebuyAvailableNow() {
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     return data != nullptr && data->isRebuyAvailable();
 }
 
 bool ITableDialogCommon::isDoubleRebuyAvailableNow() {
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     return data != nullptr && data->isDoubleRebuyAvailable();
 }
 

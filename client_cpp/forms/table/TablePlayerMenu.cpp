@@ -158,10 +158,10 @@ void ITableDialogCommon::buildPlayerContextMenu() {
 void ITableDialogCommon::updatePlayerContextMenu(const scl::CPoint& point) {
     if (!m_playerContextMenu || m_playerContextMenu->isEmpty()) return;
     scl::IMenu& menu = *m_playerContextMenu;
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     menu.enableMenuItem(kCmdGetMoney, canAddMoney());
     menu.enableMenuItem(kCmdReturnMoney, canReturnMoney());
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     menu.enableMenuItem(kCmdRebuy, data != nullptr && data->isRebuyAvailable());
     menu.enableMenuItem(kCmdRebuy2x, data != nullptr && data->isDoubleRebuyAvailable());
     if (base != nullptr) {
@@ -281,12 +281,12 @@ bool ITableDialogCommon::canChangeAvatar() {
 }
 
 std::uint64_t ITableDialogCommon::seatAtPoint(const scl::CPoint& point) {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     return base ? base->seatIndexAtPoint(point) : kNoSeat;
 }
 
 std::uint64_t ITableDialogCommon::unmapSeat(std::uint64_t drawnSeat) {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     gui::ITableGraphics* graphics = base ? base->tableGraphics() : nullptr;
     if (!graphics) return drawnSeat;
     const std::uint64_t count = graphics->seatCount();
@@ -295,7 +295,7 @@ std::uint64_t ITableDialogCommon::unmapSeat(std::uint64_t drawnSeat) {
 }
 
 std::uint64_t ITableDialogCommon::mapSeat(std::uint64_t seat) {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     gui::ITableGraphics* graphics = base ? base->tableGraphics() : nullptr;
     if (!graphics) return seat;
     const std::uint64_t count = graphics->seatCount();
@@ -304,7 +304,7 @@ std::uint64_t ITableDialogCommon::mapSeat(std::uint64_t seat) {
 }
 
 std::int32_t ITableDialogCommon::fixedClientSeat() {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     gui::ITableGraphics* graphics = base ? base->tableGraphics() : nullptr;
     return graphics ? graphics->clientSeatPosition() : -1;
 }
@@ -317,7 +317,7 @@ bool ITableDialogCommon::isReportCoolDownRunning(std::uint64_t seat) {
 }
 
 bool ITableDialogCommon::hasCommonText(const CStringUtf8& key) {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     return base != nullptr && base->hasTableText(key);
 }
 

@@ -40,7 +40,7 @@ bool isEmptyLevel(const gui::CTournamentLevelState& l) {
 }  // namespace
 
 void ITableDialogCommon::updateTournamentBlinds(bool force) {
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     if (!data) return;
     const Poker::CTableInfoPermanent& table = commonTableRecord();
     if (table.tour == 0) return;
@@ -226,7 +226,7 @@ void ITableDialogCommon::checkAddonPrompt() {
 }
 
 bool ITableDialogCommon::isSharePrizeOffered() {
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     return data != nullptr && data->isSharedPrizeOfferAvailable();
 }
 

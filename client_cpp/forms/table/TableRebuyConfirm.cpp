@@ -26,7 +26,7 @@ const char kAddonPrice[] = "confirmation-message.table.make-addon.price";
 }  // namespace
 
 bool ITableDialogCommon::canAddonNow() {
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     cdm::CClientDataModel* model = dataModel();
     const Poker::CTableInfoPermanent& table = commonTableRecord();
     Poker::CClientGameStateBase state;
@@ -64,7 +64,7 @@ CStringUtf8 ITableDialogCommon::priceQuestionText(const Poker::CTournamentInfoEx
 
 bool ITableDialogCommon::buyRebuyOrAddon(EPurchase kind) {
     cdm::CClientDataModel* model = dataModel();
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     if (model == nullptr || data == nullptr) return false;
     char type = 'A';
     switch (kind) {

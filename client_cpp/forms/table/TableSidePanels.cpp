@@ -124,7 +124,7 @@ gui::IPokerPanel* ITableDialogCommon::placeSidePanel(gui::IPokerPanel* panel) {
 
 CSidePanelHost ITableDialogCommon::sidePanelHost() {
     CSidePanelHost host;
-    host.uiKind = tableWindowKind(tableBase());
+    host.uiKind = tableWindowKind(getTableBase());
     host.dataModel = dataModel();
     if (gui::IPokerDialog* dialog = pokerDialog()) host.pump = dialog->pumpPtr();
     host.window = this;
@@ -146,14 +146,14 @@ gui::IPokerPanel* ITableDialogCommon::makeSidePanel(ESidePanel kind, const SSide
         case ESidePanel::account: panel = IPlayerAccountNavControllerPanel::create(host); break;
         case ESidePanel::wallet: panel = IWalletPanel::create(host, request.node); break;
         case ESidePanel::tournamentInfo:
-            panel = dynamic_cast<gui::IPokerPanel*>(ITableTournamentInfoPanel::create(tableBase()));
+            panel = dynamic_cast<gui::IPokerPanel*>(ITableTournamentInfoPanel::create(getTableBase()));
             break;
         case ESidePanel::tableMenu: panel = ITableMenuPanel::create(host, request.node); break;
         case ESidePanel::chat:
         case ESidePanel::chatSelector: {
             CChatPanelSources sources;
             sources.table = &commonTableRecord();
-            sources.tableBase = tableBase();
+            sources.tableBase = getTableBase();
             sources.viewProvider = chatViewProvider();
             sources.historyFormat = chatHistoryFormat();
             sources.keepValue = request.keepValue;
@@ -166,7 +166,7 @@ gui::IPokerPanel* ITableDialogCommon::makeSidePanel(ESidePanel kind, const SSide
             gui::IPokerDialog* dialog = pokerDialog();
             if (dialog == nullptr) break;
             panel = dynamic_cast<gui::IPokerPanel*>(IEmoticonsPanel::create(
-                host.uiKind, host.dataModel, host.pump, this, gameData(), dialog->getFormNodePath(),
+                host.uiKind, host.dataModel, host.pump, this, getGameDataHelper(), dialog->getFormNodePath(),
                 liveWindow(m_reChatEdit) != nullptr ? m_reChatEdit.get() : nullptr, false));
             break;
         }
@@ -185,7 +185,7 @@ gui::IPokerPanel* ITableDialogCommon::makeSidePanel(ESidePanel kind, const SSide
                 dialog->getFormNodePath());
             break;
         }
-        case ESidePanel::exit: panel = dynamic_cast<gui::IPokerPanel*>(ITableExitPanel::create(tableBase())); break;
+        case ESidePanel::exit: panel = dynamic_cast<gui::IPokerPanel*>(ITableExitPanel::create(getTableBase())); break;
     }
     if (panel == nullptr) noteMissingPanel(kind);
     return panel;
@@ -262,7 +262,7 @@ void ITableDialogCommon::emoticonsButtonClicked() {
 }
 
 void ITableDialogCommon::setGraphicsGameStateFlags(std::uint32_t flags) {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     if (base != nullptr && base->tableGraphics() != nullptr) base->tableGraphics()->setGameStateFlags(flags);
 }
 
@@ -377,7 +377,7 @@ void ITableDialogCommon::lobbyButtonClicked(bool goAtOnce) {
 // --- replay and options ---------------------------------------------------------------------------
 
 void ITableDialogCommon::replayButtonClicked() {
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     cdm::CClientDataModel* model = dataModel();
     if (data == nullptr || model == nullptr) return;
     const std::uint32_t gameId = data->getPreviousGameId();

@@ -68,7 +68,7 @@ bool ITableDialogCommon::useEmoticons() {
 }
 
 bool ITableDialogCommon::isChatAreaExpanded() {
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     return data != nullptr && data->isClientTurnWithTimeLeft() && m_sideTabsInUse;
 }
 
@@ -141,13 +141,13 @@ std::uint32_t seatPlayer(const Poker::CClientGameStateBase& state, std::uint64_t
 }  // namespace
 
 bool ITableDialogCommon::isPlayerChatBlocked(std::uint32_t playerId) {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     return base != nullptr && base->isPlayerChatMessagesBlocked(playerId);
 }
 
 void ITableDialogCommon::togglePlayerPopupChat(std::uint64_t seat) {
     Poker::CClientGameStateBase state;
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     if (base == nullptr || !readCurrentState(state)) return;
     const std::uint32_t player = seatPlayer(state, seat);
     if (player == 0) return;
@@ -156,7 +156,7 @@ void ITableDialogCommon::togglePlayerPopupChat(std::uint64_t seat) {
 
 void ITableDialogCommon::togglePlayerChatBlock(std::uint64_t seat) {
     Poker::CClientGameStateBase state;
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     if (base == nullptr || !readCurrentState(state)) return;
     const std::uint32_t player = seatPlayer(state, seat);
     if (player == 0) return;
@@ -181,7 +181,7 @@ void ITableDialogCommon::updateChatPanels() {
 
     checkAwayControlsVisibility();
     updateStakeControls();
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     const bool turn = data != nullptr && data->isClientTurnWithTimeLeft();
     const bool actionPanel = turn && isActionPanelVisible();
     updatePreActionControls();
@@ -246,7 +246,7 @@ gui::CTableQuickSceneBase* sceneOf(gui::ITableDialogBase* base) {
 void ITableDialogCommon::hidePlayerChatPopup(int timerId, std::uint64_t drawnSeat) {
     stopCommonTimer(timerId);
     if (drawnSeat == kNoSeat) return;
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     gui::CTableGraphicsDataBase* graphics = graphicsOf(base);
     if (graphics == nullptr || drawnSeat >= graphics->seatCount()) return;
     graphics->setSeatText(gui::CTableGraphicsDataBase::kChatText, drawnSeat, CStringUtf8());
@@ -255,7 +255,7 @@ void ITableDialogCommon::hidePlayerChatPopup(int timerId, std::uint64_t drawnSea
 
 void ITableDialogCommon::hideDealerChatPopup() {
     stopCommonTimer(kTimerDealerChat);
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     gui::CTableGraphicsDataBase* graphics = graphicsOf(base);
     if (graphics == nullptr) return;
     graphics->setDealerChatText(CStringUtf8());
@@ -265,7 +265,7 @@ void ITableDialogCommon::hideDealerChatPopup() {
 void ITableDialogCommon::hideSeatEmoji(int timerId, std::uint64_t seat) {
     stopCommonTimer(timerId);
     if (seat == kNoSeat) return;
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     gui::CTableGraphicsDataBase* graphics = graphicsOf(base);
     if (graphics == nullptr || seat >= graphics->seatCount()) return;
     graphics->setSeatPopupImage(seat, scl::CImage());

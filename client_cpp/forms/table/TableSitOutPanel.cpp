@@ -40,7 +40,7 @@ std::uint32_t formOrientation(ITableDialogCommon* window) {
 }
 
 bool phoneLayout(ITableDialogCommon* window) {
-    gui::CGameDataHelperBase* helper = window != nullptr ? window->gameData() : nullptr;
+    gui::CGameDataHelperBase* helper = window != nullptr ? window->getGameDataHelper() : nullptr;
     return helper != nullptr && helper->m_isXPhoneLayout;
 }
 
@@ -140,7 +140,7 @@ const char* CTableSitOutPanelBase::gameFamilyOf(std::int32_t gameType) {
 }
 
 const char* CTableSitOutPanelBase::getGameFamily() const {
-    gui::CGameDataHelperBase* helper = tableDialog() != nullptr ? tableDialog()->gameData() : nullptr;
+    gui::CGameDataHelperBase* helper = tableDialog() != nullptr ? tableDialog()->getGameDataHelper() : nullptr;
     return helper != nullptr ? gameFamilyOf(static_cast<std::int32_t>(helper->tableInfo().GT)) : "";
 }
 

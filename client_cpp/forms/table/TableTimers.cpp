@@ -64,7 +64,7 @@ const STimerRow kTimerRows[] = {
 }  // namespace
 
 scl::CTimersHolder* ITableDialogCommon::commonTimers() {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     return base ? base->tableTimers() : nullptr;
 }
 
@@ -105,7 +105,7 @@ bool ITableDialogCommon::onTableTimerFired(scl::CTimer* timer) {
             break;
         case ETimerAction::tournamentTexts:
             updateTournamentTexts();
-            if (isWindowAlive()) tableBase()->updateCaption();
+            if (isWindowAlive()) getTableBase()->updateCaption();
             break;
         case ETimerAction::hidePopupInfo:
             hidePopupInfo();
@@ -137,7 +137,7 @@ bool ITableDialogCommon::onTableTimerFired(scl::CTimer* timer) {
 
 bool ITableDialogCommon::updateTimeBankCountdown() {
     if (m_timeBankButton != nullptr && !isActionButtonHidden(*m_timeBankButton)) {
-        gui::CGameDataHelperBase* data = gameData();
+        gui::CGameDataHelperBase* data = getGameDataHelper();
         Poker::CClientGameStateBase state;
         const std::int32_t leftMs =
             data && readCurrentState(state) ? data->getActionTimeLeftMs(state, state.clientIdx) : 0;

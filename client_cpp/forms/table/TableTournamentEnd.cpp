@@ -75,7 +75,7 @@ bool ITableDialogCommon::hasRematchOffer(std::uint32_t tournamentId) {
 }
 
 bool ITableDialogCommon::isPhoneLayoutWindow() {
-    gui::ITableDialogBase* base = tableBase();
+    gui::ITableDialogBase* base = getTableBase();
     return base != nullptr && base->isPhoneLayout();
 }
 
@@ -85,7 +85,7 @@ CStringUtf8 ITableDialogCommon::textLanguage() {
 }
 
 Poker::CTournamentInfoEx ITableDialogCommon::tableTournament() {
-    gui::CGameDataHelperBase* data = gameData();
+    gui::CGameDataHelperBase* data = getGameDataHelper();
     return data ? data->getTournamentInfo() : Poker::CTournamentInfoEx();
 }
 
@@ -124,7 +124,7 @@ void ITableDialogCommon::showTournamentEndMessage(CStringUtf8& text, bool rematc
         if (spinAndGo)
             queueCall([this, guard] {
                 if (!guard.exists()) return;
-                if (gui::ITableDialogBase* base = tableBase()) base->closeTableDialog(-1);
+                if (gui::ITableDialogBase* base = getTableBase()) base->closeTableDialog(-1);
             });
         m_tournamentMessageShown = false;
     });
@@ -153,7 +153,7 @@ void ITableDialogCommon::showTournamentShoutoutRoundEndAsWinner() {
                               if (!guard.exists()) return;
                               queueCall([this, guard] {
                                   if (!guard.exists()) return;
-                                  if (gui::ITableDialogBase* base = tableBase()) base->closeTableDialog(-1);
+                                  if (gui::ITableDialogBase* base = getTableBase()) base->closeTableDialog(-1);
                               });
                               m_tournamentMessageShown = false;
                           },

@@ -400,18 +400,18 @@ TEST_P(PokerTableWindowControl, CheckBoxStatesHandedToANewWindowSetItsBoxesAndLe
     EXPECT_TRUE(after->isChecked(EControl::Muck));
     EXPECT_TRUE(after->isChecked(EControl::Ante));
     EXPECT_FALSE(after->isChecked(EControl::Blind));
-    EXPECT_TRUE(after->tableBase().isMuckLosingHand()) << "the muck box is the table's option";
+    EXPECT_TRUE(after->getTableBase().isMuckLosingHand()) << "the muck box is the table's option";
 
     // The table's sound option on while its box shows it off: a record without the
     // sound box leaves the sound alone.
-    after->tableBase().setSound(true);
+    after->getTableBase().setSound(true);
     after->common().m_chkSound->setChecked(false);
     to->updateActionControls({{CStringUtf8("/chkmuck"), false}});
     EXPECT_FALSE(after->isChecked(EControl::Muck));
-    EXPECT_FALSE(after->tableBase().isMuckLosingHand());
+    EXPECT_FALSE(after->getTableBase().isMuckLosingHand());
     EXPECT_TRUE(to->isSitOutChecked()) << "a box the record does not name keeps its state";
     EXPECT_TRUE(after->isChecked(EControl::Ante));
-    EXPECT_TRUE(after->tableBase().CGameOptionsHolder::isSound());
+    EXPECT_TRUE(after->getTableBase().CGameOptionsHolder::isSound());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, PokerTableWindowControl,
