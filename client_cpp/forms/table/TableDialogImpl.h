@@ -179,6 +179,11 @@ public:
     }
     std::vector<std::uint32_t> getChildPanels() override { return getSitDownCommands(); }
     bool isHandOver() override { return isTableAtRest(Base::isHandOver()); }
+    // At a Chinese table the stand-up and sit-out buttons follow the table's
+    // confirmation and batch state; elsewhere the common rule holds.
+    void updateStandUpButton() override {
+        if (!updateChineseSeatStateButtons()) Base::updateStandUpButton();
+    }
     // ==== option check boxes around the common part's steps ===================================
     void InitDialog() override {
         Base::InitDialog();
