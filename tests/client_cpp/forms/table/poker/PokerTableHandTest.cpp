@@ -730,4 +730,127 @@ TEST_F(PokerTablePreActions, ATickedMoveIsMadeAtTheTurnAndAnUnansweredTurnTimesO
     window->destroy();
 }
 
+// Check/fold ticked before the turn: at the turn the window checks when no
+// bet faces the player and folds when one does (a bet made after the tick
+// turns the box into a plain fold), and the dealer takes that move rather
+// than a time-out. The player calls or checks at his turns until a turn
+// comes with the box shown.
+class PokerTableCheckFold : public PokerTablePreActions {
+protected:
+    template <class TWindow>
+    void checkOrFoldAtTheTurn();
+};
+
+template <class TWindow>
+void PokerTableCheckFold::checkOrFoldAtTheTurn() {
+    using EControl = Poker::forms::ITableDialog::EControl;
+    std::unique_ptr<TWindow> window = open<TWindow>();
+    ASSERT_TRUE(window->isWindow());
+    Poker::forms::ITableDialogCommon& common = *window;
+    std::uint32_t tickedGame = 0;
+    std::size_t tickedAt = 0;  // the game's stored states when the box was ticked
+    const auto snapshotCount = [&](std::uint32_t game) -> std::size_t {
+        tvl::base::CMutexLocker lock(model->games().mutex());
+        Poker::cdm::CGameRecord* record = model->games().findGame(game);
+        return record != nullptr ? record->snapshots.size() : 0;
+    };
+    // At the player's own turn a plain check or call keeps him in the hand;
+    // whether the state was the player's turn.
+    Poker::cdm::CGameStatePtr movedAt;
+    const auto playPassively = [&](const CClientGameState& state) {
+        if (state.tableState != 1 || state.clientIdx == 255 || state.activeIdx != state.clientIdx) return false;
+        const Poker::cdm::CGameStatePtr stored = newestStored();
+        if (stored == movedAt || window->isPlayActionPending() || !window->dataHelper()->isClientTurnWithTimeLeft())
+            return true;
+        if (Poker::scl::IWindow* passive =
+                buttonFor(common, state.availableActions.count(kCheck) != 0 ? kCheck : kCall)) {
+            click(passive);
+            movedAt = stored;
+        }
+        return true;
+    };
+    ASSERT_TRUE(run(
+        [&] {
+            auto state = latest();
+            if (!state || state->tableState != 1 || state->clientIdx == 255) return false;
+            if (playPassively(*state)) return false;
+            Poker::scl::IWindow* box = window->controlWindow(EControl::CheckFold);
+            if (!visible(box)) return false;
+            const std::size_t count = snapshotCount(state->gameId);
+            if (!window->isChecked(EControl::CheckFold)) click(box);
+            if (!window->isChecked(EControl::CheckFold)) return false;
+            tickedGame = state->gameId;
+            tickedAt = count;
+            return true;
+        },
+        180000))
+        << "check/fold was never ticked before a turn";
+
+    // The turn that follows the tick, whether a bet faced the player then,
+    // and the move the dealer announced for him.
+    bool facing = false;
+    std::int32_t move = 0;
+    ASSERT_TRUE(run(
+        [&] {
+            tvl::base::CMutexLocker lock(model->games().mutex());
+            Poker::cdm::CGameRecord* record = model->games().findGame(tickedGame);
+            if (record == nullptr) return false;
+            bool turn = false;
+            for (std::size_t i = std::min(tickedAt, record->snapshots.size()); i < record->snapshots.size(); ++i) {
+                const auto* poker = dynamic_cast<const CClientGameState*>(record->snapshots[i]->state.get());
+                if (poker == nullptr) continue;
+                for (const Poker::CAnimationEvent& e : record->snapshots[i]->events)
+                    if (turn && e.type == Poker::CAnimationEvent::AT_PLAYER_ACTION && e.seatIdx == poker->clientIdx) {
+                        move = e.action;
+                        return true;
+                    }
+                if (!turn && poker->tableState == 1 && poker->activeIdx == poker->clientIdx) {
+                    turn = true;
+                    facing = poker->availableActions.count(kCheck) == 0;
+                }
+            }
+            return false;
+        },
+        120000))
+        << "no move of the player after the tick in game " << tickedGame;
+    EXPECT_EQ(facing ? kFold : kCheck, move) << (facing ? "a bet faced the player" : "no bet faced the player");
+
+    // The rest of the hand played as before; its hand history has the move,
+    // not a time-out.
+    ASSERT_TRUE(run(
+        [&] {
+            auto state = latest();
+            if (!state) return false;
+            if (state->gameId > tickedGame) return true;
+            playPassively(*state);
+            return false;
+        },
+        120000));
+    const std::string hand = "Tarvoline Hand #" + std::to_string(tickedGame) + ":";
+    std::string handText;
+    ASSERT_TRUE(run(
+        [&] {
+            const std::string text = allFilesIn(history + "/player");
+            const std::size_t at = text.find(hand);
+            if (at == std::string::npos) return false;
+            const std::size_t next = text.find("Tarvoline Hand #", at + 1);
+            handText = text.substr(at, next == std::string::npos ? std::string::npos : next - at);
+            // The hand is written as it goes: wait for its end.
+            return handText.find("*** SUMMARY ***") != std::string::npos;
+        },
+        120000))
+        << handText;
+    EXPECT_NE(std::string::npos, handText.find(facing ? "player: folds" : "player: checks")) << handText;
+    EXPECT_EQ(std::string::npos, handText.find("player has timed out")) << handText;
+    window->destroy();
+}
+
+TEST_F(PokerTableCheckFold, TheWidgetWindowChecksOrFoldsAtTheTurn) {
+    checkOrFoldAtTheTurn<Poker::forms::CWidgetTableDialog>();
+}
+
+TEST_F(PokerTableCheckFold, TheQuickWindowChecksOrFoldsAtTheTurn) {
+    checkOrFoldAtTheTurn<Poker::forms::CQuickTableDialog>();
+}
+
 }  // namespace
