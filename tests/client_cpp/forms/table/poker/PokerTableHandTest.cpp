@@ -15,6 +15,7 @@
 #include <QtGui/QWindow>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
+#include <QtQuickWidgets/QQuickWidget>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -45,6 +46,9 @@
 #include "forms/table/TableDialogImpl.h"
 #include "forms/table/TableQuickBetButtons.h"
 #include "forms/table/TableStakeControls.h"
+#include "gui/table/scene/TableQuickSceneBase.h"
+#include "gui/table/scene/TableQuickSceneItemGroup.h"
+#include "scl/ui/quick/sclquickstatic.h"
 #include "gui/ui/iactionbutton.h"
 #include "scl/ui/iform.h"
 #include "scl/ui/iwindow.h"
@@ -108,6 +112,64 @@ void typeInto(Poker::scl::IWindow* window, const QString& text) {
 }
 
 bool visible(Poker::scl::IWindow* window) { return window != nullptr && window->isWindow() && !window->isHidden(); }
+
+// The place of an item of the window's table scene on the window's picture
+// (pokerwindowtest::pictureOf): the widget window shows its scene in a
+// child view, the Qt Quick window is the scene's own window. Null when the
+// item is not shown in this window.
+QRect placeOnPicture(Poker::scl::IWindow* dialog, const QQuickItem* item) {
+    const QRect inScene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    QObject* form = objectOf(dialog);
+    if (auto* widget = qobject_cast<QWidget*>(form)) {
+        for (QQuickWidget* view : widget->findChildren<QQuickWidget*>())
+            if (view->quickWindow() == item->window()) return inScene.translated(view->mapTo(widget, QPoint(0, 0)));
+        return QRect();
+    }
+    return pokerwindowtest::sceneOf(form) == item->window() ? inScene : QRect();
+}
+
+// The share of the area's pixels that are light (every channel 200 or
+// more): a card face is mostly light, the felt is not.
+double lightShare(const QImage& picture, const QRect& area) {
+    const QRect inside = area.intersected(picture.rect());
+    if (inside.isEmpty()) return 0.0;
+    long light = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (qRed(p) >= 200 && qGreen(p) >= 200 && qBlue(p) >= 200) ++light;
+        }
+    return static_cast<double>(light) / (static_cast<double>(inside.width()) * inside.height());
+}
+
+// The share of the area's pixels that differ clearly between two pictures
+// of the same window.
+double changedShare(const QImage& before, const QImage& after, const QRect& area) {
+    const QRect inside = area.intersected(before.rect()).intersected(after.rect());
+    if (inside.isEmpty()) return 0.0;
+    long changed = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb a = before.pixel(x, y), b = after.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 60)
+                ++changed;
+        }
+    return static_cast<double>(changed) / (static_cast<double>(inside.width()) * inside.height());
+}
+
+// The share of the area's pixels far from its most common colour: the
+// strokes of a text on its background.
+double strokeShare(const QImage& picture, const QRect& area) {
+    const QRect inside = area.intersected(picture.rect());
+    if (inside.isEmpty()) return 0.0;
+    std::map<QRgb, long> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[picture.pixel(x, y)];
+    const QRgb common =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    return 1.0 - pokerwindowtest::shareNear(picture, common, inside);
+}
 
 class PokerTableHand : public pokerwindowtest::CPokerRoomTest {
 protected:
@@ -191,6 +253,59 @@ protected:
         return false;
     }
 
+    // Each finished pot of the games from..to went to the seat the client's
+    // evaluator names under the rules of the table's game (the one left in
+    // when the others folded), in the model and in the hand history text;
+    // the all-in game's state shows the player's chips all in. Without
+    // `written` (a game the client writes no hand history of) the model
+    // alone is checked. The count of pots checked.
+    std::size_t potsWentToTheBest(std::uint32_t from, std::uint32_t to, const std::string& text,
+                                  std::uint32_t allInGame = 0, bool written = true) {
+        std::size_t checkedPots = 0;
+        for (std::uint32_t game = from; game <= to; ++game) {
+            SCOPED_TRACE("game " + std::to_string(game));
+            std::vector<CClientGameState> states;
+            {
+                tvl::base::CMutexLocker lock(model->games().mutex());
+                Poker::cdm::CGameRecord* record = model->games().findGame(game);
+                if (record == nullptr) continue;
+                for (const auto& snapshot : record->snapshots)
+                    if (auto poker = std::dynamic_pointer_cast<const CClientGameState>(snapshot->state))
+                        states.push_back(*poker);
+            }
+            if (states.empty() || states.back().tableState != 3) continue;
+            auto showdown = std::find_if(states.begin(), states.end(), [](const CClientGameState& s) { return s.tableState == 2; });
+            // Without a showdown the seat that did not fold at the end.
+            const CClientGameState& before = showdown != states.end() ? *showdown : states.back();
+            std::set<std::size_t> winners = bestHighSeats(before);
+            if (showdown == states.end() && winners.size() != 1) continue;
+            const Poker::cdm::CGameSummary summary = model->games().getGameSummary(game);
+            const std::size_t hand = written ? text.find("Tarvoline Hand #" + std::to_string(game) + ":") : 0;
+            EXPECT_NE(std::string::npos, hand) << "no hand history";
+            if (hand == std::string::npos) continue;
+            const std::size_t next = written ? text.find("Tarvoline Hand #", hand + 1) : std::string::npos;
+            const std::string handText = text.substr(hand, next == std::string::npos ? std::string::npos : next - hand);
+            for (std::size_t seat : winners) {
+                const std::string nick = before.seats[seat].nick.c_str();
+                if (showdown != states.end()) EXPECT_GT(states.back().seats[seat].stack, before.seats[seat].stack) << nick;
+                if (showdown != states.end())
+                    EXPECT_NE(summary.winners.end(),
+                              std::find(summary.winners.begin(), summary.winners.end(), before.seats[seat].nick))
+                        << nick;
+                if (written) EXPECT_NE(std::string::npos, handText.find(nick + " collected")) << handText;
+            }
+            if (game == allInGame) {
+                // Every chip of the player went in with the all-in raise.
+                const bool allIn = std::any_of(states.begin(), states.end(), [](const CClientGameState& s) {
+                    return s.clientIdx < s.seats.size() && s.seats[s.clientIdx].stack == 0 && s.seats[s.clientIdx].bet > 0;
+                });
+                EXPECT_TRUE(allIn) << handText;
+            }
+            ++checkedPots;
+        }
+        return checkedPots;
+    }
+
     template <class TWindow>
     void playHands();
 };
@@ -208,6 +323,30 @@ void PokerTableHand::playHands() {
     std::vector<std::string> wanted = {"call", "check", "typed raise", "quick raise", "fold", "all-in"};
     std::map<std::string, std::uint32_t> madeIn;  // move -> game
     bool boardSeen = false;
+    QImage emptyBoard;
+    // On the picture: each board card's place holds a card face, lighter
+    // than the felt the same place showed before the flop, and the pot's
+    // amount is written in its place.
+    const auto checkBoardAndPot = [&](const QImage& before, const QImage& after, std::size_t cards) {
+        auto* scene = dynamic_cast<Poker::gui::CTableQuickSceneBase*>(window->tableScene());
+        ASSERT_NE(nullptr, scene);
+        for (std::size_t k = 0; k < cards; ++k) {
+            SCOPED_TRACE("board card " + std::to_string(k));
+            Poker::scl::CQuickStatic* item = scene->tableItemGroup()->findItem("tableCardImages", static_cast<std::uint64_t>(k));
+            ASSERT_NE(nullptr, item);
+            const QRect place = placeOnPicture(window->dialogWindow(), item->qItem());
+            ASSERT_FALSE(place.isEmpty());
+            EXPECT_GT(lightShare(after, place), 0.4);
+            EXPECT_LT(lightShare(before, place), 0.2);
+            EXPECT_GT(changedShare(before, after, place), 0.4);
+        }
+        Poker::scl::CQuickStatic* pot = scene->tableItemGroup()->findItem("potSizeText");
+        ASSERT_NE(nullptr, pot);
+        const QRect place = placeOnPicture(window->dialogWindow(), pot->qItem());
+        ASSERT_FALSE(place.isEmpty());
+        EXPECT_GT(strokeShare(after, place), 0.03) << "the pot's amount is written";
+        EXPECT_GT(changedShare(before, after, place), 0.01) << "the pot's amount changed from before the flop";
+    };
     std::uint32_t lastGame = 0;
     std::size_t moves = 0;
     const auto statesOf = [&](std::uint32_t game) {
@@ -234,14 +373,22 @@ void PokerTableHand::playHands() {
             auto state = latest();
             if (!state) return false;
             lastGame = state->gameId;
-            // The board and the pot on a picture of the window, once.
-            if (!boardSeen && state->desk.m_boardCards.size() >= 3 && state->desk.m_pot > 0 &&
-                window->sceneHost().drawingState().gameId == state->gameId &&
-                window->sceneHost().drawingState().desk.m_boardCards.size() >= 3) {
+            // The board and the pot on a picture of the window, once, and a
+            // picture of the same window before the flop to tell them from
+            // the felt.
+            const Poker::CClientGameStateBase& shown = window->sceneHost().drawingState();
+            const bool still = window->tableScene() != nullptr && !window->tableScene()->isAnimating() &&
+                               pokerwindowtest::isExposed(window->dialogWindow());
+            if (emptyBoard.isNull() && still && shown.gameId != 0 && shown.tableState == 1 &&
+                shown.desk.m_boardCards.empty())
+                emptyBoard = pokerwindowtest::pictureOf(window->dialogWindow());
+            if (!boardSeen && !emptyBoard.isNull() && still && state->desk.m_boardCards.size() >= 3 &&
+                state->desk.m_pot > 0 && shown.gameId == state->gameId && shown.desk.m_boardCards.size() >= 3) {
                 const QImage shot = pokerwindowtest::pictureOf(window->dialogWindow());
                 if (!shot.isNull()) {
                     shot.save(QDir::temp().filePath(QStringLiteral("tvl_poker_table_%1.png").arg(window->windowingSubsystem() == Poker::scl::WindowingSubsystem::wsWidgets ? "widget" : "quick")));
                     boardSeen = true;
+                    checkBoardAndPot(emptyBoard, shot, shown.desk.m_boardCards.size());
                 }
             }
             if (wanted.empty()) return true;
@@ -347,51 +494,7 @@ void PokerTableHand::playHands() {
     ASSERT_TRUE(run([&] { return allFilesIn(history + "/player").find("Tarvoline Hand #" + std::to_string(allInGame) + ":") != std::string::npos; }, 60000));
     const std::string text = allFilesIn(history + "/player");
 
-    // Each pot of the session went to the seat the evaluator names (the
-    // one left in when the others folded), in the model and in the hand
-    // history.
-    std::size_t checkedPots = 0;
-    for (std::uint32_t game = madeIn["call"]; game <= allInGame; ++game) {
-        SCOPED_TRACE("game " + std::to_string(game));
-        std::vector<CClientGameState> states;
-        {
-            tvl::base::CMutexLocker lock(model->games().mutex());
-            Poker::cdm::CGameRecord* record = model->games().findGame(game);
-            if (record == nullptr) continue;
-            for (const auto& snapshot : record->snapshots)
-                if (auto poker = std::dynamic_pointer_cast<const CClientGameState>(snapshot->state))
-                    states.push_back(*poker);
-        }
-        if (states.empty() || states.back().tableState != 3) continue;
-        auto showdown = std::find_if(states.begin(), states.end(), [](const CClientGameState& s) { return s.tableState == 2; });
-        // Without a showdown the seat that did not fold at the end.
-        const CClientGameState& before = showdown != states.end() ? *showdown : states.back();
-        std::set<std::size_t> winners = bestHighSeats(before);
-        if (showdown == states.end() && winners.size() != 1) continue;
-        const Poker::cdm::CGameSummary summary = model->games().getGameSummary(game);
-        const std::size_t hand = text.find("Tarvoline Hand #" + std::to_string(game) + ":");
-        ASSERT_NE(std::string::npos, hand);
-        const std::size_t next = text.find("Tarvoline Hand #", hand + 1);
-        const std::string handText = text.substr(hand, next == std::string::npos ? std::string::npos : next - hand);
-        for (std::size_t seat : winners) {
-            const std::string nick = before.seats[seat].nick.c_str();
-            if (showdown != states.end()) EXPECT_GT(states.back().seats[seat].stack, before.seats[seat].stack) << nick;
-            if (showdown != states.end())
-                EXPECT_NE(summary.winners.end(),
-                          std::find(summary.winners.begin(), summary.winners.end(), before.seats[seat].nick))
-                    << nick;
-            EXPECT_NE(std::string::npos, handText.find(nick + " collected")) << handText;
-        }
-        if (game == allInGame) {
-            // Every chip of the player went in with the all-in raise.
-            const bool allIn = std::any_of(states.begin(), states.end(), [](const CClientGameState& s) {
-                return s.clientIdx < s.seats.size() && s.seats[s.clientIdx].stack == 0 && s.seats[s.clientIdx].bet > 0;
-            });
-            EXPECT_TRUE(allIn) << handText;
-        }
-        ++checkedPots;
-    }
-    EXPECT_GE(checkedPots, 3u);
+    EXPECT_GE(potsWentToTheBest(madeIn["call"], allInGame, text, allInGame), 3u);
 
     // Every move was taken by the dealer and written down as the player's.
     const auto count = [&](const std::string& what) {
@@ -410,24 +513,45 @@ TEST_F(PokerTableHand, TheWidgetWindowPlaysHandsThroughItsControls) { playHands<
 
 TEST_F(PokerTableHand, TheQuickWindowPlaysHandsThroughItsControls) { playHands<Poker::forms::CQuickTableDialog>(); }
 
-// Pot-limit omaha and seven-card stud at the room's table: a raise above the
-// pot limit is refused by the window with a warning whose answer puts the
-// limit into the edit, and that raise is taken; a stud raise goes without an
-// amount.
-class PokerTableOtherGames : public PokerTableHand, public ::testing::WithParamInterface<const char*> {
-protected:
-    std::string tableKind() const override { return GetParam(); }
+// Pot-limit omaha and seven-card stud at the room's table, in both back
+// ends: a raise above the pot limit is refused by the window with a warning
+// whose answer puts the limit into the edit, and that raise is taken; a stud
+// raise goes without an amount; each finished pot goes to the seat the
+// client's evaluator names under the game's rules (omaha: two hole cards and
+// three of the board; stud: the best five of seven). Neither room game is
+// hi-lo, so the high hand takes the whole pot.
+struct SOtherGame {
+    const char* kind;
+    bool quick;
 };
 
-TEST_P(PokerTableOtherGames, RaisesStayWithinTheGamesBounds) {
-    std::unique_ptr<Poker::forms::CWidgetTableDialog> window = open<Poker::forms::CWidgetTableDialog>();
+void PrintTo(const SOtherGame& game, std::ostream* out) { *out << game.kind << (game.quick ? " quick" : " widget"); }
+
+class PokerTableOtherGames : public PokerTableHand, public ::testing::WithParamInterface<SOtherGame> {
+protected:
+    std::string tableKind() const override { return GetParam().kind; }
+
+    template <class TWindow>
+    void raisesStayWithinBounds();
+};
+
+TEST_P(PokerTableOtherGames, RaisesStayWithinTheGamesBoundsAndPotsGoToTheBestHand) {
+    if (GetParam().quick)
+        raisesStayWithinBounds<Poker::forms::CQuickTableDialog>();
+    else
+        raisesStayWithinBounds<Poker::forms::CWidgetTableDialog>();
+}
+
+template <class TWindow>
+void PokerTableOtherGames::raisesStayWithinBounds() {
+    std::unique_ptr<TWindow> window = open<TWindow>();
     ASSERT_TRUE(window->isWindow());
     Poker::forms::ITableDialogCommon& common = *window;
     Poker::forms::CTableStakeControlsContainer* stake = window->stakeControls();
     ASSERT_NE(nullptr, stake);
-    const bool potLimit = std::string(GetParam()) == "plo";
+    const bool potLimit = std::string(GetParam().kind) == "plo";
     std::vector<std::string> wanted = {"passive", "raise", "fold"};
-    std::uint32_t raiseGame = 0;
+    std::uint32_t raiseGame = 0, firstGame = 0;
     bool warned = false;
     // As for the hands above: one move per state of the model.
     Poker::cdm::CGameStatePtr movedAt;
@@ -437,6 +561,7 @@ TEST_P(PokerTableOtherGames, RaisesStayWithinTheGamesBounds) {
             const Poker::cdm::CGameStatePtr stored = newestStored();
             if (stored == movedAt || window->isPlayActionPending()) return false;
             auto state = latest();
+            if (state && firstGame == 0) firstGame = state->gameId;
             if (!state || state->tableState != 1 || state->activeIdx != state->clientIdx || state->clientIdx == 255)
                 return false;
             if (!window->dataHelper()->isClientTurnWithTimeLeft()) return false;
@@ -512,10 +637,27 @@ TEST_P(PokerTableOtherGames, RaisesStayWithinTheGamesBounds) {
         }
     }
     EXPECT_TRUE(raised) << "game " << raiseGame;
+
+    // The pots of the games played, up to the one after the raise. The
+    // client writes hand histories of flop games only: the stud pots are
+    // checked in the data model alone.
+    const bool written = std::string(GetParam().kind) != "stud";
+    if (written) {
+        const std::string lastHand = "Tarvoline Hand #" + std::to_string(raiseGame + 1) + ":";
+        ASSERT_TRUE(run([&] { return allFilesIn(history + "/player").find(lastHand) != std::string::npos; }, 60000));
+    }
+    EXPECT_GE(potsWentToTheBest(firstGame, raiseGame + 1, written ? allFilesIn(history + "/player") : std::string(), 0,
+                                written),
+              2u);
     window->destroy();
 }
 
-INSTANTIATE_TEST_SUITE_P(RoomTables, PokerTableOtherGames, ::testing::Values("plo", "stud"));
+INSTANTIATE_TEST_SUITE_P(RoomTables, PokerTableOtherGames,
+                         ::testing::Values(SOtherGame{"plo", false}, SOtherGame{"plo", true}, SOtherGame{"stud", false},
+                                           SOtherGame{"stud", true}),
+                         [](const ::testing::TestParamInfo<SOtherGame>& info) {
+                             return std::string(info.param.kind) + (info.param.quick ? "_QuickWindow" : "_WidgetWindow");
+                         });
 
 // The bots think long enough for the player to tick a move in advance, and
 // the player's clock is short.
@@ -586,6 +728,129 @@ TEST_F(PokerTablePreActions, ATickedMoveIsMadeAtTheTurnAndAnUnansweredTurnTimesO
             << handText;
     }
     window->destroy();
+}
+
+// Check/fold ticked before the turn: at the turn the window checks when no
+// bet faces the player and folds when one does (a bet made after the tick
+// turns the box into a plain fold), and the dealer takes that move rather
+// than a time-out. The player calls or checks at his turns until a turn
+// comes with the box shown.
+class PokerTableCheckFold : public PokerTablePreActions {
+protected:
+    template <class TWindow>
+    void checkOrFoldAtTheTurn();
+};
+
+template <class TWindow>
+void PokerTableCheckFold::checkOrFoldAtTheTurn() {
+    using EControl = Poker::forms::ITableDialog::EControl;
+    std::unique_ptr<TWindow> window = open<TWindow>();
+    ASSERT_TRUE(window->isWindow());
+    Poker::forms::ITableDialogCommon& common = *window;
+    std::uint32_t tickedGame = 0;
+    std::size_t tickedAt = 0;  // the game's stored states when the box was ticked
+    const auto snapshotCount = [&](std::uint32_t game) -> std::size_t {
+        tvl::base::CMutexLocker lock(model->games().mutex());
+        Poker::cdm::CGameRecord* record = model->games().findGame(game);
+        return record != nullptr ? record->snapshots.size() : 0;
+    };
+    // At the player's own turn a plain check or call keeps him in the hand;
+    // whether the state was the player's turn.
+    Poker::cdm::CGameStatePtr movedAt;
+    const auto playPassively = [&](const CClientGameState& state) {
+        if (state.tableState != 1 || state.clientIdx == 255 || state.activeIdx != state.clientIdx) return false;
+        const Poker::cdm::CGameStatePtr stored = newestStored();
+        if (stored == movedAt || window->isPlayActionPending() || !window->dataHelper()->isClientTurnWithTimeLeft())
+            return true;
+        if (Poker::scl::IWindow* passive =
+                buttonFor(common, state.availableActions.count(kCheck) != 0 ? kCheck : kCall)) {
+            click(passive);
+            movedAt = stored;
+        }
+        return true;
+    };
+    ASSERT_TRUE(run(
+        [&] {
+            auto state = latest();
+            if (!state || state->tableState != 1 || state->clientIdx == 255) return false;
+            if (playPassively(*state)) return false;
+            Poker::scl::IWindow* box = window->controlWindow(EControl::CheckFold);
+            if (!visible(box)) return false;
+            const std::size_t count = snapshotCount(state->gameId);
+            if (!window->isChecked(EControl::CheckFold)) click(box);
+            if (!window->isChecked(EControl::CheckFold)) return false;
+            tickedGame = state->gameId;
+            tickedAt = count;
+            return true;
+        },
+        180000))
+        << "check/fold was never ticked before a turn";
+
+    // The turn that follows the tick, whether a bet faced the player then,
+    // and the move the dealer announced for him.
+    bool facing = false;
+    std::int32_t move = 0;
+    ASSERT_TRUE(run(
+        [&] {
+            tvl::base::CMutexLocker lock(model->games().mutex());
+            Poker::cdm::CGameRecord* record = model->games().findGame(tickedGame);
+            if (record == nullptr) return false;
+            bool turn = false;
+            for (std::size_t i = std::min(tickedAt, record->snapshots.size()); i < record->snapshots.size(); ++i) {
+                const auto* poker = dynamic_cast<const CClientGameState*>(record->snapshots[i]->state.get());
+                if (poker == nullptr) continue;
+                for (const Poker::CAnimationEvent& e : record->snapshots[i]->events)
+                    if (turn && e.type == Poker::CAnimationEvent::AT_PLAYER_ACTION && e.seatIdx == poker->clientIdx) {
+                        move = e.action;
+                        return true;
+                    }
+                if (!turn && poker->tableState == 1 && poker->activeIdx == poker->clientIdx) {
+                    turn = true;
+                    facing = poker->availableActions.count(kCheck) == 0;
+                }
+            }
+            return false;
+        },
+        120000))
+        << "no move of the player after the tick in game " << tickedGame;
+    EXPECT_EQ(facing ? kFold : kCheck, move) << (facing ? "a bet faced the player" : "no bet faced the player");
+
+    // The rest of the hand played as before; its hand history has the move,
+    // not a time-out.
+    ASSERT_TRUE(run(
+        [&] {
+            auto state = latest();
+            if (!state) return false;
+            if (state->gameId > tickedGame) return true;
+            playPassively(*state);
+            return false;
+        },
+        120000));
+    const std::string hand = "Tarvoline Hand #" + std::to_string(tickedGame) + ":";
+    std::string handText;
+    ASSERT_TRUE(run(
+        [&] {
+            const std::string text = allFilesIn(history + "/player");
+            const std::size_t at = text.find(hand);
+            if (at == std::string::npos) return false;
+            const std::size_t next = text.find("Tarvoline Hand #", at + 1);
+            handText = text.substr(at, next == std::string::npos ? std::string::npos : next - at);
+            // The hand is written as it goes: wait for its end.
+            return handText.find("*** SUMMARY ***") != std::string::npos;
+        },
+        120000))
+        << handText;
+    EXPECT_NE(std::string::npos, handText.find(facing ? "player: folds" : "player: checks")) << handText;
+    EXPECT_EQ(std::string::npos, handText.find("player has timed out")) << handText;
+    window->destroy();
+}
+
+TEST_F(PokerTableCheckFold, TheWidgetWindowChecksOrFoldsAtTheTurn) {
+    checkOrFoldAtTheTurn<Poker::forms::CWidgetTableDialog>();
+}
+
+TEST_F(PokerTableCheckFold, TheQuickWindowChecksOrFoldsAtTheTurn) {
+    checkOrFoldAtTheTurn<Poker::forms::CQuickTableDialog>();
 }
 
 }  // namespace
