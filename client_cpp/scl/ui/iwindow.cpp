@@ -1,5 +1,8 @@
 #include "scl/ui/iwindow.h"
 
+#include <vector>
+
+#include <QtCore/QPointer>
 #include <QtCore/QVariant>
 #include <QtGui/QCursor>
 #include <QtGui/QFont>
@@ -42,6 +45,28 @@ IWindow* resolveChild(QObject* child) {
         }
     }
     return nullptr;
+}
+
+// Gives up the native windows of a widget and of the windows it holds while
+// the widgets are still whole. Releasing a native window may deliver the
+// window system's pending events (the offscreen platform does so when a
+// backing store that drew OpenGL content goes); an activation of the window
+// among them made the widget the application's active window again after
+// its destructor had cleared that, and the next activation of any window
+// reached the deleted widget. Released here, such an activation reaches a
+// live widget, and the destructor clears it.
+void releaseNativeWindows(QWidget* widget) {
+    struct CNativeRelease : QWidget {
+        static void release(QWidget* w) { (w->*(&CNativeRelease::destroy))(true, true); }
+    };
+    // The events delivered meanwhile may delete any of these widgets.
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        if (child->isWindow()) windows.emplace_back(child);
+    windows.emplace_back(widget);
+    for (const QPointer<QWidget>& window : windows)
+        if (window && window->isWindow() && window->testAttribute(Qt::WA_WState_Created))
+            CNativeRelease::release(window);
 }
 
 }  // namespace detail_iwindow
@@ -140,6 +165,7 @@ void IWindow::destroy() {
         quickWindow->hide();
     } else if (auto* widget = qobject_cast<QWidget*>(object)) {
         if (widget->isWindow()) widget->hide();
+        detail_iwindow::releaseNativeWindows(widget);
     }
     delete object;
 }
