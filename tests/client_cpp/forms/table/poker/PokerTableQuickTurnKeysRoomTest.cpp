@@ -30,34 +30,17 @@
 namespace pokerquickturnkeysroom {
 
 constexpr std::uint32_t kPlayerId = 4949;
-constexpr std::uint32_t kTable = 1;
 
-class PokerTableQuickTurnKeysRoom : public pokerwindowtest::CPokerRoomTest {
+class PokerTableQuickTurnKeysRoom : public pokerwindowtest::CSeatedAtRoomTableTest<Poker::forms::CQuickTableDialog> {
 protected:
+    PokerTableQuickTurnKeysRoom() : CSeatedAtRoomTableTest(kPlayerId) {}
+
     void SetUp() override {
-        startRoom("credentials player secret " + std::to_string(kPlayerId) +
-                      "\nseed 5\ntable 1 nl6 2\nseat-at-login 1 0 100000\n"
-                      "hand-pause 300\nlifetime 600\naction-clock 30000\nbot-delay 100\n",
-                  {kTable});
-        window = openAtRoomTable<Poker::forms::CQuickTableDialog>(kTable);
-        ASSERT_TRUE(window->isWindow());
+        CSeatedAtRoomTableTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_NE(nullptr, scene());
     }
-    void TearDown() override {
-        if (window && window->isWindow()) window->destroy();
-        window.reset();
-    }
 
-    // The limits are generous for a loaded machine: a wait ends as soon as
-    // its condition holds.
-    bool run(const std::function<bool()>& until, int milliseconds = 120000) {
-        return pokerwindowtest::CPokerRoomTest::run(until, milliseconds);
-    }
-
-    Poker::gui::CGameDataHelper& helper() const { return *window->dataHelper(); }
-    const Poker::CClientGameState* state() const {
-        return dynamic_cast<const Poker::CClientGameState*>(&helper().drawingState());
-    }
     QQuickWindow* scene() const { return pokerwindowtest::sceneOf(window->dialogWindow()->qObject()); }
     Poker::forms::CTableStakeControlsContainer& stake() const { return *window->stakeControls(); }
     Poker::scl::IWindow* edit() const { return Poker::scl::WIN(stake().edit()); }
@@ -74,30 +57,6 @@ protected:
         QTest::keyClick(scene(), key);
         QCoreApplication::processEvents();
     }
-
-    // At the client's turn: check, call or fold.
-    void playPassively() {
-        const Poker::CClientGameState* now = state();
-        if (now == nullptr || !helper().isClientTurnWithTimeLeft() || window->isPlayActionPending()) return;
-        for (std::int32_t passive : {2, 3, 1})
-            if (now->availableActions.count(passive) != 0) {
-                window->performPlayerAction(passive, false, false);
-                return;
-            }
-    }
-    // A turn whose play controls offer an amount to type; the turns before
-    // it are played passively (a few hands may pass first).
-    bool waitForBetTurn() {
-        return run([&] {
-            if (state() == nullptr || !helper().isClientTurnWithTimeLeft() || window->isPlayActionPending())
-                return false;
-            if (window->stakeControls() != nullptr && stake().isAmountEditingEnabled() && stake().isShown()) return true;
-            playPassively();
-            return false;
-        }, 240000);
-    }
-
-    std::unique_ptr<Poker::forms::CQuickTableDialog> window;
 };
 
 TEST_F(PokerTableQuickTurnKeysRoom, TheSliderOfTheActiveWindowTakesTheArrowKeysAndDigitsGoIntoTheEdit) {

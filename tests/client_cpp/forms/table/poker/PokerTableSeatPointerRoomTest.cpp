@@ -51,30 +51,16 @@ constexpr std::uint32_t kTable = 1;
 constexpr std::uint64_t kNoSeat = 255;
 
 template <class TWindow>
-class PokerTableSeatPointerRoom : public pokerwindowtest::CPokerRoomTest {
+class PokerTableSeatPointerRoom : public pokerwindowtest::CSeatedAtRoomTableTest<TWindow> {
 protected:
-    void SetUp() override {
-        startRoom("credentials player secret " + std::to_string(kPlayerId) +
-                      "\nseed 5\ntable 1 nl6 2\nseat-at-login 1 0 100000\n"
-                      "hand-pause 300\nlifetime 600\naction-clock 30000\nbot-delay 100\n",
-                  {kTable});
-        window = this->template openAtRoomTable<TWindow>(kTable);
-        ASSERT_TRUE(window->isWindow());
-    }
+    using Base = pokerwindowtest::CSeatedAtRoomTableTest<TWindow>;
+    using Base::helper;
+    using Base::playPassively;
+    using Base::run;
+    using Base::state;
+    using Base::window;
+    PokerTableSeatPointerRoom() : Base(kPlayerId) {}
 
-    void TearDown() override {
-        if (window && window->isWindow()) window->destroy();
-        window.reset();
-    }
-
-    bool run(const std::function<bool()>& until, int milliseconds = 90000) {
-        return pokerwindowtest::CPokerRoomTest::run(until, milliseconds);
-    }
-
-    Poker::gui::CGameDataHelper& helper() const { return *window->dataHelper(); }
-    const Poker::CClientGameState* state() const {
-        return dynamic_cast<const Poker::CClientGameState*>(&helper().drawingState());
-    }
     const Poker::gui::CTableGraphicsDataBase& graphics() const {
         return dynamic_cast<const Poker::gui::CTableGraphicsDataBase&>(*window->tableGraphics());
     }
@@ -105,26 +91,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // The client's turn with its play controls up.
-    bool waitForTurn() {
-        return run([&] {
-            return state() != nullptr && helper().isClientTurnWithTimeLeft() && !window->isPlayActionPending();
-        });
-    }
-
-    // A turn whose play controls offer an amount to type; the turns before
-    // it are played passively.
-    bool waitForBetTurn() {
-        return run([&] {
-            if (state() == nullptr || !helper().isClientTurnWithTimeLeft() || window->isPlayActionPending())
-                return false;
-            Poker::forms::CTableStakeControlsContainer* stake = window->stakeControls();
-            if (stake != nullptr && stake->isAmountEditingEnabled() && stake->isShown()) return true;
-            playPassively();
-            return false;
-        });
-    }
-
     bool windowActive() const {
         if (auto* widget = qobject_cast<QWidget*>(form())) return QApplication::activeWindow() == widget->window();
         QQuickWindow* quick = pokerwindowtest::sceneOf(form());
@@ -152,19 +118,6 @@ protected:
             QTest::keyClick(quick, key);
         }
     }
-
-    // At the client's turn: check, call or fold.
-    void playPassively() {
-        const Poker::CClientGameState* now = state();
-        if (now == nullptr || !helper().isClientTurnWithTimeLeft() || window->isPlayActionPending()) return;
-        for (std::int32_t passive : {2, 3, 1})
-            if (now->availableActions.count(passive) != 0) {
-                window->performPlayerAction(passive, false, false);
-                return;
-            }
-    }
-
-    std::unique_ptr<TWindow> window;
 };
 
 TYPED_TEST_SUITE(PokerTableSeatPointerRoom, pokerwindowtest::BothPokerWindows, pokerwindowtest::PokerWindowName<false>);

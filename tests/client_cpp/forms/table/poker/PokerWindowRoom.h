@@ -16,8 +16,11 @@
 #include "cdm/ClientDataModel.h"
 #include "client_cpp/cdm/RoomFixture.h"
 #include "client_cpp/forms/table/TableRoomSession.h"
+#include "common/game/ClientGameState.h"
 #include "common/game/ClientGameStateBase.h"
 #include "common/protocol/Message.h"
+#include "forms/table/TableStakeControls.h"
+#include "gui/table/GameDataHelper.h"
 
 namespace pokerwindowtest {
 
@@ -121,6 +124,78 @@ protected:
     }
 
     std::unique_ptr<Poker::forms::CWidgetTableDialog> window;
+};
+
+// A window of the given back end at the room's six-seat no-limit table 1,
+// where the room seats the player (`playerId`) at log-in with two bots:
+// the player's turns come every hand, with a 30-second clock.
+template <class TWindow>
+class CSeatedAtRoomTableTest : public CPokerRoomTest {
+protected:
+    static constexpr std::uint32_t kSeatedTable = 1;
+
+    explicit CSeatedAtRoomTableTest(std::uint32_t playerId) : m_playerId(playerId) {}
+
+    void SetUp() override {
+        startRoom("credentials player secret " + std::to_string(m_playerId) +
+                      "\nseed 5\ntable 1 nl6 2\nseat-at-login 1 0 100000\n"
+                      "hand-pause 300\nlifetime 600\naction-clock 30000\nbot-delay 100\n",
+                  {kSeatedTable});
+        window = this->template openAtRoomTable<TWindow>(kSeatedTable);
+        ASSERT_TRUE(window->isWindow());
+    }
+
+    void TearDown() override {
+        if (window && window->isWindow()) window->destroy();
+        window.reset();
+    }
+
+    // The limits are generous for a loaded machine: a wait ends as soon as
+    // its condition holds.
+    bool run(const std::function<bool()>& until, int milliseconds = 120000) {
+        return CPokerRoomTest::run(until, milliseconds);
+    }
+
+    Poker::gui::CGameDataHelper& helper() const { return *window->dataHelper(); }
+    const Poker::CClientGameState* state() const {
+        return dynamic_cast<const Poker::CClientGameState*>(&helper().drawingState());
+    }
+
+    // The client's turn with its play controls up.
+    bool waitForTurn() {
+        return run([&] {
+            return state() != nullptr && helper().isClientTurnWithTimeLeft() && !window->isPlayActionPending();
+        });
+    }
+
+    // A turn whose play controls offer an amount to type; the turns before
+    // it are played passively (a few hands may pass first).
+    bool waitForBetTurn() {
+        return run([&] {
+            if (state() == nullptr || !helper().isClientTurnWithTimeLeft() || window->isPlayActionPending())
+                return false;
+            Poker::forms::CTableStakeControlsContainer* stake = window->stakeControls();
+            if (stake != nullptr && stake->isAmountEditingEnabled() && stake->isShown()) return true;
+            playPassively();
+            return false;
+        }, 240000);
+    }
+
+    // At the client's turn: check, call or fold.
+    void playPassively() {
+        const Poker::CClientGameState* now = state();
+        if (now == nullptr || !helper().isClientTurnWithTimeLeft() || window->isPlayActionPending()) return;
+        for (std::int32_t passive : {2, 3, 1})
+            if (now->availableActions.count(passive) != 0) {
+                window->performPlayerAction(passive, false, false);
+                return;
+            }
+    }
+
+    std::unique_ptr<TWindow> window;
+
+private:
+    std::uint32_t m_playerId;
 };
 
 }  // namespace pokerwindowtest
