@@ -76,8 +76,7 @@ void CForegroundQueueBase::pop(QObject* object) {
 }
 
 CForegroundQueue& CForegroundQueue::instance() {
-    static CForegroundQueue queue;
-    return queue;
+    return *CSingleton<CForegroundQueue>::instance();
 }
 
 namespace detail_foreground {

@@ -13,6 +13,7 @@
 
 #include <QtCore/QPointer>
 
+#include "common/config/Singleton.h"
 #include "scl/ui/scltimer.h"
 
 class QObject;
@@ -59,8 +60,9 @@ private:
 };
 
 // The queue of the table windows: the operations through their forms.
-class CForegroundQueue : public CForegroundQueueBase {
+class CForegroundQueue : public CForegroundQueueBase, public CSingleton<CForegroundQueue> {
 public:
+    // The single queue, made on first use and destroyed at program exit.
     static CForegroundQueue& instance();
 
     // The operations on a queued object, through the form it carries; an
