@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "common/protocol/Serializable.h"
 #include "common/protocol/Stream.h"
+#include "common/records/TableInfo.h"
 #include "support/WireBytes.h"
 #include "tvl/Core/StringUtf8.h"
 
@@ -40,6 +43,20 @@ inline bool contains(const Bytes& haystack, const Bytes& needle) {
         if (std::equal(needle.begin(), needle.end(), haystack.begin() + static_cast<std::ptrdiff_t>(i))) return true;
     }
     return false;
+}
+
+// Two lists of tables alike in every field, in their update kinds, in their
+// text and on the wire of the version.
+inline void expectSameTables(const std::vector<Poker::CTableInfo>& expected,
+                             const std::vector<Poker::CTableInfo>& actual, std::uint32_t version) {
+    ASSERT_EQ(expected.size(), actual.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(expected[i] == actual[i]);
+        EXPECT_EQ(expected[i].updateKind, actual[i].updateKind);
+        EXPECT_EQ(expected[i].toString(version), actual[i].toString(version));
+        EXPECT_EQ(hex(writeBytes(expected[i], version)), hex(writeBytes(actual[i], version)));
+    }
 }
 
 }  // namespace rectest

@@ -20,6 +20,7 @@ using rectest::Bytes;
 using rectest::fromHex;
 using rectest::hex;
 using rectest::readBytes;
+using rectest::expectSameTables;
 using rectest::writeBytes;
 
 namespace {
@@ -497,17 +498,6 @@ std::vector<CTableInfo> laterTables(std::size_t count) {
     return tables;
 }
 
-void expectSameTables(const std::vector<CTableInfo>& expected, const std::vector<CTableInfo>& actual,
-                      std::uint32_t version) {
-    ASSERT_EQ(expected.size(), actual.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(expected[i] == actual[i]);
-        EXPECT_EQ(expected[i].updateKind, actual[i].updateKind);
-        EXPECT_EQ(expected[i].toString(version), actual[i].toString(version));
-        EXPECT_EQ(hex(writeBytes(expected[i], version)), hex(writeBytes(actual[i], version)));
-    }
-}
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 using namespace Poker;
 using rectest::Bytes;
 using rectest::hex;
+using rectest::expectSameTables;
 using rectest::writeBytes;
 
 namespace {
@@ -96,17 +97,6 @@ std::vector<CTableInfo> fullTables(std::uint32_t firstId) {
     return tables;
 }
 
-void expectSameTables(const std::vector<CTableInfo>& expected, const std::vector<CTableInfo>& actual,
-                      std::uint32_t version) {
-    ASSERT_EQ(expected.size(), actual.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(expected[i] == actual[i]);
-        EXPECT_EQ(expected[i].updateKind, actual[i].updateKind);
-        EXPECT_EQ(expected[i].toString(version), actual[i].toString(version));
-        EXPECT_EQ(hex(writeBytes(expected[i], version)), hex(writeBytes(actual[i], version)));
-    }
-}
 
 // Reads `oldBytes` into a list that is freed (after `change`, when given),
 // then `laterBytes` into its storage, and checks that the storage was taken

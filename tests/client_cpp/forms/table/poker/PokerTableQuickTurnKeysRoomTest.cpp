@@ -68,7 +68,9 @@ TEST_F(PokerTableQuickTurnKeysRoom, TheSliderOfTheActiveWindowTakesTheArrowKeysA
     for (int attempt = 0; attempt < 3 && !activeAtTheTurn; ++attempt) {
         if (!activate(scene())) GTEST_SKIP() << "the X server activates no window";
         ASSERT_TRUE(waitForBetTurn()) << "a turn with an amount to type";
-        activeAtTheTurn = scene()->isActive();
+        // An activation still settling (the window active, no item given
+        // the keys yet) counts as a turn that came while it was inactive.
+        activeAtTheTurn = scene()->isActive() && scene()->activeFocusItem() != nullptr;
         if (!activeAtTheTurn) playPassively();
     }
     if (!activeAtTheTurn) GTEST_SKIP() << "another window kept taking the activation";

@@ -51,21 +51,7 @@ protected:
     }
 
     // A left click on a control, as the X server delivers it.
-    void click(Poker::scl::IWindow* control) {
-        ASSERT_NE(control, nullptr);
-        ASSERT_TRUE(control->isWindow());
-        ASSERT_FALSE(control->isHidden());
-        const Poker::scl::CPosition p = Poker::scl::CTRL(control)->m_position;
-        const QPoint point(p.left() + p.width / 2, p.top() + p.height / 2);
-        if (QWidget* form = window->widget()) {
-            QWidget* target = form->childAt(point);
-            ASSERT_NE(target, nullptr);
-            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(form, point));
-        } else {
-            QTest::mouseClick(window->quickWindow(), Qt::LeftButton, Qt::NoModifier, point);
-        }
-        dlgtest::spin(50);
-    }
+    void click(Poker::scl::IWindow* control) { wintest::clickControl(*window, control); }
 
     // The near-white pixels (the view's text colour) in the information
     // view's place on the screenshot.

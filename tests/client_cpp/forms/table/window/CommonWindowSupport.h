@@ -5,6 +5,8 @@
 // the table graphics and the scene are those of the table window, drawn
 // from the table's skins in the checkout.
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
@@ -15,6 +17,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QWindow>
 #include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -31,6 +34,7 @@
 #include "gui/table/GameDataGraphicsHelper.h"
 #include "gui/table/TableSceneHost.h"
 #include "gui/table/TableWindowGraphics.h"
+#include "scl/ui/icontrol.h"
 
 namespace wintest {
 
@@ -205,6 +209,25 @@ inline Poker::CTableInfo table(std::uint32_t tableId, std::int32_t gameType = 72
     info.blindsSmall = 1;
     info.blindsBig = 2;
     return info;
+}
+
+// A left click at the middle of a control of the window, as the X server
+// delivers it: to the widget under that point, or to the Qt Quick window.
+template <class TWindow>
+void clickControl(TWindow& window, Poker::scl::IWindow* control) {
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(control->isWindow());
+    ASSERT_FALSE(control->isHidden());
+    const Poker::scl::CPosition p = Poker::scl::CTRL(control)->m_position;
+    const QPoint point(p.left() + p.width / 2, p.top() + p.height / 2);
+    if (QWidget* form = window.widget()) {
+        QWidget* target = form->childAt(point);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(form, point));
+    } else {
+        QTest::mouseClick(window.quickWindow(), Qt::LeftButton, Qt::NoModifier, point);
+    }
+    dlgtest::spin(50);
 }
 
 }  // namespace wintest

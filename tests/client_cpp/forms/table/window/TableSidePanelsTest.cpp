@@ -75,11 +75,6 @@ struct BackendName {
     }
 };
 
-QPoint centreOf(Poker::scl::IWindow* control) {
-    const Poker::scl::CPosition p = Poker::scl::CTRL(control)->m_position;
-    return QPoint(p.left() + p.width / 2, p.top() + p.height / 2);
-}
-
 template <class TWindow>
 class TableSidePanels : public ::testing::Test {
 protected:
@@ -99,20 +94,7 @@ protected:
     }
 
     // A left click on a control of the window, as the X server delivers it.
-    void click(Poker::scl::IWindow* control) {
-        ASSERT_NE(control, nullptr);
-        ASSERT_TRUE(control->isWindow());
-        ASSERT_FALSE(control->isHidden());
-        const QPoint point = centreOf(control);
-        if (QWidget* form = window->widget()) {
-            QWidget* target = form->childAt(point);
-            ASSERT_NE(target, nullptr);
-            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(form, point));
-        } else {
-            QTest::mouseClick(window->quickWindow(), Qt::LeftButton, Qt::NoModifier, point);
-        }
-        dlgtest::spin(50);
-    }
+    void click(Poker::scl::IWindow* control) { wintest::clickControl(*window, control); }
 
     // The newest floating panel of the kind once its show has ended.
     template <class TKind>
