@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <sstream>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/protocol/Holder.h"
 #include "common/protocol/Serializable.h"
 #include "common/protocol/Stream.h"
 #include "common/records/TableInfo.h"
@@ -43,6 +45,17 @@ inline bool contains(const Bytes& haystack, const Bytes& needle) {
         if (std::equal(needle.begin(), needle.end(), haystack.begin() + static_cast<std::ptrdiff_t>(i))) return true;
     }
     return false;
+}
+
+// A list of tables as it travels on the wire of the version.
+inline Bytes listBytes(const std::vector<Poker::CTableInfo>& tables, std::uint32_t version) {
+    Poker::CVecHolder<Poker::CTableInfo, Poker::CSerializer<Poker::ISerializable>> list(false, 0);
+    list.setValue(tables);
+    std::ostringstream out;
+    Poker::COutStream stream(out, version);
+    list.write(stream);
+    const std::string data = out.str();
+    return Bytes(data.begin(), data.end());
 }
 
 // Two lists of tables alike in every field, in their update kinds, in their

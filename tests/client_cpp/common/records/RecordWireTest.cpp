@@ -21,6 +21,7 @@ using rectest::fromHex;
 using rectest::hex;
 using rectest::readBytes;
 using rectest::expectSameTables;
+using rectest::listBytes;
 using rectest::writeBytes;
 
 namespace {
@@ -374,15 +375,6 @@ CTableInfo fullTable(std::uint32_t id) {
     return t;
 }
 
-Bytes listBytes(const std::vector<CTableInfo>& tables, std::uint32_t version) {
-    TableList list(false, 0);
-    list.setValue(tables);
-    std::ostringstream out;
-    COutStream stream(out, version);
-    list.write(stream);
-    const std::string data = out.str();
-    return Bytes(data.begin(), data.end());
-}
 
 }  // namespace
 

@@ -22,6 +22,7 @@ using namespace Poker;
 using rectest::Bytes;
 using rectest::hex;
 using rectest::expectSameTables;
+using rectest::listBytes;
 using rectest::writeBytes;
 
 namespace {
@@ -30,15 +31,6 @@ using TableList = CVecHolder<CTableInfo, CSerializer<ISerializable>>;
 
 constexpr std::size_t kTables = 300;  // above the size at which storage is kept
 
-Bytes listBytes(const std::vector<CTableInfo>& tables, std::uint32_t version) {
-    TableList list(false, 0);
-    list.setValue(tables);
-    std::ostringstream out;
-    COutStream stream(out, version);
-    list.write(stream);
-    const std::string data = out.str();
-    return Bytes(data.begin(), data.end());
-}
 
 // The list as its readers see it (not handed out for change).
 const TableList& view(const std::unique_ptr<TableList>& list) { return *list; }
